@@ -1,0 +1,38 @@
+# Every code folder is one static library made of the .cpp files directly inside it.
+# New files are picked up without editing any CMakeLists (the glob is re-checked at build time).
+
+set(QUELMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-psabi)
+if(QUELMAR_WERROR)
+  list(APPEND QUELMAR_WARNINGS -Werror)
+endif()
+
+add_library(quelmar_options INTERFACE)
+target_compile_options(quelmar_options INTERFACE ${QUELMAR_WARNINGS})
+target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+if(QUELMAR_SANITIZE)
+  target_compile_options(quelmar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(quelmar_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# quelmar_library(<name> <folder> [DEPS <libs>...])
+function(quelmar_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC quelmar_options ${ARG_DEPS})
+endfunction()
+
+# quelmar_test(<name> <folder> [DEPS <libs>...]): one test program of every .cpp in tests/<folder>.
+function(quelmar_test name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE quelmar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
