@@ -19,8 +19,14 @@ endif()
 function(quelmar_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC quelmar_options ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC quelmar_options ${ARG_DEPS})
+  else()
+    # A folder that holds only headers so far.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE quelmar_options ${ARG_DEPS})
+  endif()
 endfunction()
 
 # quelmar_test(<name> <folder> [DEPS <libs>...]): one test program of every .cpp in tests/<folder>.

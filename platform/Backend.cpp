@@ -1,0 +1,20 @@
+#include "platform/Backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+Backend* gBackend = nullptr;
+}
+
+Backend& CurrentBackend() {
+  if (gBackend == nullptr) {
+    std::fputs("no window back end has been set\n", stderr);
+    std::abort();
+  }
+  return *gBackend;
+}
+
+bool HasBackend() { return gBackend != nullptr; }
+
+void SetCurrentBackend(Backend* backend) { gBackend = backend; }

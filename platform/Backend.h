@@ -1,0 +1,69 @@
+#pragma once
+// The seam between the workbench and a window system. Two back ends implement it: platform/qt (the real program)
+// and platform/headless (tests). Nothing in this interface names a toolkit type.
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Window;
+
+enum class WindowKind {
+  Frame,     // the main frame: top level, menu bar, client window
+  Document,  // a top-level window owned by the frame, with its own menu bar
+  Child,     // a plain window inside its parent (the frame's client)
+};
+
+// Results of message boxes and dialogs, numbered as callers expect them.
+enum DialogResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+
+enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageBoxIcon { None, Information, Warning, Error, Question };
+
+// The back end's side of one window. Texts are code page 1250.
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool IsVisible() const = 0;
+  virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen
+  virtual void SetFrame(const ScreenRect& rect) = 0;
+  virtual bool IsMaximized() const = 0;
+  virtual bool IsMinimized() const = 0;
+  virtual void ShowMaximized() = 0;
+  virtual void Restore() = 0;
+  virtual void BringToTop() = 0;
+  virtual void MenuChanged() = 0;         // the owner's menu tree changed: show it again
+  virtual void AcceleratorsChanged() = 0; // the owner's accelerator table changed
+  virtual void SetBackgroundColor(uint32_t rgb) = 0;  // 0x00BBGGRR, as the drawing code keeps colours
+  virtual void SetAcceptDrops(bool accept) = 0;
+  virtual void SetClient(NativeWindow* client) = 0;   // frames: the window that fills the client area
+  virtual void Invalidate() = 0;                      // ask for a paint
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::unique_ptr<NativeWindow> CreateNativeWindow(Window& owner, WindowKind kind) = 0;
+  virtual int RunEventLoop() = 0;
+  virtual void QuitEventLoop(int exitCode) = 0;
+  virtual ScreenSize Screen() const = 0;
+  // The height of a caption bar and of a menu bar, in pixels.
+  virtual int CaptionHeight() const = 0;
+  virtual int MenuBarHeight() const = 0;
+  virtual int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                             MessageBoxButtons buttons, MessageBoxIcon icon) = 0;
+  // Calls `onReadable` from the event loop whenever the descriptor has input.
+  virtual void WatchReadable(int fd, std::function<void()> onReadable) = 0;
+  virtual void StopWatching(int fd) = 0;
+  // Runs the task from the event loop, after the current event.
+  virtual void Post(std::function<void()> task) = 0;
+};
+
+// The back end of this process. Set once by the program's entry (or a test) before any window exists.
+Backend& CurrentBackend();
+bool HasBackend();
+void SetCurrentBackend(Backend* backend);

@@ -1,0 +1,156 @@
+#include "platform/Window.h"
+
+Window::Window(Window* parent, std::string title, WindowKind kind)
+    : parent_(parent), title_(std::move(title)), kind_(kind) {
+  menu_.SetChangeListener([this] {
+    if (native_) native_->MenuChanged();
+  });
+}
+
+Window::~Window() {
+  *self_ = nullptr;
+  // Children go first, while this window still exists for them.
+  children_.clear();
+  native_.reset();
+}
+
+bool Window::Create() {
+  if (native_) return true;
+  native_ = CurrentBackend().CreateNativeWindow(*this, kind_);
+  if (!native_) return false;
+  wasCreated_ = true;
+  native_->SetTitle(title_);
+  native_->SetBackgroundColor(background_);
+  if (hasPendingFrame_) native_->SetFrame(pendingFrame_);
+  native_->MenuChanged();
+  native_->AcceleratorsChanged();
+  native_->SetAcceptDrops(acceptsDrops_);
+  SetupWindow();
+  return true;
+}
+
+void Window::Destroy() {
+  if (!native_) return;
+  CleanupWindow();
+  for (auto& child : children_) child->Destroy();
+  native_.reset();
+  if (quitOnDestroy_) CurrentBackend().QuitEventLoop(0);
+  if (parent_ != nullptr) {
+    // The parent lets go of this object from the event loop, unless it has gone itself by then.
+    std::weak_ptr<Window*> parent = parent_->self_;
+    CurrentBackend().Post([parent] {
+      if (auto alive = parent.lock(); alive && *alive != nullptr) (*alive)->ReleaseDestroyedChildren();
+    });
+  }
+}
+
+bool Window::CloseWindow() {
+  if (!CanClose()) return false;
+  Destroy();
+  return true;
+}
+
+bool Window::CanClose() {
+  for (auto& child : children_) {
+    if (child->IsCreated() && !child->CanClose()) return false;
+  }
+  return true;
+}
+
+void Window::ReleaseDestroyedChildren() {
+  std::erase_if(children_, [](const std::unique_ptr<Window>& child) {
+    return child->wasCreated_ && !child->IsCreated();
+  });
+}
+
+bool Window::ExecuteCommand(int id) {
+  CommandState state;
+  QueryCommand(id, state);
+  if (!state.enabled) return false;
+  return HandleCommand(id);
+}
+
+void Window::UpdateCommandStates() {
+  for (int id : menu_.CommandIds()) {
+    CommandState state;
+    if (!QueryCommand(id, state)) continue;
+    menu_.Enable(id, state.enabled);
+    if (state.checked) menu_.Check(id, *state.checked);
+    if (state.text) menu_.SetText(id, *state.text);
+  }
+}
+
+void Window::SetTitle(const std::string& title) {
+  title_ = title;
+  if (native_) native_->SetTitle(title_);
+}
+
+void Window::Show() {
+  if (native_) native_->SetVisible(true);
+}
+
+void Window::Hide() {
+  if (native_) native_->SetVisible(false);
+}
+
+bool Window::IsVisible() const { return native_ && native_->IsVisible(); }
+
+ScreenRect Window::Frame() const { return native_ ? native_->Frame() : pendingFrame_; }
+
+void Window::SetFrame(const ScreenRect& rect) {
+  pendingFrame_ = rect;
+  hasPendingFrame_ = true;
+  if (native_) native_->SetFrame(rect);
+}
+
+bool Window::IsMaximized() const { return native_ && native_->IsMaximized(); }
+bool Window::IsMinimized() const { return native_ && native_->IsMinimized(); }
+
+void Window::ShowMaximized() {
+  if (native_) native_->ShowMaximized();
+}
+
+void Window::Restore() {
+  if (native_) native_->Restore();
+}
+
+void Window::BringToTop() {
+  if (native_) native_->BringToTop();
+}
+
+void Window::Invalidate() {
+  if (native_) native_->Invalidate();
+}
+
+void Window::AssignMenu(MenuName name) {
+  auto listener = [this] {
+    if (native_) native_->MenuChanged();
+  };
+  menu_ = Menu::FromResource(name);
+  menu_.SetChangeListener(listener);
+  if (native_) native_->MenuChanged();
+}
+
+void Window::LoadAccelerators(AcceleratorName name) {
+  accelerators_ = FindAcceleratorResource(name);
+  if (native_) native_->AcceleratorsChanged();
+}
+
+bool Window::TranslateAccelerator(int key, uint8_t modifiers) {
+  if (accelerators_ == nullptr) return false;
+  for (int i = 0; i < accelerators_->count; ++i) {
+    const AcceleratorEntry& entry = accelerators_->entries[i];
+    if (entry.key == key && entry.modifiers == modifiers) return ExecuteCommand(entry.command);
+  }
+  return false;
+}
+
+void Window::SetBackgroundColor(uint32_t rgb) {
+  background_ = rgb;
+  if (native_) native_->SetBackgroundColor(rgb);
+}
+
+void Window::AcceptDroppedFiles(bool accept) {
+  acceptsDrops_ = accept;
+  if (native_) native_->SetAcceptDrops(accept);
+}

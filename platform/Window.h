@@ -1,0 +1,109 @@
+#pragma once
+// The toolkit-neutral window: title, placement, menu, accelerators, command routing, the close protocol and
+// ownership of child windows. A back end shows it through its NativeWindow.
+#include "platform/Backend.h"
+#include "platform/CommandRouting.h"
+#include "platform/Menu.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Window {
+ public:
+  Window(Window* parent, std::string title, WindowKind kind);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Life cycle.
+  // Makes the native window, shows the title, menu and placement, then calls SetupWindow. True on success.
+  bool Create();
+  bool IsCreated() const { return native_ != nullptr; }
+  // CleanupWindow, then the native windows of the children and of this window go. The object stays.
+  void Destroy();
+  // The close box: CanClose, and Destroy when it agrees. True when the window was destroyed.
+  bool CloseWindow();
+
+  // Overridables; the defaults do nothing.
+  virtual void SetupWindow() {}
+  virtual void CleanupWindow() {}
+  // May the window close? By default, when every created child agrees.
+  virtual bool CanClose();
+  virtual void Paint() {}
+  virtual void OnDropFiles(const std::vector<std::string>& paths) { (void)paths; }
+  // Command routing: each class looks in its own table first, then asks its base (CommandRouting.h).
+  virtual bool HandleCommand(int id) { (void)id; return false; }
+  virtual bool QueryCommand(int id, CommandState& state) { (void)id; (void)state; return false; }
+
+  // What a menu item or accelerator does: runs the command unless its enabler grays it. True when it ran.
+  bool ExecuteCommand(int id);
+  // Asks the enablers of every menu item and shows the answers (check marks, grayed items, texts).
+  void UpdateCommandStates();
+
+  // Title (code page 1250).
+  void SetTitle(const std::string& title);
+  const std::string& Title() const { return title_; }
+
+  // Visibility and placement.
+  void Show();
+  void Hide();
+  bool IsVisible() const;
+  ScreenRect Frame() const;
+  void SetFrame(const ScreenRect& rect);
+  bool IsMaximized() const;
+  bool IsMinimized() const;
+  void ShowMaximized();
+  void Restore();
+  void BringToTop();
+  void Invalidate();
+
+  // Menu and accelerators, from resources.
+  void AssignMenu(MenuName name);
+  Menu& GetMenu() { return menu_; }
+  const Menu& GetMenu() const { return menu_; }
+  void LoadAccelerators(AcceleratorName name);
+  const AcceleratorResource* Accelerators() const { return accelerators_; }
+  // Runs the command bound to the key, if any; true when one ran.
+  bool TranslateAccelerator(int key, uint8_t modifiers);
+
+  void SetBackgroundColor(uint32_t rgb);
+  uint32_t BackgroundColor() const { return background_; }
+  void AcceptDroppedFiles(bool accept);
+  bool AcceptsDroppedFiles() const { return acceptsDrops_; }
+
+  // Ownership. The parent owns the windows adopted by it and deletes them with itself.
+  Window* Parent() const { return parent_; }
+  WindowKind Kind() const { return kind_; }
+  template <class W>
+  W* Adopt(std::unique_ptr<W> child) {
+    W* raw = child.get();
+    children_.push_back(std::move(child));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<Window>>& Children() const { return children_; }
+  // Deletes an adopted child whose window has been destroyed (run later from the event loop).
+  void ReleaseDestroyedChildren();
+
+  // Ends the event loop when this window is destroyed (the main window).
+  void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+
+  NativeWindow* Native() const { return native_.get(); }
+
+ private:
+  Window* parent_;
+  std::string title_;
+  WindowKind kind_;
+  Menu menu_;
+  const AcceleratorResource* accelerators_ = nullptr;
+  uint32_t background_ = 0xFFFFFF;
+  bool acceptsDrops_ = false;
+  bool quitOnDestroy_ = false;
+  bool wasCreated_ = false;
+  ScreenRect pendingFrame_{};
+  bool hasPendingFrame_ = false;
+  std::unique_ptr<NativeWindow> native_;
+  std::vector<std::unique_ptr<Window>> children_;
+  // Lets tasks queued for later find out whether this window still exists.
+  std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
+};

@@ -1,0 +1,135 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/Window.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The headless native window tells its back end when it goes, so that the list of live windows stays true.
+class TrackedHeadlessWindow : public HeadlessWindow {
+ public:
+  TrackedHeadlessWindow(HeadlessBackend& backend, Window& owner, WindowKind kind)
+      : HeadlessWindow(owner, kind), backend_(backend) {}
+  ~TrackedHeadlessWindow() override { backend_.Forget(this); }
+
+ private:
+  HeadlessBackend& backend_;
+};
+
+}  // namespace
+
+void HeadlessWindow::SetVisible(bool visible) {
+  visible_ = visible;
+  if (visible) needsPaint_ = true;
+}
+
+void HeadlessWindow::ShowMaximized() {
+  if (!maximized_) restoredFrame_ = frame_;
+  maximized_ = true;
+  minimized_ = false;
+  visible_ = true;
+  needsPaint_ = true;
+}
+
+void HeadlessWindow::Restore() {
+  if (maximized_) frame_ = restoredFrame_;
+  maximized_ = false;
+  minimized_ = false;
+  needsPaint_ = true;
+}
+
+HeadlessBackend::HeadlessBackend(ScreenSize screen) : screen_(screen) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(Window& owner, WindowKind kind) {
+  auto window = std::make_unique<TrackedHeadlessWindow>(*this, owner, kind);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void HeadlessBackend::Forget(HeadlessWindow* window) { std::erase(windows_, window); }
+
+HeadlessWindow* HeadlessBackend::NativeOf(const Window& window) const {
+  return dynamic_cast<HeadlessWindow*>(window.Native());
+}
+
+int HeadlessBackend::RunEventLoop() {
+  quit_ = false;
+  while (!quit_) ProcessEvents(10);
+  return exitCode_;
+}
+
+void HeadlessBackend::QuitEventLoop(int exitCode) {
+  quit_ = true;
+  exitCode_ = exitCode;
+}
+
+int HeadlessBackend::ShowMessageBox(Window* /*owner*/, const std::string& text, const std::string& caption,
+                                    MessageBoxButtons buttons, MessageBoxIcon /*icon*/) {
+  MessageBoxRecord record{text, caption, buttons, kIdOk, false};
+  if (!answers_.empty()) {
+    record.answer = answers_.front();
+    answers_.pop_front();
+    record.scripted = true;
+  } else {
+    switch (buttons) {
+      case MessageBoxButtons::Ok: record.answer = kIdOk; break;
+      case MessageBoxButtons::OkCancel:
+      case MessageBoxButtons::YesNoCancel: record.answer = kIdCancel; break;
+      case MessageBoxButtons::YesNo: record.answer = kIdNo; break;
+    }
+  }
+  boxes_.push_back(record);
+  return record.answer;
+}
+
+void HeadlessBackend::WatchReadable(int fd, std::function<void()> onReadable) { watched_[fd] = std::move(onReadable); }
+
+void HeadlessBackend::StopWatching(int fd) { watched_.erase(fd); }
+
+void HeadlessBackend::Post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
+void HeadlessBackend::ProcessEvents(int timeoutMs) {
+  while (!posted_.empty()) {
+    auto task = std::move(posted_.front());
+    posted_.pop_front();
+    task();
+  }
+  if (!watched_.empty()) {
+    std::vector<pollfd> fds;
+    for (const auto& entry : watched_) fds.push_back({entry.first, POLLIN, 0});
+    if (::poll(fds.data(), fds.size(), timeoutMs) > 0) {
+      for (const pollfd& fd : fds) {
+        if ((fd.revents & POLLIN) == 0) continue;
+        auto it = watched_.find(fd.fd);
+        if (it != watched_.end()) {
+          auto callback = it->second;
+          callback();
+        }
+      }
+    }
+  }
+  // Paint what asked for it; a paint may destroy windows, so walk a copy.
+  const std::vector<HeadlessWindow*> snapshot = windows_;
+  for (HeadlessWindow* window : snapshot) {
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) continue;
+    if (window->IsVisible() && window->NeedsPaint()) {
+      window->ClearNeedsPaint();
+      window->Owner().Paint();
+    }
+  }
+}
+
+bool HeadlessBackend::RunUntil(const std::function<bool()>& done, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    ProcessEvents(5);
+  }
+  return true;
+}

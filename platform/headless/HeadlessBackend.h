@@ -1,0 +1,116 @@
+#pragma once
+// The test back end: windows without a screen whose every state is observable, scripted answers for message
+// boxes, and an event loop that tests drive step by step.
+#include "platform/Backend.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class HeadlessWindow : public NativeWindow {
+ public:
+  HeadlessWindow(Window& owner, WindowKind kind) : owner_(owner), kind_(kind) {}
+
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void SetVisible(bool visible) override;
+  bool IsVisible() const override { return visible_; }
+  ScreenRect Frame() const override { return frame_; }
+  void SetFrame(const ScreenRect& rect) override { frame_ = rect; }
+  bool IsMaximized() const override { return maximized_; }
+  bool IsMinimized() const override { return minimized_; }
+  void ShowMaximized() override;
+  void Restore() override;
+  void BringToTop() override { ++raiseCount_; }
+  void MenuChanged() override { ++menuChanges_; }
+  void AcceleratorsChanged() override {}
+  void SetBackgroundColor(uint32_t rgb) override { background_ = rgb; }
+  void SetAcceptDrops(bool accept) override { acceptsDrops_ = accept; }
+  void SetClient(NativeWindow* client) override { client_ = client; }
+  void Invalidate() override { needsPaint_ = true; }
+
+  // Test controls.
+  void Minimize() { minimized_ = true; maximized_ = false; }
+
+  Window& Owner() const { return owner_; }
+  WindowKind Kind() const { return kind_; }
+  const std::string& Title() const { return title_; }
+  int RaiseCount() const { return raiseCount_; }
+  int MenuChanges() const { return menuChanges_; }
+  uint32_t Background() const { return background_; }
+  bool AcceptsDrops() const { return acceptsDrops_; }
+  NativeWindow* Client() const { return client_; }
+  bool NeedsPaint() const { return needsPaint_; }
+  void ClearNeedsPaint() { needsPaint_ = false; }
+
+ private:
+  Window& owner_;
+  WindowKind kind_;
+  std::string title_;
+  bool visible_ = false;
+  bool maximized_ = false;
+  bool minimized_ = false;
+  bool acceptsDrops_ = false;
+  bool needsPaint_ = false;
+  ScreenRect frame_{};
+  ScreenRect restoredFrame_{};
+  uint32_t background_ = 0;
+  int raiseCount_ = 0;
+  int menuChanges_ = 0;
+  NativeWindow* client_ = nullptr;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(ScreenSize screen = {1280, 1024});
+  ~HeadlessBackend() override;
+
+  // Backend.
+  std::unique_ptr<NativeWindow> CreateNativeWindow(Window& owner, WindowKind kind) override;
+  int RunEventLoop() override;
+  void QuitEventLoop(int exitCode) override;
+  ScreenSize Screen() const override { return screen_; }
+  int CaptionHeight() const override { return 23; }
+  int MenuBarHeight() const override { return 20; }
+  int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons,
+                     MessageBoxIcon icon) override;
+  void WatchReadable(int fd, std::function<void()> onReadable) override;
+  void StopWatching(int fd) override;
+  void Post(std::function<void()> task) override;
+
+  // Scripted answers, used in order. An unscripted box gets its most cautious answer (OK, cancel or no).
+  void QueueMessageBoxAnswer(int result) { answers_.push_back(result); }
+  struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    MessageBoxButtons buttons;
+    int answer;
+    bool scripted;
+  };
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+
+  // Runs posted tasks, serves watched descriptors (waiting up to timeoutMs for one), then paints every visible
+  // window that asked for a paint.
+  void ProcessEvents(int timeoutMs = 0);
+  // Processes events until `done` holds or the time runs out; true when it held.
+  bool RunUntil(const std::function<bool()>& done, int timeoutMs);
+
+  // The native windows alive now, in creation order.
+  const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
+  HeadlessWindow* NativeOf(const Window& window) const;
+  void Forget(HeadlessWindow* window);
+
+  bool QuitRequested() const { return quit_; }
+  int ExitCode() const { return exitCode_; }
+
+ private:
+  ScreenSize screen_;
+  std::deque<int> answers_;
+  std::vector<MessageBoxRecord> boxes_;
+  std::deque<std::function<void()>> posted_;
+  std::map<int, std::function<void()>> watched_;
+  std::vector<HeadlessWindow*> windows_;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};

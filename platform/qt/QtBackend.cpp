@@ -1,0 +1,91 @@
+#include "platform/qt/QtBackend.h"
+
+#include "platform/Window.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QStyle>
+#include <QTimer>
+
+QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+  // The program ends when the main frame is destroyed, not when its last window happens to close.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName("quelmar");
+}
+
+QtBackend::~QtBackend() {
+  notifiers_.clear();
+  // Windows destroyed with deleteLater go now, before the application object.
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::unique_ptr<NativeWindow> QtBackend::CreateNativeWindow(Window& owner, WindowKind kind) {
+  return std::make_unique<QtWindow>(owner, kind);
+}
+
+int QtBackend::RunEventLoop() { return QApplication::exec(); }
+
+void QtBackend::QuitEventLoop(int exitCode) { QApplication::exit(exitCode); }
+
+ScreenSize QtBackend::Screen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {1024, 768};
+  const QSize size = screen->size();
+  return {size.width(), size.height()};
+}
+
+int QtBackend::CaptionHeight() const {
+  return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+int QtBackend::MenuBarHeight() const {
+  return QApplication::style()->pixelMetric(QStyle::PM_MenuBarItemSpacing) +
+         QFontMetrics(QApplication::font()).height() + 8;
+}
+
+int QtBackend::ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                              MessageBoxButtons buttons, MessageBoxIcon icon) {
+  QWidget* parent = nullptr;
+  if (owner != nullptr && owner->Native() != nullptr) parent = static_cast<QtWindow*>(owner->Native())->Widget();
+  QMessageBox box(parent);
+  box.setWindowTitle(ToQt(caption));
+  box.setText(ToQt(text));
+  switch (icon) {
+    case MessageBoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageBoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageBoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageBoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageBoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (buttons) {
+    case MessageBoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageBoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageBoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageBoxButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return kIdYes;
+    case QMessageBox::No: return kIdNo;
+    case QMessageBox::Cancel: return kIdCancel;
+    default: return buttons == MessageBoxButtons::Ok ? kIdOk : kIdCancel;
+  }
+}
+
+void QtBackend::WatchReadable(int fd, std::function<void()> onReadable) {
+  auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [onReadable] { onReadable(); });
+  notifiers_[fd] = std::move(notifier);
+}
+
+void QtBackend::StopWatching(int fd) { notifiers_.erase(fd); }
+
+void QtBackend::Post(std::function<void()> task) {
+  QTimer::singleShot(0, app_.get(), [task] { task(); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The Qt 6 back end: real windows on X11 or Wayland (or offscreen for the GUI tests).
+#include "platform/Backend.h"
+
+#include <map>
+#include <memory>
+
+class QApplication;
+class QSocketNotifier;
+
+class QtBackend : public Backend {
+ public:
+  QtBackend(int& argc, char** argv);
+  ~QtBackend() override;
+
+  std::unique_ptr<NativeWindow> CreateNativeWindow(Window& owner, WindowKind kind) override;
+  int RunEventLoop() override;
+  void QuitEventLoop(int exitCode) override;
+  ScreenSize Screen() const override;
+  int CaptionHeight() const override;
+  int MenuBarHeight() const override;
+  int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons,
+                     MessageBoxIcon icon) override;
+  void WatchReadable(int fd, std::function<void()> onReadable) override;
+  void StopWatching(int fd) override;
+  void Post(std::function<void()> task) override;
+
+ private:
+  std::unique_ptr<QApplication> app_;
+  std::map<int, std::unique_ptr<QSocketNotifier>> notifiers_;
+};

@@ -1,0 +1,292 @@
+#include "platform/qt/QtWindow.h"
+
+#include "platform/Menu.h"
+#include "platform/Window.h"
+#include "platform/qt/QtText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QUrl>
+
+namespace {
+
+QColor ToQColor(uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (data == nullptr) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  return paths;
+}
+
+int QtKey(int key) {
+  if (key >= 0x70 && key <= 0x87) return Qt::Key_F1 + (key - 0x70);
+  switch (key) {
+    case 0x08: return Qt::Key_Backspace;
+    case 0x09: return Qt::Key_Tab;
+    case 0x0D: return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    case 0x20: return Qt::Key_Space;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
+    case 0x23: return Qt::Key_End;
+    case 0x24: return Qt::Key_Home;
+    case 0x25: return Qt::Key_Left;
+    case 0x26: return Qt::Key_Up;
+    case 0x27: return Qt::Key_Right;
+    case 0x28: return Qt::Key_Down;
+    case 0x2D: return Qt::Key_Insert;
+    case 0x2E: return Qt::Key_Delete;
+    case 0x6B: return Qt::Key_Plus;
+    case 0x6D: return Qt::Key_Minus;
+    default: return key;  // letters and digits are their ASCII capitals in both numberings
+  }
+}
+
+// Frames and document windows.
+class TopWidget : public QMainWindow {
+ public:
+  explicit TopWidget(QtWindow& native) : native_(native) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    Window* owner = native_.Owner();
+    event->ignore();
+    // The close may destroy this window's objects; nothing here is touched afterwards.
+    if (owner != nullptr) owner->CloseWindow();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QMainWindow::paintEvent(event);
+    if (Window* owner = native_.Owner()) owner->Paint();
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    const std::vector<std::string> paths = LocalFiles(event->mimeData());
+    event->acceptProposedAction();
+    if (Window* owner = native_.Owner()) owner->OnDropFiles(paths);
+  }
+
+ private:
+  QtWindow& native_;
+};
+
+class ChildWidget : public QWidget {
+ public:
+  explicit ChildWidget(QtWindow& native) : native_(native) { setAutoFillBackground(true); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (Window* owner = native_.Owner()) owner->Paint();
+  }
+
+ private:
+  QtWindow& native_;
+};
+
+QWidget* ParentWidget(Window& owner) {
+  Window* parent = owner.Parent();
+  if (parent == nullptr || parent->Native() == nullptr) return nullptr;
+  return static_cast<QtWindow*>(parent->Native())->Widget();
+}
+
+}  // namespace
+
+QtWindow::QtWindow(Window& owner, WindowKind kind) : owner_(&owner), kind_(kind) {
+  QWidget* parent = ParentWidget(owner);
+  if (kind == WindowKind::Child) {
+    widget_ = new ChildWidget(*this);
+    if (parent != nullptr) widget_->setParent(parent);
+  } else {
+    mainWindow_ = new TopWidget(*this);
+    widget_ = mainWindow_;
+    // Document windows stay top-level windows of their own, owned by the frame.
+    if (parent != nullptr) widget_->setParent(parent, Qt::Window);
+  }
+  widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QtWindow::~QtWindow() {
+  owner_ = nullptr;
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();
+  }
+}
+
+void QtWindow::SetTitle(const std::string& title) {
+  if (widget_) widget_->setWindowTitle(ToQt(title));
+}
+
+void QtWindow::SetVisible(bool visible) {
+  if (widget_) widget_->setVisible(visible);
+}
+
+bool QtWindow::IsVisible() const { return widget_ && widget_->isVisible(); }
+
+ScreenRect QtWindow::Frame() const {
+  if (!widget_) return {};
+  const QRect r = widget_->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtWindow::SetFrame(const ScreenRect& rect) {
+  if (!widget_) return;
+  // The rectangle is the outer one; Qt sizes the inside, so take the decorations off.
+  const QRect outer = widget_->frameGeometry();
+  const QRect inner = widget_->geometry();
+  const int extraWidth = outer.width() - inner.width();
+  const int extraHeight = outer.height() - inner.height();
+  widget_->move(rect.x, rect.y);
+  widget_->resize(std::max(1, rect.width - extraWidth), std::max(1, rect.height - extraHeight));
+}
+
+bool QtWindow::IsMaximized() const { return widget_ && widget_->isMaximized(); }
+bool QtWindow::IsMinimized() const { return widget_ && widget_->isMinimized(); }
+
+void QtWindow::ShowMaximized() {
+  if (widget_) widget_->showMaximized();
+}
+
+void QtWindow::Restore() {
+  if (widget_) widget_->showNormal();
+}
+
+void QtWindow::BringToTop() {
+  if (!widget_) return;
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtWindow::MenuChanged() {
+  if (mainWindow_ == nullptr || owner_ == nullptr) return;
+  // Rebuild only when the items themselves changed; checks, grays and texts are updated in place, so that a
+  // menu can be refreshed while it opens.
+  std::string shape;
+  std::vector<const MenuNode*> stack;
+  for (const MenuNode& node : owner_->GetMenu().Popups()) stack.push_back(&node);
+  while (!stack.empty()) {
+    const MenuNode* node = stack.back();
+    stack.pop_back();
+    shape += std::to_string(static_cast<int>(node->kind)) + ":" + std::to_string(node->id) + ":" +
+             std::to_string(node->children.size()) + ";";
+    for (const MenuNode& child : node->children) stack.push_back(&child);
+  }
+  if (shape != menuShape_) {
+    menuShape_ = shape;
+    BuildMenuBar();
+  }
+  ApplyMenuStates();
+}
+
+void QtWindow::BuildMenuBar() {
+  QMenuBar* bar = mainWindow_->menuBar();
+  bar->clear();
+  actions_.clear();
+  const auto& popups = owner_->GetMenu().Popups();
+  bar->setVisible(!popups.empty());
+  for (const MenuNode& popup : popups) {
+    if (popup.kind == MenuItemKind::Popup) {
+      QMenu* menu = bar->addMenu(ToQt(popup.text));
+      FillMenu(menu, popup.children);
+    } else if (popup.kind == MenuItemKind::Command) {
+      QAction* action = bar->addAction(ToQt(popup.text));
+      const int id = popup.id;
+      QObject::connect(action, &QAction::triggered, [this, id] {
+        if (owner_ != nullptr) owner_->ExecuteCommand(id);
+      });
+      actions_[id] = action;
+    }
+  }
+}
+
+void QtWindow::FillMenu(QMenu* menu, const std::vector<MenuNode>& items) {
+  QObject::connect(menu, &QMenu::aboutToShow, [this] {
+    if (owner_ != nullptr) owner_->UpdateCommandStates();
+  });
+  for (const MenuNode& item : items) {
+    switch (item.kind) {
+      case MenuItemKind::Separator:
+        menu->addSeparator();
+        break;
+      case MenuItemKind::Popup:
+        FillMenu(menu->addMenu(ToQt(item.text)), item.children);
+        break;
+      case MenuItemKind::Command: {
+        QAction* action = menu->addAction(ToQt(item.text));
+        const int id = item.id;
+        QObject::connect(action, &QAction::triggered, [this, id] {
+          if (owner_ != nullptr) owner_->ExecuteCommand(id);
+        });
+        actions_[id] = action;
+        break;
+      }
+    }
+  }
+}
+
+void QtWindow::ApplyMenuStates() {
+  for (auto& [id, action] : actions_) {
+    const MenuNode* node = owner_->GetMenu().Find(id);
+    if (node == nullptr) continue;
+    action->setCheckable(node->checked || action->isCheckable());
+    action->setChecked(node->checked);
+    action->setEnabled(node->enabled);
+    action->setText(ToQt(node->text));
+  }
+}
+
+void QtWindow::AcceleratorsChanged() {
+  for (QShortcut* shortcut : shortcuts_) delete shortcut;
+  shortcuts_.clear();
+  if (owner_ == nullptr || !widget_) return;
+  const AcceleratorResource* table = owner_->Accelerators();
+  if (table == nullptr) return;
+  for (int i = 0; i < table->count; ++i) {
+    const AcceleratorEntry& entry = table->entries[i];
+    int modifiers = 0;
+    if (entry.modifiers & kModShift) modifiers |= Qt::ShiftModifier;
+    if (entry.modifiers & kModCtrl) modifiers |= Qt::ControlModifier;
+    if (entry.modifiers & kModAlt) modifiers |= Qt::AltModifier;
+    auto* shortcut = new QShortcut(QKeySequence(QtKey(entry.key) | modifiers), widget_);
+    const int command = entry.command;
+    QObject::connect(shortcut, &QShortcut::activated, [this, command] {
+      if (owner_ != nullptr) owner_->ExecuteCommand(command);
+    });
+    shortcuts_.push_back(shortcut);
+  }
+}
+
+void QtWindow::SetBackgroundColor(uint32_t rgb) {
+  if (!widget_) return;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(rgb));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
+void QtWindow::SetAcceptDrops(bool accept) {
+  if (widget_) widget_->setAcceptDrops(accept);
+}
+
+void QtWindow::SetClient(NativeWindow* client) {
+  if (mainWindow_ == nullptr || client == nullptr) return;
+  mainWindow_->setCentralWidget(static_cast<QtWindow*>(client)->Widget());
+}
+
+void QtWindow::Invalidate() {
+  if (widget_) widget_->update();
+}

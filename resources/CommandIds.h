@@ -1,0 +1,22 @@
+#pragma once
+// Command ids of the menus and accelerators (the numbers the resource files use).
+
+// Main frame.
+inline constexpr int CM_OPEN_LAST = 48;
+inline constexpr int CM_USE_SUGGESTED = 49;
+inline constexpr int CM_TIPS = 80;
+inline constexpr int CM_HELP = 354;
+inline constexpr int CM_ABOUT = 355;
+inline constexpr int CM_NEW_2D_WINDOW = 402;
+inline constexpr int CM_NEW_3D_WINDOW = 403;
+inline constexpr int CM_NEW_VORONOI_WINDOW = 404;
+inline constexpr int CM_NEW_GUESS_WINDOW = 405;
+inline constexpr int CM_NEW_TESSELLATION_WINDOW = 406;
+inline constexpr int CM_NEW_KITES_WINDOW = 407;
+inline constexpr int CM_NEW_RHOMBS_WINDOW = 408;
+inline constexpr int CM_NEW_RGB_WINDOW = 409;
+inline constexpr int CM_NEW_HYPERBOLIC_WINDOW = 410;
+inline constexpr int CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW = 411;
+inline constexpr int CM_NEW_SPHERICAL_WINDOW = 412;
+inline constexpr int CM_NEW_SPHERICAL_TESSELLATION_WINDOW = 413;
+inline constexpr int CM_EXIT = 24310;

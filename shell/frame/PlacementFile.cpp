@@ -1,0 +1,47 @@
+#include "shell/frame/PlacementFile.h"
+
+#include "platform/BinaryIo.h"
+#include "platform/FileIo.h"
+#include "platform/Random.h"
+
+std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path) {
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data, 4096)) return std::nullopt;
+  BinReader in(data);
+  FramePlacementRecord record;
+  record.placement.x = in.I32();
+  record.placement.y = in.I32();
+  record.placement.width = in.I32();
+  record.placement.height = in.I32();
+  record.placement.maximized = in.U8();
+  record.openLast = in.U8();
+  record.useSuggested = in.U8();
+  if (!in.Ok()) return std::nullopt;
+  return record;
+}
+
+bool WritePlacementFile(const std::string& path, const FramePlacementRecord& record) {
+  BinWriter out;
+  out.I32(record.placement.x);
+  out.I32(record.placement.y);
+  out.I32(record.placement.width);
+  out.I32(record.placement.height);
+  out.U8(record.placement.maximized);
+  out.U8(record.openLast);
+  out.U8(record.useSuggested);
+  return WriteFileAtomically(path, out.Data());
+}
+
+bool IsPlacementValid(const WindowPlacement& p, ScreenSize screen) {
+  // Sums in 64 bits: a hostile file must not overflow its way past the test.
+  return p.x >= 0 && p.y >= 0 && p.height >= 72 && p.width >= 120 &&
+         int64_t{p.x} + p.width <= screen.width && int64_t{p.y} + p.height <= screen.height;
+}
+
+WindowPlacement FallbackPlacement() {
+  WindowPlacement placement;
+  const int32_t r1 = NextRandom();
+  const int32_t r2 = NextRandom();
+  InitWindowPlacement(placement, r2 % 30, r1 % 30, 120, 72, 0);
+  return placement;
+}

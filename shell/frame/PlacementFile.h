@@ -1,0 +1,27 @@
+#pragma once
+// The main frame's placement file: where the frame stood and the two program-wide toggles (19 bytes).
+#include "platform/Geometry.h"
+#include "shell/WindowPlacement.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+inline constexpr const char* kPlacementFileName = "quelmar32.ini";
+inline constexpr size_t kPlacementFileSize = 19;
+
+struct FramePlacementRecord {
+  WindowPlacement placement;
+  uint8_t openLast = 0;
+  uint8_t useSuggested = 1;
+};
+
+// Nothing when the file is missing, unreadable or shorter than its 19 bytes.
+std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path);
+bool WritePlacementFile(const std::string& path, const FramePlacementRecord& record);
+
+// A placement is kept when it lies wholly on the screen and is at least 120 by 72 pixels.
+bool IsPlacementValid(const WindowPlacement& placement, ScreenSize screen);
+
+// The small random placement that replaces an invalid one (draws two random numbers).
+WindowPlacement FallbackPlacement();

@@ -1,0 +1,39 @@
+#include "shell/frame/ProgramEntry.h"
+
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+#include "shell/frame/TKest.h"
+
+#include <ctime>
+
+std::string StartupFileName;
+
+std::string JoinCommandLine(int wordCount, const char* const* words) {
+  std::string joined;
+  for (int i = 1; i < wordCount; ++i) {
+    if (i > 1) joined += ' ';
+    joined += words[i];
+  }
+  if (joined.size() > kMaxFileNameLength) joined.resize(kMaxFileNameLength);
+  return joined;
+}
+
+int OwlMain(int wordCount, const char* const* words, const BackendFactory& makeBackend) {
+  const std::string name = JoinCommandLine(wordCount, words);
+  // A running instance takes the name and this process ends without a window.
+  if (HandOverToRunningInstance(name)) return 0;
+
+  SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+  StartupFileName = name;
+
+  std::unique_ptr<Backend> backend = makeBackend();
+  if (!backend) return 1;
+  SetCurrentBackend(backend.get());
+  int result = 0;
+  {
+    TKest application;
+    result = application.Run();
+  }
+  SetCurrentBackend(nullptr);
+  return result;
+}

@@ -1,0 +1,3 @@
+#include "shell/frame/TBackGrnd.h"
+
+TBackGrnd::TBackGrnd(Window* parent) : Window(parent, "", WindowKind::Child) { SetBackgroundColor(kColor); }

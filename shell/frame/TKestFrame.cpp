@@ -1,0 +1,274 @@
+#include "shell/frame/TKestFrame.h"
+
+#include "docwin/TOAKWin.h"
+#include "plane/TKest2Win.h"
+#include "platform/FileIo.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "shell/frame/PlacementFile.h"
+#include "shell/frame/ProgramEntry.h"
+#include "shell/frame/TBackGrnd.h"
+#include "space/TKestRMWin.h"
+#include "special/TKestGWin.h"
+#include "special/TKestTWin.h"
+#include "special/TKestUWin.h"
+#include "special/TKestVWin.h"
+#include "special/TPenrWin.h"
+#include "special/TRGBWin.h"
+#include "sphere/TKestSMWin.h"
+#include "sphere/TKestWWin.h"
+
+#include <cctype>
+
+const CommandEntry<TKestFrame> TKestFrame::kCommands[] = {
+    {CM_NEW_2D_WINDOW, &TKestFrame::CmNew2D, nullptr},
+    {CM_NEW_3D_WINDOW, &TKestFrame::CmNew3D, nullptr},
+    {CM_NEW_VORONOI_WINDOW, &TKestFrame::CmNewVoronoi, nullptr},
+    {CM_NEW_GUESS_WINDOW, &TKestFrame::CmNewGuess, nullptr},
+    {CM_NEW_TESSELLATION_WINDOW, &TKestFrame::CmNewTessellation, nullptr},
+    {CM_NEW_KITES_WINDOW, &TKestFrame::CmNewKites, nullptr},
+    {CM_NEW_RHOMBS_WINDOW, &TKestFrame::CmNewRhombs, nullptr},
+    {CM_NEW_RGB_WINDOW, &TKestFrame::CmNewRgb, nullptr},
+    {CM_NEW_HYPERBOLIC_WINDOW, &TKestFrame::CmNewHyperbolic, nullptr},
+    {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, &TKestFrame::CmNewHyperbolicTessellation, nullptr},
+    {CM_NEW_SPHERICAL_WINDOW, &TKestFrame::CmNewSpherical, nullptr},
+    {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, &TKestFrame::CmNewSphericalTessellation, nullptr},
+    {CM_OPEN_LAST, &TKestFrame::CmOpenLast, nullptr},
+    {CM_USE_SUGGESTED, &TKestFrame::CmUseSuggested, nullptr},
+    {CM_TIPS, &TKestFrame::CmTips, nullptr},
+    {CM_HELP, &TKestFrame::CmHelp, nullptr},
+    {CM_ABOUT, &TKestFrame::CmAbout, nullptr},
+    {CM_EXIT, &TKestFrame::CmExit, nullptr},
+};
+
+TKestFrame::TKestFrame(Window* parent, const std::string& title) : Window(parent, title, WindowKind::Frame) {
+  client_ = Adopt(std::make_unique<TBackGrnd>(this));
+  AssignMenu(MenuName{"KESTMENU"});
+  const int32_t r1 = NextRandom();
+  const int32_t r2 = NextRandom();
+  InitWindowPlacement(placement_, 100 + r2 % 200, 20 + r1 % 40, 200, 120, 0);
+  windowsDirectory_ = UserSettingsDirectory();
+  startDirectory_ = CurrentDirectoryWithSlash();
+}
+
+TKestFrame::~TKestFrame() = default;
+
+void TKestFrame::SetupWindow() {
+  // Announce the running instance: a later start hands its file name over through this channel.
+  if (instanceServer_.Listen()) {
+    CurrentBackend().WatchReadable(instanceServer_.Descriptor(), [this] {
+      instanceServer_.ServePending([this](const std::string& name) { HandleInstanceMessage(name); });
+    });
+  }
+  LoadAccelerators(AcceleratorName{"KESTMENU"});
+  if (client_->Create() && Native() != nullptr) Native()->SetClient(client_->Native());
+
+  maximizePending_ = false;
+  if (auto saved = ReadPlacementFile(windowsDirectory_ + placementFile_)) {
+    placement_ = saved->placement;
+    openLast_ = saved->openLast;
+    useSuggested_ = saved->useSuggested;
+    maximizePending_ = placement_.maximized != 0;
+  }
+  if (!IsPlacementValid(placement_, CurrentBackend().Screen())) placement_ = FallbackPlacement();
+  SetFrame({placement_.x, placement_.y, placement_.width, placement_.height});
+  RefreshToggleChecks();
+  AcceptDroppedFiles(true);
+
+  hiddenWindow_ = Adopt(std::make_unique<TOAKWin>(this, "name.ext"));
+  hiddenWindow_->Create();
+  hiddenWindow_->Hide();
+
+  tipX_ = placement_.x + 50;
+  tipY_ = placement_.y + 80;
+  ReadTipFlag();
+}
+
+void TKestFrame::ReadTipFlag() {
+  tipFlag_ = 1;
+  std::vector<uint8_t> data;
+  if (ReadWholeFile(startDirectory_ + "ql.tip", data, 4096) && !data.empty()) tipFlag_ = data[0];
+}
+
+void TKestFrame::CleanupWindow() {
+  FramePlacementRecord record;
+  const ScreenRect frame = Frame();
+  InitWindowPlacement(record.placement, frame.x, frame.y, frame.width, frame.height, IsMaximized() ? 1 : 0);
+  record.openLast = openLast_;
+  record.useSuggested = useSuggested_;
+  WritePlacementFile(windowsDirectory_ + placementFile_, record);  // a failure here is not reported
+  if (instanceServer_.IsListening()) {
+    CurrentBackend().StopWatching(instanceServer_.Descriptor());
+    instanceServer_.Close();
+  }
+}
+
+void TKestFrame::Paint() {
+  if (maximizePending_) {
+    maximizePending_ = false;
+    ShowMaximized();
+  }
+  if (!StartupFileName.empty()) {
+    const std::string name = StartupFileName;
+    StartupFileName.clear();
+    OpenDocumentByExtension(name);
+  }
+  firstPaint_ = false;
+}
+
+bool TKestFrame::HandleCommand(int id) {
+  return RunCommandFrom(kCommands, *this, id) || Window::HandleCommand(id);
+}
+
+bool TKestFrame::QueryCommand(int id, CommandState& state) {
+  return QueryCommandFrom(kCommands, *this, id, state) || Window::QueryCommand(id, state);
+}
+
+void TKestFrame::RefreshToggleChecks() {
+  GetMenu().Check(CM_USE_SUGGESTED, useSuggested_ != 0);
+  GetMenu().Check(CM_OPEN_LAST, openLast_ != 0);
+}
+
+void TKestFrame::CmOpenLast() {
+  openLast_ = openLast_ ? 0 : 1;
+  if (useSuggested_) useSuggested_ = 0;
+  RefreshToggleChecks();
+}
+
+void TKestFrame::CmUseSuggested() {
+  useSuggested_ = useSuggested_ ? 0 : 1;
+  if (openLast_) openLast_ = 0;
+  RefreshToggleChecks();
+}
+
+std::string TKestFrame::UntitledTitle(std::optional<Counter> counter, const char* extension) const {
+  const char* untitled = ResourceString(29);
+  std::string title = untitled != nullptr ? untitled : "";
+  if (counter) title += std::to_string(counters_[*counter] + 1);
+  return title + extension;
+}
+
+void TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
+                             const std::string& startupFile) {
+  if (notebook) window->notebookEnabled = *notebook;
+  window->openLast = openLast;
+  window->readSettings = readSettings;
+  window->startupFileName = startupFile;
+  window->Create();
+  window->Show();
+}
+
+void TKestFrame::CmNew2DWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kPlane, ".ql2"), 0));
+  ++counters_[kPlane];
+  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNew3DWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TKestRMWin>(this, UntitledTitle(kSpace, ".ql3")));
+  ++counters_[kSpace];
+  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNewVoronoiWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TKestVWin>(this, UntitledTitle(kVoronoi, ".vor")));
+  ++counters_[kVoronoi];
+  StartWindow(window, std::nullopt, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNewHyperbolicWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kHyperbolic, ".qlh"), 1));
+  ++counters_[kHyperbolic];
+  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNewSphericalWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TKestSMWin>(this, UntitledTitle(kSpherical, ".qls")));
+  ++counters_[kSpherical];
+  StartWindow(window, true, OpenLast(), false, fileName);
+}
+
+void TKestFrame::CmNewKitesWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kKites, ".kit"), 0));
+  ++counters_[kKites];
+  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNewRhombsWindow(const std::string& fileName) {
+  auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kRhombs, ".rho"), 1));
+  ++counters_[kRhombs];
+  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+}
+
+void TKestFrame::CmNewGuess() {
+  auto* window = Adopt(std::make_unique<TKestGWin>(this, "guess"));
+  StartWindow(window, std::nullopt, false, !UseSuggested(), "");
+}
+
+void TKestFrame::CmNewTessellation() {
+  auto* window = Adopt(std::make_unique<TKestTWin>(this, UntitledTitle(std::nullopt, ".ql2")));
+  StartWindow(window, std::nullopt, false, false, "");
+}
+
+void TKestFrame::CmNewHyperbolicTessellation() {
+  auto* window = Adopt(std::make_unique<TKestUWin>(this, UntitledTitle(std::nullopt, ".qlh")));
+  StartWindow(window, std::nullopt, false, false, "");
+}
+
+void TKestFrame::CmNewSphericalTessellation() {
+  auto* window = Adopt(std::make_unique<TKestWWin>(this, UntitledTitle(std::nullopt, ".qls")));
+  StartWindow(window, std::nullopt, false, false, "");
+}
+
+void TKestFrame::CmNewRgb() {
+  const char* caption = ResourceString(246);
+  std::string title = caption != nullptr ? caption : "";
+  if (title.size() > 50) title.resize(50);
+  auto* window = Adopt(std::make_unique<TRGBWin>(this, title));
+  StartWindow(window, false, false, !UseSuggested(), "");
+}
+
+void TKestFrame::OpenDocumentByExtension(const std::string& fileName) {
+  // The kind comes from the extension of the file's own name: folders may hold dots of their own.
+  const size_t slash = fileName.find_last_of('/');
+  const std::string title = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  const size_t dot = title.find_last_of('.');
+  if (dot == std::string::npos || dot == 0 || title.size() - dot != 4) return;
+  std::string extension = title.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  BringToTop();
+  if (extension == "QL2") CmNew2DWindow(fileName);
+  else if (extension == "QL3") CmNew3DWindow(fileName);
+  else if (extension == "VOR") CmNewVoronoiWindow(fileName);
+  else if (extension == "KIT") CmNewKitesWindow(fileName);
+  else if (extension == "RHO") CmNewRhombsWindow(fileName);
+  else if (extension == "QLH") CmNewHyperbolicWindow(fileName);
+  else if (extension == "QLS") CmNewSphericalWindow(fileName);
+}
+
+void TKestFrame::OnDropFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) OpenDocumentByExtension(path);
+}
+
+void TKestFrame::HandleInstanceMessage(const std::string& fileName) {
+  if (IsMinimized()) Restore();
+  BringToTop();
+  if (fileName.size() > 1) OpenDocumentByExtension(fileName);
+}
+
+void TKestFrame::CmTips() {
+  // The tip-of-the-day dialog is not part of the program yet.
+}
+
+void TKestFrame::CmHelp() {
+  if (hiddenWindow_ != nullptr) hiddenWindow_->ShowHelpText(TextName{"PROGHELP"}, nullptr);
+}
+
+void TKestFrame::CmAbout() {
+  if (hiddenWindow_ != nullptr) hiddenWindow_->ShowAboutBox();
+}
+
+void TKestFrame::CmExit() { CloseWindow(); }

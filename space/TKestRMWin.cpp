@@ -1,0 +1,3 @@
+#include "space/TKestRMWin.h"
+
+TKestRMWin::TKestRMWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}

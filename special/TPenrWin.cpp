@@ -1,0 +1,3 @@
+#include "special/TPenrWin.h"
+
+TPenrWin::TPenrWin(Window* parent, const std::string& title, int mode) : TOAKWin(parent, title), mode_(mode) {}

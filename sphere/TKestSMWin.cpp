@@ -1,0 +1,3 @@
+#include "sphere/TKestSMWin.h"
+
+TKestSMWin::TKestSMWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}

@@ -1,0 +1,3 @@
+#include "sphere/TKestWWin.h"
+
+TKestWWin::TKestWWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}

@@ -1,0 +1,59 @@
+#pragma once
+// A main frame on the headless back end with its own settings and runtime folders.
+#include "platform/Random.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/frame/TKestFrame.h"
+#include "docwin/TOAKWin.h"
+#include "shell/frame/ProgramEntry.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() { SetCurrentBackend(&backend_); }
+  ~FrameTest() override {
+    if (frame_) frame_->Destroy();
+    frame_.reset();
+    SetCurrentBackend(nullptr);
+  }
+
+  TKestFrame& StartFrame(uint32_t seed = 7) {
+    SeedRandom(seed);
+    frame_ = std::make_unique<TKestFrame>(nullptr, "Quelmar");
+    frame_->Create();
+    frame_->Show();
+    backend_.ProcessEvents();
+    return *frame_;
+  }
+
+  // The document windows the frame has opened, in order.
+  template <class W>
+  std::vector<W*> WindowsOf() const {
+    std::vector<W*> found;
+    for (const auto& child : frame_->Children()) {
+      if (auto* window = dynamic_cast<W*>(child.get()); window != nullptr && window != frame_->HiddenWindow()) {
+        found.push_back(window);
+      }
+    }
+    return found;
+  }
+
+  std::vector<std::string> DocumentTitles() const {
+    std::vector<std::string> titles;
+    for (const auto& child : frame_->Children()) {
+      if (child->Kind() == WindowKind::Document && child.get() != static_cast<Window*>(frame_->HiddenWindow())) {
+        titles.push_back(child->Title());
+      }
+    }
+    return titles;
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_{ScreenSize{1280, 1024}};
+  std::unique_ptr<TKestFrame> frame_;
+};

@@ -1,0 +1,71 @@
+// The real frame on the Qt back end (offscreen): opens a plane and a space window through their commands and
+// writes screenshots into the build folder.
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtWindow.h"
+#include "resources/CommandIds.h"
+#include "shell/frame/TKestFrame.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* WidgetOf(const Window& window) { return static_cast<QtWindow*>(window.Native())->Widget(); }
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
+  IsolatedProgramFolders folders;
+  int argc = 1;
+  char name[] = "quelmar";
+  char* argv[] = {name, nullptr};
+  QtBackend backend(argc, argv);
+  SetCurrentBackend(&backend);
+  {
+    TKestFrame frame(nullptr, "Quelmar");
+    ASSERT_TRUE(frame.Create());
+    frame.SetFrame({20, 20, 480, 240});
+    frame.Show();
+    Settle();
+
+    auto* top = dynamic_cast<QMainWindow*>(WidgetOf(frame));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowTitle(), QString("Quelmar"));
+    const auto menus = top->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QString("Prozor"));
+    EXPECT_EQ(menus[1]->text(), QString::fromUtf8("Pomoć"));
+
+    ASSERT_TRUE(frame.ExecuteCommand(CM_NEW_2D_WINDOW));
+    ASSERT_TRUE(frame.ExecuteCommand(CM_NEW_3D_WINDOW));
+    Settle();
+
+    std::vector<QString> titles;
+    for (const auto& child : frame.Children()) {
+      if (child->Kind() == WindowKind::Document && child->IsVisible()) titles.push_back(WidgetOf(*child)->windowTitle());
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{"bezimena1.ql2", "bezimena1.ql3"}));
+
+    const QImage shot = top->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/frame-screenshot.png")));
+    // The client area shows the frame's background colour RGB(64, 128, 128).
+    const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() - 10);
+    EXPECT_EQ(middle, QColor(64, 128, 128));
+    const QImage plane = WidgetOf(*frame.Children()[frame.Children().size() - 2])->grab().toImage();
+    EXPECT_TRUE(plane.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/plane-window-screenshot.png")));
+    frame.Destroy();
+    Settle();
+  }
+  SetCurrentBackend(nullptr);
+}

@@ -1,0 +1,126 @@
+// Every resource that the code names must exist, and the compiled tables must hold what the files say.
+#include "resources/Resources.h"
+#include "resources/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Use {
+  std::string file;
+  std::string kind;
+  std::string name;
+};
+
+// Finds `prefix` followed by a literal: a quoted name for the wrappers, a decimal number for strings.
+void Collect(const std::string& file, const std::string& code, const std::string& kind, const std::string& prefix,
+             bool number, std::vector<Use>& uses) {
+  for (size_t at = code.find(prefix); at != std::string::npos; at = code.find(prefix, at + 1)) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) continue;
+    size_t p = at + prefix.size();
+    std::string literal;
+    if (number) {
+      while (p < code.size() && code[p] == ' ') ++p;
+      while (p < code.size() && std::isdigit(static_cast<unsigned char>(code[p]))) literal += code[p++];
+      while (p < code.size() && code[p] == ' ') ++p;
+      if (literal.empty() || p >= code.size() || code[p] != ')') continue;  // not a literal id
+    } else {
+      const size_t close = code.find('"', p);
+      if (close == std::string::npos || close + 1 >= code.size() || code[close + 1] != '}') continue;
+      literal = code.substr(p, close - p);
+    }
+    uses.push_back({file, kind, literal});
+  }
+}
+
+std::vector<Use> ResourceUsesInCode() {
+  const std::filesystem::path root = QUELMAR_SOURCE_DIR;
+  std::vector<Use> uses;
+  for (const char* folder : {"kernel", "platform", "shell", "docwin", "draw", "figure", "commands", "plane", "space",
+                             "sphere", "special", "app"}) {
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string code = text.str();
+      const std::string file = entry.path().string();
+      for (const char* kind : {"MenuName", "DialogName", "AcceleratorName", "TextName"}) {
+        Collect(file, code, kind, std::string(kind) + "{\"", false, uses);
+      }
+      Collect(file, code, "ResourceString", "ResourceString(", true, uses);
+    }
+  }
+  return uses;
+}
+
+bool Exists(const Use& use) {
+  if (use.kind == "MenuName") return FindMenuResource(MenuName{use.name.c_str()}) != nullptr;
+  if (use.kind == "DialogName") return FindDialogResource(DialogName{use.name.c_str()}) != nullptr;
+  if (use.kind == "AcceleratorName") return FindAcceleratorResource(AcceleratorName{use.name.c_str()}) != nullptr;
+  if (use.kind == "TextName") return FindTextResource(TextName{use.name.c_str()}) != nullptr;
+  return ResourceString(std::stoi(use.name)) != nullptr;
+}
+
+}  // namespace
+
+TEST(ResourceUse, EveryResourceTheCodeNamesExists) {
+  const std::vector<Use> uses = ResourceUsesInCode();
+  ASSERT_FALSE(uses.empty());
+  for (const Use& use : uses) EXPECT_TRUE(Exists(use)) << use.kind << " " << use.name << " used in " << use.file;
+}
+
+TEST(ResourceTables, StringsAreSortedAndInCodePage1250) {
+  const ResourceTables& all = AllResources();
+  for (int i = 1; i < all.stringCount; ++i) EXPECT_LT(all.strings[i - 1].id, all.strings[i].id);
+  EXPECT_STREQ(ResourceString(29), "bezimena");
+  EXPECT_EQ(ResourceString(-12345), nullptr);
+}
+
+TEST(ResourceTables, FrameMenuKeepsItsOrderNestingAndIds) {
+  const MenuResource* menu = FindMenuResource(MenuName{"KESTMENU"});
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> flat;
+  for (int i = 0; i < menu->count; ++i) {
+    const MenuItemResource& item = menu->items[i];
+    std::string line = std::string(item.depth * 2, ' ');
+    if (item.kind == MenuItemKind::Separator) line += "-";
+    else line += Cp1250ToUtf8(item.text) + (item.kind == MenuItemKind::Command ? " " + std::to_string(item.id) : "");
+    flat.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      "Prozor", "  2-dim [F2] 402", "  3-dim [F3] 403", "  -", "  Hiperbolna 410", "  Sferna 412", "  -",
+      "  Voronoi 404", "  Pogodi 405", "  Opločenja", "    Klasična 406", "    Zmajevi i koplja 407",
+      "    Rombovi 408", "    Hiperbolna 411", "    Sferna 413", "  DoZeVu demo 409", "  -",
+      "  Otvori posljednju 48", "  Upotrijebi predloženo 49", "  -", "  Iziđi 24310",
+      "Pomoć", "  Pomoć ... 354", "  Natuknice ... 80", "  O programu ... 355"};
+  EXPECT_EQ(flat, expected);
+  const AcceleratorResource* keys = FindAcceleratorResource(AcceleratorName{"KESTMENU"});
+  ASSERT_NE(keys, nullptr);
+  ASSERT_EQ(keys->count, 2);
+  EXPECT_EQ(keys->entries[0].key, 0x71);
+  EXPECT_EQ(keys->entries[0].command, 402);
+}
+
+TEST(TextEncoding, CroatianLettersRoundTripAndTheRestIsMarked) {
+  const std::string croatian = "čćđšž ČĆĐŠŽ – „navodnici“";
+  bool lossless = false;
+  const std::string bytes = Utf8ToCp1250(croatian, &lossless);
+  EXPECT_TRUE(lossless);
+  EXPECT_EQ(bytes.size(), 25u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xE8);  // č
+  EXPECT_EQ(static_cast<unsigned char>(bytes[12]), 0x96);  // en dash, the workbench's minus byte 150
+  EXPECT_EQ(Cp1250ToUtf8(bytes), croatian);
+  EXPECT_EQ(Utf8ToCp1250("π", &lossless), "?");
+  EXPECT_FALSE(lossless);
+  EXPECT_EQ(Utf8ToCp1250("a\xC3"), "a?");  // a cut sequence
+}
