@@ -47,30 +47,13 @@ short IntersectLineCircle2(Point2 A, Point2 B, Point2 centre, Real r, Point2 out
   if (r < h + EPS_ZERO) {
     out[0] = foot;
     out[1] = foot;
-    if (t < 0) {
-      return MEET_TOUCH_BEFORE_A;
-    }
-    return t > 1 ? MEET_TOUCH_BEYOND_B : MEET_TOUCH_ON_AB;
+    return TouchingCase(t);
   }
   // Half chord in units of the parameter.
   const Real s = std::sqrt((r + h) * (r - h) / q);
   out[0] = foot + s * d;
   out[1] = foot - s * d;
-  const Real t1 = t - s;
-  const Real t2 = t + s;
-  if (t2 <= 0) {
-    return MEET_BOTH_BEFORE_A;
-  }
-  if (t1 >= 1) {
-    return MEET_BOTH_BEYOND_B;
-  }
-  if (t1 <= 0 && t2 >= 1) {
-    return MEET_AROUND_SEGMENT;
-  }
-  if (t2 >= 1) {
-    return MEET_ON_AB_AND_BEYOND_B;
-  }
-  return t1 > 0 ? MEET_BOTH_ON_AB : MEET_BEFORE_A_AND_ON_AB;
+  return TwoPointCase(t - s, t + s);
 }
 
 short IntersectCircles2(Point2 O1, Point2 Q1, Point2 O2, Point2 Q2, Point2 out[2]) {

@@ -1,20 +1,8 @@
 #pragma once
 // Plane lines and circles and their meetings. A line is given by two points A and B and runs
 // A + t (B - A): t = 0 at A, t = 1 at B.
+#include "kernel/MeetingCases.h"
 #include "kernel/Point.h"
-
-// Case codes of the meeting of a line AB with a circle (and, in space, with a sphere). Callers that
-// only count points read the code modulo 32: 30 none, below 3 one point, the rest two.
-inline constexpr short MEET_NONE = 30;                // no meeting, or A and B coincide
-inline constexpr short MEET_TOUCH_BEFORE_A = 1;       // tangent, t < 0
-inline constexpr short MEET_TOUCH_ON_AB = 2;          // tangent, 0 <= t <= 1
-inline constexpr short MEET_TOUCH_BEYOND_B = 33;      // tangent, t > 1
-inline constexpr short MEET_BOTH_BEFORE_A = 3;        // larger parameter <= 0
-inline constexpr short MEET_BOTH_BEYOND_B = 67;       // smaller parameter >= 1
-inline constexpr short MEET_AROUND_SEGMENT = 35;      // smaller <= 0 and larger >= 1: A, B inside
-inline constexpr short MEET_ON_AB_AND_BEYOND_B = 4;   // out[1] strictly inside AB, out[0] at or beyond B
-inline constexpr short MEET_BEFORE_A_AND_ON_AB = 5;   // out[0] strictly inside AB, out[1] at or before A
-inline constexpr short MEET_BOTH_ON_AB = 6;           // both strictly inside AB
 
 // Codes of the meeting of two circles: callers test for CIRCLES_APART and otherwise use the points.
 inline constexpr short CIRCLES_TOUCH = 1;  // one point, in both outputs

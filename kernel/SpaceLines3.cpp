@@ -52,29 +52,12 @@ short IntersectLineSphere3(Point3 A, Point3 B, Point3 centre, Real r, Point3& fi
   if (r < h + EPS_ZERO) {
     first = foot;
     second = foot;
-    if (t < 0) {
-      return MEET_TOUCH_BEFORE_A;
-    }
-    return t > 1 ? MEET_TOUCH_BEYOND_B : MEET_TOUCH_ON_AB;
+    return TouchingCase(t);
   }
   const Real s = std::sqrt((r + h) * (r - h) / Dot3(u, u));
   first = foot + s * u;
   second = foot - s * u;
-  const Real t1 = t - s;
-  const Real t2 = t + s;
-  if (t2 <= 0) {
-    return MEET_BOTH_BEFORE_A;
-  }
-  if (t1 >= 1) {
-    return MEET_BOTH_BEYOND_B;
-  }
-  if (t1 <= 0 && t2 >= 1) {
-    return MEET_AROUND_SEGMENT;
-  }
-  if (t2 >= 1) {
-    return MEET_ON_AB_AND_BEYOND_B;
-  }
-  return t1 > 0 ? MEET_BOTH_ON_AB : MEET_BEFORE_A_AND_ON_AB;
+  return TwoPointCase(t - s, t + s);
 }
 
 short SolveLinear3(Point3 R0, Point3 R1, Point3 R2, Point3 b, Point3& out) {
