@@ -5,29 +5,13 @@
 
 #include "kernel/Constants.h"
 #include "kernel/LinesCross2.h"
+#include "kernel/MeetingCases.h"
 #include "kernel/Vector2.h"
 
 namespace {
 
-// The code of two meeting points with the parameters t0 >= t1.
-short TwoPointCode(Real t0, Real t1) {
-  if (t0 <= 0.0) {
-    return MEET_BOTH_BEFORE_A;
-  }
-  if (t1 >= 1.0) {
-    return MEET_BOTH_BEYOND_B;
-  }
-  if (t1 <= 0.0 && t0 >= 1.0) {
-    return MEET_AROUND_SEGMENT;
-  }
-  if (t0 >= 1.0) {
-    return MEET_ON_AB_AND_BEYOND_B;
-  }
-  if (t1 > 0.0) {
-    return MEET_BOTH_ON_AB;
-  }
-  return MEET_BEFORE_A_AND_ON_AB;
-}
+// The parameters come larger first here.
+short TwoPointCaseLarger(Real t0, Real t1) { return TwoPointCase(t1, t0); }
 
 Point2 QuarterTurn(Point2 v) { return {-v.y, v.x}; }
 
@@ -137,7 +121,7 @@ short IntersectLineFocusDirectrixConic(Point2 A, Point2 B, Point2 D1, Point2 D2,
       IntersectLines(A, B, near, near + normal, t, s, out[1]) != 0) {
     return MEET_NONE;
   }
-  return TwoPointCode(ParameterAlong2(A, B, out[0]), ParameterAlong2(A, B, out[1]));
+  return TwoPointCaseLarger(ParameterAlong2(A, B, out[0]), ParameterAlong2(A, B, out[1]));
 }
 
 short IntersectLineHyperbola(Point2 A, Point2 B, Point2 F1, Point2 F2, Real e, Point2 out[2]) {
@@ -188,5 +172,5 @@ short IntersectLineHyperbola(Point2 A, Point2 B, Point2 F1, Point2 F2, Real e, P
   }
   out[0] = A + t0 * d;
   out[1] = A + t1 * d;
-  return TwoPointCode(t0, t1);
+  return TwoPointCaseLarger(t0, t1);
 }
