@@ -13,9 +13,13 @@ inline constexpr Real PI = 3.141592653589793;
 inline constexpr Real HALF_PI = 1.5707963267948966;
 
 // Kernel status codes (shown by callers as string-table text 400 + code).
+inline constexpr short ERR_NO_COMMON_TANGENT = 2;
+inline constexpr short ERR_POINT_INSIDE_CIRCLE = 6;
+inline constexpr short ERR_UNKNOWN_KIND = 9;
 inline constexpr short ERR_MISMATCH = 30;            // no meeting, parallel or singular
 inline constexpr short ERR_COINCIDENT_POINTS = 127;
 inline constexpr short ERR_COLLINEAR_POINTS = 129;
+inline constexpr short ERR_LINES_DO_NOT_MEET = 138;
 inline constexpr short ERR_COPLANAR_POINTS = 143;
 
 // Computed once at load (Constants.cpp), never changed afterwards.

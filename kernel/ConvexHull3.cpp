@@ -1,0 +1,357 @@
+#include "kernel/ConvexHull3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "kernel/Constants.h"
+#include "kernel/RandomSource.h"
+#include "kernel/Space3.h"
+#include "kernel/Vector3.h"
+
+namespace {
+
+// Random directions tried before the hull gives up on finding a first vertex and edge. With points
+// in general position the first draw nearly always serves; a miss needs a tie in the data.
+constexpr int kMaxStartDirections = 64;
+
+// Pieces of an oversized face share the face's first corner, so each further piece takes this many
+// new corners besides it and the last corner of the piece before.
+constexpr int kNewCornersPerPiece = FACE_MAX_VERTICES - 2;
+
+Point3 Cross(const Point3& a, const Point3& b) {
+  Point3 out;
+  Cross3(out, a, b);
+  return out;
+}
+
+Real Length3(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+
+// The distinct points of the input: points closer than the tolerance (taxicab) are one point, named
+// by the lowest input position among them. Returns the compact points and their input positions.
+void CompactPoints(const Point3* points, short n, Real tolerance, std::vector<Point3>& unique,
+                   std::vector<short>& original) {
+  std::vector<short> byX(static_cast<std::size_t>(n));
+  for (short i = 0; i < n; ++i) byX[static_cast<std::size_t>(i)] = i;
+  std::sort(byX.begin(), byX.end(), [points](short a, short b) {
+    if (points[a].x != points[b].x) return points[a].x < points[b].x;
+    return a < b;
+  });
+  // cluster[i]: the input position that stands for point i.
+  std::vector<short> cluster(static_cast<std::size_t>(n), -1);
+  for (std::size_t s = 0; s < byX.size(); ++s) {
+    const short p = byX[s];
+    cluster[static_cast<std::size_t>(p)] = p;
+    for (std::size_t t = s; t-- > 0;) {
+      const short q = byX[t];
+      if (points[p].x - points[q].x > tolerance) break;
+      if (TaxicabDistance3(points[p], points[q]) < tolerance) {
+        cluster[static_cast<std::size_t>(p)] = cluster[static_cast<std::size_t>(q)];
+        break;
+      }
+    }
+  }
+  // Name each cluster by its lowest input position.
+  std::vector<short> lowest(static_cast<std::size_t>(n), -1);
+  for (short i = 0; i < n; ++i) {
+    short& low = lowest[static_cast<std::size_t>(cluster[static_cast<std::size_t>(i)])];
+    if (low < 0) low = i;
+  }
+  for (short i = 0; i < n; ++i) {
+    if (lowest[static_cast<std::size_t>(cluster[static_cast<std::size_t>(i)])] == i) {
+      unique.push_back(points[i]);
+      original.push_back(i);
+    }
+  }
+}
+
+// Appends the face with the given corners (compact positions) as one or more Face records.
+void EmitFace(const std::vector<short>& cycle, const std::vector<short>& original, std::vector<Face>& faces) {
+  const int c = static_cast<int>(cycle.size());
+  auto emit = [&](const std::vector<short>& corners) {
+    Face face;
+    face.vertexCount = static_cast<short>(corners.size());
+    face.exists = 1;
+    for (int s = 0; s < FACE_VERTEX_SLOTS; ++s) face.vertices[s] = -1;
+    for (std::size_t s = 0; s < corners.size(); ++s) {
+      face.vertices[s] = original[static_cast<std::size_t>(corners[s])];
+    }
+    face.vertices[corners.size()] = face.vertices[0];
+    face.fillColor = 1;
+    face.pen = PenSpec{};
+    face.flag = 0;
+    faces.push_back(face);
+  };
+  if (c <= FACE_MAX_VERTICES) {
+    emit(cycle);
+    return;
+  }
+  // A fan of convex pieces from the first corner: every piece is flat and keeps the face's sense.
+  int start = 1;
+  int end = 0;
+  do {
+    end = std::min(start + kNewCornersPerPiece, c - 1);
+    std::vector<short> piece{cycle[0]};
+    for (int s = start; s <= end; ++s) piece.push_back(cycle[static_cast<std::size_t>(s)]);
+    emit(piece);
+    start = end;
+  } while (end < c - 1);
+}
+
+enum class WrapResult { Done, NoFace, Collinear };
+
+// Gift wrapping from the hull edge (a, b) over the compact points.
+WrapResult WrapFromEdge(const std::vector<Point3>& pts, const std::vector<short>& original, Real tolerance,
+                        short a, short b, std::vector<Face>& faces) {
+  const short m = static_cast<short>(pts.size());
+  std::vector<short> list(static_cast<std::size_t>(m));
+  std::vector<Point3> facePoints(static_cast<std::size_t>(m));
+  std::vector<short> order(static_cast<std::size_t>(m));
+  std::vector<short> cycle;
+  std::vector<std::pair<short, short>> pending{{a, b}};
+  DirectedEdgeSet done;
+  // Every directed edge is searched at most once, so the walk ends after at most m (m - 1) searches
+  // whatever rounding does to the faces.
+  DirectedEdgeSet searched;
+  bool first = true;
+  while (!pending.empty()) {
+    const auto [i, j] = pending.back();
+    pending.pop_back();
+    if (EdgeInList(done, i, j) || EdgeInList(searched, i, j)) continue;
+    searched.Add(i, j);
+    list[0] = i;
+    list[1] = j;
+    const short k = FaceThroughEdge3(pts.data(), m, list.data(), tolerance);
+    if (first && k < 0) return WrapResult::Collinear;
+    first = false;
+    if (k < 3) continue;
+    for (short s = 0; s < k; ++s) facePoints[static_cast<std::size_t>(s)] = pts[static_cast<std::size_t>(list[s])];
+    const short c = OrderFaceVertices3(facePoints.data(), k, order.data(), tolerance);
+    if (c < 3) continue;
+    cycle.clear();
+    for (short s = 0; s < c; ++s) cycle.push_back(list[order[s]]);
+    // A directed edge bounds one face only: a face that shares one with an output face is that face
+    // found again (or a rounding variant of it) and is not output twice.
+    bool known = false;
+    for (short s = 0; s < c && !known; ++s) known = EdgeInList(done, cycle[s], cycle[(s + 1) % c]);
+    if (known) continue;
+    for (short s = 0; s < c; ++s) done.Add(cycle[s], cycle[(s + 1) % c]);
+    EmitFace(cycle, original, faces);
+    for (short s = 0; s < c; ++s) {
+      const short from = cycle[(s + 1) % c];
+      const short to = cycle[s];
+      if (!EdgeInList(done, from, to)) pending.emplace_back(from, to);
+    }
+  }
+  return faces.empty() ? WrapResult::NoFace : WrapResult::Done;
+}
+
+}  // namespace
+
+Real HullTolerance3(const Point3* points, short n) {
+  Real scale = 1.0;
+  for (short i = 0; i < n; ++i) {
+    scale = std::max({scale, std::fabs(points[i].x), std::fabs(points[i].y), std::fabs(points[i].z)});
+  }
+  return EPS_COINCIDE * scale;
+}
+
+std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& random) {
+  std::vector<Face> faces;
+  if (points == nullptr || n < 3) return faces;
+  const Real tolerance = HullTolerance3(points, n);
+  std::vector<Point3> unique;
+  std::vector<short> original;
+  CompactPoints(points, n, tolerance, unique, original);
+  const short m = static_cast<short>(unique.size());
+  if (m < 3) return faces;
+  for (int attempt = 0; attempt < kMaxStartDirections; ++attempt) {
+    Point3 direction{1.0 - 2.0 * random.RandomReal(0.0, 1.0), 1.0 - 2.0 * random.RandomReal(0.0, 1.0),
+                     1.0 - 2.0 * random.RandomReal(0.0, 1.0)};
+    if (!Normalize3(direction)) continue;
+    const short a = ExtremePoint3(unique.data(), m, direction, tolerance);
+    if (a < 0) continue;
+    const short b = SecondHullVertex3(unique.data(), m, a, direction);
+    if (b < 0) return faces;
+    faces.clear();
+    const WrapResult result = WrapFromEdge(unique, original, tolerance, a, b, faces);
+    if (result == WrapResult::Collinear) return {};
+    if (result == WrapResult::Done) break;
+    // The first edge was no edge of a face (a tie in the data fooled the start): draw again.
+  }
+  std::reverse(faces.begin(), faces.end());
+  return faces;
+}
+
+short ExtremePoint3(const Point3* points, short n, Point3 direction, Real margin) {
+  short best = -1;
+  Real bestValue = -INFINITE_DISTANCE;
+  Real runnerUp = -INFINITE_DISTANCE;
+  for (short i = 0; i < n; ++i) {
+    const Real value = Dot3(direction, points[i]);
+    if (best < 0 || value > bestValue) {
+      if (best >= 0) runnerUp = bestValue;
+      bestValue = value;
+      best = i;
+    } else if (value > runnerUp) {
+      runnerUp = value;
+    }
+  }
+  // The answer must beat every other point, not only the one it displaced: a point tied with it
+  // may lie on a hull edge rather than at a corner.
+  if (best < 0 || n == 1) return best;
+  return bestValue >= runnerUp + margin ? best : -1;
+}
+
+short SecondHullVertex3(const Point3* points, short n, short first, Point3 direction) {
+  short winner = -1;
+  Real winnerValue = -INFINITE_DISTANCE;
+  Real winnerLength = 0;
+  for (short i = 0; i < n; ++i) {
+    if (i == first) continue;
+    const Point3 v = points[i] - points[first];
+    const Real length = Length3(v);
+    if (length <= EPS_ZERO) continue;
+    const Real value = Dot3(v * (1.0 / length), direction);
+    if (value > winnerValue + EPS_ZERO ||
+        (std::fabs(value - winnerValue) <= EPS_ZERO && length < winnerLength)) {
+      winner = i;
+      winnerValue = value;
+      winnerLength = length;
+    }
+  }
+  return winner;
+}
+
+short FaceThroughEdge3(const Point3* points, short n, short* list, Real tolerance) {
+  const short ia = list[0];
+  const short ib = list[1];
+  const Point3 A = points[ia];
+  const Point3 B = points[ib];
+  const Real edgeLength = Length3(B - A);
+  if (edgeLength < EPS_ZERO) return -1;
+  const Point3 along = (B - A) * (1.0 / edgeLength);
+  // Start: the first point off the edge's line.
+  short c = -1;
+  for (short i = 0; i < n && c < 0; ++i) {
+    if (i == ia || i == ib) continue;
+    Point3 foot;
+    Real t = 0;
+    if (!FootOnLine3(points[i], A, B, foot, t)) continue;
+    if (Distance3(points[i], foot) > tolerance) c = i;
+  }
+  if (c < 0) return -1;
+  Point3 normal = Cross(along, points[c] - A);
+  Normalize3(normal);
+  // Turning: while a point lies above the plane through the edge and points[c], that point takes
+  // c's place. Each choice turns the plane further about the edge, so in exact arithmetic no point
+  // is chosen twice; skipping the points already chosen keeps rounding from alternating between two
+  // nearly coplanar points for ever.
+  std::vector<short> chosen{c};
+  // The pass that turns nothing has measured every point against the final plane: the points within
+  // the tolerance of it, collected on the way, are the face's.
+  short count = 2;
+  bool turned = true;
+  while (turned) {
+    turned = false;
+    count = 2;
+    for (short i = 0; i < n; ++i) {
+      if (i == ia || i == ib) continue;
+      const Point3 v = points[i] - A;
+      const Real height = Dot3(v, normal);
+      if (height <= tolerance) {
+        if (height >= -tolerance) list[count++] = i;
+        continue;
+      }
+      const Point3 across = Cross(along, v);
+      if (Length3(across) <= tolerance) {  // on the edge's line: it turns nothing
+        list[count++] = i;
+        continue;
+      }
+      if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
+      chosen.push_back(i);
+      c = i;
+      normal = across;
+      Normalize3(normal);
+      turned = true;
+    }
+  }
+  return count;
+}
+
+short OrderFaceVertices3(const Point3* facePoints, short k, short* order, Real tolerance) {
+  if (k < 3) return 1;
+  const Point3 A = facePoints[0];
+  const Real edgeLength = Length3(facePoints[1] - A);
+  if (edgeLength <= tolerance) return 1;
+  const Point3 along = (facePoints[1] - A) * (1.0 / edgeLength);
+  // The face's normal from the point farthest from the edge's line, which lies on the edge's left.
+  Real farthest = 0;
+  Point3 normal;
+  for (short i = 2; i < k; ++i) {
+    const Point3 across = Cross(along, facePoints[i] - A);
+    const Real distance = Length3(across);
+    if (distance > farthest) {
+      farthest = distance;
+      normal = across;
+    }
+  }
+  if (farthest <= tolerance) return 1;
+  Normalize3(normal);
+  const Point3 side = Cross(normal, along);  // (along, side, normal) is right-handed
+  std::vector<Real> x(static_cast<std::size_t>(k));
+  std::vector<Real> y(static_cast<std::size_t>(k));
+  for (short i = 0; i < k; ++i) {
+    const Point3 v = facePoints[i] - A;
+    x[static_cast<std::size_t>(i)] = Dot3(v, along);
+    y[static_cast<std::size_t>(i)] = Dot3(v, side);
+    // A point on the edge's right: the edge cuts through the face and is not on its boundary.
+    if (y[static_cast<std::size_t>(i)] < -tolerance) return 1;
+  }
+  // Gift wrapping in the face's plane. From each corner the next one is the point with no other
+  // point on its right (beyond the tolerance); of points in one line from the corner the farthest
+  // is taken, so points on a side are passed over. Only directions and distances of the points
+  // from the current corner are compared, never their order along an axis, so rounding in data
+  // whose sides are parallel to the edge cannot upset the walk.
+  std::vector<unsigned char> visited(static_cast<std::size_t>(k), 0);
+  short count = 0;
+  short current = 0;
+  order[count++] = 0;
+  for (;;) {
+    const Real cx = x[static_cast<std::size_t>(current)];
+    const Real cy = y[static_cast<std::size_t>(current)];
+    short next = -1;
+    Real nx = 0, ny = 0, nLength = 0;
+    for (short p = 0; p < k; ++p) {
+      if (p == current) continue;
+      const Real dx = x[static_cast<std::size_t>(p)] - cx;
+      const Real dy = y[static_cast<std::size_t>(p)] - cy;
+      const Real length = std::sqrt(dx * dx + dy * dy);
+      if (length <= tolerance) continue;  // the same point as the current corner
+      if (next >= 0) {
+        const Real offLine = (nx * dy - ny * dx) / nLength;  // positive on the left of the way to next
+        const bool right = offLine < -tolerance;
+        const bool fartherOnLine = offLine <= tolerance && nx * dx + ny * dy > 0 && length > nLength;
+        if (!right && !fartherOnLine) continue;
+      }
+      next = p;
+      nx = dx;
+      ny = dy;
+      nLength = length;
+    }
+    if (next < 0) return 1;
+    const Real backX = x[static_cast<std::size_t>(next)], backY = y[static_cast<std::size_t>(next)];
+    if (std::fabs(backX) + std::fabs(backY) <= tolerance) break;  // back at the start: closed
+    // A corner met twice means the start was no corner (it lies on a side).
+    if (visited[static_cast<std::size_t>(next)] || count >= k) return 1;
+    visited[static_cast<std::size_t>(next)] = 1;
+    order[count++] = next;
+    current = next;
+  }
+  if (count < 3) return count;
+  // The walk leaves the start along the edge.
+  if (std::fabs(y[static_cast<std::size_t>(order[1])]) > tolerance) return 1;
+  return count;
+}
+
+bool EdgeInList(const DirectedEdgeSet& edges, short i, short j) { return edges.Contains(i, j); }
