@@ -1,0 +1,188 @@
+#include "figure/FigureModel.h"
+
+#include <cstdio>
+
+#include "figure/LabelParser.h"
+#include "figure/LabelRename.h"
+#include "figure/RelabelSteps.h"
+#include "figure/StepCodes.h"
+#include "figure/StepDispatcher.h"
+#include "figure/TextBuffer.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr size_t kHistoryTextLimit = 64000;
+constexpr size_t kHistoryLineSize = 256;
+constexpr size_t kTitleMaxLength = 59;
+constexpr short STATUS_UNINTELLIGIBLE = 1;
+constexpr short STATUS_NOTHING_TO_DO = 9;
+constexpr short STATUS_LABEL_IN_USE = 118;
+constexpr short STATUS_TEXT_TOO_LONG = 142;
+
+PointArrays MakeArrays(std::vector<Point2>& plane, std::vector<Point3>& space, std::vector<unsigned char>& alive) {
+  PointArrays arrays;
+  arrays.plane = plane.empty() ? nullptr : plane.data();
+  arrays.space = space.empty() ? nullptr : space.data();
+  arrays.alive = alive.data();
+  return arrays;
+}
+
+// The first LabelCode that a typed text names, or -1.
+int FirstLabelCode(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  short codes[LABEL_CODE_COUNT + 1];
+  const int last = ParseLabelCodes(SplitLabelRuns(upper), codes, LABEL_CODE_COUNT + 1);
+  if (last < 0 || codes[0] == LABEL_GROUP_END) return -1;
+  return codes[0];
+}
+
+}  // namespace
+
+FigureModel::FigureModel(int dimension)
+    : dimension_(dimension),
+      planePoints_(dimension == 3 ? 0 : POINT_CAPACITY),
+      spacePoints_(dimension == 3 ? POINT_CAPACITY : 0),
+      alive_(POINT_CAPACITY, 0),
+      points_(MakeArrays(planePoints_, spacePoints_, alive_)),
+      history_(*this) {
+  const char* untitled = ResourceString(110);  // "nenaslovljena"
+  title_ = std::string(untitled ? untitled : "").substr(0, kTitleMaxLength);
+}
+
+void FigureModel::ClearDocument() {
+  history_.ClearHistory();
+  measureTexts_.clear();
+  otherContent_ = FigureContent{};
+  points_.ResetForNewDocument(DEFAULT_LABEL_OFFSET);
+  modified_ = false;
+  randomFigure_ = false;
+}
+
+short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
+  ConstructionStep& current = history_.BeginStep(step.code);
+  current = step;
+  current.sequence = -1;
+  firstRun_ = true;
+  const short status = DispatchStep(*this, current.code, nullptr);
+  firstRun_ = false;
+  history_.FinishStep(status);
+  return status;
+}
+
+void FigureModel::ClearFigureTables() { points_.ClearForReplay(); }
+
+void FigureModel::RebuildFigure(std::string* historyText) {
+  const StepList& done = history_.DoneList();
+  int width = 2;
+  if (!done.empty()) {
+    const int last = done.back().sequence;
+    width = last < 100 ? 2 : (last < 1000 ? 3 : 4);
+  }
+  ClearFigureTables();
+  const char* impossible = ResourceString(235);  // "nemoguć korak"
+  for (size_t i = 0; i < done.size(); ++i) {
+    history_.SetCurrentToDone(static_cast<int>(i));
+    char line[kHistoryLineSize];
+    TextBuffer buffer(line);
+    buffer.Assign(impossible ? impossible : "");
+    DispatchStep(*this, done[i].code, historyText ? &buffer : nullptr);  // a replay ignores the status
+    if (!historyText || done[i].sequence <= history_.FixedPrefix() || historyText->size() >= kHistoryTextLimit) {
+      continue;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%0*d: ", width, static_cast<int>(done[i].sequence));
+    *historyText += number;
+    *historyText += buffer.View();
+    *historyText += "\r\n";
+  }
+  history_.SetCurrentToDone(-1);
+}
+
+std::string FigureModel::HistoryText() {
+  std::string text;
+  RebuildFigure(&text);
+  return text;
+}
+
+bool FigureModel::CheckPermission(int mask) { return permission_ ? permission_(mask) : true; }
+
+int FigureModel::RenameMeasureTexts(LabelCode from, LabelCode to) {
+  int tooLong = 0;
+  for (std::string& text : measureTexts_) {
+    if (RenameLabelInText(text, from, to) == RenameResult::TooLong) ++tooLong;
+  }
+  return tooLong;
+}
+
+int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
+  int tooLong = 0;
+  for (std::string& text : measureTexts_) {
+    if (SwapLabelsInText(text, a, b) == RenameResult::TooLong) ++tooLong;
+  }
+  return tooLong;
+}
+
+void FigureModel::RenameLabelInMeasureTexts(LabelCode from, LabelCode to) { RenameMeasureTexts(from, to); }
+
+short FigureModel::ExecuteRelabel(TextBuffer* historyLine) {
+  return Step() ? ExecuteRelabelStep(points_, *Step(), historyLine) : STATUS_MISSING_POINT;
+}
+
+short FigureModel::ExecuteSwapLabels(TextBuffer* historyLine) {
+  return Step() ? ExecuteSwapLabelsStep(points_, *Step(), historyLine) : STATUS_MISSING_POINT;
+}
+
+short FigureModel::CommitLabelStep(StepCode code, short a0, short a1, short a2) {
+  ConstructionStep& step = history_.BeginStep(code);
+  NewConstructionStep(step, code, a0, a1, a2);
+  const short status = DispatchStep(*this, code, nullptr);
+  history_.FinishStep(status);
+  return status;
+}
+
+short FigureModel::SwapOrRenameLabels(const std::string& text1, const std::string& text2) {
+  const int p1 = points_.FindPointByLabel(text1);
+  const int p2 = points_.FindPointByLabel(text2);
+  if (p1 < 0 && p2 < 0) return STATUS_MISSING_POINT;
+  if (p1 == p2) return STATUS_NOTHING_TO_DO;
+  int tooLong = 0;
+  short status = 0;
+  if (p1 >= 0 && p2 >= 0) {
+    const LabelCode a = points_.LabelRecord(p1).code;
+    const LabelCode b = points_.LabelRecord(p2).code;
+    status = CommitLabelStep(STEP_SWAP_LABELS, static_cast<short>(p1), static_cast<short>(p2), -1);
+    if (status == 0) tooLong = SwapMeasureTexts(a, b);
+  } else {
+    const int point = p1 >= 0 ? p1 : p2;
+    const int newCode = FirstLabelCode(p1 >= 0 ? text2 : text1);
+    if (newCode < 0) return STATUS_UNINTELLIGIBLE;
+    const LabelCode oldCode = points_.LabelRecord(point).code;
+    status = CommitLabelStep(STEP_RELABEL, oldCode, static_cast<short>(point), static_cast<short>(newCode));
+    if (status == 0) tooLong = RenameMeasureTexts(oldCode, static_cast<LabelCode>(newCode));
+  }
+  if (status != 0) return status;
+  return tooLong > 0 ? STATUS_TEXT_TOO_LONG : short{0};
+}
+
+short FigureModel::RelabelPointTo(int point, const std::string& answer) {
+  if (!points_.PointExists(point)) return STATUS_MISSING_POINT;
+  const int newCode = FirstLabelCode(answer);
+  if (newCode < 0) return STATUS_UNINTELLIGIBLE;
+  const LabelCode oldCode = points_.LabelRecord(point).code;
+  if (newCode == oldCode) return -2;
+  if (points_.PointOfLabel(newCode) >= 0) return STATUS_LABEL_IN_USE;
+  const short status = CommitLabelStep(STEP_RELABEL, oldCode, static_cast<short>(point), static_cast<short>(newCode));
+  if (status != 0) return status;
+  return RenameMeasureTexts(oldCode, static_cast<LabelCode>(newCode)) > 0 ? STATUS_TEXT_TOO_LONG : short{0};
+}
+
+bool FigureModel::NeedsSaving() const {
+  FigureContent content = otherContent_;
+  content.steps = static_cast<int>(history_.DoneList().size());
+  content.measureTexts = static_cast<int>(measureTexts_.size());
+  return FigureNeedsSaving(modified_, content);
+}

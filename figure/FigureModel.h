@@ -1,0 +1,97 @@
+#pragma once
+// The state and logic that the figure layers of a document window own, without any window: the points and
+// their labels, the construction history, the measure texts whose labels follow relabelling, and the replay
+// that rebuilds the figure and writes its numbered history text. A headless figure is one of these with the
+// executors of its geometry overridden.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "figure/ConstructionHistory.h"
+#include "figure/PointTables.h"
+#include "figure/StepExecutor.h"
+#include "figure/UnsavedWork.h"
+
+class FigureModel : public StepExecutor, public HistoryHost {
+ public:
+  // dimension 2 keeps plane coordinates, 3 space coordinates.
+  explicit FigureModel(int dimension = 2);
+  FigureModel(const FigureModel&) = delete;
+  FigureModel& operator=(const FigureModel&) = delete;
+
+  PointTables& Points() { return points_; }
+  const PointTables& Points() const { return points_; }
+  ConstructionHistory& History() { return history_; }
+  const ConstructionHistory& History() const { return history_; }
+  std::vector<std::string>& MeasureTexts() { return measureTexts_; }
+  int Dimension() const { return dimension_; }
+  bool FirstRun() const { return firstRun_; }
+  bool RandomFigure() const { return randomFigure_; }
+  void SetRandomFigure(bool on) { randomFigure_ = on; }
+  const std::string& Title() const { return title_; }
+
+  // The figure protection, plugged in by the document window; without one everything is allowed.
+  void SetPermissionCheck(std::function<bool(int)> check) { permission_ = std::move(check); }
+
+  // A new, empty document: no steps, points, measure texts; not modified.
+  void ClearDocument();
+
+  // Runs a step as its creating command does: makes a copy of it the current step, executes it with the
+  // first-run flag on and no history text, commits it on status 0 and drops it otherwise. Returns the status.
+  short ExecuteNewStep(const ConstructionStep& step);
+  // Replays the done list from empty tables. With historyText, every step's history line (string 235
+  // "nemoguć korak" when its executor wrote none) is appended as "NN: line" + CR LF, numbered with 2 digits
+  // below step 100, 3 below 1000, else 4; steps up to the fixed prefix are not listed.
+  void RebuildFigure(std::string* historyText);
+  std::string HistoryText();
+
+  // Relabel (input kind 12): two labels; neither names a point: 2; both the same point: 9; one names a point:
+  // it takes the first label of the other text (none: 1); both: their labels are swapped. The measure texts
+  // follow. Returns 0, or 142 when a measure text became too long (it then reads "[TOOLONG]").
+  short SwapOrRenameLabels(const std::string& text1, const std::string& text2);
+  // The answer of the new-label question for a point: no label: 1; the point's own label: -2 (nothing);
+  // another point's label: 118; otherwise the point is relabelled (0, or 142 as above).
+  short RelabelPointTo(int point, const std::string& answer);
+
+  // The save question: modified and holding steps, measure texts or any of the further content.
+  bool NeedsSaving() const;
+  void SetOtherContent(const FigureContent& content) { otherContent_ = content; }
+  bool Modified() const { return modified_; }
+  void ClearModified() { modified_ = false; }
+
+  // HistoryHost
+  bool CheckPermission(int mask) override;
+  void RenameLabelInMeasureTexts(LabelCode from, LabelCode to) override;
+  void RebuildFigure() override { RebuildFigure(nullptr); }
+  void SetModified() override { modified_ = true; }
+
+  // StepExecutor: the relabelling steps.
+  short ExecuteRelabel(TextBuffer* historyLine) override;
+  short ExecuteSwapLabels(TextBuffer* historyLine) override;
+
+ protected:
+  // Before a replay; windows with more tables extend it.
+  virtual void ClearFigureTables();
+  // Renames or swaps labels in the measure texts; returns how many texts became too long.
+  virtual int RenameMeasureTexts(LabelCode from, LabelCode to);
+  virtual int SwapMeasureTexts(LabelCode a, LabelCode b);
+  // The step being executed or replayed.
+  const ConstructionStep* Step() const { return history_.CurrentStep(); }
+
+ private:
+  short CommitLabelStep(StepCode code, short a0, short a1, short a2);
+
+  int dimension_;
+  std::vector<Point2> planePoints_;
+  std::vector<Point3> spacePoints_;
+  std::vector<unsigned char> alive_;
+  PointTables points_;
+  ConstructionHistory history_;
+  std::vector<std::string> measureTexts_;
+  std::function<bool(int)> permission_;
+  FigureContent otherContent_;
+  std::string title_;
+  bool modified_ = false;
+  bool firstRun_ = false;
+  bool randomFigure_ = false;
+};

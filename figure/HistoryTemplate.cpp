@@ -1,0 +1,269 @@
+#include "figure/HistoryTemplate.h"
+
+#include <string>
+
+#include "figure/ConstructionStep.h"
+#include "figure/PointTables.h"
+#include "figure/TextBuffer.h"
+#include "kernel/RealText.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr std::size_t kMaxStringLength = 255;  // a string-table text inserted by code 5
+constexpr int kPaletteSize = 25;
+constexpr int kColourNameBase = 30;  // string 30 + colour index
+
+const HistoryRenderHooks kDefaultHooks;
+
+bool IsCharacterCode(short code) {
+  return code == 32 || (code >= 40 && code <= 46) || (code >= 48 && code <= 50) || code == 58 || code == 59 ||
+         code == 61 || code == 62 || (code >= 65 && code <= 67) || code == 88 || code == 91 || code == 93 ||
+         code == 120 || (code >= 123 && code <= 125);
+}
+
+void AppendString(TextBuffer& out, int id) {
+  const char* text = ResourceString(id);
+  if (!text) return;
+  const std::string_view view(text);
+  out.Append(view.substr(0, kMaxStringLength));
+}
+
+// The line-style names are strings 173 to 177 for the styles 0 (solid) to 4 and 178 for -1 (invisible); the
+// stored pen of an invisible line would otherwise name string 172, which is no style.
+void AppendLineStyleName(TextBuffer& out, int style) {
+  int id = 0;
+  if (style >= 0 && style <= 4) id = 173 + style;
+  if (style == -1 || style == 5) id = 178;
+  if (id == 0) return;
+  const char* text = ResourceString(id);
+  if (text) out.Append(std::string_view(text).substr(0, 40));
+}
+
+void AppendColourName(TextBuffer& out, int colour) {
+  if (colour < 0 || colour >= kPaletteSize) return;
+  AppendString(out, kColourNameBase + colour);
+}
+
+class Renderer {
+ public:
+  Renderer(TextBuffer& out, const Real* reals, int realCount, const HistoryRenderContext& context)
+      : out_(out), reals_(reals), realCount_(realCount), context_(context),
+        hooks_(context.hooks ? *context.hooks : kDefaultHooks) {}
+
+  void Render(HistoryTemplate tpl) {
+    std::size_t i = 0;
+    auto argument = [&](short& value) {
+      if (i >= tpl.size) return false;
+      value = tpl.words[i++];
+      return true;
+    };
+    while (i < tpl.size) {
+      const short code = tpl.words[i++];
+      if (code <= 0) return;
+      short a = 0, b = 0;
+      switch (code) {
+        case 1: case 2: case 3:
+          if (context_.step) out_.Append(StepTextPiece(*context_.step, code - 1));
+          break;
+        case HT_CODE_RECENT_LABELS:
+          if (!argument(a)) return;
+          if (context_.points) context_.points->AppendRecentPointLabels(out_, a, LAST_POINT_SLOT);
+          break;
+        case HT_CODE_STRING:
+          if (!argument(a)) return;
+          AppendString(out_, a);
+          break;
+        case HT_CODE_POINT_LABEL:
+          if (!argument(a)) return;
+          Label(a);
+          break;
+        case 7: LabelFromLast(2); break;
+        case 8: LabelFromLast(1); break;
+        case 9: LabelFromLast(0); break;
+        case 16: LabelFromLast(3); break;
+        case 10: case 11: case 12: case 13: case 14: case 15:
+          if (context_.step) Label(context_.step->operands[code - 10]);
+          break;
+        case HT_CODE_NEW_LINE:
+          out_.Append("\r\n");
+          break;
+        case HT_CODE_CIRCLE:
+          if (!argument(a)) return;
+          hooks_.AppendCircleDescription(out_, a);
+          break;
+        case HT_CODE_COLOUR:
+          if (!argument(a)) return;
+          AppendColourName(out_, a);
+          break;
+        case HT_CODE_LINE_STYLE:
+          if (!argument(a)) return;
+          AppendLineStyleName(out_, a);
+          break;
+        case HT_CODE_NUMBER:
+          if (!argument(a)) return;
+          out_.AppendNumber(a);
+          break;
+        case HT_CODE_PARAMETER:
+          if (context_.points && context_.points->LastPoint() >= 0)
+            hooks_.AppendReal(out_, context_.points->Definition(context_.points->LastPoint()).parameter);
+          break;
+        case HT_CODE_RECENT_LABELS_MAX:
+          if (!argument(a) || !argument(b)) return;
+          if (context_.points) context_.points->AppendRecentPointLabels(out_, a, b);
+          break;
+        case HT_CODE_LABEL_RANGE:
+          if (context_.points) context_.points->LabelRangeText(out_);
+          break;
+        case HT_CODE_COORDINATES:
+          hooks_.AppendLastPointCoordinates(out_);
+          break;
+        case HT_CODE_PLANE_EQUATION:
+          PlaneEquation();
+          break;
+        case HT_CODE_WHOLE_TEXT:
+          if (context_.step) out_.Append(GetStepText(*context_.step));
+          break;
+        case HT_CODE_PEN:
+          if (!argument(a)) return;
+          Pen(a);
+          break;
+        case HT_CODE_REAL:
+          if (!argument(a)) return;
+          if (reals_ && a >= 0 && a < realCount_) hooks_.AppendReal(out_, reals_[a]);
+          break;
+        default:
+          if (IsCharacterCode(code)) out_.Append(static_cast<char>(code));
+          break;  // codes without a meaning take no argument and append nothing
+      }
+    }
+  }
+
+  // The pen template: (boja <colour>, debljina <width>, stil <style>), from the stored pen (each value minus
+  // one) of operands k..k+2. An operand index beyond the step is not read.
+  void Pen(int k) {
+    if (!context_.step || k < 0 || k + 2 >= STEP_OPERAND_COUNT) return;
+    const short* op = context_.step->operands;
+    const short words[] = {40, 5, 146, 32, 21, static_cast<short>(op[k] + 1), 44, 32, 5, 230, 32, 23,
+                           static_cast<short>(op[k + 1] + 1), 44, 32, 5, 231, 32, 22,
+                           static_cast<short>(op[k + 2] + 1), 41, HT_CODE_END};
+    Render({words, sizeof words / sizeof words[0]});
+  }
+
+ private:
+  void Label(int point) {
+    if (context_.points) context_.points->AppendPointLabel(out_, point);
+  }
+
+  void LabelFromLast(int back) {
+    if (context_.points) Label(context_.points->LastPoint() - back);
+  }
+
+  // The four comma parts of the step's text are the numbers a, b, c, d. The last part ends with its number:
+  // the text can go on with other data (a cut keeps the solid's labels in its third piece).
+  void PlaneEquation() {
+    if (!context_.step) return;
+    const std::string text = GetStepText(*context_.step);
+    std::string parts[4];
+    int part = 0;
+    for (const char c : text) {
+      if (c == ',') {
+        if (++part == 4) break;
+        continue;
+      }
+      const bool numeric = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ' ';
+      if (part == 3 && !numeric) break;
+      parts[part] += c;
+    }
+    out_.Append(parts[0]);
+    out_.Append("x + ");
+    out_.Append(parts[1]);
+    out_.Append("y + ");
+    out_.Append(parts[2]);
+    out_.Append("z = ");
+    out_.Append(parts[3]);
+  }
+
+  TextBuffer& out_;
+  const Real* reals_;
+  int realCount_;
+  const HistoryRenderContext& context_;
+  const HistoryRenderHooks& hooks_;
+};
+
+}  // namespace
+
+int HistoryCodeArgumentCount(short code) {
+  switch (code) {
+    case HT_CODE_RECENT_LABELS: case HT_CODE_STRING: case HT_CODE_POINT_LABEL: case HT_CODE_CIRCLE:
+    case HT_CODE_COLOUR: case HT_CODE_LINE_STYLE: case HT_CODE_NUMBER: case HT_CODE_PEN: case HT_CODE_REAL:
+      return 1;
+    case HT_CODE_RECENT_LABELS_MAX:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void HistoryRenderHooks::AppendCircleDescription(TextBuffer&, int) const {}
+
+void HistoryRenderHooks::AppendLastPointCoordinates(TextBuffer&) const {}
+
+void HistoryRenderHooks::AppendReal(TextBuffer& out, Real value) const {
+  char text[64];
+  FormatReal(value, 7, 5, text);
+  out.Append(text);
+}
+
+void RenderHistoryTemplate(TextBuffer* line, HistoryTemplate tpl, std::size_t limit, const Real* reals,
+                           int realCount, const HistoryRenderContext& context) {
+  if (!line) return;
+  char work[HISTORY_WORK_SIZE];
+  TextBuffer buffer(work);
+  Renderer(buffer, reals, realCount, context).Render(tpl);
+  if (limit != 0 && buffer.Size() >= limit) {
+    const char* exhausted = ResourceString(404);  // STRING_DOMAIN_EXHAUSTED, "iscrpljena domena"
+    line->Assign(std::string_view(exhausted ? exhausted : "").substr(0, limit));
+    return;
+  }
+  line->Assign(buffer.View());
+}
+
+void AppendPenText(TextBuffer& line, int k, const HistoryRenderContext& context) {
+  Renderer(line, nullptr, 0, context).Pen(k);
+}
+
+PatchedTemplate::PatchedTemplate(HistoryTemplate source) {
+  size_ = source.size < CAPACITY ? source.size : CAPACITY - 1;
+  for (std::size_t i = 0; i < size_; ++i) words_[i] = source.words[i];
+  words_[size_] = HT_CODE_END;  // a template cut to the capacity still ends
+  ++size_;
+}
+
+int PatchedTemplate::FindCode(short code, int occurrence) const {
+  std::size_t i = 0;
+  int seen = 0;
+  while (i < size_) {
+    const short c = words_[i];
+    if (c <= 0) return -1;
+    if (c == code && seen++ == occurrence) return static_cast<int>(i);
+    i += 1 + static_cast<std::size_t>(HistoryCodeArgumentCount(c));
+  }
+  return -1;
+}
+
+bool PatchedTemplate::SetArgument(short code, int occurrence, short value, int argument) {
+  const int at = FindCode(code, occurrence);
+  if (at < 0 || argument < 0 || argument >= HistoryCodeArgumentCount(code)) return false;
+  const std::size_t index = static_cast<std::size_t>(at + 1 + argument);
+  if (index >= size_) return false;
+  words_[index] = value;
+  return true;
+}
+
+bool PatchedTemplate::EndBefore(short code, int occurrence) {
+  const int at = FindCode(code, occurrence);
+  if (at < 0) return false;
+  words_[static_cast<std::size_t>(at)] = HT_CODE_END;
+  return true;
+}
