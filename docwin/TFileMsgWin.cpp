@@ -1,7 +1,15 @@
 #include "docwin/TFileMsgWin.h"
 
+#include "resources/CommandIds.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
 #include "resources/Resources.h"
+#include "resources/TextEncoding.h"
+#include "shell/MessageBoxes.h"
+#include "shell/NumberText.h"
+#include "shell/StatusCodes.h"
 
 namespace {
 
@@ -10,9 +18,76 @@ std::string StringOrEmpty(int id) {
   return text != nullptr ? std::string(text) : std::string();
 }
 
+std::string Cut(std::string text, size_t most) {
+  if (text.size() > most) text.resize(most);
+  return text;
+}
+
 }  // namespace
 
-TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title) : Window(parent, title, WindowKind::Document) {}
+const CommandEntry<TFileMsgWin> TFileMsgWin::kCommands[] = {
+    {CM_OPEN, &TFileMsgWin::CmOpen, nullptr},
+    {CM_SAVE, &TFileMsgWin::CmSave, &TFileMsgWin::CeSave},
+    {CM_SAVE_AS, &TFileMsgWin::CmSaveAs, &TFileMsgWin::CeSaveAs},
+    {CM_CLOSE, &TFileMsgWin::CmClose, nullptr},
+    {CM_QUERY_CLOSE, &TFileMsgWin::CmQueryClose, nullptr},
+    {CM_PASSWORD, &TFileMsgWin::CmPassword, nullptr},
+    {CM_AUTHOR, &TFileMsgWin::CmAuthor, &TFileMsgWin::CeAuthor},
+};
+
+TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title) : Window(parent, title, WindowKind::Document) {
+  // Until it has a name, the document is called by the window's title (file-system bytes, like every path).
+  documentFile_.path = Cp1250ToUtf8(title);
+  const ScreenSize screen = HasBackend() ? CurrentBackend().Screen() : ScreenSize{1024, 768};
+  screenWidth_ = screen.width;
+  screenHeight_ = screen.height;
+  halfScreenWidth_ = screen.width / 2;
+  menuAndCaptionHeight_ = HasBackend() ? CurrentBackend().MenuBarHeight() + CurrentBackend().CaptionHeight() : 0;
+  placement_ = DefaultPlacement();
+}
+
+WindowPlacement TFileMsgWin::DefaultPlacement() const {
+  const int32_t r1 = NextRandom();
+  const int32_t r2 = NextRandom();
+  WindowPlacement placement;
+  InitWindowPlacement(placement, r2 % 80, menuAndCaptionHeight_ + r1 % 30, halfScreenWidth_, halfScreenWidth_, 0);
+  return placement;
+}
+
+void TFileMsgWin::SetupWindow() {
+  Window::SetupWindow();
+  // The icon's resource name; the window system shows the program's own icon.
+  iconName_ = Cut(StringOrEmpty(999), 19);
+}
+
+void TFileMsgWin::CleanupWindow() {
+  auxiliaryPath_.clear();
+  protection_ = ProtectionTexts{};
+  openFile_.Close();
+  if (Parent() != nullptr && Parent()->IsVisible()) Parent()->BringToTop();
+  Window::CleanupWindow();
+}
+
+bool TFileMsgWin::HandleCommand(int id) { return RunCommandFrom(kCommands, *this, id) || Window::HandleCommand(id); }
+
+bool TFileMsgWin::QueryCommand(int id, CommandState& state) {
+  return QueryCommandFrom(kCommands, *this, id, state) || Window::QueryCommand(id, state);
+}
+
+std::string TFileMsgWin::DocumentTitle() const { return Utf8ToCp1250(FileTitleOf(documentFile_.path)); }
+
+void TFileMsgWin::SetDocumentPath(const std::string& path, bool named) {
+  documentFile_.path = path;
+  hasName_ = named;
+}
+
+// Message boxes.
+
+int TFileMsgWin::ErrorBox(int code, const char* caption) { return ::ErrorBox(this, code, caption); }
+
+int TFileMsgWin::AskBox(const std::string& caption, const std::string& text, int kind) {
+  return ::AskBox(this, caption, text, kind);
+}
 
 void TFileMsgWin::ShowAboutBox() {
   const std::string lineBreak = "\r\n";
@@ -30,6 +105,122 @@ void TFileMsgWin::ShowAboutBox() {
   }
   text += lineBreak + StringOrEmpty(309);
   // The text is built in a buffer of 2000 bytes.
-  if (text.size() > 1999) text.resize(1999);
-  MessageBox(this, text, StringOrEmpty(298), MessageBoxButtons::Ok);
+  MessageBox(this, Cut(text, 1999), StringOrEmpty(298), MessageBoxButtons::Ok);
+}
+
+void TFileMsgWin::ShowAnimationStatus(int kind, int a, int /*b*/) {
+  std::string caption = StringOrEmpty(600 + kind);
+  if (kind == 11 && a >= 0) caption += " " + std::to_string(a);
+  SetTitle(caption);
+}
+
+// Caption and the save question.
+
+void TFileMsgWin::UpdateCaption(bool saving, const char* extra) {
+  std::string caption;
+  if (saving) {
+    caption = Cut(StringOrEmpty(1), 50) + " " + DocumentTitle();
+  } else {
+    caption = DocumentTitle();
+    if (extra != nullptr) caption += extra;
+    if (protectionFlags_ != 0) caption += "+";
+  }
+  SetTitle(caption);
+}
+
+bool TFileMsgWin::QuerySaveChanges() { return !modified_ || PromptSaveChanges(); }
+
+bool TFileMsgWin::PromptSaveChanges() {
+  const int answer = AskBox(StringOrEmpty(2), StringOrEmpty(1) + DocumentTitle() + "?", 2);
+  if (answer == kIdYes) return CheckPermission(kProtectSave) && SaveDocument();
+  if (answer == kIdNo) {
+    ClearModified();
+    return true;
+  }
+  return false;
+}
+
+bool TFileMsgWin::ConfirmOverwrite(const std::string& path) {
+  if (!FileExists(path)) return true;
+  return AskBox(StringOrEmpty(2), StringOrEmpty(13), 2) == kIdYes;
+}
+
+bool TFileMsgWin::EnsureDocumentName() {
+  if (hasName_) return true;
+  // The dialog works on a copy: a refused name leaves the document's path as it was.
+  FileDialogData data = documentFile_;
+  if (!RunSaveFileDialog(this, data) || !ConfirmOverwrite(data.path)) return false;
+  documentFile_.path = data.path;
+  hasName_ = true;
+  return true;
+}
+
+// Files.
+
+bool TFileMsgWin::SaveDocument() {
+  if (!EnsureDocumentName()) return false;
+  UpdateCaption(true);
+  BusyDelay(saveDelay_);
+  if (!WriteDocument()) {
+    ErrorBox(ERR_CANNOT_SAVE);
+    return false;
+  }
+  UpdateCaption(false);
+  lastDocumentPath_ = documentFile_.path;
+  hasName_ = true;
+  ClearModified();
+  return true;
+}
+
+void TFileMsgWin::CmSave() {
+  if ((NeedsSaving() || !hasName_) && CheckPermission(kProtectSave)) SaveDocument();
+}
+
+void TFileMsgWin::CmSaveAs() {
+  if (!CheckPermission(kProtectSave)) return;
+  hasName_ = false;
+  SaveDocument();
+}
+
+void TFileMsgWin::OpenDocument() {
+  if (!QuerySaveChanges()) return;
+  const std::string remembered = documentFile_.path;
+  if (!RunOpenFileDialog(this, documentFile_)) return;
+  const int16_t status = LoadDocument();
+  if (status <= 0) return;
+  ErrorBox(status);
+  documentFile_.path = remembered;
+  UpdateCaption(false);
+}
+
+int16_t TFileMsgWin::OpenStartupFile() {
+  const std::string remembered = documentFile_.path;
+  documentFile_.path = startupFileName;
+  if (!startupFileName.empty() && LoadDocument() == 0) return 0;
+  documentFile_.path = lastDocumentPath_;
+  if (openLast && !lastDocumentPath_.empty() && LoadDocument() == 0) return 0;
+  documentFile_.path = remembered;
+  return ERR_CANNOT_OPEN;
+}
+
+bool TFileMsgWin::CloseDocument() {
+  if (!QuerySaveChanges()) return false;
+  ClearModified();
+  HideWindow();
+  return true;
+}
+
+void TFileMsgWin::HideWindow() {
+  Hide();
+  hidden_ = true;
+}
+
+// Counted strings.
+
+void TFileMsgWin::WriteCountedString(const std::string& text) { openFile_.Out().CountedString(text); }
+
+bool TFileMsgWin::ReadCountedString(std::string& text, size_t capacity) {
+  BinReader& in = openFile_.In();
+  text = in.CountedString(capacity);
+  return in.Ok();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The seam between the workbench and a window system. Two back ends implement it: platform/qt (the real program)
 // and platform/headless (tests). Nothing in this interface names a toolkit type.
+#include "platform/FileDialog.h"
 #include "platform/Geometry.h"
+#include "resources/Resources.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+class Dialog;
 class Window;
 
 enum class WindowKind {
@@ -44,6 +47,29 @@ class NativeWindow {
   virtual void Invalidate() = 0;                      // ask for a paint
 };
 
+// The back end's side of one dialog, built from its resource description. Controls are addressed by their ids;
+// texts are code page 1250. The back end reports every button press to its Dialog (Dialog::ButtonPressed).
+class NativeDialog {
+ public:
+  virtual ~NativeDialog() = default;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual bool HasControl(int id) const = 0;
+  virtual void SetControlText(int id, const std::string& text) = 0;
+  virtual std::string ControlText(int id) const = 0;
+  // The most characters the user may type into an edit; longer texts are cut.
+  virtual void SetTextLimit(int id, int maxChars) = 0;
+  virtual void SetChecked(int id, bool checked) = 0;  // check boxes and radio buttons
+  virtual bool IsChecked(int id) const = 0;
+  virtual void EnableControl(int id, bool enabled) = 0;
+  virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen; the size comes from the layout
+  virtual void Move(int x, int y) = 0;   // the top-left corner; size and Z order stay
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool IsVisible() const = 0;
+  // Modal dialogs: shows the dialog and returns when EndModal was called (at once when it already was).
+  virtual int RunModal() = 0;
+  virtual void EndModal(int result) = 0;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -56,6 +82,12 @@ class Backend {
   virtual int MenuBarHeight() const = 0;
   virtual int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
                              MessageBoxButtons buttons, MessageBoxIcon icon) = 0;
+  // A dialog of its resource's controls, laid out automatically; not yet shown.
+  virtual std::unique_ptr<NativeDialog> CreateNativeDialog(Dialog& owner, const DialogResource& resource,
+                                                           bool modal) = 0;
+  // The file dialog on the data (see platform/FileDialog.h); true with the chosen path when the user confirmed.
+  virtual bool ShowFileDialog(Window* owner, FileDialogMode mode, const FileDialogData& data,
+                              std::string& chosenPath) = 0;
   // Calls `onReadable` from the event loop whenever the descriptor has input.
   virtual void WatchReadable(int fd, std::function<void()> onReadable) = 0;
   virtual void StopWatching(int fd) = 0;

@@ -20,3 +20,16 @@ inline constexpr int CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW = 411;
 inline constexpr int CM_NEW_SPHERICAL_WINDOW = 412;
 inline constexpr int CM_NEW_SPHERICAL_TESSELLATION_WINDOW = 413;
 inline constexpr int CM_EXIT = 24310;
+
+// Document windows: file commands.
+inline constexpr int CM_SAVE = 57;
+inline constexpr int CM_SAVE_AS = 58;
+inline constexpr int CM_OPEN = 59;
+inline constexpr int CM_PASSWORD = 76;
+inline constexpr int CM_AUTHOR = 77;
+inline constexpr int CM_CLOSE = 357;
+inline constexpr int CM_QUERY_CLOSE = 361;
+
+// Drawing windows: toggles whose check marks RefreshMenuChecks keeps (49 is the same item as the frame's).
+inline constexpr int CM_COLOR_CHANGE_MODIFIES = 56;
+inline constexpr int CM_COLORED_BACKGROUND = 221;

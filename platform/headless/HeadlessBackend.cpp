@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/Dialog.h"
 #include "platform/Window.h"
 
 #include <poll.h>
@@ -86,6 +87,62 @@ int HeadlessBackend::ShowMessageBox(Window* /*owner*/, const std::string& text, 
   }
   boxes_.push_back(record);
   return record.answer;
+}
+
+std::unique_ptr<NativeDialog> HeadlessBackend::CreateNativeDialog(Dialog& owner, const DialogResource& resource,
+                                                                   bool modal) {
+  auto dialog = std::make_unique<HeadlessDialog>(*this, owner, resource, modal);
+  openDialogs_.push_back(dialog.get());
+  return dialog;
+}
+
+void HeadlessBackend::ForgetDialog(HeadlessDialog* dialog) { std::erase(openDialogs_, dialog); }
+
+HeadlessDialog* HeadlessBackend::NativeOf(const Dialog& dialog) const {
+  return dynamic_cast<HeadlessDialog*>(dialog.Native());
+}
+
+int HeadlessBackend::RunModalDialog(HeadlessDialog& dialog) {
+  DialogRecord record;
+  record.resource = dialog.ResourceName();
+  record.title = dialog.Title();
+  record.frame = dialog.Frame();
+  record.shown = dialog.Controls();
+  DialogScript script;
+  if (!dialogScripts_.empty()) {
+    const std::string& wanted = dialogScripts_.front().Resource();
+    if (wanted.empty() || wanted == dialog.ResourceName()) {
+      script = std::move(dialogScripts_.front());
+      dialogScripts_.pop_front();
+      record.scripted = true;
+    } else {
+      record.mismatched = true;
+    }
+  }
+  for (const DialogAction& action : script.Actions()) {
+    if (dialog.Ended()) break;
+    dialog.Perform(action);
+  }
+  // A user who has nothing more to do closes the dialog.
+  if (!dialog.Ended()) dialog.Press(kIdCancel);
+  if (!dialog.Ended()) dialog.EndModal(kIdCancel);
+  record.closed = dialog.Controls();
+  record.result = dialog.Result();
+  dialogs_.push_back(std::move(record));
+  return dialog.Result();
+}
+
+bool HeadlessBackend::ShowFileDialog(Window* /*owner*/, FileDialogMode mode, const FileDialogData& data,
+                                     std::string& chosenPath) {
+  FileDialogRecord record{mode, data, {}, false};
+  if (!fileAnswers_.empty()) {
+    record.answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    record.scripted = true;
+  }
+  fileDialogs_.push_back(record);
+  chosenPath = record.answer;
+  return !record.answer.empty();
 }
 
 void HeadlessBackend::WatchReadable(int fd, std::function<void()> onReadable) { watched_[fd] = std::move(onReadable); }

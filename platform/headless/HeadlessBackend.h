@@ -2,6 +2,7 @@
 // The test back end: windows without a screen whose every state is observable, scripted answers for message
 // boxes, and an event loop that tests drive step by step.
 #include "platform/Backend.h"
+#include "platform/headless/HeadlessDialog.h"
 
 #include <deque>
 #include <functional>
@@ -75,6 +76,10 @@ class HeadlessBackend : public Backend {
   int MenuBarHeight() const override { return 20; }
   int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons,
                      MessageBoxIcon icon) override;
+  std::unique_ptr<NativeDialog> CreateNativeDialog(Dialog& owner, const DialogResource& resource,
+                                                   bool modal) override;
+  bool ShowFileDialog(Window* owner, FileDialogMode mode, const FileDialogData& data,
+                      std::string& chosenPath) override;
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;
@@ -89,6 +94,39 @@ class HeadlessBackend : public Backend {
     bool scripted;
   };
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+
+  // Scripted users of modal dialogs, used in order. An unscripted dialog is cancelled (button 2).
+  void QueueDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
+  size_t PendingDialogScripts() const { return dialogScripts_.size(); }
+  struct DialogRecord {
+    std::string resource;
+    std::string title;
+    ScreenRect frame;                          // where the dialog stood when it was shown
+    std::map<int, HeadlessControl> shown;      // the controls as the dialog's set-up left them
+    std::map<int, HeadlessControl> closed;     // the controls when it ended
+    int result = 0;
+    bool scripted = false;
+    bool mismatched = false;                   // the next script named another resource
+  };
+  // Every modal dialog run so far, in order.
+  const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }
+  // The dialogs that exist now (modal and modeless), in creation order.
+  const std::vector<HeadlessDialog*>& OpenDialogs() const { return openDialogs_; }
+  HeadlessDialog* NativeOf(const Dialog& dialog) const;
+  // Called by HeadlessDialog.
+  int RunModalDialog(HeadlessDialog& dialog);
+  void ForgetDialog(HeadlessDialog* dialog);
+
+  // Scripted answers of the file dialogs, used in order: a path confirms, an empty text cancels. An unscripted
+  // file dialog is cancelled.
+  void QueueFileDialogAnswer(std::string path) { fileAnswers_.push_back(std::move(path)); }
+  struct FileDialogRecord {
+    FileDialogMode mode;
+    FileDialogData data;  // as the dialog was given it
+    std::string answer;   // empty when cancelled
+    bool scripted;
+  };
+  const std::vector<FileDialogRecord>& FileDialogs() const { return fileDialogs_; }
 
   // Runs posted tasks, serves watched descriptors (waiting up to timeoutMs for one), then paints every visible
   // window that asked for a paint.
@@ -111,6 +149,11 @@ class HeadlessBackend : public Backend {
   std::deque<std::function<void()>> posted_;
   std::map<int, std::function<void()>> watched_;
   std::vector<HeadlessWindow*> windows_;
+  std::deque<DialogScript> dialogScripts_;
+  std::vector<DialogRecord> dialogs_;
+  std::vector<HeadlessDialog*> openDialogs_;
+  std::deque<std::string> fileAnswers_;
+  std::vector<FileDialogRecord> fileDialogs_;
   bool quit_ = false;
   int exitCode_ = 0;
 };

@@ -1,10 +1,15 @@
 #include "platform/qt/QtBackend.h"
 
+#include "platform/Dialog.h"
 #include "platform/Window.h"
+#include "platform/qt/QtDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
@@ -76,6 +81,50 @@ int QtBackend::ShowMessageBox(Window* owner, const std::string& text, const std:
     case QMessageBox::Cancel: return kIdCancel;
     default: return buttons == MessageBoxButtons::Ok ? kIdOk : kIdCancel;
   }
+}
+
+namespace {
+
+QWidget* WidgetOf(Window* window) {
+  if (window == nullptr || window->Native() == nullptr) return nullptr;
+  return static_cast<QtWindow*>(window->Native())->Widget();
+}
+
+}  // namespace
+
+std::unique_ptr<NativeDialog> QtBackend::CreateNativeDialog(Dialog& owner, const DialogResource& resource, bool modal) {
+  return std::make_unique<QtDialog>(owner, resource, modal, WidgetOf(owner.Parent()));
+}
+
+bool QtBackend::ShowFileDialog(Window* owner, FileDialogMode mode, const FileDialogData& data,
+                               std::string& chosenPath) {
+  QFileDialog dialog(WidgetOf(owner));
+  QStringList filters;
+  for (const FileFilterEntry& entry : ParseFileFilter(data.filter)) {
+    // Qt reads the patterns from the parentheses of each filter line.
+    QString patterns = ToQt(entry.patterns);
+    patterns.replace(';', ' ');
+    filters << ToQt(entry.description) + " (" + patterns + ")";
+  }
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (mode == FileDialogMode::Open) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);  // the document window asks itself
+    if (!data.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(data.defaultExtension));
+  }
+  if (!data.path.empty()) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(data.path));
+    const QFileInfo info(path);
+    if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  chosenPath = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  return true;
 }
 
 void QtBackend::WatchReadable(int fd, std::function<void()> onReadable) {

@@ -21,6 +21,10 @@ class QtBackend : public Backend {
   int MenuBarHeight() const override;
   int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons,
                      MessageBoxIcon icon) override;
+  std::unique_ptr<NativeDialog> CreateNativeDialog(Dialog& owner, const DialogResource& resource,
+                                                   bool modal) override;
+  bool ShowFileDialog(Window* owner, FileDialogMode mode, const FileDialogData& data,
+                      std::string& chosenPath) override;
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;

@@ -1,0 +1,94 @@
+#include "docwin/FontSlot.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::string LogFontRecord::FaceName() const { return std::string(faceName.data(), strnlen(faceName.data(), faceName.size())); }
+
+void LogFontRecord::SetFaceName(const std::string& name) {
+  faceName.fill(0);
+  std::memcpy(faceName.data(), name.data(), std::min(name.size(), faceName.size() - 1));
+}
+
+bool operator==(const LogFontRecord& a, const LogFontRecord& b) {
+  return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
+         a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
+         a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality &&
+         a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
+}
+
+void WriteLogFont(BinWriter& out, const LogFontRecord& font) {
+  out.I32(font.height);
+  out.I32(font.width);
+  out.I32(font.escapement);
+  out.I32(font.orientation);
+  out.I32(font.weight);
+  for (uint8_t byte : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
+                       font.clipPrecision, font.quality, font.pitchAndFamily}) {
+    out.U8(byte);
+  }
+  out.Bytes(font.faceName.data(), font.faceName.size());
+}
+
+LogFontRecord ReadLogFont(BinReader& in) {
+  LogFontRecord font;
+  font.height = in.I32();
+  font.width = in.I32();
+  font.escapement = in.I32();
+  font.orientation = in.I32();
+  font.weight = in.I32();
+  font.italic = in.U8();
+  font.underline = in.U8();
+  font.strikeOut = in.U8();
+  font.charSet = in.U8();
+  font.outPrecision = in.U8();
+  font.clipPrecision = in.U8();
+  font.quality = in.U8();
+  font.pitchAndFamily = in.U8();
+  in.Bytes(font.faceName.data(), font.faceName.size());
+  font.faceName.back() = 0;  // a face name that fills its field still ends inside it
+  return font;
+}
+
+namespace {
+
+// The height of a font of `points` on a device of `ppi` pixels per inch, rounded as the system rounds it.
+int32_t HeightFor(int points, int ppi) { return -((points * ppi + 36) / 72); }
+
+}  // namespace
+
+FontSlots DefaultFontSlots(int pixelsPerInch) {
+  FontSlot base;
+  base.font.weight = 400;
+  base.font.charSet = 238;
+  base.font.outPrecision = 8;
+  base.font.clipPrecision = 2;
+  base.font.quality = 1;
+  base.font.pitchAndFamily = 0x31;
+  base.font.SetFaceName("Courier New");
+
+  struct Row {
+    const char* face;
+    int points;
+    uint8_t charSet;
+    uint8_t pitchAndFamily;
+  };
+  const Row rows[kFontSlotCount] = {
+      {"Courier New", 12, 238, 0x31},   {"Symbol", 10, 2, 0x31},          {"Courier New", 10, 238, 0x31},
+      {"Courier New", 8, 238, 0x31},    {"Times New Roman", 12, 238, 2},  {"Times New Roman", 10, 238, 2},
+      {"Courier New", 10, 238, 0x31},   {"Courier New", 10, 238, 0x31},   {"Courier New", 10, 238, 0x31},
+      {"Courier New", 10, 238, 0x31},
+  };
+  FontSlots slots;
+  for (int i = 0; i < kFontSlotCount; ++i) {
+    FontSlot slot = base;
+    slot.font.SetFaceName(rows[i].face);
+    slot.font.charSet = rows[i].charSet;
+    slot.font.pitchAndFamily = rows[i].pitchAndFamily;
+    slot.pointSize = rows[i].points;
+    slot.font.height = HeightFor(rows[i].points, pixelsPerInch);
+    slots[static_cast<size_t>(i)] = slot;
+  }
+  return slots;
+}

@@ -1,0 +1,24 @@
+#include "docwin/SettingsFile.h"
+
+void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std::string& lastPath) {
+  for (const auto* area : {&areas.a, &areas.b, &areas.c}) {
+    for (int32_t value : *area) out.I32(value);
+  }
+  for (const auto* area : {&areas.d, &areas.e, &areas.f}) {
+    for (Real value : *area) out.Real80(value);
+  }
+  for (const auto* area : {&areas.g, &areas.h, &areas.i}) out.Bytes(area->data(), area->size());
+  out.FixedText(lastPath, kPathFieldSize);
+}
+
+bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& lastPath) {
+  for (auto* area : {&areas.a, &areas.b, &areas.c}) {
+    for (int32_t& value : *area) value = in.I32();
+  }
+  for (auto* area : {&areas.d, &areas.e, &areas.f}) {
+    for (Real& value : *area) value = in.Real80();
+  }
+  for (auto* area : {&areas.g, &areas.h, &areas.i}) in.Bytes(area->data(), area->size());
+  lastPath = in.FixedText(kPathFieldSize);
+  return in.Ok();
+}

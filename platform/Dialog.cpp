@@ -1,0 +1,107 @@
+#include "platform/Dialog.h"
+
+Dialog::Dialog(Window* parent, DialogName resource) : Dialog(parent, FindDialogResource(resource)) {}
+
+Dialog::Dialog(Window* parent, const DialogResource* resource)
+    : parent_(parent), resource_(resource), title_(resource != nullptr ? resource->caption : "") {}
+
+Dialog::~Dialog() {
+  // A dialog object that goes while its window is up takes the window with it, without calling back into a
+  // half-destroyed object.
+  native_.reset();
+}
+
+bool Dialog::MakeNative(bool modal) {
+  if (native_ || resource_ == nullptr) return false;
+  modal_ = modal;
+  native_ = CurrentBackend().CreateNativeDialog(*this, *resource_, modal);
+  if (!native_) return false;
+  native_->SetTitle(title_);
+  SetupDialog();
+  return true;
+}
+
+int Dialog::Execute() {
+  if (!MakeNative(true)) return kIdCancel;
+  const int result = native_->RunModal();
+  CleanupDialog();
+  native_.reset();
+  return result;
+}
+
+bool Dialog::Create() { return MakeNative(false); }
+
+void Dialog::Destroy() {
+  if (!native_) return;
+  CleanupDialog();
+  native_.reset();
+}
+
+void Dialog::EndDialog(int result) {
+  if (!native_) return;
+  if (modal_) {
+    native_->EndModal(result);
+  } else {
+    Destroy();
+  }
+}
+
+void Dialog::Show() {
+  if (native_) native_->SetVisible(true);
+}
+
+void Dialog::Hide() {
+  if (native_) native_->SetVisible(false);
+}
+
+bool Dialog::IsVisible() const { return native_ && native_->IsVisible(); }
+
+void Dialog::SetTitle(const std::string& title) {
+  title_ = title;
+  if (native_) native_->SetTitle(title);
+}
+
+ScreenRect Dialog::Frame() const { return native_ ? native_->Frame() : ScreenRect{}; }
+
+void Dialog::MoveTo(int x, int y) {
+  if (native_) native_->Move(x, y);
+}
+
+bool Dialog::HasControl(int id) const { return native_ && native_->HasControl(id); }
+
+void Dialog::SetControlText(int id, const std::string& text) {
+  if (HasControl(id)) native_->SetControlText(id, text);
+}
+
+std::string Dialog::ControlText(int id) const { return HasControl(id) ? native_->ControlText(id) : std::string(); }
+
+void Dialog::SetTextLimit(int id, int maxChars) {
+  if (HasControl(id)) native_->SetTextLimit(id, maxChars);
+}
+
+void Dialog::SetChecked(int id, bool checked) {
+  if (HasControl(id)) native_->SetChecked(id, checked);
+}
+
+bool Dialog::IsChecked(int id) const { return HasControl(id) && native_->IsChecked(id); }
+
+void Dialog::EnableControl(int id, bool enabled) {
+  if (HasControl(id)) native_->EnableControl(id, enabled);
+}
+
+void Dialog::ButtonPressed(int id) {
+  if (!native_) return;
+  if (id == kIdOk) {
+    Ok();
+  } else if (id == kIdCancel) {
+    Cancel();
+  } else {
+    HandleButton(id);
+  }
+}
+
+void Dialog::Ok() {
+  if (CanClose()) EndDialog(kIdOk);
+}
+
+void Dialog::Cancel() { EndDialog(kIdCancel); }

@@ -1,0 +1,83 @@
+#pragma once
+// The toolkit-neutral dialog: built from its resource description (controls by id, laid out by the back end),
+// run modally (Execute) or kept modeless (Create / Show / Hide / Destroy). Buttons arrive at ButtonPressed:
+// button 1 runs Ok, button 2 runs Cancel, every other button HandleButton.
+#include "platform/Backend.h"
+#include "resources/Resources.h"
+
+#include <memory>
+#include <string>
+
+class Dialog {
+ public:
+  Dialog(Window* parent, DialogName resource);
+  // For dialogs whose description is made in code (tests); the resource must outlive the dialog.
+  Dialog(Window* parent, const DialogResource* resource);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Modal: creates the dialog, sets it up, shows it and returns its result once it ends; kIdCancel without a
+  // resource or when it is already on screen.
+  int Execute();
+  // Modeless: creates and sets up the dialog without showing it. True on success.
+  bool Create();
+  // CleanupDialog, then the native dialog goes. The object stays.
+  void Destroy();
+  bool IsCreated() const { return native_ != nullptr; }
+  bool IsModal() const { return modal_; }
+
+  // Ends a modal dialog with the result; a modeless dialog is destroyed.
+  void EndDialog(int result);
+
+  void Show();
+  void Hide();
+  bool IsVisible() const;
+
+  void SetTitle(const std::string& title);
+  const std::string& Title() const { return title_; }
+  ScreenRect Frame() const;
+  void MoveTo(int x, int y);
+
+  // Controls; calls on a dialog that is not created, or on an id it lacks, do nothing (texts read as "").
+  bool HasControl(int id) const;
+  void SetControlText(int id, const std::string& text);
+  std::string ControlText(int id) const;
+  void SetTextLimit(int id, int maxChars);
+  void SetChecked(int id, bool checked);
+  bool IsChecked(int id) const;
+  void EnableControl(int id, bool enabled);
+
+  Window* Parent() const { return parent_; }
+  const DialogResource* Resource() const { return resource_; }
+  NativeDialog* Native() const { return native_.get(); }
+
+  // Called by the back ends when a button is pressed (also for Escape and the close box: kIdCancel).
+  void ButtonPressed(int id);
+
+ protected:
+  // After the native dialog and its controls exist, before it is shown.
+  virtual void SetupDialog() {}
+  // Before the native dialog goes.
+  virtual void CleanupDialog() {}
+  // The close check of button 1.
+  virtual bool CanClose() { return true; }
+  // Button 1: ends the dialog with kIdOk when CanClose agrees.
+  virtual void Ok();
+  // Button 2: ends the dialog with kIdCancel.
+  virtual void Cancel();
+  // Any other button; true when handled.
+  virtual bool HandleButton(int id) {
+    (void)id;
+    return false;
+  }
+
+ private:
+  bool MakeNative(bool modal);
+
+  Window* parent_;
+  const DialogResource* resource_;
+  std::string title_;
+  bool modal_ = false;
+  std::unique_ptr<NativeDialog> native_;
+};

@@ -1,0 +1,180 @@
+#include "platform/headless/HeadlessDialog.h"
+
+#include "platform/Dialog.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr int kCharWidth = 8;
+constexpr int kRowHeight = 24;
+constexpr int kGap = 6;
+constexpr int kMargin = 10;
+constexpr int kCaption = 23;
+
+// "width=30" among the options gives 30 characters.
+int WidthOption(const char* options) {
+  std::string_view text = options != nullptr ? options : "";
+  const size_t at = text.find("width=");
+  if (at == std::string_view::npos) return -1;
+  int value = 0;
+  for (size_t i = at + 6; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+ScreenSize ControlSize(const DialogControlResource& control) {
+  const int chars = static_cast<int>(std::strlen(control.text));
+  const int widthChars = WidthOption(control.options);
+  switch (control.kind) {
+    case ControlKind::Edit:
+    case ControlKind::ComboBox:
+      return {(widthChars > 0 ? widthChars : 16) * kCharWidth, kRowHeight};
+    case ControlKind::MultiEdit:
+    case ControlKind::ListBox:
+      return {(widthChars > 0 ? widthChars : 30) * kCharWidth, 5 * kRowHeight};
+    case ControlKind::Button:
+    case ControlKind::DefaultButton:
+      return {std::max(75, chars * kCharWidth + 16), kRowHeight};
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+      return {20 + chars * kCharWidth, kRowHeight};
+    case ControlKind::ScrollBar:
+      return {(widthChars > 0 ? widthChars : 20) * kCharWidth, 16};
+    case ControlKind::Static:
+    case ControlKind::GroupBox:
+      return {std::max(widthChars, chars) * kCharWidth, kRowHeight};
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
+ScreenSize HeadlessDialogSize(const DialogResource& resource) {
+  int width = 0;
+  int height = 0;
+  int row = -1;
+  int rowWidth = 0;
+  int rowHeight = 0;
+  auto closeRow = [&] {
+    if (row < 0) return;
+    width = std::max(width, rowWidth);
+    height += rowHeight + kGap;
+  };
+  for (int i = 0; i < resource.count; ++i) {
+    const DialogControlResource& control = resource.controls[i];
+    const ScreenSize size = ControlSize(control);
+    if (control.row != row) {
+      closeRow();
+      row = control.row;
+      rowWidth = size.width;
+      rowHeight = size.height;
+    } else {
+      rowWidth += kGap + size.width;
+      rowHeight = std::max(rowHeight, size.height);
+    }
+  }
+  closeRow();
+  return {std::max(width, 120) + 2 * kMargin, height + 2 * kMargin + kCaption};
+}
+
+HeadlessDialog::HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const DialogResource& resource, bool modal)
+    : backend_(backend), owner_(owner), resourceName_(resource.name), title_(resource.caption), modal_(modal) {
+  int group = -1;
+  bool previousWasRadio = false;
+  for (int i = 0; i < resource.count; ++i) {
+    const DialogControlResource& source = resource.controls[i];
+    const bool radio = source.kind == ControlKind::Radio;
+    if (radio && !previousWasRadio) ++group;
+    previousWasRadio = radio;
+    if (source.id < 0) continue;  // controls without an id cannot be addressed
+    HeadlessControl control;
+    control.kind = source.kind;
+    control.text = source.text;
+    control.group = radio ? group : -1;
+    controls_[source.id] = control;
+  }
+  const ScreenSize size = HeadlessDialogSize(resource);
+  frame_ = {0, 0, size.width, size.height};
+}
+
+HeadlessDialog::~HeadlessDialog() { backend_.ForgetDialog(this); }
+
+const HeadlessControl* HeadlessDialog::Control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : &it->second;
+}
+
+void HeadlessDialog::SetControlText(int id, const std::string& text) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  it->second.text = text;
+  if (it->second.limit >= 0 && static_cast<int>(text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
+}
+
+std::string HeadlessDialog::ControlText(int id) const {
+  const HeadlessControl* control = Control(id);
+  return control != nullptr ? control->text : std::string();
+}
+
+void HeadlessDialog::SetTextLimit(int id, int maxChars) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  it->second.limit = std::max(0, maxChars);
+  if (static_cast<int>(it->second.text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
+}
+
+void HeadlessDialog::SetChecked(int id, bool checked) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  it->second.checked = checked;
+  // Radio buttons of one group exclude each other.
+  if (checked && it->second.kind == ControlKind::Radio) {
+    for (auto& [otherId, other] : controls_) {
+      if (otherId != id && other.kind == ControlKind::Radio && other.group == it->second.group) other.checked = false;
+    }
+  }
+}
+
+bool HeadlessDialog::IsChecked(int id) const {
+  const HeadlessControl* control = Control(id);
+  return control != nullptr && control->checked;
+}
+
+void HeadlessDialog::EnableControl(int id, bool enabled) {
+  auto it = controls_.find(id);
+  if (it != controls_.end()) it->second.enabled = enabled;
+}
+
+int HeadlessDialog::RunModal() {
+  if (ended_) return result_;
+  visible_ = true;
+  return backend_.RunModalDialog(*this);
+}
+
+void HeadlessDialog::EndModal(int result) {
+  ended_ = true;
+  result_ = result;
+  visible_ = false;
+}
+
+void HeadlessDialog::Type(int id, const std::string& text) { SetControlText(id, text); }
+
+void HeadlessDialog::Check(int id, bool checked) { SetChecked(id, checked); }
+
+void HeadlessDialog::Press(int id) {
+  // A pressed button that does not exist or is grayed does nothing, as on a screen.
+  const HeadlessControl* control = Control(id);
+  if (id != kIdCancel && (control == nullptr || !control->enabled)) return;
+  owner_.ButtonPressed(id);  // may destroy this object
+}
+
+void HeadlessDialog::Perform(const DialogAction& action) {
+  switch (action.kind) {
+    case DialogAction::Kind::Type: Type(action.id, action.text); break;
+    case DialogAction::Kind::Check: Check(action.id, action.checked); break;
+    case DialogAction::Kind::Press: Press(action.id); break;
+  }
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Dialogs of the test back end: every control's state is kept and observable, and tests play the user through
+// DialogScript (type into an edit, check a box, press a button).
+#include "platform/Backend.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class HeadlessBackend;
+
+struct HeadlessControl {
+  ControlKind kind = ControlKind::Static;
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  int limit = -1;  // most characters an edit takes; -1 without a limit
+  int group = -1;  // radio buttons of one run of consecutive radios share a group
+};
+
+// One step of the user.
+struct DialogAction {
+  enum class Kind { Type, Check, Press };
+  Kind kind;
+  int id;
+  std::string text;   // Type: code page 1250
+  bool checked = true;
+};
+
+// What a test's user does in the next modal dialog: the steps in order. When the steps are used up and the
+// dialog is still open, it is cancelled (button 2, then forcibly).
+class DialogScript {
+ public:
+  DialogScript() = default;
+  // Only a dialog of this resource may take the script; another one is cancelled and reported.
+  explicit DialogScript(std::string resource) : resource_(std::move(resource)) {}
+
+  DialogScript& Type(int id, std::string text) {
+    actions_.push_back({DialogAction::Kind::Type, id, std::move(text)});
+    return *this;
+  }
+  DialogScript& Check(int id, bool checked = true) {
+    actions_.push_back({DialogAction::Kind::Check, id, {}, checked});
+    return *this;
+  }
+  DialogScript& Press(int id) {
+    actions_.push_back({DialogAction::Kind::Press, id, {}});
+    return *this;
+  }
+
+  const std::string& Resource() const { return resource_; }
+  const std::vector<DialogAction>& Actions() const { return actions_; }
+
+ private:
+  std::string resource_;
+  std::vector<DialogAction> actions_;
+};
+
+class HeadlessDialog : public NativeDialog {
+ public:
+  HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const DialogResource& resource, bool modal);
+  ~HeadlessDialog() override;
+
+  // NativeDialog.
+  void SetTitle(const std::string& title) override { title_ = title; }
+  bool HasControl(int id) const override { return controls_.count(id) != 0; }
+  void SetControlText(int id, const std::string& text) override;
+  std::string ControlText(int id) const override;
+  void SetTextLimit(int id, int maxChars) override;
+  void SetChecked(int id, bool checked) override;
+  bool IsChecked(int id) const override;
+  void EnableControl(int id, bool enabled) override;
+  ScreenRect Frame() const override { return frame_; }
+  void Move(int x, int y) override {
+    frame_.x = x;
+    frame_.y = y;
+  }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool IsVisible() const override { return visible_; }
+  int RunModal() override;
+  void EndModal(int result) override;
+
+  // The user's actions, for modeless dialogs (modal ones take a DialogScript). Press may destroy this object
+  // (a modeless dialog ends by being destroyed): do not use the dialog afterwards unless it is still open.
+  void Type(int id, const std::string& text);
+  void Check(int id, bool checked = true);
+  void Press(int id);
+  void Perform(const DialogAction& action);
+
+  Dialog& Owner() const { return owner_; }
+  const std::string& ResourceName() const { return resourceName_; }
+  const std::string& Title() const { return title_; }
+  bool IsModal() const { return modal_; }
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
+  const std::map<int, HeadlessControl>& Controls() const { return controls_; }
+  const HeadlessControl* Control(int id) const;
+
+ private:
+  HeadlessBackend& backend_;
+  Dialog& owner_;
+  std::string resourceName_;
+  std::string title_;
+  bool modal_;
+  bool visible_ = false;
+  bool ended_ = false;
+  int result_ = 0;
+  ScreenRect frame_{};
+  std::map<int, HeadlessControl> controls_;
+};
+
+// The size a dialog's description takes on the headless screen: fixed character and row metrics, so that tests
+// know where a dialog lands.
+ScreenSize HeadlessDialogSize(const DialogResource& resource);

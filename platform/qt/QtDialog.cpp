@@ -1,0 +1,232 @@
+#include "platform/qt/QtDialog.h"
+
+#include "platform/Dialog.h"
+#include "platform/qt/QtText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+namespace {
+
+// Escape and the close box press button 2, as they do on every dialog of the workbench.
+class ResourceDialog : public QDialog {
+ public:
+  ResourceDialog(QtDialog& native, QWidget* parent) : QDialog(parent), native_(native) {}
+
+  void Forget() { forgotten_ = true; }
+
+ protected:
+  void reject() override {
+    if (!forgotten_) native_.Pressed(kIdCancel);
+  }
+  void accept() override {
+    if (!forgotten_) native_.Pressed(kIdOk);
+  }
+
+ private:
+  QtDialog& native_;
+  bool forgotten_ = false;
+};
+
+int WidthOption(const char* options) {
+  std::string_view text = options != nullptr ? options : "";
+  const size_t at = text.find("width=");
+  if (at == std::string_view::npos) return -1;
+  int value = 0;
+  for (size_t i = at + 6; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+}  // namespace
+
+QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QWidget* parent) : owner_(&owner) {
+  auto* dialog = new ResourceDialog(*this, parent);
+  dialog_ = dialog;
+  dialog_->setModal(modal);
+  dialog_->setWindowTitle(ToQt(resource.caption));
+  auto* column = new QVBoxLayout(dialog_);
+  const QFontMetrics metrics(dialog_->font());
+
+  QHBoxLayout* rowLayout = nullptr;
+  int row = -1;
+  QButtonGroup* radioGroup = nullptr;
+  QPushButton* defaultButton = nullptr;
+  QPushButton* okButton = nullptr;
+  for (int i = 0; i < resource.count; ++i) {
+    const DialogControlResource& control = resource.controls[i];
+    if (control.row != row) {
+      row = control.row;
+      rowLayout = new QHBoxLayout;
+      column->addLayout(rowLayout);
+    }
+    const QString text = ToQt(control.text);
+    const int widthChars = WidthOption(control.options);
+    QWidget* widget = nullptr;
+    if (control.kind != ControlKind::Radio) radioGroup = nullptr;
+    switch (control.kind) {
+      case ControlKind::Static: widget = new QLabel(text); break;
+      case ControlKind::GroupBox: {
+        auto* label = new QLabel(text);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        widget = label;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text);
+        if (std::string_view(control.options).find("password") != std::string_view::npos) {
+          edit->setEchoMode(QLineEdit::Password);
+        }
+        widget = edit;
+        break;
+      }
+      case ControlKind::MultiEdit: widget = new QPlainTextEdit(text); break;
+      case ControlKind::Button:
+      case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, [this, id] { Pressed(id); });
+        if (control.kind == ControlKind::DefaultButton) defaultButton = button;
+        if (id == kIdOk) okButton = button;
+        widget = button;
+        break;
+      }
+      case ControlKind::CheckBox: widget = new QCheckBox(text); break;
+      case ControlKind::Radio: {
+        auto* radio = new QRadioButton(text);
+        // Radio buttons of one run of consecutive radios exclude each other.
+        if (radioGroup == nullptr) {
+          radioGroup = new QButtonGroup(dialog_);
+          radioGroup->setExclusive(true);
+        }
+        radioGroup->addButton(radio);
+        widget = radio;
+        break;
+      }
+      case ControlKind::ListBox: widget = new QListWidget; break;
+      case ControlKind::ComboBox: {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        combo->setEditText(text);
+        widget = combo;
+        break;
+      }
+      case ControlKind::ScrollBar: widget = new QScrollBar(Qt::Horizontal); break;
+    }
+    if (widget == nullptr) continue;
+    if (widthChars > 0) widget->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * widthChars);
+    rowLayout->addWidget(widget);
+    if (control.id >= 0) {
+      widget->setObjectName(QString("control-%1").arg(control.id));
+      controls_[control.id] = widget;
+    }
+  }
+  if (defaultButton == nullptr) defaultButton = okButton;
+  if (defaultButton != nullptr) defaultButton->setDefault(true);
+  dialog_->adjustSize();
+}
+
+QtDialog::~QtDialog() {
+  owner_ = nullptr;
+  if (dialog_) {
+    static_cast<ResourceDialog*>(dialog_.data())->Forget();
+    dialog_->hide();
+    dialog_->deleteLater();
+  }
+}
+
+void QtDialog::Pressed(int id) {
+  if (owner_ != nullptr) owner_->ButtonPressed(id);  // may destroy this object
+}
+
+QWidget* QtDialog::Control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void QtDialog::SetTitle(const std::string& title) {
+  if (dialog_) dialog_->setWindowTitle(ToQt(title));
+}
+
+void QtDialog::SetControlText(int id, const std::string& text) {
+  QWidget* widget = Control(id);
+  const QString value = ToQt(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(value);
+  else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) multi->setPlainText(value);
+  else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(value);
+  else if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setEditText(value);
+  if (dialog_) dialog_->adjustSize();
+}
+
+std::string QtDialog::ControlText(int id) const {
+  QWidget* widget = Control(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) return FromQt(multi->toPlainText());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return FromQt(combo->currentText());
+  return {};
+}
+
+void QtDialog::SetTextLimit(int id, int maxChars) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->setMaxLength(maxChars < 0 ? 0 : maxChars);
+}
+
+void QtDialog::SetChecked(int id, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
+}
+
+bool QtDialog::IsChecked(int id) const {
+  auto* button = qobject_cast<QAbstractButton*>(Control(id));
+  return button != nullptr && button->isChecked();
+}
+
+void QtDialog::EnableControl(int id, bool enabled) {
+  if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
+}
+
+ScreenRect QtDialog::Frame() const {
+  if (!dialog_) return {};
+  const QRect r = dialog_->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtDialog::Move(int x, int y) {
+  if (dialog_) dialog_->move(x, y);
+}
+
+void QtDialog::SetVisible(bool visible) {
+  if (dialog_) dialog_->setVisible(visible);
+}
+
+bool QtDialog::IsVisible() const { return dialog_ && dialog_->isVisible(); }
+
+int QtDialog::RunModal() {
+  if (ended_ || !dialog_) return result_;
+  const int result = dialog_->exec();
+  return ended_ ? result_ : result;
+}
+
+void QtDialog::EndModal(int result) {
+  ended_ = true;
+  result_ = result;
+  if (dialog_) dialog_->done(result);
+}

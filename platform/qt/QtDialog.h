@@ -1,0 +1,46 @@
+#pragma once
+// The Qt side of one dialog: a QDialog whose controls are made from the resource description and laid out in
+// rows (controls of one row side by side). Every control's widget is named "control-<id>" so that the GUI tests
+// can find it.
+#include "platform/Backend.h"
+
+#include <QPointer>
+
+#include <map>
+
+class QDialog;
+class QWidget;
+
+class QtDialog : public NativeDialog {
+ public:
+  QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QWidget* parent);
+  ~QtDialog() override;
+
+  void SetTitle(const std::string& title) override;
+  bool HasControl(int id) const override { return controls_.count(id) != 0; }
+  void SetControlText(int id, const std::string& text) override;
+  std::string ControlText(int id) const override;
+  void SetTextLimit(int id, int maxChars) override;
+  void SetChecked(int id, bool checked) override;
+  bool IsChecked(int id) const override;
+  void EnableControl(int id, bool enabled) override;
+  ScreenRect Frame() const override;
+  void Move(int x, int y) override;
+  void SetVisible(bool visible) override;
+  bool IsVisible() const override;
+  int RunModal() override;
+  void EndModal(int result) override;
+
+  QDialog* Widget() const { return dialog_; }
+  // A button was pressed (or Escape, or the close box): tell the owner unless it has gone.
+  void Pressed(int id);
+
+ private:
+  QWidget* Control(int id) const;
+
+  Dialog* owner_;
+  QPointer<QDialog> dialog_;
+  std::map<int, QWidget*> controls_;
+  bool ended_ = false;
+  int result_ = 0;
+};

@@ -1,0 +1,406 @@
+// Document files of a drawing window: save and reopen, the refusals that leave the window untouched, every
+// truncated file, a save that fails, and the save question on closing.
+#include "TestDocWin.h"
+
+#include "resources/CommandIds.h"
+#include "resources/TextEncoding.h"
+#include "shell/MessageBoxes.h"
+#include "shell/TMsgDlg.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
+  const auto u = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+void PutI16(std::vector<uint8_t>& bytes, size_t offset, int16_t value) {
+  bytes[offset] = static_cast<uint8_t>(static_cast<uint16_t>(value) & 0xFF);
+  bytes[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
+}
+
+// Everything of a window that a document load could change.
+struct Snapshot {
+  std::vector<uint8_t> header;
+  std::vector<int16_t> values;
+  std::string note;
+  ProtectionTexts protection;
+  int16_t flags;
+  bool unlocked;
+  std::string path;
+  std::string lastPath;
+  bool named;
+  bool modified;
+  std::string title;
+  ScreenRect frame;
+  WindowPlacement placement;
+  int clears;
+  int32_t fileVersion;
+
+  static Snapshot Of(TTestDocWin& window) {
+    BinWriter header;
+    WriteSettingsHeader(header, window.CurrentSettingsHeader(0));
+    return {header.Data(),         window.values,          window.note,        window.Protection(),
+            window.ProtectionFlags(), window.IsUnlocked(),  window.DocumentPath(), window.LastDocumentPath(),
+            window.HasName(),      window.IsModified(),     window.Title(),     window.Frame(),
+            window.Placement(),    window.clearCount,       window.FileVersion()};
+  }
+};
+
+void ExpectSame(const Snapshot& a, const Snapshot& b, const std::string& context) {
+  EXPECT_EQ(a.header, b.header) << context;
+  EXPECT_EQ(a.values, b.values) << context;
+  EXPECT_EQ(a.note, b.note) << context;
+  EXPECT_TRUE(a.protection == b.protection) << context;
+  EXPECT_EQ(a.flags, b.flags) << context;
+  EXPECT_EQ(a.unlocked, b.unlocked) << context;
+  EXPECT_EQ(a.path, b.path) << context;
+  EXPECT_EQ(a.lastPath, b.lastPath) << context;
+  EXPECT_EQ(a.named, b.named) << context;
+  EXPECT_EQ(a.modified, b.modified) << context;
+  EXPECT_EQ(a.title, b.title) << context;
+  EXPECT_EQ(a.frame, b.frame) << context;
+  EXPECT_EQ(a.placement.x, b.placement.x) << context;
+  EXPECT_EQ(a.placement.width, b.placement.width) << context;
+  EXPECT_EQ(a.clears, b.clears) << context;
+  EXPECT_EQ(a.fileVersion, b.fileVersion) << context;
+}
+
+class DocumentFileTest : public DocWinTest {
+ protected:
+  // A saved document with values, a note with Croatian letters and a protection block.
+  std::string SaveSample(const std::string& name) {
+    TTestDocWin& writer = NewWindow();
+    writer.values = {1, -2, 300};
+    writer.note = Utf8ToCp1250("bilješka: čćđšž");
+    writer.Protect(kProtectHistory, "Tajna");
+    writer.SetFrame({20, 30, 500, 400});
+    writer.SetDocumentPath(File(name), true);
+    EXPECT_TRUE(writer.SaveDocument());
+    return File(name);
+  }
+
+  // A live window with a document of its own and settings that differ from any file's.
+  TTestDocWin& LiveWindow() {
+    const std::string path = SaveSample("live.tst");
+    TTestDocWin& window = NewWindow("bezimena2.tst");
+    window.SetDocumentPath(path, false);
+    EXPECT_EQ(window.LoadDocument(), 0);
+    window.values = {42};
+    window.note = "live";
+    FontSlot slot;
+    slot.pointSize = 44;
+    window.SetFontSlot(7, slot);
+    window.SetColorSlot(3, 2);
+    PrintFormat format;
+    format.pictureWidth = -1;
+    format.inchesPerUnit = 2;
+    window.SetPrintFormat(format);
+    window.SetFrame({70, 80, 300, 200});
+    return window;
+  }
+};
+
+TEST_F(DocumentFileTest, SaveAndReopenGiveTheSameDocument) {
+  const std::string path = SaveSample("a.tst");
+  TTestDocWin& reader = NewWindow("bezimena2.tst");
+  reader.SetDocumentPath(path, false);
+  ASSERT_EQ(reader.LoadDocument(), 0);
+  EXPECT_EQ(reader.values, (std::vector<int16_t>{1, -2, 300}));
+  EXPECT_EQ(reader.note, Utf8ToCp1250("bilješka: čćđšž"));
+  EXPECT_EQ(reader.ProtectionFlags(), kProtectHistory);
+  EXPECT_EQ(reader.Protection().author, "Ana");
+  EXPECT_FALSE(reader.IsUnlocked());
+  EXPECT_TRUE(reader.HasName());
+  EXPECT_FALSE(reader.IsModified());
+  EXPECT_EQ(reader.Title(), "a.tst+");
+  EXPECT_EQ(reader.LastDocumentPath(), path);
+  EXPECT_EQ(reader.FileVersion(), TTestDocWin::kVersion);
+  EXPECT_EQ(reader.Frame(), (ScreenRect{20, 30, 500, 400}));
+  EXPECT_EQ(reader.clearCount, 1);
+  // Header, three values with their count, the note, the flags, and the protection block's five counted strings.
+  const size_t hash = reader.Protection().passwordHash.size();
+  EXPECT_EQ(ReadBytes(path).size(), kSettingsHeaderSize + 2 + 6 + (2 + 16) + 2 + (2 + hash + 1) + (2 + 4) + 3 * 3);
+}
+
+TEST_F(DocumentFileTest, APlacementOffTheScreenGivesTheDefaultOne) {
+  const std::string path = File("far.tst");
+  TTestDocWin& writer = NewWindow();
+  writer.SetFrame({1200, 30, 500, 400});  // its right edge is beyond the 1280-pixel screen
+  writer.SetDocumentPath(path, true);
+  ASSERT_TRUE(writer.SaveDocument());
+  TTestDocWin& reader = NewWindow();
+  reader.SetDocumentPath(path, false);
+  ASSERT_EQ(reader.LoadDocument(), 0);
+  const ScreenRect frame = reader.Frame();
+  EXPECT_LT(frame.x, 80);
+  EXPECT_GE(frame.y, 43);
+  EXPECT_LT(frame.y, 43 + 30);
+  EXPECT_EQ(frame.width, 640);
+  EXPECT_EQ(frame.height, 640);
+}
+
+TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
+  const std::string good = SaveSample("good.tst");
+  const std::vector<uint8_t> bytes = ReadBytes(good);
+  const size_t body = kSettingsHeaderSize;
+  const size_t note = body + 8;                // after the value count and three values
+  const size_t hash = note + 2 + 16 + 2;       // after the note ("bilješka: čćđšž" and its zero) and the flags
+  const size_t hashLength = static_cast<size_t>(bytes[hash]) - 1;
+  const size_t author = hash + 2 + hashLength + 1;
+  struct Row {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int16_t status;
+  };
+  auto with32 = [&bytes](size_t offset, int32_t value) {
+    std::vector<uint8_t> changed = bytes;
+    PutI32(changed, offset, value);
+    return changed;
+  };
+  auto with16 = [&bytes](size_t offset, int16_t value) {
+    std::vector<uint8_t> changed = bytes;
+    PutI16(changed, offset, value);
+    return changed;
+  };
+  const std::vector<Row> rows = {
+      {"another kind", with32(0, 625), ERR_CANNOT_OPEN},
+      {"version 0", with32(4, 0), ERR_CANNOT_OPEN},
+      {"negative version", with32(4, -3), ERR_CANNOT_OPEN},
+      {"newer version", with32(4, TTestDocWin::kVersion + 1), ERR_INCOMPATIBLE_VERSION},
+      {"font count beyond the slots", with32(60, 11), ERR_CANNOT_OPEN},
+      {"colour-slot count beyond the slots", with32(64, 16), ERR_CANNOT_OPEN},
+      {"palette count beyond the palette", with32(32, 26), ERR_CANNOT_OPEN},
+      {"palette count beyond the file", with32(32, 25), ERR_CANNOT_OPEN},
+      {"value count beyond the file", with16(body, 30000), ERR_CANNOT_OPEN},
+      {"negative value count", with16(body, -1), ERR_CANNOT_OPEN},
+      {"note longer than its buffer", with16(note, 300), ERR_CANNOT_OPEN},
+      {"note of length 0", with16(note, 0), ERR_CANNOT_OPEN},
+      {"note beyond the file", with16(note, 250), ERR_CANNOT_OPEN},
+      {"password hash longer than its buffer", with16(hash, 129), ERR_CANNOT_OPEN},
+      {"author longer than 100", with16(author, 102), ERR_CANNOT_OPEN},
+      {"negative author length", with16(author, -4), ERR_CANNOT_OPEN},
+      {"empty file", {}, ERR_CANNOT_OPEN},
+  };
+  TTestDocWin& window = LiveWindow();
+  const Snapshot before = Snapshot::Of(window);
+  size_t boxes = backend_.MessageBoxes().size();
+  for (const Row& row : rows) {
+    const std::string path = File("bad.tst");
+    WriteBytes(path, row.bytes);
+    backend_.QueueFileDialogAnswer(path);
+    ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << row.name;
+    ExpectSame(before, Snapshot::Of(window), row.name);
+    ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << row.name;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, StatusText(row.status)) << row.name;
+    ++boxes;
+  }
+  // A file that is not there at all.
+  backend_.QueueFileDialogAnswer(File("nema.tst"));
+  window.ExecuteCommand(CM_OPEN);
+  ExpectSame(before, Snapshot::Of(window), "missing file");
+  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku");
+  // The good file still loads, so the refusals were the file's fault.
+  backend_.QueueFileDialogAnswer(good);
+  window.ExecuteCommand(CM_OPEN);
+  EXPECT_EQ(window.values, (std::vector<int16_t>{1, -2, 300}));
+  EXPECT_EQ(window.DocumentPath(), good);
+}
+
+TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {
+  const std::vector<uint8_t> bytes = ReadBytes(SaveSample("whole.tst"));
+  TTestDocWin& window = LiveWindow();
+  const Snapshot before = Snapshot::Of(window);
+  const std::string path = File("cut.tst");
+  const std::string rememberedPath = window.DocumentPath();
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    WriteBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+    window.SetDocumentPath(path, before.named);
+    ASSERT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN) << size;
+    window.SetDocumentPath(rememberedPath, before.named);
+    if (size % 97 == 0 || size + 1 == bytes.size()) ExpectSame(before, Snapshot::Of(window), std::to_string(size));
+  }
+  ExpectSame(before, Snapshot::Of(window), "after the sweep");
+}
+
+TEST_F(DocumentFileTest, AFailedSaveKeepsTheOldFileAndTheWindowModified) {
+  const std::string path = File("keep.tst");
+  TTestDocWin& window = NewWindow();
+  window.values = {5};
+  window.SetDocumentPath(path, true);
+  ASSERT_TRUE(window.SaveDocument());
+  const std::vector<uint8_t> old = ReadBytes(path);
+
+  window.values.assign(TTestDocWin::kMostValues, 7);
+  window.SetModified();
+  // The file system refuses files larger than 2000 bytes while the save runs.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 2000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  window.ExecuteCommand(CM_SAVE);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_TRUE(window.IsModified());
+  ASSERT_FALSE(backend_.MessageBoxes().empty());
+  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu spremiti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes().back().caption, "hmm ...");
+  // The caption keeps the saving text: string 1 ("spremi promjene "), a blank and the file title.
+  EXPECT_EQ(window.Title(), "spremi promjene  keep.tst");
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folders_.Dir().Path())) {
+    if (entry.is_regular_file()) ++files;
+  }
+  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST_F(DocumentFileTest, SaveQuestionOnClosing) {
+  struct Row {
+    const char* name;
+    int button;              // pressed in the question; 0 leaves it unscripted
+    bool named;
+    const char* saveAnswer;  // the save dialog's answer for an unnamed document; nullptr: no dialog expected
+    bool closes;
+    bool saved;
+  };
+  const Row rows[] = {
+      {"yes saves and closes", CM_YES, true, nullptr, true, true},
+      {"no drops the changes and closes", CM_NO, true, nullptr, true, false},
+      {"cancel keeps the window open", kIdCancel, true, nullptr, false, false},
+      {"an unanswered question keeps it open", 0, true, nullptr, false, false},
+      {"yes without a name asks for one", CM_YES, false, "novi", true, true},
+      {"yes without a name, dialog cancelled", CM_YES, false, "", false, false},
+  };
+  for (const Row& row : rows) {
+    const std::string path = File("q.tst");
+    std::filesystem::remove(path);
+    TTestDocWin& window = NewWindow("q.tst");
+    window.values = {9};
+    window.SetModified();
+    if (row.named) window.SetDocumentPath(path, true);
+    if (row.button != 0) backend_.QueueDialog(DialogScript("YNCMBOX").Press(row.button));
+    if (row.saveAnswer != nullptr) {
+      backend_.QueueFileDialogAnswer(*row.saveAnswer != '\0' ? File(row.saveAnswer) : "");
+    }
+    const bool closed = window.CloseWindow();
+    EXPECT_EQ(closed, row.closes) << row.name;
+    EXPECT_EQ(!window.IsCreated(), row.closes) << row.name;
+    const auto& question = backend_.Dialogs().back();
+    EXPECT_EQ(question.resource, "YNCMBOX") << row.name;
+    EXPECT_EQ(question.title, Utf8ToCp1250("pažljivo!")) << row.name;
+    EXPECT_EQ(question.shown.at(231).text, "spremi promjene q.tst?") << row.name;
+    const std::string written = row.named ? path : File("novi.tst");  // the default extension is added
+    EXPECT_EQ(std::filesystem::exists(written), row.saved) << row.name;
+    if (!row.closes) {
+      EXPECT_TRUE(window.IsModified()) << row.name;
+      EXPECT_EQ(window.Title(), "q.tst") << row.name;
+    }
+    if (row.saved) std::filesystem::remove(written);
+  }
+  EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
+}
+
+TEST_F(DocumentFileTest, AnsweringNoHidesTheWindowAndALaterCloseDoesNotAsk) {
+  TTestDocWin& window = NewWindow();
+  window.values = {1};
+  window.SetModified();
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  window.ExecuteCommand(CM_QUERY_CLOSE);
+  EXPECT_FALSE(window.IsVisible());
+  EXPECT_TRUE(window.IsHidden());
+  EXPECT_TRUE(window.IsCreated());
+  EXPECT_EQ(window.values, (std::vector<int16_t>{1}));  // hidden, not emptied
+  EXPECT_FALSE(window.IsModified());
+  const size_t asked = backend_.Dialogs().size();
+  EXPECT_TRUE(window.CloseWindow());
+  EXPECT_EQ(backend_.Dialogs().size(), asked);
+}
+
+TEST_F(DocumentFileTest, SaveAsOverAnExistingFileAsksFirst) {
+  const std::string existing = SaveSample("postoji.tst");
+  const std::vector<uint8_t> old = ReadBytes(existing);
+  TTestDocWin& window = NewWindow("bezimena3.tst");
+  window.values = {3};
+  backend_.QueueFileDialogAnswer(existing);
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  window.ExecuteCommand(CM_SAVE_AS);
+  EXPECT_EQ(ReadBytes(existing), old);
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "pisati preko postoje\xe6" "e datoteke?");
+  EXPECT_EQ(window.DocumentPath(), "bezimena3.tst");  // a refused name is not kept
+  EXPECT_FALSE(window.HasName());
+  EXPECT_EQ(window.Title(), "bezimena3.tst");
+
+  backend_.QueueFileDialogAnswer(existing);
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
+  window.ExecuteCommand(CM_SAVE_AS);
+  EXPECT_NE(ReadBytes(existing), old);
+  EXPECT_EQ(window.DocumentPath(), existing);
+  EXPECT_EQ(window.Title(), "postoji.tst");
+  EXPECT_EQ(window.LastDocumentPath(), existing);
+}
+
+TEST_F(DocumentFileTest, SavingAnUnnamedWindowAsksForANameFirst) {
+  TTestDocWin& window = NewWindow("bezimena4.tst");
+  window.SetModified();
+  window.ExecuteCommand(CM_SAVE);  // the save dialog is cancelled
+  ASSERT_EQ(backend_.FileDialogs().size(), 1u);
+  EXPECT_EQ(backend_.FileDialogs()[0].data.path, "bezimena4.tst");
+  EXPECT_EQ(backend_.FileDialogs()[0].data.defaultExtension, "tst");
+  EXPECT_EQ(window.Title(), "bezimena4.tst");
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_TRUE(backend_.MessageBoxes().empty());
+}
+
+TEST_F(DocumentFileTest, StartUpFileOrLastDocument) {
+  const std::string good = SaveSample("zadnji.tst");
+  struct Row {
+    const char* name;
+    std::string startup;
+    bool openLast;
+    std::string last;
+    int16_t status;
+    bool loaded;
+  };
+  const std::vector<Row> rows = {
+      {"nothing to open", "", true, File("nema.tst"), ERR_CANNOT_OPEN, false},
+      {"open-last off", "", false, good, ERR_CANNOT_OPEN, false},
+      {"last document", "", true, good, 0, true},
+      {"start-up file", good, false, "", 0, true},
+      {"broken start-up falls back to the last", File("nema.tst"), true, good, 0, true},
+  };
+  for (const Row& row : rows) {
+    TTestDocWin& window = NewWindow("bezimena5.tst");
+    window.startupFileName = row.startup;
+    window.openLast = row.openLast;
+    window.SetLastDocumentPath(row.last);
+    EXPECT_EQ(window.OpenStartupFile(), row.status) << row.name;
+    EXPECT_EQ(window.values.size() == 3, row.loaded) << row.name;
+    EXPECT_EQ(window.DocumentPath(), row.loaded ? good : "bezimena5.tst") << row.name;
+  }
+}
+
+TEST_F(DocumentFileTest, CaptionShowsProtectionAndExtraText) {
+  TTestDocWin& window = NewWindow("lik.tst");
+  window.UpdateCaption(false, " (1)");
+  EXPECT_EQ(window.Title(), "lik.tst (1)");
+  window.Protect(kProtectNotebook, "x");
+  window.UpdateCaption(false);
+  EXPECT_EQ(window.Title(), "lik.tst+");
+  window.UpdateCaption(true);
+  EXPECT_EQ(window.Title(), "spremi promjene  lik.tst");
+  window.ShowAnimationStatus(11, 3, 0);
+  EXPECT_EQ(window.Title(), "Q=prekid X,Y,Z,R=os F=brzo S=sporo razmaknica=vrti 3");
+  window.ShowAnimationStatus(1, 3, 0);
+  EXPECT_EQ(window.Title(), "pritisni Q za prekid");
+}
+
+}  // namespace

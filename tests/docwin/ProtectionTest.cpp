@@ -1,0 +1,242 @@
+// Figure protection: the password hash, the password question, the protection dialog and the author data.
+#include "TestDocWin.h"
+
+#include "resources/CommandIds.h"
+#include "resources/TextEncoding.h"
+#include "shell/MessageBoxes.h"
+
+#include <algorithm>
+
+namespace {
+
+TEST(PasswordHash, IsOneWayAndExact) {
+  std::string hash;
+  ASSERT_TRUE(HashPassword("Tajna", PasswordHashLimits::Minimal(), hash));
+  EXPECT_EQ(hash.find("Tajna"), std::string::npos);
+  EXPECT_EQ(hash.rfind("$argon2", 0), 0u);
+  EXPECT_LT(hash.size(), kPasswordHashSize);
+  EXPECT_TRUE(PasswordMatches("Tajna", hash));
+  EXPECT_FALSE(PasswordMatches("tajna", hash));   // case counts
+  EXPECT_FALSE(PasswordMatches("TAJNA", hash));
+  EXPECT_FALSE(PasswordMatches("Tajna ", hash));
+  EXPECT_FALSE(PasswordMatches("", hash));
+  EXPECT_FALSE(PasswordMatches("Tajna", ""));     // no password was ever set
+  EXPECT_FALSE(PasswordMatches("Tajna", "not a hash"));
+  std::string again;
+  ASSERT_TRUE(HashPassword("Tajna", PasswordHashLimits::Minimal(), again));
+  EXPECT_NE(again, hash);  // salted: the same password never gives the same text twice
+  // Letters of the upper half of code page 1250 are bytes like any other.
+  const std::string croatian = Utf8ToCp1250("čćđšžČĆĐŠŽ");
+  ASSERT_TRUE(HashPassword(croatian, PasswordHashLimits::Minimal(), hash));
+  EXPECT_TRUE(PasswordMatches(croatian, hash));
+  EXPECT_FALSE(PasswordMatches(Utf8ToCp1250("ČĆĐŠŽčćđšž"), hash));
+}
+
+TEST(ProtectionBlock, ReadsBackWhatWasWrittenAndRefusesOversizedTexts) {
+  ProtectionTexts texts;
+  ASSERT_TRUE(HashPassword("x", PasswordHashLimits::Minimal(), texts.passwordHash));
+  texts.author = "Ana";
+  texts.date = "1.1.2024";
+  texts.email = "ana@example.org";
+  texts.homepage = std::string(100, 'h');
+  BinWriter out;
+  WriteProtectionBlock(out, texts);
+  BinReader in(out.Data());
+  ProtectionTexts read;
+  ASSERT_TRUE(ReadProtectionBlock(in, read));
+  EXPECT_TRUE(read == texts);
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  texts.homepage = std::string(101, 'h');  // one more than a protection text holds
+  BinWriter longer;
+  WriteProtectionBlock(longer, texts);
+  BinReader refused(longer.Data());
+  EXPECT_FALSE(ReadProtectionBlock(refused, read));
+}
+
+class ProtectionTest : public DocWinTest {
+ protected:
+  size_t Boxes() const { return backend_.MessageBoxes().size(); }
+  const std::string& LastBoxText() const { return backend_.MessageBoxes().back().text; }
+};
+
+TEST_F(ProtectionTest, UnprotectedOrUnguardedOperationsRunWithoutAQuestion) {
+  TTestDocWin& window = NewWindow();
+  EXPECT_TRUE(window.CheckPermission(kProtectSave));
+  window.Protect(kProtectNotebook, "Tajna");
+  EXPECT_TRUE(window.CheckPermission(kProtectSave));  // flags 4 only: saving runs
+  EXPECT_TRUE(backend_.Dialogs().empty());
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+  EXPECT_TRUE(window.CheckPermission(kProtectNotebook));  // the notebook asks
+  EXPECT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).limit, 99);  // a 100-byte buffer
+  EXPECT_TRUE(window.CheckPermission(kProtectNotebook));  // unlocked now: no second question
+  EXPECT_EQ(backend_.Dialogs().size(), 1u);
+}
+
+TEST_F(ProtectionTest, WrongOrEmptyPasswordIsRefusedAndCancelIsQuiet) {
+  TTestDocWin& window = NewWindow();
+  window.Protect(kProtectSave, "Tajna");
+  struct Row {
+    const char* name;
+    const char* typed;  // nullptr: cancel
+    bool allowed;
+    bool message;
+  };
+  const Row rows[] = {
+      {"other case", "tajna", false, true},
+      {"empty", "", false, true},
+      {"cancelled", nullptr, false, false},
+      {"right", "Tajna", true, false},
+  };
+  for (const Row& row : rows) {
+    const size_t boxes = Boxes();
+    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ASKPW").Type(211, row.typed).Press(1));
+    EXPECT_EQ(window.CheckPermission(kProtectSave), row.allowed) << row.name;
+    EXPECT_EQ(Boxes(), boxes + (row.message ? 1 : 0)) << row.name;
+    if (row.message) {
+      EXPECT_EQ(LastBoxText(), "nije autorizirana") << row.name;
+    }
+    EXPECT_EQ(window.IsUnlocked(), row.allowed) << row.name;
+  }
+}
+
+TEST_F(ProtectionTest, SettingAPasswordProtectsTheCaptionAndTheFile) {
+  TTestDocWin& window = NewWindow("zasticen.tst");
+  backend_.QueueDialog(DialogScript("SETPW")
+                           .Type(211, "Tajna")
+                           .Type(212, "Tajna")
+                           .Type(213, "Ana")
+                           .Type(214, "2024")
+                           .Check(274)
+                           .Press(1));
+  window.ExecuteCommand(CM_PASSWORD);
+  const auto& dialog = backend_.Dialogs().back();
+  EXPECT_EQ(dialog.title, Utf8ToCp1250("zaštita"));
+  EXPECT_TRUE(dialog.shown.at(271).checked);
+  EXPECT_FALSE(dialog.shown.at(272).checked);
+  EXPECT_EQ(window.ProtectionFlags(), kProtectSave | kShowAuthorData);
+  EXPECT_EQ(LastBoxText(), Utf8ToCp1250("zaštićena"));
+  EXPECT_TRUE(window.IsUnlocked());
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_EQ(window.Title(), "zasticen.tst+");
+  EXPECT_EQ(window.Protection().author, "Ana");
+
+  // Saved without a question (its author has it unlocked) and loaded in another window.
+  window.SetDocumentPath(File("zasticen.tst"), true);
+  ASSERT_TRUE(window.ExecuteCommand(CM_SAVE));
+  const std::vector<uint8_t> bytes = ReadBytes(File("zasticen.tst"));
+  EXPECT_EQ(std::search(bytes.begin(), bytes.end(), std::begin("Tajna"), std::end("Tajna") - 1), bytes.end())
+      << "the password itself is not in the file";
+  TTestDocWin& other = NewWindow();
+  other.SetDocumentPath(File("zasticen.tst"), false);
+  ASSERT_EQ(other.LoadDocument(), 0);
+  EXPECT_EQ(other.Title(), "zasticen.tst+");
+  EXPECT_FALSE(other.IsUnlocked());
+  EXPECT_TRUE(other.CheckPermission(kProtectHistory));  // the history is not protected
+  const size_t asked = backend_.Dialogs().size();
+  other.SetModified();
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+  other.ExecuteCommand(CM_SAVE);  // saving asks
+  EXPECT_EQ(backend_.Dialogs().size(), asked + 1);
+  EXPECT_FALSE(other.IsModified());
+}
+
+TEST_F(ProtectionTest, CroatianPasswordSurvivesSaveAndLoad) {
+  const std::string password = Utf8ToCp1250("šifraČĆĐ");
+  TTestDocWin& window = NewWindow();
+  backend_.QueueDialog(DialogScript("SETPW").Type(211, password).Type(212, password).Press(1));
+  window.ExecuteCommand(CM_PASSWORD);
+  window.SetDocumentPath(File("hr.tst"), true);
+  ASSERT_TRUE(window.SaveDocument());
+  TTestDocWin& other = NewWindow();
+  other.SetDocumentPath(File("hr.tst"), false);
+  ASSERT_EQ(other.LoadDocument(), 0);
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, Utf8ToCp1250("ŠIFRAčćđ")).Press(1));
+  EXPECT_FALSE(other.CheckPermission(kProtectSave));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, password).Press(1));
+  EXPECT_TRUE(other.CheckPermission(kProtectSave));
+}
+
+TEST_F(ProtectionTest, ProtectionDialogRefusesWhatItCannotUse) {
+  struct Row {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool box271;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"passwords differ", "abc", "abd", true, "ne slažu se"},
+      {"second password empty", "abc", "", true, "nemam što činiti"},
+      {"nothing to protect", "abc", "abc", false, "nemam što činiti"},
+  };
+  for (const Row& row : rows) {
+    TTestDocWin& window = NewWindow();
+    // The refusal keeps the dialog open; the user then gives up with "makni".
+    backend_.QueueDialog(
+        DialogScript("SETPW").Type(211, row.first).Type(212, row.second).Check(271, row.box271).Press(1).Press(2));
+    const size_t boxes = Boxes();
+    window.ExecuteCommand(CM_PASSWORD);
+    ASSERT_EQ(Boxes(), boxes + 2) << row.name;
+    EXPECT_EQ(backend_.MessageBoxes()[boxes].text, Utf8ToCp1250(row.message)) << row.name;
+    EXPECT_EQ(LastBoxText(), Utf8ToCp1250("nezaštićena")) << row.name;
+    EXPECT_EQ(window.ProtectionFlags(), 0) << row.name;
+  }
+  // Different passwords empty both edits.
+  const auto& mismatch = backend_.Dialogs()[0].closed;
+  EXPECT_EQ(mismatch.at(211).text, "");
+  EXPECT_EQ(mismatch.at(212).text, "");
+}
+
+TEST_F(ProtectionTest, MakniRemovesTheProtectionAndTheAuthorData) {
+  TTestDocWin& window = NewWindow("lik.tst");
+  window.Protect(kProtectSave | kShowAuthorData, "Tajna");
+  const std::string hash = window.Protection().passwordHash;
+  // Changing the protection asks for the password first.
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+  backend_.QueueDialog(DialogScript("SETPW").Press(2));
+  window.ExecuteCommand(CM_PASSWORD);
+  EXPECT_EQ(backend_.Dialogs()[1].shown.at(213).text, "Ana");  // the dialog shows the author data
+  EXPECT_EQ(window.ProtectionFlags(), 0);
+  EXPECT_EQ(window.Protection().author, "");
+  EXPECT_EQ(window.Protection().passwordHash, hash);  // kept, but protecting nothing
+  EXPECT_EQ(LastBoxText(), Utf8ToCp1250("nezaštićena"));
+  EXPECT_EQ(window.Title(), "lik.tst");
+  EXPECT_TRUE(window.IsModified());
+}
+
+TEST_F(ProtectionTest, WrongPasswordKeepsTheProtectionDialogShut) {
+  TTestDocWin& window = NewWindow();
+  window.Protect(kProtectNotebook, "Tajna");
+  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "kriva").Press(1));
+  window.ExecuteCommand(CM_PASSWORD);
+  EXPECT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(window.ProtectionFlags(), kProtectNotebook);
+  EXPECT_EQ(LastBoxText(), "nije autorizirana");
+}
+
+TEST_F(ProtectionTest, AuthorDataIsShownWhenTheAuthorAllowsIt) {
+  TTestDocWin& window = NewWindow();
+  window.Protect(kProtectSave, "Tajna");
+  EXPECT_FALSE(window.ExecuteCommand(CM_AUTHOR));  // grayed without bit 1024
+  window.Protect(kProtectSave | kShowAuthorData, "Tajna");
+  ASSERT_TRUE(window.ExecuteCommand(CM_AUTHOR));
+  EXPECT_EQ(LastBoxText(), "Ana\r\n\r\n\r\n");
+  EXPECT_EQ(backend_.MessageBoxes().back().caption, "autor");
+}
+
+TEST_F(ProtectionTest, LoadingADocumentLocksOrUnlocksByItsFlags) {
+  TTestDocWin& writer = NewWindow();
+  writer.SetDocumentPath(File("open.tst"), true);
+  ASSERT_TRUE(writer.SaveDocument());  // unprotected
+  TTestDocWin& reader = NewWindow();
+  reader.Protect(kProtectSave, "Tajna");
+  reader.SetDocumentPath(File("open.tst"), false);
+  ASSERT_EQ(reader.LoadDocument(), 0);
+  EXPECT_EQ(reader.ProtectionFlags(), 0);
+  EXPECT_TRUE(reader.IsUnlocked());
+  EXPECT_EQ(reader.Protection().passwordHash, "");
+}
+
+}  // namespace

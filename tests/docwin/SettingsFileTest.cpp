@@ -1,0 +1,134 @@
+// The settings file of a window kind: written when the window goes, read when the next one is set up.
+#include "TestDocWin.h"
+
+namespace {
+
+int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
+  uint32_t u = 0;
+  for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[offset + static_cast<size_t>(i)];
+  return static_cast<int32_t>(u);
+}
+
+void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
+  const auto u = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+class SettingsFileTest : public DocWinTest {
+ protected:
+  std::string IniPath() const { return folders_.ConfigFile("test.ini"); }
+
+  // A window whose settings differ from the built-in ones, closed so that its settings file is written.
+  void WriteChangedSettings() {
+    TTestDocWin& window = NewWindow();
+    FontSlot slot;
+    slot.pointSize = 31;
+    slot.font.SetFaceName("Liberation Serif");
+    window.SetFontSlot(4, slot);
+    window.SetColorSlot(0, 1);
+    window.Areas().b[3] = 77;
+    window.Areas().d[20] = 2.5;
+    window.Areas().i[0] = 9;
+    window.SetLastDocumentPath("/tmp/zadnji.tst");
+    window.SetFrame({40, 50, 600, 400});
+    window.Destroy();
+  }
+};
+
+TEST_F(SettingsFileTest, IsHeaderPlusBlockIn2059Bytes) {
+  WriteChangedSettings();
+  const std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  ASSERT_EQ(bytes.size(), kSettingsFileSize);
+  EXPECT_EQ(I32At(bytes, 0), TTestDocWin::kKind);
+  EXPECT_EQ(I32At(bytes, 4), TTestDocWin::kVersion);
+  EXPECT_EQ(I32At(bytes, 8), 40);
+  EXPECT_EQ(I32At(bytes, 858), 0);    // animation delay
+  EXPECT_EQ(I32At(bytes, 862), 10);   // colour-cycle entries
+  EXPECT_EQ(I32At(bytes, 866), 24);   // the colour cycle 24, 6, 7, 0, 10, 8, 13, 2, 14, 17
+  EXPECT_EQ(I32At(bytes, 902), 17);
+  EXPECT_EQ(I32At(bytes, 942 + 12), 77);  // area B[3]
+  EXPECT_EQ(bytes[1782], 9);              // area I[0]
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[1803])), "/tmp/zadnji.tst");
+}
+
+TEST_F(SettingsFileTest, NextWindowOfTheKindStartsFromIt) {
+  WriteChangedSettings();
+  TTestDocWin& window = NewWindow();
+  EXPECT_TRUE(window.SettingsRead());
+  EXPECT_EQ(window.Fonts()[4].pointSize, 31);
+  EXPECT_EQ(window.Fonts()[4].font.FaceName(), "Liberation Serif");
+  EXPECT_EQ(window.ColorSlots()[0], 1);
+  EXPECT_EQ(window.Areas().b[3], 77);
+  EXPECT_EQ(window.Areas().d[20], 2.5);
+  EXPECT_EQ(window.LastDocumentPath(), "/tmp/zadnji.tst");
+  // The window stands where the settings file says, without the validity rule of a document load.
+  EXPECT_EQ(window.Frame(), (ScreenRect{40, 50, 600, 400}));
+}
+
+TEST_F(SettingsFileTest, WithReadSettingsOffItIsIgnoredButStillWritten) {
+  WriteChangedSettings();
+  windows_.push_back(std::make_unique<TTestDocWin>(nullptr, "bezimena2.tst"));
+  TTestDocWin& window = *windows_.back();
+  window.readSettings = false;
+  window.Create();
+  EXPECT_FALSE(window.SettingsRead());
+  EXPECT_EQ(window.Fonts()[4].pointSize, 12);
+  window.Destroy();
+  const std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  ASSERT_EQ(bytes.size(), kSettingsFileSize);
+  EXPECT_EQ(I32At(bytes, 80 + 16), 12);  // slot 4 as the built-in settings have it
+}
+
+TEST_F(SettingsFileTest, AFileThatIsNotWholeAndRightChangesNothing) {
+  WriteChangedSettings();
+  const std::vector<uint8_t> good = ReadBytes(IniPath());
+  struct Row {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Row> rows;
+  auto with = [&good](size_t offset, int32_t value) {
+    std::vector<uint8_t> bytes = good;
+    PutI32(bytes, offset, value);
+    return bytes;
+  };
+  rows.push_back({"another kind wrote it", with(0, 625)});
+  rows.push_back({"version 0", with(4, 0)});
+  rows.push_back({"colour cycle of eleven", with(862, 11)});
+  rows.push_back({"negative colour cycle", with(862, -1)});
+  rows.push_back({"font count beyond the slots", with(60, 12)});
+  rows.push_back({"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1)});
+  rows.push_back({"header only", std::vector<uint8_t>(good.begin(), good.begin() + 858)});
+  rows.push_back({"empty", {}});
+  for (const Row& row : rows) {
+    WriteBytes(IniPath(), row.bytes);
+    TTestDocWin window(nullptr, "bezimena9.tst");
+    window.SetWriteSettings(false);
+    window.Create();
+    EXPECT_FALSE(window.SettingsRead()) << row.name;
+    EXPECT_EQ(window.Fonts()[4].pointSize, 12) << row.name;
+    EXPECT_EQ(window.ColorSlots()[0], 19) << row.name;
+    EXPECT_EQ(window.Areas().b[3], 0) << row.name;
+    EXPECT_EQ(window.LastDocumentPath(), "") << row.name;
+    EXPECT_EQ(window.ColorCycle()[0], 24) << row.name;
+    window.Destroy();
+  }
+}
+
+TEST_F(SettingsFileTest, ShorterColourCycleKeepsTheRest) {
+  WriteChangedSettings();
+  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  PutI32(bytes, 858, 250);  // animation delay
+  PutI32(bytes, 862, 2);
+  PutI32(bytes, 866, 0x00050003);  // only the low 16 bits count
+  PutI32(bytes, 870, 4);
+  WriteBytes(IniPath(), bytes);
+  TTestDocWin& window = NewWindow();
+  ASSERT_TRUE(window.SettingsRead());
+  EXPECT_EQ(window.AnimationDelay(), 250);
+  EXPECT_EQ(window.ColorCycle()[0], 3);
+  EXPECT_EQ(window.ColorCycle()[1], 4);
+  EXPECT_EQ(window.ColorCycle()[2], 7);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Where a dialog opens: the placement rule as a table, and TDlg's use of remembered positions.
+#include "platform/Random.h"
+#include "platform/Window.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/DialogPlacement.h"
+#include "shell/TGenDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr ScreenSize kScreen{1280, 1024};
+constexpr int kMenuAndCaption = 43;
+
+// Hands out the given draws in order and counts them.
+struct Draws {
+  std::vector<int32_t> values;
+  size_t used = 0;
+  int32_t operator()() { return used < values.size() ? values[used++] : 0; }
+};
+
+TEST(PlaceDialog, BesideBelowAboveOrUnderTheCaption) {
+  struct Row {
+    const char* name;
+    ScreenSize dialog;
+    ScreenRect parent;
+    std::vector<int32_t> draws;
+    ScreenPoint expected;
+    size_t drawsUsed;
+  };
+  const Row rows[] = {
+      // x = 400 + (1280 - 400 - 200) / 2 = 740; y = 40 + 1000 mod 844; jitter 10 - 3 and 10 - 25 mod 20.
+      {"room right of the parent", {200, 100}, {0, 0, 400, 300}, {1000, 3, 25}, {747, 201}, 3},
+      // x = (600 - 200) / 2: centred in the strip left of a wide parent at the right edge.
+      {"parent at the right edge", {200, 100}, {600, 100, 680, 500}, {0, 10, 10}, {200, 40}, 3},
+      // Not beside: the parent's left + 10, just below its caption and menu bar.
+      {"parent covers the screen", {200, 100}, {0, 0, 1280, 1024}, {0, 0}, {20, 53}, 2},
+      // Not beside: centred in the room below the parent, (1024 - 300 - 100) / 2 below it.
+      {"room below the parent", {200, 100}, {0, 0, 1200, 300}, {10, 10}, {10, 612}, 2},
+      // Not beside and no room below: centred above the parent.
+      {"room above the parent only", {200, 100}, {0, 900, 1200, 124}, {10, 10}, {10, 400}, 2},
+      // Beside, with the dialog exactly as tall as the strip: no vertical draw.
+      {"dialog as tall as the strip", {200, 944}, {0, 0, 400, 300}, {10, 10}, {740, 40}, 2},
+      // Beside, with a dialog taller than the strip: the remainder of a negative strip stays positive.
+      {"dialog taller than the strip", {200, 1000}, {0, 0, 400, 300}, {50, 10, 10}, {740, 90}, 3},
+  };
+  for (const Row& row : rows) {
+    Draws draws{row.draws};
+    const ScreenPoint at = PlaceDialog(row.dialog, row.parent, kScreen, kMenuAndCaption, std::ref(draws));
+    EXPECT_EQ(at.x, row.expected.x) << row.name;
+    EXPECT_EQ(at.y, row.expected.y) << row.name;
+    EXPECT_EQ(draws.used, row.drawsUsed) << row.name;
+  }
+}
+
+TEST(PlaceDialog, BesideAWideParentAtTheRightEdgeTheHeightStaysOnScreen) {
+  SeedRandom(3);
+  const ScreenSize dialog{200, 100};
+  for (int i = 0; i < 2000; ++i) {
+    const ScreenPoint at = PlaceDialog(dialog, {600, 100, 680, 500}, kScreen, kMenuAndCaption, [] { return NextRandom(); });
+    ASSERT_GE(at.x, 200 - 9);
+    ASSERT_LE(at.x, 200 + 10);
+    ASSERT_GE(at.y, 30);
+    ASSERT_LE(at.y, kScreen.height - dialog.height - 31);
+  }
+}
+
+class TDlgPlacementTest : public ::testing::Test {
+ protected:
+  TDlgPlacementTest() {
+    SetCurrentBackend(&backend_);
+    parent_.Create();
+    parent_.SetFrame({0, 0, 400, 300});
+    parent_.Show();
+  }
+  ~TDlgPlacementTest() override {
+    parent_.Destroy();
+    SetCurrentBackend(nullptr);
+  }
+  int Run(DialogPosition* position) {
+    std::string value = "1";
+    TGenDlg dialog(&parent_, DialogName{"ONEINPUT"}, 10, {&value}, position);
+    return dialog.Execute();
+  }
+
+  HeadlessBackend backend_{kScreen};
+  Window parent_{nullptr, "roditelj", WindowKind::Document};
+};
+
+TEST_F(TDlgPlacementTest, RememberedPositionIsUsedAndKeptUpToDate) {
+  DialogPosition position{30, 40};
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  Run(&position);
+  EXPECT_EQ(backend_.Dialogs().back().frame.x, 30);
+  EXPECT_EQ(backend_.Dialogs().back().frame.y, 40);
+  EXPECT_EQ(position.x, 30);
+  EXPECT_EQ(position.y, 40);
+}
+
+TEST_F(TDlgPlacementTest, APartlyKnownPositionCountsAsNone) {
+  DialogPosition position{-1, 200};
+  Run(&position);
+  const ScreenRect frame = backend_.Dialogs().back().frame;
+  // Beside the parent: centred in the free strip right of it, give or take the jitter.
+  const int centred = 400 + (kScreen.width - 400 - frame.width) / 2;
+  EXPECT_GE(frame.x, centred - 9);
+  EXPECT_LE(frame.x, centred + 10);
+  // The record now holds where the dialog stood, for the next dialog of its kind.
+  EXPECT_EQ(position.x, frame.x);
+  EXPECT_EQ(position.y, frame.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TDlgPlacementTest, ModelessDialogIsHiddenRatherThanDestroyed) {
+  DialogPosition position{100, 120};
+  std::string value;
+  TGenDlg dialog(&parent_, DialogName{"ONEINPUT"}, 10, {&value}, &position);
+  ASSERT_TRUE(dialog.Create());
+  dialog.ShowDialog();
+  EXPECT_TRUE(dialog.IsVisible());
+  EXPECT_FALSE(dialog.IsHidden());
+  dialog.MoveTo(150, 160);  // the user moves it
+  dialog.HideDialog();
+  EXPECT_TRUE(dialog.IsCreated());
+  EXPECT_FALSE(dialog.IsVisible());
+  EXPECT_TRUE(dialog.IsHidden());
+  dialog.Destroy();
+  EXPECT_EQ(position.x, 150);
+  EXPECT_EQ(position.y, 160);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The generic dialogs over caller-owned buffers, the question boxes and AskInteger, played on the headless
+// back end.
+#include "platform/headless/HeadlessBackend.h"
+#include "resources/TextEncoding.h"
+#include "shell/AskInteger.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StatusCodes.h"
+#include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
+#include "shell/TMsgDlg.h"
+#include "shell/TRadBtDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GenericDialogsTest : public ::testing::Test {
+ protected:
+  GenericDialogsTest() { SetCurrentBackend(&backend_); }
+  ~GenericDialogsTest() override { SetCurrentBackend(nullptr); }
+  const HeadlessBackend::DialogRecord& Last() const { return backend_.Dialogs().back(); }
+  HeadlessBackend backend_;
+};
+
+TEST_F(GenericDialogsTest, AskBoxReturnsTheCodeOfEachButton) {
+  struct Row {
+    const char* name;
+    int kind;
+    const char* resource;
+    int button;
+    int expected;
+  };
+  const Row rows[] = {
+      {"yes", 2, "YNCMBOX", CM_YES, kIdYes},     {"no", 2, "YNCMBOX", CM_NO, kIdNo},
+      {"cancel", 2, "YNCMBOX", kIdCancel, kIdCancel}, {"yes of two", 1, "YNMBOX", CM_YES, kIdYes},
+      {"button 1 of OKMBOX", 0, "OKMBOX", kIdOk, kIdOk}, {"unscripted", 2, "YNCMBOX", 0, kIdCancel},
+  };
+  for (const Row& row : rows) {
+    if (row.button != 0) backend_.QueueDialog(DialogScript(row.resource).Press(row.button));
+    EXPECT_EQ(AskBox(nullptr, "pažljivo!", "spremi promjene a.ql2?", row.kind), row.expected) << row.name;
+    EXPECT_EQ(Last().resource, row.resource) << row.name;
+    EXPECT_EQ(Last().title, "pažljivo!") << row.name;
+    EXPECT_EQ(Last().shown.at(231).text, "spremi promjene a.ql2?") << row.name;
+  }
+}
+
+TEST_F(GenericDialogsTest, ErrorBoxShowsTheStatusTextUnderHmm) {
+  ErrorBox(nullptr, ERR_CANNOT_SAVE);
+  ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend_.MessageBoxes()[0].text, "ne mogu spremiti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes()[0].caption, "hmm ...");
+  EXPECT_EQ(backend_.MessageBoxes()[0].buttons, MessageBoxButtons::Ok);
+  ErrorBox(nullptr, ERR_OUT_OF_RANGE, "unos");
+  EXPECT_EQ(backend_.MessageBoxes()[1].text, "izvan def. raspona");
+  EXPECT_EQ(backend_.MessageBoxes()[1].caption, "unos");
+  EXPECT_EQ(StatusText(13), "");  // a code without a text
+}
+
+TEST_F(GenericDialogsTest, StatusTableHasEveryCodeItNames) {
+  for (int code : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29,
+                   102, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 122, 123,
+                   124, 125, 126, 127, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
+                   144, 145, 146, 147}) {
+    EXPECT_FALSE(StatusText(code).empty()) << code;
+  }
+  EXPECT_EQ(StatusText(ERR_MISMATCH), Utf8ToCp1250("ne slažu se"));
+}
+
+TEST_F(GenericDialogsTest, GenDlgFillsBuffersOnOkOnlyAndLimitsTheEdits) {
+  std::string first = "prvi";
+  std::string second = "drugi";
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "abcdefgh").Type(212, "x").Press(1));
+  TGenDlg dialog(nullptr, DialogName{"TWOINPUT"}, 6, {&first, &second});
+  EXPECT_EQ(dialog.Execute(), kIdOk);
+  EXPECT_EQ(Last().shown.at(211).text, "prvi");
+  EXPECT_EQ(Last().shown.at(211).limit, 5);  // text and terminator fit a 6-byte buffer
+  EXPECT_EQ(first, "abcde");
+  EXPECT_EQ(second, "x");
+
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "promjena").Press(kIdCancel));
+  EXPECT_EQ(dialog.Execute(), kIdCancel);
+  EXPECT_EQ(first, "abcde");
+}
+
+TEST_F(GenericDialogsTest, GenBoolDlgCarriesItsFlags) {
+  bool save = false;
+  bool history = true;
+  std::string password;
+  backend_.QueueDialog(DialogScript("SETPW").Check(271, true).Check(272, false).Type(211, "tajna").Press(1));
+  TGenBoolDlg dialog(nullptr, DialogName{"SETPW"}, &save, &history, 10, {&password});
+  EXPECT_EQ(dialog.Execute(), kIdOk);
+  EXPECT_FALSE(Last().shown.at(271).checked);
+  EXPECT_TRUE(Last().shown.at(272).checked);
+  EXPECT_TRUE(save);
+  EXPECT_FALSE(history);
+  EXPECT_EQ(password, "tajna");
+}
+
+const DialogControlResource kRadioControls[] = {
+    {ControlKind::Radio, 251, "prvi", 0, ""},   {ControlKind::Radio, 252, "drugi", 1, ""},
+    {ControlKind::Radio, 253, "treći", 2, ""},  {ControlKind::Edit, 211, "", 3, ""},
+    {ControlKind::Button, 1, "u redu", 4, ""},  {ControlKind::Button, 2, "odustani", 4, ""},
+};
+const DialogResource kRadioDialog{"RADIO3", "izbor", kRadioControls, 6};
+
+TEST_F(GenericDialogsTest, RadioChoiceIsTheNumberOfTheCheckedButton) {
+  int32_t choice = 3;
+  std::string text = "a";
+  backend_.QueueDialog(DialogScript("RADIO3").Check(253).Type(211, "b").Press(1));
+  TRadBtDlg dialog(nullptr, &kRadioDialog, &choice, 10, {&text});
+  EXPECT_EQ(dialog.Execute(), kIdOk);
+  EXPECT_TRUE(Last().shown.at(251).checked);  // the dialog opens on the first button
+  EXPECT_EQ(choice, 3);
+  EXPECT_EQ(text, "b");
+
+  choice = 3;
+  backend_.QueueDialog(DialogScript("RADIO3").Press(1));
+  dialog.Execute();
+  EXPECT_EQ(choice, 1);
+
+  choice = 3;
+  backend_.QueueDialog(DialogScript("RADIO3").Check(252).Press(kIdCancel));
+  dialog.Execute();
+  EXPECT_EQ(choice, 3);  // cancel leaves the caller's value
+}
+
+TEST_F(GenericDialogsTest, InpDlgShowsCaptionPromptAndValue) {
+  std::string value = "2";
+  const std::string longPrompt(80, 'p');
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "123456789012").Press(1));
+  TInpDlg dialog(nullptr, "istovremen ispis", longPrompt, &value, 10);
+  EXPECT_EQ(dialog.Execute(), kIdOk);
+  EXPECT_EQ(Last().title, "istovremen ispis");
+  EXPECT_EQ(Last().shown.at(231).text, std::string(50, 'p'));
+  EXPECT_EQ(Last().shown.at(211).text, "2");
+  EXPECT_EQ(value, "12345678");  // buffer size - 2 characters
+}
+
+const DialogControlResource kThreeControls[] = {
+    {ControlKind::Static, 231, "", 0, ""}, {ControlKind::Edit, 211, "", 0, ""},
+    {ControlKind::Static, 232, "", 1, ""}, {ControlKind::Edit, 212, "", 1, ""},
+    {ControlKind::Static, 233, "", 2, ""}, {ControlKind::Edit, 213, "", 2, ""},
+    {ControlKind::Button, 1, "u redu", 3, ""},
+};
+const DialogResource kThreeDialog{"THREEINPUT", "", kThreeControls, 7};
+
+TEST_F(GenericDialogsTest, Inp2DlgTakesTwoOrThreeValues) {
+  std::string width = "10.0";
+  std::string height = "5.0";
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "12.5").Press(1));
+  TInp2Dlg two(nullptr, "veličina crteža", DialogName{"TWOINPUT"}, "širina (cm)", "dužina (cm)", &width, &height, 20);
+  EXPECT_EQ(two.Execute(), kIdOk);
+  EXPECT_EQ(Last().shown.at(231).text, "širina (cm)");
+  EXPECT_EQ(Last().shown.at(212).text, "5.0");
+  EXPECT_EQ(width, "12.5");
+  EXPECT_EQ(height, "5.0");
+}
+
+TEST_F(GenericDialogsTest, Inp2DlgWithAThirdValue) {
+  std::string a = "1";
+  std::string b = "2";
+  std::string c = "3";
+  backend_.QueueDialog(DialogScript("THREEINPUT").Type(213, "33").Press(1));
+  TInp2Dlg three(nullptr, "tri", &kThreeDialog, "a", "b", &a, &b, 20, "c", &c);
+  EXPECT_EQ(three.Execute(), kIdOk);
+  EXPECT_EQ(Last().shown.at(233).text, "c");
+  EXPECT_EQ(Last().shown.at(213).text, "3");
+  EXPECT_EQ(c, "33");
+  EXPECT_EQ(a, "1");
+}
+
+TEST_F(GenericDialogsTest, AskIntegerCodes) {
+  struct Row {
+    const char* name;
+    const char* typed;  // nullptr: the user cancels
+    int32_t expectedValue;
+    int expectedCode;
+  };
+  const Row rows[] = {
+      {"in range", "42", 42, 0},
+      {"below the minimum is stored", "-5", -5, ERR_OUT_OF_RANGE},
+      {"above the maximum", "101", 101, ERR_OUT_OF_RANGE},
+      {"leading digits only", "7abc", 7, 0},
+      {"no digits reads as zero", "abc", 0, 0},
+      {"beyond int32 is clamped", "99999999999", INT32_MAX, ERR_OUT_OF_RANGE},
+      {"cancel keeps the value", nullptr, 9, ERR_CANNOT_SAVE},
+  };
+  for (const Row& row : rows) {
+    int32_t value = 9;
+    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, row.typed).Press(1));
+    EXPECT_EQ(AskInteger(nullptr, "unos", "broj", 0, 100, value), row.expectedCode) << row.name;
+    EXPECT_EQ(value, row.expectedValue) << row.name;
+    EXPECT_EQ(Last().shown.at(211).text, "9") << row.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The program's rounding rule, number texts, typed numbers and random reals.
+#include "platform/Random.h"
+#include "shell/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(RoundToInt, HalvesGoTowardZeroAndLargeValuesSaturate) {
+  struct Row {
+    const char* name;
+    Real x;
+    int expected;
+  };
+  const Row rows[] = {
+      {"exactly half rounds down", 2.5, 2},
+      {"just above half rounds up", 2.5000001, 3},
+      {"negative half toward zero", -2.5, -2},
+      {"negative above half away from zero", -2.6, -3},
+      {"one and a half", 1.5, 1},
+      {"below half", 0.49999, 0},
+      {"negative zero", -0.0, 0},
+      {"integer stays", 7.0, 7},
+      {"largest int32", 2147483647.0, 2147483647},
+      {"just above int32 saturates", 2147483647.6, 2147483647},
+      {"three billion", 3e9, 2147483647},
+      {"minus three billion never gives INT_MIN", -3e9, -2147483647},
+      {"huge", 1e300, 2147483647},
+  };
+  for (const Row& row : rows) EXPECT_EQ(RoundToInt(row.x), row.expected) << row.name;
+}
+
+TEST(FormatReal, FixedNotationWithBlanksInFront) {
+  struct Row {
+    const char* name;
+    Real x;
+    int width;
+    int decimals;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"pi in seven", 3.14159, 7, 2, "   3.14"},
+      {"negative", -2.5, 6, 1, "  -2.5"},
+      {"wider than the field is not cut", 123456.0, 3, 0, "123456"},
+      {"exact tie to even", 0.125, 0, 2, "0.12"},
+      {"large", 1e20, 0, 0, "100000000000000000000"},
+      {"zero decimals rounds", 2.5, 4, 0, "   2"},
+  };
+  for (const Row& row : rows) {
+    std::string text;
+    FormatReal(row.x, row.width, row.decimals, text);
+    EXPECT_EQ(text, row.expected) << row.name;
+  }
+}
+
+TEST(FormatRealExp, ScientificWithOptionalPowerOfTen) {
+  struct Row {
+    const char* name;
+    Real x;
+    int decimals;
+    bool replace;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"plain", 150.0, 2, false, "1.50E+02"},
+      {"replaced", 150.0, 2, true, "1.50*10^+02"},
+      {"negative small", -0.000123, 3, false, "-1.230E-04"},
+      {"zero", 0.0, 0, false, "0E+00"},
+      {"three exponent digits", 1e300, 2, false, "1.00E+300"},
+      {"padded to decimals plus three", 5.0, 9, false, "5.000000000E+00"},
+  };
+  for (const Row& row : rows) {
+    std::string text;
+    FormatRealExp(row.x, row.decimals, row.replace, text);
+    EXPECT_EQ(text, row.expected) << row.name;
+  }
+  // The field is decimals + 3 wide: a short text gets blanks in front.
+  std::string text;
+  FormatRealExp(std::numeric_limits<Real>::infinity(), 6, false, text);
+  EXPECT_EQ(text, "      INF");
+}
+
+TEST(ParseReal, LeadingNumberOrZero) {
+  struct Row {
+    const char* name;
+    const char* text;
+    Real expected;
+  };
+  const Row rows[] = {
+      {"simple", "3.5", 3.5},
+      {"blanks and tail", "  -2.25abc", -2.25},
+      {"no number", "abc", 0},
+      {"empty", "", 0},
+      {"exponent", "1e3", 1000},
+      {"point first", ".5", 0.5},
+      {"signed point first", "-.5", -0.5},
+      {"plus sign", "+7", 7},
+      {"comma is not a point", "3,5", 3},
+      {"dangling exponent", "1.5e", 1.5},
+      {"infinity text is no number", "inf", 0},
+      {"nan text is no number", "nan", 0},
+      {"hexadecimal reads its zero", "0x10", 0},
+      {"beyond the range is no number", "1e5000", 0},
+      {"lone sign", "-", 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ParseReal(row.text), row.expected) << row.name;
+  EXPECT_EQ(ParseReal("0.1"), static_cast<Real>(1) / 10);  // read in full extended precision
+}
+
+TEST(ParseLeadingInteger, DigitsSignAndClamping) {
+  EXPECT_EQ(ParseLeadingInteger("42abc"), 42);
+  EXPECT_EQ(ParseLeadingInteger("  -5"), -5);
+  EXPECT_EQ(ParseLeadingInteger("+7"), 7);
+  EXPECT_EQ(ParseLeadingInteger("x1"), 0);
+  EXPECT_EQ(ParseLeadingInteger("99999999999"), INT32_MAX);
+  EXPECT_EQ(ParseLeadingInteger("-99999999999"), INT32_MIN);
+}
+
+TEST(RandomReal, LiesOnAMillionthGridBelowTheEnd) {
+  SeedRandom(5);
+  for (int i = 0; i < 2000; ++i) {
+    const Real r = RandomReal(0, 1);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 1);
+    const Real steps = r * 1000000;
+    ASSERT_NEAR(static_cast<double>(steps), std::round(static_cast<double>(steps)), 1e-6);
+  }
+  EXPECT_EQ(RandomReal(2, 2), 2);
+  const Real shifted = RandomReal(-10, -8);
+  EXPECT_GE(shifted, -10);
+  EXPECT_LT(shifted, -8);
+}
+
+TEST(EuclidGcd, RemainderSignFollowsTheDividend) {
+  struct Row {
+    int32_t a;
+    int32_t b;
+    int32_t expected;
+  };
+  const Row rows[] = {
+      {12, 18, 6},   {18, 12, 6},   {-4, 6, 2},         {-12, -18, -6},        {12, -18, -6},
+      {7, 0, 7},     {0, 7, 7},     {INT32_MIN, -1, -1}, {INT32_MIN, 0, INT32_MIN}, {17, 5, 1},
+  };
+  for (const Row& row : rows) EXPECT_EQ(EuclidGcd(row.a, row.b), row.expected) << row.a << ", " << row.b;
+}
+
+TEST(TimeOfDayHundredths, IsWithinOneDay) {
+  const int32_t now = TimeOfDayHundredths();
+  EXPECT_GE(now, 0);
+  EXPECT_LT(now, 24 * 360000);
+}
+
+}  // namespace
