@@ -30,8 +30,9 @@ class FigurePointArrays {
   int PlanePointCount() const { return planeCount_; }
   int SpacePointCount() const { return spaceCount_; }
 
-  // The arrays as the point tables take them.
-  PointArrays Arrays() const { return {PlanePoints(), SpacePoints(), PointAlive()}; }
+  // The arrays as the point tables take them, with their true lengths: the Penrose window's 6000
+  // plane points must not be taken for the full table.
+  PointArrays Arrays() const { return {PlanePoints(), SpacePoints(), PointAlive(), planeCount_, spaceCount_}; }
 
   // Frees the alive bytes, then the space points, then the plane points, whichever the window has.
   void Destroy();

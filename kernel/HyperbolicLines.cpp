@@ -54,8 +54,14 @@ short HyperbolicPerpendicularPoint(HyperbolicModel model, Point2 A, Point2 B, Po
     // The perpendicular from P to the diameter along u is carried by the circle orthogonal to the
     // unit circle with centre k u through P; its meet with the diameter inside the disk is the foot.
     const Real k = (p * p + 1.0) / (2.0 * p * c);
-    const Real root = std::sqrt(k * k - 1.0);
-    Point2 foot = u * (k >= 0 ? k - root : k + root);
+    // sqrt(k^2 - 1) and the smaller root k -+ sqrt(k^2 - 1) = 1 / (k +- sqrt(k^2 - 1)) in forms that
+    // do not cancel: for P on the line near the boundary k^2 - 1 rounds below zero (no number) and
+    // k - sqrt(k^2 - 1) to the boundary instead of P. Here k^2 - 1 = ((1 - p^2)^2 + 4 (P x u)^2) /
+    // (2 p c)^2.
+    const Real across = Cross2(P, u);
+    const Real inside = 1.0 - Norm(P);
+    const Real root = std::sqrt(inside * inside + 4.0 * across * across) / std::fabs(2.0 * p * c);
+    Point2 foot = u * (k >= 0 ? 1.0 / (k + root) : 1.0 / (k - root));
     MoveFromOrigin(model, A, foot, false);
     out = foot;
     return 0;

@@ -32,20 +32,20 @@ Real GuardedLength(Point2 z) {
   return q < EPS_ZERO ? 0.0 : std::sqrt(q);
 }
 
-// The disk radius of a circle of hyperbolic radius d about the centre: tanh(d / 2).
+// The disk radius of a circle of hyperbolic radius d about the centre: tanh(d / 2). A distance so
+// large that e^d overflows lies on the boundary (inf / inf would give no number at all).
 Real DiskRadiusOfDistance(Real d) {
   const Real e = std::exp(d);
+  if (std::isinf(e)) return 1.0;
   return (e - 1.0) / (e + 1.0);
 }
 
 // The disk point at the centre's direction to p scaled so that its hyperbolic distance from the
-// centre is x times that of p.
-Point2 ScaleDistanceFromCentre(Point2 p, Real x) {
-  const Real rho = GuardedLength(p);
+// centre is x times that of p; rho is |p|, and p stays as it is when rho is not above EPS_ZERO.
+Point2 ScaleDistanceFromCentre(Point2 p, Real rho, Real x) {
   if (rho <= EPS_ZERO) return p;
   const Real d = std::log((1.0 + rho) / (1.0 - rho));
-  const Real s = std::exp(x * d);
-  return p * (((s - 1.0) / (s + 1.0)) / rho);
+  return p * (DiskRadiusOfDistance(x * d) / rho);
 }
 
 // The inverse of R in the circle about O with squared radius rho2. False for a point at the centre
@@ -205,7 +205,7 @@ bool HyperbolicCircleCentre(HyperbolicModel model, Point2 Z, Point2 P, Point2& E
 
 void HyperbolicPointAtRatio(HyperbolicModel model, Point2 A, Point2 B, Real x, Point2& out) {
   MoveToOrigin(model, A, B, false);
-  out = ScaleDistanceFromCentre(B, x);
+  out = ScaleDistanceFromCentre(B, GuardedLength(B), x);
   MoveFromOrigin(model, A, out, false);
 }
 
@@ -238,7 +238,8 @@ bool HyperbolicRotateCosSin(HyperbolicModel model, Point2 Z, Real c, Real s, Poi
 void HyperbolicRotateScale(HyperbolicModel model, Point2 Z, Point2 P, Real angle, Real x, Point2& out) {
   MoveToOrigin(model, Z, P, false);
   Rotate2(P, angle);
-  if (std::fabs(x - 1.0) > EPS_ZERO) P = ScaleDistanceFromCentre(P, x);
+  // The plain length here: a point nearer Z than 1e-8 is still moved to x times its distance.
+  if (std::fabs(x - 1.0) > EPS_ZERO) P = ScaleDistanceFromCentre(P, std::sqrt(Norm(P)), x);
   MoveFromOrigin(model, Z, P, false);
   out = P;
 }

@@ -52,6 +52,9 @@ TEST(FigurePointArrays, OwnsWhatTheWindowHandsOverAndFreesWhatItHas) {
     EXPECT_EQ(view.plane, arrays.PlanePoints());
     EXPECT_EQ(view.space, arrays.SpacePoints());
     EXPECT_EQ(view.alive, arrays.PointAlive());
+    // The point tables bound every index by these counts: a shorter array must not pass for a full one.
+    EXPECT_EQ(view.planeCount, row.plane) << row.name;
+    EXPECT_EQ(view.spaceCount, row.space) << row.name;
     if (row.plane > 0) arrays.PlanePoints()[row.plane - 1] = {1, 2};  // the whole array is usable
     arrays.Destroy();
     EXPECT_EQ(arrays.PlanePoints(), nullptr) << row.name;

@@ -171,6 +171,22 @@ TEST(HyperbolicPerpendicularPoint, FootLiesOnTheLineAtARightAngle) {
   EXPECT_TRUE(PointNear(F, {0, 0}, 0));
 }
 
+// A point of the line within 1e-10 of the disk's boundary is its own foot: the cosine of its angle
+// with the line rounds to just above 1, which must neither give no number nor push the foot onto the
+// boundary.
+TEST(HyperbolicPerpendicularPoint, FootOfAPointOnTheLineNearTheBoundaryIsThePoint) {
+  for (Real gap : {Real(1e-10), Real(1e-12)}) {
+    for (int i = 0; i < 200; ++i) {
+      const Real angle = Real(0.0314159) * i;
+      const Point2 u{std::cos(angle), std::sin(angle)};
+      const Point2 P = u * (1 - gap);
+      Point2 F;
+      ASSERT_EQ(HyperbolicPerpendicularPoint(kDisk, {0, 0}, u * Real(0.5), P, F, PERPENDICULAR_FOOT), 0);
+      ASSERT_TRUE(PointNear(F, P, 1e-15)) << "gap " << ShowReal(gap) << " angle " << ShowReal(angle);
+    }
+  }
+}
+
 TEST(HyperbolicPerpendicularPoint, PerpendicularAtAPointGoesLeft) {
   for (HyperbolicModel model : kBothModels) {
     const Point2 A = InModel(model, {0.5, 0.1}), B = InModel(model, {-0.3, 0.4});

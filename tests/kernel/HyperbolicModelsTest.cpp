@@ -335,6 +335,19 @@ TEST(HyperbolicMoves, PointAtRatioAndAtDistance) {
   }
 }
 
+// Distances so large that e^d overflows put the point on the boundary instead of giving no number;
+// a point nearer the centre than 1e-8 is still scaled by a rotate-and-scale.
+TEST(HyperbolicMoves, HugeDistancesAndTinyRadii) {
+  Point2 P{0.3, 0.4};
+  ASSERT_TRUE(PointAtHyperbolicDistance(kDisk, {0, 0}, P, 20000));
+  EXPECT_TRUE(PointNear(P, {0.6, 0.8}, 1e-16));
+  Point2 out;
+  HyperbolicPointAtRatio(kDisk, {0, 0}, {0.5, 0}, 1e5, out);
+  EXPECT_TRUE(PointNear(out, {1, 0}, 1e-18));
+  HyperbolicRotateScale(kDisk, {0, 0}, {1e-9, 0}, 0, 1000, out);
+  EXPECT_TRUE(PointNear(out, {1e-6, 0}, 1e-15));  // left alone it would stay at 1e-9
+}
+
 TEST(HyperbolicMoves, RotationsKeepTheDistanceAndTurnByTheAngle) {
   for (HyperbolicModel model : kBothModels) {
     const Point2 Z = InModel(model, {-0.3, 0.4}), P = InModel(model, {0.5, 0.1});
