@@ -63,8 +63,11 @@ void FigureModel::ClearDocument() {
 }
 
 short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
-  ConstructionStep& current = history_.BeginStep(step.code);
-  current = step;
+  // The step is copied before a new one is begun: a command may hand over the step it began itself, which
+  // beginning the new step frees.
+  const ConstructionStep given = step;
+  ConstructionStep& current = history_.BeginStep(given.code);
+  current = given;
   current.sequence = -1;
   firstRun_ = true;
   const short status = DispatchStep(*this, current.code, nullptr);

@@ -159,21 +159,30 @@ class Renderer {
     if (context_.points) Label(context_.points->LastPoint() - back);
   }
 
-  // The four comma parts of the step's text are the numbers a, b, c, d. The last part ends with its number:
-  // the text can go on with other data (a cut keeps the solid's labels in its third piece).
+  // The first four comma parts of the step's text are a, b, c, d as the user typed them (numbers or
+  // expressions). The cut command ends each part with a comma, and the solid's labels follow in the third
+  // piece; only a text without the fourth comma has its last part cut where the number ends, so that the labels
+  // do not run into d.
   void PlaneEquation() {
     if (!context_.step) return;
     const std::string text = GetStepText(*context_.step);
     std::string parts[4];
     int part = 0;
-    for (const char c : text) {
-      if (c == ',') {
-        if (++part == 4) break;
-        continue;
+    std::size_t i = 0;
+    for (; i < text.size() && part < 3; ++i) {
+      if (text[i] == ',') ++part;
+      else parts[part] += text[i];
+    }
+    const std::size_t comma = text.find(',', i);
+    if (part == 3 && comma != std::string::npos) {
+      parts[3] = text.substr(i, comma - i);
+    } else if (part == 3) {
+      for (; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool numeric = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ' ';
+        if (!numeric) break;
+        parts[3] += c;
       }
-      const bool numeric = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ' ';
-      if (part == 3 && !numeric) break;
-      parts[part] += c;
     }
     out_.Append(parts[0]);
     out_.Append("x + ");

@@ -187,7 +187,8 @@ constexpr short kHT_POINT_FROM_COORDINATES[] = {6, -1, 32, 61, 32, 40, 1, 44, 2,
 constexpr short kHT_CIRCUMCENTRE[] = {9, 32, 61, 32, 5, 212, 40, 1, 41, -1};
 // {last} = Fermatova točka({t1})
 constexpr short kHT_FERMAT_POINT[] = {9, 32, 61, 32, 5, 780, 40, 1, 41, -1};
-// {last} = Brocardova točka({t1})
+// {last} = Brocardova točka({t1}): the Brocard point names itself rather than borrowing the Fermat point's line,
+// which would call it a Fermat point in the history.
 constexpr short kHT_BROCARD_POINT[] = {9, 32, 61, 32, 5, 779, 40, 1, 41, -1};
 // {last} = ortocentar({t1})
 constexpr short kHT_ORTHOCENTRE[] = {9, 32, 61, 32, 5, 778, 40, 1, 41, -1};

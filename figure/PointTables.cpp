@@ -247,6 +247,10 @@ bool PointTables::RelabelPoint(int oldCode, int point, int newCode) {
   if (!IsLabelCode(oldCode) || !IsLabelCode(newCode) || point < 0 || point > last_) return false;
   const short bearer = labelMap_[newCode];
   if (bearer >= 0 && bearer != point && PointExists(bearer)) return false;
+  // The label the point bears now is freed too: a step whose old label is not the point's own (a damaged file,
+  // a step replayed on other points) would otherwise leave the point listed under two labels.
+  const short current = labels_[point].code;
+  if (IsLabelCode(current) && labelMap_[current] == point) labelMap_[current] = -1;
   if (labelMap_[oldCode] == point) labelMap_[oldCode] = -1;
   labelMap_[newCode] = static_cast<short>(point);
   labels_[point].code = static_cast<short>(newCode);

@@ -115,9 +115,9 @@ class PointTables {
   // The labels of a face's vertices, cut at cut characters when cut > 0.
   void AppendFaceLabels(TextBuffer& out, const Face& face, int cut) const;
 
-  // The table changes of the relabelling steps. Relabel: point takes newCode, oldCode is freed. Swap: a and b
-  // exchange their labels. Both refuse (false, nothing changed) operands that are not labels or points, and a
-  // new label that another point bears.
+  // The table changes of the relabelling steps. Relabel: point takes newCode; its own label and oldCode (where
+  // they name the point) are freed. Swap: a and b exchange their labels. Both refuse (false, nothing changed)
+  // operands that are not labels or points, and a new label that another point bears.
   bool RelabelPoint(int oldCode, int point, int newCode);
   bool SwapPointLabels(int a, int b);
   // -1 hides every label; 0 hides all when the last point's label is shown, else shows all; other modes show all.

@@ -68,6 +68,17 @@ class FigureModelTest : public ::testing::Test {
   HeadlessPlane figure;
 };
 
+// A command that begins its step in the history, fills it and hands it over runs that very step.
+TEST_F(FigureModelTest, StepBegunInTheHistoryCanBeExecuted) {
+  ConstructionStep& begun = figure.History().BeginStep(STEP_FREE_POINT);
+  NewConstructionStep(begun, STEP_FREE_POINT, -1, -1, -1, -1, -1, -1, 5, 6);
+  EXPECT_EQ(figure.ExecuteNewStep(begun), 0);
+  ASSERT_EQ(figure.History().DoneList().size(), 5u);
+  EXPECT_EQ(figure.History().DoneList().back().reals[1], 6);
+  EXPECT_EQ(figure.Points().LastPoint(), 3);
+  EXPECT_EQ(figure.Points().Arrays().plane[3].y, 6);
+}
+
 TEST_F(FigureModelTest, NumberedHistoryText) {
   EXPECT_EQ(figure.HistoryText(), std::string("00: pokretno A = (0, 0)\r\n"
                                               "01: pokretno B = (3, 0)\r\n"

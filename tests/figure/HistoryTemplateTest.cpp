@@ -85,6 +85,12 @@ TEST_F(HistoryTemplateTest, PlaneEquation) {
   EXPECT_EQ(Render({28, -1}), "1x + -2y + 0.5z = 3");
   SetStepTextPiece(step, 2, "ABCD");  // the solid's labels after the equation
   EXPECT_EQ(Render({28, -1}), "1x + -2y + 0.5z = 3");
+  // The cut command ends every part with a comma; the parts are typed expressions and are shown whole.
+  SetStepText(step, "1,0,[SQRT](2),1/2,");
+  SetStepTextPiece(step, 2, "ABCD");
+  EXPECT_EQ(Render({28, -1}), "1x + 0y + [SQRT](2)z = 1/2");
+  SetStepText(step, "0,0,1,-2*[PI],");
+  EXPECT_EQ(Render({28, -1}), "0x + 0y + 1z = -2*[PI]");
 }
 
 TEST_F(HistoryTemplateTest, PenText) {

@@ -187,6 +187,22 @@ TEST_F(PointTablesTest, RelabelAndSwapKeepTheMapConsistent) {
   EXPECT_FALSE(tables.SwapPointLabels(0, 2));
 }
 
+// A relabel step whose old label is not the point's own: the point's real label is freed, and the label of the
+// other point named as old is left alone, so every label still names at most the point that bears it.
+TEST_F(PointTablesTest, RelabelWithAStaleOldLabelFreesThePointsOwnLabel) {
+  Add(0, 0);  // A
+  Add(1, 0);  // B
+  ASSERT_TRUE(tables.RelabelPoint(A, 1, P));
+  EXPECT_EQ(tables.PointOfLabel(B), -1);
+  EXPECT_EQ(tables.PointOfLabel(A), 0);
+  EXPECT_EQ(tables.PointOfLabel(P), 1);
+  EXPECT_EQ(tables.LabelRecord(1).code, P);
+  EXPECT_EQ(tables.LowestFreeLabel(), B);
+  std::string text = "B";
+  short out[3];
+  EXPECT_EQ(tables.ParsePointList(text, out, 2), -1);
+}
+
 TEST_F(PointTablesTest, ReplayClearKeepsThePresentation) {
   Add(0, 0);
   tables.LabelRecord(0).shown = 0;
