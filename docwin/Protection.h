@@ -43,7 +43,8 @@ struct PasswordHashLimits {
 // The hash of a password (code page 1250 bytes); false when hashing failed (out of memory).
 bool HashPassword(const std::string& password, const PasswordHashLimits& limits, std::string& hash);
 
-// True when the typed text is not empty and is the password whose hash is given (case counts).
+// True when the typed text is not empty and is the password whose hash is given (case counts). A hash whose
+// stated cost is beyond libsodium's moderate limits (more than this program ever writes) is refused unchecked.
 bool PasswordMatches(const std::string& typed, const std::string& hash);
 
 // Overwrites a typed password before its buffer is let go.

@@ -215,6 +215,11 @@ void TFileMsgWin::HideWindow() {
   hidden_ = true;
 }
 
+void TFileMsgWin::ShowWindow() {
+  Show();
+  hidden_ = false;
+}
+
 // Counted strings.
 
 void TFileMsgWin::WriteCountedString(const std::string& text) { openFile_.Out().CountedString(text); }

@@ -42,6 +42,8 @@ class TFileMsgWin : public Window {
   virtual int16_t LoadDocument() { return 0; }
   virtual bool CloseDocument();
   virtual void HideWindow();
+  // Shows a hidden window again (its owner does) and clears hidden, so that owners testing the flag see it on screen.
+  void ShowWindow();
 
   // The save question "spremi promjene <file>?" (yes saves, no drops the changes, cancel keeps the window).
   bool PromptSaveChanges();

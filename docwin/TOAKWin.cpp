@@ -3,6 +3,7 @@
 #include "resources/CommandIds.h"
 #include "platform/MessageBox.h"
 
+#include <cstdint>
 #include <cstring>
 
 TOAKWin::TOAKWin(Window* parent, const std::string& title)
@@ -39,8 +40,11 @@ void TOAKWin::RefreshMenuChecks(bool /*redrawMenuBar*/) {
 }
 
 bool TOAKWin::PlacementFitsScreen(const WindowPlacement& placement) const {
+  // The edges in 64 bits: a file's x and width may each be near the int32 limit.
+  const int64_t right = int64_t{placement.x} + placement.width;
+  const int64_t bottom = int64_t{placement.y} + placement.height;
   return placement.x >= 0 && placement.y >= 0 && placement.height >= 72 && placement.width >= 120 &&
-         placement.x + placement.width <= ScreenWidth() && placement.y + placement.height <= ScreenHeight();
+         right <= ScreenWidth() && bottom <= ScreenHeight();
 }
 
 int16_t TOAKWin::LoadDocument() {

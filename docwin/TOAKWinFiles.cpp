@@ -4,6 +4,24 @@
 #include "platform/FileIo.h"
 #include "platform/Paths.h"
 
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// A placement whose size is negative or whose right or bottom edge lies outside the int32 range cannot be a
+// window's: every later use of the rectangle (a dialog placed beside the window) would wrap round.
+bool PlacementRepresentable(const WindowPlacement& placement) {
+  const int64_t right = int64_t{placement.x} + placement.width;
+  const int64_t bottom = int64_t{placement.y} + placement.height;
+  constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+  return placement.width >= 0 && placement.height >= 0 && right >= lowest && right <= highest && bottom >= lowest &&
+         bottom <= highest;
+}
+
+}  // namespace
+
 SettingsHeader TOAKWin::CurrentSettingsHeader(int32_t kind) const {
   SettingsHeader header;
   header.kind = kind > 0 ? kind : FileKindCode();
@@ -18,7 +36,9 @@ SettingsHeader TOAKWin::CurrentSettingsHeader(int32_t kind) const {
 }
 
 void TOAKWin::ApplySettingsHeader(const SettingsHeader& header) {
-  SetPlacement(header.placement);
+  // A settings file's placement is taken without a screen check, and a batch document's too; one that is no
+  // rectangle at all gives the default placement instead.
+  SetPlacement(PlacementRepresentable(header.placement) ? header.placement : DefaultPlacement());
   colorChangeModifies_ = header.colorChangeModifies;
   PrintFormat format = GetPrintFormat();
   format.inchesPerUnit = header.print.inchesPerUnit;

@@ -91,7 +91,9 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       }
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(text);
-        if (std::string_view(control.options).find("password") != std::string_view::npos) {
+        // Descriptions made in code may leave the options out (nullptr), as WidthOption allows.
+        const std::string_view options = control.options != nullptr ? control.options : "";
+        if (options.find("password") != std::string_view::npos) {
           edit->setEchoMode(QLineEdit::Password);
         }
         widget = edit;

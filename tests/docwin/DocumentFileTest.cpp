@@ -145,6 +145,39 @@ TEST_F(DocumentFileTest, APlacementOffTheScreenGivesTheDefaultOne) {
   EXPECT_EQ(frame.height, 640);
 }
 
+TEST_F(DocumentFileTest, APlacementBeyondTheIntegerRangeGivesTheDefaultOne) {
+  // Edges that do not fit an int32 must be judged off the screen, not wrap round onto it.
+  struct Row {
+    const char* name;
+    int32_t x, y, width, height;
+  };
+  const Row rows[] = {
+      {"right edge beyond int32", 2000000000, 30, 2000000000, 400},
+      {"bottom edge beyond int32", 20, 2000000000, 500, 2000000000},
+      {"largest values", INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+  };
+  const std::string path = File("huge.tst");
+  TTestDocWin& writer = NewWindow();
+  writer.SetDocumentPath(path, true);
+  ASSERT_TRUE(writer.SaveDocument());
+  const std::vector<uint8_t> good = ReadBytes(path);
+  for (const Row& row : rows) {
+    std::vector<uint8_t> bytes = good;
+    PutI32(bytes, 8, row.x);
+    PutI32(bytes, 12, row.y);
+    PutI32(bytes, 16, row.width);
+    PutI32(bytes, 20, row.height);
+    WriteBytes(path, bytes);
+    TTestDocWin& reader = NewWindow();
+    reader.SetDocumentPath(path, false);
+    ASSERT_EQ(reader.LoadDocument(), 0) << row.name;
+    const ScreenRect frame = reader.Frame();
+    EXPECT_LT(frame.x, 80) << row.name;
+    EXPECT_EQ(frame.width, 640) << row.name;
+    EXPECT_EQ(frame.height, 640) << row.name;
+  }
+}
+
 TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
   const std::string good = SaveSample("good.tst");
   const std::vector<uint8_t> bytes = ReadBytes(good);
@@ -320,6 +353,12 @@ TEST_F(DocumentFileTest, AnsweringNoHidesTheWindowAndALaterCloseDoesNotAsk) {
   EXPECT_TRUE(window.IsCreated());
   EXPECT_EQ(window.values, (std::vector<int16_t>{1}));  // hidden, not emptied
   EXPECT_FALSE(window.IsModified());
+  // Its owner shows it again with the content it had.
+  window.ShowWindow();
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_FALSE(window.IsHidden());
+  window.ExecuteCommand(CM_CLOSE);  // hides without a question
+  EXPECT_TRUE(window.IsHidden());
   const size_t asked = backend_.Dialogs().size();
   EXPECT_TRUE(window.CloseWindow());
   EXPECT_EQ(backend_.Dialogs().size(), asked);

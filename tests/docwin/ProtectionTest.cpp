@@ -32,6 +32,35 @@ TEST(PasswordHash, IsOneWayAndExact) {
   EXPECT_FALSE(PasswordMatches(Utf8ToCp1250("ČĆĐŠŽčćđšž"), hash));
 }
 
+TEST(PasswordHash, ACostlierHashThanTheProgramWritesIsRefusedUnchecked) {
+  // A document could carry a hash text whose cost keeps the check busy for hours (t = 2^32 - 1 passes take over
+  // an hour even over 8 KiB) or asks for terabytes; such a hash is refused at once.
+  std::string hash;
+  ASSERT_TRUE(HashPassword("Tajna", PasswordHashLimits::Minimal(), hash));
+  const size_t params = hash.find("$m=") + 1;
+  const size_t salt = hash.find('$', params);
+  ASSERT_NE(salt, std::string::npos);
+  const std::string tail = hash.substr(salt);
+  const std::string prefix = hash.substr(0, params);
+  struct Row {
+    const char* name;
+    std::string params;
+    bool matches;
+  };
+  const Row rows[] = {
+      {"the hash as written", hash.substr(params, salt - params), true},
+      {"passes near 2^32", "m=8,t=4294967295,p=1", false},
+      {"passes beyond the moderate limit", "m=8,t=4,p=1", false},
+      {"memory of 4 TiB", "m=4294967295,t=1,p=1", false},
+      {"more than one lane", "m=8,t=1,p=2", false},
+      {"a number too long to read", "m=8,t=00000000001,p=1", false},
+      {"a missing cost", "m=8,p=1", false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(PasswordMatches("Tajna", prefix + row.params + tail), row.matches) << row.name;
+  }
+}
+
 TEST(ProtectionBlock, ReadsBackWhatWasWrittenAndRefusesOversizedTexts) {
   ProtectionTexts texts;
   ASSERT_TRUE(HashPassword("x", PasswordHashLimits::Minimal(), texts.passwordHash));

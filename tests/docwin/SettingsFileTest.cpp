@@ -1,6 +1,8 @@
 // The settings file of a window kind: written when the window goes, read when the next one is set up.
 #include "TestDocWin.h"
 
+#include "shell/TGenDlg.h"
+
 namespace {
 
 int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
@@ -129,6 +131,46 @@ TEST_F(SettingsFileTest, ShorterColourCycleKeepsTheRest) {
   EXPECT_EQ(window.ColorCycle()[0], 3);
   EXPECT_EQ(window.ColorCycle()[1], 4);
   EXPECT_EQ(window.ColorCycle()[2], 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
+  // Edges beyond int32 would wrap in every later use of the window's rectangle (a dialog placed beside it).
+  struct Row {
+    const char* name;
+    int32_t x, y, width, height;
+  };
+  const Row rows[] = {
+      {"right edge beyond int32", 2000000000, 50, 2000000000, 400},
+      {"bottom edge beyond int32", 40, 2000000000, 600, 2000000000},
+      {"left edge below int32", -2000000000, 50, -2000000000, 400},
+      {"negative width", 40, 50, -600, 400},
+  };
+  WriteChangedSettings();
+  const std::vector<uint8_t> good = ReadBytes(IniPath());
+  for (const Row& row : rows) {
+    std::vector<uint8_t> bytes = good;
+    PutI32(bytes, 8, row.x);
+    PutI32(bytes, 12, row.y);
+    PutI32(bytes, 16, row.width);
+    PutI32(bytes, 20, row.height);
+    WriteBytes(IniPath(), bytes);
+    TTestDocWin window(nullptr, "bezimena8.tst");
+    window.SetWriteSettings(false);
+    window.Create();
+    ASSERT_TRUE(window.SettingsRead()) << row.name;
+    EXPECT_EQ(window.Fonts()[4].pointSize, 31) << row.name;  // the rest of the file is taken
+    const ScreenRect frame = window.Frame();
+    EXPECT_LT(frame.x, 80) << row.name;
+    EXPECT_EQ(frame.width, 640) << row.name;
+    std::string value = "1";
+    TGenDlg dialog(&window, DialogName{"ONEINPUT"}, 10, {&value});
+    EXPECT_EQ(dialog.Execute(), kIdCancel) << row.name;
+    window.Destroy();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class GenericDialogsTest : public ::testing::Test {
@@ -56,14 +58,46 @@ TEST_F(GenericDialogsTest, ErrorBoxShowsTheStatusTextUnderHmm) {
   EXPECT_EQ(StatusText(13), "");  // a code without a text
 }
 
-TEST_F(GenericDialogsTest, StatusTableHasEveryCodeItNames) {
-  for (int code : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29,
-                   102, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 122, 123,
-                   124, 125, 126, 127, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
-                   144, 145, 146, 147}) {
-    EXPECT_FALSE(StatusText(code).empty()) << code;
+TEST_F(GenericDialogsTest, StatusTableHasTheTextOfEveryCode) {
+  // The whole set of status messages as the user reads them; codes without a row have no text.
+  struct Row {
+    int code;
+    const char* text;  // UTF-8
+  };
+  const Row rows[] = {
+      {1, "nerazumljivo"}, {2, "ne može naći"}, {3, "premala memorija...nezgoda!"}, {4, "iscrpljena domena"},
+      {5, "nema grafike u međuspremniku"}, {6, "proturječni podaci"}, {7, "ini datoteka nije spremljena"},
+      {8, "nespojive inačice!"}, {9, "nemam što činiti"}, {10, "nemam što pokazati"},
+      {11, "ne mogu otvoriti datoteku"}, {12, "ne mogu spremiti datoteku"}, {14, "pozitivna vrijednost?"},
+      {15, "odaberi"}, {16, "promijenjen razmak među crticama"}, {17, "izvan def. raspona"},
+      {18, "ne može se urediti"}, {19, "ne može se kopirati"}, {20, "preveliko"}, {21, "nevaljala ini datoteka"},
+      {22, "slika nestaje kad se prozor zatvori"}, {23, "odaberi dva"}, {24, "nedostaje podatak"},
+      {25, "potreban je bar jedan"}, {27, "nije autorizirana"}, {28, "nezaštićena"}, {29, "zaštićena"},
+      {30, "ne slažu se"}, {102, "već označena točka"}, {103, "potrebna je kružnica"},
+      {104, "ne može pomaknuti ovu točku"}, {105, "nema tog pravca"}, {106, "ovo ne može poništiti"},
+      {108, "ovo ne može zalijepiti ...žao mi je"}, {109, "pregusto"}, {110, "makro mijenja oznake"},
+      {111, "makro uključuje podatke miša"}, {112, "makro briše sve pravce"},
+      {113, "makro kreira slučajne elemente"}, {114, "kružnica pretrpana"}, {115, "preglednik previše zatvoren"},
+      {116, "izvan oznaka"}, {117, "previše pravaca"}, {118, "upotrijebljena oznaka"}, {119, "treba sferu"},
+      {122, "oznaka već postoji "}, {123, "pogrešno usklađeno"}, {124, "nesukladne dužine"},
+      {125, "degenerirana strana poliedra"}, {126, "prekoračene tolerancije"}, {127, "koincidentne točke"},
+      {129, "kolinearne točke"}, {130, "izvan poretka"}, {131, "previše makro-a"}, {132, "nedefiniran makro"},
+      {133, "potrebno za dužinu"}, {134, "potrebno za kružnicu"}, {135, "nema te dužine"},
+      {136, "nema dovoljno vrhova"}, {137, "već nacrtano"}, {138, "nema presjeka"}, {139, "više od 76 znakova"},
+      {140, "nema pojavljivanja X"}, {141, "potrebna su dva mjerenja"}, {142, "neka računanja su preduga"},
+      {143, "koplanarne točke"}, {144, "mnogokut je prekonkavan"}, {145, "nepodudarna pločica"},
+      {146, "nedovoljno kružnica"}, {147, "previše kružnica"},
+  };
+  std::vector<bool> listed(200, false);
+  for (const Row& row : rows) {
+    EXPECT_EQ(StatusText(row.code), Utf8ToCp1250(row.text)) << row.code;
+    listed[static_cast<size_t>(row.code)] = true;
   }
-  EXPECT_EQ(StatusText(ERR_MISMATCH), Utf8ToCp1250("ne slažu se"));
+  for (int code = 1; code < 200; ++code) {
+    if (!listed[static_cast<size_t>(code)]) {
+      EXPECT_EQ(StatusText(code), "") << code;
+    }
+  }
 }
 
 TEST_F(GenericDialogsTest, GenDlgFillsBuffersOnOkOnlyAndLimitsTheEdits) {
