@@ -110,7 +110,10 @@ void TFileMsgWin::ShowAboutBox() {
 
 void TFileMsgWin::ShowAnimationStatus(int kind, int a, int /*b*/) {
   std::string caption = StringOrEmpty(600 + kind);
-  if (kind == 11 && a >= 0) caption += " " + std::to_string(a);
+  if (kind == 11 && a >= 0) {
+    caption += ' ';
+    caption += std::to_string(a);
+  }
   SetTitle(caption);
 }
 
