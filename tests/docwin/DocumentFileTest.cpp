@@ -261,6 +261,39 @@ TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {
   ExpectSame(before, Snapshot::Of(window), "after the sweep");
 }
 
+TEST_F(DocumentFileTest, DamagedFilesAreReadWholeOrRefusedWithoutATrace) {
+  // Random damage to a good file, the same every run: each damaged file either loads as a whole or is refused
+  // and leaves the window exactly as it was; nothing may read out of bounds on the way (the sanitizers watch).
+  const std::vector<uint8_t> good = ReadBytes(SaveSample("good.tst"));
+  TTestDocWin& window = LiveWindow();
+  const std::string rememberedPath = window.DocumentPath();
+  const std::string path = File("damaged.tst");
+  uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  int refused = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<uint8_t> bytes = good;
+    const int changes = 1 + static_cast<int>(next() % 4);
+    for (int c = 0; c < changes; ++c) bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+    WriteBytes(path, bytes);
+    const Snapshot before = Snapshot::Of(window);
+    window.SetDocumentPath(path, before.named);
+    const int16_t status = window.LoadDocument();
+    if (status != 0) {
+      ++refused;
+      window.SetDocumentPath(before.path, before.named);
+      ExpectSame(before, Snapshot::Of(window), "round " + std::to_string(round));
+    } else {
+      window.SetDocumentPath(rememberedPath, false);
+      ASSERT_EQ(window.LoadDocument(), 0);  // back to the live document for the next round
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST_F(DocumentFileTest, AFailedSaveKeepsTheOldFileAndTheWindowModified) {
   const std::string path = File("keep.tst");
   TTestDocWin& window = NewWindow();
