@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/ControlOptions.h"
+
 Dialog::Dialog(Window* parent, DialogName resource) : Dialog(parent, FindDialogResource(resource)) {}
 
 Dialog::Dialog(Window* parent, const DialogResource* resource)
@@ -17,6 +19,11 @@ bool Dialog::MakeNative(bool modal) {
   native_ = CurrentBackend().CreateNativeDialog(*this, *resource_, modal);
   if (!native_) return false;
   native_->SetTitle(title_);
+  // Check boxes and radio buttons that the resource marks "checked" start checked.
+  for (int i = 0; i < resource_->count; ++i) {
+    const DialogControlResource& control = resource_->controls[i];
+    if (ControlOptions(control.options).Has("checked")) native_->SetChecked(control.id, true);
+  }
   SetupDialog();
   return true;
 }

@@ -34,6 +34,8 @@ Menu Menu::FromResource(MenuName name) {
     node.kind = item.kind;
     node.id = item.id;
     node.text = item.text;
+    node.checked = item.checked;
+    node.enabled = !item.grayed;
     open.back()->push_back(std::move(node));
     if (item.kind == MenuItemKind::Popup) open.push_back(&open.back()->back().children);
   }

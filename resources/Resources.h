@@ -18,6 +18,8 @@ struct MenuItemResource {
   MenuItemKind kind;
   int id;            // command id; 0 for popups and separators
   const char* text;  // code page 1250; "&" marks the mnemonic
+  bool checked;      // starts with a check mark
+  bool grayed;       // starts grayed
 };
 
 struct MenuResource {
@@ -47,7 +49,8 @@ enum class ControlKind : uint8_t {
 };
 
 // One control of a dialog. Controls are laid out automatically in their listed order; controls that share a
-// row number stand side by side. `options` holds the remaining words of the control's line (e.g. "width=30").
+// row number stand side by side. `options` holds the remaining words of the control's line, one per line of the
+// text (e.g. "width=30\nchecked\nitems=1|2|3"); a quoted value keeps its blanks (items="prvi red|drugi red").
 struct DialogControlResource {
   ControlKind kind;
   int id;

@@ -104,6 +104,8 @@ struct MenuItem {
   const char* kind;
   int id;
   std::string text;
+  bool checked = false;
+  bool grayed = false;
 };
 struct Accel {
   int key;
@@ -234,8 +236,14 @@ class Parser {
       if (word == "separator") {
         items.push_back({depth, "Separator", 0, ""});
       } else if (word == "item") {
-        if (l.tokens.size() != 3 || !l.tokens[1].quoted) Fail(Where(l), "expected: item \"text\" <id>");
-        items.push_back({depth, "Command", ParseInt(l.tokens[2], Where(l)), ToCp1250(l.tokens[1].text, Where(l))});
+        if (l.tokens.size() < 3 || !l.tokens[1].quoted) Fail(Where(l), "expected: item \"text\" <id> [checked] [grayed]");
+        MenuItem item{depth, "Command", ParseInt(l.tokens[2], Where(l)), ToCp1250(l.tokens[1].text, Where(l))};
+        for (size_t k = 3; k < l.tokens.size(); ++k) {
+          if (!l.tokens[k].quoted && l.tokens[k].text == "checked") item.checked = true;
+          else if (!l.tokens[k].quoted && l.tokens[k].text == "grayed") item.grayed = true;
+          else Fail(Where(l), "unknown menu item flag '" + l.tokens[k].text + "'");
+        }
+        items.push_back(item);
       } else if (word == "popup") {
         if (l.tokens.size() != 2 || !l.tokens[1].quoted) Fail(Where(l), "expected: popup \"text\"");
         items.push_back({depth, "Popup", 0, ToCp1250(l.tokens[1].text, Where(l))});
@@ -291,9 +299,15 @@ class Parser {
       size_t k = 2;
       if (k < l.tokens.size() && l.tokens[k].quoted) c.text = ToCp1250(l.tokens[k++].text, Where(l));
       for (; k < l.tokens.size(); ++k) {
+        std::string option = l.tokens[k].text;
         if (l.tokens[k].quoted) Fail(Where(l), "only one text per control");
-        if (!c.options.empty()) c.options += ' ';
-        c.options += l.tokens[k].text;
+        // key="a value with blanks"
+        if (!option.empty() && option.back() == '=' && k + 1 < l.tokens.size() && l.tokens[k + 1].quoted) {
+          option += ToCp1250(l.tokens[++k].text, Where(l));
+        }
+        if (option.find('\n') != std::string::npos) Fail(Where(l), "an option may not hold a line break");
+        if (!c.options.empty()) c.options += '\n';
+        c.options += option;
       }
       for (const Control& other : d.controls) {
         if (other.id == c.id && c.id > 2 && c.id != -1) Fail(Where(l), "control id " + std::to_string(c.id) + " used twice");
@@ -348,7 +362,8 @@ void Write(const Tables& t, std::ostream& out) {
   for (const auto& [name, items] : t.menus) {
     out << "const MenuItemResource kMenu_" << Identifier(name) << "[] = {\n";
     for (const MenuItem& m : items) {
-      out << "    {" << m.depth << ", MenuItemKind::" << m.kind << ", " << m.id << ", " << CLiteral(m.text) << "},\n";
+      out << "    {" << m.depth << ", MenuItemKind::" << m.kind << ", " << m.id << ", " << CLiteral(m.text) << ", "
+          << (m.checked ? "true" : "false") << ", " << (m.grayed ? "true" : "false") << "},\n";
     }
     out << "};\n";
   }

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessDialog.h"
 
+#include "platform/ControlOptions.h"
 #include "platform/Dialog.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -15,19 +16,10 @@ constexpr int kGap = 6;
 constexpr int kMargin = 10;
 constexpr int kCaption = 23;
 
-// "width=30" among the options gives 30 characters.
-int WidthOption(const char* options) {
-  std::string_view text = options != nullptr ? options : "";
-  const size_t at = text.find("width=");
-  if (at == std::string_view::npos) return -1;
-  int value = 0;
-  for (size_t i = at + 6; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  return value;
-}
 
 ScreenSize ControlSize(const DialogControlResource& control) {
   const int chars = static_cast<int>(std::strlen(control.text));
-  const int widthChars = WidthOption(control.options);
+  const int widthChars = ControlOptions(control.options).Number("width", -1);
   switch (control.kind) {
     case ControlKind::Edit:
     case ControlKind::ComboBox:

@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialog.h"
 
+#include "platform/ControlOptions.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtText.h"
 
@@ -44,14 +45,6 @@ class ResourceDialog : public QDialog {
   bool forgotten_ = false;
 };
 
-int WidthOption(const char* options) {
-  std::string_view text = options != nullptr ? options : "";
-  const size_t at = text.find("width=");
-  if (at == std::string_view::npos) return -1;
-  int value = 0;
-  for (size_t i = at + 6; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  return value;
-}
 
 }  // namespace
 
@@ -76,7 +69,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       column->addLayout(rowLayout);
     }
     const QString text = ToQt(control.text);
-    const int widthChars = WidthOption(control.options);
+    const int widthChars = ControlOptions(control.options).Number("width", -1);
     QWidget* widget = nullptr;
     if (control.kind != ControlKind::Radio) radioGroup = nullptr;
     switch (control.kind) {
@@ -91,9 +84,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       }
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(text);
-        // Descriptions made in code may leave the options out (nullptr), as WidthOption allows.
-        const std::string_view options = control.options != nullptr ? control.options : "";
-        if (options.find("password") != std::string_view::npos) {
+        if (ControlOptions(control.options).Has("password")) {
           edit->setEchoMode(QLineEdit::Password);
         }
         widget = edit;

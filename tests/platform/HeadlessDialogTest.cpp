@@ -165,3 +165,19 @@ TEST(HeadlessDialogSize, GrowsWithRowsAndControls) {
 }
 
 }  // namespace
+
+TEST(HeadlessDialog, ControlsMarkedCheckedStartChecked) {
+  HeadlessBackend backend;
+  SetCurrentBackend(&backend);
+  const DialogControlResource controls[] = {{ControlKind::CheckBox, 271, "a", 0, "checked"},
+                                            {ControlKind::CheckBox, 272, "b", 1, "width=4"},
+                                            {ControlKind::Radio, 251, "c", 2, "width=4\nchecked"}};
+  const DialogResource resource{"OZNAKE", "", controls, 3};
+  Dialog dialog(nullptr, &resource);
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_TRUE(dialog.IsChecked(271));
+  EXPECT_FALSE(dialog.IsChecked(272));
+  EXPECT_TRUE(dialog.IsChecked(251));
+  dialog.Destroy();
+  SetCurrentBackend(nullptr);
+}
