@@ -39,8 +39,8 @@ std::vector<Point3> PointsOnSphere(int n) {
   return points;
 }
 
-void BM_HullOfPointsInCube(benchmark::State& state) {
-  const std::vector<Point3> points = PointsInCube(static_cast<int>(state.range(0)));
+// Times the hull of the given points and reports how many faces it has.
+void TimeHull(benchmark::State& state, const std::vector<Point3>& points) {
   BenchRandomSource random;
   std::size_t faces = 0;
   for (auto _ : state) {
@@ -50,18 +50,14 @@ void BM_HullOfPointsInCube(benchmark::State& state) {
   }
   state.counters["faces"] = static_cast<double>(faces);
 }
+
+void BM_HullOfPointsInCube(benchmark::State& state) {
+  TimeHull(state, PointsInCube(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_HullOfPointsInCube)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_HullOfPointsOnSphere(benchmark::State& state) {
-  const std::vector<Point3> points = PointsOnSphere(static_cast<int>(state.range(0)));
-  BenchRandomSource random;
-  std::size_t faces = 0;
-  for (auto _ : state) {
-    const std::vector<Face> hull = ConvexHull3(points.data(), static_cast<short>(points.size()), random);
-    faces = hull.size();
-    benchmark::DoNotOptimize(hull.data());
-  }
-  state.counters["faces"] = static_cast<double>(faces);
+  TimeHull(state, PointsOnSphere(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_HullOfPointsOnSphere)->Arg(1000)->Unit(benchmark::kMillisecond);
 
