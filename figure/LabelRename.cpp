@@ -102,11 +102,13 @@ int ReplaceInMeasureTexts(std::vector<std::string>& texts, std::string_view oldL
   const int from = WholeLabelCode(oldLabel);
   const int to = WholeLabelCode(newLabel);
   if (from < 0 || to < 0) return 0;
+  return ReplaceInMeasureTexts(texts, static_cast<LabelCode>(from), static_cast<LabelCode>(to));
+}
+
+int ReplaceInMeasureTexts(std::vector<std::string>& texts, LabelCode from, LabelCode to) {
   int tooLong = 0;
   for (std::string& text : texts) {
-    if (RenameLabelInText(text, static_cast<LabelCode>(from), static_cast<LabelCode>(to)) == RenameResult::TooLong) {
-      ++tooLong;
-    }
+    if (RenameLabelInText(text, from, to) == RenameResult::TooLong) ++tooLong;
   }
   return tooLong;
 }

@@ -34,3 +34,4 @@ RenameResult SwapLabelsInText(std::string& text, LabelCode a, LabelCode b,
 // undoing and redoing that). Returns how many texts became "[TOOLONG]". Texts that are not single labels change
 // nothing.
 int ReplaceInMeasureTexts(std::vector<std::string>& texts, std::string_view oldLabel, std::string_view newLabel);
+int ReplaceInMeasureTexts(std::vector<std::string>& texts, LabelCode from, LabelCode to);

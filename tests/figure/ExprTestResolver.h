@@ -1,6 +1,6 @@
 #pragma once
 // A resolver for tests of the evaluator: labels name fixed values (points, or numbers of a chosen kind), "<ABC"
-// is the angle ABC in degrees, and unary minus signs are marked as a figure window marks them.
+// is the angle ABC in degrees, [X](A), [Y](A) and [Z](A) the coordinates of A, and unary minus signs are marked as a figure window marks them.
 #include <cmath>
 #include <map>
 
@@ -24,6 +24,12 @@ class TestResolver : public ExpressionResolver {
         if (degrees > 180) degrees = 360 - degrees;
         tokens.SetNumber(i, {degrees, 0, 0}, EXPR_ANGLE);
         tokens.DeleteTokens(i + 1, i + 4);
+      } else if (tokens.Code(i) >= tok::COORD_X && tokens.Code(i) <= tok::COORD_Z) {
+        const Entry* p = Find(tokens.Code(i + 1));
+        if (p == nullptr) return ERR_NOT_FOUND;
+        const short which = tokens.Code(i) - tok::COORD_X;
+        tokens.SetNumber(i, {which == 0 ? p->value.x : (which == 1 ? p->value.y : p->value.z), 0, 0}, EXPR_LENGTH);
+        tokens.DeleteTokens(i + 1, i + 2);
       } else if (tokens.Code(i) >= tok::LABEL_BASE) {
         const Entry* e = Find(tokens.Code(i));
         if (e == nullptr) return ERR_NOT_FOUND;
