@@ -1,6 +1,7 @@
 #pragma once
 // Colours as the drawing code keeps them: 0x00BBGGRR (red in the low byte).
 #include <cstdint>
+#include <string>
 
 using ColorRef = uint32_t;
 
@@ -23,3 +24,6 @@ constexpr ColorRef ColorFromArgb(uint32_t argb) {
   return MakeRgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
                  static_cast<int>(argb & 0xFF));
 }
+
+// "#" and red, green and blue as two lower-case hexadecimal digits each (the colour text of SVG).
+std::string ColorHex(ColorRef color);
