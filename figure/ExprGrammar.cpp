@@ -38,27 +38,41 @@ short LookupFunctionName(std::string_view name) {
   return 0;
 }
 
-bool IsAllowedCharacter(int code) {
-  if (code >= 'A' && code <= 'Z') return true;
-  if (code >= 'a' && code <= 'z') return true;
-  if (code >= '0' && code <= '9') return true;
-  if (code == tok::TIME) return true;
-  if (code >= 128 && code <= 255) return code != tok::SLOPE_OP && code != tok::EQN_OP;
-  return InText(code, "*+,-/:^'_()<.#$%&?@\"");
+namespace {
+
+// The character classes as tables over 0..255, built once.
+struct ClassTables {
+  bool allowed[256] = {};
+  bool binary[256] = {};
+  bool beforeUnary[256] = {};
+  bool operandStart[256] = {};
+  bool function[256] = {};
+
+  ClassTables() {
+    for (int c = 0; c < 256; ++c) {
+      allowed[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == tok::TIME ||
+                   (c >= 128 && c != tok::SLOPE_OP && c != tok::EQN_OP) || InText(c, "*+,-/:^'_()<.#$%&?@\"");
+      binary[c] = InText(c, "*+,-/:^") || c == tok::MAX_OP || c == tok::MIN_OP || c == tok::SLOPE_OP ||
+                  c == tok::EQN_OP;
+      beforeUnary[c] = binary[c] || c == tok::END || c == tok::OPEN || c == tok::NEGATE;
+      operandStart[c] = c >= 128 || c == tok::NUMBER || c == tok::OPEN;
+      function[c] = c >= 128 && c != tok::MAX_OP && c != tok::MIN_OP && c != tok::SLOPE && c != tok::EQN &&
+                    c != tok::SQUARE;
+    }
+  }
+};
+
+const ClassTables& Classes() {
+  static const ClassTables tables;
+  return tables;
 }
 
-bool IsBinaryOperator(int code) {
-  return InText(code, "*+,-/:^") || code == tok::MAX_OP || code == tok::MIN_OP || code == tok::SLOPE_OP ||
-         code == tok::EQN_OP;
-}
+bool InTable(const bool (&table)[256], int code) { return code >= 0 && code < 256 && table[code]; }
 
-bool MayPrecedeUnaryMinus(int code) {
-  return IsBinaryOperator(code) || code == tok::END || code == tok::OPEN || code == tok::NEGATE;
-}
+}  // namespace
 
-bool IsOperandStart(int code) { return (code >= 128 && code <= 255) || code == tok::NUMBER || code == tok::OPEN; }
-
-bool IsFunctionCode(int code) {
-  return code >= 128 && code <= 255 && code != tok::MAX_OP && code != tok::MIN_OP && code != tok::SLOPE &&
-         code != tok::EQN && code != tok::SQUARE;
-}
+bool IsAllowedCharacter(int code) { return InTable(Classes().allowed, code); }
+bool IsBinaryOperator(int code) { return InTable(Classes().binary, code); }
+bool MayPrecedeUnaryMinus(int code) { return InTable(Classes().beforeUnary, code); }
+bool IsOperandStart(int code) { return InTable(Classes().operandStart, code); }
+bool IsFunctionCode(int code) { return InTable(Classes().function, code); }

@@ -26,7 +26,7 @@ void ReplaceAll(char* text, int& length, std::string_view pattern, std::string_v
   // Replacements are never longer than their patterns here, so they always fit.
   const int n = static_cast<int>(pattern.size());
   for (int i = 0; i + n <= length; ++i) {
-    if (std::memcmp(text + i, pattern.data(), pattern.size()) != 0) continue;
+    if (text[i] != pattern[0] || std::memcmp(text + i, pattern.data(), pattern.size()) != 0) continue;
     Splice(text, length, length + 1, i, n, replacement);
     i += static_cast<int>(replacement.size()) - 1;
   }
@@ -72,6 +72,12 @@ short InsertSubscriptUnderscores(char* text, int& length, int capacity) {
 }
 
 void ReplaceObjectBrackets(char* text, int& length) {
+  // Most texts hold no bracket and no "<" or "-" pair at all.
+  if (std::memchr(text, '[', static_cast<std::size_t>(length)) == nullptr &&
+      std::memchr(text, '<', static_cast<std::size_t>(length)) == nullptr &&
+      std::memchr(text, '-', static_cast<std::size_t>(length)) == nullptr) {
+    return;
+  }
   struct ObjectBracket {
     const char* pattern;
     unsigned char code;

@@ -78,40 +78,47 @@ short ConvertCommaFunctions(ExprTokenList& tokens) {
 }
 
 ExprTree::ExprTree(int capacity)
-    : nodes_(static_cast<std::size_t>(capacity)), order_(static_cast<std::size_t>(capacity)) {}
+    : slots_(static_cast<std::size_t>(capacity)),
+      nodes_(static_cast<std::size_t>(capacity)),
+      order_(static_cast<std::size_t>(capacity)) {}
 
-void ExprTree::Reduce(ExprTokenList& tokens, int i, bool binary, int& end) {
-  ExprToken& token = tokens[i];
-  Node& node = nodes_[static_cast<std::size_t>(token.node)];
-  node.right = tokens[i + 1].node;
-  token.code = tok::NUMBER;
-  order_[static_cast<std::size_t>(orderCount_++)] = token.node;
-  root_ = token.node;
-  tokens.DeleteTokens(i + 1, i + 2);
+void ExprTree::Remove(int from, int to) {
+  const int removed = to - from;
+  for (int i = from; i + removed < count_; ++i) slots_[static_cast<std::size_t>(i)] = slots_[static_cast<std::size_t>(i + removed)];
+  count_ -= removed;
+}
+
+void ExprTree::Reduce(int i, bool binary, int& end) {
+  Slot& slot = slots_[static_cast<std::size_t>(i)];
+  Node& node = nodes_[static_cast<std::size_t>(slot.node)];
+  node.right = slots_[static_cast<std::size_t>(i + 1)].node;
+  slot.code = tok::NUMBER;
+  order_[static_cast<std::size_t>(orderCount_++)] = slot.node;
+  Remove(i + 1, i + 2);
   --end;
   if (binary) {
-    node.left = tokens[i - 1].node;
-    tokens.DeleteTokens(i - 1, i);
+    node.left = slots_[static_cast<std::size_t>(i - 1)].node;
+    Remove(i - 1, i);
     --end;
   }
 }
 
-short ExprTree::ReduceRange(ExprTokenList& tokens, int start, int& end) {
+short ExprTree::ReduceRange(int start, int& end) {
   static constexpr Pass kPasses[] = {Pass::Functions, Pass::PowerAndNegate, Pass::Product, Pass::Sum, Pass::MaxMin};
   for (const Pass pass : kPasses) {
-    // Prefix operators and powers reduce from the right (2^3^2 is 2^(3^2), [SIN][COS]0 is [SIN]([COS]0));
-    // the others from the left. An operator is taken once its operands are values.
+    // Prefix operators and powers reduce from the right (2^3^2 is 2^(3^2)); the others from the left. An
+    // operator is taken once its operands are values.
     const bool fromRight = pass == Pass::Functions || pass == Pass::PowerAndNegate;
     for (;;) {
       int found = -1;
       bool binary = false;
       for (int k = 0; k <= end - start; ++k) {
         const int i = fromRight ? end - k : start + k;
-        const short code = tokens.Code(i);
+        const short code = Code(i);
         if (!InPass(pass, code)) continue;
         const bool isBinary = IsBinaryOperator(code);
-        const bool rightReady = i + 1 <= end && tokens.Code(i + 1) == tok::NUMBER;
-        const bool leftReady = !isBinary || (i - 1 >= start && tokens.Code(i - 1) == tok::NUMBER);
+        const bool rightReady = i + 1 <= end && Code(i + 1) == tok::NUMBER;
+        const bool leftReady = !isBinary || (i - 1 >= start && Code(i - 1) == tok::NUMBER);
         if (rightReady && leftReady) {
           found = i;
           binary = isBinary;
@@ -119,7 +126,7 @@ short ExprTree::ReduceRange(ExprTokenList& tokens, int start, int& end) {
         }
       }
       if (found < 0) break;
-      Reduce(tokens, found, binary, end);
+      Reduce(found, binary, end);
     }
   }
   return end == start ? short{0} : ERR_EXPRESSION_SYNTAX;
@@ -128,44 +135,45 @@ short ExprTree::ReduceRange(ExprTokenList& tokens, int start, int& end) {
 short ExprTree::Build(ExprTokenList& tokens) {
   if (tokens.Count() > static_cast<int>(nodes_.size())) return ERR_EXPRESSION_TOO_LONG;
   orderCount_ = 0;
-  for (int i = 0; i < tokens.Count(); ++i) {
+  count_ = tokens.Count();
+  for (int i = 0; i < count_; ++i) {
     Node& node = nodes_[static_cast<std::size_t>(i)];
     node.code = tokens[i].code;
     node.value = tokens[i].value;
     node.kind = tokens[i].kind;
     node.left = node.right = -1;
-    tokens[i].node = i;
+    slots_[static_cast<std::size_t>(i)] = {tokens[i].code, i};
   }
-  root_ = tokens.Count() > 0 ? 0 : -1;
+  tokens.Clear();
+  root_ = -1;
+  int close = 0;
   for (;;) {
-    int close = -1;
-    for (int i = 0; i < tokens.Count() && close < 0; ++i) {
-      if (tokens.Code(i) == tok::CLOSE) close = i;
-    }
-    if (close < 0) break;
+    // The first ")" and the last "(" before it: the innermost group.
+    while (close < count_ && Code(close) != tok::CLOSE) ++close;
+    if (close >= count_) break;
     int open = close - 1;
-    while (open >= 0 && tokens.Code(open) != tok::OPEN) --open;
+    while (open >= 0 && Code(open) != tok::OPEN) --open;
     if (open < 0) return ERR_WRONG_MATCH;
     int end = close - 1;
     if (end < open + 1) return ERR_EXPRESSION_SYNTAX;
-    if (const short status = ReduceRange(tokens, open + 1, end)) return status;
-    tokens.DeleteTokens(end + 1, end + 2);  // ")"
-    tokens.DeleteTokens(open, open + 1);    // "("
+    if (const short status = ReduceRange(open + 1, end)) return status;
+    Remove(end + 1, end + 2);  // ")"
+    Remove(open, open + 1);    // "("
+    close = open;              // no ")" stands before the reduced group
   }
-  int end = tokens.LastIndex();
+  int end = count_ - 1;
   if (end < 0) return ERR_NOTHING_TO_DO;
-  if (const short status = ReduceRange(tokens, 0, end)) return status;
-  if (tokens.Code(0) != tok::NUMBER) return ERR_EXPRESSION_SYNTAX;
-  root_ = tokens[0].node;
-  tokens.Clear();
+  if (const short status = ReduceRange(0, end)) return status;
+  if (Code(0) != tok::NUMBER) return ERR_EXPRESSION_SYNTAX;
+  root_ = slots_[0].node;
   return 0;
 }
 
 bool ExprTree::Evaluate(ExprValue& value, short& kind) {
   if (root_ < 0) return false;
+  static const Node kAbsent{};
   for (int k = 0; k < orderCount_; ++k) {
     Node& node = nodes_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
-    static const Node kAbsent{};
     const Node& left = node.left >= 0 ? nodes_[static_cast<std::size_t>(node.left)] : kAbsent;
     const Node& right = node.right >= 0 ? nodes_[static_cast<std::size_t>(node.right)] : kAbsent;
     ExprValue result;

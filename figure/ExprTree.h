@@ -34,9 +34,18 @@ class ExprTree {
     int right = -1;
   };
 
-  short ReduceRange(ExprTokenList& tokens, int start, int& end);
-  void Reduce(ExprTokenList& tokens, int i, bool binary, int& end);
+  // The token list while the tree is built: a code and the token's node (small, so that removing is cheap).
+  struct Slot {
+    short code;
+    int node;
+  };
+  short Code(int i) const { return i >= 0 && i < count_ ? slots_[static_cast<std::size_t>(i)].code : short{0}; }
+  void Remove(int from, int to);
+  short ReduceRange(int start, int& end);
+  void Reduce(int i, bool binary, int& end);
 
+  std::vector<Slot> slots_;
+  int count_ = 0;
   std::vector<Node> nodes_;
   std::vector<int> order_;  // operator nodes in the order they were made: children always come first
   int orderCount_ = 0;

@@ -16,7 +16,7 @@ constexpr std::size_t kNameField = USER_FUNCTION_NAME_MAX + 1;
 int FindText(const char* text, int length, std::string_view pattern, int from = 0) {
   const int n = static_cast<int>(pattern.size());
   for (int i = from; i + n <= length; ++i) {
-    if (std::memcmp(text + i, pattern.data(), static_cast<std::size_t>(n)) == 0) return i;
+    if (text[i] == pattern[0] && std::memcmp(text + i, pattern.data(), static_cast<std::size_t>(n)) == 0) return i;
   }
   return -1;
 }
