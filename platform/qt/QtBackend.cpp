@@ -23,7 +23,6 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName("quelmar");
   InstallCroatianQtTexts();
-  EnableMenuBarAltKey();
 }
 
 QtBackend::~QtBackend() {

@@ -5,28 +5,11 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
 #include <QTranslator>
 
 #include <algorithm>
-
-namespace {
-
-class MenuBarAltKeyStyle : public QProxyStyle {
- public:
-  explicit MenuBarAltKeyStyle(const QString& base) : QProxyStyle(base) {}
-
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
-
-}  // namespace
 
 QTranslator* InstallCroatianQtTexts() {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -36,11 +19,6 @@ QTranslator* InstallCroatianQtTexts() {
     return nullptr;
   }
   return translator;
-}
-
-void EnableMenuBarAltKey() {
-  const QString base = QApplication::style() != nullptr ? QApplication::style()->name() : QString();
-  QApplication::setStyle(new MenuBarAltKeyStyle(base));
 }
 
 void FitMessageBoxWidth(QMessageBox& box) {
