@@ -143,6 +143,7 @@ QtWindow::QtWindow(Window& owner, WindowKind kind) : owner_(&owner), kind_(kind)
 
 QtWindow::~QtWindow() {
   owner_ = nullptr;
+  if (decorationTimer_) decorationTimer_->stop();  // its ticks call into this object
   if (widget_) {
     widget_->hide();
     widget_->deleteLater();
@@ -198,7 +199,7 @@ void QtWindow::Shown() {
 
 void QtWindow::CheckDecorations() {
   // A window manager reports the decorations soon after mapping; without one they stay nothing.
-  constexpr int kMostChecks = 100;  // 2 seconds
+  constexpr int kMostChecks = 150;  // 3 seconds
   const QMargins margins = Decorations();
   if (margins.isNull() && ++decorationChecks_ < kMostChecks) return;
   decorationTimer_->stop();

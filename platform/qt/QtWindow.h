@@ -3,6 +3,7 @@
 #include "platform/Backend.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -13,7 +14,6 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QShortcut;
-class QTimer;
 
 class QtWindow : public NativeWindow {
  public:
@@ -68,5 +68,5 @@ class QtWindow : public NativeWindow {
   std::optional<ScreenRect> wantedFrame_;
   bool decorationsSettled_ = false;
   int decorationChecks_ = 0;
-  QTimer* decorationTimer_ = nullptr;
+  QPointer<QTimer> decorationTimer_;
 };
