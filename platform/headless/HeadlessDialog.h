@@ -22,7 +22,7 @@ struct HeadlessControl {
 
 // One step of the user.
 struct DialogAction {
-  enum class Kind { Type, Check, Press };
+  enum class Kind { Type, Check, Press, Dismiss };
   Kind kind;
   int id;
   std::string text;   // Type: code page 1250
@@ -30,7 +30,7 @@ struct DialogAction {
 };
 
 // What a test's user does in the next modal dialog: the steps in order. When the steps are used up and the
-// dialog is still open, it is cancelled (button 2, then forcibly).
+// dialog is still open, it is closed as with the close box (then forcibly).
 class DialogScript {
  public:
   DialogScript() = default;
@@ -47,6 +47,11 @@ class DialogScript {
   }
   DialogScript& Press(int id) {
     actions_.push_back({DialogAction::Kind::Press, id, {}});
+    return *this;
+  }
+  // Escape or the close box.
+  DialogScript& Dismiss() {
+    actions_.push_back({DialogAction::Kind::Dismiss, 0, {}});
     return *this;
   }
 
@@ -96,6 +101,7 @@ class HeadlessDialog : public NativeDialog {
   void Press(int id);
   // The user clicks a line of a list box (-1 clears the selection).
   void Select(int id, int index) { SelectListItem(id, index); }
+  void Dismiss();
   void Perform(const DialogAction& action);
 
   Dialog& Owner() const { return owner_; }
