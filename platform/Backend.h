@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/FileDialog.h"
 #include "platform/FontDialog.h"
+#include "platform/Printer.h"
 #include "platform/Geometry.h"
 #include "resources/Resources.h"
 
@@ -105,6 +106,7 @@ class Backend {
   virtual std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) = 0;
   virtual int ScreenPixelsPerInch() const = 0;
   virtual bool ShowFontDialog(Window* owner, FontDialogData& data) = 0;
+  virtual std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) = 0;
 
   // The clipboard: text (code page 1250) and pictures.
   virtual bool ClipboardHasText() const = 0;

@@ -9,6 +9,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  poppler-utils
 )
 
 missing=()

@@ -229,3 +229,38 @@ void HeadlessBackend::SetClipboardBitmap(const Bitmap& bitmap) {
   clipboardBitmap_ = bitmap;
   hasClipboardText_ = false;
 }
+
+namespace {
+
+class HeadlessPrintJob : public PrintJob {
+ public:
+  HeadlessPrintJob(HeadlessBackend& backend, size_t index, bool color)
+      : backend_(backend), index_(index), page_(RecordingDeviceContext::PrinterCaps(600, color)) {}
+  DeviceContext& Page() override { return page_; }
+  bool NewPage() override {
+    backend_.RecordPrintedPage(index_, page_.Records(), false);
+    page_.ClearRecords();
+    return true;
+  }
+  bool Finish() override {
+    backend_.RecordPrintedPage(index_, page_.Records(), true);
+    return true;
+  }
+
+ private:
+  HeadlessBackend& backend_;
+  size_t index_;
+  RecordingDeviceContext page_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> HeadlessBackend::StartPrintJob(const PrinterSettings& settings) {
+  printedJobs_.push_back({settings, {}, false});
+  return std::make_unique<HeadlessPrintJob>(*this, printedJobs_.size() - 1, settings.color);
+}
+
+void HeadlessBackend::RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last) {
+  printedJobs_[job].pages.push_back(std::move(page));
+  if (last) printedJobs_[job].finished = true;
+}

@@ -3,6 +3,7 @@
 // boxes, and an event loop that tests drive step by step.
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessDialog.h"
+#include "platform/headless/RecordingDeviceContext.h"
 
 #include <deque>
 #include <functional>
@@ -91,6 +92,15 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
   int ScreenPixelsPerInch() const override { return 96; }
   bool ShowFontDialog(Window* owner, FontDialogData& data) override;
+  // An in-memory printer of 600 ppi (colour or not as the settings ask): every job and page is kept.
+  std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) override;
+  struct PrintedJob {
+    PrinterSettings settings;
+    std::vector<std::vector<DrawRecord>> pages;
+    bool finished = false;
+  };
+  const std::vector<PrintedJob>& PrintedJobs() const { return printedJobs_; }
+  void RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last);
   // An in-memory clipboard.
   bool ClipboardHasText() const override { return hasClipboardText_; }
   std::string ClipboardText() const override { return clipboardText_; }
@@ -178,6 +188,7 @@ class HeadlessBackend : public Backend {
   std::vector<HeadlessDialog*> openDialogs_;
   std::deque<std::string> fileAnswers_;
   std::vector<FileDialogRecord> fileDialogs_;
+  std::vector<PrintedJob> printedJobs_;
   std::deque<FontDialogAnswer> fontAnswers_;
   std::vector<FontDialogData> fontDialogs_;
   bool hasClipboardText_ = false;

@@ -32,6 +32,7 @@ class QtBackend : public Backend {
   std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
   int ScreenPixelsPerInch() const override;
   bool ShowFontDialog(Window* owner, FontDialogData& data) override;
+  std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) override;
   bool ClipboardHasText() const override;
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;

@@ -54,15 +54,6 @@ QPolygon ToQPolygon(std::span<const DevicePoint> points) {
   return polygon;
 }
 
-// The last pixel before `to` on the line from `from`: thin lines leave out their end point.
-QPoint ShortenedEnd(QPoint from, QPoint to) {
-  const int dx = to.x() - from.x(), dy = to.y() - from.y();
-  const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps <= 1) return from;
-  const double t = static_cast<double>(steps - 1) / steps;
-  return QPoint(from.x() + static_cast<int>(std::lround(dx * t)), from.y() + static_cast<int>(std::lround(dy * t)));
-}
-
 // The angle, in degrees counter-clockwise from three o'clock, of the ray from the centre of `r` through `p`.
 double RayAngle(const DeviceRect& r, DevicePoint p) {
   const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
@@ -154,24 +145,15 @@ void QtPainterDeviceContext::ApplyState(bool withPen, bool withBrush) {
 void QtPainterDeviceContext::LineTo(int x, int y) {
   const DevicePoint from = CurrentPosition();
   ApplyState(true, false);
-  const QPoint a(from.x, from.y), b(x, y);
-  if (State().pen.width <= 1) {
-    if (a != b) painter_.drawLine(a, ShortenedEnd(a, b));
-  } else {
-    painter_.drawLine(a, b);
-  }
+  // Thin lines with flat caps leave out their last pixel, as the drawing code expects.
+  if (from.x != x || from.y != y) painter_.drawLine(QPoint(from.x, from.y), QPoint(x, y));
   MoveTo(x, y);
 }
 
 void QtPainterDeviceContext::Polyline(std::span<const DevicePoint> points) {
   if (points.size() < 2) return;
   ApplyState(true, false);
-  QPolygon polygon = ToQPolygon(points);
-  if (State().pen.width <= 1) {
-    const qsizetype last = polygon.size() - 1;
-    polygon[last] = ShortenedEnd(polygon[last - 1], polygon[last]);
-  }
-  painter_.drawPolyline(polygon);
+  painter_.drawPolyline(ToQPolygon(points));
 }
 
 void QtPainterDeviceContext::Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {

@@ -42,6 +42,7 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void End();
   // The image drawn on, when there is one (pixels can be read back).
   virtual const Bitmap* Target() const { return nullptr; }
+  QPainter& PainterOf() { return painter_; }
 
  private:
   // Applies the drawing state (pen, brush, raster operation, background, clip) to the painter.
@@ -50,6 +51,14 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
 
   DeviceCaps caps_;
   QPainter painter_;
+};
+
+// Draws on the pages of a printer or PDF file.
+class QtPrinterDeviceContext : public QtPainterDeviceContext {
+ public:
+  QtPrinterDeviceContext(QPaintDevice& printer, DeviceCaps caps) : QtPainterDeviceContext(caps) { Begin(&printer); }
+  ~QtPrinterDeviceContext() override { End(); }
+  QPainter& Painter() { return PainterOf(); }
 };
 
 // Draws into a Bitmap's memory.
