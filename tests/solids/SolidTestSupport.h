@@ -1,0 +1,114 @@
+#pragma once
+// Shared helpers of the polyhedra library tests: geometry on table solids and a seeded generator
+// for the kernel's hull.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/Point.h"
+#include "kernel/RandomSource.h"
+#include "space/solids/PolyhedronTable.h"
+#include "space/solids/SolidFromTable.h"
+
+namespace solid_test {
+
+class SeededRandom : public RandomRealSource {
+ public:
+  explicit SeededRandom(unsigned seed) : engine_(seed) {}
+  Real RandomReal(Real a, Real b) override {
+    return RandomRealFromDraw(a, b, static_cast<int>(engine_() & 0x7fffffffu));
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+inline Point3 Cross(Point3 a, Point3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline Real Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Real Length(Point3 a) { return std::sqrt(Dot(a, a)); }
+inline Real Distance(Point3 a, Point3 b) { return Length(a - b); }
+
+inline std::string Label(const PolyhedronTable& table) {
+  return "StepCode " + std::to_string(table.stepCode) + (table.variant != 0 ? " (variant)" : "");
+}
+
+inline LibrarySolid UnitSolid(const PolyhedronTable& table) { return SolidFromTable(table, 1, false, {}); }
+
+// Twice the area vector of a face: its direction is the face's normal by the vertex order.
+inline Point3 AreaVector(const LibrarySolid& solid, const std::vector<int>& face) {
+  Point3 sum;
+  const Point3 p0 = solid.points[face[0]];
+  for (std::size_t i = 1; i + 1 < face.size(); ++i) {
+    sum = sum + Cross(solid.points[face[i]] - p0, solid.points[face[i + 1]] - p0);
+  }
+  return sum;
+}
+
+// Each undirected edge with the number of faces that use it.
+inline std::map<std::pair<int, int>, int> EdgeUse(const LibrarySolid& solid) {
+  std::map<std::pair<int, int>, int> use;
+  for (const auto& face : solid.faces) {
+    for (std::size_t i = 0; i < face.size(); ++i) {
+      const int a = face[i], b = face[(i + 1) % face.size()];
+      ++use[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  return use;
+}
+
+inline Point3 Mean(const std::vector<Point3>& points) {
+  Point3 sum;
+  for (const Point3& p : points) sum = sum + p;
+  return sum * (1 / static_cast<Real>(points.size()));
+}
+
+// Right-handed orthonormal frame of two vectors from the centre that are not on one line.
+inline void Frame(Point3 p, Point3 q, Point3 axes[3]) {
+  axes[0] = p * (1 / Length(p));
+  const Point3 n = Cross(p, q);
+  axes[2] = n * (1 / Length(n));
+  axes[1] = Cross(axes[2], axes[0]);
+}
+
+// True when a proper rotation about the mean takes the point set a onto the point set b. Two points
+// of a fix such a rotation by their images; every pair of b at the same distances is tried.
+inline bool CongruentByRotation(std::vector<Point3> a, std::vector<Point3> b, Real tolerance) {
+  if (a.size() != b.size()) return false;
+  const Point3 ca = Mean(a), cb = Mean(b);
+  for (Point3& p : a) p = p - ca;
+  for (Point3& p : b) p = p - cb;
+  const Point3 f0 = a[0];
+  Point3 f1;
+  for (const Point3& p : a) {
+    if (Length(Cross(f0, p)) > 1e-3L) {
+      f1 = p;
+      break;
+    }
+  }
+  Point3 from[3];
+  Frame(f0, f1, from);
+  const Real d0 = Length(f0), d1 = Length(f1), d01 = Distance(f0, f1);
+  for (const Point3& g0 : b) {
+    if (std::fabs(Length(g0) - d0) > tolerance) continue;
+    for (const Point3& g1 : b) {
+      if (std::fabs(Length(g1) - d1) > tolerance || std::fabs(Distance(g0, g1) - d01) > tolerance) continue;
+      Point3 to[3];
+      Frame(g0, g1, to);
+      bool all = true;
+      for (std::size_t i = 0; i < a.size() && all; ++i) {
+        const Point3 image = to[0] * Dot(a[i], from[0]) + to[1] * Dot(a[i], from[1]) + to[2] * Dot(a[i], from[2]);
+        bool found = false;
+        for (const Point3& q : b) found = found || Distance(image, q) < tolerance;
+        all = found;
+      }
+      if (all) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace solid_test
