@@ -254,12 +254,11 @@ TEST(PolyhedraData, ChiralSolidsMirroredAreNotRotations) {
   for (int code : {326, 330, 544, 545, 546, 547, 548, 599}) {
     SCOPED_TRACE(code);
     const PolyhedronTable* table = FindPolyhedronTable(code, false);
-    if (table == nullptr && code == 599) continue;  // checked where the compound is present
     ASSERT_NE(table, nullptr);
     const LibrarySolid solid = UnitSolid(*table);
     const LibrarySolid mirrored = SolidFromTable(*table, 1, true, {});
-    EXPECT_FALSE(CongruentByRotation(solid.points, mirrored.points, 1e-9L));
-    EXPECT_TRUE(CongruentByRotation(solid.points, solid.points, 1e-9L));
+    EXPECT_FALSE(CongruentByRotation(solid, mirrored, 1e-9L));
+    EXPECT_TRUE(CongruentByRotation(solid, solid, 1e-9L));
   }
 }
 
@@ -270,7 +269,7 @@ TEST(PolyhedraData, AchiralSolidsMirroredAreRotations) {
     ASSERT_NE(table, nullptr);
     const LibrarySolid solid = UnitSolid(*table);
     const LibrarySolid mirrored = SolidFromTable(*table, 1, true, {});
-    EXPECT_TRUE(CongruentByRotation(solid.points, mirrored.points, 1e-9L));
+    EXPECT_TRUE(CongruentByRotation(solid, mirrored, 1e-9L));
   }
 }
 
@@ -283,8 +282,8 @@ TEST(PolyhedraData, OrthoAndGyroFormsDiffer) {
     const LibrarySolid a = UnitSolid(*FindPolyhedronTable(pair[0], false));
     const LibrarySolid b = UnitSolid(*FindPolyhedronTable(pair[1], false));
     ASSERT_EQ(a.points.size(), b.points.size());
-    EXPECT_FALSE(CongruentByRotation(a.points, b.points, 1e-9L));
+    EXPECT_FALSE(CongruentByRotation(a, b, 1e-9L));
     const LibrarySolid bMirrored = SolidFromTable(*FindPolyhedronTable(pair[1], false), 1, true, {});
-    EXPECT_FALSE(CongruentByRotation(a.points, bMirrored.points, 1e-9L));
+    EXPECT_FALSE(CongruentByRotation(a, bMirrored, 1e-9L));
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,10 +75,31 @@ inline void Frame(Point3 p, Point3 q, Point3 axes[3]) {
   axes[1] = Cross(axes[2], axes[0]);
 }
 
-// True when a proper rotation about the mean takes the point set a onto the point set b. Two points
-// of a fix such a rotation by their images; every pair of b at the same distances is tried.
-inline bool CongruentByRotation(std::vector<Point3> a, std::vector<Point3> b, Real tolerance) {
-  if (a.size() != b.size()) return false;
+// The rotation about the mean that takes the frame (f0, f1) of a to the frame (g0, g1) of b, applied
+// to every point of a; the image of point i is matched to a point of b (-1 when none is near).
+inline std::vector<int> RotatedMatch(const std::vector<Point3>& a, const std::vector<Point3>& b, Point3 f0, Point3 f1,
+                                     Point3 g0, Point3 g1, Real tolerance) {
+  Point3 from[3], to[3];
+  Frame(f0, f1, from);
+  Frame(g0, g1, to);
+  std::vector<int> match;
+  for (const Point3& p : a) {
+    const Point3 image = to[0] * Dot(p, from[0]) + to[1] * Dot(p, from[1]) + to[2] * Dot(p, from[2]);
+    int found = -1;
+    for (std::size_t j = 0; j < b.size() && found < 0; ++j) {
+      if (Distance(image, b[j]) < tolerance) found = static_cast<int>(j);
+    }
+    match.push_back(found);
+  }
+  return match;
+}
+
+// True when a proper rotation about the centre of the vertices takes solid a onto solid b: every
+// vertex onto a vertex and every face onto a face. Two vertices of a fix such a rotation by their
+// images; every pair of b at the same distances is tried.
+inline bool CongruentByRotation(const LibrarySolid& first, const LibrarySolid& second, Real tolerance) {
+  std::vector<Point3> a = first.points, b = second.points;
+  if (a.size() != b.size() || first.faces.size() != second.faces.size()) return false;
   const Point3 ca = Mean(a), cb = Mean(b);
   for (Point3& p : a) p = p - ca;
   for (Point3& p : b) p = p - cb;
@@ -89,23 +111,22 @@ inline bool CongruentByRotation(std::vector<Point3> a, std::vector<Point3> b, Re
       break;
     }
   }
-  Point3 from[3];
-  Frame(f0, f1, from);
+  std::set<std::set<int>> facesOfB;
+  for (const auto& face : second.faces) facesOfB.insert(std::set<int>(face.begin(), face.end()));
   const Real d0 = Length(f0), d1 = Length(f1), d01 = Distance(f0, f1);
   for (const Point3& g0 : b) {
     if (std::fabs(Length(g0) - d0) > tolerance) continue;
     for (const Point3& g1 : b) {
       if (std::fabs(Length(g1) - d1) > tolerance || std::fabs(Distance(g0, g1) - d01) > tolerance) continue;
-      Point3 to[3];
-      Frame(g0, g1, to);
-      bool all = true;
-      for (std::size_t i = 0; i < a.size() && all; ++i) {
-        const Point3 image = to[0] * Dot(a[i], from[0]) + to[1] * Dot(a[i], from[1]) + to[2] * Dot(a[i], from[2]);
-        bool found = false;
-        for (const Point3& q : b) found = found || Distance(image, q) < tolerance;
-        all = found;
+      const std::vector<int> match = RotatedMatch(a, b, f0, f1, g0, g1, tolerance);
+      if (std::find(match.begin(), match.end(), -1) != match.end()) continue;
+      bool faces = true;
+      for (const auto& face : first.faces) {
+        std::set<int> image;
+        for (int v : face) image.insert(match[v]);
+        faces = faces && facesOfB.count(image) != 0;
       }
-      if (all) return true;
+      if (faces) return true;
     }
   }
   return false;

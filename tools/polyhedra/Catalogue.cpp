@@ -1,5 +1,8 @@
 #include "tools/polyhedra/Catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "tools/polyhedra/Johnson.h"
 #include "tools/polyhedra/NonConvex.h"
 #include "tools/polyhedra/Uniform.h"
@@ -60,6 +63,12 @@ std::vector<CatalogueEntry> Catalogue() {
   for (int n = 14; n <= 92; ++n) {
     if (n == 17 || n == 51 || n == 63 || n == 84) continue;
     entries.push_back(Johnson(500 + n, 1021 + n, n));
+  }
+  for (int code : {335, 336, 337, 338, 339, 347, 350, 593, 595, 596, 598, 599}) {
+    static const int names[] = {1018, 1019, 1020, 1021, 1114, 1117, 1120, 1121, 1123, 1124, 1127, 1128};
+    static const int codes[] = {335, 336, 337, 338, 339, 347, 350, 593, 595, 596, 598, 599};
+    const int index = static_cast<int>(std::find(std::begin(codes), std::end(codes), code) - std::begin(codes));
+    entries.push_back({code, 0, names[index], false, [code] { return StarSolid(code); }});
   }
   entries.push_back({594, 0, 1122, false, [] { return Hemipolyhedron(Cuboctahedron(), 6, 4); }});
   entries.push_back({597, 1, 1125, false, [] { return Hemipolyhedron(Icosidodecahedron(), 10, 3); }});

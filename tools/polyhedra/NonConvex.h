@@ -13,3 +13,11 @@ Solid Hemipolyhedron(const std::vector<Vec3>& uniform, std::size_t centralCorner
                      const std::function<bool(Vec3)>& outerFilter = {});
 
 }  // namespace polygen
+
+namespace polygen {
+
+// The visible surfaces of the star polyhedra, compounds and non-convex uniform solids, by StepCode
+// (335-339, 347, 350, 593, 595, 596, 598, 599), with edge length 1.
+Solid StarSolid(int stepCode);
+
+}  // namespace polygen

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     Solid solid = entry.build();
     if (solid.vertices.empty()) {
       std::fprintf(stderr, "polygen: no construction for StepCode %d\n", entry.stepCode);
-      continue;
+      return 1;
     }
     if (entry.regularFaces && !AllFacesRegularUnit(solid.vertices, solid.faces, 1e-12L)) {
       std::fprintf(stderr, "polygen: StepCode %d has a face that is not regular with edge 1\n", entry.stepCode);
