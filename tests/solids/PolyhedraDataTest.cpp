@@ -175,6 +175,7 @@ TEST(PolyhedraData, VolumesAndAreasMatchClosedForms) {
       {506, (45 + 17 * r5) / 12, 0},
       {342, r2 / 6, 0},
       {526, r3 / 2, 4 + r3},
+      {591, (17 + 9 * r5) / 12, 2 + 2 * r3 + std::sqrt(25 + 10 * r5)},
   };
   for (const Known& k : known) {
     SCOPED_TRACE(k.stepCode);
@@ -185,6 +186,17 @@ TEST(PolyhedraData, VolumesAndAreasMatchClosedForms) {
     if (k.area != 0) {
       EXPECT_NEAR(Surface(solid), k.area, 1e-15L * (1 + k.area));
     }
+  }
+}
+
+TEST(PolyhedraData, VolumesOfTheSolvedSolidsMatchPublishedValues) {
+  // Solids without a closed form in square roots, against four or five published digits.
+  const std::pair<int, Real> known[] = {{326, 7.8895L}, {330, 37.6166L}, {340, 0.8595L}, {585, 3.6012L},
+                                        {586, 1.5154L}, {587, 1.7511L}, {588, 1.9481L}, {589, 2.9129L},
+                                        {590, 3.7776L}, {592, 5.1087L}};
+  for (const auto& [code, volume] : known) {
+    SCOPED_TRACE(code);
+    EXPECT_NEAR(Volume(UnitSolid(*FindPolyhedronTable(code, false))), volume, 1e-4L);
   }
 }
 

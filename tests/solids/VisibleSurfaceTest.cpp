@@ -102,11 +102,13 @@ TEST(VisibleSurface, OwnVerticesComeFirstAndOutermost) {
   }
 }
 
-TEST(VisibleSurface, EnclosedVolumesOfTheCompounds) {
+TEST(VisibleSurface, EnclosedVolumesInClosedForm) {
   // Two tetrahedra of edge 1 overlap in an octahedron of edge 1/2.
   EXPECT_NEAR(EnclosedVolume(UnitSolid(*FindPolyhedronTable(339, false))), std::sqrt(2.0L) / 8, 1e-15L);
   // The cube of edge 1 with the six tips of the octahedron that stand out of its faces.
   EXPECT_NEAR(EnclosedVolume(UnitSolid(*FindPolyhedronTable(347, false))), 1.5L, 1e-15L);
+  // The great dodecahedron of edge 1.
+  EXPECT_NEAR(EnclosedVolume(UnitSolid(*FindPolyhedronTable(335, false))), 5 * (std::sqrt(5.0L) - 1) / 4, 1e-15L);
 }
 
 TEST(VisibleSurface, ComponentsOfTheCompoundsHaveTheirOwnColours) {

@@ -1,7 +1,6 @@
 #include "tools/polyhedra/Catalogue.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "tools/polyhedra/Johnson.h"
 #include "tools/polyhedra/NonConvex.h"
@@ -58,17 +57,16 @@ std::vector<CatalogueEntry> Catalogue() {
        [] { return Hemipolyhedron(Octahedron(), 4, 3, [](Vec3 n) { return n.x * n.y * n.z > 0; }); }},
       {349, 0, 1119, false, [] { return Hemipolyhedron(Cuboctahedron(), 6, 3); }},
   };
-  const int johnsonNames[] = {1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
-  for (int n = 1; n <= 11; ++n) entries.push_back(Johnson(500 + n, johnsonNames[n - 1], n));
-  for (int n = 14; n <= 92; ++n) {
-    if (n == 17 || n == 51 || n == 63 || n == 84) continue;
+  // Johnson solid Jn is named by string 1021 + n.
+  for (int n = 1; n <= 92; ++n) {
+    if (n == 12 || n == 13 || n == 17 || n == 51 || n == 63 || n == 84) continue;  // listed above
     entries.push_back(Johnson(500 + n, 1021 + n, n));
   }
-  for (int code : {335, 336, 337, 338, 339, 347, 350, 593, 595, 596, 598, 599}) {
-    static const int names[] = {1018, 1019, 1020, 1021, 1114, 1117, 1120, 1121, 1123, 1124, 1127, 1128};
-    static const int codes[] = {335, 336, 337, 338, 339, 347, 350, 593, 595, 596, 598, 599};
-    const int index = static_cast<int>(std::find(std::begin(codes), std::end(codes), code) - std::begin(codes));
-    entries.push_back({code, 0, names[index], false, [code] { return StarSolid(code); }});
+  const std::pair<int, int> stars[] = {{335, 1018}, {336, 1019}, {337, 1020}, {338, 1021},
+                                       {339, 1114}, {347, 1117}, {350, 1120}, {593, 1121},
+                                       {595, 1123}, {596, 1124}, {598, 1127}, {599, 1128}};
+  for (const auto& [code, name] : stars) {
+    entries.push_back({code, 0, name, false, [code = code] { return StarSolid(code); }});
   }
   entries.push_back({594, 0, 1122, false, [] { return Hemipolyhedron(Cuboctahedron(), 6, 4); }});
   entries.push_back({597, 1, 1125, false, [] { return Hemipolyhedron(Icosidodecahedron(), 10, 3); }});
