@@ -1,10 +1,9 @@
 #pragma once
-// Shared helpers of the polyhedra library tests: geometry on table solids and a seeded generator
-// for the kernel's hull.
+// Shared helpers of the polyhedra library tests: geometry on table solids, congruence by a rotation
+// and a seeded generator for the kernel's hull.
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,19 +13,12 @@
 #include "kernel/RandomSource.h"
 #include "space/solids/PolyhedronTable.h"
 #include "space/solids/SolidFromTable.h"
+#include "tests/kernel/HullTestSupport.h"
 
 namespace solid_test {
 
-class SeededRandom : public RandomRealSource {
- public:
-  explicit SeededRandom(unsigned seed) : engine_(seed) {}
-  Real RandomReal(Real a, Real b) override {
-    return RandomRealFromDraw(a, b, static_cast<int>(engine_() & 0x7fffffffu));
-  }
-
- private:
-  std::mt19937 engine_;
-};
+// The program's grid rule over a seeded engine, as the hull tests use it.
+using SeededRandom = hull_test::SeededRandomSource;
 
 inline Point3 Cross(Point3 a, Point3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline Real Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

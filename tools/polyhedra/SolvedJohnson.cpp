@@ -84,6 +84,55 @@ std::vector<Real> Solve(std::vector<std::vector<Real>> m, std::vector<Real> rhs)
   return x;
 }
 
+// Moves the points until each pair named by a constraint has its squared distance, by
+// Levenberg-Marquardt steps on all coordinates (the rigid motions stay free; the damping keeps the
+// steps small along them).
+std::vector<Vec3> SolvedForConstraints(std::vector<Vec3> points, const std::vector<Constraint>& constraints) {
+  const std::size_t n = 3 * points.size();
+  auto cost = [&](const std::vector<Vec3>& at) {
+    Real sum = 0;
+    for (const Constraint& c : constraints) {
+      const Vec3 d = at[c.a] - at[c.b];
+      const Real r = Dot(d, d) - c.squaredLength;
+      sum += r * r;
+    }
+    return sum;
+  };
+  Real damping = 1e-3L;
+  for (int iteration = 0; iteration < 2000; ++iteration) {
+    const Real before = cost(points);
+    if (before < 1e-36L) break;
+    std::vector<std::vector<Real>> normal(n, std::vector<Real>(n, 0));
+    std::vector<Real> gradient(n, 0);
+    for (const Constraint& c : constraints) {
+      const Vec3 d = points[c.a] - points[c.b];
+      const Real r = Dot(d, d) - c.squaredLength;
+      const Real row[2][3] = {{2 * d.x, 2 * d.y, 2 * d.z}, {-2 * d.x, -2 * d.y, -2 * d.z}};
+      const std::size_t base[2] = {3 * static_cast<std::size_t>(c.a), 3 * static_cast<std::size_t>(c.b)};
+      for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 3; ++i) {
+          gradient[base[s] + i] += row[s][i] * r;
+          for (int t = 0; t < 2; ++t) {
+            for (int k = 0; k < 3; ++k) normal[base[s] + i][base[t] + k] += row[s][i] * row[t][k];
+          }
+        }
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) normal[i][i] += damping * (1 + normal[i][i]);
+    const std::vector<Real> step = Solve(normal, gradient);
+    std::vector<Vec3> trial = points;
+    for (std::size_t v = 0; v < points.size(); ++v) trial[v] = trial[v] - Vec3{step[3 * v], step[3 * v + 1], step[3 * v + 2]};
+    if (cost(trial) < before) {
+      points = trial;
+      damping = std::max(damping * 0.3L, 1e-30L);
+    } else {
+      damping *= 10;
+      if (damping > 1e20L) break;
+    }
+  }
+  return points;
+}
+
 std::vector<Vec3> SnubDisphenoid() {
   // q is the positive root of 2x^3 + 11x^2 + 4x - 1 (edge 2 below).
   Real q = 0.17L;
@@ -191,8 +240,8 @@ std::vector<Vec3> Bilunabirotunda() {
 }
 
 // Moves the points until every face given is a regular polygon of edge 1: each pair of a face's
-// corners gets the distance of those corners in the regular polygon (Levenberg-Marquardt steps).
-std::vector<Vec3> SolvedForRegularFaces(std::vector<Vec3> points, const std::vector<Polygon>& faces) {
+// corners gets the distance of those corners in the regular polygon.
+std::vector<Vec3> SolvedForRegularFaces(const std::vector<Vec3>& points, const std::vector<Polygon>& faces) {
   std::vector<Constraint> constraints;
   for (const Polygon& face : faces) {
     const int n = static_cast<int>(face.size());
@@ -203,49 +252,7 @@ std::vector<Vec3> SolvedForRegularFaces(std::vector<Vec3> points, const std::vec
       }
     }
   }
-  const std::size_t n = 3 * points.size();
-  auto cost = [&](const std::vector<Vec3>& at) {
-    Real sum = 0;
-    for (const Constraint& c : constraints) {
-      const Vec3 d = at[c.a] - at[c.b];
-      const Real r = Dot(d, d) - c.squaredLength;
-      sum += r * r;
-    }
-    return sum;
-  };
-  Real damping = 1e-3L;
-  for (int iteration = 0; iteration < 2000; ++iteration) {
-    std::vector<std::vector<Real>> normal(n, std::vector<Real>(n, 0));
-    std::vector<Real> gradient(n, 0);
-    for (const Constraint& c : constraints) {
-      const Vec3 d = points[c.a] - points[c.b];
-      const Real r = Dot(d, d) - c.squaredLength;
-      const Real row[2][3] = {{2 * d.x, 2 * d.y, 2 * d.z}, {-2 * d.x, -2 * d.y, -2 * d.z}};
-      const std::size_t base[2] = {3 * static_cast<std::size_t>(c.a), 3 * static_cast<std::size_t>(c.b)};
-      for (int s = 0; s < 2; ++s) {
-        for (int i = 0; i < 3; ++i) {
-          gradient[base[s] + i] += row[s][i] * r;
-          for (int t = 0; t < 2; ++t) {
-            for (int k = 0; k < 3; ++k) normal[base[s] + i][base[t] + k] += row[s][i] * row[t][k];
-          }
-        }
-      }
-    }
-    const Real before = cost(points);
-    if (before < 1e-36L) break;
-    for (std::size_t i = 0; i < n; ++i) normal[i][i] += damping * (1 + normal[i][i]);
-    const std::vector<Real> step = Solve(normal, gradient);
-    std::vector<Vec3> trial = points;
-    for (std::size_t v = 0; v < points.size(); ++v) trial[v] = trial[v] - Vec3{step[3 * v], step[3 * v + 1], step[3 * v + 2]};
-    if (cost(trial) < before) {
-      points = trial;
-      damping = std::max(damping * 0.3L, 1e-30L);
-    } else {
-      damping *= 10;
-      if (damping > 1e20L) break;
-    }
-  }
-  return points;
+  return SolvedForConstraints(points, constraints);
 }
 
 std::vector<Vec3> TriangularHebesphenorotunda() {
@@ -417,36 +424,8 @@ std::vector<Vec3> Disphenocingulum() {
 
 }  // namespace
 
-std::vector<Vec3> RefinedToUnitEdges(std::vector<Vec3> points) {
-  const std::vector<Constraint> constraints = EdgeConstraints(points);
-  const std::size_t n = 3 * points.size();
-  for (int iteration = 0; iteration < 100; ++iteration) {
-    std::vector<std::vector<Real>> normal(n, std::vector<Real>(n, 0));
-    std::vector<Real> gradient(n, 0);
-    Real worst = 0;
-    for (const Constraint& c : constraints) {
-      const Vec3 d = points[c.a] - points[c.b];
-      const Real r = Dot(d, d) - c.squaredLength;
-      worst = std::max(worst, std::fabs(r));
-      const Real row[2][3] = {{2 * d.x, 2 * d.y, 2 * d.z}, {-2 * d.x, -2 * d.y, -2 * d.z}};
-      const std::size_t base[2] = {3 * static_cast<std::size_t>(c.a), 3 * static_cast<std::size_t>(c.b)};
-      for (int s = 0; s < 2; ++s) {
-        for (int i = 0; i < 3; ++i) {
-          gradient[base[s] + i] += row[s][i] * r;
-          for (int t = 0; t < 2; ++t) {
-            for (int k = 0; k < 3; ++k) normal[base[s] + i][base[t] + k] += row[s][i] * row[t][k];
-          }
-        }
-      }
-    }
-    if (worst < 1e-18L) break;
-    for (std::size_t i = 0; i < n; ++i) normal[i][i] += 1e-14L;  // the rigid motions are free
-    const std::vector<Real> step = Solve(normal, gradient);
-    for (std::size_t v = 0; v < points.size(); ++v) {
-      points[v] = points[v] - Vec3{step[3 * v], step[3 * v + 1], step[3 * v + 2]};
-    }
-  }
-  return points;
+std::vector<Vec3> RefinedToUnitEdges(const std::vector<Vec3>& points) {
+  return SolvedForConstraints(points, EdgeConstraints(points));
 }
 
 std::vector<Vec3> SolvedJohnsonSolid(int number) {

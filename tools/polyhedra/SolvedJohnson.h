@@ -13,8 +13,8 @@ namespace polygen {
 std::vector<Vec3> SolvedJohnsonSolid(int number);
 
 // Moves the points so that the edges of their convex hull have length 1 and the hull's squares
-// (split into two triangles while the points are near) become squares, by damped Gauss-Newton
+// (split into two triangles while the points are near) become squares, by Levenberg-Marquardt
 // steps on all coordinates. The starting points must lie near the solution.
-std::vector<Vec3> RefinedToUnitEdges(std::vector<Vec3> points);
+std::vector<Vec3> RefinedToUnitEdges(const std::vector<Vec3>& points);
 
 }  // namespace polygen
