@@ -11,7 +11,7 @@ struct CatalogueEntry {
   int stepCode = 0;
   int variant = 0;    // 1 for the row that a set variant byte chooses
   int nameId = 0;
-  bool regularFaces;  // every face a regular polygon of edge 1 (checked while generating)
+  bool regularFaces = false;  // every face a regular polygon of edge 1 (checked while generating)
   std::function<Solid()> build;
 };
 
