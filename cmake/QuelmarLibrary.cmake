@@ -8,7 +8,7 @@ endif()
 
 add_library(quelmar_options INTERFACE)
 target_compile_options(quelmar_options INTERFACE ${QUELMAR_WARNINGS})
-target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(QUELMAR_SANITIZE)
   target_compile_options(quelmar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)

@@ -1,15 +1,15 @@
 #include "docwin/TFileMsgWin.h"
 
 #include "resources/CommandIds.h"
-#include "platform/FileIo.h"
+#include "base/FileIo.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "base/Paths.h"
+#include "base/Random.h"
 #include "resources/Resources.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
-#include "shell/NumberText.h"
-#include "shell/StatusCodes.h"
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

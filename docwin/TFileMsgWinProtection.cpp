@@ -5,7 +5,7 @@
 #include "docwin/TPwdDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "shell/TGenDlg.h"
 
 bool TFileMsgWin::CheckPermission(int16_t mask) {

@@ -5,7 +5,7 @@
 #include "figure/ConstructionStep.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 #include "resources/Resources.h"
 
 namespace {

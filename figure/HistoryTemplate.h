@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 class PointTables;
 class TextBuffer;

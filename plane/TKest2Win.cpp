@@ -1,7 +1,7 @@
 #include "plane/TKest2Win.h"
 
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //
 // Files ending in .rsrc hold blocks of the resource language (see resources/README.md); any other file is a named
 // text whose name is the file's stem.
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 // Texts cross into Qt here: the workbench keeps code page 1250, Qt keeps UTF-16.
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/frame/ProgramEntry.h"
 
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/SingleInstance.h"
 #include "shell/frame/TKest.h"
 

@@ -2,9 +2,9 @@
 
 #include "docwin/TOAKWin.h"
 #include "plane/TKest2Win.h"
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "base/FileIo.h"
+#include "base/Paths.h"
+#include "base/Random.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "shell/frame/PlacementFile.h"

@@ -2,7 +2,7 @@
 #include "TestDocWin.h"
 
 #include "resources/CommandIds.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // A main frame on the headless back end with its own settings and runtime folders.
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/frame/TKestFrame.h"
 #include "docwin/TOAKWin.h"

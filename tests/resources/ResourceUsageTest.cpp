@@ -1,6 +1,6 @@
 // Every resource that the code names must exist, and the compiled tables must hold what the files say.
 #include "resources/Resources.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where a dialog opens: the placement rule as a table, and TDlg's use of remembered positions.
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/DialogPlacement.h"

@@ -1,10 +1,10 @@
 // The generic dialogs over caller-owned buffers, the question boxes and AskInteger, played on the headless
 // back end.
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "shell/TMsgDlg.h"
