@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "shell/MessageBoxes.h"
 #include "resources/StringIds.h"
 #include "shell/frame/PlacementFile.h"
 #include "shell/frame/ProgramEntry.h"
@@ -141,21 +142,31 @@ std::string TKestFrame::UntitledTitle(std::optional<Counter> counter, const char
   return title + extension;
 }
 
-void TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
+bool TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
                              const std::string& startupFile) {
   if (notebook) window->notebookEnabled = *notebook;
   window->openLast = openLast;
   window->readSettings = readSettings;
   window->startupFileName = startupFile;
   window->Create();
+  if (!startupFile.empty() && window->StartupFileStatus() != 0) {
+    // A file that cannot be read opens no window: the user hears why, as from the file dialog.
+    const int16_t status = window->StartupFileStatus();
+    window->SetWriteSettings(false);  // it was never on screen: its settings stay as they were
+    window->Destroy();
+    ::ErrorBox(this, status);
+    return false;
+  }
   window->Show();
+  return true;
 }
 
 void TKestFrame::OpenNumberedWindow(Counter kind, const std::string& fileName) {
   const NumberedDocumentKind& row = NumberedDocumentKindOf(kind);
   auto* window = Adopt(row.make(this, UntitledTitle(kind, row.extension)));
-  ++counters_[kind];
-  StartWindow(window, row.notebook, OpenLast(), row.settingsUnlessSuggested && !UseSuggested(), fileName);
+  if (StartWindow(window, row.notebook, OpenLast(), row.settingsUnlessSuggested && !UseSuggested(), fileName)) {
+    ++counters_[kind];
+  }
 }
 
 void TKestFrame::CmNewGuess() {
