@@ -12,35 +12,24 @@ namespace {
 
 using Frame = TKestFrame;
 
+template <class W>
+std::unique_ptr<TOAKWin> Make(Window* parent, const std::string& title) {
+  return std::make_unique<W>(parent, title);
+}
+
+template <class W, int mode>
+std::unique_ptr<TOAKWin> MakeInMode(Window* parent, const std::string& title) {
+  return std::make_unique<W>(parent, title, mode);
+}
+
 const NumberedDocumentKind kKinds[] = {
-    {Frame::kPlane, ".ql2", true, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TKest2Win>(parent, title, 0);
-     }},
-    {Frame::kSpace, ".ql3", true, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TKestRMWin>(parent, title);
-     }},
-    {Frame::kVoronoi, ".vor", std::nullopt, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TKestVWin>(parent, title);
-     }},
-    {Frame::kHyperbolic, ".qlh", true, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TKest2Win>(parent, title, 1);
-     }},
-    {Frame::kKites, ".kit", true, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TPenrWin>(parent, title, 0);
-     }},
-    {Frame::kRhombs, ".rho", true, true,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TPenrWin>(parent, title, 1);
-     }},
-    {Frame::kSpherical, ".qls", true, false,
-     [](Window* parent, const std::string& title) -> std::unique_ptr<TOAKWin> {
-       return std::make_unique<TKestSMWin>(parent, title);
-     }},
+    {Frame::kPlane, ".ql2", true, true, &MakeInMode<TKest2Win, 0>},
+    {Frame::kSpace, ".ql3", true, true, &Make<TKestRMWin>},
+    {Frame::kVoronoi, ".vor", std::nullopt, true, &Make<TKestVWin>},
+    {Frame::kHyperbolic, ".qlh", true, true, &MakeInMode<TKest2Win, 1>},
+    {Frame::kKites, ".kit", true, true, &MakeInMode<TPenrWin, 0>},
+    {Frame::kRhombs, ".rho", true, true, &MakeInMode<TPenrWin, 1>},
+    {Frame::kSpherical, ".qls", true, false, &Make<TKestSMWin>},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

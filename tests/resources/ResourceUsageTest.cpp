@@ -104,7 +104,9 @@ TEST(ResourceUse, EveryStatusCodeHasItsMessage) {
     if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0]))) continue;  // a second name
     const int code = std::stoi(value);
     ++codes;
-    if (code != ERR_OK) EXPECT_NE(ResourceString(StatusMessageId(code)), nullptr) << line;
+    if (code != ERR_OK) {
+      EXPECT_NE(ResourceString(StatusMessageId(code)), nullptr) << line;
+    }
   }
   EXPECT_GT(codes, 60);
 }

@@ -100,6 +100,7 @@ TEST_F(TDlgPlacementTest, RememberedPositionIsUsedAndKeptUpToDate) {
 }
 
 TEST_F(TDlgPlacementTest, APartlyKnownPositionCountsAsNone) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   DialogPosition position{-1, 200};
   Run(&position);
   const ScreenRect frame = backend_.Dialogs().back().frame;

@@ -25,6 +25,7 @@ class GenericDialogsTest : public ::testing::Test {
 };
 
 TEST_F(GenericDialogsTest, AskBoxReturnsTheCodeOfEachButton) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
     int kind;
@@ -204,6 +205,7 @@ TEST_F(GenericDialogsTest, Inp2DlgWithAThirdValue) {
 }
 
 TEST_F(GenericDialogsTest, AskIntegerCodes) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
     const char* typed;  // nullptr: the user cancels
