@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernel/ConvexHull3.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 
 namespace {
 

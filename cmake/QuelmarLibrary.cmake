@@ -1,17 +1,20 @@
 # Every code folder is one static library made of the .cpp files directly inside it.
 # New files are picked up without editing any CMakeLists (the glob is re-checked at build time).
 
-set(QUELMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-psabi)
+set(QUELMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-psabi -Wsuggest-override -Woverloaded-virtual -Wshadow
+                      -Wnon-virtual-dtor)
 if(QUELMAR_WERROR)
   list(APPEND QUELMAR_WARNINGS -Werror)
 endif()
 
 add_library(quelmar_options INTERFACE)
 target_compile_options(quelmar_options INTERFACE ${QUELMAR_WARNINGS})
-target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(QUELMAR_SANITIZE)
   target_compile_options(quelmar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
+  # The checked standard library: bounds of operator[], front() of an empty container and the like.
+  target_compile_definitions(quelmar_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(quelmar_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -35,6 +38,10 @@ function(quelmar_test name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
+  endif()
+  if(quelmar_platform_headless IN_LIST ARG_DEPS)
+    # Unscripted questions and dialogs fail the test (the headless back end's strict mode).
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/StrictPrompts.cpp)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE quelmar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)

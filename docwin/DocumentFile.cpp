@@ -1,6 +1,6 @@
 #include "docwin/DocumentFile.h"
 
-#include "platform/FileIo.h"
+#include "base/FileIo.h"
 
 #include <cstdio>
 #include <cstdlib>

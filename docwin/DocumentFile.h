@@ -3,7 +3,7 @@
 // file into memory first, so that the readers of the blocks check every length against the bytes that are really
 // there; a write collects the bytes and puts them on disk at the end in one piece, through a temporary file that
 // is renamed over the target, so that a failed save never damages the file that was there.
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 
 #include <cstdint>
 #include <memory>

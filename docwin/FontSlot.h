@@ -1,7 +1,7 @@
 #pragma once
 // The font slots of a document window as its settings header stores them: a logical font (the 60-byte record of
 // the font's height, width, angles, weight, style bytes and a 32-byte face name), a point size and a colour.
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 #include "platform/LogicalFont.h"
 
 #include <array>

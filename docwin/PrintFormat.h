@@ -1,7 +1,7 @@
 #pragma once
 // How a document window's picture goes onto paper. Of the picture width and the inches per world unit exactly
 // one is negative: it records which of the two the user chose (the positive one is used).
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Figure protection: a password guards saving, the history and the notebook, and the author may attach data that
 // others can view. The password itself is never stored: the window and the document file keep a salted one-way
 // hash of it (the text that libsodium's crypto_pwhash_str makes), and a typed password is checked against it.
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 
 #include <cstddef>
 #include <cstdint>

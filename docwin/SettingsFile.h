@@ -2,8 +2,8 @@
 // The settings file of a window kind: a SettingsHeader followed by the IniSettingsBlock (1201 bytes): three
 // areas of 21 int32 (A, B, C), three of 21 extended reals (D, E, F), three of 21 bytes (G, H, I) and the last
 // document path in a 256-byte field. With the 858-byte header the file is 2059 bytes.
-#include "kernel/Real.h"
-#include "platform/BinaryIo.h"
+#include "base/Real.h"
+#include "base/BinaryIo.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "docwin/SettingsHeader.h"
 
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Written field by field, little-endian, 858 bytes with the counts 10 and 15 and no palette entries.
 #include "docwin/FontSlot.h"
 #include "docwin/PrintFormat.h"
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 #include "shell/WindowPlacement.h"
 
 #include <array>

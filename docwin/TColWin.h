@@ -2,6 +2,7 @@
 // The colour picker: a small pop-up window with a grid of the 25 palette colours. A click on a cell stores its
 // index in the variable being edited and tells the owner, which redraws what uses the colour.
 #include "docwin/TPreWin.h"
+#include "resources/CommandIds.h"
 
 #include <string>
 
@@ -27,7 +28,8 @@ class TColWin : public TPreWin {
   int CellHeight() const { return cellHeight_; }
 
   bool HandleCommand(int id) override;
-  bool NeedsSaving() override { return false; }
+  bool HasCommandHandler(int id) const override { return id == CM_CLOSE || TPreWin::HasCommandHandler(id); }
+  bool NeedsSaving() const override { return false; }
 
  protected:
   void SetupWindow() override;

@@ -1,22 +1,21 @@
 #include "docwin/TFileMsgWin.h"
 
 #include "resources/CommandIds.h"
-#include "platform/FileIo.h"
+#include "base/FileIo.h"
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "base/Paths.h"
+#include "base/Random.h"
 #include "resources/Resources.h"
-#include "resources/TextEncoding.h"
+#include "resources/StringIds.h"
+#include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
-#include "shell/NumberText.h"
-#include "shell/StatusCodes.h"
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
 
 namespace {
 
-std::string StringOrEmpty(int id) {
-  const char* text = ResourceString(id);
-  return text != nullptr ? std::string(text) : std::string();
-}
+// The status texts of the animations are strings 600 + kind.
+constexpr int kAnimationStatusStrings = 600;
 
 std::string Cut(std::string text, size_t most) {
   if (text.size() > most) text.resize(most);
@@ -25,17 +24,21 @@ std::string Cut(std::string text, size_t most) {
 
 }  // namespace
 
-const CommandEntry<TFileMsgWin> TFileMsgWin::kCommands[] = {
-    {CM_OPEN, &TFileMsgWin::CmOpen, nullptr},
-    {CM_SAVE, &TFileMsgWin::CmSave, &TFileMsgWin::CeSave},
-    {CM_SAVE_AS, &TFileMsgWin::CmSaveAs, &TFileMsgWin::CeSaveAs},
-    {CM_CLOSE, &TFileMsgWin::CmClose, nullptr},
-    {CM_QUERY_CLOSE, &TFileMsgWin::CmQueryClose, nullptr},
-    {CM_PASSWORD, &TFileMsgWin::CmPassword, nullptr},
-    {CM_AUTHOR, &TFileMsgWin::CmAuthor, &TFileMsgWin::CeAuthor},
-};
+CommandTable<TFileMsgWin> TFileMsgWin::Commands() {
+  static constexpr CommandEntry<TFileMsgWin> kTable[] = {
+      {CM_OPEN, &TFileMsgWin::CmOpen, nullptr},
+      {CM_SAVE, &TFileMsgWin::CmSave, &TFileMsgWin::CeSave},
+      {CM_SAVE_AS, &TFileMsgWin::CmSaveAs, &TFileMsgWin::CeSaveAs},
+      {CM_CLOSE, &TFileMsgWin::CmClose, nullptr},
+      {CM_QUERY_CLOSE, &TFileMsgWin::CmQueryClose, nullptr},
+      {CM_PASSWORD, &TFileMsgWin::CmPassword, nullptr},
+      {CM_AUTHOR, &TFileMsgWin::CmAuthor, &TFileMsgWin::CeAuthor},
+  };
+  return kTable;
+}
 
-TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title) : Window(parent, title, WindowKind::Document) {
+TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title)
+    : CommandLayer(parent, title, WindowKind::Document) {
   // Until it has a name, the document is called by the window's title (file-system bytes, like every path).
   documentFile_.path = Cp1250ToUtf8(title);
   const ScreenSize screen = HasBackend() ? CurrentBackend().Screen() : ScreenSize{1024, 768};
@@ -57,7 +60,7 @@ WindowPlacement TFileMsgWin::DefaultPlacement() const {
 void TFileMsgWin::SetupWindow() {
   Window::SetupWindow();
   // The icon's resource name; the window system shows the program's own icon.
-  iconName_ = Cut(StringOrEmpty(999), 19);
+  iconName_ = Cut(ResourceStringOrEmpty(STR_ICON_NAME), 19);
 }
 
 void TFileMsgWin::CleanupWindow() {
@@ -66,12 +69,6 @@ void TFileMsgWin::CleanupWindow() {
   openFile_.Close();
   if (Parent() != nullptr && Parent()->IsVisible()) Parent()->BringToTop();
   Window::CleanupWindow();
-}
-
-bool TFileMsgWin::HandleCommand(int id) { return RunCommandFrom(kCommands, *this, id) || Window::HandleCommand(id); }
-
-bool TFileMsgWin::QueryCommand(int id, CommandState& state) {
-  return QueryCommandFrom(kCommands, *this, id, state) || Window::QueryCommand(id, state);
 }
 
 std::string TFileMsgWin::DocumentTitle() const { return Utf8ToCp1250(FileTitleOf(documentFile_.path)); }
@@ -91,25 +88,25 @@ int TFileMsgWin::AskBox(const std::string& caption, const std::string& text, int
 
 void TFileMsgWin::ShowAboutBox() {
   const std::string lineBreak = "\r\n";
-  std::string text = StringOrEmpty(300) + lineBreak;
-  text += StringOrEmpty(1440) + " 22 " + StringOrEmpty(1446) + " 2008" + lineBreak + lineBreak;
-  for (int id = 301; id <= 308; ++id) {
-    text += StringOrEmpty(id) + lineBreak;
-    if (id == 303 || id == 307) text += lineBreak;
+  std::string text = std::string(ResourceStringOrEmpty(STR_ABOUT_TITLE)) + lineBreak;
+  text += ResourceStringOrEmpty(STR_VERSION_OF) + std::string(" 22 ") + ResourceStringOrEmpty(STR_DECEMBER) + " 2008" + lineBreak + lineBreak;
+  for (int id = STR_ABOUT_FIRST_LINE; id <= STR_ABOUT_LAST_LINE; ++id) {
+    text += ResourceStringOrEmpty(id) + lineBreak;
+    if (id == STR_ABOUT_FIRST_LINE + 2 || id == STR_ABOUT_FIRST_LINE + 6) text += lineBreak;
   }
   text += lineBreak;
-  for (int id = 310; id < 319; ++id) {
-    const std::string line = StringOrEmpty(id);
+  for (int id = STR_ABOUT_NOTES; id < STR_ABOUT_NOTES + 9; ++id) {
+    const std::string line = ResourceStringOrEmpty(id);
     if (line.empty()) break;
     text += line + lineBreak;
   }
-  text += lineBreak + StringOrEmpty(309);
+  text += lineBreak + ResourceStringOrEmpty(STR_ABOUT_GREETING);
   // The text is built in a buffer of 2000 bytes.
-  MessageBox(this, Cut(text, 1999), StringOrEmpty(298), MessageBoxButtons::Ok);
+  MessageBox(this, Cut(text, 1999), ResourceStringOrEmpty(STR_ABOUT_CAPTION), MessageBoxButtons::Ok);
 }
 
 void TFileMsgWin::ShowAnimationStatus(int kind, int a, int /*b*/) {
-  std::string caption = StringOrEmpty(600 + kind);
+  std::string caption = ResourceStringOrEmpty(kAnimationStatusStrings + kind);
   if (kind == 11 && a >= 0) {
     caption += ' ';
     caption += std::to_string(a);
@@ -122,7 +119,7 @@ void TFileMsgWin::ShowAnimationStatus(int kind, int a, int /*b*/) {
 void TFileMsgWin::UpdateCaption(bool saving, const char* extra) {
   std::string caption;
   if (saving) {
-    caption = Cut(StringOrEmpty(1), 50) + " " + DocumentTitle();
+    caption = Cut(ResourceStringOrEmpty(STR_SAVE_CHANGES), 50) + " " + DocumentTitle();
   } else {
     caption = DocumentTitle();
     if (extra != nullptr) caption += extra;
@@ -134,7 +131,7 @@ void TFileMsgWin::UpdateCaption(bool saving, const char* extra) {
 bool TFileMsgWin::QuerySaveChanges() { return !modified_ || PromptSaveChanges(); }
 
 bool TFileMsgWin::PromptSaveChanges() {
-  const int answer = AskBox(StringOrEmpty(2), StringOrEmpty(1) + DocumentTitle() + "?", 2);
+  const int answer = AskBox(ResourceStringOrEmpty(STR_CAREFUL), ResourceStringOrEmpty(STR_SAVE_CHANGES) + DocumentTitle() + "?", 2);
   if (answer == kIdYes) return CheckPermission(kProtectSave) && SaveDocument();
   if (answer == kIdNo) {
     ClearModified();
@@ -145,7 +142,7 @@ bool TFileMsgWin::PromptSaveChanges() {
 
 bool TFileMsgWin::ConfirmOverwrite(const std::string& path) {
   if (!FileExists(path)) return true;
-  return AskBox(StringOrEmpty(2), StringOrEmpty(13), 2) == kIdYes;
+  return AskBox(ResourceStringOrEmpty(STR_CAREFUL), ResourceStringOrEmpty(STR_OVERWRITE_FILE), 2) == kIdYes;
 }
 
 bool TFileMsgWin::EnsureDocumentName() {

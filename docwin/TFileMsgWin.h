@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-class TFileMsgWin : public Window {
+class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
  public:
   TFileMsgWin(Window* parent, const std::string& title);
 
@@ -33,8 +33,8 @@ class TFileMsgWin : public Window {
   virtual bool QuerySaveChanges();
   virtual bool SaveDocument();
   virtual void ClearModified() { modified_ = false; }
-  virtual bool NeedsSaving() { return true; }
-  virtual bool CanSaveAs() { return true; }
+  virtual bool NeedsSaving() const { return true; }
+  virtual bool CanSaveAs() const { return true; }
   // The caption: with `saving` string 1 + " " + the file title; otherwise the file title, the extra text when
   // given, and "+" when the document is protected.
   virtual void UpdateCaption(bool saving, const char* extra = nullptr);
@@ -77,8 +77,7 @@ class TFileMsgWin : public Window {
   void SetPasswordHashLimits(const PasswordHashLimits& limits) { passwordLimits_ = limits; }
 
   // Command routing.
-  bool HandleCommand(int id) override;
-  bool QueryCommand(int id, CommandState& state) override;
+  static CommandTable<TFileMsgWin> Commands();
 
   // State.
   bool IsModified() const { return modified_; }
@@ -151,11 +150,10 @@ class TFileMsgWin : public Window {
   void CmQueryClose() { CloseDocument(); }
   void CmPassword();
   void CmAuthor();
-  void CeSave(CommandState& state) { state.enabled = NeedsSaving(); }
-  void CeSaveAs(CommandState& state) { state.enabled = CanSaveAs(); }
-  void CeAuthor(CommandState& state) { state.enabled = (protectionFlags_ & kShowAuthorData) != 0; }
+  void CeSave(CommandState& state) const { state.enabled = NeedsSaving(); }
+  void CeSaveAs(CommandState& state) const { state.enabled = CanSaveAs(); }
+  void CeAuthor(CommandState& state) const { state.enabled = (protectionFlags_ & kShowAuthorData) != 0; }
 
-  static const CommandEntry<TFileMsgWin> kCommands[7];
 
   FileDialogData documentFile_;
   int32_t fileKindCode_ = 0;

@@ -5,7 +5,8 @@
 #include "docwin/TPwdDlg.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
+#include "resources/StringIds.h"
+#include "base/StatusCodes.h"
 #include "shell/TGenDlg.h"
 
 bool TFileMsgWin::CheckPermission(int16_t mask) {
@@ -55,8 +56,7 @@ void TFileMsgWin::CmAuthor() {
   std::string text = protection_.author + lineBreak + protection_.date + lineBreak + protection_.email + lineBreak +
                      protection_.homepage;
   if (text.size() > 499) text.resize(499);
-  const char* caption = ResourceString(95);
-  MessageBox(this, text, caption != nullptr ? caption : "", MessageBoxButtons::Ok);
+  MessageBox(this, text, ResourceStringOrEmpty(STR_AUTHOR), MessageBoxButtons::Ok);
 }
 
 void TFileMsgWin::WriteProtectionBlock() { ::WriteProtectionBlock(OpenFile().Out(), protection_); }

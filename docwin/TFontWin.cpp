@@ -76,6 +76,10 @@ void TFontWin::MeasureTextScale(DeviceContext& dc) {
   devicePixelsPerInch_ = dc.Caps().logPixelsY;
 }
 
+bool TFontWin::HasCommandHandler(int id) const {
+  return (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) || TFileMsgWin::HasCommandHandler(id);
+}
+
 bool TFontWin::HandleCommand(int id) {
   if (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) {
     ChooseSlotFont(id - CM_FONT_SLOT0);

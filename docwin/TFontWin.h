@@ -42,6 +42,7 @@ class TFontWin : public TFileMsgWin {
 
   // CM_FONT_SLOT0 to CM_FONT_SLOT9 choose the fonts of slots 0 to 9.
   bool HandleCommand(int id) override;
+  bool HasCommandHandler(int id) const override;
 
  protected:
   // Slot defaults for the screen's pixels per inch; colours and effects off.

@@ -67,6 +67,7 @@ class TOAKWin : public TPreWin {
   virtual void ColorSlotChanged(int32_t refreshKind);
 
   bool HandleCommand(int id) override;
+  bool HasCommandHandler(int id) const override;
 
   // The settings header on the open document file. WriteSettingsHeader writes the window's own kind when `kind`
   // is 0 or less. ReadSettingsHeader reads into `header` (which starts as the window's current settings) and

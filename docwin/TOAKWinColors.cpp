@@ -81,6 +81,10 @@ void TOAKWin::ColorSlotChanged(int32_t refreshKind) {
   }
 }
 
+bool TOAKWin::HasCommandHandler(int id) const {
+  return (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) || TPreWin::HasCommandHandler(id);
+}
+
 bool TOAKWin::HandleCommand(int id) {
   if (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) {
     EditColorSlot(id - CM_COLOR_SLOT0);

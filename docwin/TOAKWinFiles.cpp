@@ -1,8 +1,8 @@
 // The settings header, the framing of the document files and the settings file of TOAKWin.
 #include "docwin/TOAKWin.h"
 
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
+#include "base/FileIo.h"
+#include "base/Paths.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,11 +2,11 @@
 
 #include "docwin/Palette.h"
 #include "platform/BmpFile.h"
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
+#include "base/FileIo.h"
+#include "base/Paths.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string StringOrEmptyText(int id) {
 
 }  // namespace
 
-TPreWin::TPreWin(Window* parent, const std::string& title) : TFontWin(parent, title) {
+TPreWin::TPreWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {
   colorSlots_[0].refreshKind = 0;
   MakeClipPolygon();
 }
@@ -172,23 +172,17 @@ void TPreWin::CmRemoveBackgroundBitmap() {
   BackgroundChanged();
 }
 
-bool TPreWin::HandleCommand(int id) {
-  switch (id) {
-    case CM_LOAD_BACKGROUND_BITMAP: CmLoadBackgroundBitmap(); return true;
-    case CM_PASTE_BACKGROUND_BITMAP: CmPasteBackgroundBitmap(); return true;
-    case CM_REMOVE_BACKGROUND_BITMAP: CmRemoveBackgroundBitmap(); return true;
-    default: return TFontWin::HandleCommand(id);
-  }
+CommandTable<TPreWin> TPreWin::Commands() {
+  static constexpr CommandEntry<TPreWin> kTable[] = {
+      {CM_LOAD_BACKGROUND_BITMAP, &TPreWin::CmLoadBackgroundBitmap, nullptr},
+      {CM_PASTE_BACKGROUND_BITMAP, &TPreWin::CmPasteBackgroundBitmap, &TPreWin::CePasteBackgroundBitmap},
+      {CM_REMOVE_BACKGROUND_BITMAP, &TPreWin::CmRemoveBackgroundBitmap, &TPreWin::CeRemoveBackgroundBitmap},
+  };
+  return kTable;
 }
 
-bool TPreWin::QueryCommand(int id, CommandState& state) {
-  if (id == CM_PASTE_BACKGROUND_BITMAP) {
-    state.enabled = CurrentBackend().ClipboardHasBitmap();
-    return true;
-  }
-  if (id == CM_REMOVE_BACKGROUND_BITMAP) {
-    state.enabled = background_ != nullptr;
-    return true;
-  }
-  return TFontWin::QueryCommand(id, state);
+void TPreWin::CePasteBackgroundBitmap(CommandState& state) const {
+  state.enabled = CurrentBackend().ClipboardHasBitmap();
 }
+
+void TPreWin::CeRemoveBackgroundBitmap(CommandState& state) const { state.enabled = background_ != nullptr; }

@@ -20,7 +20,7 @@ struct ColorSlot {
   int32_t captionId = 0;     // the picker's caption string
 };
 
-class TPreWin : public TFontWin {
+class TPreWin : public CommandLayer<TPreWin, TFontWin> {
  public:
   TPreWin(Window* parent, const std::string& title);
   ~TPreWin() override;
@@ -78,8 +78,7 @@ class TPreWin : public TFontWin {
 
   // A pasted background picture is offered for saving beside the document.
   bool SaveDocument() override;
-  bool HandleCommand(int id) override;
-  bool QueryCommand(int id, CommandState& state) override;
+  static CommandTable<TPreWin> Commands();
 
  protected:
   void SetupWindow() override;
@@ -93,6 +92,8 @@ class TPreWin : public TFontWin {
   void CmLoadBackgroundBitmap();
   void CmPasteBackgroundBitmap();
   void CmRemoveBackgroundBitmap();
+  void CePasteBackgroundBitmap(CommandState& state) const;
+  void CeRemoveBackgroundBitmap(CommandState& state) const;
 
   std::array<bool, kPictureLayerCount> upToDate_{};
   int pictureWidth_ = 11;

@@ -1,7 +1,7 @@
 #include "docwin/TPwdDlg.h"
 
 #include "docwin/TFileMsgWin.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

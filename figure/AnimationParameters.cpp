@@ -1,6 +1,6 @@
 #include "figure/AnimationParameters.h"
 
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 
 const char* AnimationParameterName(int i) {
   static constexpr const char* kNames[ANIMATION_PARAMETER_COUNT] = {"#", "$", "@", "&", "%", "?", "[t]"};

@@ -3,7 +3,7 @@
 // TIME): each a current value between a lower and an upper bound, and the value at which an animation stops.
 #include <array>
 
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 class BinReader;
 class BinWriter;

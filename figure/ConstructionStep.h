@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kernel/PenSpec.h"
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 using StepCode = short;
 

@@ -6,7 +6,7 @@
 #include "figure/ExprGrammar.h"
 #include "figure/ExprTypes.h"
 #include "resources/ExpressionText.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "figure/ExprArithmetic.h"
 #include "figure/ExprGrammar.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

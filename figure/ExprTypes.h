@@ -2,7 +2,7 @@
 // The values, token codes and result kinds of the expression evaluator. A typed text is rewritten so that every
 // operator, function and parameter is one character; each character becomes one ExprToken, whose code is that
 // character (or 1000 + LabelCode for a point label).
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 struct ExprValue {
   Real x = 0;

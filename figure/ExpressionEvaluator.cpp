@@ -9,9 +9,9 @@
 #include "figure/LabelRename.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

@@ -9,16 +9,13 @@
 #include "figure/StepDispatcher.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 constexpr size_t kHistoryTextLimit = 64000;
 constexpr size_t kHistoryLineSize = 256;
 constexpr size_t kTitleMaxLength = 59;
-constexpr short STATUS_UNINTELLIGIBLE = 1;
-constexpr short STATUS_NOTHING_TO_DO = 9;
-constexpr short STATUS_LABEL_IN_USE = 118;
-constexpr short STATUS_TEXT_TOO_LONG = 142;
 
 PointArrays MakeArrays(std::vector<Point2>& plane, std::vector<Point3>& space, std::vector<unsigned char>& alive) {
   PointArrays arrays;
@@ -50,8 +47,7 @@ FigureModel::FigureModel(int dimension)
       points_(MakeArrays(planePoints_, spacePoints_, alive_)),
       history_(*this),
       evaluator_(dimension) {
-  const char* untitled = ResourceString(110);  // "nenaslovljena"
-  title_ = std::string(untitled ? untitled : "").substr(0, kTitleMaxLength);
+  title_ = std::string(ResourceStringOrEmpty(STR_UNTITLED_FIGURE)).substr(0, kTitleMaxLength);
 }
 
 void FigureModel::ClearDocument() {
@@ -88,12 +84,12 @@ void FigureModel::RebuildFigure(std::string* historyText) {
     width = last < 100 ? 2 : (last < 1000 ? 3 : 4);
   }
   ClearFigureTables();
-  const char* impossible = ResourceString(235);  // "nemoguć korak"
+  const char* impossible = ResourceStringOrEmpty(STR_IMPOSSIBLE_STEP);
   for (size_t i = 0; i < done.size(); ++i) {
     history_.SetCurrentToDone(static_cast<int>(i));
     char line[kHistoryLineSize];
     TextBuffer buffer(line);
-    buffer.Assign(impossible ? impossible : "");
+    buffer.Assign(impossible);
     DispatchStep(*this, done[i].code, historyText ? &buffer : nullptr);  // a replay ignores the status
     if (!historyText || done[i].sequence <= history_.FixedPrefix() || historyText->size() >= kHistoryTextLimit) {
       continue;
@@ -130,11 +126,11 @@ int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
 void FigureModel::RenameLabelInMeasureTexts(LabelCode from, LabelCode to) { RenameMeasureTexts(from, to); }
 
 short FigureModel::ExecuteRelabel(TextBuffer* historyLine) {
-  return Step() ? ExecuteRelabelStep(points_, *Step(), historyLine) : STATUS_MISSING_POINT;
+  return Step() ? ExecuteRelabelStep(points_, *Step(), historyLine) : ERR_NOT_FOUND;
 }
 
 short FigureModel::ExecuteSwapLabels(TextBuffer* historyLine) {
-  return Step() ? ExecuteSwapLabelsStep(points_, *Step(), historyLine) : STATUS_MISSING_POINT;
+  return Step() ? ExecuteSwapLabelsStep(points_, *Step(), historyLine) : ERR_NOT_FOUND;
 }
 
 short FigureModel::CommitLabelStep(StepCode code, short a0, short a1, short a2) {
@@ -148,8 +144,8 @@ short FigureModel::CommitLabelStep(StepCode code, short a0, short a1, short a2) 
 short FigureModel::SwapOrRenameLabels(const std::string& text1, const std::string& text2) {
   const int p1 = points_.FindPointByLabel(text1);
   const int p2 = points_.FindPointByLabel(text2);
-  if (p1 < 0 && p2 < 0) return STATUS_MISSING_POINT;
-  if (p1 == p2) return STATUS_NOTHING_TO_DO;
+  if (p1 < 0 && p2 < 0) return ERR_NOT_FOUND;
+  if (p1 == p2) return ERR_NOTHING_TO_DO;
   int tooLong = 0;
   short status = 0;
   if (p1 >= 0 && p2 >= 0) {
@@ -160,25 +156,25 @@ short FigureModel::SwapOrRenameLabels(const std::string& text1, const std::strin
   } else {
     const int point = p1 >= 0 ? p1 : p2;
     const int newCode = FirstLabelCode(p1 >= 0 ? text2 : text1);
-    if (newCode < 0) return STATUS_UNINTELLIGIBLE;
+    if (newCode < 0) return ERR_UNINTELLIGIBLE;
     const LabelCode oldCode = points_.LabelRecord(point).code;
     status = CommitLabelStep(STEP_RELABEL, oldCode, static_cast<short>(point), static_cast<short>(newCode));
     if (status == 0) tooLong = RenameMeasureTexts(oldCode, static_cast<LabelCode>(newCode));
   }
   if (status != 0) return status;
-  return tooLong > 0 ? STATUS_TEXT_TOO_LONG : short{0};
+  return tooLong > 0 ? ERR_COMPUTATION_TOO_LONG : short{0};
 }
 
 short FigureModel::RelabelPointTo(int point, const std::string& answer) {
-  if (!points_.PointExists(point)) return STATUS_MISSING_POINT;
+  if (!points_.PointExists(point)) return ERR_NOT_FOUND;
   const int newCode = FirstLabelCode(answer);
-  if (newCode < 0) return STATUS_UNINTELLIGIBLE;
+  if (newCode < 0) return ERR_UNINTELLIGIBLE;
   const LabelCode oldCode = points_.LabelRecord(point).code;
   if (newCode == oldCode) return -2;
-  if (points_.PointOfLabel(newCode) >= 0) return STATUS_LABEL_IN_USE;
+  if (points_.PointOfLabel(newCode) >= 0) return ERR_LABEL_IN_USE;
   const short status = CommitLabelStep(STEP_RELABEL, oldCode, static_cast<short>(point), static_cast<short>(newCode));
   if (status != 0) return status;
-  return RenameMeasureTexts(oldCode, static_cast<LabelCode>(newCode)) > 0 ? STATUS_TEXT_TOO_LONG : short{0};
+  return RenameMeasureTexts(oldCode, static_cast<LabelCode>(newCode)) > 0 ? ERR_COMPUTATION_TOO_LONG : short{0};
 }
 
 bool FigureModel::NeedsSaving() const {

@@ -5,8 +5,9 @@
 #include "figure/ConstructionStep.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ void RenderHistoryTemplate(TextBuffer* line, HistoryTemplate tpl, std::size_t li
   TextBuffer buffer(work);
   Renderer(buffer, reals, realCount, context).Render(tpl);
   if (limit != 0 && buffer.Size() >= limit) {
-    const char* exhausted = ResourceString(404);  // STRING_DOMAIN_EXHAUSTED, "iscrpljena domena"
-    line->Assign(std::string_view(exhausted ? exhausted : "").substr(0, limit));
+    line->Assign(std::string_view(ResourceStringOrEmpty(STR_DOMAIN_EXHAUSTED)).substr(0, limit));
     return;
   }
   line->Assign(buffer.View());

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 class PointTables;
 class TextBuffer;
@@ -62,8 +62,6 @@ struct HistoryRenderContext {
 
 // Size of the working buffer in which a line is built before it is copied into the caller's line.
 inline constexpr std::size_t HISTORY_WORK_SIZE = 2000;
-// String-table text that replaces a line reaching the limit.
-inline constexpr int STRING_DOMAIN_EXHAUSTED = 404;
 
 // Renders the template into line (nothing when line is null). When limit is not 0 and the line has limit or
 // more characters, the line becomes "iscrpljena domena" cut to limit characters. reals (realCount of them)

@@ -1,7 +1,7 @@
 #pragma once
 // The two records that a figure keeps for every point slot: how the point was made (PointDefinition) and its
 // label with the label's presentation (PointLabelRecord). Both are written into documents (RecordIo.h).
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 // Definition group of a point: 0 free, -1 moving on an object (or an unused slot), otherwise the group number
 // shared by the points of one construction.

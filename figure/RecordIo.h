@@ -11,7 +11,7 @@
 #include "figure/SegmentRecord.h"
 #include "kernel/Conic5Node.h"
 #include "kernel/Face.h"
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 
 inline constexpr std::size_t CONSTRUCTION_STEP_FILE_SIZE = 278;
 inline constexpr std::size_t POINT_DEFINITION_FILE_SIZE = 20;

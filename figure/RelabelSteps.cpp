@@ -4,6 +4,7 @@
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -24,18 +25,18 @@ short ExecuteRelabelStep(PointTables& points, const ConstructionStep& step, Text
   const int oldCode = step.operands[0];
   const int point = step.operands[1];
   const int newCode = step.operands[2];
-  if (!points.RelabelPoint(oldCode, point, newCode)) return STATUS_MISSING_POINT;
-  if (historyLine) AppendWords(*historyLine, ResourceString(136), oldCode, ResourceString(137), newCode);
+  if (!points.RelabelPoint(oldCode, point, newCode)) return ERR_NOT_FOUND;
+  if (historyLine) AppendWords(*historyLine, ResourceString(STR_MOVE_LABEL), oldCode, ResourceString(STR_LABEL_CODE), newCode);
   return 0;
 }
 
 short ExecuteSwapLabelsStep(PointTables& points, const ConstructionStep& step, TextBuffer* historyLine) {
   const int a = step.operands[0];
   const int b = step.operands[1];
-  if (a < 0 || a > points.LastPoint() || b < 0 || b > points.LastPoint()) return STATUS_MISSING_POINT;
+  if (a < 0 || a > points.LastPoint() || b < 0 || b > points.LastPoint()) return ERR_NOT_FOUND;
   const int codeA = points.LabelRecord(a).code;
   const int codeB = points.LabelRecord(b).code;
-  if (!points.SwapPointLabels(a, b)) return STATUS_MISSING_POINT;
-  if (historyLine) AppendWords(*historyLine, ResourceString(139), codeA, ResourceString(140), codeB);
+  if (!points.SwapPointLabels(a, b)) return ERR_NOT_FOUND;
+  if (historyLine) AppendWords(*historyLine, ResourceString(STR_SWAP_LABELS), codeA, ResourceString(STR_AND), codeB);
   return 0;
 }

@@ -3,15 +3,15 @@
 #include "figure/StepCodeTable.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 short DispatchStep(StepExecutor& executor, StepCode code, TextBuffer* historyLine) {
   const StepCodeEntry* entry = FindStepCode(code);
   if (!entry) {
     if (historyLine) {
-      const char* text = ResourceString(235);  // STRING_IMPOSSIBLE_STEP, "nemoguć korak"
-      historyLine->Assign(text ? text : "");
+      historyLine->Assign(ResourceStringOrEmpty(STR_IMPOSSIBLE_STEP));
     }
-    return STATUS_UNHANDLED_STEP;
+    return ERR_UNKNOWN_KIND;
   }
   if (entry->kind == StepExecutorKind::LibrarySolid) return executor.BuildLibrarySolid(code, historyLine);
   return (executor.*(entry->executor))(historyLine);

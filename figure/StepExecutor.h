@@ -5,7 +5,7 @@
 // Every executor reads its operands from the window's current step, returns 0 or a status above 0, and renders
 // its history line into historyLine when one is given (null: no text wanted).
 #include "figure/ConstructionStep.h"
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 class TextBuffer;
 

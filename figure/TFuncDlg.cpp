@@ -3,7 +3,7 @@
 #include "figure/ExpressionEvaluator.h"
 #include "figure/UserFunctions.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

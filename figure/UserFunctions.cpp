@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "figure/ExprGrammar.h"
-#include "platform/BinaryIo.h"
-#include "shell/StatusCodes.h"
+#include "base/BinaryIo.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Program-wide constants and kernel tolerances.
 // Literal constants are double values widened to the extended real on purpose: every result of the
 // kernel is defined with pi = 3.141592653589793, not with the full extended pi.
+#include "base/StatusCodes.h"  // the kernel returns the program's status codes
 #include "kernel/Point.h"
 
 // Tolerances of the kernel.
@@ -11,16 +12,6 @@ inline constexpr Real BIG_SENTINEL = 5e18;   // largest angle handed to sine and
 
 inline constexpr Real PI = 3.141592653589793;
 inline constexpr Real HALF_PI = 1.5707963267948966;
-
-// Kernel status codes (shown by callers as string-table text 400 + code).
-inline constexpr short ERR_NO_COMMON_TANGENT = 2;
-inline constexpr short ERR_POINT_INSIDE_CIRCLE = 6;
-inline constexpr short ERR_UNKNOWN_KIND = 9;
-inline constexpr short ERR_MISMATCH = 30;            // no meeting, parallel or singular
-inline constexpr short ERR_COINCIDENT_POINTS = 127;
-inline constexpr short ERR_COLLINEAR_POINTS = 129;
-inline constexpr short ERR_LINES_DO_NOT_MEET = 138;
-inline constexpr short ERR_COPLANAR_POINTS = 143;
 
 // Computed once at load (Constants.cpp), never changed afterwards.
 extern const Real SQRT2;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "kernel/Constants.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
 

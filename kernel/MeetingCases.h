@@ -1,7 +1,7 @@
 #pragma once
 // Case codes of the meeting of a line AB (points A + t (B - A)) with a circle, a sphere or a conic, and
 // their choice from the meeting parameters.
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 // Case codes of the meeting of a line AB with a circle (and, in space, with a sphere). Callers that
 // only count points read the code modulo 32: 30 none, below 3 one point, the rest two.

@@ -1,6 +1,6 @@
 #pragma once
 // Plane and space points (or vectors) of extended reals; both default to the origin.
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 struct Point2 {
   Real x = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 
 namespace {
 // Above this size the plane cosine counts as +-1, so that nearly straight angles snap to 0 or pi.

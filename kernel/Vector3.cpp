@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 
 bool Normalize3(Point3& v) {
   const Real length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);

@@ -1,16 +1,8 @@
 #include "plane/TKest2Win.h"
 
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
-
-namespace {
-
-std::string StringOrEmpty(int id) {
-  const char* text = ResourceString(id);
-  return text != nullptr ? std::string(text) : std::string();
-}
-
-}  // namespace
+#include "resources/StringIds.h"
+#include "base/StatusCodes.h"
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TOAKWin(parent, title), hyperbolic_(hyperbolic != 0) {
@@ -20,14 +12,14 @@ TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     SetFileKind(441, kFormatVersion);
     SetSettingsFileName("quelmarh.ini");
     SetMainHelpName("QLHHELP");
-    SetDocumentFilter(StringOrEmpty(641), "qlh");
+    SetDocumentFilter(ResourceStringOrEmpty(STR_HYPERBOLIC_FILE_FILTER), "qlh");
   } else {
     AssignMenu(MenuName{"KES2MENU"});
     LoadAccelerators(AcceleratorName{"KES2MENU"});
     SetFileKind(625, kFormatVersion);
     SetSettingsFileName("quelmar2.ini");
     SetMainHelpName("QL2HELP");
-    SetDocumentFilter(StringOrEmpty(640), "ql2");
+    SetDocumentFilter(ResourceStringOrEmpty(STR_PLANE_FILE_FILTER), "ql2");
   }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/BmpFile.h"
 
-#include "platform/FileIo.h"
+#include "base/FileIo.h"
 
 #include <cstdint>
 

@@ -119,11 +119,11 @@ struct TextMetrics {
   int maxCharWidth = 0;
 };
 
-enum class DeviceTechnology : uint8_t { Display, Printer, Metafile, Memory };
+enum class DeviceTechnology : uint8_t { RasterDisplay, Printer, Metafile, Memory };
 
 // What the drawing code asks of a device.
 struct DeviceCaps {
-  DeviceTechnology technology = DeviceTechnology::Display;
+  DeviceTechnology technology = DeviceTechnology::RasterDisplay;
   int horzRes = 0;       // drawable width and height, pixels
   int vertRes = 0;
   int horzSizeMm = 0;    // the same, millimetres

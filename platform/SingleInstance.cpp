@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <fcntl.h>
 #include <poll.h>

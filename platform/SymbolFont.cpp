@@ -1,6 +1,6 @@
 #include "platform/SymbolFont.h"
 
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <strings.h>
 

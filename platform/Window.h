@@ -39,7 +39,9 @@ class Window {
   virtual void OnDropFiles(const std::vector<std::string>& paths) { (void)paths; }
   // Command routing: each class looks in its own table first, then asks its base (CommandRouting.h).
   virtual bool HandleCommand(int id) { (void)id; return false; }
-  virtual bool QueryCommand(int id, CommandState& state) { (void)id; (void)state; return false; }
+  virtual bool QueryCommand(int id, CommandState& state) const { (void)id; (void)state; return false; }
+  // Whether some class of the window's chain has a handler for the command.
+  virtual bool HasCommandHandler(int id) const { (void)id; return false; }
 
   // What a menu item or accelerator does: runs the command unless its enabler grays it. True when it ran.
   bool ExecuteCommand(int id);

@@ -1,6 +1,6 @@
 #include "resources/ExpressionText.h"
 
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <algorithm>
 

@@ -24,6 +24,11 @@ const char* ResourceString(int id) {
   return (it != end && it->id == id) ? it->text : nullptr;
 }
 
+const char* ResourceStringOrEmpty(int id) {
+  const char* text = ResourceString(id);
+  return text != nullptr ? text : "";
+}
+
 const MenuResource* FindMenuResource(MenuName name) {
   const ResourceTables& all = AllResources();
   return FindByName(all.menus, all.menuCount, name);

@@ -73,6 +73,8 @@ struct TextResource {
 
 // Lookups; each returns nullptr when the resource does not exist.
 const char* ResourceString(int id);
+// The same, but "" when the string does not exist.
+const char* ResourceStringOrEmpty(int id);
 const MenuResource* FindMenuResource(MenuName name);
 const AcceleratorResource* FindAcceleratorResource(AcceleratorName name);
 const DialogResource* FindDialogResource(DialogName name);

@@ -1,7 +1,7 @@
 #include "shell/AskInteger.h"
 
-#include "shell/NumberText.h"
-#include "shell/StatusCodes.h"
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
 #include "shell/TInpDlg.h"
 
 int AskInteger(Window* parent, const std::string& caption, const std::string& prompt, int32_t minimum, int32_t maximum,

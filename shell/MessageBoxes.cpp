@@ -2,7 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "shell/TMsgDlg.h"
 
 std::string StatusText(int code) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small records shared by the drawing and figure code, and their initialisers (every field from the arguments).
-#include "kernel/Real.h"
+#include "base/Real.h"
 #include "shell/WindowPlacement.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "shell/TDlg.h"
 
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/Window.h"
 
 TDlg::TDlg(Window* parent, DialogName resource, DialogPosition* position)

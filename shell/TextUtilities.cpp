@@ -1,6 +1,6 @@
 #include "shell/TextUtilities.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,23 @@ void HeadlessBackend::QuitEventLoop(int exitCode) {
   exitCode_ = exitCode;
 }
 
+namespace {
+
+HeadlessBackend::UnscriptedPromptHandler& PromptHandler() {
+  static HeadlessBackend::UnscriptedPromptHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+HeadlessBackend::UnscriptedPromptHandler HeadlessBackend::SetUnscriptedPromptHandler(UnscriptedPromptHandler handler) {
+  return std::exchange(PromptHandler(), std::move(handler));
+}
+
+void HeadlessBackend::ReportUnscripted(const std::string& description) const {
+  if (strict_ && PromptHandler()) PromptHandler()(description);
+}
+
 int HeadlessBackend::ShowMessageBox(Window* /*owner*/, const std::string& text, const std::string& caption,
                                     MessageBoxButtons buttons, MessageBoxIcon /*icon*/) {
   MessageBoxRecord record{text, caption, buttons, kIdOk, false};
@@ -80,6 +98,7 @@ int HeadlessBackend::ShowMessageBox(Window* /*owner*/, const std::string& text, 
     answers_.pop_front();
     record.scripted = true;
   } else {
+    if (buttons != MessageBoxButtons::Ok) ReportUnscripted("question \"" + text + "\" (" + caption + ")");
     switch (buttons) {
       case MessageBoxButtons::Ok: record.answer = kIdOk; break;
       case MessageBoxButtons::OkCancel:
@@ -121,6 +140,10 @@ int HeadlessBackend::RunModalDialog(HeadlessDialog& dialog) {
       record.mismatched = true;
     }
   }
+  if (!record.scripted) {
+    ReportUnscripted("dialog " + record.resource +
+                     (record.mismatched ? " (the next script is for " + dialogScripts_.front().Resource() + ")" : ""));
+  }
   for (const DialogAction& action : script.Actions()) {
     if (dialog.Ended()) break;
     dialog.Perform(action);
@@ -141,6 +164,8 @@ bool HeadlessBackend::ShowFileDialog(Window* /*owner*/, FileDialogMode mode, con
     record.answer = fileAnswers_.front();
     fileAnswers_.pop_front();
     record.scripted = true;
+  } else {
+    ReportUnscripted(std::string(mode == FileDialogMode::Open ? "open" : "save") + " file dialog");
   }
   fileDialogs_.push_back(record);
   chosenPath = record.answer;

@@ -118,6 +118,15 @@ class HeadlessBackend : public Backend {
   void QueueFontDialogAnswer(FontDialogAnswer answer) { fontAnswers_.push_back(std::move(answer)); }
   const std::vector<FontDialogData>& FontDialogs() const { return fontDialogs_; }
 
+  // Strict mode (on unless a test turns it off): a question (a message box with a choice), a modal dialog or a
+  // file dialog that finds no scripted answer is reported to the process's unscripted-prompt handler before it gets
+  // the cautious answer. The test programs install a handler that fails the running test.
+  void SetStrict(bool strict) { strict_ = strict; }
+  bool Strict() const { return strict_; }
+  using UnscriptedPromptHandler = std::function<void(const std::string& description)>;
+  // Installs the handler for the whole process and returns the one it replaces.
+  static UnscriptedPromptHandler SetUnscriptedPromptHandler(UnscriptedPromptHandler handler);
+
   // Scripted answers, used in order. An unscripted box gets its most cautious answer (OK, cancel or no).
   void QueueMessageBoxAnswer(int result) { answers_.push_back(result); }
   struct MessageBoxRecord {
@@ -197,4 +206,7 @@ class HeadlessBackend : public Backend {
   Bitmap clipboardBitmap_;
   bool quit_ = false;
   int exitCode_ = 0;
+  bool strict_ = true;
+
+  void ReportUnscripted(const std::string& description) const;
 };

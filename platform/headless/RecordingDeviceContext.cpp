@@ -90,7 +90,7 @@ RecordingDeviceContext::RecordingDeviceContext(DeviceCaps caps, Bitmap* target) 
 
 DeviceCaps RecordingDeviceContext::DefaultCaps() {
   DeviceCaps caps;
-  caps.technology = DeviceTechnology::Display;
+  caps.technology = DeviceTechnology::RasterDisplay;
   caps.horzRes = 1280;
   caps.vertRes = 1024;
   caps.horzSizeMm = 1280 * 254 / 960;

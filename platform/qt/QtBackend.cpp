@@ -18,10 +18,15 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <clocale>
+
 QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
   // The program ends when the main frame is destroyed, not when its last window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName("quelmar");
+  // QApplication adopts the user's locale; numbers are written and read by our own routines with a point, and
+  // nothing else may see a decimal comma.
+  std::setlocale(LC_NUMERIC, "C");
   InstallCroatianQtTexts();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts cross into Qt here: the workbench keeps code page 1250, Qt keeps UTF-16.
+#include "base/TextEncoding.h"
 #include "resources/ExpressionText.h"
-#include "resources/TextEncoding.h"
 
 #include <QString>
 

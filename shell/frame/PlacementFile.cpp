@@ -1,8 +1,8 @@
 #include "shell/frame/PlacementFile.h"
 
-#include "platform/BinaryIo.h"
-#include "platform/FileIo.h"
-#include "platform/Random.h"
+#include "base/BinaryIo.h"
+#include "base/FileIo.h"
+#include "base/Random.h"
 
 std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path) {
   std::vector<uint8_t> data;

@@ -1,7 +1,7 @@
 #include "shell/frame/ProgramEntry.h"
 
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "base/Paths.h"
+#include "base/Random.h"
 #include "platform/SingleInstance.h"
 #include "shell/frame/TKest.h"
 

@@ -1,50 +1,50 @@
 #include "shell/frame/TKestFrame.h"
 
 #include "docwin/TOAKWin.h"
-#include "plane/TKest2Win.h"
-#include "platform/FileIo.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "base/FileIo.h"
+#include "base/Paths.h"
+#include "base/Random.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "shell/MessageBoxes.h"
+#include "resources/StringIds.h"
 #include "shell/frame/PlacementFile.h"
 #include "shell/frame/ProgramEntry.h"
+#include "shell/frame/FrameDocumentKinds.h"
 #include "shell/frame/TBackGrnd.h"
-#include "space/TKestRMWin.h"
 #include "special/TKestGWin.h"
 #include "special/TKestTWin.h"
 #include "special/TKestUWin.h"
-#include "special/TKestVWin.h"
-#include "special/TPenrWin.h"
 #include "special/TRGBWin.h"
-#include "sphere/TKestSMWin.h"
 #include "sphere/TKestWWin.h"
 
-#include <cctype>
 
-const CommandEntry<TKestFrame> TKestFrame::kCommands[] = {
-    {CM_NEW_2D_WINDOW, &TKestFrame::CmNew2D, nullptr},
-    {CM_NEW_3D_WINDOW, &TKestFrame::CmNew3D, nullptr},
-    {CM_NEW_VORONOI_WINDOW, &TKestFrame::CmNewVoronoi, nullptr},
-    {CM_NEW_GUESS_WINDOW, &TKestFrame::CmNewGuess, nullptr},
-    {CM_NEW_TESSELLATION_WINDOW, &TKestFrame::CmNewTessellation, nullptr},
-    {CM_NEW_KITES_WINDOW, &TKestFrame::CmNewKites, nullptr},
-    {CM_NEW_RHOMBS_WINDOW, &TKestFrame::CmNewRhombs, nullptr},
-    {CM_NEW_RGB_WINDOW, &TKestFrame::CmNewRgb, nullptr},
-    {CM_NEW_HYPERBOLIC_WINDOW, &TKestFrame::CmNewHyperbolic, nullptr},
-    {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, &TKestFrame::CmNewHyperbolicTessellation, nullptr},
-    {CM_NEW_SPHERICAL_WINDOW, &TKestFrame::CmNewSpherical, nullptr},
-    {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, &TKestFrame::CmNewSphericalTessellation, nullptr},
-    {CM_OPEN_LAST, &TKestFrame::CmOpenLast, nullptr},
-    {CM_USE_SUGGESTED, &TKestFrame::CmUseSuggested, nullptr},
-    {CM_TIPS, &TKestFrame::CmTips, nullptr},
-    {CM_HELP, &TKestFrame::CmHelp, nullptr},
-    {CM_ABOUT, &TKestFrame::CmAbout, nullptr},
-    {CM_EXIT, &TKestFrame::CmExit, nullptr},
-};
+CommandTable<TKestFrame> TKestFrame::Commands() {
+  static constexpr CommandEntry<TKestFrame> kTable[] = {
+      {CM_NEW_2D_WINDOW, &TKestFrame::CmNewNumbered<kPlane>, nullptr},
+      {CM_NEW_3D_WINDOW, &TKestFrame::CmNewNumbered<kSpace>, nullptr},
+      {CM_NEW_VORONOI_WINDOW, &TKestFrame::CmNewNumbered<kVoronoi>, nullptr},
+      {CM_NEW_GUESS_WINDOW, &TKestFrame::CmNewGuess, nullptr},
+      {CM_NEW_TESSELLATION_WINDOW, &TKestFrame::CmNewTessellation, nullptr},
+      {CM_NEW_KITES_WINDOW, &TKestFrame::CmNewNumbered<kKites>, nullptr},
+      {CM_NEW_RHOMBS_WINDOW, &TKestFrame::CmNewNumbered<kRhombs>, nullptr},
+      {CM_NEW_RGB_WINDOW, &TKestFrame::CmNewRgb, nullptr},
+      {CM_NEW_HYPERBOLIC_WINDOW, &TKestFrame::CmNewNumbered<kHyperbolic>, nullptr},
+      {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, &TKestFrame::CmNewHyperbolicTessellation, nullptr},
+      {CM_NEW_SPHERICAL_WINDOW, &TKestFrame::CmNewNumbered<kSpherical>, nullptr},
+      {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, &TKestFrame::CmNewSphericalTessellation, nullptr},
+      {CM_OPEN_LAST, &TKestFrame::CmOpenLast, nullptr},
+      {CM_USE_SUGGESTED, &TKestFrame::CmUseSuggested, nullptr},
+      {CM_TIPS, &TKestFrame::CmTips, nullptr},
+      {CM_HELP, &TKestFrame::CmHelp, nullptr},
+      {CM_ABOUT, &TKestFrame::CmAbout, nullptr},
+      {CM_EXIT, &TKestFrame::CmExit, nullptr},
+  };
+  return kTable;
+}
 
-TKestFrame::TKestFrame(Window* parent, const std::string& title) : Window(parent, title, WindowKind::Frame) {
+TKestFrame::TKestFrame(Window* parent, const std::string& title)
+    : CommandLayer(parent, title, WindowKind::Frame) {
   client_ = Adopt(std::make_unique<TBackGrnd>(this));
   AssignMenu(MenuName{"KESTMENU"});
   const int32_t r1 = NextRandom();
@@ -120,14 +120,6 @@ void TKestFrame::RunStartupWork() {
   }
 }
 
-bool TKestFrame::HandleCommand(int id) {
-  return RunCommandFrom(kCommands, *this, id) || Window::HandleCommand(id);
-}
-
-bool TKestFrame::QueryCommand(int id, CommandState& state) {
-  return QueryCommandFrom(kCommands, *this, id, state) || Window::QueryCommand(id, state);
-}
-
 void TKestFrame::RefreshToggleChecks() {
   GetMenu().Check(CM_USE_SUGGESTED, useSuggested_ != 0);
   GetMenu().Check(CM_OPEN_LAST, openLast_ != 0);
@@ -146,8 +138,7 @@ void TKestFrame::CmUseSuggested() {
 }
 
 std::string TKestFrame::UntitledTitle(std::optional<Counter> counter, const char* extension) const {
-  const char* untitled = ResourceString(29);
-  std::string title = untitled != nullptr ? untitled : "";
+  std::string title = ResourceStringOrEmpty(STR_UNTITLED);
   if (counter) title += std::to_string(counters_[*counter] + 1);
   return title + extension;
 }
@@ -171,39 +162,12 @@ bool TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool
   return true;
 }
 
-void TKestFrame::CmNew2DWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kPlane, ".ql2"), 0));
-  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kPlane];
-}
-
-void TKestFrame::CmNew3DWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TKestRMWin>(this, UntitledTitle(kSpace, ".ql3")));
-  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kSpace];
-}
-
-void TKestFrame::CmNewVoronoiWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TKestVWin>(this, UntitledTitle(kVoronoi, ".vor")));
-  if (StartWindow(window, std::nullopt, OpenLast(), !UseSuggested(), fileName)) ++counters_[kVoronoi];
-}
-
-void TKestFrame::CmNewHyperbolicWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kHyperbolic, ".qlh"), 1));
-  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kHyperbolic];
-}
-
-void TKestFrame::CmNewSphericalWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TKestSMWin>(this, UntitledTitle(kSpherical, ".qls")));
-  if (StartWindow(window, true, OpenLast(), false, fileName)) ++counters_[kSpherical];
-}
-
-void TKestFrame::CmNewKitesWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kKites, ".kit"), 0));
-  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kKites];
-}
-
-void TKestFrame::CmNewRhombsWindow(const std::string& fileName) {
-  auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kRhombs, ".rho"), 1));
-  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kRhombs];
+void TKestFrame::OpenNumberedWindow(Counter kind, const std::string& fileName) {
+  const NumberedDocumentKind& row = NumberedDocumentKindOf(kind);
+  auto* window = Adopt(row.make(this, UntitledTitle(kind, row.extension)));
+  if (StartWindow(window, row.notebook, OpenLast(), row.settingsUnlessSuggested && !UseSuggested(), fileName)) {
+    ++counters_[kind];
+  }
 }
 
 void TKestFrame::CmNewGuess() {
@@ -227,8 +191,7 @@ void TKestFrame::CmNewSphericalTessellation() {
 }
 
 void TKestFrame::CmNewRgb() {
-  const char* caption = ResourceString(246);
-  std::string title = caption != nullptr ? caption : "";
+  std::string title = ResourceStringOrEmpty(STR_DEMO_CAPTION);
   if (title.size() > 50) title.resize(50);
   auto* window = Adopt(std::make_unique<TRGBWin>(this, title));
   StartWindow(window, false, false, !UseSuggested(), "");
@@ -240,17 +203,10 @@ void TKestFrame::OpenDocumentByExtension(const std::string& fileName) {
   const std::string title = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
   const size_t dot = title.find_last_of('.');
   if (dot == std::string::npos || dot == 0 || title.size() - dot != 4) return;
-  std::string extension = title.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-
   BringToTop();
-  if (extension == "QL2") CmNew2DWindow(fileName);
-  else if (extension == "QL3") CmNew3DWindow(fileName);
-  else if (extension == "VOR") CmNewVoronoiWindow(fileName);
-  else if (extension == "KIT") CmNewKitesWindow(fileName);
-  else if (extension == "RHO") CmNewRhombsWindow(fileName);
-  else if (extension == "QLH") CmNewHyperbolicWindow(fileName);
-  else if (extension == "QLS") CmNewSphericalWindow(fileName);
+  if (const NumberedDocumentKind* row = NumberedDocumentKindOfExtension(title.substr(dot))) {
+    OpenNumberedWindow(row->counter, fileName);
+  }
 }
 
 void TKestFrame::OnDropFiles(const std::vector<std::string>& paths) {

@@ -13,7 +13,7 @@
 class TBackGrnd;
 class TOAKWin;
 
-class TKestFrame : public Window {
+class TKestFrame : public CommandLayer<TKestFrame, Window> {
  public:
   TKestFrame(Window* parent, const std::string& title);
   ~TKestFrame() override;
@@ -21,8 +21,7 @@ class TKestFrame : public Window {
   void SetupWindow() override;
   void CleanupWindow() override;
   void OnDropFiles(const std::vector<std::string>& paths) override;
-  bool HandleCommand(int id) override;
-  bool QueryCommand(int id, CommandState& state) override;
+  static CommandTable<TKestFrame> Commands();
 
   // Opens the file in a new document window of the kind its extension names; other files are ignored.
   void OpenDocumentByExtension(const std::string& fileName);
@@ -41,26 +40,16 @@ class TKestFrame : public Window {
   bool TipFlag() const { return tipFlag_ != 0; }
   TOAKWin* HiddenWindow() const { return hiddenWindow_; }
 
-  // The window workers of the window menu; the name is the start-up file (empty from the menu).
-  void CmNew2DWindow(const std::string& fileName);
-  void CmNew3DWindow(const std::string& fileName);
-  void CmNewVoronoiWindow(const std::string& fileName);
-  void CmNewHyperbolicWindow(const std::string& fileName);
-  void CmNewSphericalWindow(const std::string& fileName);
-  void CmNewKitesWindow(const std::string& fileName);
-  void CmNewRhombsWindow(const std::string& fileName);
+  // Opens a new, numbered window of the kind (FrameDocumentKinds.h); the name is the start-up file (empty from the
+  // menu).
+  void OpenNumberedWindow(Counter kind, const std::string& fileName);
 
  private:
   // Maximising a frame saved maximised and opening the start-up file; posted at set-up.
   void RunStartupWork();
   // Handlers of the command table.
-  void CmNew2D() { CmNew2DWindow(""); }
-  void CmNew3D() { CmNew3DWindow(""); }
-  void CmNewVoronoi() { CmNewVoronoiWindow(""); }
-  void CmNewHyperbolic() { CmNewHyperbolicWindow(""); }
-  void CmNewSpherical() { CmNewSphericalWindow(""); }
-  void CmNewKites() { CmNewKitesWindow(""); }
-  void CmNewRhombs() { CmNewRhombsWindow(""); }
+  template <Counter kind>
+  void CmNewNumbered() { OpenNumberedWindow(kind, ""); }
   void CmNewGuess();
   void CmNewTessellation();
   void CmNewHyperbolicTessellation();
@@ -81,8 +70,6 @@ class TKestFrame : public Window {
                    const std::string& startupFile);
   void RefreshToggleChecks();
   void ReadTipFlag();
-
-  static const CommandEntry<TKestFrame> kCommands[18];
 
   TBackGrnd* client_ = nullptr;
   TOAKWin* hiddenWindow_ = nullptr;

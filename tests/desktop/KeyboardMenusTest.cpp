@@ -2,7 +2,7 @@
 // to the menu bar, Alt and a menu's first letter open that menu.
 #include "DesktopFixture.h"
 
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "shell/frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 
 #include "platform/MessageBox.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 
 #include "plane/TKest2Win.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "shell/frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
 
@@ -47,7 +47,7 @@ TEST_F(DesktopTest, APlaneDocumentReopensAtTheSizeItWasSavedWith) {
   TKestFrame frame(nullptr, "Quelmar");
   ASSERT_TRUE(frame.Create());
   ShowAndSettle(frame);
-  frame.CmNew2DWindow("");
+  frame.OpenNumberedWindow(TKestFrame::kPlane, "");
   auto* window = dynamic_cast<TKest2Win*>(frame.Children().back().get());
   ASSERT_NE(window, nullptr);
   window->SetFrame({60, 70, 640, 640});

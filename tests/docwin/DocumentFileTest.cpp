@@ -3,7 +3,7 @@
 #include "TestDocWin.h"
 
 #include "resources/CommandIds.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TMsgDlg.h"
 
@@ -370,6 +370,7 @@ TEST_F(DocumentFileTest, AFailedSaveAsKeepsTheNameAndCaptionItHad) {
 }
 
 TEST_F(DocumentFileTest, SaveQuestionOnClosing) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
     int button;              // pressed in the question; 0 leaves it unscripted
@@ -461,6 +462,7 @@ TEST_F(DocumentFileTest, SaveAsOverAnExistingFileAsksFirst) {
 }
 
 TEST_F(DocumentFileTest, SavingAnUnnamedWindowAsksForANameFirst) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   TTestDocWin& window = NewWindow("bezimena4.tst");
   window.SetModified();
   window.ExecuteCommand(CM_SAVE);  // the save dialog is cancelled

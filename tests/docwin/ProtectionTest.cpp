@@ -2,7 +2,7 @@
 #include "TestDocWin.h"
 
 #include "resources/CommandIds.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
 
 #include <algorithm>
@@ -104,6 +104,7 @@ TEST_F(ProtectionTest, UnprotectedOrUnguardedOperationsRunWithoutAQuestion) {
 }
 
 TEST_F(ProtectionTest, WrongOrEmptyPasswordIsRefusedAndCancelIsQuiet) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   TTestDocWin& window = NewWindow();
   window.Protect(kProtectSave, "Tajna");
   struct Row {

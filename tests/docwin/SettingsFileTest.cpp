@@ -158,6 +158,7 @@ TEST_F(SettingsFileTest, ShorterColourCycleKeepsTheRest) {
 namespace {
 
 TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   // Edges beyond int32 would wrap in every later use of the window's rectangle (a dialog placed beside it).
   struct Row {
     const char* name;

@@ -3,9 +3,9 @@
 // protection flags and block, after the settings header. Its reader checks its own counts like every document
 // reader must, reads into a fresh state and takes it over only when the whole file was read.
 #include "docwin/TOAKWin.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

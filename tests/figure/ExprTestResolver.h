@@ -6,7 +6,7 @@
 
 #include "figure/ExpressionEvaluator.h"
 #include "figure/LabelCode.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 class TestResolver : public ExpressionResolver {
  public:

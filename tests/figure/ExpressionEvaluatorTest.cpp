@@ -6,7 +6,7 @@
 #include "figure/ExpressionEvaluator.h"
 #include "figure/TextBuffer.h"
 #include "resources/ExpressionText.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "tests/figure/ExprTestResolver.h"
 
 namespace {

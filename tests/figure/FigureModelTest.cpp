@@ -106,7 +106,7 @@ TEST_F(FigureModelTest, FailedAndUnknownStepsAreDropped) {
   EXPECT_EQ(figure.AddSegment(STEP_LINES, 0, 7), 2);  // no point 7
   ConstructionStep unknown;
   NewConstructionStep(unknown, 23);
-  EXPECT_EQ(figure.ExecuteNewStep(unknown), STATUS_UNHANDLED_STEP);
+  EXPECT_EQ(figure.ExecuteNewStep(unknown), ERR_UNKNOWN_KIND);
   EXPECT_EQ(figure.History().DoneList().size(), 4u);
   EXPECT_EQ(figure.AddSegment(STEP_RAYS, 2, 0), 0);
   EXPECT_NE(figure.HistoryText().find("04: zraka CA (boja"), std::string::npos);

@@ -105,10 +105,10 @@ TEST(StepDispatcher, UnhandledCodesLeaveImpossibleStep) {
     char buffer[64];
     TextBuffer line(buffer);
     line.Assign("previous");
-    EXPECT_EQ(DispatchStep(executor, static_cast<StepCode>(code), &line), STATUS_UNHANDLED_STEP) << code;
+    EXPECT_EQ(DispatchStep(executor, static_cast<StepCode>(code), &line), ERR_UNKNOWN_KIND) << code;
     EXPECT_TRUE(executor.calls.empty()) << code;
     EXPECT_EQ(line.Str(), "nemogu\xE6 korak") << code;  // "nemoguć korak" in code page 1250
-    EXPECT_EQ(DispatchStep(executor, static_cast<StepCode>(code), nullptr), STATUS_UNHANDLED_STEP);
+    EXPECT_EQ(DispatchStep(executor, static_cast<StepCode>(code), nullptr), ERR_UNKNOWN_KIND);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/ExpressionText.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "tests/figure/ExprTestResolver.h"
 
 namespace {

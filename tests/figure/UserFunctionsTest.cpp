@@ -7,8 +7,8 @@
 
 #include "figure/ExpressionEvaluator.h"
 #include "figure/LabelRename.h"
-#include "platform/BinaryIo.h"
-#include "shell/StatusCodes.h"
+#include "base/BinaryIo.h"
+#include "base/StatusCodes.h"
 
 namespace {
 

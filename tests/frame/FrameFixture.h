@@ -2,8 +2,8 @@
 // A main frame on the headless back end with its own settings and runtime folders.
 #include "docwin/SettingsHeader.h"
 #include "plane/TKest2Win.h"
-#include "platform/BinaryIo.h"
-#include "platform/Random.h"
+#include "base/BinaryIo.h"
+#include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/frame/TKestFrame.h"
 #include "docwin/TOAKWin.h"

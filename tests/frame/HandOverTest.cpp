@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 #include "platform/SingleInstance.h"
 #include "shell/frame/ProgramEntry.h"
 #include "space/TKestRMWin.h"

@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 
-#include "platform/BinaryIo.h"
-#include "platform/FileIo.h"
+#include "base/BinaryIo.h"
+#include "base/FileIo.h"
 #include "resources/CommandIds.h"
 #include "shell/frame/PlacementFile.h"
 

@@ -2,9 +2,9 @@
 // and no empty window opens in their place.
 #include "FrameFixture.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 
 #include <filesystem>
 

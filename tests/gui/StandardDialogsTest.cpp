@@ -5,7 +5,7 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtBackend.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 
 #include "kernel/Face.h"
 #include "kernel/Point.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 
 namespace hull_test {
 

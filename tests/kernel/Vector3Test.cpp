@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kernel/Constants.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 #include "kernel/Vector2.h"
 #include "tests/kernel/NearPoints.h"
 

@@ -1,7 +1,7 @@
 // The plane window's document on the headless back end: the save question, saving, reopening by extension and
 // files of other kinds refused without touching the open window.
 #include "plane/TKest2Win.h"
-#include "platform/FileIo.h"
+#include "base/FileIo.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"

@@ -53,6 +53,7 @@ TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne) {
 
 TEST(HeadlessFileDialog, AnswersFromTheScriptAndRecordsTheRequest) {
   HeadlessBackend backend;
+  backend.SetStrict(false);  // the unscripted dialog below is the point
   SetCurrentBackend(&backend);
   FileDialogData data{"bezimena1.ql2", "Euklidske Datoteke(*.QL2)|*.ql2", "ql2"};
   EXPECT_FALSE(RunSaveFileDialog(nullptr, data));  // unscripted: cancelled, data unchanged

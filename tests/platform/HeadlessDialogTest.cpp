@@ -103,6 +103,7 @@ TEST_F(HeadlessDialogTest, RefusedOkKeepsTheDialogOpenUntilTheScriptGivesUp) {
 }
 
 TEST_F(HeadlessDialogTest, UnscriptedAndMismatchedDialogsAreCancelled) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   CountingDialog dialog(&kResource);
   EXPECT_EQ(dialog.Execute(), kIdCancel);
   EXPECT_FALSE(backend_.Dialogs().back().scripted);

@@ -1,5 +1,5 @@
 #include "platform/Menu.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

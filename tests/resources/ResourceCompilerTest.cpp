@@ -94,6 +94,10 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"control id twice", "dialog D \"\"\n edit 211\n edit 211\nend\n", ":3: control id 211 used twice"},
       {"id that is no number", "strings\n x1 \"a\"\nend\n", ":2: number expected"},
       {"unknown block", "icons X\nend\n", ":1: unknown block"},
+      {"string name twice", "strings\n 1 STR_A \"a\"\n 2 STR_A \"b\"\nend\n", ":3: string name STR_A defined twice"},
+      {"string name without STR_", "strings\n 1 UNTITLED \"a\"\nend\n", ":2: string name 'UNTITLED' is not STR_"},
+      {"string name in small letters", "strings\n 1 STR_a \"a\"\nend\n", ":2: string name 'STR_a' is not STR_"},
+      {"quoted string name", "strings\n 1 \"STR_A\" \"a\"\nend\n", ":2: expected: <id> [STR_NAME]"},
   };
   TempDir dir;
   for (const Row& row : rows) {
@@ -102,4 +106,18 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
     EXPECT_NE(run.messages.find(row.message), std::string::npos) << row.name << ": " << run.messages;
     EXPECT_TRUE(run.output.empty()) << row.name;  // nothing half-written is left for the build
   }
+}
+
+TEST(ResourceCompiler, WritesANamedConstantForEveryNamedStringOnly) {
+  TempDir dir;
+  const CompilerRun run = Compile(dir, "strings\n  29 STR_UNTITLED \"bezimena\"\n  30 \"bez imena\"\n"
+                                       "  7 STR_SEVEN \"sedam\"\nend\n");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_NE(run.output.find(R"({30, "bez imena"})"), std::string::npos);  // an unnamed string is compiled too
+  std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
+  std::stringstream ids;
+  ids << in.rdbuf();
+  EXPECT_NE(ids.str().find("inline constexpr int STR_UNTITLED = 29;"), std::string::npos) << ids.str();
+  EXPECT_NE(ids.str().find("inline constexpr int STR_SEVEN = 7;"), std::string::npos);
+  EXPECT_EQ(ids.str().find("= 30;"), std::string::npos);
 }

@@ -1,6 +1,10 @@
-// Every resource that the code names must exist, and the compiled tables must hold what the files say.
+// Every resource that the code names must exist, and the compiled tables must hold what the files say. Strings are
+// named (STR_..., generated from the string table), so a missing one already stops the build; what remains to check
+// here is that no string is named by a bare number and that the ids the code computes all exist.
 #include "resources/Resources.h"
-#include "resources/TextEncoding.h"
+#include "resources/StringIds.h"
+#include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,7 @@ std::vector<Use> ResourceUsesInCode() {
         Collect(file, code, kind, std::string(kind) + "{\"", false, uses);
       }
       Collect(file, code, "ResourceString", "ResourceString(", true, uses);
+      Collect(file, code, "ResourceString", "ResourceStringOrEmpty(", true, uses);
     }
   }
   return uses;
@@ -76,13 +81,45 @@ bool Exists(const Use& use) {
 TEST(ResourceUse, EveryResourceTheCodeNamesExists) {
   const std::vector<Use> uses = ResourceUsesInCode();
   ASSERT_FALSE(uses.empty());
-  for (const Use& use : uses) EXPECT_TRUE(Exists(use)) << use.kind << " " << use.name << " used in " << use.file;
+  for (const Use& use : uses) {
+    if (use.kind == "ResourceString") {
+      ADD_FAILURE() << "string " << use.name << " is named by its number in " << use.file
+                    << "; give it a STR_ name in its string table";
+    } else {
+      EXPECT_TRUE(Exists(use)) << use.kind << " " << use.name << " used in " << use.file;
+    }
+  }
+}
+
+// The codes' messages are found by computation (400 + code): every code in the one list of status codes has one.
+TEST(ResourceUse, EveryStatusCodeHasItsMessage) {
+  const std::filesystem::path header = std::filesystem::path(QUELMAR_SOURCE_DIR) / "base" / "StatusCodes.h";
+  std::ifstream in(header);
+  std::string line;
+  int codes = 0;
+  while (std::getline(in, line)) {
+    const size_t equals = line.find(" = ");
+    if (line.rfind("inline constexpr short ERR_", 0) != 0 || equals == std::string::npos) continue;
+    const std::string value = line.substr(equals + 3, line.find(';') - equals - 3);
+    if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0]))) continue;  // a second name
+    const int code = std::stoi(value);
+    ++codes;
+    if (code != ERR_OK) {
+      EXPECT_NE(ResourceString(StatusMessageId(code)), nullptr) << line;
+    }
+  }
+  EXPECT_GT(codes, 60);
+}
+
+TEST(ResourceUse, RangesTheCodeWalksExist) {
+  for (int id = STR_ABOUT_FIRST_LINE; id <= STR_ABOUT_LAST_LINE; ++id) EXPECT_NE(ResourceString(id), nullptr) << id;
+  EXPECT_NE(ResourceString(STR_ABOUT_NOTES), nullptr);
 }
 
 TEST(ResourceTables, StringsAreSortedAndInCodePage1250) {
   const ResourceTables& all = AllResources();
   for (int i = 1; i < all.stringCount; ++i) EXPECT_LT(all.strings[i - 1].id, all.strings[i].id);
-  EXPECT_STREQ(ResourceString(29), "bezimena");
+  EXPECT_STREQ(ResourceString(STR_UNTITLED), "bezimena");
   EXPECT_EQ(ResourceString(-12345), nullptr);
 }
 

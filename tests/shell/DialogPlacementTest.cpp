@@ -1,5 +1,5 @@
 // Where a dialog opens: the placement rule as a table, and TDlg's use of remembered positions.
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/DialogPlacement.h"
@@ -100,6 +100,7 @@ TEST_F(TDlgPlacementTest, RememberedPositionIsUsedAndKeptUpToDate) {
 }
 
 TEST_F(TDlgPlacementTest, APartlyKnownPositionCountsAsNone) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   DialogPosition position{-1, 200};
   Run(&position);
   const ScreenRect frame = backend_.Dialogs().back().frame;

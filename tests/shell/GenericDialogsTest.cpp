@@ -1,10 +1,10 @@
 // The generic dialogs over caller-owned buffers, the question boxes and AskInteger, played on the headless
 // back end.
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "shell/MessageBoxes.h"
-#include "shell/StatusCodes.h"
+#include "base/StatusCodes.h"
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "shell/TMsgDlg.h"
@@ -25,6 +25,7 @@ class GenericDialogsTest : public ::testing::Test {
 };
 
 TEST_F(GenericDialogsTest, AskBoxReturnsTheCodeOfEachButton) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
     int kind;
@@ -208,6 +209,7 @@ TEST_F(GenericDialogsTest, Inp2DlgWithAThirdValue) {
 }
 
 TEST_F(GenericDialogsTest, AskIntegerCodes) {
+  backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
     const char* typed;  // nullptr: the user cancels

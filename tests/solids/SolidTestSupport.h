@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kernel/Point.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 #include "space/solids/PolyhedronTable.h"
 #include "space/solids/SolidFromTable.h"
 #include "tests/kernel/HullTestSupport.h"

@@ -1,4 +1,4 @@
-#include "platform/BinaryIo.h"
+#include "base/BinaryIo.h"
 
 #include <cfloat>
 #include <cstring>

@@ -2,8 +2,8 @@
 // Numbers as the whole program handles them: the rounding rule, fixed and scientific texts of extended reals,
 // reading a typed number, random reals from the program's one generator, and a few small helpers.
 // RoundToInt and FormatReal are the kernel's (kernel/RealText.h) and are only made visible here.
-#include "kernel/Real.h"
-#include "kernel/RealText.h"
+#include "base/Real.h"
+#include "base/RealText.h"
 
 #include <cstdint>
 #include <string>

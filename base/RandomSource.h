@@ -1,7 +1,7 @@
 #pragma once
 // The kernel keeps no state, so the few operations that draw random numbers take the program's one
 // generator from their caller through this interface.
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 class RandomRealSource {
  public:

@@ -1,6 +1,6 @@
 // The program's rounding rule, number texts, typed numbers and random reals.
-#include "platform/Random.h"
-#include "shell/NumberText.h"
+#include "base/Random.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 

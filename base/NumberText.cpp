@@ -1,7 +1,7 @@
-#include "shell/NumberText.h"
+#include "base/NumberText.h"
 
-#include "kernel/RandomSource.h"
-#include "platform/Random.h"
+#include "base/RandomSource.h"
+#include "base/Random.h"
 
 #include <cctype>
 #include <charconv>

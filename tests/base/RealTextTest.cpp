@@ -1,4 +1,4 @@
-#include "kernel/RealText.h"
+#include "base/RealText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,6 @@
 #pragma once
-// Status codes that operations return and ErrorBox shows (string-table text 400 + code). 0 is success.
-// The kernel's own codes live in kernel/Constants.h and are not repeated here: ERR_MISMATCH (30),
-// ERR_COINCIDENT_POINTS (127), ERR_COLLINEAR_POINTS (129), ERR_COPLANAR_POINTS (143), and its names for codes
-// that share a number with a message below (2 no common tangent, 6 point inside a circle, 9 unknown kind,
-// 138 the lines do not meet).
-#include "kernel/Constants.h"
+// Every status code of the workbench: what operations return and ErrorBox shows (string-table text 400 + code).
+// 0 is success. A few codes have a second name where the geometry gives the same message a narrower meaning.
 
 inline constexpr short ERR_OK = 0;
 inline constexpr short ERR_UNINTELLIGIBLE = 1;
@@ -73,6 +69,17 @@ inline constexpr short ERR_POLYGON_TOO_CONCAVE = 144;
 inline constexpr short ERR_TILE_MISMATCH = 145;
 inline constexpr short ERR_TOO_FEW_CIRCLES = 146;
 inline constexpr short ERR_TOO_MANY_CIRCLES = 147;
+
+// Names the geometry kernel gives to codes above.
+inline constexpr short ERR_NO_COMMON_TANGENT = ERR_NOT_FOUND;
+inline constexpr short ERR_POINT_INSIDE_CIRCLE = ERR_CONTRADICTORY_DATA;
+inline constexpr short ERR_UNKNOWN_KIND = ERR_NOTHING_TO_DO;
+inline constexpr short ERR_LINES_DO_NOT_MEET = ERR_NO_INTERSECTION;
+// The kernel's own codes.
+inline constexpr short ERR_MISMATCH = 30;  // no meeting, parallel or singular
+inline constexpr short ERR_COINCIDENT_POINTS = 127;
+inline constexpr short ERR_COLLINEAR_POINTS = 129;
+inline constexpr short ERR_COPLANAR_POINTS = 143;
 
 // The string-table id of a status code's message.
 inline constexpr int StatusMessageId(int code) { return 400 + code; }

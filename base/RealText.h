@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "kernel/Real.h"
+#include "base/Real.h"
 
 // Rounds to the nearest int32: a fraction above 0.5 goes away from zero, exactly 0.5 toward zero.
 // Saturates at +-2147483647 (never -2147483648). NaN gives 0.

@@ -1,0 +1,74 @@
+// Every command that a window offers in its menus or through its accelerators has a handler somewhere in the
+// window's chain of classes, for every kind of window the frame opens.
+#include "FrameFixture.h"
+
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "shell/frame/FrameDocumentKinds.h"
+
+#include <set>
+#include <typeinfo>
+
+namespace {
+
+std::set<int> OfferedCommands(const Window& window) {
+  std::set<int> ids;
+  for (int id : window.GetMenu().CommandIds()) ids.insert(id);
+  if (const AcceleratorResource* keys = window.Accelerators()) {
+    for (int i = 0; i < keys->count; ++i) ids.insert(keys->entries[i].command);
+  }
+  return ids;
+}
+
+}  // namespace
+
+TEST_F(FrameTest, EveryOfferedCommandOfEveryWindowKindIsHandled) {
+  TKestFrame& frame = StartFrame();
+  const int windowCommands[] = {
+      CM_NEW_2D_WINDOW,        CM_NEW_3D_WINDOW,           CM_NEW_VORONOI_WINDOW,
+      CM_NEW_GUESS_WINDOW,     CM_NEW_TESSELLATION_WINDOW, CM_NEW_KITES_WINDOW,
+      CM_NEW_RHOMBS_WINDOW,    CM_NEW_RGB_WINDOW,          CM_NEW_HYPERBOLIC_WINDOW,
+      CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, CM_NEW_SPHERICAL_WINDOW, CM_NEW_SPHERICAL_TESSELLATION_WINDOW,
+  };
+  for (int command : windowCommands) ASSERT_TRUE(frame.ExecuteCommand(command)) << command;
+
+  std::vector<const Window*> windows{&frame};
+  for (const auto& child : frame.Children()) windows.push_back(child.get());
+  size_t offered = 0;
+  for (const Window* window : windows) {
+    for (int id : OfferedCommands(*window)) {
+      ++offered;
+      EXPECT_TRUE(window->HasCommandHandler(id))
+          << typeid(*window).name() << " \"" << window->Title() << "\" offers command " << id << " without a handler";
+    }
+  }
+  EXPECT_GT(offered, 20u);  // the frame's and the plane windows' menus at least
+}
+
+TEST_F(FrameTest, ACommandWithoutHandlerIsSeenAsSuch) {
+  TKestFrame& frame = StartFrame();
+  EXPECT_TRUE(frame.HasCommandHandler(CM_EXIT));
+  EXPECT_FALSE(frame.HasCommandHandler(CM_SAVE));  // a document command is not the frame's
+  frame.ExecuteCommand(CM_NEW_2D_WINDOW);
+  const Window* plane = frame.Children().back().get();
+  EXPECT_TRUE(plane->HasCommandHandler(CM_SAVE));  // from the document base of its chain
+  EXPECT_FALSE(plane->HasCommandHandler(CM_EXIT));
+}
+
+TEST(FrameDocumentKinds, EveryCounterHasItsRowAndExtensionsFindTheirKind) {
+  for (int c = 0; c < TKestFrame::kCounterCount; ++c) {
+    EXPECT_EQ(NumberedDocumentKindOf(static_cast<TKestFrame::Counter>(c)).counter, c);
+  }
+  struct Row {
+    const char* extension;
+    int counter;  // -1: no kind
+  };
+  const Row rows[] = {{".ql2", TKestFrame::kPlane},  {".QL3", TKestFrame::kSpace},   {".Vor", TKestFrame::kVoronoi},
+                      {".qlh", TKestFrame::kHyperbolic}, {".KIT", TKestFrame::kKites}, {".rho", TKestFrame::kRhombs},
+                      {".qls", TKestFrame::kSpherical}, {".txt", -1},                  {"ql2", -1},
+                      {"", -1}};
+  for (const Row& row : rows) {
+    const NumberedDocumentKind* kind = NumberedDocumentKindOfExtension(row.extension);
+    EXPECT_EQ(kind == nullptr ? -1 : static_cast<int>(kind->counter), row.counter) << row.extension;
+  }
+}
