@@ -174,3 +174,27 @@ TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniSettingsBlock, ALastPathThatFillsItsFieldReadsAsItIsWrittenBack) {
+  SettingsAreas areas;
+  BinWriter out;
+  WriteIniSettingsBlock(out, areas, "");
+  std::vector<uint8_t> bytes = out.Data();
+  ASSERT_EQ(bytes.size(), kIniSettingsBlockSize);
+  // A file that fills all 256 bytes of the path with no terminator.
+  for (size_t i = kIniSettingsBlockSize - kPathFieldSize; i < kIniSettingsBlockSize; ++i) bytes[i] = 'p';
+  BinReader in(bytes);
+  std::string path;
+  ASSERT_TRUE(ReadIniSettingsBlock(in, areas, path));
+  EXPECT_EQ(path, std::string(kPathFieldSize - 1, 'p'));
+  BinWriter again;
+  WriteIniSettingsBlock(again, areas, path);
+  BinReader reread(again.Data());
+  std::string pathAgain;
+  ASSERT_TRUE(ReadIniSettingsBlock(reread, areas, pathAgain));
+  EXPECT_EQ(pathAgain, path);
+}
+
+}  // namespace
