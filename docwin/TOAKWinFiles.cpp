@@ -72,7 +72,7 @@ bool TOAKWin::BeginDocumentWrite(const std::string& path, int32_t kind) {
 bool TOAKWin::EndDocumentWrite() { return OpenFile().CommitWrite(); }
 
 int32_t TOAKWin::BeginDocumentRead() {
-  if (!OpenFile().OpenForReading(DocumentPath())) return 0;
+  if (!OpenFile().OpenForReading(DocumentPath(), FileKindCode())) return 0;
   return ReadSettingsHeader(pendingHeader_);
 }
 
