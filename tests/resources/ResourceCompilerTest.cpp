@@ -94,6 +94,12 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"control id twice", "dialog D \"\"\n edit 211\n edit 211\nend\n", ":3: control id 211 used twice"},
       {"id that is no number", "strings\n x1 \"a\"\nend\n", ":2: number expected"},
       {"unknown block", "icons X\nend\n", ":1: unknown block"},
+      {"names that differ only in punctuation", "menu a-b\nend\nmenu a_b\nend\n", ":3: name a_b differs from a-b"},
+      {"dialog names alike", "dialog D.1 \"\"\nend\ndialog D_1 \"\"\nend\n", ":3: name D_1 differs"},
+      {"function key past any int", "accelerators A\n F8888888883 1\nend\n", ":2: unknown key"},
+      {"function key 25", "accelerators A\n F25 1\nend\n", ":2: unknown key"},
+      {"id past the int range", "strings\n 4294967297 \"a\"\nend\n", ":2: number out of range"},
+      {"negative id past the int range", "menu M\n item \"a\" -2147483649\nend\n", ":2: number out of range"},
   };
   TempDir dir;
   for (const Row& row : rows) {
@@ -102,4 +108,23 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
     EXPECT_NE(run.messages.find(row.message), std::string::npos) << row.name << ": " << run.messages;
     EXPECT_TRUE(run.output.empty()) << row.name;  // nothing half-written is left for the build
   }
+}
+
+TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
+  TempDir dir;
+  auto nested = [](int depth) {
+    std::string source = "menu M\n";
+    for (int i = 0; i < depth; ++i) source += "popup \"p\"\n";
+    source += "item \"a\" 1\n";
+    for (int i = 0; i <= depth; ++i) source += "end\n";
+    return source;
+  };
+  EXPECT_EQ(Compile(dir, nested(16)).exitCode, 0);
+  const CompilerRun deep = Compile(dir, nested(17));
+  EXPECT_EQ(deep.exitCode, 1);
+  EXPECT_NE(deep.messages.find(":18: popups nest deeper than 16"), std::string::npos) << deep.messages;
+  // Far deeper than any stack would hold by recursion: refused at the same line.
+  const CompilerRun deeper = Compile(dir, nested(200000));
+  EXPECT_EQ(deeper.exitCode, 1);
+  EXPECT_NE(deeper.messages.find(":18: popups nest deeper"), std::string::npos);
 }
