@@ -14,6 +14,10 @@ if(QUELMAR_SANITIZE)
                                                    -fno-sanitize-recover=undefined)
   target_link_options(quelmar_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUELMAR_FUZZ)
+  # Coverage for libFuzzer in every library; only the harnesses link the fuzzer's own main.
+  target_compile_options(quelmar_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # quelmar_library(<name> <folder> [DEPS <libs>...])
 function(quelmar_library name folder)
