@@ -3,6 +3,7 @@
 #include "docwin/Protection.h"
 #include "figure/RecordIo.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "platform/BmpFile.h"
 #include "platform/SingleInstance.h"
 #include "resources/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
@@ -94,6 +95,13 @@ Corpus Records() {
           RecordSeed<Conic5Node>(7, Conic5Node{}, WriteConic5Node)};
 }
 
+Corpus Pictures() {
+  Bitmap picture(3, 2);
+  picture.SetPixel(0, 0, 0x000000FF);
+  picture.SetPixel(2, 1, 0x00336699);
+  return {EncodeBmp(picture), EncodeBmp(Bitmap(1, 1))};
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},
       {"handover_fuzz", {MakeHandOverMessage("/home/ana/likovi/kocka.ql3"), MakeHandOverMessage("x")}},
+      {"bmp_fuzz", Pictures()},
       {"encoding_fuzz", Texts({"čćđšž ČĆĐŠŽ – „navodnici“", "plain ascii", Utf8ToCp1250("bilješka")})},
   };
   for (const auto& [harness, corpus] : corpora) {
