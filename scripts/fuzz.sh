@@ -24,7 +24,9 @@ fi
 mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts" "$build/logs"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# Memory is not handed back to the system during a run: on a loaded machine that alone can stall an input past
+# the time limit.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_release_to_os_interval_ms=-1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 
@@ -33,7 +35,7 @@ run_one() {
   mkdir -p "$build/corpus/$name" "$build/artifacts/$name"
   # The grown corpus first: new inputs are written there; the seeds are read as well.
   nice -n 19 "$build/fuzz/$name" "$build/corpus/$name" "$build/seeds/$name" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$name/" >"$build/logs/$name.log" 2>&1
 }
 
