@@ -83,6 +83,7 @@ bool PeerIsThisUser(int fd) {
 }  // namespace
 
 bool HandOverToRunningInstance(const std::string& name) {
+  if (name.size() > kMaxHandOverLength) return false;
   const int fd = ConnectTo(SocketPath());
   if (fd < 0) return false;
   const std::vector<uint8_t> message = MakeHandOverMessage(name);
@@ -106,6 +107,7 @@ HandOverMessage ParseHandOverMessage(const std::vector<uint8_t>& received, std::
 }
 
 std::vector<uint8_t> MakeHandOverMessage(const std::string& name) {
+  // The sender refuses a longer name rather than cut it; the cut here only keeps the length field true.
   const std::string sent = name.substr(0, std::min(name.find('\0'), kMaxHandOverLength));
   std::vector<uint8_t> message{static_cast<uint8_t>(sent.size() & 0xFF), static_cast<uint8_t>(sent.size() >> 8)};
   message.insert(message.end(), sent.begin(), sent.end());

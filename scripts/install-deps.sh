@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-liberation2
+  qt6-translations-l10n
+  xvfb openbox xdotool
 )
 
 missing=()

@@ -69,6 +69,28 @@ TEST_F(FrameTest, SecondStartHandsItsFileToTheRunningInstanceAndEnds) {
   EXPECT_EQ(spaces[0]->startupFileName, "/tmp/moji likovi.v1/kocka.ql3");
 }
 
+TEST_F(FrameTest, SecondStartHandsOverARelativeNameAsSeenFromItsOwnFolder) {
+  StartFrame();
+  const std::string docs = folders_.Dir().File("docs");
+  std::filesystem::create_directories(docs);
+  const std::string deep = std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+  const std::string longFolder = docs + "/" + deep;
+  const std::string before = std::filesystem::current_path().string();
+  // The child changes its folder; the running instance (this process) stays where it is.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(docs.c_str()) != 0) ::_exit(3);
+    const std::string relative = deep + "/treci.ql3";
+    const char* words[] = {"quelmar", relative.c_str()};
+    ::_exit(OwlMain(2, words, [] { return nullptr; }));
+  }
+  EXPECT_EQ(WaitServing(backend_, child), 0);
+  EXPECT_EQ(std::filesystem::current_path().string(), before);
+  auto spaces = WindowsOf<TKestRMWin>();
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_EQ(spaces[0]->startupFileName, longFolder + "/treci.ql3");  // whole, absolute, past 255 bytes
+}
+
 TEST_F(FrameTest, SecondStartWithAOneCharacterNameOnlyRestoresTheFrame) {
   TKestFrame& frame = StartFrame();
   backend_.NativeOf(frame)->Minimize();
@@ -86,10 +108,10 @@ TEST_F(FrameTest, SecondStartWithoutFileOpensNothing) {
 TEST_F(FrameTest, StaleSocketOfAKilledInstanceDoesNotStopTheNextStart) {
   LeaveStaleSocket();
   // Nobody answers on the stale socket: a start hands nothing over.
-  EXPECT_FALSE(HandOverToRunningInstance("/tmp/a.ql2"));
+  EXPECT_FALSE(HandOverToRunningInstance("/tmp/a.ql3"));
   StartFrame();
-  EXPECT_EQ(WaitServing(backend_, StartSecondInstance({"/tmp/a.ql2"})), 0);
-  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"bezimena1.ql2"}));
+  EXPECT_EQ(WaitServing(backend_, StartSecondInstance({"/tmp/a.ql3"})), 0);
+  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"bezimena1.ql3"}));
 }
 
 TEST_F(FrameTest, AfterTheFrameIsGoneAStartRunsAsTheFirstInstance) {
@@ -155,7 +177,7 @@ TEST_F(InstanceServerTest, DropsOversizedAndMalformedMessages) {
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
   };
-  send({0x00, 0x10});                  // claims 4096 bytes: longer than a file name may be
+  send({0x00, 0x10});                  // claims 4096 bytes and sends none
   send({0x05, 0x00, 'a', 'b'});        // claims 5 bytes, sends 2
   send({0x03, 0x00, 'a', 0, 'b'});     // an embedded zero byte
   send({0x05, 0x00, 'a', '.', 'q', 'l', '2'});
@@ -209,8 +231,8 @@ TEST(HandOverMessage, ParsesOnlyAWholeValidMessage) {
       {"part of the name", {0x03, 0x00, 'a'}, HandOverMessage::Incomplete, ""},
       {"whole", {0x03, 0x00, 'a', 'b', 'c'}, HandOverMessage::Complete, "abc"},
       {"empty name", {0x00, 0x00}, HandOverMessage::Complete, ""},
-      {"longest name", {0xFF, 0x00}, HandOverMessage::Incomplete, ""},
-      {"one past the longest", {0x00, 0x01}, HandOverMessage::Invalid, ""},
+      {"a name of 255 bytes to come", {0xFF, 0x00}, HandOverMessage::Incomplete, ""},
+      {"the longest name to come", {0xFF, 0xFF}, HandOverMessage::Incomplete, ""},
       {"bytes after the message", {0x01, 0x00, 'a', 'b'}, HandOverMessage::Invalid, ""},
       {"zero byte inside", {0x02, 0x00, 'a', 0}, HandOverMessage::Invalid, ""},
   };
@@ -221,5 +243,9 @@ TEST(HandOverMessage, ParsesOnlyAWholeValidMessage) {
   }
   std::string name;
   EXPECT_EQ(ParseHandOverMessage(MakeHandOverMessage(std::string(300, 'x')), name), HandOverMessage::Complete);
-  EXPECT_EQ(name, std::string(kMaxHandOverLength, 'x'));
+  EXPECT_EQ(name, std::string(300, 'x'));
+  std::vector<uint8_t> longest = MakeHandOverMessage(std::string(kMaxHandOverLength, 'y'));
+  EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Complete);
+  longest.push_back('y');
+  EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Invalid);
 }
