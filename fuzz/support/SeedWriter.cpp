@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
       {"protection_fuzz", Protections()},
       {"records_fuzz", Records()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
+      {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},
       {"handover_fuzz", {MakeHandOverMessage("/home/ana/likovi/kocka.ql3"), MakeHandOverMessage("x")}},
       {"bmp_fuzz", Pictures()},
