@@ -1,5 +1,6 @@
 #include "base/BinaryIo.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 
@@ -34,8 +35,9 @@ void BinWriter::FixedText(const std::string& text, size_t width) {
   Zeros(width - length);
 }
 
-void BinWriter::CountedString(const std::string& text) {
-  const size_t length = std::min(std::strlen(text.c_str()), kMaxCountedString);
+void BinWriter::CountedString(const std::string& text, size_t capacity) {
+  if (capacity == 0) capacity = 1;
+  const size_t length = std::min({std::strlen(text.c_str()), kMaxCountedString, capacity - 1});
   I16(static_cast<int16_t>(length + 1));
   Bytes(text.data(), length);
   U8(0);
@@ -95,7 +97,7 @@ void BinReader::Skip(size_t size) {
 std::string BinReader::FixedText(size_t width) {
   if (!Take(width)) return {};
   const auto* begin = reinterpret_cast<const char*>(data_ + pos_);
-  const size_t length = strnlen(begin, width);
+  const size_t length = width == 0 ? 0 : strnlen(begin, width - 1);
   pos_ += width;
   return std::string(begin, length);
 }
@@ -109,6 +111,11 @@ std::string BinReader::CountedString(size_t capacity) {
   }
   const auto* begin = reinterpret_cast<const char*>(data_ + pos_);
   const size_t length = strnlen(begin, static_cast<size_t>(stored));
+  if (length == static_cast<size_t>(stored)) {
+    // No terminator: the text would fill the whole buffer and could not be written back as it was read.
+    ok_ = false;
+    return {};
+  }
   pos_ += static_cast<size_t>(stored);
   return std::string(begin, length);
 }

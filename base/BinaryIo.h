@@ -18,9 +18,9 @@ class BinWriter {
   void Zeros(size_t count) { bytes_.insert(bytes_.end(), count, 0); }
   // A text field of fixed width: the text, cut to width - 1 bytes, then zeros up to the width.
   void FixedText(const std::string& text, size_t width);
-  // int16 length including the terminating zero, then the bytes and the zero. Longer texts are cut to
-  // kMaxCountedString characters.
-  void CountedString(const std::string& text);
+  // int16 length including the terminating zero, then the bytes and the zero. The text is cut to capacity - 1
+  // bytes (the reader's buffer must hold the terminator too) and never to more than kMaxCountedString.
+  void CountedString(const std::string& text, size_t capacity = kMaxCountedString + 1);
 
   const std::vector<uint8_t>& Data() const { return bytes_; }
   size_t Size() const { return bytes_.size(); }
@@ -43,10 +43,12 @@ class BinReader {
   // Copies `size` bytes; on a short read the destination is zero-filled and the reader fails.
   void Bytes(void* out, size_t size);
   void Skip(size_t size);
-  // A fixed-width text field; the text ends at its first zero byte (or at the field's end).
+  // A fixed-width text field; the text ends at its first zero byte and holds at most width - 1 bytes (the last
+  // byte is the terminator's place, as the writer leaves it), so reading and writing agree on the width.
   std::string FixedText(size_t width);
   // A counted string whose stored length (terminator included) must be positive, at most `capacity` (the
-  // destination buffer's size) and within the data; anything else fails the reader and gives "".
+  // destination buffer's size) and within the data, and whose bytes must hold the terminating zero; anything
+  // else fails the reader and gives "". The text ends at the first zero.
   std::string CountedString(size_t capacity);
 
   bool Ok() const { return ok_; }

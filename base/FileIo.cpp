@@ -4,36 +4,66 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+namespace {
+
+// Opens the file for reading only when it is a regular file. The open itself does not block (a FIFO would wait
+// for a writer for ever); the descriptor is made blocking again once fstat has shown a regular file. -1 when
+// refused; `size` is the file's size.
+int OpenRegularFile(const std::string& path, uint64_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > maxSize) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
-    return false;
+    return -1;
   }
-  std::vector<uint8_t> data;
+  size = static_cast<uint64_t>(info.st_size);
+  return fd;
+}
+
+// Reads until `out` holds `limit` bytes or the file ends; false on a read error.
+bool ReadUpTo(int fd, std::vector<uint8_t>& out, size_t limit) {
   uint8_t buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (out.size() < limit) {
+    const size_t want = std::min(sizeof buffer, limit - out.size());
+    const ssize_t n = ::read(fd, buffer, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
+    if (n < 0) return false;
     if (n == 0) break;
-    data.insert(data.end(), buffer, buffer + n);
-    if (data.size() > maxSize) {
-      ::close(fd);
-      return false;
-    }
+    out.insert(out.end(), buffer, buffer + n);
   }
+  return true;
+}
+
+}  // namespace
+
+bool ReadAdmittedFile(const std::string& path, const FileAdmission& admission, std::vector<uint8_t>& out) {
+  uint64_t size = 0;
+  const int fd = OpenRegularFile(path, size);
+  if (fd < 0) return false;
+  std::vector<uint8_t> data;
+  bool ok = size >= admission.minSize && size <= admission.maxSize && size >= admission.prefix.size() &&
+            ReadUpTo(fd, data, admission.prefix.size()) &&
+            std::equal(admission.prefix.begin(), admission.prefix.end(), data.begin(), data.end());
+  // The file may grow while it is read: one byte past the limit tells that it became too large.
+  if (ok) ok = ReadUpTo(fd, data, admission.maxSize == SIZE_MAX ? SIZE_MAX : admission.maxSize + 1);
   ::close(fd);
+  if (!ok || data.size() > admission.maxSize || data.size() < admission.minSize) return false;
   out.swap(data);
   return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize) {
+  FileAdmission admission;
+  admission.maxSize = maxSize;
+  return ReadAdmittedFile(path, admission, out);
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {

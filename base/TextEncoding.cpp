@@ -39,20 +39,24 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one UTF-8 sequence at `i`; advances `i`. Returns U+FFFD for a malformed sequence.
+// Decodes one UTF-8 sequence at `i`; advances `i`. Returns U+FFFD for a malformed sequence: a stray
+// continuation byte, a cut sequence, an overlong form (a value written with more bytes than it needs), a
+// surrogate half or a value past U+10FFFF.
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
   const unsigned char lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
   int extra = 0;
   char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; }
+  char32_t smallest = 0;
+  if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; smallest = 0x80; }
+  else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; smallest = 0x800; }
+  else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; smallest = 0x10000; }
   else return 0xFFFD;
   for (int k = 0; k < extra; ++k) {
     if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
     c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   }
+  if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
   return c;
 }
 

@@ -17,6 +17,10 @@ if(QUELMAR_SANITIZE)
   target_compile_definitions(quelmar_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(quelmar_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUELMAR_FUZZ)
+  # Coverage for libFuzzer in every library; only the harnesses link the fuzzer's own main.
+  target_compile_options(quelmar_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # quelmar_library(<name> <folder> [DEPS <libs>...])
 function(quelmar_library name folder)

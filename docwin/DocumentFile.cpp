@@ -1,6 +1,7 @@
 #include "docwin/DocumentFile.h"
 
 #include "base/FileIo.h"
+#include "docwin/SettingsHeader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,15 @@ namespace {
 
 }  // namespace
 
-bool DocumentFile::OpenForReading(const std::string& path) {
+bool DocumentFile::OpenForReading(const std::string& path, int32_t kind) {
   Close();
-  if (path.empty() || !ReadWholeFile(path, data_)) {
+  FileAdmission admission;
+  BinWriter start;
+  start.I32(kind);
+  admission.prefix = start.Data();
+  admission.minSize = kSettingsHeaderSize;
+  admission.maxSize = kMaxDocumentFileSize;
+  if (path.empty() || !ReadAdmittedFile(path, admission, data_)) {
     data_.clear();
     return false;
   }

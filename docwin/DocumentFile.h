@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+// No document of any window kind comes near this size; a larger file is refused unread.
+inline constexpr size_t kMaxDocumentFileSize = size_t(64) << 20;
+
 class DocumentFile {
  public:
-  // False when the file cannot be read (it is then not open).
-  bool OpenForReading(const std::string& path);
+  // False when the file cannot be read, is no regular file, does not start with `kind` (the FileKindCode every
+  // document's settings header begins with), or is shorter than that header or larger than
+  // kMaxDocumentFileSize; the file is then not open. The kind and the size are checked before the rest is read.
+  bool OpenForReading(const std::string& path, int32_t kind);
   void OpenForWriting(const std::string& path);
 
   bool IsReading() const { return in_ != nullptr; }

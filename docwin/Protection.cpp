@@ -87,11 +87,11 @@ void WipeText(std::string& text) {
 }
 
 void WriteProtectionBlock(BinWriter& out, const ProtectionTexts& texts) {
-  out.CountedString(texts.passwordHash);
-  out.CountedString(texts.author);
-  out.CountedString(texts.date);
-  out.CountedString(texts.email);
-  out.CountedString(texts.homepage);
+  out.CountedString(texts.passwordHash, kPasswordHashSize);
+  out.CountedString(texts.author, kProtectionTextSize);
+  out.CountedString(texts.date, kProtectionTextSize);
+  out.CountedString(texts.email, kProtectionTextSize);
+  out.CountedString(texts.homepage, kProtectionTextSize);
 }
 
 bool ReadProtectionBlock(BinReader& in, ProtectionTexts& texts) {

@@ -2,6 +2,8 @@
 
 #include "base/RealText.h"
 
+#include <limits>
+
 namespace {
 
 constexpr size_t kReservedBytes = 68;
@@ -58,6 +60,11 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   if (fontCount < 0 || fontCount > kFontSlotCount || slotCount < 0 || slotCount > kColorSlotCount ||
       paletteCount < 0 || paletteCount > kPaletteSize) {
     return 0;
+  }
+  // The writer rounds the print values to hundredths within +-2147483647, so the one int32 it can never write
+  // back is refused here rather than turned into its neighbour.
+  for (const int32_t hundredths : {perUnit, pictureWidth, left, top}) {
+    if (hundredths == std::numeric_limits<int32_t>::min()) return 0;
   }
 
   header.kind = kind;

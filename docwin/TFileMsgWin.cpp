@@ -234,7 +234,9 @@ void TFileMsgWin::ShowWindow() {
 
 // Counted strings.
 
-void TFileMsgWin::WriteCountedString(const std::string& text) { openFile_.Out().CountedString(text); }
+void TFileMsgWin::WriteCountedString(const std::string& text, size_t capacity) {
+  openFile_.Out().CountedString(text, capacity);
+}
 
 bool TFileMsgWin::ReadCountedString(std::string& text, size_t capacity) {
   BinReader& in = openFile_.In();

@@ -122,8 +122,10 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
 
   // The open document file and the counted strings on it.
   DocumentFile& OpenFile() { return openFile_; }
-  void WriteCountedString(const std::string& text);
-  // False when the stored length is not positive or does not fit `capacity` (the buffer with its terminator).
+  // The text is cut to fit `capacity` (the reader's buffer with its terminator), so what is written reads back.
+  void WriteCountedString(const std::string& text, size_t capacity);
+  // False when the stored length is not positive, does not fit `capacity` (the buffer with its terminator) or the
+  // stored bytes carry no terminator.
   bool ReadCountedString(std::string& text, size_t capacity);
   // The protection block on the open document file; the reader fills a fresh record that the document class takes
   // over with TakeOverProtection once the whole file was read.

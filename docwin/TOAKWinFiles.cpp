@@ -36,9 +36,10 @@ SettingsHeader TOAKWin::CurrentSettingsHeader(int32_t kind) const {
 }
 
 void TOAKWin::ApplySettingsHeader(const SettingsHeader& header) {
-  // A settings file's placement is taken without a screen check, and a batch document's too; one that is no
-  // rectangle at all gives the default placement instead.
-  SetPlacement(PlacementRepresentable(header.placement) ? header.placement : DefaultPlacement());
+  // A placement from a file is taken only when it lies on the screen; anything else (off the screen, or no
+  // rectangle at all) gives the default placement, so no later sum over its edges can wrap round.
+  const bool usable = PlacementRepresentable(header.placement) && PlacementFitsScreen(header.placement);
+  SetPlacement(usable ? header.placement : DefaultPlacement());
   colorChangeModifies_ = header.colorChangeModifies;
   PrintFormat format = GetPrintFormat();
   format.inchesPerUnit = header.print.inchesPerUnit;
@@ -72,7 +73,7 @@ bool TOAKWin::BeginDocumentWrite(const std::string& path, int32_t kind) {
 bool TOAKWin::EndDocumentWrite() { return OpenFile().CommitWrite(); }
 
 int32_t TOAKWin::BeginDocumentRead() {
-  if (!OpenFile().OpenForReading(DocumentPath())) return 0;
+  if (!OpenFile().OpenForReading(DocumentPath(), FileKindCode())) return 0;
   return ReadSettingsHeader(pendingHeader_);
 }
 

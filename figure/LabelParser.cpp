@@ -198,8 +198,11 @@ int ParseLabelItem(std::string_view item, short* codes, int max) {
     } else if (c == '_') {
       size_t j = i + 1;
       int value = 0, digits = 0;
+      // Only the first three digits go into the value: a subscript has at most two, and a third already
+      // refuses the item, so no run of digits can overflow it.
       while (j < text.size() && IsDigit(text[j])) {
-        value = value * 10 + (text[j++] - '0');
+        if (digits < 3) value = value * 10 + (text[j] - '0');
+        ++j;
         ++digits;
       }
       if (digits < 1 || digits > 2 || marks.empty()) return LABEL_ITEM_INVALID;

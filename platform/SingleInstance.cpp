@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "base/Paths.h"
+#include "platform/Backend.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,12 +10,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-constexpr int kReadTimeoutMs = 2000;       // a connected sender has this long to send its name
 constexpr int kHandledTimeoutMs = 120000;  // the sender waits this long for the running instance
 
 std::string SocketPath() {
@@ -85,13 +86,32 @@ bool HandOverToRunningInstance(const std::string& name) {
   if (name.size() > kMaxHandOverLength) return false;
   const int fd = ConnectTo(SocketPath());
   if (fd < 0) return false;
-  const unsigned char header[2] = {static_cast<unsigned char>(name.size() & 0xFF),
-                                   static_cast<unsigned char>(name.size() >> 8)};
-  bool handled = WriteAll(fd, header, 2) && WriteAll(fd, name.data(), name.size());
+  const std::vector<uint8_t> message = MakeHandOverMessage(name);
+  bool handled = WriteAll(fd, message.data(), message.size());
   char answer = 0;
   handled = handled && ReadAll(fd, &answer, 1, kHandledTimeoutMs) && answer == 1;
   ::close(fd);
   return handled;
+}
+
+HandOverMessage ParseHandOverMessage(const std::vector<uint8_t>& received, std::string& name) {
+  if (received.size() < 2) return HandOverMessage::Incomplete;
+  const size_t length = received[0] | (static_cast<size_t>(received[1]) << 8);
+  if (length > kMaxHandOverLength) return HandOverMessage::Invalid;
+  if (received.size() < 2 + length) return HandOverMessage::Incomplete;
+  if (received.size() > 2 + length) return HandOverMessage::Invalid;
+  const auto begin = received.begin() + 2;
+  if (std::find(begin, received.end(), 0) != received.end()) return HandOverMessage::Invalid;
+  name.assign(begin, received.end());
+  return HandOverMessage::Complete;
+}
+
+std::vector<uint8_t> MakeHandOverMessage(const std::string& name) {
+  // The sender refuses a longer name rather than cut it; the cut here only keeps the length field true.
+  const std::string sent = name.substr(0, std::min(name.find('\0'), kMaxHandOverLength));
+  std::vector<uint8_t> message{static_cast<uint8_t>(sent.size() & 0xFF), static_cast<uint8_t>(sent.size() >> 8)};
+  message.insert(message.end(), sent.begin(), sent.end());
+  return message;
 }
 
 InstanceServer::~InstanceServer() { Close(); }
@@ -126,35 +146,90 @@ bool InstanceServer::Listen() {
 }
 
 void InstanceServer::Close() {
+  while (!senders_.empty()) Drop(senders_.front().fd);
   if (fd_ < 0) return;
+  if (handler_) CurrentBackend().StopWatching(fd_);
+  handler_ = nullptr;
   ::close(fd_);
   fd_ = -1;
   ::unlink(path_.c_str());
   path_.clear();
 }
 
-void InstanceServer::ServePending(const std::function<void(const std::string&)>& handler) {
-  if (fd_ < 0) return;
+void InstanceServer::ServeOnEventLoop(std::function<void(const std::string&)> handler) {
+  if (fd_ < 0 || handler_) return;
+  handler_ = std::move(handler);
+  CurrentBackend().WatchReadable(fd_, [this] {
+    AcceptPending();
+    DropFinishedAndExpired();
+  });
+}
+
+void InstanceServer::AcceptPending() {
   for (;;) {
-    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) {
       if (errno == EINTR) continue;
       return;  // nothing more pending
     }
-    // The accepted socket must block for the bounded reads below.
-    const int flags = ::fcntl(client, F_GETFL);
-    if (flags >= 0) ::fcntl(client, F_SETFL, flags & ~O_NONBLOCK);
-    unsigned char header[2];
-    if (PeerIsThisUser(client) && ReadAll(client, header, 2, kReadTimeoutMs)) {
-      const size_t length = header[0] | (static_cast<size_t>(header[1]) << 8);
-      std::string name(length, '\0');
-      if (length <= kMaxHandOverLength && (length == 0 || ReadAll(client, name.data(), length, kReadTimeoutMs)) &&
-          name.find('\0') == std::string::npos) {
-        handler(name);
-        const char handled = 1;
-        WriteAll(client, &handled, 1);
-      }
+    if (!PeerIsThisUser(client)) {
+      ::close(client);
+      continue;
     }
-    ::close(client);
+    // The oldest waiting sender makes room for the newest.
+    if (senders_.size() >= kMaxWaitingSenders) Drop(senders_.front().fd);
+    senders_.push_back({client, {}, std::chrono::steady_clock::now() + std::chrono::milliseconds(kSenderTimeLimitMs)});
+    CurrentBackend().WatchReadable(client, [this, client] {
+      ServeSender(client);
+      DropFinishedAndExpired();
+    });
+    // Whatever came with the connection is read at once.
+    ServeSender(client);
   }
+}
+
+void InstanceServer::ServeSender(int fd) {
+  const auto it = std::find_if(senders_.begin(), senders_.end(), [fd](const Sender& s) { return s.fd == fd; });
+  if (it == senders_.end()) return;
+  std::vector<uint8_t>& received = it->received;
+  std::string name;
+  HandOverMessage state = HandOverMessage::Incomplete;
+  while (state == HandOverMessage::Incomplete) {
+    uint8_t buffer[512];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // the rest comes later, or never
+    if (n <= 0) break;  // closed before the message was whole, or an error
+    received.insert(received.end(), buffer, buffer + n);
+    state = ParseHandOverMessage(received, name);
+  }
+  if (state != HandOverMessage::Complete) {
+    Drop(fd);
+    return;
+  }
+  // Out of the list before the handler runs: it may open windows, and with them a nested event loop.
+  senders_.erase(it);
+  CurrentBackend().StopWatching(fd);
+  handler_(name);
+  // The sender waits for this one byte with nothing else in its socket, so it goes out at once.
+  const char handled = 1;
+  WriteAll(fd, &handled, 1);
+  ::close(fd);
+}
+
+void InstanceServer::DropFinishedAndExpired() {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<int> expired;
+  for (const Sender& sender : senders_) {
+    if (sender.deadline <= now) expired.push_back(sender.fd);
+  }
+  for (int fd : expired) Drop(fd);
+}
+
+void InstanceServer::Drop(int fd) {
+  const auto it = std::find_if(senders_.begin(), senders_.end(), [fd](const Sender& s) { return s.fd == fd; });
+  if (it == senders_.end()) return;
+  senders_.erase(it);
+  CurrentBackend().StopWatching(fd);
+  ::close(fd);
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   fonts-liberation2
   qt6-translations-l10n
   xvfb openbox xdotool

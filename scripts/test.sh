@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test configuration (sanitizers on, warnings as errors) and runs every test.
+# Installs what is missing, builds the test configuration (sanitizers on, warnings as errors) and runs every test,
+# then a short pass of every fuzz harness (scripts/fuzz.sh, about 20 seconds each, several at a time).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -9,3 +10,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+bash "$root/scripts/fuzz.sh" 20 4

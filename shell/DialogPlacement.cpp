@@ -1,17 +1,22 @@
 #include "shell/DialogPlacement.h"
 
+#include <algorithm>
+#include <limits>
+
 ScreenPoint PlaceDialog(ScreenSize dialog, const ScreenRect& parent, ScreenSize screen, int menuAndCaptionHeight,
                         const std::function<int32_t()>& draw) {
-  const int w = dialog.width;
-  const int h = dialog.height;
-  const int pl = parent.x;
-  const int pt = parent.y;
-  const int pr = parent.Right();
-  const int pb = parent.Bottom();
-  const int sw = screen.width;
-  const int sh = screen.height;
+  // Everything in 64 bits: the parent may stand anywhere in the int32 range (a placement read from a file), and
+  // its edges and the sums below must not wrap round.
+  const int64_t w = dialog.width;
+  const int64_t h = dialog.height;
+  const int64_t pl = parent.x;
+  const int64_t pt = parent.y;
+  const int64_t pr = pl + parent.width;
+  const int64_t pb = pt + parent.height;
+  const int64_t sw = screen.width;
+  const int64_t sh = screen.height;
 
-  int x = 0;
+  int64_t x = 0;
   bool beside = true;
   if (w + pr < sw) {
     x = pr + (sw - pr - w) / 2;
@@ -22,9 +27,9 @@ ScreenPoint PlaceDialog(ScreenSize dialog, const ScreenRect& parent, ScreenSize 
     beside = false;
   }
 
-  int y = 0;
+  int64_t y = 0;
   if (beside) {
-    const int d = sh - h - 80;
+    const int64_t d = sh - h - 80;
     y = 40 + (d == 0 ? 0 : draw() % d);
   } else if (h + pb < sh) {
     y = pb + (sh - pb - h) / 2;
@@ -36,5 +41,7 @@ ScreenPoint PlaceDialog(ScreenSize dialog, const ScreenRect& parent, ScreenSize 
 
   x += 10 - draw() % 20;
   y += 10 - draw() % 20;
-  return {x, y};
+  constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+  constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+  return {static_cast<int>(std::clamp(x, lowest, highest)), static_cast<int>(std::clamp(y, lowest, highest))};
 }

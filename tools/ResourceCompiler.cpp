@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -83,6 +84,15 @@ std::vector<Token> Tokenize(const std::string& line, const std::string& where) {
   return tokens;
 }
 
+// Menus nest at most this deep: the compiler reads a popup by recursion.
+constexpr int kMaxMenuDepth = 16;
+
+std::string Identifier(const std::string& name) {
+  std::string id;
+  for (char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return id;
+}
+
 int ParseInt(const Token& t, const std::string& where) {
   if (t.quoted || t.text.empty()) Fail(where, "number expected");
   size_t pos = 0;
@@ -93,6 +103,9 @@ int ParseInt(const Token& t, const std::string& where) {
     Fail(where, "number expected, got '" + t.text + "'");
   }
   if (pos != t.text.size()) Fail(where, "number expected, got '" + t.text + "'");
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    Fail(where, "number out of range: " + t.text);
+  }
   return static_cast<int>(value);
 }
 
@@ -150,6 +163,8 @@ std::optional<int> KeyCode(const std::string& name) {
     return name[0];
   }
   if (name.size() >= 2 && name[0] == 'F') {
+    // F1 to F24: at most two digits, so that no key name can overflow the number.
+    if (name.size() > 3) return std::nullopt;
     int n = 0;
     for (size_t i = 1; i < name.size(); ++i) {
       if (!std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
@@ -202,6 +217,9 @@ class Parser {
     if (word == "strings") return Strings(i + 1);
     if (head.tokens.size() < 2) Fail(Where(head), "block name expected after '" + word + "'");
     const std::string name = head.tokens[1].text;
+    if (word == "menu") CheckIdentifierFree(tables_.menus, name, head);
+    if (word == "accelerators") CheckIdentifierFree(tables_.accelerators, name, head);
+    if (word == "dialog") CheckIdentifierFree(tables_.dialogs, name, head);
     if (word == "menu") {
       if (tables_.menus.count(name)) Fail(Where(head), "menu " + name + " defined twice");
       auto& items = tables_.menus[name];
@@ -219,6 +237,17 @@ class Parser {
       return Controls(i + 1, d, row, false);
     }
     Fail(Where(head), "unknown block '" + word + "'");
+  }
+
+  // Two names that differ only in characters an identifier cannot hold ("a-b" and "a_b") would give the
+  // generated source one identifier twice.
+  template <typename Table>
+  void CheckIdentifierFree(const Table& table, const std::string& name, const Line& head) const {
+    for (const auto& entry : table) {
+      if (entry.first != name && Identifier(entry.first) == Identifier(name)) {
+        Fail(Where(head), "name " + name + " differs from " + entry.first + " only in punctuation");
+      }
+    }
   }
 
   size_t Strings(size_t i) {
@@ -266,6 +295,7 @@ class Parser {
         items.push_back(item);
       } else if (word == "popup") {
         if (l.tokens.size() != 2 || !l.tokens[1].quoted) Fail(Where(l), "expected: popup \"text\"");
+        if (depth + 1 > kMaxMenuDepth) Fail(Where(l), "popups nest deeper than " + std::to_string(kMaxMenuDepth));
         items.push_back({depth, "Popup", 0, ToCp1250(l.tokens[1].text, Where(l))});
         i = MenuItems(i + 1, depth + 1, items) - 1;
       } else {
@@ -363,12 +393,6 @@ std::string CLiteral(const std::string& bytes) {
     }
   }
   return out + "\"";
-}
-
-std::string Identifier(const std::string& name) {
-  std::string id;
-  for (char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return id;
 }
 
 void Write(const Tables& t, std::ostream& out) {

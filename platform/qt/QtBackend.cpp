@@ -135,12 +135,21 @@ bool QtBackend::ShowFileDialog(Window* owner, FileDialogMode mode, const FileDia
 }
 
 void QtBackend::WatchReadable(int fd, std::function<void()> onReadable) {
+  StopWatching(fd);
   auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   QObject::connect(notifier.get(), &QSocketNotifier::activated, [onReadable] { onReadable(); });
   notifiers_[fd] = std::move(notifier);
 }
 
-void QtBackend::StopWatching(int fd) { notifiers_.erase(fd); }
+void QtBackend::StopWatching(int fd) {
+  const auto it = notifiers_.find(fd);
+  if (it == notifiers_.end()) return;
+  // A watcher may stop watching from inside its own callback: the notifier is then still delivering its signal,
+  // so it is silenced now and deleted once control is back in the event loop.
+  it->second->setEnabled(false);
+  it->second.release()->deleteLater();
+  notifiers_.erase(it);
+}
 
 void QtBackend::Post(std::function<void()> task) {
   QTimer::singleShot(0, app_.get(), [task] { task(); });

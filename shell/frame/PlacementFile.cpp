@@ -4,9 +4,7 @@
 #include "base/FileIo.h"
 #include "base/Random.h"
 
-std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path) {
-  std::vector<uint8_t> data;
-  if (!ReadWholeFile(path, data, 4096)) return std::nullopt;
+std::optional<FramePlacementRecord> DecodePlacementRecord(const std::vector<uint8_t>& data) {
   BinReader in(data);
   FramePlacementRecord record;
   record.placement.x = in.I32();
@@ -20,7 +18,7 @@ std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path) {
   return record;
 }
 
-bool WritePlacementFile(const std::string& path, const FramePlacementRecord& record) {
+std::vector<uint8_t> EncodePlacementRecord(const FramePlacementRecord& record) {
   BinWriter out;
   out.I32(record.placement.x);
   out.I32(record.placement.y);
@@ -29,7 +27,17 @@ bool WritePlacementFile(const std::string& path, const FramePlacementRecord& rec
   out.U8(record.placement.maximized);
   out.U8(record.openLast);
   out.U8(record.useSuggested);
-  return WriteFileAtomically(path, out.Data());
+  return out.Data();
+}
+
+std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path) {
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data, 4096)) return std::nullopt;
+  return DecodePlacementRecord(data);
+}
+
+bool WritePlacementFile(const std::string& path, const FramePlacementRecord& record) {
+  return WriteFileAtomically(path, EncodePlacementRecord(record));
 }
 
 bool IsPlacementValid(const WindowPlacement& p, ScreenSize screen) {

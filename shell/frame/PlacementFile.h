@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kPlacementFileName = "quelmar32.ini";
 inline constexpr size_t kPlacementFileSize = 19;
@@ -19,6 +20,10 @@ struct FramePlacementRecord {
 // Nothing when the file is missing, unreadable or shorter than its 19 bytes.
 std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path);
 bool WritePlacementFile(const std::string& path, const FramePlacementRecord& record);
+
+// The record from a file's bytes (nothing when fewer than 19), and its 19 bytes.
+std::optional<FramePlacementRecord> DecodePlacementRecord(const std::vector<uint8_t>& data);
+std::vector<uint8_t> EncodePlacementRecord(const FramePlacementRecord& record);
 
 // A placement is kept when it lies wholly on the screen and is at least 120 by 72 pixels.
 bool IsPlacementValid(const WindowPlacement& placement, ScreenSize screen);

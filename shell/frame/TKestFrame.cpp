@@ -59,9 +59,7 @@ TKestFrame::~TKestFrame() = default;
 void TKestFrame::SetupWindow() {
   // Announce the running instance: a later start hands its file name over through this channel.
   if (instanceServer_.Listen()) {
-    CurrentBackend().WatchReadable(instanceServer_.Descriptor(), [this] {
-      instanceServer_.ServePending([this](const std::string& name) { HandleInstanceMessage(name); });
-    });
+    instanceServer_.ServeOnEventLoop([this](const std::string& name) { HandleInstanceMessage(name); });
   }
   LoadAccelerators(AcceleratorName{"KESTMENU"});
   if (client_->Create() && Native() != nullptr) Native()->SetClient(client_->Native());
@@ -102,10 +100,7 @@ void TKestFrame::CleanupWindow() {
   record.openLast = openLast_;
   record.useSuggested = useSuggested_;
   WritePlacementFile(windowsDirectory_ + placementFile_, record);  // a failure here is not reported
-  if (instanceServer_.IsListening()) {
-    CurrentBackend().StopWatching(instanceServer_.Descriptor());
-    instanceServer_.Close();
-  }
+  instanceServer_.Close();
 }
 
 void TKestFrame::RunStartupWork() {

@@ -8,6 +8,7 @@
 #include "shell/TMsgDlg.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -515,6 +516,41 @@ TEST_F(DocumentFileTest, CaptionShowsProtectionAndExtraText) {
   EXPECT_EQ(window.Title(), "Q=prekid X,Y,Z,R=os F=brzo S=sporo razmaknica=vrti 3");
   window.ShowAnimationStatus(1, 3, 0);
   EXPECT_EQ(window.Title(), "pritisni Q za prekid");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentFileTest, AFifoAsStartUpOrLastDocumentIsRefusedAtOnce) {
+  const std::string fifo = File("cijev.tst");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool asLast : {false, true}) {
+    TTestDocWin& window = NewWindow("bezimena6.tst");
+    window.startupFileName = asLast ? "" : fifo;
+    window.openLast = asLast;
+    window.SetLastDocumentPath(asLast ? fifo : "");
+    // A blocking open would wait here for a writer that never comes.
+    EXPECT_EQ(window.OpenStartupFile(), ERR_CANNOT_OPEN) << asLast;
+    EXPECT_EQ(window.DocumentPath(), "bezimena6.tst") << asLast;
+  }
+}
+
+TEST_F(DocumentFileTest, ALargeFileOfAnotherKindIsRefused) {
+  const std::string good = SaveSample("dobar.tst");
+  std::vector<uint8_t> bytes = ReadBytes(good);
+  PutI32(bytes, 0, TTestDocWin::kKind + 1);
+  WriteBytes(File("drugi.tst"), bytes);
+  TTestDocWin& window = NewWindow("bezimena7.tst");
+  window.SetDocumentPath(File("drugi.tst"), false);
+  EXPECT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN);
+  // The right kind, but larger than any document can be (a sparse file: no disk space is used).
+  const std::string huge = File("ogroman.tst");
+  std::filesystem::copy_file(good, huge);
+  std::filesystem::resize_file(huge, kMaxDocumentFileSize + 1);
+  window.SetDocumentPath(huge, false);
+  EXPECT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN);
+  EXPECT_TRUE(window.values.empty());
 }
 
 }  // namespace

@@ -76,11 +76,50 @@ TEST(ProtectionBlock, ReadsBackWhatWasWrittenAndRefusesOversizedTexts) {
   EXPECT_TRUE(read == texts);
   EXPECT_EQ(in.Remaining(), 0u);
 
-  texts.homepage = std::string(101, 'h');  // one more than a protection text holds
+  // A file whose homepage holds one more character than a protection text does (the writer cuts it, so the
+  // bytes are put together by hand).
   BinWriter longer;
-  WriteProtectionBlock(longer, texts);
+  for (const std::string* text : {&texts.passwordHash, &texts.author, &texts.date, &texts.email}) {
+    longer.CountedString(*text);
+  }
+  longer.CountedString(std::string(101, 'h'), 102);
   BinReader refused(longer.Data());
   EXPECT_FALSE(ReadProtectionBlock(refused, read));
+}
+
+TEST(ProtectionBlock, ATextWithoutRoomForItsTerminatorIsRefused) {
+  // Each text stored with its buffer's full length and no terminator: the author text of 101 characters, the
+  // homepage, the 128-byte hash field.
+  for (int field = 0; field < 5; ++field) {
+    BinWriter out;
+    for (int i = 0; i < 5; ++i) {
+      if (i != field) {
+        out.CountedString("t");
+        continue;
+      }
+      const size_t capacity = i == 0 ? kPasswordHashSize : kProtectionTextSize;
+      out.I16(static_cast<int16_t>(capacity));
+      out.Bytes(std::string(capacity, 'a').data(), capacity);
+    }
+    BinReader in(out.Data());
+    ProtectionTexts read;
+    EXPECT_FALSE(ReadProtectionBlock(in, read)) << "field " << field;
+  }
+}
+
+TEST(ProtectionBlock, WhatIsReadIsWrittenBackReadable) {
+  ProtectionTexts texts;
+  texts.passwordHash = std::string(127, '$');
+  texts.author = std::string(100, 'a');
+  texts.homepage = std::string(100, 'w');
+  BinWriter out;
+  WriteProtectionBlock(out, texts);
+  BinReader in(out.Data());
+  ProtectionTexts read;
+  ASSERT_TRUE(ReadProtectionBlock(in, read));
+  BinWriter again;
+  WriteProtectionBlock(again, read);
+  EXPECT_EQ(again.Data(), out.Data());
 }
 
 class ProtectionTest : public DocWinTest {

@@ -195,3 +195,56 @@ TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniSettingsBlock, ALastPathThatFillsItsFieldReadsAsItIsWrittenBack) {
+  SettingsAreas areas;
+  BinWriter out;
+  WriteIniSettingsBlock(out, areas, "");
+  std::vector<uint8_t> bytes = out.Data();
+  ASSERT_EQ(bytes.size(), kIniSettingsBlockSize);
+  // A file that fills all 256 bytes of the path with no terminator.
+  for (size_t i = kIniSettingsBlockSize - kPathFieldSize; i < kIniSettingsBlockSize; ++i) bytes[i] = 'p';
+  BinReader in(bytes);
+  std::string path;
+  ASSERT_TRUE(ReadIniSettingsBlock(in, areas, path));
+  EXPECT_EQ(path, std::string(kPathFieldSize - 1, 'p'));
+  BinWriter again;
+  WriteIniSettingsBlock(again, areas, path);
+  BinReader reread(again.Data());
+  std::string pathAgain;
+  ASSERT_TRUE(ReadIniSettingsBlock(reread, areas, pathAgain));
+  EXPECT_EQ(pathAgain, path);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFileTest, APlacementOffTheScreenGivesTheDefaultAndTheSaveQuestionStaysSound) {
+  WriteChangedSettings();
+  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  PutI32(bytes, 8, 2147483000);
+  PutI32(bytes, 12, 2147483000);
+  WriteBytes(IniPath(), bytes);
+  TTestDocWin window(nullptr, "bezimena9.tst");
+  window.SetWriteSettings(false);
+  window.Create();
+  ASSERT_TRUE(window.SettingsRead());
+  EXPECT_LT(window.Frame().x, 80);
+  EXPECT_EQ(window.Frame().width, 640);
+  // The save question is placed beside the window; it once summed edges near the int32 limit.
+  window.SetModified();
+  EXPECT_FALSE(window.CloseDocument());  // the unscripted question is answered with cancel
+  ASSERT_FALSE(backend_.Dialogs().empty());
+  const auto& question = backend_.Dialogs().back();
+  EXPECT_EQ(question.resource, "YNCMBOX");
+  // Placed beside the default placement, on the screen.
+  EXPECT_GE(question.frame.x, 0);
+  EXPECT_LT(question.frame.x, 1280);
+  window.ClearModified();
+  window.Destroy();
+}
+
+}  // namespace

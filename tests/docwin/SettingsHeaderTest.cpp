@@ -164,3 +164,26 @@ TEST(SettingsHeader, FewerSlotsKeepTheRestAndPaletteEntriesAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsHeader, PrintValuesRoundTripExactlyOrAreRefused) {
+  // Offsets of the inches per unit, picture width, left and top offsets, in hundredths.
+  for (const size_t offset : {size_t{36}, size_t{40}, size_t{44}, size_t{48}}) {
+    for (const int32_t stored : {INT32_MIN, INT32_MIN + 1, -1, 1, 333, INT32_MAX}) {
+      std::vector<uint8_t> bytes = Bytes(SampleHeader());
+      PutI32(bytes, offset, stored);
+      BinReader in(bytes);
+      SettingsHeader read;
+      const int32_t version = ReadSettingsHeader(in, 625, read);
+      if (stored == INT32_MIN) {
+        EXPECT_EQ(version, 0) << offset;
+        continue;
+      }
+      ASSERT_EQ(version, 28) << offset << " " << stored;
+      EXPECT_EQ(I32At(Bytes(read), offset), stored) << offset;
+    }
+  }
+}
+
+}  // namespace

@@ -48,7 +48,7 @@ class TTestDocWin : public TOAKWin {
     BinWriter& out = OpenFile().Out();
     out.I16(static_cast<int16_t>(values.size()));
     for (int16_t value : values) out.I16(value);
-    WriteCountedString(note);
+    WriteCountedString(note, kNoteSize);
     out.I16(ProtectionFlags());
     if (ProtectionFlags() > 0) WriteProtectionBlock();
     return EndDocumentWrite();

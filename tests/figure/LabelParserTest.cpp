@@ -150,3 +150,18 @@ TEST(LabelParser, PenSuffixes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LabelParser, LongSubscriptIsRefusedWithoutOverflow) {
+  // Ten or more digits once ran past the range of the subscript's value (caught by the sanitizer).
+  for (const char* text : {"Z_8887888787", "A_99999999999999999999", "B'_123"}) {
+    int result = 0;
+    EXPECT_TRUE(Item(text, &result).empty()) << text;
+    EXPECT_EQ(result, LABEL_ITEM_INVALID) << text;
+  }
+  EXPECT_TRUE(Codes("Z8887888787").empty());
+  EXPECT_EQ(Codes("Z88"), (std::vector<short>{static_cast<short>(25 + 26 * 89), END}));
+}
+
+}  // namespace

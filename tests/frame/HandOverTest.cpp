@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -131,26 +133,119 @@ TEST_F(FrameTest, AnotherUserCannotHandAFileOver) {
   EXPECT_TRUE(DocumentTitles().empty());
 }
 
-TEST(InstanceServer, DropsOversizedAndMalformedMessages) {
-  IsolatedProgramFolders folders;
-  InstanceServer server;
+namespace {
+
+// A connected sender socket, or -1.
+int ConnectToInstance() {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = UserRuntimeDirectory() + kInstanceSocketName;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The server on a headless event loop of its own.
+class InstanceServerTest : public ::testing::Test {
+ protected:
+  InstanceServerTest() { SetCurrentBackend(&backend_); }
+  ~InstanceServerTest() override {
+    server_.Close();
+    SetCurrentBackend(nullptr);
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_{ScreenSize{1280, 1024}};
+  InstanceServer server_;
+};
+
+}  // namespace
+
+TEST_F(InstanceServerTest, DropsOversizedAndMalformedMessages) {
+  InstanceServer& server = server_;
   ASSERT_TRUE(server.Listen());
   std::vector<std::string> received;
+  server.ServeOnEventLoop([&](const std::string& name) { received.push_back(name); });
   auto send = [](const std::vector<uint8_t>& bytes) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = UserRuntimeDirectory() + kInstanceSocketName;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    const int fd = ConnectToInstance();
+    if (fd < 0) return;
     (void)!::write(fd, bytes.data(), bytes.size());
     ::shutdown(fd, SHUT_WR);
     ::close(fd);
   };
-  send({0x00, 0x10});                  // claims 4096 bytes: longer than a file name may be
+  send({0x00, 0x10});                  // claims 4096 bytes and sends none
   send({0x05, 0x00, 'a', 'b'});        // claims 5 bytes, sends 2
   send({0x03, 0x00, 'a', 0, 'b'});     // an embedded zero byte
   send({0x05, 0x00, 'a', '.', 'q', 'l', '2'});
-  server.ServePending([&](const std::string& name) { received.push_back(name); });
+  backend_.RunUntil([&] { return !received.empty() && server.WaitingSenders() == 0; }, 5000);
   EXPECT_EQ(received, (std::vector<std::string>{"a.ql2"}));
+}
+
+TEST_F(InstanceServerTest, ASlowSenderNeverHoldsUpTheEventLoop) {
+  ASSERT_TRUE(server_.Listen());
+  std::vector<std::string> received;
+  server_.ServeOnEventLoop([&](const std::string& name) { received.push_back(name); });
+  // A sender that drips its message: one byte now, the rest never.
+  const int slow = ConnectToInstance();
+  ASSERT_GE(slow, 0);
+  ASSERT_EQ(::write(slow, "\x05", 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  backend_.RunUntil([&] { return server_.WaitingSenders() == 1; }, 2000);
+  EXPECT_EQ(server_.WaitingSenders(), 1u);
+  // Meanwhile a whole message is served at once.
+  const int quick = ConnectToInstance();
+  ASSERT_GE(quick, 0);
+  const std::vector<uint8_t> message = MakeHandOverMessage("b.ql2");
+  ASSERT_EQ(::write(quick, message.data(), message.size()), static_cast<ssize_t>(message.size()));
+  backend_.RunUntil([&] { return !received.empty(); }, 2000);
+  EXPECT_EQ(received, (std::vector<std::string>{"b.ql2"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(InstanceServer::kSenderTimeLimitMs));
+  char answer = 0;
+  EXPECT_EQ(::read(quick, &answer, 1), 1);
+  EXPECT_EQ(answer, 1);
+  ::close(quick);
+  // Past its time limit the slow sender is dropped at the next event, though it is still connected.
+  std::this_thread::sleep_for(std::chrono::milliseconds(InstanceServer::kSenderTimeLimitMs + 100));
+  ASSERT_EQ(::write(slow, "\x00", 1), 1);
+  backend_.RunUntil([&] { return server_.WaitingSenders() == 0; }, 2000);
+  EXPECT_EQ(server_.WaitingSenders(), 0u);
+  EXPECT_EQ(::read(slow, &answer, 1), 0);  // closed without an answer
+  ::close(slow);
+  EXPECT_EQ(received.size(), 1u);
+}
+
+TEST(HandOverMessage, ParsesOnlyAWholeValidMessage) {
+  struct Row {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    HandOverMessage state;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"nothing yet", {}, HandOverMessage::Incomplete, ""},
+      {"half a length", {0x03}, HandOverMessage::Incomplete, ""},
+      {"part of the name", {0x03, 0x00, 'a'}, HandOverMessage::Incomplete, ""},
+      {"whole", {0x03, 0x00, 'a', 'b', 'c'}, HandOverMessage::Complete, "abc"},
+      {"empty name", {0x00, 0x00}, HandOverMessage::Complete, ""},
+      {"a name of 255 bytes to come", {0xFF, 0x00}, HandOverMessage::Incomplete, ""},
+      {"the longest name to come", {0xFF, 0xFF}, HandOverMessage::Incomplete, ""},
+      {"bytes after the message", {0x01, 0x00, 'a', 'b'}, HandOverMessage::Invalid, ""},
+      {"zero byte inside", {0x02, 0x00, 'a', 0}, HandOverMessage::Invalid, ""},
+  };
+  for (const Row& row : rows) {
+    std::string name;
+    EXPECT_EQ(ParseHandOverMessage(row.bytes, name), row.state) << row.name;
+    EXPECT_EQ(name, row.text) << row.name;
+  }
+  std::string name;
+  EXPECT_EQ(ParseHandOverMessage(MakeHandOverMessage(std::string(300, 'x')), name), HandOverMessage::Complete);
+  EXPECT_EQ(name, std::string(300, 'x'));
+  std::vector<uint8_t> longest = MakeHandOverMessage(std::string(kMaxHandOverLength, 'y'));
+  EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Complete);
+  longest.push_back('y');
+  EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Invalid);
 }

@@ -164,7 +164,7 @@ TEST_F(IncludeLayers, TableListsTheKnownFoldersBottomFirst) {
 }
 
 TEST_F(IncludeLayers, EveryCodeFolderIsInTheTable) {
-  const std::set<std::string> outside{"tests", "bench", "build", "cmake", "docs", "scripts"};
+  const std::set<std::string> outside{"tests", "bench", "fuzz", "build", "cmake", "docs", "scripts"};
   for (auto it = fs::recursive_directory_iterator(root_); it != fs::recursive_directory_iterator(); ++it) {
     const std::string relative = fs::relative(it->path(), root_).generic_string();
     if (it->is_directory()) {

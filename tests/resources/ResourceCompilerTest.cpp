@@ -98,6 +98,12 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"string name without STR_", "strings\n 1 UNTITLED \"a\"\nend\n", ":2: string name 'UNTITLED' is not STR_"},
       {"string name in small letters", "strings\n 1 STR_a \"a\"\nend\n", ":2: string name 'STR_a' is not STR_"},
       {"quoted string name", "strings\n 1 \"STR_A\" \"a\"\nend\n", ":2: expected: <id> [STR_NAME]"},
+      {"names that differ only in punctuation", "menu a-b\nend\nmenu a_b\nend\n", ":3: name a_b differs from a-b"},
+      {"dialog names alike", "dialog D.1 \"\"\nend\ndialog D_1 \"\"\nend\n", ":3: name D_1 differs"},
+      {"function key past any int", "accelerators A\n F8888888883 1\nend\n", ":2: unknown key"},
+      {"function key 25", "accelerators A\n F25 1\nend\n", ":2: unknown key"},
+      {"id past the int range", "strings\n 4294967297 \"a\"\nend\n", ":2: number out of range"},
+      {"negative id past the int range", "menu M\n item \"a\" -2147483649\nend\n", ":2: number out of range"},
   };
   TempDir dir;
   for (const Row& row : rows) {
@@ -120,4 +126,23 @@ TEST(ResourceCompiler, WritesANamedConstantForEveryNamedStringOnly) {
   EXPECT_NE(ids.str().find("inline constexpr int STR_UNTITLED = 29;"), std::string::npos) << ids.str();
   EXPECT_NE(ids.str().find("inline constexpr int STR_SEVEN = 7;"), std::string::npos);
   EXPECT_EQ(ids.str().find("= 30;"), std::string::npos);
+}
+
+TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
+  TempDir dir;
+  auto nested = [](int depth) {
+    std::string source = "menu M\n";
+    for (int i = 0; i < depth; ++i) source += "popup \"p\"\n";
+    source += "item \"a\" 1\n";
+    for (int i = 0; i <= depth; ++i) source += "end\n";
+    return source;
+  };
+  EXPECT_EQ(Compile(dir, nested(16)).exitCode, 0);
+  const CompilerRun deep = Compile(dir, nested(17));
+  EXPECT_EQ(deep.exitCode, 1);
+  EXPECT_NE(deep.messages.find(":18: popups nest deeper than 16"), std::string::npos) << deep.messages;
+  // Far deeper than any stack would hold by recursion: refused at the same line.
+  const CompilerRun deeper = Compile(dir, nested(200000));
+  EXPECT_EQ(deeper.exitCode, 1);
+  EXPECT_NE(deeper.messages.find(":18: popups nest deeper"), std::string::npos);
 }

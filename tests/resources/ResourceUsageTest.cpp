@@ -161,3 +161,30 @@ TEST(TextEncoding, CroatianLettersRoundTripAndTheRestIsMarked) {
   EXPECT_FALSE(lossless);
   EXPECT_EQ(Utf8ToCp1250("a\xC3"), "a?");  // a cut sequence
 }
+
+TEST(TextEncoding, MalformedFormsAreMarkedNotDecoded) {
+  struct Row {
+    const char* name;
+    const char* utf8;
+    const char* cp1250;
+  };
+  const Row rows[] = {
+      {"overlong control character", "a\xC0\x87z", "a?z"},
+      {"overlong slash in three bytes", "\xE0\x80\xAF", "?"},
+      {"overlong letter in four bytes", "\xF0\x80\x81\x81", "?"},
+      {"high surrogate", "\xED\xA0\x80", "?"},
+      {"low surrogate", "\xED\xBF\xBF", "?"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "?"},
+      {"lead byte F8", "\xF8\x88\x80\x80\x80", "?????"},
+      {"stray continuation byte", "\x80", "?"},
+  };
+  for (const Row& row : rows) {
+    bool lossless = true;
+    EXPECT_EQ(Utf8ToCp1250(row.utf8, &lossless), row.cp1250) << row.name;
+    EXPECT_FALSE(lossless) << row.name;
+  }
+  // The smallest value of each length still decodes (U+0080 has no place in code page 1250).
+  bool lossless = false;
+  EXPECT_EQ(Utf8ToCp1250("\xC2\xA0\xE2\x82\xAC", &lossless), "\xA0\x80");  // no-break space, euro sign
+  EXPECT_TRUE(lossless);
+}

@@ -136,3 +136,29 @@ TEST_F(TDlgPlacementTest, ModelessDialogIsHiddenRatherThanDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlaceDialog, AParentFarOutsideTheScreenDoesNotOverflow) {
+  struct Row {
+    const char* name;
+    ScreenRect parent;
+    ScreenPoint expected;
+  };
+  const Row rows[] = {
+      // Beside, in the strip left of the parent: (2147483000 - 200) / 2, then the jitter of 10.
+      {"near the int32 maximum", {2147483000, 2147483000, 600, 400}, {1073741410, 50}},
+      // Not beside, and the right edge past the int32 range: the parent's left + 10; centred above it.
+      {"right edge past the int32 range", {100, 2147483000, 2147483000, 400}, {120, 1073741460}},
+      // Beside, right of it: the free strip is wider than the whole int32 range.
+      {"near the int32 minimum", {-2147483000, -2147483000, 600, 400}, {-1073740650, 50}},
+  };
+  for (const Row& row : rows) {
+    Draws draws{{0, 0, 0}};
+    const ScreenPoint at = PlaceDialog({200, 100}, row.parent, kScreen, kMenuAndCaption, std::ref(draws));
+    EXPECT_EQ(at.x, row.expected.x) << row.name;
+    EXPECT_EQ(at.y, row.expected.y) << row.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// What the fuzz harnesses share: a broken promise stops the run loudly, the headless back end and private
+// program folders for harnesses that need windows, and the sample records both the seed writer and the
+// harnesses start from.
+#include "docwin/SettingsHeader.h"
+#include "docwin/SettingsFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reports which promise broke and aborts, so that libFuzzer keeps the input as a crash.
+[[noreturn]] void PromiseBroken(const char* what);
+inline void Require(bool holds, const char* what) {
+  if (!holds) PromiseBroken(what);
+}
+
+// Once per process: a headless back end as the current one, and the settings and runtime folders in a fresh
+// temporary folder (removed at exit), so that fuzzing never touches the user's files.
+void UseHeadlessProgram();
+// A file in the private folder of UseHeadlessProgram.
+std::string ScratchFile(const std::string& name);
+void PutFile(const std::string& path, const uint8_t* data, size_t size);
+std::vector<uint8_t> FileBytes(const std::string& path);
+
+// The ten bytes of an extended real as they are stored (so NaNs compare by their bits).
+bool SameReal80(long double a, long double b);
+
+// A settings header as a window of the given kind writes it.
+SettingsHeader SampleSettingsHeader(int32_t kind, int32_t version);

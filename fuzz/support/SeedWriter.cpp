@@ -1,0 +1,140 @@
+// Writes the starting corpus of every harness with the program's own writers: fuzz_seeds <folder> makes
+// <folder>/<harness>/seed-<n> for each harness.
+#include "docwin/Protection.h"
+#include "figure/RecordIo.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/BmpFile.h"
+#include "platform/SingleInstance.h"
+#include "base/TextEncoding.h"
+#include "shell/frame/PlacementFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Corpus = std::vector<std::vector<uint8_t>>;
+
+std::vector<uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+ProtectionTexts SampleProtection() {
+  ProtectionTexts texts;
+  // The shape of a stored hash, without the cost of making one.
+  texts.passwordHash = "$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g";
+  texts.author = "Ana";
+  texts.date = "1.1.2024";
+  texts.email = "ana@example.org";
+  texts.homepage = "https://example.org/";
+  return texts;
+}
+
+Corpus Documents() {
+  Corpus corpus;
+  for (const int32_t kind : {625, 441}) {
+    for (const int16_t flags : {int16_t{0}, int16_t{kProtectSave | kProtectHistory | kShowAuthorData}}) {
+      BinWriter out;
+      WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
+      out.I16(flags);
+      if (flags > 0) WriteProtectionBlock(out, SampleProtection());
+      corpus.push_back(out.Data());
+    }
+  }
+  return corpus;
+}
+
+Corpus Settings() {
+  Corpus corpus;
+  for (const int32_t kind : {625, 441}) {
+    SettingsAreas areas;
+    areas.a[1] = 3;
+    areas.a[2] = 24;
+    areas.d[0] = 2.5L;
+    areas.g[0] = 1;
+    BinWriter out;
+    WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
+    WriteIniSettingsBlock(out, areas, "/home/ana/likovi/trokut.ql2");
+    corpus.push_back(out.Data());
+  }
+  return corpus;
+}
+
+Corpus Placements() {
+  FramePlacementRecord record;
+  InitWindowPlacement(record.placement, 10, 20, 800, 600, 0);
+  record.openLast = 1;
+  return {EncodePlacementRecord(record)};
+}
+
+Corpus Protections() {
+  BinWriter out;
+  WriteProtectionBlock(out, SampleProtection());
+  BinWriter empty;
+  WriteProtectionBlock(empty, ProtectionTexts{});
+  return {out.Data(), empty.Data()};
+}
+
+template <typename Record>
+std::vector<uint8_t> RecordSeed(uint8_t kind, const Record& record, void (*write)(BinWriter&, const Record&)) {
+  BinWriter out;
+  out.U8(kind);
+  write(out, record);
+  return out.Data();
+}
+
+Corpus Records() {
+  return {RecordSeed<ConstructionStep>(0, ConstructionStep{}, WriteConstructionStep),
+          RecordSeed<PointDefinition>(1, PointDefinition{}, WritePointDefinition),
+          RecordSeed<PointLabelRecord>(2, PointLabelRecord{}, WritePointLabelRecord),
+          RecordSeed<SegmentRecord>(3, SegmentRecord{}, WriteSegmentRecord),
+          RecordSeed<CircleRecord>(4, CircleRecord{}, WriteCircleRecord),
+          RecordSeed<Face>(5, Face{}, WriteFace),
+          RecordSeed<RoundSurface>(6, RoundSurface{}, WriteRoundSurface),
+          RecordSeed<Conic5Node>(7, Conic5Node{}, WriteConic5Node)};
+}
+
+Corpus Pictures() {
+  Bitmap picture(3, 2);
+  picture.SetPixel(0, 0, 0x000000FF);
+  picture.SetPixel(2, 1, 0x00336699);
+  return {EncodeBmp(picture), EncodeBmp(Bitmap(1, 1))};
+}
+
+Corpus Texts(const std::vector<std::string>& texts) {
+  Corpus corpus;
+  for (const std::string& text : texts) corpus.push_back(TextBytes(text));
+  return corpus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    return 2;
+  }
+  const std::map<std::string, Corpus> corpora = {
+      {"document_fuzz", Documents()},
+      {"settings_fuzz", Settings()},
+      {"placement_fuzz", Placements()},
+      {"protection_fuzz", Protections()},
+      {"records_fuzz", Records()},
+      {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
+      {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
+      {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},
+      {"handover_fuzz", {MakeHandOverMessage("/home/ana/likovi/kocka.ql3"), MakeHandOverMessage("x")}},
+      {"bmp_fuzz", Pictures()},
+      {"encoding_fuzz", Texts({"čćđšž ČĆĐŠŽ – „navodnici“", "plain ascii", Utf8ToCp1250("bilješka")})},
+  };
+  for (const auto& [harness, corpus] : corpora) {
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / harness;
+    std::filesystem::create_directories(folder);
+    for (size_t i = 0; i < corpus.size(); ++i) {
+      const std::string path = (folder / ("seed-" + std::to_string(i))).string();
+      PutFile(path, corpus[i].data(), corpus[i].size());
+    }
+  }
+  return 0;
+}
