@@ -9,6 +9,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  libxml2-utils w3c-sgml-lib librsvg2-bin texlive-pictures
 )
 
 missing=()
