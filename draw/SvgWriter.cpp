@@ -75,10 +75,10 @@ void SvgWriter::WriteProlog(int32_t width, int32_t height, const std::string& ti
   out_ += std::string("<svg version=\"1.1\"") + kEnd;
   out_ += std::string("baseProfile=\"full\"") + kEnd;
   out_ += "width=\"" + w + "\" height=\"" + h + "\"" + kEnd;
-  out_ += "viewBox=\"0 0 " + w + " " + h + "\" preserveAspectRatio=\"defer\"" + kEnd;
+  out_ += "viewBox=\"0 0 " + w + " " + h + "\" preserveAspectRatio=\"defer xMidYMid meet\"" + kEnd;
   out_ += std::string("xmlns=\"http://www.w3.org/2000/svg\"") + kEnd;
-  out_ += std::string("xmlns:xlink=\"http://www.w3.org/1999/xlink\"") + kEnd;
-  out_ += std::string("xmlns:ev=\"http://www.w3.org/2001/xml-events\">") + kEnd;
+  // No XML Events namespace: nothing here uses it and the SVG 1.1 document type does not declare it.
+  out_ += std::string("xmlns:xlink=\"http://www.w3.org/1999/xlink\">") + kEnd;
   out_ += "<title>" + SvgEscapedText(title) + "</title>" + kEnd;
   const std::string colour = ColorHex(background);
   out_ += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"" + colour + "\" stroke=\"" +
@@ -240,6 +240,17 @@ void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRg
   TextAttribute(" fill", ColorHex(color));
   TextAttribute(" text-anchor", anchor == 1 ? "start" : anchor == 0 ? "middle" : "end");
   out_ += "> " + SvgEscapedText(text) + " </text>" + kEnd;
+}
+
+void SvgWriter::WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& pen) {
+  if (!filled) {
+    WriteLine(A, tip, pen);
+    WriteLine(tip, B, pen);
+    return;
+  }
+  const Point2 corners[3] = {A, tip, B};
+  const ColorRgb colour = palette_(pen.color);
+  WriteWorldPolygon(corners, 3, false, colour, pen.width > 1 ? pen.width : 1, colour, 0);
 }
 
 void SvgWriter::WritePattern(std::string& fill, int hatch) {

@@ -53,6 +53,9 @@ class SvgWriter {
   // anchor: 1 start, 0 middle, else end; placement: 1 above the point, 0 baseline at it, -1 below it.
   void WriteText(int32_t x, int32_t y, const std::string& text, ColorRgb color, const std::string& family,
                  int32_t size, int anchor, int placement);
+  // The SVG form of an arrowhead with back corners A and B (world): a closed polygon filled and stroked in the
+  // pen's colour, or the two lines A-tip and tip-B.
+  void WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& pen);
   // Writes the definition of the next hatch pattern in `fill`'s colour and turns `fill` into a reference to
   // it; from the 1000th on, the fill stays a plain colour.
   void WritePattern(std::string& fill, int hatch);
