@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "docwin/Palette.h"
 #include "kernel/RealText.h"
 #include "resources/TextEncoding.h"
 
@@ -22,12 +23,6 @@ const char* DashPattern(int16_t style) {
 }
 
 }  // namespace
-
-std::string ColorHex(ColorRgb color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-  return text;
-}
 
 std::string SvgEscapedText(const std::string& cp1250) {
   const std::string utf8 = Cp1250ToUtf8(cp1250);
@@ -54,7 +49,7 @@ std::string SvgEscapedText(const std::string& cp1250) {
 
 int16_t CheckSvgSize(int32_t width, int32_t height) { return width > 9 && height > 9 ? 0 : 17; }
 
-SvgWriter::SvgWriter(const View& view, PaletteLookup palette) : view_(view), palette_(palette) {}
+SvgWriter::SvgWriter(const View& view) : view_(view) {}
 
 void SvgWriter::IntAttribute(const char* name, int32_t value) {
   out_ += name;
@@ -68,7 +63,7 @@ void SvgWriter::TextAttribute(const char* name, const std::string& value) {
 
 void SvgWriter::Width(int32_t width) { TextAttribute(" stroke-width", std::to_string(width) + "px"); }
 
-void SvgWriter::WriteProlog(int32_t width, int32_t height, const std::string& title, ColorRgb background) {
+void SvgWriter::WriteProlog(int32_t width, int32_t height, const std::string& title, ColorRef background) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
   out_ += std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>") + kEnd;
@@ -98,13 +93,13 @@ void SvgWriter::WriteLine(Point2 P, Point2 Q, const PenSpec& pen) {
   IntAttribute(" y1", p.y);
   IntAttribute(" x2", q.x);
   IntAttribute(" y2", q.y);
-  TextAttribute(" stroke", ColorHex(palette_(pen.color)));
+  TextAttribute(" stroke", ColorHex(PaletteColor(pen.color)));
   Width(pen.width == 0 ? 1 : pen.width);
   if (pen.style != 0) TextAttribute(" stroke-dasharray", DashPattern(pen.style));
   out_ += kElementEnd;
 }
 
-void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRgb color, int32_t width) {
+void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRef color, int32_t width) {
   if (lastIndex > 0) {
     std::string path = "M";
     for (int i = 0; i <= lastIndex; ++i) {
@@ -121,8 +116,8 @@ void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRg
   lastIndex = -1;
 }
 
-void SvgWriter::WritePolygon(const DevicePoint* points, int count, bool noFill, ColorRgb fill, int32_t strokeWidth,
-                             ColorRgb stroke, int hatch) {
+void SvgWriter::WritePolygon(const DevicePoint* points, int count, bool noFill, ColorRef fill, int32_t strokeWidth,
+                             ColorRef stroke, int hatch) {
   if (noFill && strokeWidth < 0) return;
   if (strokeWidth == 0) strokeWidth = 1;
   std::string fillText = noFill ? "none" : ColorHex(fill);
@@ -140,8 +135,8 @@ void SvgWriter::WritePolygon(const DevicePoint* points, int count, bool noFill, 
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteWorldPolygon(const Point2* points, int count, bool noFill, ColorRgb fill, int32_t strokeWidth,
-                                  ColorRgb stroke, int hatch) {
+void SvgWriter::WriteWorldPolygon(const Point2* points, int count, bool noFill, ColorRef fill, int32_t strokeWidth,
+                                  ColorRef stroke, int hatch) {
   std::vector<DevicePoint> device(count > 0 ? count : 0);
   for (int i = 0; i < count; ++i) view_.WorldToScreen(points[i], device[i]);
   WritePolygon(device.data(), count, noFill, fill, strokeWidth, stroke, hatch);
@@ -153,8 +148,8 @@ void SvgWriter::WriteCircle(Point2 centre, Point2 onCircle, const PenSpec& pen, 
   const int32_t r = RoundToInt(std::sqrt(d.x * d.x + d.y * d.y) / view_.UnitsPerPixel().x);
   DevicePoint c;
   view_.WorldToScreen(centre, c);
-  const std::string stroke = pen.color < 0 ? "none" : ColorHex(palette_(pen.color));
-  std::string fill = fillIndex < 0 ? "none" : ColorHex(palette_(fillIndex));
+  const std::string stroke = pen.color < 0 ? "none" : ColorHex(PaletteColor(pen.color));
+  std::string fill = fillIndex < 0 ? "none" : ColorHex(PaletteColor(fillIndex));
   if (fillIndex >= 0 && hatch > 0) WritePattern(fill, hatch);
   out_ += "<circle";
   IntAttribute(" cx", c.x);
@@ -184,12 +179,12 @@ void SvgWriter::WriteArc(Point2 centre, Point2 start, Real angle, const PenSpec&
   out_ += "<path";
   TextAttribute(" d", path);
   TextAttribute(" fill", "none");
-  TextAttribute(" stroke", ColorHex(palette_(pen.color)));
+  TextAttribute(" stroke", ColorHex(PaletteColor(pen.color)));
   Width(pen.width == 0 ? 1 : pen.width);
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteEllipse(DevicePoint centre, int32_t radius, ColorRgb fill, ColorRgb stroke) {
+void SvgWriter::WriteEllipse(DevicePoint centre, int32_t radius, ColorRef fill, ColorRef stroke) {
   out_ += "<ellipse";
   IntAttribute(" cx", centre.x);
   IntAttribute(" cy", centre.y);
@@ -201,7 +196,7 @@ void SvgWriter::WriteEllipse(DevicePoint centre, int32_t radius, ColorRgb fill, 
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorRgb color) {
+void SvgWriter::WriteRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorRef color) {
   out_ += "<rect";
   IntAttribute(" x", x);
   IntAttribute(" y", y);
@@ -211,7 +206,7 @@ void SvgWriter::WriteRect(int32_t x, int32_t y, int32_t width, int32_t height, C
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRgb color, bool diagonal) {
+void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRef color, bool diagonal) {
   const DevicePoint p[4] = {diagonal ? DevicePoint{x - c, y + c} : DevicePoint{x - c, y},
                             diagonal ? DevicePoint{x + c, y - c} : DevicePoint{x + c, y},
                             diagonal ? DevicePoint{x - c, y - c} : DevicePoint{x, y - c},
@@ -228,7 +223,7 @@ void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRgb color, 
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRgb color, const std::string& family,
+void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
                           int32_t size, int anchor, int placement) {
   if (placement < 0) y += 7 * size / 9;
   if (placement > 0) y -= 2 * size / 9;
@@ -249,7 +244,7 @@ void SvgWriter::WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, cons
     return;
   }
   const Point2 corners[3] = {A, tip, B};
-  const ColorRgb colour = palette_(pen.color);
+  const ColorRef colour = PaletteColor(pen.color);
   WriteWorldPolygon(corners, 3, false, colour, pen.width > 1 ? pen.width : 1, colour, 0);
 }
 

@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "kernel/Point.h"
+#include "platform/DeviceContext.h"
 
 struct WorldRect {
   Real xmin = -5;
   Real xmax = 5;
   Real ymin = -5;
   Real ymax = 5;
-};
-
-struct DevicePoint {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-struct DeviceRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
 };
 
 // One saved view: the corners in corner mode, else centre x, centre y, half width, half height.

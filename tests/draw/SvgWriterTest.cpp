@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ExternalReaders.h"
+#include "docwin/Palette.h"
 #include "draw/SvgWriter.h"
 #include "resources/TextEncoding.h"
 
 namespace {
-
-ColorRgb TestPalette(int index) {
-  static const ColorRgb colours[25] = {{0, 0, 0},     {255, 255, 255}, {255, 0, 255}, {255, 255, 0}, {255, 0, 0},
-                                       {0, 191, 63},  {0, 0, 255},     {0, 127, 127}, {255, 127, 0}, {255, 0, 127},
-                                       {160, 47, 0},  {0, 255, 255},   {191, 191, 127}, {127, 0, 127}, {32, 255, 0},
-                                       {255, 127, 127}, {127, 127, 0}, {0, 47, 160},  {224, 224, 224}, {192, 192, 192},
-                                       {160, 160, 160}, {128, 128, 128}, {96, 96, 96}, {64, 64, 64},  {191, 0, 63}};
-  return index >= 1 && index <= 24 ? colours[index] : ColorRgb{};
-}
 
 View SquareView() {
   View view;
@@ -34,12 +26,12 @@ std::string Crlf(std::string text) {
 class SvgElements : public testing::Test {
  protected:
   View view = SquareView();
-  SvgWriter writer{view, TestPalette};
+  SvgWriter writer{view};
 };
 
 TEST(SvgText, ColoursAndEscapes) {
-  EXPECT_EQ(ColorHex({5, 0, 255}), "#0500ff");
-  EXPECT_EQ(ColorHex({0, 191, 63}), "#00bf3f");
+  EXPECT_EQ(ColorHex(MakeRgb(5, 0, 255)), "#0500ff");
+  EXPECT_EQ(ColorHex(MakeRgb(0, 191, 63)), "#00bf3f");
   EXPECT_EQ(SvgEscapedText(Utf8ToCp1250("a<b> & \"c\" 'd' čćđšž")),
             "a&lt;b&gt; &amp; &quot;c&quot; &apos;d&apos; čćđšž");
   EXPECT_EQ(SvgEscapedText(std::string("x\x01y", 3)), "x y");
@@ -49,7 +41,7 @@ TEST(SvgText, ColoursAndEscapes) {
 }
 
 TEST_F(SvgElements, PrologOfTheCanvas) {
-  writer.WriteProlog(320, 240, Utf8ToCp1250("Trokut & <č>"), {255, 255, 255});
+  writer.WriteProlog(320, 240, Utf8ToCp1250("Trokut & <č>"), MakeRgb(255, 255, 255));
   writer.WriteClosing();
   EXPECT_EQ(writer.Text(), Crlf("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
                                 "<svg version=\"1.1\"\n"
@@ -64,11 +56,11 @@ TEST_F(SvgElements, PrologOfTheCanvas) {
 }
 
 TEST_F(SvgElements, LinesWidthsAndDashes) {
-  writer.WriteLine({0, 0}, {1, 2}, {4, 0, 0});
-  writer.WriteLine({0, 0}, {99, 0}, {6, 3, 1});
-  writer.WriteLine({0, 0}, {1, 0}, {0, 1, 2});
-  writer.WriteLine({0, 0}, {1, 0}, {0, 1, 3});
-  writer.WriteLine({0, 0}, {1, 0}, {0, 1, 4});
+  writer.WriteLine({0, 0}, {1, 2}, PenSpec{4, 0, 0});
+  writer.WriteLine({0, 0}, {99, 0}, PenSpec{6, 3, 1});
+  writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 2});
+  writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 3});
+  writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 4});
   EXPECT_EQ(writer.Text(),
             Crlf("<line x1=\"50\" y1=\"50\" x2=\"60\" y2=\"30\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"
                  "<line x1=\"50\" y1=\"50\" x2=\"101\" y2=\"50\" stroke=\"#0000ff\" stroke-width=\"3px\" "
@@ -84,15 +76,15 @@ TEST_F(SvgElements, LinesWidthsAndDashes) {
 TEST_F(SvgElements, PolylinesAndPolygons) {
   const DevicePoint points[3] = {{1, 2}, {3, 4}, {5, 6}};
   int last = 0;
-  writer.WritePolyline(points, last, {0, 0, 0}, 1);
+  writer.WritePolyline(points, last, MakeRgb(0, 0, 0), 1);
   EXPECT_EQ(last, -1);
   EXPECT_TRUE(writer.Text().empty());
   last = 2;
-  writer.WritePolyline(points, last, {255, 0, 0}, 2);
+  writer.WritePolyline(points, last, MakeRgb(255, 0, 0), 2);
   EXPECT_EQ(last, -1);
   writer.WritePolygon(points, 3, true, {}, -1, {}, 0);  // neither fill nor stroke: nothing
-  writer.WritePolygon(points, 3, false, {0, 0, 255}, -1, {}, 0);
-  writer.WritePolygon(points, 3, true, {}, 0, {255, 0, 0}, 0);
+  writer.WritePolygon(points, 3, false, MakeRgb(0, 0, 255), -1, {}, 0);
+  writer.WritePolygon(points, 3, true, {}, 0, MakeRgb(255, 0, 0), 0);
   EXPECT_EQ(writer.Text(),
             Crlf("<path d=\"M 1 2 L 3 4 5 6\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"2px\" />\n"
                  "<polygon fill=\"#0000ff\" stroke=\"#0000ff\" stroke-width=\"1px\" points=\"1,2 3,4 5,6\" />\n"
@@ -101,7 +93,7 @@ TEST_F(SvgElements, PolylinesAndPolygons) {
 
 TEST_F(SvgElements, HatchedFillsGetANewPatternEach) {
   const Point2 square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  writer.WriteWorldPolygon(square, 4, false, {255, 0, 0}, 1, {0, 0, 0}, 3);
+  writer.WriteWorldPolygon(square, 4, false, MakeRgb(255, 0, 0), 1, MakeRgb(0, 0, 0), 3);
   writer.WriteCircle({0, 0}, {0, 2}, {-1, 1, 0}, 6, 2);
   EXPECT_EQ(writer.Text(),
             Crlf("<defs>\n"
@@ -135,13 +127,13 @@ TEST_F(SvgElements, PatternsStopAt999PerFile) {
 
 TEST_F(SvgElements, CirclesArcsAndMarks) {
   writer.WriteCircle({0, 0}, {3, 4}, {-1, 1, 0}, -1, 0);  // neither stroke nor fill: nothing
-  writer.WriteCircle({0, 0}, {3, 4}, {4, 0, 0}, -1, 0);
-  writer.WriteArc({0, 0}, {1, 0}, 1.5707963267948966L, {6, 2, 0});
-  writer.WriteArc({0, 0}, {1, 0}, 4.0L, {6, 0, 0});
-  writer.WriteEllipse({5, 6}, 3, {255, 255, 0}, {0, 0, 0});
-  writer.WriteRect(1, 2, 3, 4, {0, 255, 0});
-  writer.WriteCrossMark(10, 20, 2, {0, 0, 0}, false);
-  writer.WriteCrossMark(10, 20, 2, {0, 0, 0}, true);
+  writer.WriteCircle({0, 0}, {3, 4}, PenSpec{4, 0, 0}, -1, 0);
+  writer.WriteArc({0, 0}, {1, 0}, 1.5707963267948966L, PenSpec{6, 2, 0});
+  writer.WriteArc({0, 0}, {1, 0}, 4.0L, PenSpec{6, 0, 0});
+  writer.WriteEllipse({5, 6}, 3, MakeRgb(255, 255, 0), MakeRgb(0, 0, 0));
+  writer.WriteRect(1, 2, 3, 4, MakeRgb(0, 255, 0));
+  writer.WriteCrossMark(10, 20, 2, MakeRgb(0, 0, 0), false);
+  writer.WriteCrossMark(10, 20, 2, MakeRgb(0, 0, 0), true);
   EXPECT_EQ(writer.Text(),
             Crlf("<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"
                  "<path d=\"M 60,50 a10,10 0  0,0  -10,-10\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"2px\" />\n"
@@ -153,9 +145,9 @@ TEST_F(SvgElements, CirclesArcsAndMarks) {
 }
 
 TEST_F(SvgElements, TextsArePlacedAnchoredAndEscaped) {
-  writer.WriteText(10, 100, Utf8ToCp1250("A & B <č>"), {0, 0, 0}, "Arial", 18, 1, 0);
-  writer.WriteText(10, 100, "x", {0, 0, 0}, "Arial", 18, 0, 1);
-  writer.WriteText(10, 100, "y", {0, 0, 0}, "Arial", 18, -1, -1);
+  writer.WriteText(10, 100, Utf8ToCp1250("A & B <č>"), MakeRgb(0, 0, 0), "Arial", 18, 1, 0);
+  writer.WriteText(10, 100, "x", MakeRgb(0, 0, 0), "Arial", 18, 0, 1);
+  writer.WriteText(10, 100, "y", MakeRgb(0, 0, 0), "Arial", 18, -1, -1);
   EXPECT_EQ(writer.Text(),
             Crlf("<text x=\"10\" y=\"100\" font-family=\"Arial\" font-size=\"21\" fill=\"#000000\" "
                  "text-anchor=\"start\"> A &amp; B &lt;č&gt; </text>\n"
@@ -166,8 +158,8 @@ TEST_F(SvgElements, TextsArePlacedAnchoredAndEscaped) {
 }
 
 TEST_F(SvgElements, FilledArrowheadIsAClosedFilledPolygon) {
-  writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, true, {4, 0, 0});
-  writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, false, {6, 2, 0});
+  writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, true, PenSpec{4, 0, 0});
+  writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, false, PenSpec{6, 2, 0});
   EXPECT_EQ(writer.Text(),
             Crlf("<polygon fill=\"#ff0000\" stroke=\"#ff0000\" stroke-width=\"1px\" points=\"40,45 50,50 40,55\" />\n"
                  "<line x1=\"40\" y1=\"45\" x2=\"50\" y2=\"50\" stroke=\"#0000ff\" stroke-width=\"2px\" />\n"
@@ -179,29 +171,29 @@ std::string FullPicture() {
   View view;
   view.SetPicture(400, 300);
   view.Recompute();
-  SvgWriter writer(view, TestPalette);
-  writer.WriteProlog(400, 300, Utf8ToCp1250("čćđšž & <trokut> \"1\".qlk"), {255, 255, 255});
-  writer.WriteLine({-5, 0}, {5, 0}, {0, 1, 0});
-  writer.WriteLine({0, -4}, {0, 4}, {4, 2, 2});
+  SvgWriter writer(view);
+  writer.WriteProlog(400, 300, Utf8ToCp1250("čćđšž & <trokut> \"1\".qlk"), MakeRgb(255, 255, 255));
+  writer.WriteLine({-5, 0}, {5, 0}, PenSpec{0, 1, 0});
+  writer.WriteLine({0, -4}, {0, 4}, PenSpec{4, 2, 2});
   const DevicePoint path[4] = {{10, 10}, {50, 40}, {90, 10}, {130, 40}};
   int last = 3;
-  writer.WritePolyline(path, last, {0, 127, 127}, 2);
+  writer.WritePolyline(path, last, MakeRgb(0, 127, 127), 2);
   const Point2 square[4] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
   for (int hatch = 0; hatch <= 6; ++hatch) {
     Point2 moved[4];
     for (int i = 0; i < 4; ++i) moved[i] = {square[i].x - Real(hatch), square[i].y - 4};
-    writer.WriteWorldPolygon(moved, 4, false, TestPalette(2 + hatch), hatch % 2 == 0 ? -1 : 1, {0, 0, 0}, hatch);
+    writer.WriteWorldPolygon(moved, 4, false, PaletteColor(2 + hatch), hatch % 2 == 0 ? -1 : 1, MakeRgb(0, 0, 0), hatch);
   }
-  writer.WriteCircle({2, -2}, {3, -2}, {6, 1, 0}, 11, 4);
-  writer.WriteArc({-2, 2}, {-1, 2}, 4, {13, 2, 0});
-  writer.WriteEllipse({200, 20}, 5, {255, 255, 0}, {0, 0, 0});
-  writer.WriteRect(300, 250, 40, 20, {0, 191, 63});
-  writer.WriteCrossMark(320, 40, 3, {0, 0, 0}, true);
-  writer.WriteCrossMark(330, 40, 3, {0, 0, 0}, false);
-  writer.WriteText(200, 150, Utf8ToCp1250("A'_7 čćđšž & <x> \"y\""), {0, 0, 0}, "Liberation Sans", 12, 0, 0);
-  writer.WriteText(200, 170, Utf8ToCp1250("–2 ČĆĐŠŽ"), {160, 47, 0}, "Liberation Serif", 10, 1, -1);
-  writer.WriteArrowhead({3.7L, 0.2L}, {4, 0}, {3.7L, -0.2L}, true, {4, 1, 0});
-  writer.WriteArrowhead({-0.2L, 3.7L}, {0, 4}, {0.2L, 3.7L}, false, {4, 1, 0});
+  writer.WriteCircle({2, -2}, {3, -2}, PenSpec{6, 1, 0}, 11, 4);
+  writer.WriteArc({-2, 2}, {-1, 2}, 4, PenSpec{13, 2, 0});
+  writer.WriteEllipse({200, 20}, 5, MakeRgb(255, 255, 0), MakeRgb(0, 0, 0));
+  writer.WriteRect(300, 250, 40, 20, MakeRgb(0, 191, 63));
+  writer.WriteCrossMark(320, 40, 3, MakeRgb(0, 0, 0), true);
+  writer.WriteCrossMark(330, 40, 3, MakeRgb(0, 0, 0), false);
+  writer.WriteText(200, 150, Utf8ToCp1250("A'_7 čćđšž & <x> \"y\""), MakeRgb(0, 0, 0), "Liberation Sans", 12, 0, 0);
+  writer.WriteText(200, 170, Utf8ToCp1250("–2 ČĆĐŠŽ"), MakeRgb(160, 47, 0), "Liberation Serif", 10, 1, -1);
+  writer.WriteArrowhead({3.7L, 0.2L}, {4, 0}, {3.7L, -0.2L}, true, PenSpec{4, 1, 0});
+  writer.WriteArrowhead({-0.2L, 3.7L}, {0, 4}, {0.2L, 3.7L}, false, PenSpec{4, 1, 0});
   writer.WriteClosing();
   return writer.Text();
 }
