@@ -6,6 +6,7 @@
 #include "ExternalReaders.h"
 #include "docwin/Palette.h"
 #include "draw/TOAKWing.h"
+#include "kernel/Constants.h"
 #include "kernel/RealText.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
@@ -151,6 +152,32 @@ TEST_F(DrawWinTest, LabelsWithTheFixedMetrics) {
   dc.ClearRecords();
   window_->DrawLabelText(dc, "x", {-1, 5, 5, 15}, 0, -1);
   EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(DrawWinTest, SegmentsAndArcsOnTheRecordingSurface) {
+  RecordingDeviceContext dc;
+  EXPECT_FALSE(window_->DrawClippedSegment(dc, {6, 0}, {7, 1}, true));
+  EXPECT_TRUE(dc.Records().empty());
+  EXPECT_TRUE(window_->DrawClippedSegment(dc, {6, 0}, {7, 1}, false));  // unclipped: clamped one pixel outside
+  ASSERT_EQ(dc.RecordsOf(DrawKind::Line).size(), 1u);
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Line)[0].points[0], (DevicePoint{201, 50}));
+  dc.ClearRecords();
+  EXPECT_TRUE(window_->DrawClippedSegment(dc, {-9, 0}, {0, 0}, true));
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Line)[0].points[0], (DevicePoint{1, 50}));  // one pixel inside the edge
+
+  dc.ClearRecords();
+  dc.SetBrush(DeviceBrush::Solid(MakeRgb(1, 2, 3)));
+  window_->DrawWorldArc(dc, {0, 0}, 1, 0.5L, 0.5L + 2 * PI);
+  ASSERT_EQ(dc.RecordsOf(DrawKind::Ellipse).size(), 1u);
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].brush.style, BrushStyle::Null);  // a full circle stays unfilled
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].points[0], (DevicePoint{80, 30}));
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].points[1], (DevicePoint{121, 71}));
+  EXPECT_EQ(dc.Brush().style, BrushStyle::Solid);
+  window_->DrawWorldArc(dc, {0, 0}, 1, 0, PI);
+  const auto arcs = dc.RecordsOf(DrawKind::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].points[2], (DevicePoint{120, 50}));
+  EXPECT_EQ(arcs[0].points[3], (DevicePoint{80, 50}));
 }
 
 TEST_F(DrawWinTest, ViewCommandsWalkBack) {
