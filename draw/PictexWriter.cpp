@@ -78,7 +78,8 @@ bool PictexWriter::WriteHeader() {
   out_ += "\\setcoordinatesystem units <" + xUnit + "cm," + yUnit + "cm>" + kEnd;
 
   const WorldRect& c = view_.Corners();
-  for (Point2 corner : {Point2{c.xmin, c.ymin}, Point2{c.xmin, c.ymax}, Point2{c.xmax, c.ymin}, Point2{c.xmax, c.ymax}}) {
+  const Point2 corners[4] = {{c.xmin, c.ymin}, {c.xmin, c.ymax}, {c.xmax, c.ymin}, {c.xmax, c.ymax}};
+  for (Point2 corner : corners) {
     out_ += "\\put {\\phantom{.}} at ";
     MeasurePair(corner);
     out_ += kEnd;

@@ -1,8 +1,8 @@
 #pragma once
 // The SVG 1.1 back end of the drawing layer: while an SVG export is open, the drawing primitives append one
 // element each here instead of drawing. Coordinates are the device pixels of the window's picture, so the
-// file shows exactly what the window shows. Palette indices are turned into colours by PaletteColor. The file is UTF-8: texts of the workbench (code page 1250) are
-// converted and XML-escaped.
+// file shows exactly what the window shows. Palette indices are turned into colours by PaletteColor. The file
+// is UTF-8: texts of the workbench (code page 1250) are converted and XML-escaped.
 #include <cstdint>
 #include <string>
 

@@ -115,7 +115,8 @@ ColorRef TOAKWing::ContrastingColor(int index) const {
 
 DevicePen TOAKWing::MakePen(const PenSpec& spec) const {
   const PenChoice choice = ChoosePen(spec, penOutput_);
-  return {ToPenStyle(choice.style), choice.width, choice.black ? MakeRgb(0, 0, 0) : ContrastingColor(choice.colorIndex)};
+  const ColorRef color = choice.black ? MakeRgb(0, 0, 0) : ContrastingColor(choice.colorIndex);
+  return {ToPenStyle(choice.style), choice.width, color};
 }
 
 DevicePen TOAKWing::MakePenFromValues(int16_t color, int16_t width, int16_t style) const {

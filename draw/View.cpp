@@ -96,7 +96,9 @@ bool View::PixelInPicture(int32_t x, int32_t y) const {
   return x >= 0 && x <= width_ && y >= 0 && y <= height_;
 }
 
-bool View::InView(Point2 p) const { return PointInRect2(p, corners_.xmin, corners_.xmax, corners_.ymin, corners_.ymax); }
+bool View::InView(Point2 p) const {
+  return PointInRect2(p, corners_.xmin, corners_.xmax, corners_.ymin, corners_.ymax);
+}
 
 DeviceRect View::WorldRectToDevice(const WorldRect& rect) const {
   DeviceRect out;

@@ -51,7 +51,8 @@ TEST_F(SvgElements, PrologOfTheCanvas) {
                                 "xmlns=\"http://www.w3.org/2000/svg\"\n"
                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
                                 "<title>Trokut &amp; &lt;č&gt;</title>\n"
-                                "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"#ffffff\" stroke=\"#ffffff\" />\n"
+                                "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"#ffffff\" "
+                                "stroke=\"#ffffff\" />\n"
                                 "</svg>\n"));
 }
 
@@ -138,7 +139,8 @@ TEST_F(SvgElements, CirclesArcsAndMarks) {
             Crlf("<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"
                  "<path d=\"M 60,50 a10,10 0  0,0  -10,-10\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"2px\" />\n"
                  "<path d=\"M 60,50 a10,10 0 1,0  -17,8\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"1px\" />\n"
-                 "<ellipse cx=\"5\" cy=\"6\" rx=\"3\" ry=\"3\" fill=\"#ffff00\" stroke=\"#000000\" stroke-width=\"1px\" />\n"
+                 "<ellipse cx=\"5\" cy=\"6\" rx=\"3\" ry=\"3\" fill=\"#ffff00\" stroke=\"#000000\" "
+                 "stroke-width=\"1px\" />\n"
                  "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" fill=\"#00ff00\" />\n"
                  "<path d=\"M 8 20 L 12 20 M 10 18 L 10 22 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"
                  "<path d=\"M 8 22 L 12 18 M 8 18 L 12 22 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"));
@@ -182,7 +184,8 @@ std::string FullPicture() {
   for (int hatch = 0; hatch <= 6; ++hatch) {
     Point2 moved[4];
     for (int i = 0; i < 4; ++i) moved[i] = {square[i].x - Real(hatch), square[i].y - 4};
-    writer.WriteWorldPolygon(moved, 4, false, PaletteColor(2 + hatch), hatch % 2 == 0 ? -1 : 1, MakeRgb(0, 0, 0), hatch);
+    const int32_t width = hatch % 2 == 0 ? -1 : 1;
+    writer.WriteWorldPolygon(moved, 4, false, PaletteColor(2 + hatch), width, MakeRgb(0, 0, 0), hatch);
   }
   writer.WriteCircle({2, -2}, {3, -2}, PenSpec{6, 1, 0}, 11, 4);
   writer.WriteArc({-2, 2}, {-1, 2}, 4, PenSpec{13, 2, 0});
@@ -190,7 +193,8 @@ std::string FullPicture() {
   writer.WriteRect(300, 250, 40, 20, MakeRgb(0, 191, 63));
   writer.WriteCrossMark(320, 40, 3, MakeRgb(0, 0, 0), true);
   writer.WriteCrossMark(330, 40, 3, MakeRgb(0, 0, 0), false);
-  writer.WriteText(200, 150, Utf8ToCp1250("A'_7 čćđšž & <x> \"y\""), MakeRgb(0, 0, 0), "Liberation Sans", 12, 0, 0);
+  const std::string text = Utf8ToCp1250("A'_7 čćđšž & <x> \"y\"");
+  writer.WriteText(200, 150, text, MakeRgb(0, 0, 0), "Liberation Sans", 12, 0, 0);
   writer.WriteText(200, 170, Utf8ToCp1250("–2 ČĆĐŠŽ"), MakeRgb(160, 47, 0), "Liberation Serif", 10, 1, -1);
   writer.WriteArrowhead({3.7L, 0.2L}, {4, 0}, {3.7L, -0.2L}, true, PenSpec{4, 1, 0});
   writer.WriteArrowhead({-0.2L, 3.7L}, {0, 4}, {0.2L, 3.7L}, false, PenSpec{4, 1, 0});

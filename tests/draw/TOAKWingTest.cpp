@@ -77,7 +77,8 @@ TEST_F(DrawWinTest, PensOnTheRecordingSurface) {
   metafile.metafileMultiplier = 9;
   window_->SetPenOutput(metafile);
   EXPECT_EQ(window_->MakePenFromValues(6, 2, 0).width, 18);
-  EXPECT_EQ(window_->CreateScaledPen(MakeRgb(1, 2, 3), 1, PenStyle::Dot), (DevicePen{PenStyle::Dot, 9, MakeRgb(1, 2, 3)}));
+  EXPECT_EQ(window_->CreateScaledPen(MakeRgb(1, 2, 3), 1, PenStyle::Dot),
+            (DevicePen{PenStyle::Dot, 9, MakeRgb(1, 2, 3)}));
 }
 
 TEST_F(DrawWinTest, DevicePenWidthFollowsTheDevice) {
