@@ -31,6 +31,24 @@ inline bool Run(const std::string& command, const std::filesystem::path& log) {
   return std::system(line.c_str()) == 0;
 }
 
+// The text with every line feed preceded by a carriage return, as the exports end their lines.
+inline std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// A copy of an SVG file with the SVG 1.1 document type after its XML declaration, for the validator.
+inline std::string WithSvgDoctype(const std::string& svg) {
+  const std::size_t afterDeclaration = svg.find("\r\n") + 2;
+  return svg.substr(0, afterDeclaration) +
+         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\r\n" +
+         svg.substr(afterDeclaration);
+}
+
 inline std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

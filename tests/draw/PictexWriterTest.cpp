@@ -17,14 +17,7 @@ View WideView() {
   return view;
 }
 
-std::string Crlf(std::string text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using export_check::Crlf;
 
 std::string Header(int mode) {
   const View view = WideView();

@@ -14,14 +14,7 @@ View SquareView() {
   return view;
 }
 
-std::string Crlf(std::string text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using export_check::Crlf;
 
 class SvgElements : public testing::Test {
  protected:
@@ -207,12 +200,8 @@ TEST(SvgWithReaders, ValidSvg11) {
   export_check::WriteExport("svg-full.svg", svg);
   if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
   // The prolog carries no document type; the copy that is validated gets the SVG 1.1 one.
-  const std::size_t afterDeclaration = svg.find("\r\n") + 2;
-  const std::string withDoctype =
-      svg.substr(0, afterDeclaration) +
-      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\r\n" +
-      svg.substr(afterDeclaration);
-  const std::filesystem::path copy = export_check::WriteExport("svg-full-doctype.svg", withDoctype);
+  const std::filesystem::path copy =
+      export_check::WriteExport("svg-full-doctype.svg", export_check::WithSvgDoctype(svg));
   const std::filesystem::path log = export_check::ExportFolder() / "svg-full-xmllint.log";
   EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
       << export_check::ReadText(log);

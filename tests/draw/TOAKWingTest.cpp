@@ -282,12 +282,8 @@ TEST_F(DrawWinTest, SvgExportValidatesAndRenders) {
   EXPECT_NE(svg.find("<polygon fill=\"#0000ff\""), std::string::npos);
   const std::filesystem::path kept = export_check::WriteExport("window-export.svg", svg);
   if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
-  const std::size_t afterDeclaration = svg.find("\r\n") + 2;
-  const std::filesystem::path copy = export_check::WriteExport(
-      "window-export-doctype.svg",
-      svg.substr(0, afterDeclaration) +
-          "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\r\n" +
-          svg.substr(afterDeclaration));
+  const std::filesystem::path copy =
+      export_check::WriteExport("window-export-doctype.svg", export_check::WithSvgDoctype(svg));
   const std::filesystem::path log = export_check::ExportFolder() / "window-export-xmllint.log";
   EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
       << export_check::ReadText(log);
