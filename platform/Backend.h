@@ -61,6 +61,15 @@ class NativeDialog {
   virtual void SetChecked(int id, bool checked) = 0;  // check boxes and radio buttons
   virtual bool IsChecked(int id) const = 0;
   virtual void EnableControl(int id, bool enabled) = 0;
+  // List boxes: lines in the order added; the selection is a line index, -1 for none.
+  virtual void ClearList(int id) = 0;
+  virtual void AddListItem(int id, const std::string& text) = 0;
+  virtual int ListCount(int id) const = 0;
+  virtual std::string ListItem(int id, int index) const = 0;
+  virtual void SelectListItem(int id, int index) = 0;
+  virtual int SelectedListItem(int id) const = 0;
+  // Gives the keyboard focus to a control.
+  virtual void FocusControl(int id) = 0;
   virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen; the size comes from the layout
   virtual void Move(int x, int y) = 0;   // the top-left corner; size and Z order stay
   virtual void SetVisible(bool visible) = 0;

@@ -33,3 +33,7 @@ inline constexpr int CM_QUERY_CLOSE = 361;
 // Drawing windows: toggles whose check marks RefreshMenuChecks keeps (49 is the same item as the frame's).
 inline constexpr int CM_COLOR_CHANGE_MODIFIES = 56;
 inline constexpr int CM_COLORED_BACKGROUND = 221;
+
+// Figure windows: expressions and user functions.
+inline constexpr int CM_SHOW_UNITS = 735;
+inline constexpr int CM_USER_FUNCTIONS = 965;
