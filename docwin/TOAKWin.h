@@ -97,6 +97,7 @@ class TOAKWin : public TPreWin {
   bool WriteSettings() const { return writeSettings_; }
   void SetWriteSettings(bool on) { writeSettings_ = on; }
   bool ColorChangeModifies() const { return colorChangeModifies_; }
+  bool ColoredBackground() const { return coloredBackground_; }
   int32_t AnimationDelay() const { return animationDelay_; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
   const std::vector<PaletteRgb>& LoadedPalette() const { return loadedPalette_; }

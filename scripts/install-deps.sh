@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n
   xvfb openbox xdotool
   poppler-utils
+  libxml2-utils w3c-sgml-lib librsvg2-bin texlive-pictures
 )
 
 missing=()

@@ -1,0 +1,91 @@
+// The PiCTeX and SVG exports of a drawing window: file and settings dialogs, the writers' life, and the file
+// written in one piece (beside the target, then renamed) when the export closes.
+#include <vector>
+
+#include "docwin/Palette.h"
+#include "draw/ExportDialogs.h"
+#include "draw/TOAKWing.h"
+#include "base/FileIo.h"
+#include "platform/MessageBox.h"
+#include "resources/Resources.h"
+#include "base/StatusCodes.h"
+#include "shell/TextUtilities.h"
+
+namespace {
+
+// Asks for the export file: an ordinary save dialog (any new name), then the overwrite question.
+bool ChooseExportFile(TOAKWing& window, FileDialogData& data, int filterText, const char* extension) {
+  data.filter = ResourceString(filterText);
+  data.defaultExtension = extension;
+  if (data.path.empty()) data.path = std::string(ResourceString(29)) + "." + extension;
+  if (!RunSaveFileDialog(&window, data)) return false;
+  return window.ConfirmOverwrite(data.path);
+}
+
+}  // namespace
+
+bool TOAKWing::WriteExport(const std::string& path, const std::string& text, int successText) {
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  if (!WriteFileAtomically(path, bytes)) {
+    ErrorBox(ERR_CANNOT_SAVE);
+    return false;
+  }
+  MessageBox(this, ResourceString(successText), ResourceString(88));
+  return true;
+}
+
+bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
+  if (PictexActive() || SvgActive()) return false;
+  pictexFile_.path.clear();
+  if (!ChooseExportFile(*this, pictexFile_, 98, "tex")) return false;
+  PictexSettings settings = pictexSettings;
+  settings.boxNumber = 1;
+  settings.blankFactor = 0;
+  TTeXDlg dialog(*this, settings);
+  if (dialog.Execute() != kIdOk) return false;
+  pictexSettings.mode = settings.mode;
+  pictexSettings.widthCm = settings.widthCm;
+  RecomputeView();
+  Real blankRadius = 0;
+  if (withBlankRadius) {
+    const DeviceSize letter = LetterExtent();
+    blankRadius = PictexBlankRadius(letter.width, letter.height, settings.blankFactor, GetView().UnitsPerPixel().x);
+  }
+  pictex_ = std::make_unique<PictexWriter>(GetView(), numberFormat, settings, blankRadius);
+  exportPath_ = pictexFile_.path;
+  if (!pictex_->WriteHeader()) ErrorBox(ERR_CONTRADICTORY_DATA);
+  return true;
+}
+
+bool TOAKWing::ClosePictexFile() {
+  if (!PictexActive()) return false;
+  pictex_->WriteClosing();
+  const std::string text = pictex_->Text();
+  pictex_.reset();
+  return WriteExport(exportPath_, text, 89);
+}
+
+bool TOAKWing::OpenSvgFile() {
+  if (PictexActive() || SvgActive()) return false;
+  svgFile_.path.clear();
+  if (!ChooseExportFile(*this, svgFile_, 97, "svg")) return false;
+  RecomputeView();
+  int32_t width = GetView().PictureWidth();
+  int32_t height = GetView().PictureHeight();
+  TSVGDlg dialog(*this, width, height);
+  if (dialog.Execute() != kIdOk) return false;
+  std::string title;
+  FileTitle(title, DocumentPath());
+  svg_ = std::make_unique<SvgWriter>(GetView());
+  svg_->WriteProlog(width, height, title, PaletteColor(ColorSlots()[0]));
+  exportPath_ = svgFile_.path;
+  return true;
+}
+
+bool TOAKWing::CloseSvgFile() {
+  if (!SvgActive()) return false;
+  svg_->WriteClosing();
+  const std::string text = svg_->Text();
+  svg_.reset();
+  return WriteExport(exportPath_, text, 92);
+}
