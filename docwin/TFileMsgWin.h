@@ -96,6 +96,11 @@ class TFileMsgWin : public Window {
   const WindowPlacement& Placement() const { return placement_; }
   const PrintFormat& GetPrintFormat() const { return printFormat_; }
   const std::string& SettingsFileName() const { return settingsFileName_; }
+  const std::string& MainHelpName() const { return mainHelpName_; }
+  // Empty for a topic the window does not name.
+  std::string HelpTopic(int topic) const {
+    return topic >= 0 && topic < 13 ? helpTopics_[static_cast<size_t>(topic)] : std::string();
+  }
   const std::string& IconName() const { return iconName_; }
   // The file title of the document path, as the caption shows it.
   std::string DocumentTitle() const;
@@ -114,7 +119,11 @@ class TFileMsgWin : public Window {
     documentFile_.defaultExtension = defaultExtension;
   }
   void SetSettingsFileName(const std::string& name) { settingsFileName_ = name; }
-  void SetMainHelpName(const std::string& name) { mainHelpName_ = name; }
+  void SetMainHelpName(const std::string& name) { mainHelpName_ = name.substr(0, 19); }
+  // Help topics 0 to 12 (CM_HELP_TOPIC0 and following); other numbers are ignored.
+  void SetHelpTopic(int topic, const std::string& name) {
+    if (topic >= 0 && topic < 13) helpTopics_[static_cast<size_t>(topic)] = name.substr(0, 19);
+  }
   void SetFileVersion(int32_t version) { fileVersion_ = version; }
   // The pause with the saving caption shown (BusyDelay units; 500 unless a window kind wants another).
   void SetSaveDelay(int delay) { saveDelay_ = delay; }

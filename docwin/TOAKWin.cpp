@@ -1,10 +1,51 @@
 #include "docwin/TOAKWin.h"
 
-#include "resources/CommandIds.h"
+#include "docwin/TNoteWin.h"
+#include "docwin/TTextWin.h"
+#include "kernel/RealText.h"
 #include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "shell/AskInteger.h"
+#include "shell/NumberText.h"
+#include "shell/StatusCodes.h"
+#include "shell/TGenDlg.h"
 
 #include <cstdint>
 #include <cstring>
+
+const CommandEntry<TOAKWin> TOAKWin::kCommands[] = {
+    {CM_HELP, &TOAKWin::CmHelp, nullptr},
+    {CM_HELP_TOPIC0 + 0, &TOAKWin::CmHelpTopicN<0>, nullptr},
+    {CM_HELP_TOPIC0 + 1, &TOAKWin::CmHelpTopicN<1>, nullptr},
+    {CM_HELP_TOPIC0 + 2, &TOAKWin::CmHelpTopicN<2>, nullptr},
+    {CM_HELP_TOPIC0 + 3, &TOAKWin::CmHelpTopicN<3>, nullptr},
+    {CM_HELP_TOPIC0 + 4, &TOAKWin::CmHelpTopicN<4>, nullptr},
+    {CM_HELP_TOPIC0 + 5, &TOAKWin::CmHelpTopicN<5>, nullptr},
+    {CM_HELP_TOPIC0 + 6, &TOAKWin::CmHelpTopicN<6>, nullptr},
+    {CM_HELP_TOPIC0 + 7, &TOAKWin::CmHelpTopicN<7>, nullptr},
+    {CM_HELP_TOPIC0 + 8, &TOAKWin::CmHelpTopicN<8>, nullptr},
+    {CM_HELP_TOPIC0 + 9, &TOAKWin::CmHelpTopicN<9>, nullptr},
+    {CM_HELP_TOPIC0 + 10, &TOAKWin::CmHelpTopicN<10>, nullptr},
+    {CM_HELP_TOPIC0 + 11, &TOAKWin::CmHelpTopicN<11>, nullptr},
+    {CM_HELP_TOPIC0 + 12, &TOAKWin::CmHelpTopicN<12>, nullptr},
+    {CM_DECIMALS, &TOAKWin::CmDecimals, nullptr},
+    {CM_ANIMATION_DELAY, &TOAKWin::CmAnimationDelay, nullptr},
+    {CM_NEW, &TOAKWin::CmNew, nullptr},
+    {CM_COLORED_BACKGROUND, &TOAKWin::CmColoredBackground, nullptr},
+    {CM_USE_SUGGESTED, &TOAKWin::CmUseSuggested, nullptr},
+    {CM_COLOR_CHANGE_MODIFIES, &TOAKWin::CmColorChangeModifies, nullptr},
+    {CM_NOTEBOOK, &TOAKWin::CmNotebook, &TOAKWin::CeNotebook},
+};
+
+namespace {
+std::string StringText(int id) {
+  const char* text = ResourceString(id);
+  return text != nullptr ? text : "";
+}
+// The font slot of the text windows.
+constexpr int32_t kTextWindowFontSlot = 2;
+}  // namespace
 
 TOAKWin::TOAKWin(Window* parent, const std::string& title)
     : TFileMsgWin(parent, title), fonts_(DefaultFontSlots(96)) {
@@ -14,6 +55,19 @@ TOAKWin::TOAKWin(Window* parent, const std::string& title)
 void TOAKWin::SetupWindow() {
   TFileMsgWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
+  const std::string helpTitle = StringText(297).substr(0, 50);
+  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringText(25), StringText(25), kTextWindowFontSlot));
+  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringText(25), StringText(25), kTextWindowFontSlot));
+  listWindow_->Create();
+  listWindow_->HideWindow();
+  helpWindow_->Create();
+  helpWindow_->HideWindow();
+  if (notebookEnabled) {
+    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringText(93) + ".txt", "", kTextWindowFontSlot));
+    noteWindow_->Create();
+    noteWindow_->TFileMsgWin::HideWindow();
+    noteWindow_->ClearNotebook();
+  }
   const WindowPlacement& placement = Placement();
   SetFrame({placement.x, placement.y, placement.width, placement.height});
 }
@@ -23,7 +77,104 @@ void TOAKWin::CleanupWindow() {
   TFileMsgWin::CleanupWindow();
 }
 
-bool TOAKWin::CanClose() { return QuerySaveChanges(); }
+bool TOAKWin::CanClose() {
+  if (notebookEnabled && noteWindow_ != nullptr && noteWindow_->Edit().modified) SetModified();
+  return QuerySaveChanges();
+}
+
+bool TOAKWin::HandleCommand(int id) { return RunCommandFrom(kCommands, *this, id) || TFileMsgWin::HandleCommand(id); }
+
+bool TOAKWin::QueryCommand(int id, CommandState& state) {
+  return QueryCommandFrom(kCommands, *this, id, state) || TFileMsgWin::QueryCommand(id, state);
+}
+
+void TOAKWin::FormatMeasure(Real x, std::string& output) const {
+  FormatReal(x, numberFormat_.fieldWidth, numberFormat_.decimals, output);
+}
+
+void TOAKWin::CmHelp() { ShowHelpText(TextName{MainHelpName().c_str()}, nullptr); }
+
+void TOAKWin::CmHelpTopic(int topic) {
+  const std::string name = HelpTopic(topic);
+  ShowHelpText(TextName{name.c_str()}, nullptr);
+}
+
+void TOAKWin::CmDecimals() {
+  std::string decimals = std::to_string(numberFormat_.decimals);
+  std::string width = std::to_string(numberFormat_.fieldWidth);
+  bool scientific = numberFormat_.scientific;
+  bool replaceE = numberFormat_.replaceE;
+  TGenBoolDlg dialog(this, DialogName{"DP"}, &scientific, &replaceE, 10, {&decimals, &width});
+  if (dialog.Execute() != kIdOk) return;
+  const int32_t d = ParseLeadingInteger(decimals);
+  if (d < 0 || d > kMostDecimals) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return;
+  }
+  numberFormat_.decimals = static_cast<int16_t>(d);
+  numberFormat_.fieldWidth = FieldWidthForDecimals(d, scientific);
+  numberFormat_.scientific = scientific;
+  numberFormat_.replaceE = replaceE;
+  DecimalsChanged();
+}
+
+void TOAKWin::CmAnimationDelay() {
+  int32_t delay = animationDelay_;
+  if (AskInteger(this, StringText(5), StringText(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
+}
+
+void TOAKWin::CmNew() {
+  if (QuerySaveChanges()) NewDocument();
+}
+
+void TOAKWin::CmColoredBackground() {
+  coloredBackground_ = !coloredBackground_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmUseSuggested() {
+  useSuggested_ = !useSuggested_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmColorChangeModifies() {
+  colorChangeModifies_ = !colorChangeModifies_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmNotebook() {
+  if (!notebookEnabled || noteWindow_ == nullptr || !CheckPermission(4)) return;
+  noteWindow_->ShowWindow();
+  SetModified();
+}
+
+int TOAKWin::PollAnimationKey() {
+  PendingKey key;
+  if (keySource_ == nullptr || !keySource_->TakeKeyDown(key)) return 0;
+  if (TranslateAccelerator(key.key, key.modifiers)) return kAcceleratorKeyCode;
+  return AnimationKeyCode(key);
+}
+
+std::vector<std::unique_ptr<TOAKWin>> TOAKWin::ReadBatchDocuments(const std::vector<std::string>& paths,
+                                                                  std::vector<BatchFailure>& failures) {
+  std::vector<std::unique_ptr<TOAKWin>> documents;
+  for (const std::string& path : paths) {
+    if (documents.size() + failures.size() >= 12) break;
+    std::unique_ptr<TOAKWin> document = MakeBatchDocument();
+    if (document == nullptr) {
+      failures.push_back({path, ERR_CANNOT_OPEN});
+      continue;
+    }
+    document->SetDocumentPath(path, true);
+    const int16_t status = document->ReadDocument();
+    if (status > 0) {
+      failures.push_back({path, status});
+      continue;
+    }
+    documents.push_back(std::move(document));
+  }
+  return documents;
+}
 
 void TOAKWin::SetMouseToolMode(int16_t mode) {
   if (mode == mouseToolMode_) return;
@@ -84,9 +235,22 @@ std::string HelpTextBody(const char* text) {
   return body;
 }
 
-void TOAKWin::ShowHelpText(TextName resource, const char* /*keyword*/) {
-  const TextResource* help = FindTextResource(resource);
-  if (help == nullptr) return;
-  // Until the help text window exists, the text is shown in a message box.
-  MessageBox(this, HelpTextBody(help->text), resource.name, MessageBoxButtons::Ok);
+void TOAKWin::ShowHelpText(TextName resource, const char* keyword) {
+  const TextResource* help =
+      resource.name != nullptr && resource.name[0] != 0 ? FindTextResource(resource) : nullptr;
+  if (help == nullptr) {
+    ErrorBox(ERR_CANNOT_OPEN);
+    return;
+  }
+  const std::string body = HelpTextBody(help->text);
+  if (helpWindow_ != nullptr) {
+    helpWindow_->SetStoredText(body);
+    helpWindow_->ShowTextBuffer();
+    if (keyword != nullptr && keyword[0] != 0) {
+      helpWindow_->SetFindPattern(keyword);
+      helpWindow_->FindText(keyword);
+    }
+  }
+  // The screen shows the help text in a message box until the text windows have their own view.
+  MessageBox(this, body, resource.name, MessageBoxButtons::Ok);
 }

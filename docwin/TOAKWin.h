@@ -6,14 +6,20 @@
 // BeginDocumentRead (0: refused, 11; above FormatVersion(): AbandonDocumentRead, 8), its blocks from
 // OpenFile().In() into a fresh state, then EndDocumentRead, which takes the header over only when every read
 // succeeded; only then does the class replace its document with what it read.
+#include "docwin/AnimationKey.h"
 #include "docwin/FontSlot.h"
+#include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
 #include "docwin/SettingsHeader.h"
 #include "docwin/TFileMsgWin.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TTextWin;
+class TNoteWin;
 
 class TOAKWin : public TFileMsgWin {
  public:
@@ -61,14 +67,48 @@ class TOAKWin : public TFileMsgWin {
   bool LoadSettingsFile();
   std::string SettingsFilePath() const;
 
-  // Shows a help text resource (code page 1250), cut at the end marker "???" and at 64000 characters.
+  // Shows a help text resource (code page 1250), cut at the end marker "???" and at 64000 characters. With a
+  // keyword the help window finds its first occurrence and keeps it for the next search. Unknown name: message 11.
   void ShowHelpText(TextName resource, const char* keyword);
+
+  // One key pressed during an animation or a slow replay: 0 when none waits, 81 for an accelerator key (after its
+  // command ran), else the character or key code with a to z as capitals.
+  int PollAnimationKey();
+  // Where PollAnimationKey takes its keys from (not owned; none: no key ever waits).
+  void SetPendingKeySource(PendingKeySource* source) { keySource_ = source; }
+
+  // Batch printing reads each file into a separate hidden document of the window's own kind, so the printing
+  // window keeps its document. The kind makes that document; none: the kind cannot print batches.
+  virtual std::unique_ptr<TOAKWin> MakeBatchDocument() { return nullptr; }
+  struct BatchFailure {
+    std::string path;
+    int16_t status = 0;
+  };
+  // The documents read from the paths, in order (at most 12); a file that cannot be read is left out and listed
+  // in `failures` with its status.
+  std::vector<std::unique_ptr<TOAKWin>> ReadBatchDocuments(const std::vector<std::string>& paths,
+                                                           std::vector<BatchFailure>& failures);
+
+  // The number format of every measure the window shows.
+  const NumberFormat& GetNumberFormat() const { return numberFormat_; }
+  void SetNumberFormat(const NumberFormat& format) { numberFormat_ = format; }
+  void FormatMeasure(Real x, std::string& output) const;
+
+  // The text windows, created by the set-up (the notebook only when it is enabled).
+  TTextWin* ListWindow() const { return listWindow_; }
+  TTextWin* HelpWindow() const { return helpWindow_; }
+  TNoteWin* NoteWindow() const { return noteWindow_; }
+
+  bool HandleCommand(int id) override;
+  bool QueryCommand(int id, CommandState& state) override;
 
   // State.
   bool SettingsRead() const { return settingsRead_; }
   bool WriteSettings() const { return writeSettings_; }
   void SetWriteSettings(bool on) { writeSettings_ = on; }
   bool ColorChangeModifies() const { return colorChangeModifies_; }
+  bool ColoredBackground() const { return coloredBackground_; }
+  bool UseSuggested() const { return useSuggested_; }
   int32_t AnimationDelay() const { return animationDelay_; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
   const FontSlots& Fonts() const { return fonts_; }
@@ -87,6 +127,26 @@ class TOAKWin : public TFileMsgWin {
   bool PlacementFitsScreen(const WindowPlacement& placement) const;
 
  private:
+  void CmHelp();
+  void CmHelpTopic(int topic);
+  template <int Topic>
+  void CmHelpTopicN() { CmHelpTopic(Topic); }
+  void CmDecimals();
+  void CmAnimationDelay();
+  void CmNew();
+  void CmColoredBackground();
+  void CmUseSuggested();
+  void CmColorChangeModifies();
+  void CmNotebook();
+  void CeNotebook(CommandState& state) { state.enabled = notebookEnabled && noteWindow_ != nullptr; }
+
+  static const CommandEntry<TOAKWin> kCommands[21];
+
+  PendingKeySource* keySource_ = nullptr;
+  NumberFormat numberFormat_;
+  TTextWin* listWindow_ = nullptr;
+  TTextWin* helpWindow_ = nullptr;
+  TNoteWin* noteWindow_ = nullptr;
   bool writeSettings_ = true;
   bool settingsRead_ = false;
   bool colorChangeModifies_ = true;
