@@ -151,7 +151,15 @@ void TOAKWin::CmNotebook() {
 int TOAKWin::PollAnimationKey() {
   PendingKey key;
   if (keySource_ == nullptr || !keySource_->TakeKeyDown(key)) return 0;
-  if (TranslateAccelerator(key.key, key.modifiers)) return kAcceleratorKeyCode;
+  // A key of the accelerator table runs its command (when it is enabled) and stops the loop.
+  if (const AcceleratorResource* table = Accelerators(); table != nullptr) {
+    for (int i = 0; i < table->count; ++i) {
+      if (table->entries[i].key == key.key && table->entries[i].modifiers == key.modifiers) {
+        ExecuteCommand(table->entries[i].command);
+        return kAcceleratorKeyCode;
+      }
+    }
+  }
   return AnimationKeyCode(key);
 }
 
