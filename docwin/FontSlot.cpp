@@ -3,21 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::string LogFontRecord::FaceName() const { return std::string(faceName.data(), strnlen(faceName.data(), faceName.size())); }
-
-void LogFontRecord::SetFaceName(const std::string& name) {
-  faceName.fill(0);
-  std::memcpy(faceName.data(), name.data(), std::min(name.size(), faceName.size() - 1));
-}
-
-bool operator==(const LogFontRecord& a, const LogFontRecord& b) {
-  return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
-         a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
-         a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
-         a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality &&
-         a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
-}
-
 void WriteLogFont(BinWriter& out, const LogFontRecord& font) {
   out.I32(font.height);
   out.I32(font.width);

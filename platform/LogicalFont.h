@@ -1,0 +1,44 @@
+#pragma once
+// The logical-font record the drawing code and the stored documents share: the 60 bytes of height, width,
+// escapement, orientation, weight, eight style bytes and a 32-byte face name. A negative height is the character
+// height in device pixels (without the internal leading); the escapement turns the text base line, in tenths of
+// a degree counter-clockwise.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+struct LogFontRecord {
+  int32_t height = 0;
+  int32_t width = 0;
+  int32_t escapement = 0;
+  int32_t orientation = 0;
+  int32_t weight = 0;  // 400 normal, 700 bold
+  uint8_t italic = 0;
+  uint8_t underline = 0;
+  uint8_t strikeOut = 0;
+  uint8_t charSet = 0;  // 238 Eastern Europe (code page 1250), 2 the symbol set
+  uint8_t outPrecision = 0;
+  uint8_t clipPrecision = 0;
+  uint8_t quality = 0;
+  uint8_t pitchAndFamily = 0;
+  std::array<char, 32> faceName{};  // zero-terminated
+
+  std::string FaceName() const { return std::string(faceName.data(), strnlen(faceName.data(), faceName.size())); }
+  // Cut to 31 bytes.
+  void SetFaceName(const std::string& name) {
+    faceName.fill(0);
+    std::memcpy(faceName.data(), name.data(), std::min(name.size(), faceName.size() - 1));
+  }
+};
+
+inline bool operator==(const LogFontRecord& a, const LogFontRecord& b) {
+  return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
+         a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
+         a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality &&
+         a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
+}
+
+inline constexpr size_t kLogFontSize = 60;

@@ -1,0 +1,259 @@
+#include "platform/headless/RecordingDeviceContext.h"
+
+#include <algorithm>
+
+namespace {
+
+int FontEm(const LogFontRecord& font) {
+  const int h = font.height < 0 ? -font.height : font.height;
+  return h == 0 ? 16 : h;
+}
+
+int CharWidth(const LogFontRecord& font) {
+  return font.width > 0 ? font.width : std::max(1, FontEm(font) / 2);
+}
+
+ColorRef Combine(ColorRef source, ColorRef dest, RasterOp op) {
+  switch (op) {
+    case RasterOp::Copy: return source;
+    case RasterOp::Xor: return (source ^ dest) & 0xFFFFFF;
+    case RasterOp::NotXor: return ~(source ^ dest) & 0xFFFFFF;
+  }
+  return source;
+}
+
+const char* KindName(DrawKind kind) {
+  switch (kind) {
+    case DrawKind::Line: return "Line";
+    case DrawKind::Polyline: return "Polyline";
+    case DrawKind::Arc: return "Arc";
+    case DrawKind::Polygon: return "Polygon";
+    case DrawKind::Rectangle: return "Rectangle";
+    case DrawKind::Ellipse: return "Ellipse";
+    case DrawKind::Chord: return "Chord";
+    case DrawKind::Pie: return "Pie";
+    case DrawKind::FillRect: return "FillRect";
+    case DrawKind::Pixel: return "Pixel";
+    case DrawKind::Text: return "Text";
+    case DrawKind::Bitmap: return "Bitmap";
+  }
+  return "?";
+}
+
+std::string PenText(const DevicePen& pen) {
+  static const char* const styles[] = {"solid", "dot", "dash", "dashdot", "dashdotdot", "null"};
+  if (pen.style == PenStyle::Null) return "pen null";
+  return std::string("pen ") + styles[static_cast<int>(pen.style)] + " " + std::to_string(pen.width) + " " +
+         ColorHex(pen.color);
+}
+
+std::string BrushText(const DeviceBrush& brush) {
+  switch (brush.style) {
+    case BrushStyle::Null: return "brush null";
+    case BrushStyle::Solid: return "brush " + ColorHex(brush.color);
+    case BrushStyle::Hatched:
+      return "brush hatch" + std::to_string(static_cast<int>(brush.hatch)) + " " + ColorHex(brush.color);
+  }
+  return "brush ?";
+}
+
+bool HasPen(DrawKind kind) { return kind != DrawKind::FillRect && kind != DrawKind::Pixel && kind != DrawKind::Text && kind != DrawKind::Bitmap; }
+bool HasBrush(DrawKind kind) {
+  return kind == DrawKind::Polygon || kind == DrawKind::Rectangle || kind == DrawKind::Ellipse ||
+         kind == DrawKind::Chord || kind == DrawKind::Pie || kind == DrawKind::FillRect;
+}
+
+}  // namespace
+
+std::string DescribeRecord(const DrawRecord& r) {
+  std::string out = KindName(r.kind);
+  out += ' ';
+  for (size_t i = 0; i < r.points.size(); ++i) {
+    if (i > 0) out += '-';
+    out += "(" + std::to_string(r.points[i].x) + "," + std::to_string(r.points[i].y) + ")";
+  }
+  if (r.kind == DrawKind::Text) out += " \"" + r.text + "\" " + ColorHex(r.color);
+  if (r.kind == DrawKind::Pixel) out += " " + ColorHex(r.color);
+  if (HasPen(r.kind)) out += " " + PenText(r.pen);
+  if (HasBrush(r.kind)) out += " " + BrushText(r.brush);
+  if (r.op == RasterOp::Xor) out += " xor";
+  if (r.op == RasterOp::NotXor) out += " notxor";
+  return out;
+}
+
+RecordingDeviceContext::RecordingDeviceContext(DeviceCaps caps, Bitmap* target) : caps_(caps), target_(target) {
+  if (target_ != nullptr) {
+    caps_.horzRes = target_->Width();
+    caps_.vertRes = target_->Height();
+  }
+}
+
+DeviceCaps RecordingDeviceContext::DefaultCaps() {
+  DeviceCaps caps;
+  caps.technology = DeviceTechnology::Display;
+  caps.horzRes = 1280;
+  caps.vertRes = 1024;
+  caps.horzSizeMm = 1280 * 254 / 960;
+  caps.vertSizeMm = 1024 * 254 / 960;
+  caps.logPixelsX = caps.logPixelsY = 96;
+  return caps;
+}
+
+DeviceCaps RecordingDeviceContext::PrinterCaps(int ppi, bool color) {
+  DeviceCaps caps;
+  caps.technology = DeviceTechnology::Printer;
+  caps.logPixelsX = caps.logPixelsY = ppi;
+  caps.physicalWidth = 210 * ppi * 10 / 254;
+  caps.physicalHeight = 297 * ppi * 10 / 254;
+  caps.physicalOffsetX = caps.physicalOffsetY = ppi / 6;
+  caps.horzRes = caps.physicalWidth - 2 * caps.physicalOffsetX;
+  caps.vertRes = caps.physicalHeight - 2 * caps.physicalOffsetY;
+  caps.horzSizeMm = caps.horzRes * 254 / (ppi * 10);
+  caps.vertSizeMm = caps.vertRes * 254 / (ppi * 10);
+  caps.color = color;
+  caps.bitsPerPixel = color ? 24 : 1;
+  return caps;
+}
+
+std::vector<DrawRecord> RecordingDeviceContext::RecordsOf(DrawKind kind) const {
+  std::vector<DrawRecord> out;
+  std::copy_if(records_.begin(), records_.end(), std::back_inserter(out),
+               [kind](const DrawRecord& r) { return r.kind == kind; });
+  return out;
+}
+
+std::vector<std::string> RecordingDeviceContext::Describe() const {
+  std::vector<std::string> out;
+  for (const DrawRecord& r : records_) out.push_back(DescribeRecord(r));
+  return out;
+}
+
+DrawRecord& RecordingDeviceContext::Add(DrawKind kind, std::vector<DevicePoint> points) {
+  const DeviceDrawingState& s = State();
+  DrawRecord r;
+  r.kind = kind;
+  r.points = std::move(points);
+  r.pen = s.pen;
+  r.brush = s.brush;
+  r.op = s.rasterOp;
+  r.fillMode = s.fillMode;
+  r.color = s.textColor;
+  r.backgroundColor = s.backgroundColor;
+  r.backgroundMode = s.backgroundMode;
+  r.font = s.font;
+  r.align = s.align;
+  r.clipped = s.clipped;
+  records_.push_back(std::move(r));
+  return records_.back();
+}
+
+void RecordingDeviceContext::AddBoxed(DrawKind kind, const DeviceRect& b, DevicePoint start, DevicePoint end) {
+  Add(kind, {{b.left, b.top}, {b.right, b.bottom}, start, end});
+}
+
+void RecordingDeviceContext::PaintPixel(int x, int y, ColorRef color, RasterOp op) {
+  if (target_ == nullptr || !target_->Contains(x, y)) return;
+  target_->SetPixel(x, y, Combine(color, target_->Pixel(x, y), op));
+}
+
+void RecordingDeviceContext::PaintRect(const DeviceRect& rect, ColorRef color, RasterOp op) {
+  if (target_ == nullptr) return;
+  const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+  const int right = std::min(rect.right, target_->Width()), bottom = std::min(rect.bottom, target_->Height());
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) PaintPixel(x, y, color, op);
+  }
+}
+
+void RecordingDeviceContext::LineTo(int x, int y) {
+  Add(DrawKind::Line, {CurrentPosition(), {x, y}});
+  MoveTo(x, y);
+}
+
+void RecordingDeviceContext::Polyline(std::span<const DevicePoint> points) {
+  Add(DrawKind::Polyline, {points.begin(), points.end()});
+}
+
+void RecordingDeviceContext::Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
+  AddBoxed(DrawKind::Arc, bounds, start, end);
+}
+
+void RecordingDeviceContext::Polygon(std::span<const DevicePoint> points) {
+  Add(DrawKind::Polygon, {points.begin(), points.end()});
+}
+
+void RecordingDeviceContext::Rectangle(const DeviceRect& rect) {
+  Add(DrawKind::Rectangle, {{rect.left, rect.top}, {rect.right, rect.bottom}});
+  const DeviceDrawingState& s = State();
+  if (s.brush.style == BrushStyle::Solid) PaintRect(rect, s.brush.color, s.rasterOp);
+  if (s.pen.style == PenStyle::Solid && s.pen.width <= 1 && rect.Width() > 0 && rect.Height() > 0) {
+    PaintRect({rect.left, rect.top, rect.right, rect.top + 1}, s.pen.color, s.rasterOp);
+    PaintRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, s.pen.color, s.rasterOp);
+    PaintRect({rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, s.pen.color, s.rasterOp);
+    PaintRect({rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, s.pen.color, s.rasterOp);
+  }
+}
+
+void RecordingDeviceContext::Ellipse(const DeviceRect& bounds) {
+  Add(DrawKind::Ellipse, {{bounds.left, bounds.top}, {bounds.right, bounds.bottom}});
+}
+
+void RecordingDeviceContext::Chord(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
+  AddBoxed(DrawKind::Chord, bounds, start, end);
+}
+
+void RecordingDeviceContext::Pie(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
+  AddBoxed(DrawKind::Pie, bounds, start, end);
+}
+
+void RecordingDeviceContext::FillRect(const DeviceRect& rect, const DeviceBrush& brush) {
+  Add(DrawKind::FillRect, {{rect.left, rect.top}, {rect.right, rect.bottom}}).brush = brush;
+  if (brush.style == BrushStyle::Solid) PaintRect(rect, brush.color, State().rasterOp);
+}
+
+void RecordingDeviceContext::SetPixel(int x, int y, ColorRef color) {
+  Add(DrawKind::Pixel, {{x, y}}).color = color;
+  PaintPixel(x, y, color, RasterOp::Copy);
+}
+
+ColorRef RecordingDeviceContext::Pixel(int x, int y) const {
+  if (target_ == nullptr) return kNoColor;
+  return target_->Pixel(x, y);
+}
+
+void RecordingDeviceContext::TextOut(int x, int y, std::string_view text) {
+  Add(DrawKind::Text, {{x, y}}).text = std::string(text);
+}
+
+DeviceSize RecordingDeviceContext::TextExtent(std::string_view text) const {
+  const LogFontRecord& font = State().font;
+  return {static_cast<int>(text.size()) * CharWidth(font), FontEm(font)};
+}
+
+TextMetrics RecordingDeviceContext::GetTextMetrics() const {
+  const LogFontRecord& font = State().font;
+  TextMetrics m;
+  m.height = FontEm(font);
+  m.descent = m.height / 5;
+  m.ascent = m.height - m.descent;
+  m.averageCharWidth = m.maxCharWidth = CharWidth(font);
+  return m;
+}
+
+void RecordingDeviceContext::DrawBitmap(int x, int y, DeviceSize size, const Bitmap& bitmap, int srcX, int srcY,
+                                        RasterOp op) {
+  DrawRecord& r = Add(DrawKind::Bitmap, {{x, y}, {size.width, size.height}, {srcX, srcY}});
+  r.op = op;
+  if (target_ == nullptr) return;
+  for (int dy = 0; dy < size.height; ++dy) {
+    for (int dx = 0; dx < size.width; ++dx) {
+      if (bitmap.Contains(srcX + dx, srcY + dy)) PaintPixel(x + dx, y + dy, bitmap.Pixel(srcX + dx, srcY + dy), op);
+    }
+  }
+}
+
+std::unique_ptr<DeviceContext> RecordingDeviceContext::CreateBitmapContext(Bitmap& target) {
+  DeviceCaps caps = caps_;
+  caps.technology = DeviceTechnology::Memory;
+  return std::make_unique<RecordingDeviceContext>(caps, &target);
+}

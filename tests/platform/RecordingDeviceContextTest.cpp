@@ -1,0 +1,113 @@
+#include "platform/headless/RecordingDeviceContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordingDeviceContext, LogsPrimitivesWithTheirPensBrushesAndModes) {
+  RecordingDeviceContext dc;
+  dc.SetPen({PenStyle::Dash, 2, MakeRgb(0, 0, 255)});
+  dc.MoveTo(1, 2);
+  dc.LineTo(10, 2);
+  dc.LineTo(10, 8);
+  dc.SetBrush(DeviceBrush::Hatched(MakeRgb(255, 0, 0), HatchStyle::Vertical));
+  dc.SetRasterOp(RasterOp::Xor);
+  const DevicePoint triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  dc.Polygon(triangle);
+  dc.SetPen(DevicePen::Null());
+  dc.SetRasterOp(RasterOp::Copy);
+  dc.Arc({0, 0, 20, 10}, {20, 5}, {0, 5});
+  dc.FillRect({0, 0, 3, 3}, DeviceBrush::Solid(MakeRgb(1, 2, 3)));
+  dc.SetTextColor(MakeRgb(0, 191, 63));
+  dc.TextOut(5, 6, "pi");
+  dc.SetPixel(7, 7, MakeRgb(255, 255, 0));
+
+  const std::vector<std::string> expected = {
+      "Line (1,2)-(10,2) pen dash 2 #0000ff",
+      "Line (10,2)-(10,8) pen dash 2 #0000ff",
+      "Polygon (0,0)-(4,0)-(0,4) pen dash 2 #0000ff brush hatch6 #ff0000 xor",
+      "Arc (0,0)-(20,10)-(20,5)-(0,5) pen null",
+      "FillRect (0,0)-(3,3) brush #010203",
+      "Text (5,6) \"pi\" #00bf3f",
+      "Pixel (7,7) #ffff00",
+  };
+  EXPECT_EQ(dc.Describe(), expected);
+  EXPECT_EQ(dc.CurrentPosition(), (DevicePoint{10, 8}));
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Line).size(), 2u);
+}
+
+TEST(RecordingDeviceContext, SaveAndRestoreBringBackTheWholeState) {
+  RecordingDeviceContext dc;
+  dc.SetPen(DevicePen::Solid(MakeRgb(9, 9, 9), 3));
+  dc.MoveTo(4, 4);
+  dc.SaveState();
+  dc.SetPen(DevicePen::Null());
+  dc.SetBackgroundMode(BackgroundMode::Transparent);
+  const DevicePoint clip[] = {{0, 0}, {5, 0}, {5, 5}};
+  dc.SetClipPolygon(clip, FillMode::Winding);
+  dc.MoveTo(0, 0);
+  dc.RestoreState();
+  dc.RestoreState();  // one more than saved: nothing happens
+  EXPECT_EQ(dc.Pen(), DevicePen::Solid(MakeRgb(9, 9, 9), 3));
+  EXPECT_EQ(dc.GetBackgroundMode(), BackgroundMode::Opaque);
+  EXPECT_EQ(dc.CurrentPosition(), (DevicePoint{4, 4}));
+  dc.LineTo(5, 5);
+  EXPECT_FALSE(dc.Records().back().clipped);
+}
+
+TEST(RecordingDeviceContext, FontMetricsAreFixed) {
+  RecordingDeviceContext dc;
+  struct Case {
+    int32_t height;
+    int32_t width;
+    DeviceSize extentOfFour;
+    int ascent;
+  } cases[] = {
+      {-16, 0, {32, 16}, 13},
+      {-11, 0, {20, 11}, 9},
+      {20, 7, {28, 20}, 16},
+      {0, 0, {32, 16}, 13},
+      {-1, 0, {4, 1}, 1},
+  };
+  for (const Case& c : cases) {
+    LogFontRecord font;
+    font.height = c.height;
+    font.width = c.width;
+    dc.SetFont(font);
+    EXPECT_EQ(dc.TextExtent("abcd"), c.extentOfFour) << c.height;
+    const TextMetrics m = dc.GetTextMetrics();
+    EXPECT_EQ(m.ascent, c.ascent) << c.height;
+    EXPECT_EQ(m.ascent + m.descent, m.height) << c.height;
+  }
+}
+
+TEST(RecordingDeviceContext, PaintsFillsPixelsAndBitmapsIntoItsTarget) {
+  Bitmap target(10, 10);
+  RecordingDeviceContext screen;
+  std::unique_ptr<DeviceContext> dc = screen.CreateBitmapContext(target);
+  EXPECT_EQ(dc->Caps().technology, DeviceTechnology::Memory);
+  EXPECT_EQ(dc->Caps().horzRes, 10);
+
+  dc->FillRect({-5, -5, 4, 4}, DeviceBrush::Solid(MakeRgb(255, 0, 0)));
+  EXPECT_EQ(dc->Pixel(0, 0), MakeRgb(255, 0, 0));
+  EXPECT_EQ(dc->Pixel(3, 3), MakeRgb(255, 0, 0));
+  EXPECT_EQ(dc->Pixel(4, 4), MakeRgb(255, 255, 255));
+  EXPECT_EQ(dc->Pixel(10, 0), kNoColor);
+
+  Bitmap stamp(2, 2);
+  stamp.Fill(MakeRgb(0, 0, 255));
+  dc->DrawBitmap(8, 8, {5, 5}, stamp, 0, 0, RasterOp::Copy);
+  EXPECT_EQ(target.Pixel(9, 9), MakeRgb(0, 0, 255));
+  dc->DrawBitmap(8, 8, {2, 2}, stamp, 0, 0, RasterOp::Xor);
+  EXPECT_EQ(target.Pixel(8, 8), MakeRgb(0, 0, 0));
+
+  dc->SetPen(DevicePen::Solid(0));
+  dc->SetBrush(DeviceBrush::Null());
+  dc->Rectangle({5, 5, 8, 8});
+  EXPECT_EQ(target.Pixel(5, 5), MakeRgb(0, 0, 0));
+  EXPECT_EQ(target.Pixel(7, 7), MakeRgb(0, 0, 0));
+  EXPECT_EQ(target.Pixel(6, 6), MakeRgb(255, 255, 255));
+  EXPECT_EQ(target.Pixel(8, 8), MakeRgb(0, 0, 0));  // the xor above, untouched by the outline
+}
+
+}  // namespace
