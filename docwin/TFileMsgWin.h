@@ -146,6 +146,8 @@ class TFileMsgWin : public Window {
   void SetPlacement(const WindowPlacement& placement) { placement_ = placement; }
   WindowPlacement& MutablePlacement() { return placement_; }
   void SetPrintFormat(const PrintFormat& format) { printFormat_ = format; }
+  // Whether a confirmed print-format change marks the document modified.
+  void SetPrintFormatModifies(bool modifies) { printFormatModifies_ = modifies; }
   void SetHasName(bool named) { hasName_ = named; }
   // The default placement of a new document window (two random draws).
   WindowPlacement DefaultPlacement() const;
@@ -158,11 +160,12 @@ class TFileMsgWin : public Window {
   void CmQueryClose() { CloseDocument(); }
   void CmPassword();
   void CmAuthor();
+  void CmPrintFormat();
   void CeSave(CommandState& state) { state.enabled = NeedsSaving(); }
   void CeSaveAs(CommandState& state) { state.enabled = CanSaveAs(); }
   void CeAuthor(CommandState& state) { state.enabled = (protectionFlags_ & kShowAuthorData) != 0; }
 
-  static const CommandEntry<TFileMsgWin> kCommands[7];
+  static const CommandEntry<TFileMsgWin> kCommands[8];
 
   FileDialogData documentFile_;
   int32_t fileKindCode_ = 0;

@@ -3,7 +3,11 @@
 #include "docwin/TNoteWin.h"
 #include "docwin/TTextWin.h"
 #include "kernel/RealText.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "shell/TInpDlg.h"
+#include "platform/Paths.h"
+#include "resources/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/DrawingWindowCommandIds.h"
 #include "shell/AskInteger.h"
@@ -261,4 +265,59 @@ void TOAKWin::ShowHelpText(TextName resource, const char* keyword) {
   }
   // The screen shows the help text in a message box until the text windows have their own view.
   MessageBox(this, body, resource.name, MessageBoxButtons::Ok);
+}
+
+DeviceSize TOAKWin::ScreenPictureSize() const {
+  const ScreenRect frame = Frame();
+  return {frame.width, frame.height};
+}
+
+bool TOAKWin::PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& documents) {
+  const std::vector<TOAKWin*> own{this};
+  const std::vector<TOAKWin*>& drawn = documents.empty() ? own : documents;
+  const DeviceSize screen = ScreenPictureSize();
+  bool done = true;
+  for (TOAKWin* document : drawn) {
+    if (document == nullptr) continue;
+    const PrintFormat& format = document->GetPrintFormat();
+    const PicturePlacement picture = PrintedPicturePlacement(dc.Caps(), document->PrintWidthInches(),
+                                                             format.leftOffset, format.topOffset, screen.width,
+                                                             screen.height);
+    document->printerMetrics_ = dc.Caps();
+    document->printing_ = true;
+    const bool drawnWell = document->DrawOnPrinter(dc, picture);
+    if (drawnWell && format.framePicture != 0) DrawPictureFrame(dc, picture, document->printerPenWidth_);
+    document->printing_ = false;
+    if (!drawnWell) {
+      done = false;
+      break;
+    }
+  }
+  return done;
+}
+
+std::vector<std::string> TOAKWin::AskBatchPaths() {
+  std::vector<std::string> paths;
+  if (!QuerySaveChanges()) return paths;
+  std::string count = "2";
+  TInpDlg dialog(this, StringText(23), StringText(22), &count, 10);
+  if (dialog.Execute() != kIdOk) return paths;
+  const int32_t n = ParseLeadingInteger(count);
+  if (n < 1 || n > 12) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return paths;
+  }
+  FileDialogData data = DocumentFileData();
+  for (int32_t i = 0; i < n; ++i) {
+    if (!RunOpenFileDialog(this, data)) break;
+    paths.push_back(data.path);
+  }
+  return paths;
+}
+
+void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
+  for (const BatchFailure& failure : failures) {
+    const std::string name = Utf8ToCp1250(FileTitleOf(failure.path));
+    ErrorBox(failure.status, name.c_str());
+  }
 }

@@ -9,6 +9,7 @@
 #include "docwin/AnimationKey.h"
 #include "docwin/FontSlot.h"
 #include "docwin/NumberFormat.h"
+#include "docwin/PicturePrintout.h"
 #include "docwin/SettingsFile.h"
 #include "docwin/SettingsHeader.h"
 #include "docwin/TFileMsgWin.h"
@@ -77,6 +78,27 @@ class TOAKWin : public TFileMsgWin {
   // Where PollAnimationKey takes its keys from (not owned; none: no key ever waits).
   void SetPendingKeySource(PendingKeySource* source) { keySource_ = source; }
 
+  // The drawing of the concrete kind on a printer page, with the picture at `picture`; false aborts the job.
+  virtual bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
+    (void)dc;
+    (void)picture;
+    return false;
+  }
+  // The picture's size on screen, whose proportions the printed picture keeps.
+  virtual DeviceSize ScreenPictureSize() const;
+  // Draws the documents over each other on one printer page (the window's own when none are given), each at the
+  // place and width of its print format, framed when its format asks for it. False when a drawing failed: the
+  // caller aborts the print job.
+  bool PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& documents);
+  // The printer's pixels per inch and physical offsets while a page is drawn.
+  const DeviceCaps& PrinterMetrics() const { return printerMetrics_; }
+  bool IsPrinting() const { return printing_; }
+  // The printer's extra pen width (added to every pen on paper).
+  int16_t PrinterPenWidth() const { return printerPenWidth_; }
+
+  // The files of a batch: the save question, the number of files (1 to 12, else message 17) and one open
+  // dialog per file (cancel stops asking). Empty when the user gave none.
+  std::vector<std::string> AskBatchPaths();
   // Batch printing reads each file into a separate hidden document of the window's own kind, so the printing
   // window keeps its document. The kind makes that document; none: the kind cannot print batches.
   virtual std::unique_ptr<TOAKWin> MakeBatchDocument() { return nullptr; }
@@ -88,6 +110,8 @@ class TOAKWin : public TFileMsgWin {
   // in `failures` with its status.
   std::vector<std::unique_ptr<TOAKWin>> ReadBatchDocuments(const std::vector<std::string>& paths,
                                                            std::vector<BatchFailure>& failures);
+  // One message per failure: the status text, with the file's name as the caption.
+  void ReportBatchFailures(const std::vector<BatchFailure>& failures);
 
   // The number format of every measure the window shows.
   const NumberFormat& GetNumberFormat() const { return numberFormat_; }
@@ -143,6 +167,9 @@ class TOAKWin : public TFileMsgWin {
   static const CommandEntry<TOAKWin> kCommands[21];
 
   PendingKeySource* keySource_ = nullptr;
+  DeviceCaps printerMetrics_;
+  bool printing_ = false;
+  int16_t printerPenWidth_ = 0;
   NumberFormat numberFormat_;
   TTextWin* listWindow_ = nullptr;
   TTextWin* helpWindow_ = nullptr;

@@ -44,6 +44,11 @@ TTextWin::TTextWin(Window* parent, const std::string& title, const std::string& 
   LoadAccelerators(AcceleratorName{"TEXTMENU"});
   SetDocumentFilter(StringText(64), "TXT");
   SetDocumentPath(fileName, false);
+  // A text window prints from its offsets only, and a changed print format is no change of its text.
+  PrintFormat format = GetPrintFormat();
+  format.dialogVariant = 0;
+  SetPrintFormat(format);
+  SetPrintFormatModifies(false);
   const int r1 = NextRandom();
   const int r2 = NextRandom();
   WindowPlacement& placement = MutablePlacement();
