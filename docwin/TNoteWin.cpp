@@ -41,9 +41,9 @@ void TNoteWin::WriteNotebookBlock(BinWriter& out) {
   Edit().modified = false;
 }
 
-bool TNoteWin::ReadNotebookBlock(BinReader& in) {
-  const std::string text = in.CountedString(kNotebookCapacity + 1);
+bool TNoteWin::ReadNotebookBlock(BinReader& in, std::string& text) {
+  std::string read = in.CountedString(kNotebookCapacity + 1);
   if (!in.Ok()) return false;
-  SetNotebookText(text);
+  text = std::move(read);
   return true;
 }

@@ -25,8 +25,9 @@ class TNoteWin : public TTextWin {
 
   // The notebook block of a document: the edited text as one counted string; writing marks the text unmodified.
   void WriteNotebookBlock(BinWriter& out);
-  // False (the notebook unchanged) when the block is damaged.
-  bool ReadNotebookBlock(BinReader& in);
+  // Reads a block into `text`, without touching any notebook (a document takes its blocks over only when the
+  // whole file was read); false when the block is damaged.
+  static bool ReadNotebookBlock(BinReader& in, std::string& text);
 
  private:
   TFileMsgWin* owner_;

@@ -229,14 +229,23 @@ int16_t TOAKWin::LoadDocument() {
   return 0;
 }
 
-void TOAKWin::LoadBatchFile(const std::string& path) {
-  SetDocumentPath(path, HasName());
-  // A batch file that cannot be read is printed as the cleared document.
-  if (ReadDocument() > 0) ClearDocument();
-  const WindowPlacement& placement = Placement();
-  SetFrame({placement.x, placement.y, placement.width, placement.height});
-  Hide();
-  ClearModified();
+
+bool TOAKWin::SaveDocument() {
+  if (!TFileMsgWin::SaveDocument()) return false;
+  if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
+  return true;
+}
+
+void TOAKWin::WriteNotebookText(BinWriter& out) {
+  if (noteWindow_ != nullptr) {
+    noteWindow_->WriteNotebookBlock(out);
+  } else {
+    out.CountedString("");
+  }
+}
+
+void TOAKWin::ReadNotebookText(const std::string& text) {
+  if (noteWindow_ != nullptr) noteWindow_->SetNotebookText(text);
 }
 
 std::string HelpTextBody(const char* text) {

@@ -38,7 +38,6 @@ class TOAKWin : public TFileMsgWin {
   bool CanClose() override;
   virtual void ApplyPictureSize() {}
   virtual void FitPictureToClient() {}
-  virtual void LoadBatchFile(const std::string& path);
   virtual Real PrintWidthInches() { return 3.0; }
   virtual void NewDocument() {}
   virtual void SetMouseToolMode(int16_t mode);
@@ -47,6 +46,13 @@ class TOAKWin : public TFileMsgWin {
   virtual void RefreshMenuChecks(bool redrawMenuBar);
 
   int16_t LoadDocument() override;
+  // After a successful save the notebook's caption shows the new file title.
+  bool SaveDocument() override;
+
+  // The notebook block of the document (figure, kite and rhomb documents, when the notebook is enabled).
+  void WriteNotebookText(BinWriter& out);
+  // Takes a notebook text read with a document over.
+  void ReadNotebookText(const std::string& text);
 
   // The settings header on the open document file. WriteSettingsHeader writes the window's own kind when `kind`
   // is 0 or less. ReadSettingsHeader reads into `header` (which starts as the window's current settings) and

@@ -242,13 +242,45 @@ TEST_F(DrawingWindowTest, TheNotebookHoldsWhatACountedStringCan) {
   EXPECT_FALSE(note.Edit().modified);
   TNoteWin back(&owner, "title", "biljeznica.txt", "", 2);
   BinReader in(out.Data().data(), out.Data().size());
-  ASSERT_TRUE(back.ReadNotebookBlock(in));
+  std::string text;
+  ASSERT_TRUE(TNoteWin::ReadNotebookBlock(in, text));
+  back.SetNotebookText(text);
   EXPECT_EQ(back.StoredText(), note.StoredText());
-  // A damaged block leaves the notebook as it was.
+  // A damaged block gives nothing.
   const std::vector<uint8_t> damaged = {0x10, 0x00, 'a'};
   BinReader bad(damaged.data(), damaged.size());
-  EXPECT_FALSE(back.ReadNotebookBlock(bad));
-  EXPECT_EQ(back.StoredText().size(), TNoteWin::kNotebookCapacity);
+  std::string kept = "staro";
+  EXPECT_FALSE(TNoteWin::ReadNotebookBlock(bad, kept));
+  EXPECT_EQ(kept, "staro");
+}
+
+TEST_F(DrawingWindowTest, TheNotebookCommandShowsTheNotebookOfAnEnabledWindow) {
+  windows_.push_back(std::make_unique<TTestDocWin>(nullptr, "biljeznica.tst"));
+  TTestDocWin& window = *windows_.back();
+  window.notebookEnabled = true;
+  window.Create();
+  ASSERT_NE(window.NoteWindow(), nullptr);
+  EXPECT_TRUE(window.NoteWindow()->IsHidden());
+  EXPECT_FALSE(window.IsModified());
+  ASSERT_TRUE(window.ExecuteCommand(CM_NOTEBOOK));
+  EXPECT_FALSE(window.NoteWindow()->IsHidden());
+  EXPECT_TRUE(window.IsModified());
+  // The notebook is written and read with the document's blocks.
+  window.NoteWindow()->Edit().text = "bilješka";
+  window.NoteWindow()->Edit().modified = true;
+  BinWriter out;
+  window.WriteNotebookText(out);
+  EXPECT_FALSE(window.NoteWindow()->Edit().modified);
+  window.NoteWindow()->ClearNotebook();
+  BinReader in(out.Data());
+  std::string text;
+  ASSERT_TRUE(TNoteWin::ReadNotebookBlock(in, text));
+  window.ReadNotebookText(text);
+  EXPECT_EQ(window.NoteWindow()->StoredText(), "bilješka");
+  EXPECT_NE(window.NoteWindow()->Title().find("biljeznica.tst"), std::string::npos);
+  // A window without its notebook grays the command.
+  TTestDocWin& plain = NewWindow();
+  EXPECT_FALSE(plain.ExecuteCommand(CM_NOTEBOOK));
 }
 
 TEST_F(DrawingWindowTest, HidingTheNotebookMarksTheOwnerModified) {
