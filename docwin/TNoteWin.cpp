@@ -1,13 +1,6 @@
 #include "docwin/TNoteWin.h"
 
-#include "resources/Resources.h"
-
-namespace {
-std::string NotebookName() {
-  const char* text = ResourceString(93);
-  return text != nullptr ? text : "";
-}
-}  // namespace
+#include "docwin/StringResource.h"
 
 TNoteWin::TNoteWin(TFileMsgWin* owner, const std::string& title, const std::string& fileName,
                    const std::string& text, int32_t fontSlot)
@@ -32,7 +25,7 @@ void TNoteWin::SetNotebookText(const std::string& text) {
 
 void TNoteWin::UpdateNoteCaption() {
   const std::string ownerTitle = owner_ != nullptr ? owner_->DocumentTitle() : std::string();
-  SetTitle(NotebookName() + " [" + ownerTitle + "]");
+  SetTitle(StringResource(93) + " [" + ownerTitle + "]");
 }
 
 void TNoteWin::WriteNotebookBlock(BinWriter& out) {

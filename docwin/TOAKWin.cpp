@@ -1,19 +1,20 @@
 #include "docwin/TOAKWin.h"
 
+#include "docwin/StringResource.h"
 #include "docwin/TNoteWin.h"
 #include "docwin/TTextWin.h"
 #include "kernel/RealText.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "shell/TInpDlg.h"
 #include "platform/Paths.h"
-#include "resources/TextEncoding.h"
 #include "resources/CommandIds.h"
 #include "resources/DrawingWindowCommandIds.h"
+#include "resources/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "shell/NumberText.h"
 #include "shell/StatusCodes.h"
 #include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
 
 #include <cstdint>
 #include <cstring>
@@ -43,10 +44,6 @@ const CommandEntry<TOAKWin> TOAKWin::kCommands[] = {
 };
 
 namespace {
-std::string StringText(int id) {
-  const char* text = ResourceString(id);
-  return text != nullptr ? text : "";
-}
 // The font slot of the text windows.
 constexpr int32_t kTextWindowFontSlot = 2;
 }  // namespace
@@ -59,15 +56,15 @@ TOAKWin::TOAKWin(Window* parent, const std::string& title)
 void TOAKWin::SetupWindow() {
   TFileMsgWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
-  const std::string helpTitle = StringText(297).substr(0, 50);
-  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringText(25), StringText(25), kTextWindowFontSlot));
-  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringText(25), StringText(25), kTextWindowFontSlot));
+  const std::string helpTitle = StringResource(297).substr(0, 50);
+  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
+  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
   listWindow_->Create();
   listWindow_->HideWindow();
   helpWindow_->Create();
   helpWindow_->HideWindow();
   if (notebookEnabled) {
-    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringText(93) + ".txt", "", kTextWindowFontSlot));
+    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(93) + ".txt", "", kTextWindowFontSlot));
     noteWindow_->Create();
     noteWindow_->TFileMsgWin::HideWindow();
     noteWindow_->ClearNotebook();
@@ -124,7 +121,7 @@ void TOAKWin::CmDecimals() {
 
 void TOAKWin::CmAnimationDelay() {
   int32_t delay = animationDelay_;
-  if (AskInteger(this, StringText(5), StringText(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
+  if (AskInteger(this, StringResource(5), StringResource(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
 }
 
 void TOAKWin::CmNew() {
@@ -309,7 +306,7 @@ std::vector<std::string> TOAKWin::AskBatchPaths() {
   std::vector<std::string> paths;
   if (!QuerySaveChanges()) return paths;
   std::string count = "2";
-  TInpDlg dialog(this, StringText(23), StringText(22), &count, 10);
+  TInpDlg dialog(this, StringResource(23), StringResource(22), &count, 10);
   if (dialog.Execute() != kIdOk) return paths;
   const int32_t n = ParseLeadingInteger(count);
   if (n < 1 || n > 12) {

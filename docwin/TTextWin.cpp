@@ -1,12 +1,12 @@
 #include "docwin/TTextWin.h"
 
+#include "docwin/StringResource.h"
 #include "docwin/TextFile.h"
 #include "docwin/TextSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "resources/CommandIds.h"
 #include "resources/DrawingWindowCommandIds.h"
-#include "resources/Resources.h"
 #include "shell/NumberText.h"
 #include "shell/StatusCodes.h"
 #include "shell/TInpDlg.h"
@@ -23,13 +23,6 @@ const CommandEntry<TTextWin> TTextWin::kCommands[] = {
     {CM_TEXT_HELP, &TTextWin::CmTextHelp, nullptr},
 };
 
-namespace {
-std::string StringText(int id) {
-  const char* text = ResourceString(id);
-  return text != nullptr ? text : "";
-}
-}  // namespace
-
 size_t LineOfPosition(const std::string& text, size_t position) {
   const size_t end = std::min(position, text.size());
   return static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
@@ -42,7 +35,7 @@ TTextWin::TTextWin(Window* parent, const std::string& title, const std::string& 
     : TFileMsgWin(parent, title), title_(title), fontSlot_(fontSlot), stored_(BoundedText(text, kTextCapacity)) {
   AssignMenu(MenuName{"TEXTMENU"});
   LoadAccelerators(AcceleratorName{"TEXTMENU"});
-  SetDocumentFilter(StringText(64), "TXT");
+  SetDocumentFilter(StringResource(64), "TXT");
   SetDocumentPath(fileName, false);
   // A text window prints from its offsets only, and a changed print format is no change of its text.
   PrintFormat format = GetPrintFormat();
@@ -139,7 +132,7 @@ int16_t TTextWin::LoadDocument() {
 
 void TTextWin::CmFind() {
   std::string typed = findText_;
-  TInpDlg dialog(this, StringText(5), StringText(6), &typed, 256);
+  TInpDlg dialog(this, StringResource(5), StringResource(6), &typed, 256);
   if (dialog.Execute() != kIdOk) return;
   if (typed.empty()) {
     ErrorBox(ERR_NOTHING_TO_DO);
@@ -161,7 +154,7 @@ void TTextWin::CmBackToTop() {
 
 void TTextWin::CmMinusSign() {
   std::string value = "150";
-  TInpDlg dialog(this, StringText(3), StringText(4), &value, 10);
+  TInpDlg dialog(this, StringResource(3), StringResource(4), &value, 10);
   if (dialog.Execute() != kIdOk) return;
   const int32_t code = ParseLeadingInteger(value);
   if (code < 2 || code > 255) {
@@ -181,8 +174,8 @@ void TTextWin::CmSelectAll() {
 
 void TTextWin::CmTextHelp() {
   std::string text;
-  AppendStrings(text, {StringText(8), "\r\n", StringText(9), "\r\n", StringText(10), "\r\n", StringText(11)});
-  MessageBox(this, text, StringText(12), MessageBoxButtons::Ok);
+  AppendStrings(text, {StringResource(8), "\r\n", StringResource(9), "\r\n", StringResource(10), "\r\n", StringResource(11)});
+  MessageBox(this, text, StringResource(12), MessageBoxButtons::Ok);
 }
 
 bool TTextWin::HandleCommand(int id) { return RunCommandFrom(kCommands, *this, id) || TFileMsgWin::HandleCommand(id); }
