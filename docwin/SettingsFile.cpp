@@ -8,7 +8,8 @@ void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std
     for (Real value : *area) out.Real80(value);
   }
   for (const auto* area : {&areas.g, &areas.h, &areas.i}) out.Bytes(area->data(), area->size());
-  out.FixedText(lastPath, kPathFieldSize);
+  // A path too long for its field is not kept at all: cut, it would name another file.
+  out.FixedText(lastPath.size() < kPathFieldSize ? lastPath : std::string(), kPathFieldSize);
 }
 
 bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& lastPath) {

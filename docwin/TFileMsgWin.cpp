@@ -176,10 +176,16 @@ bool TFileMsgWin::EnsureDocumentName() {
 // Files.
 
 bool TFileMsgWin::SaveDocument() {
+  // A save that fails leaves the document's name as it was, so the next save does not go to the same bad place.
+  const std::string previousPath = documentFile_.path;
+  const bool previouslyNamed = hasName_;
   if (!EnsureDocumentName()) return false;
   UpdateCaption(true);
   BusyDelay(saveDelay_);
   if (!WriteDocument()) {
+    documentFile_.path = previousPath;
+    hasName_ = previouslyNamed;
+    UpdateCaption(false);
     ErrorBox(ERR_CANNOT_SAVE);
     return false;
   }
@@ -196,8 +202,9 @@ void TFileMsgWin::CmSave() {
 
 void TFileMsgWin::CmSaveAs() {
   if (!CheckPermission(kProtectSave)) return;
-  hasName_ = false;
-  SaveDocument();
+  const bool named = hasName_;
+  hasName_ = false;  // asks for a name
+  if (!SaveDocument()) hasName_ = named;
 }
 
 void TFileMsgWin::OpenDocument() {
@@ -214,7 +221,12 @@ void TFileMsgWin::OpenDocument() {
 int16_t TFileMsgWin::OpenStartupFile() {
   const std::string remembered = documentFile_.path;
   documentFile_.path = startupFileName;
-  if (!startupFileName.empty() && LoadDocument() == 0) return 0;
+  startupFileStatus_ = 0;
+  if (!startupFileName.empty()) {
+    const int16_t status = LoadDocument();
+    if (status == 0) return 0;
+    startupFileStatus_ = status > 0 ? status : ERR_CANNOT_OPEN;
+  }
   documentFile_.path = lastDocumentPath_;
   if (openLast && !lastDocumentPath_.empty() && LoadDocument() == 0) return 0;
   documentFile_.path = remembered;

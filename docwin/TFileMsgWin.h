@@ -54,6 +54,8 @@ class TFileMsgWin : public Window {
   // Loads the start-up file, else (with open-last) the last document; 0 when one was loaded, else 11 with the
   // document path as it was.
   int16_t OpenStartupFile();
+  // The status of the named start-up file's read: 0 when none was named or it was read, else why it was refused.
+  int16_t StartupFileStatus() const { return startupFileStatus_; }
 
   // Message boxes.
   int ErrorBox(int code, const char* caption = nullptr);
@@ -181,6 +183,7 @@ class TFileMsgWin : public Window {
   bool printFormatModifies_ = true;
   bool hasName_ = false;
   bool hidden_ = false;
+  int16_t startupFileStatus_ = 0;
   std::string lastDocumentPath_;
   std::string iconName_;
   std::string mainHelpName_;

@@ -43,6 +43,7 @@ void TFileMsgWin::CmPassword() {
   if (!CheckPermission(kProtectionChangeMask)) return;
   TPwdDlg dialog(*this);
   dialog.Execute();
+  if (dialog.WasDismissed()) return;
   ErrorBox(protectionFlags_ != 0 ? ERR_PROTECTED : ERR_UNPROTECTED);
   unlocked_ = true;
   SetModified();

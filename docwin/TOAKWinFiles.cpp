@@ -78,7 +78,8 @@ int32_t TOAKWin::BeginDocumentRead() {
 
 bool TOAKWin::EndDocumentRead() {
   if (!OpenFile().IsReading()) return false;
-  const bool whole = OpenFile().In().Ok();
+  // The document's blocks end where its file ends: bytes after the last block mean it is not such a document.
+  const bool whole = OpenFile().In().Ok() && OpenFile().In().Remaining() == 0;
   OpenFile().Close();
   if (!whole) return false;
   ApplySettingsHeader(pendingHeader_);

@@ -72,3 +72,8 @@ void TPwdDlg::Cancel() {
   window_.SetProtection(0, texts);
   EndDialog(kIdCancel);
 }
+
+void TPwdDlg::Dismiss() {
+  dismissed_ = true;
+  EndDialog(kIdCancel);
+}

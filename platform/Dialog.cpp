@@ -107,6 +107,10 @@ void Dialog::ButtonPressed(int id) {
   }
 }
 
+void Dialog::DismissRequested() {
+  if (native_) Dismiss();
+}
+
 void Dialog::Ok() {
   if (CanClose()) EndDialog(kIdOk);
 }

@@ -52,8 +52,10 @@ class Dialog {
   const DialogResource* Resource() const { return resource_; }
   NativeDialog* Native() const { return native_.get(); }
 
-  // Called by the back ends when a button is pressed (also for Escape and the close box: kIdCancel).
+  // Called by the back ends when a button is pressed.
   void ButtonPressed(int id);
+  // Called by the back ends for Escape and the close box.
+  void DismissRequested();
 
  protected:
   // After the native dialog and its controls exist, before it is shown.
@@ -66,6 +68,9 @@ class Dialog {
   virtual void Ok();
   // Button 2: ends the dialog with kIdCancel.
   virtual void Cancel();
+  // Escape and the close box: by default the same as button 2. A dialog whose button 2 does more than back out
+  // (removes something) overrides this to leave everything as it was.
+  virtual void Dismiss() { Cancel(); }
   // Any other button; true when handled.
   virtual bool HandleButton(int id) {
     (void)id;

@@ -2,7 +2,21 @@
 
 #include "platform/Backend.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 bool RunFileDialog(Window* owner, FileDialogMode mode, FileDialogData& data) {
   std::string chosen;
@@ -28,6 +42,20 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter) {
     if (!parts[i + 1].empty()) entries.push_back({parts[i], parts[i + 1]});
   }
   return entries;
+}
+
+std::string FileFilterLine(const FileFilterEntry& entry) {
+  std::string patterns = entry.patterns;
+  std::replace(patterns.begin(), patterns.end(), ';', ' ');
+  std::string description = entry.description;
+  const size_t open = description.rfind('(');
+  if (open != std::string::npos && Trimmed(description.substr(open)).back() == ')') {
+    std::string named = description.substr(open + 1, description.find(')', open) - open - 1);
+    std::replace(named.begin(), named.end(), ';', ' ');
+    if (Lowered(Trimmed(named)) == Lowered(Trimmed(patterns))) description = Trimmed(description.substr(0, open));
+  }
+  if (description.empty()) return "(" + patterns + ")";
+  return description + " (" + patterns + ")";
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& extension) {

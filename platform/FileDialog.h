@@ -23,6 +23,11 @@ struct FileFilterEntry {
 // Splits a filter text at its '|' separators into pairs; a description without a pattern is dropped.
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
 
+// The line a file dialog shows for the entry, its patterns in parentheses after the description ("Tekst (*.txt)";
+// several patterns separated by blanks). A description that already ends with its own patterns in parentheses,
+// in any case, does not show them twice: that part is replaced by the patterns the dialog really uses.
+std::string FileFilterLine(const FileFilterEntry& entry);
+
 // The path with "." + extension appended when its file name has no extension (and the extension is not empty).
 std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 

@@ -1,5 +1,8 @@
 #include "platform/Menu.h"
 
+#include <cctype>
+#include <set>
+
 namespace {
 
 MenuNode* FindIn(std::vector<MenuNode>& nodes, int id) {
@@ -93,4 +96,66 @@ std::vector<int> Menu::CommandIds() const {
 
 void Menu::Changed() {
   if (listener_) listener_();
+}
+
+namespace {
+
+// Letters and digits of code page 1250, folded to one case; 0 for anything else.
+unsigned char FoldedLetter(unsigned char c) {
+  if (c < 0x80) return std::isalnum(c) ? static_cast<unsigned char>(std::tolower(c)) : 0;
+  if (c >= 0xC0) return c == 0xD7 || c == 0xF7 ? 0 : static_cast<unsigned char>(c < 0xE0 ? c + 0x20 : c);
+  switch (c) {
+    case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F: return static_cast<unsigned char>(c + 0x10);
+    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F: return c;
+    case 0xA3: return 0xB3;
+    case 0xA5: return 0xB9;
+    case 0xAA: return 0xBA;
+    case 0xAF: return 0xBF;
+    case 0xBC: return 0xBE;
+    case 0xB3: case 0xB9: case 0xBA: case 0xBF: case 0xBE: return c;
+    default: return 0;
+  }
+}
+
+// The position of the letter the title marks itself, or npos.
+size_t OwnMnemonic(const std::string& title) {
+  for (size_t i = 0; i + 1 < title.size(); ++i) {
+    if (title[i] != '&') continue;
+    if (title[i + 1] != '&') return i + 1;
+    ++i;  // "&&" is a plain '&'
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuBarTitlesWithMnemonics(const std::vector<std::string>& titles) {
+  std::set<unsigned char> taken;
+  for (const std::string& title : titles) {
+    const size_t own = OwnMnemonic(title);
+    if (own != std::string::npos) taken.insert(FoldedLetter(static_cast<unsigned char>(title[own])));
+  }
+  std::vector<std::string> shown;
+  for (const std::string& title : titles) {
+    if (OwnMnemonic(title) != std::string::npos) {
+      shown.push_back(title);
+      continue;
+    }
+    size_t first = std::string::npos;
+    size_t chosen = std::string::npos;
+    for (size_t i = 0; i < title.size() && chosen == std::string::npos; ++i) {
+      const unsigned char letter = FoldedLetter(static_cast<unsigned char>(title[i]));
+      if (letter == 0) continue;
+      if (first == std::string::npos) first = i;
+      if (taken.count(letter) == 0) chosen = i;
+    }
+    if (chosen == std::string::npos) chosen = first;
+    if (chosen == std::string::npos) {
+      shown.push_back(title);
+      continue;
+    }
+    taken.insert(FoldedLetter(static_cast<unsigned char>(title[chosen])));
+    shown.push_back(title.substr(0, chosen) + "&" + title.substr(chosen));
+  }
+  return shown;
 }

@@ -17,6 +17,11 @@ struct MenuNode {
   std::vector<MenuNode> children;
 };
 
+// The titles of a menu bar as the keyboard reaches them: '&' marks the letter that opens a menu with Alt ("&&" is
+// a plain '&'). A title that marks a letter of its own keeps it; any other gets its first letter or digit marked,
+// or, when an earlier title already has that letter, its first letter that no other title has.
+std::vector<std::string> MenuBarTitlesWithMnemonics(const std::vector<std::string>& titles);
+
 class Menu {
  public:
   Menu() = default;

@@ -82,12 +82,12 @@ bool PeerIsThisUser(int fd) {
 }  // namespace
 
 bool HandOverToRunningInstance(const std::string& name) {
+  if (name.size() > kMaxHandOverLength) return false;
   const int fd = ConnectTo(SocketPath());
   if (fd < 0) return false;
-  const std::string sent = name.substr(0, kMaxHandOverLength);
-  const unsigned char header[2] = {static_cast<unsigned char>(sent.size() & 0xFF),
-                                   static_cast<unsigned char>(sent.size() >> 8)};
-  bool handled = WriteAll(fd, header, 2) && WriteAll(fd, sent.data(), sent.size());
+  const unsigned char header[2] = {static_cast<unsigned char>(name.size() & 0xFF),
+                                   static_cast<unsigned char>(name.size() >> 8)};
+  bool handled = WriteAll(fd, header, 2) && WriteAll(fd, name.data(), name.size());
   char answer = 0;
   handled = handled && ReadAll(fd, &answer, 1, kHandledTimeoutMs) && answer == 1;
   ::close(fd);

@@ -8,11 +8,12 @@
 // The socket's file name inside the runtime folder.
 inline constexpr const char* kInstanceSocketName = "qlhrprev";
 
-// The longest file name that is handed over (the receiver keeps it in a 256-byte buffer).
-inline constexpr size_t kMaxHandOverLength = 255;
+// The longest file name that is handed over: what the message's 2-byte length can carry. Names are never cut.
+inline constexpr size_t kMaxHandOverLength = 65535;
 
 // Sends the name to a running instance and waits until it has handled it. True when an instance took it; false
-// when none runs (or it did not answer), in which case the caller starts as the first instance.
+// when none runs (or it did not answer, or the name is too long to send), in which case the caller starts as the
+// first instance.
 bool HandOverToRunningInstance(const std::string& name);
 
 class InstanceServer {

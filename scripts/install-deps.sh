@@ -9,6 +9,8 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  qt6-translations-l10n
+  xvfb openbox xdotool
 )
 
 missing=()

@@ -124,7 +124,7 @@ int HeadlessBackend::RunModalDialog(HeadlessDialog& dialog) {
     dialog.Perform(action);
   }
   // A user who has nothing more to do closes the dialog.
-  if (!dialog.Ended()) dialog.Press(kIdCancel);
+  if (!dialog.Ended()) dialog.Dismiss();
   if (!dialog.Ended()) dialog.EndModal(kIdCancel);
   record.closed = dialog.Controls();
   record.result = dialog.Result();

@@ -95,7 +95,7 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
 
-  // Scripted users of modal dialogs, used in order. An unscripted dialog is cancelled (button 2).
+  // Scripted users of modal dialogs, used in order. An unscripted dialog is closed (as with its close box).
   void QueueDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
   size_t PendingDialogScripts() const { return dialogScripts_.size(); }
   struct DialogRecord {

@@ -163,10 +163,13 @@ void HeadlessDialog::Press(int id) {
   owner_.ButtonPressed(id);  // may destroy this object
 }
 
+void HeadlessDialog::Dismiss() { owner_.DismissRequested(); }  // may destroy this object
+
 void HeadlessDialog::Perform(const DialogAction& action) {
   switch (action.kind) {
     case DialogAction::Kind::Type: Type(action.id, action.text); break;
     case DialogAction::Kind::Check: Check(action.id, action.checked); break;
     case DialogAction::Kind::Press: Press(action.id); break;
+    case DialogAction::Kind::Dismiss: Dismiss(); break;
   }
 }

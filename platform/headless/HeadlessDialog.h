@@ -20,7 +20,7 @@ struct HeadlessControl {
 
 // One step of the user.
 struct DialogAction {
-  enum class Kind { Type, Check, Press };
+  enum class Kind { Type, Check, Press, Dismiss };
   Kind kind;
   int id;
   std::string text;   // Type: code page 1250
@@ -28,7 +28,7 @@ struct DialogAction {
 };
 
 // What a test's user does in the next modal dialog: the steps in order. When the steps are used up and the
-// dialog is still open, it is cancelled (button 2, then forcibly).
+// dialog is still open, it is closed as with the close box (then forcibly).
 class DialogScript {
  public:
   DialogScript() = default;
@@ -45,6 +45,11 @@ class DialogScript {
   }
   DialogScript& Press(int id) {
     actions_.push_back({DialogAction::Kind::Press, id, {}});
+    return *this;
+  }
+  // Escape or the close box.
+  DialogScript& Dismiss() {
+    actions_.push_back({DialogAction::Kind::Dismiss, 0, {}});
     return *this;
   }
 
@@ -85,6 +90,7 @@ class HeadlessDialog : public NativeDialog {
   void Type(int id, const std::string& text);
   void Check(int id, bool checked = true);
   void Press(int id);
+  void Dismiss();
   void Perform(const DialogAction& action);
 
   Dialog& Owner() const { return owner_; }

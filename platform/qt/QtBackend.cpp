@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Window.h"
+#include "platform/qt/QtDesktopConventions.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
@@ -21,6 +22,7 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
   // The program ends when the main frame is destroyed, not when its last window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName("quelmar");
+  InstallCroatianQtTexts();
 }
 
 QtBackend::~QtBackend() {
@@ -59,7 +61,10 @@ int QtBackend::ShowMessageBox(Window* owner, const std::string& text, const std:
   if (owner != nullptr && owner->Native() != nullptr) parent = static_cast<QtWindow*>(owner->Native())->Widget();
   QMessageBox box(parent);
   box.setWindowTitle(ToQt(caption));
-  box.setText(ToQt(text));
+  box.setTextFormat(Qt::PlainText);  // a file name in the text is never taken for markup
+  QString shown = ToQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  box.setText(shown);
   switch (icon) {
     case MessageBoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageBoxIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -75,6 +80,7 @@ int QtBackend::ShowMessageBox(Window* owner, const std::string& text, const std:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  FitMessageBoxWidth(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return kIdYes;
     case QMessageBox::No: return kIdNo;
@@ -100,12 +106,8 @@ bool QtBackend::ShowFileDialog(Window* owner, FileDialogMode mode, const FileDia
                                std::string& chosenPath) {
   QFileDialog dialog(WidgetOf(owner));
   QStringList filters;
-  for (const FileFilterEntry& entry : ParseFileFilter(data.filter)) {
-    // Qt reads the patterns from the parentheses of each filter line.
-    QString patterns = ToQt(entry.patterns);
-    patterns.replace(';', ' ');
-    filters << ToQt(entry.description) + " (" + patterns + ")";
-  }
+  // Qt reads the patterns from the parentheses at the end of each filter line.
+  for (const FileFilterEntry& entry : ParseFileFilter(data.filter)) filters << ToQt(FileFilterLine(entry));
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (mode == FileDialogMode::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -25,7 +25,7 @@
 
 namespace {
 
-// Escape and the close box press button 2, as they do on every dialog of the workbench.
+// Escape and the close box dismiss the dialog (by default what button 2 does); the OK key presses button 1.
 class ResourceDialog : public QDialog {
  public:
   ResourceDialog(QtDialog& native, QWidget* parent) : QDialog(parent), native_(native) {}
@@ -34,7 +34,7 @@ class ResourceDialog : public QDialog {
 
  protected:
   void reject() override {
-    if (!forgotten_) native_.Pressed(kIdCancel);
+    if (!forgotten_) native_.Dismissed();
   }
   void accept() override {
     if (!forgotten_) native_.Pressed(kIdOk);
@@ -154,6 +154,10 @@ QtDialog::~QtDialog() {
 
 void QtDialog::Pressed(int id) {
   if (owner_ != nullptr) owner_->ButtonPressed(id);  // may destroy this object
+}
+
+void QtDialog::Dismissed() {
+  if (owner_ != nullptr) owner_->DismissRequested();  // may destroy this object
 }
 
 QWidget* QtDialog::Control(int id) const {

@@ -34,6 +34,7 @@ class QtDialog : public NativeDialog {
   QDialog* Widget() const { return dialog_; }
   // A button was pressed (or Escape, or the close box): tell the owner unless it has gone.
   void Pressed(int id);
+  void Dismissed();
 
  private:
   QWidget* Control(int id) const;

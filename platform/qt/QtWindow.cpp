@@ -2,6 +2,7 @@
 
 #include "platform/Menu.h"
 #include "platform/Window.h"
+#include "platform/Keys.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -15,7 +16,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -70,6 +74,10 @@ class TopWidget : public QMainWindow {
     QMainWindow::paintEvent(event);
     if (Window* owner = native_.Owner()) owner->Paint();
   }
+  void showEvent(QShowEvent* event) override {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) native_.Shown();
+  }
   void dragEnterEvent(QDragEnterEvent* event) override {
     if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
   }
@@ -115,12 +123,27 @@ QtWindow::QtWindow(Window& owner, WindowKind kind) : owner_(&owner), kind_(kind)
     widget_ = mainWindow_;
     // Document windows stay top-level windows of their own, owned by the frame.
     if (parent != nullptr) widget_->setParent(parent, Qt::Window);
+    // F10 opens the first menu of the bar, as on every desktop.
+    menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), mainWindow_);
+    QObject::connect(menuKey_, &QShortcut::activated, mainWindow_, [bar = mainWindow_->menuBar()] {
+      if (!bar->isVisible()) return;
+      for (QAction* action : bar->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+          bar->setActiveAction(action);
+          return;
+        }
+      }
+    });
+    decorationTimer_ = new QTimer(mainWindow_);
+    decorationTimer_->setInterval(20);
+    QObject::connect(decorationTimer_, &QTimer::timeout, mainWindow_, [this] { CheckDecorations(); });
   }
   widget_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 QtWindow::~QtWindow() {
   owner_ = nullptr;
+  if (decorationTimer_) decorationTimer_->stop();  // its ticks call into this object
   if (widget_) {
     widget_->hide();
     widget_->deleteLater();
@@ -139,19 +162,50 @@ bool QtWindow::IsVisible() const { return widget_ && widget_->isVisible(); }
 
 ScreenRect QtWindow::Frame() const {
   if (!widget_) return {};
-  const QRect r = widget_->frameGeometry();
-  return {r.x(), r.y(), r.width(), r.height()};
+  if (wantedFrame_) return *wantedFrame_;
+  const QRect inner = widget_->geometry();
+  const QMargins margins = Decorations();
+  return {inner.x() - margins.left(), inner.y() - margins.top(), inner.width() + margins.left() + margins.right(),
+          inner.height() + margins.top() + margins.bottom()};
+}
+
+QMargins QtWindow::Decorations() const {
+  if (!widget_ || !widget_->isWindow()) return {};
+  const QWindow* handle = widget_->windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+void QtWindow::ApplyOuterFrame(const ScreenRect& rect, const QMargins& decorations) {
+  // The rectangle is the outer one; Qt places the outer corner but sizes the inside.
+  widget_->move(rect.x, rect.y);
+  widget_->resize(std::max(1, rect.width - decorations.left() - decorations.right()),
+                  std::max(1, rect.height - decorations.top() - decorations.bottom()));
 }
 
 void QtWindow::SetFrame(const ScreenRect& rect) {
   if (!widget_) return;
-  // The rectangle is the outer one; Qt sizes the inside, so take the decorations off.
-  const QRect outer = widget_->frameGeometry();
-  const QRect inner = widget_->geometry();
-  const int extraWidth = outer.width() - inner.width();
-  const int extraHeight = outer.height() - inner.height();
-  widget_->move(rect.x, rect.y);
-  widget_->resize(std::max(1, rect.width - extraWidth), std::max(1, rect.height - extraHeight));
+  ApplyOuterFrame(rect, Decorations());
+  // Until a top-level window has been mapped, its decorations read as nothing: the size set now is corrected
+  // once the window manager has told them, and the rectangle asked for is what Frame() reports meanwhile.
+  if (mainWindow_ != nullptr && !decorationsSettled_) wantedFrame_ = rect;
+}
+
+void QtWindow::Shown() {
+  if (decorationsSettled_ || decorationTimer_ == nullptr) return;
+  decorationChecks_ = 0;
+  CheckDecorations();
+  if (!decorationsSettled_) decorationTimer_->start();
+}
+
+void QtWindow::CheckDecorations() {
+  // A window manager reports the decorations soon after mapping; without one they stay nothing.
+  constexpr int kMostChecks = 150;  // 3 seconds
+  const QMargins margins = Decorations();
+  if (margins.isNull() && ++decorationChecks_ < kMostChecks) return;
+  decorationTimer_->stop();
+  decorationsSettled_ = true;
+  if (wantedFrame_ && !widget_->isMaximized() && !widget_->isMinimized()) ApplyOuterFrame(*wantedFrame_, margins);
+  wantedFrame_.reset();
 }
 
 bool QtWindow::IsMaximized() const { return widget_ && widget_->isMaximized(); }
@@ -198,12 +252,15 @@ void QtWindow::BuildMenuBar() {
   actions_.clear();
   const auto& popups = owner_->GetMenu().Popups();
   bar->setVisible(!popups.empty());
-  for (const MenuNode& popup : popups) {
+  // Alt and a title's marked letter open its menu.
+  const std::vector<std::string> titles = BarTitles();
+  for (size_t i = 0; i < popups.size(); ++i) {
+    const MenuNode& popup = popups[i];
     if (popup.kind == MenuItemKind::Popup) {
-      QMenu* menu = bar->addMenu(ToQt(popup.text));
+      QMenu* menu = bar->addMenu(ToQt(titles[i]));
       FillMenu(menu, popup.children);
     } else if (popup.kind == MenuItemKind::Command) {
-      QAction* action = bar->addAction(ToQt(popup.text));
+      QAction* action = bar->addAction(ToQt(titles[i]));
       const int id = popup.id;
       QObject::connect(action, &QAction::triggered, [this, id] {
         if (owner_ != nullptr) owner_->ExecuteCommand(id);
@@ -238,14 +295,26 @@ void QtWindow::FillMenu(QMenu* menu, const std::vector<MenuNode>& items) {
   }
 }
 
+std::vector<std::string> QtWindow::BarTitles() const {
+  std::vector<std::string> titles;
+  for (const MenuNode& popup : owner_->GetMenu().Popups()) titles.push_back(popup.text);
+  return MenuBarTitlesWithMnemonics(titles);
+}
+
 void QtWindow::ApplyMenuStates() {
+  const auto& popups = owner_->GetMenu().Popups();
+  const std::vector<std::string> titles = BarTitles();
   for (auto& [id, action] : actions_) {
     const MenuNode* node = owner_->GetMenu().Find(id);
     if (node == nullptr) continue;
     action->setCheckable(node->checked || action->isCheckable());
     action->setChecked(node->checked);
     action->setEnabled(node->enabled);
-    action->setText(ToQt(node->text));
+    QString text = ToQt(node->text);
+    for (size_t i = 0; i < popups.size(); ++i) {
+      if (&popups[i] == node) text = ToQt(titles[i]);  // a command on the bar itself keeps its marked letter
+    }
+    action->setText(text);
   }
 }
 
@@ -254,9 +323,12 @@ void QtWindow::AcceleratorsChanged() {
   shortcuts_.clear();
   if (owner_ == nullptr || !widget_) return;
   const AcceleratorResource* table = owner_->Accelerators();
+  if (menuKey_ != nullptr) menuKey_->setEnabled(true);
   if (table == nullptr) return;
   for (int i = 0; i < table->count; ++i) {
     const AcceleratorEntry& entry = table->entries[i];
+    // A window whose own table binds F10 keeps it for its command.
+    if (menuKey_ != nullptr && entry.key == kKeyF10 && entry.modifiers == kModNone) menuKey_->setEnabled(false);
     int modifiers = 0;
     if (entry.modifiers & kModShift) modifiers |= Qt::ShiftModifier;
     if (entry.modifiers & kModCtrl) modifiers |= Qt::ControlModifier;

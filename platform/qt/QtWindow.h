@@ -3,9 +3,11 @@
 #include "platform/Backend.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -39,11 +41,19 @@ class QtWindow : public NativeWindow {
   Window* Owner() const { return owner_; }
   // The window object is going away: no more calls into it.
   void Detach() { owner_ = nullptr; }
+  // The window is on screen: its window manager's decorations are about to be known.
+  void Shown();
 
  private:
   void BuildMenuBar();
   void FillMenu(QMenu* menu, const std::vector<struct MenuNode>& items);
   void ApplyMenuStates();
+  // The titles of the menu bar with their keyboard letters marked.
+  std::vector<std::string> BarTitles() const;
+  // The decorations around a top-level window, as the window system reports them (zero until it has).
+  QMargins Decorations() const;
+  void ApplyOuterFrame(const ScreenRect& rect, const QMargins& decorations);
+  void CheckDecorations();
 
   Window* owner_;
   WindowKind kind_;
@@ -52,4 +62,11 @@ class QtWindow : public NativeWindow {
   std::string menuShape_;
   std::map<int, QAction*> actions_;
   std::vector<QShortcut*> shortcuts_;
+  QShortcut* menuKey_ = nullptr;  // F10: the menu bar
+  // An outer rectangle asked for before the decorations were known: applied again once they are, and reported
+  // by Frame() until then.
+  std::optional<ScreenRect> wantedFrame_;
+  bool decorationsSettled_ = false;
+  int decorationChecks_ = 0;
+  QPointer<QTimer> decorationTimer_;
 };

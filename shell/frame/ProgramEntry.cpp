@@ -1,5 +1,6 @@
 #include "shell/frame/ProgramEntry.h"
 
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "shell/frame/TKest.h"
@@ -14,12 +15,17 @@ std::string JoinCommandLine(int wordCount, const char* const* words) {
     if (i > 1) joined += ' ';
     joined += words[i];
   }
-  if (joined.size() > kMaxFileNameLength) joined.resize(kMaxFileNameLength);
   return joined;
 }
 
+std::string AbsoluteFileName(const std::string& name, const std::string& currentDirectory) {
+  if (name.empty() || name.front() == '/') return name;
+  return currentDirectory + name;
+}
+
 int OwlMain(int wordCount, const char* const* words, const BackendFactory& makeBackend) {
-  const std::string name = JoinCommandLine(wordCount, words);
+  // A running instance has a current folder of its own: the name must not depend on this one's.
+  const std::string name = AbsoluteFileName(JoinCommandLine(wordCount, words), CurrentDirectoryWithSlash());
   // A running instance takes the name and this process ends without a window.
   if (HandOverToRunningInstance(name)) return 0;
 

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "shell/MessageBoxes.h"
 #include "shell/frame/PlacementFile.h"
 #include "shell/frame/ProgramEntry.h"
 #include "shell/frame/TBackGrnd.h"
@@ -150,56 +151,58 @@ std::string TKestFrame::UntitledTitle(std::optional<Counter> counter, const char
   return title + extension;
 }
 
-void TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
+bool TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
                              const std::string& startupFile) {
   if (notebook) window->notebookEnabled = *notebook;
   window->openLast = openLast;
   window->readSettings = readSettings;
   window->startupFileName = startupFile;
   window->Create();
+  if (!startupFile.empty() && window->StartupFileStatus() != 0) {
+    // A file that cannot be read opens no window: the user hears why, as from the file dialog.
+    const int16_t status = window->StartupFileStatus();
+    window->SetWriteSettings(false);  // it was never on screen: its settings stay as they were
+    window->Destroy();
+    ::ErrorBox(this, status);
+    return false;
+  }
   window->Show();
+  return true;
 }
 
 void TKestFrame::CmNew2DWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kPlane, ".ql2"), 0));
-  ++counters_[kPlane];
-  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kPlane];
 }
 
 void TKestFrame::CmNew3DWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TKestRMWin>(this, UntitledTitle(kSpace, ".ql3")));
-  ++counters_[kSpace];
-  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kSpace];
 }
 
 void TKestFrame::CmNewVoronoiWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TKestVWin>(this, UntitledTitle(kVoronoi, ".vor")));
-  ++counters_[kVoronoi];
-  StartWindow(window, std::nullopt, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, std::nullopt, OpenLast(), !UseSuggested(), fileName)) ++counters_[kVoronoi];
 }
 
 void TKestFrame::CmNewHyperbolicWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TKest2Win>(this, UntitledTitle(kHyperbolic, ".qlh"), 1));
-  ++counters_[kHyperbolic];
-  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kHyperbolic];
 }
 
 void TKestFrame::CmNewSphericalWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TKestSMWin>(this, UntitledTitle(kSpherical, ".qls")));
-  ++counters_[kSpherical];
-  StartWindow(window, true, OpenLast(), false, fileName);
+  if (StartWindow(window, true, OpenLast(), false, fileName)) ++counters_[kSpherical];
 }
 
 void TKestFrame::CmNewKitesWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kKites, ".kit"), 0));
-  ++counters_[kKites];
-  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kKites];
 }
 
 void TKestFrame::CmNewRhombsWindow(const std::string& fileName) {
   auto* window = Adopt(std::make_unique<TPenrWin>(this, UntitledTitle(kRhombs, ".rho"), 1));
-  ++counters_[kRhombs];
-  StartWindow(window, true, OpenLast(), !UseSuggested(), fileName);
+  if (StartWindow(window, true, OpenLast(), !UseSuggested(), fileName)) ++counters_[kRhombs];
 }
 
 void TKestFrame::CmNewGuess() {

@@ -80,8 +80,8 @@ class TKestFrame : public Window {
   // The untitled title: string 29, the counter plus one (when there is a counter) and the extension.
   std::string UntitledTitle(std::optional<Counter> counter, const char* extension) const;
   // Sets the base fields the frame hands to every new window, creates and shows it. `notebook` empty keeps the
-  // window's own choice.
-  void StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
+  // window's own choice. A start-up file that cannot be read is reported and the window goes: false.
+  bool StartWindow(TOAKWin* window, std::optional<bool> notebook, bool openLast, bool readSettings,
                    const std::string& startupFile);
   void RefreshToggleChecks();
   void ReadTipFlag();

@@ -320,13 +320,53 @@ TEST_F(DocumentFileTest, AFailedSaveKeepsTheOldFileAndTheWindowModified) {
   ASSERT_FALSE(backend_.MessageBoxes().empty());
   EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu spremiti datoteku");
   EXPECT_EQ(backend_.MessageBoxes().back().caption, "hmm ...");
-  // The caption keeps the saving text: string 1 ("spremi promjene "), a blank and the file title.
-  EXPECT_EQ(window.Title(), "spremi promjene  keep.tst");
+  // The saving text ("spremi promjene  keep.tst") is gone again.
+  EXPECT_EQ(window.Title(), "keep.tst");
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folders_.Dir().Path())) {
     if (entry.is_regular_file()) ++files;
   }
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST_F(DocumentFileTest, AFailedSaveAsKeepsTheNameAndCaptionItHad) {
+  struct Row {
+    const char* name;
+    bool named;       // the document had a file before
+    int command;
+  };
+  const Row rows[] = {
+      {"save as of a named document", true, CM_SAVE_AS},
+      {"save of an unnamed document", false, CM_SAVE},
+  };
+  for (const Row& row : rows) {
+    const std::string home = File("doma.tst");
+    TTestDocWin& window = NewWindow("bezimena7.tst");
+    window.values = {1, 2};
+    if (row.named) {
+      window.SetDocumentPath(home, true);
+      ASSERT_TRUE(window.SaveDocument()) << row.name;
+    }
+    const std::string pathBefore = window.DocumentPath();
+    const std::string captionBefore = window.Title();
+    window.SetModified();
+    const size_t boxes = backend_.MessageBoxes().size();
+    backend_.QueueFileDialogAnswer(File("nema-mape/novi.tst"));  // a folder that does not exist
+    window.ExecuteCommand(row.command);
+    ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << row.name;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu spremiti datoteku") << row.name;
+    EXPECT_EQ(window.DocumentPath(), pathBefore) << row.name;
+    EXPECT_EQ(window.HasName(), row.named) << row.name;
+    EXPECT_EQ(window.Title(), captionBefore) << row.name;
+    EXPECT_TRUE(window.IsModified()) << row.name;
+    if (row.named) {
+      // The next save goes to the document's own file again, without asking.
+      const size_t dialogs = backend_.FileDialogs().size();
+      window.ExecuteCommand(CM_SAVE);
+      EXPECT_EQ(backend_.FileDialogs().size(), dialogs) << row.name;
+      EXPECT_FALSE(window.IsModified()) << row.name;
+    }
+  }
 }
 
 TEST_F(DocumentFileTest, SaveQuestionOnClosing) {

@@ -235,6 +235,32 @@ TEST_F(ProtectionTest, MakniRemovesTheProtectionAndTheAuthorData) {
   EXPECT_TRUE(window.IsModified());
 }
 
+TEST_F(ProtectionTest, EscapeOrTheCloseBoxLeavesTheProtectionAsItWas) {
+  struct Row {
+    const char* name;
+    DialogScript script;
+  };
+  const Row rows[] = {
+      {"escape or the close box", DialogScript("SETPW").Type(211, "nova").Dismiss()},
+      {"a user who simply walks away", DialogScript("SETPW")},
+  };
+  for (const Row& row : rows) {
+    TTestDocWin& window = NewWindow("lik.tst");
+    window.Protect(kProtectSave | kShowAuthorData, "Tajna");
+    window.ClearModified();
+    const ProtectionTexts before = window.Protection();
+    backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+    backend_.QueueDialog(row.script);
+    const size_t boxes = Boxes();
+    window.ExecuteCommand(CM_PASSWORD);
+    EXPECT_EQ(window.ProtectionFlags(), kProtectSave | kShowAuthorData) << row.name;
+    EXPECT_EQ(window.Protection().passwordHash, before.passwordHash) << row.name;
+    EXPECT_EQ(window.Protection().author, before.author) << row.name;
+    EXPECT_EQ(Boxes(), boxes) << row.name;  // no "nezaštićena"
+    EXPECT_FALSE(window.IsModified()) << row.name;
+  }
+}
+
 TEST_F(ProtectionTest, WrongPasswordKeepsTheProtectionDialogShut) {
   TTestDocWin& window = NewWindow();
   window.Protect(kProtectNotebook, "Tajna");

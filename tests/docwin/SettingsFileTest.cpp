@@ -67,6 +67,26 @@ TEST_F(SettingsFileTest, NextWindowOfTheKindStartsFromIt) {
   EXPECT_EQ(window.Frame(), (ScreenRect{40, 50, 600, 400}));
 }
 
+TEST_F(SettingsFileTest, ALastDocumentTooLongForItsFieldIsForgottenNotCut) {
+  struct Row {
+    const char* name;
+    size_t length;
+    bool kept;
+  };
+  const Row rows[] = {{"fills the field but its zero", kPathFieldSize - 1, true},
+                      {"one byte too long", kPathFieldSize, false},
+                      {"far too long", 700, false}};
+  for (const Row& row : rows) {
+    const std::string path = "/tmp/" + std::string(row.length - 11, 'p') + "/a.tst";
+    ASSERT_EQ(path.size(), row.length);
+    TTestDocWin& window = NewWindow();
+    window.SetLastDocumentPath(path);
+    window.Destroy();
+    EXPECT_EQ(ReadBytes(IniPath()).size(), kSettingsFileSize) << row.name;
+    EXPECT_EQ(NewWindow().LastDocumentPath(), row.kept ? path : "") << row.name;
+  }
+}
+
 TEST_F(SettingsFileTest, WithReadSettingsOffItIsIgnoredButStillWritten) {
   WriteChangedSettings();
   windows_.push_back(std::make_unique<TTestDocWin>(nullptr, "bezimena2.tst"));

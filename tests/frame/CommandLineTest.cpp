@@ -30,8 +30,27 @@ TEST(JoinCommandLine, JoinsTheWordsAfterTheProgramNameWithSingleBlanks) {
   for (const Row& row : rows) EXPECT_EQ(Join(row.words), row.expected) << row.name;
 }
 
-TEST(JoinCommandLine, CutsTheNameToItsBuffer) {
-  const std::string longWord(300, 'x');
-  const std::string joined = Join({"quelmar", longWord.c_str()});
-  EXPECT_EQ(joined.size(), kMaxFileNameLength);
+TEST(JoinCommandLine, KeepsLongNamesWhole) {
+  // Far beyond any 255- or 256-byte buffer: the extension at the end must survive.
+  const std::string folder(300, 'x');
+  const std::string joined = Join({"quelmar", ("/tmp/" + folder + "/moj").c_str(), "lik.ql2"});
+  EXPECT_EQ(joined, "/tmp/" + folder + "/moj lik.ql2");
+}
+
+TEST(AbsoluteFileName, RelativeNamesGetTheCurrentFolder) {
+  struct Row {
+    const char* name;
+    std::string given;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"a bare file name", "treci.ql2", "/home/ana/docs/treci.ql2"},
+      {"a relative folder", "likovi/treci.ql2", "/home/ana/docs/likovi/treci.ql2"},
+      {"dot segments stay for the file system", "../treci.ql2", "/home/ana/docs/../treci.ql2"},
+      {"an absolute name", "/tmp/treci.ql2", "/tmp/treci.ql2"},
+      {"nothing named", "", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(AbsoluteFileName(row.given, "/home/ana/docs/"), row.expected) << row.name;
+  }
 }

@@ -1,5 +1,8 @@
 #pragma once
 // A main frame on the headless back end with its own settings and runtime folders.
+#include "docwin/SettingsHeader.h"
+#include "plane/TKest2Win.h"
+#include "platform/BinaryIo.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/frame/TKestFrame.h"
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +56,27 @@ class FrameTest : public ::testing::Test {
       }
     }
     return titles;
+  }
+
+  // A file of the bytes in the test's folder (its folders made as needed); returns its path.
+  std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    const std::string path = folders_.Dir().File(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header and the protection flags 0.
+  static std::vector<uint8_t> EmptyPlaneDocument(int32_t kind = 625) {
+    SettingsHeader header;
+    header.kind = kind;
+    header.version = TKest2Win::kFormatVersion;
+    header.placement = {40, 50, 300, 200, 0};
+    BinWriter out;
+    WriteSettingsHeader(out, header);
+    out.I16(0);
+    return out.Data();
   }
 
   IsolatedProgramFolders folders_;

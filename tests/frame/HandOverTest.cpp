@@ -67,6 +67,28 @@ TEST_F(FrameTest, SecondStartHandsItsFileToTheRunningInstanceAndEnds) {
   EXPECT_EQ(spaces[0]->startupFileName, "/tmp/moji likovi.v1/kocka.ql3");
 }
 
+TEST_F(FrameTest, SecondStartHandsOverARelativeNameAsSeenFromItsOwnFolder) {
+  StartFrame();
+  const std::string docs = folders_.Dir().File("docs");
+  std::filesystem::create_directories(docs);
+  const std::string deep = std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+  const std::string longFolder = docs + "/" + deep;
+  const std::string before = std::filesystem::current_path().string();
+  // The child changes its folder; the running instance (this process) stays where it is.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(docs.c_str()) != 0) ::_exit(3);
+    const std::string relative = deep + "/treci.ql3";
+    const char* words[] = {"quelmar", relative.c_str()};
+    ::_exit(OwlMain(2, words, [] { return nullptr; }));
+  }
+  EXPECT_EQ(WaitServing(backend_, child), 0);
+  EXPECT_EQ(std::filesystem::current_path().string(), before);
+  auto spaces = WindowsOf<TKestRMWin>();
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_EQ(spaces[0]->startupFileName, longFolder + "/treci.ql3");  // whole, absolute, past 255 bytes
+}
+
 TEST_F(FrameTest, SecondStartWithAOneCharacterNameOnlyRestoresTheFrame) {
   TKestFrame& frame = StartFrame();
   backend_.NativeOf(frame)->Minimize();
@@ -84,10 +106,10 @@ TEST_F(FrameTest, SecondStartWithoutFileOpensNothing) {
 TEST_F(FrameTest, StaleSocketOfAKilledInstanceDoesNotStopTheNextStart) {
   LeaveStaleSocket();
   // Nobody answers on the stale socket: a start hands nothing over.
-  EXPECT_FALSE(HandOverToRunningInstance("/tmp/a.ql2"));
+  EXPECT_FALSE(HandOverToRunningInstance("/tmp/a.ql3"));
   StartFrame();
-  EXPECT_EQ(WaitServing(backend_, StartSecondInstance({"/tmp/a.ql2"})), 0);
-  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"bezimena1.ql2"}));
+  EXPECT_EQ(WaitServing(backend_, StartSecondInstance({"/tmp/a.ql3"})), 0);
+  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"bezimena1.ql3"}));
 }
 
 TEST_F(FrameTest, AfterTheFrameIsGoneAStartRunsAsTheFirstInstance) {

@@ -109,17 +109,19 @@ TEST_F(FrameTest, FunctionKeysOpenPlaneAndSpaceWindows) {
 
 TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
   TKestFrame& frame = StartFrame();
+  // Plane and hyperbolic windows read their documents: those rows name real files, whose names become the
+  // captions. The other kinds keep their untitled caption.
   struct Row {
-    const char* path;
+    std::string path;
     const char* title;  // empty: nothing opens
   };
   const Row rows[] = {
-      {"/tmp/lik.QL2", "bezimena1.ql2"},
+      {WriteTestFile("lik.QL2", EmptyPlaneDocument()), "lik.QL2"},
       {"/tmp/lik.ql3", "bezimena1.ql3"},
       {"/tmp/lik.Vor", "bezimena1.vor"},
       {"/tmp/lik.kit", "bezimena1.kit"},
       {"/tmp/lik.RHO", "bezimena1.rho"},
-      {"/tmp/lik.qlh", "bezimena1.qlh"},
+      {WriteTestFile("lik.qlh", EmptyPlaneDocument(441)), "lik.qlh"},
       {"/tmp/lik.qLs", "bezimena1.qls"},
       {"/tmp/lik.txt", ""},
       {"/tmp/lik", ""},
@@ -128,7 +130,7 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
       {"/tmp/.ql2", ""},
       {"", ""},
       // Folders with dots are everywhere on Linux; the file's own extension decides.
-      {"/home/ana/.config/likovi.v2/trokut.ql2", "bezimena2.ql2"},
+      {WriteTestFile(".config/likovi.v2/trokut.ql2", EmptyPlaneDocument()), "trokut.ql2"},
       {"/home/ana/.skriveno/.trokut.ql3", "bezimena2.ql3"},
       {"relative.dir/lik.kit", "bezimena2.kit"},
   };
@@ -146,13 +148,15 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
       EXPECT_EQ(window->startupFileName, row.path);
     }
   }
+  EXPECT_TRUE(backend_.MessageBoxes().empty());
 }
 
 TEST_F(FrameTest, DroppedFilesOpenInOrderAndOthersAreIgnored) {
   TKestFrame& frame = StartFrame();
-  frame.OnDropFiles({"/tmp/a.QL2", "/tmp/notes.txt", "/tmp/b.rho"});
-  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"bezimena1.ql2", "bezimena1.rho"}));
-  EXPECT_EQ(WindowsOf<TKest2Win>().at(0)->startupFileName, "/tmp/a.QL2");
+  const std::string plane = WriteTestFile("a.QL2", EmptyPlaneDocument());
+  frame.OnDropFiles({plane, "/tmp/notes.txt", "/tmp/b.rho"});
+  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"a.QL2", "bezimena1.rho"}));
+  EXPECT_EQ(WindowsOf<TKest2Win>().at(0)->startupFileName, plane);
   EXPECT_EQ(WindowsOf<TPenrWin>().at(0)->startupFileName, "/tmp/b.rho");
 }
 

@@ -43,8 +43,8 @@ TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
     EXPECT_EQ(top->windowTitle(), QString("Quelmar"));
     const auto menus = top->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), QString("Prozor"));
-    EXPECT_EQ(menus[1]->text(), QString::fromUtf8("Pomoć"));
+    EXPECT_EQ(menus[0]->text(), QString("&Prozor"));  // Alt and the first letter open them
+    EXPECT_EQ(menus[1]->text(), QString::fromUtf8("P&omoć"));
 
     ASSERT_TRUE(frame.ExecuteCommand(CM_NEW_2D_WINDOW));
     ASSERT_TRUE(frame.ExecuteCommand(CM_NEW_3D_WINDOW));

@@ -15,6 +15,24 @@ TEST(FileFilter, SplitsDescriptionsAndPatterns) {
   EXPECT_TRUE(ParseFileFilter("opis bez uzorka|").empty());
 }
 
+TEST(FileFilter, ShowsEachPatternOnce) {
+  struct Row {
+    const char* name;
+    FileFilterEntry entry;
+    std::string line;
+  };
+  const Row rows[] = {
+      {"description names its pattern in capitals", {"Euklidske Datoteke(*.QL2)", "*.ql2"}, "Euklidske Datoteke (*.ql2)"},
+      {"with a blank before the parenthesis", {"Tekst (*.TXT)", "*.txt"}, "Tekst (*.txt)"},
+      {"description without a pattern", {"Slike", "*.bmp"}, "Slike (*.bmp)"},
+      {"several patterns", {"Likovi", "*.ql2;*.qlh"}, "Likovi (*.ql2 *.qlh)"},
+      {"several patterns named", {"Likovi (*.QL2;*.QLH)", "*.ql2;*.qlh"}, "Likovi (*.ql2 *.qlh)"},
+      {"parentheses that name something else stay", {"Stare (1998)", "*.old"}, "Stare (1998) (*.old)"},
+      {"only the pattern", {"(*.ql2)", "*.ql2"}, "(*.ql2)"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(FileFilterLine(row.entry), row.line) << row.name;
+}
+
 TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne) {
   struct Row {
     const char* name;
