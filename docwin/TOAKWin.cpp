@@ -48,13 +48,12 @@ namespace {
 constexpr int32_t kTextWindowFontSlot = 2;
 }  // namespace
 
-TOAKWin::TOAKWin(Window* parent, const std::string& title)
-    : TFileMsgWin(parent, title), fonts_(DefaultFontSlots(96)) {
-  colorSlots_.fill(19);
-}
+TOAKWin::TOAKWin(Window* parent, const std::string& title) : TPreWin(parent, title) {}
+
+TOAKWin::~TOAKWin() = default;
 
 void TOAKWin::SetupWindow() {
-  TFileMsgWin::SetupWindow();
+  TPreWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
   const std::string helpTitle = StringResource(297).substr(0, 50);
   listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
@@ -75,7 +74,7 @@ void TOAKWin::SetupWindow() {
 
 void TOAKWin::CleanupWindow() {
   SaveSettingsFile();
-  TFileMsgWin::CleanupWindow();
+  TPreWin::CleanupWindow();
 }
 
 bool TOAKWin::CanClose() {
@@ -83,10 +82,8 @@ bool TOAKWin::CanClose() {
   return QuerySaveChanges();
 }
 
-bool TOAKWin::HandleCommand(int id) { return RunCommandFrom(kCommands, *this, id) || TFileMsgWin::HandleCommand(id); }
-
 bool TOAKWin::QueryCommand(int id, CommandState& state) {
-  return QueryCommandFrom(kCommands, *this, id, state) || TFileMsgWin::QueryCommand(id, state);
+  return QueryCommandFrom(kCommands, *this, id, state) || TPreWin::QueryCommand(id, state);
 }
 
 void TOAKWin::FormatMeasure(Real x, std::string& output) const {
@@ -228,7 +225,7 @@ int16_t TOAKWin::LoadDocument() {
 
 
 bool TOAKWin::SaveDocument() {
-  if (!TFileMsgWin::SaveDocument()) return false;
+  if (!TPreWin::SaveDocument()) return false;
   if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
   return true;
 }
@@ -290,10 +287,10 @@ bool TOAKWin::PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& d
                                                              format.leftOffset, format.topOffset, screen.width,
                                                              screen.height);
     document->printerMetrics_ = dc.Caps();
-    document->printing_ = true;
+    document->SetPrinting(true);
     const bool drawnWell = document->DrawOnPrinter(dc, picture);
     if (drawnWell && format.framePicture != 0) DrawPictureFrame(dc, picture, document->printerPenWidth_);
-    document->printing_ = false;
+    document->SetPrinting(false);
     if (!drawnWell) {
       done = false;
       break;

@@ -88,6 +88,8 @@ void TKestFrame::SetupWindow() {
   tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, 1800, tipFlag_ != 0 ? 1853 : -1853,
                                            startDirectory_ + "ql.tip", &tipPosition_, -1, 0);
   if (tipsDialog_->Create() && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
+  // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.
+  PostTask([this] { RunStartupWork(); });
 }
 
 void TKestFrame::ReadTipFlag() { tipFlag_ = ::ReadTipFlag(startDirectory_ + "ql.tip") ? 1 : 0; }
@@ -106,7 +108,7 @@ void TKestFrame::CleanupWindow() {
   }
 }
 
-void TKestFrame::Paint() {
+void TKestFrame::RunStartupWork() {
   if (maximizePending_) {
     maximizePending_ = false;
     ShowMaximized();
@@ -116,7 +118,6 @@ void TKestFrame::Paint() {
     StartupFileName.clear();
     OpenDocumentByExtension(name);
   }
-  firstPaint_ = false;
 }
 
 bool TKestFrame::HandleCommand(int id) {

@@ -19,7 +19,7 @@ class TPrintingDocWin : public TTestDocWin {
   bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override {
     if (failDrawing) return false;
     drawnAt.push_back(picture);
-    printingSeen = IsPrinting();
+    printingSeen = Printing();
     for (int16_t value : values) dc.TextOut(picture.originX, picture.originY, std::to_string(value));
     return true;
   }
@@ -108,7 +108,7 @@ TEST_F(PrintingTest, ThePicturePrintsAtItsPlaceWithItsFrame) {
   EXPECT_EQ(window.drawnAt[0].originX, 500);
   EXPECT_EQ(window.drawnAt[0].width, 1800);
   EXPECT_TRUE(window.printingSeen);
-  EXPECT_FALSE(window.IsPrinting());
+  EXPECT_FALSE(window.Printing());
   EXPECT_EQ(window.PrinterMetrics().logPixelsX, 600);
   EXPECT_EQ(printer.RecordsOf(DrawKind::Line).size(), 4u);
   window.failDrawing = true;
