@@ -1,5 +1,8 @@
 #include "docwin/TFileMsgWin.h"
 
+#include "docwin/TPrnSpecsDlg.h"
+#include "resources/DrawingWindowCommandIds.h"
+
 #include "resources/CommandIds.h"
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
@@ -33,6 +36,7 @@ CommandTable<TFileMsgWin> TFileMsgWin::Commands() {
       {CM_QUERY_CLOSE, &TFileMsgWin::CmQueryClose, nullptr},
       {CM_PASSWORD, &TFileMsgWin::CmPassword, nullptr},
       {CM_AUTHOR, &TFileMsgWin::CmAuthor, &TFileMsgWin::CeAuthor},
+      {CM_PRINT_FORMAT, &TFileMsgWin::CmPrintFormat, nullptr},
   };
   return kTable;
 }
@@ -69,6 +73,17 @@ void TFileMsgWin::CleanupWindow() {
   openFile_.Close();
   if (Parent() != nullptr && Parent()->IsVisible()) Parent()->BringToTop();
   Window::CleanupWindow();
+}
+
+void TFileMsgWin::CmPrintFormat() {
+  // The dialog edits the format in place; cancel puts the remembered one back.
+  const PrintFormat remembered = printFormat_;
+  TPrnSpecsDlg dialog(this, TPrnSpecsDlg::ResourceForVariant(printFormat_.dialogVariant), printFormat_);
+  if (dialog.Execute() != kIdOk) {
+    printFormat_ = remembered;
+    return;
+  }
+  if (printFormatModifies_) SetModified();
 }
 
 std::string TFileMsgWin::DocumentTitle() const { return Utf8ToCp1250(FileTitleOf(documentFile_.path)); }

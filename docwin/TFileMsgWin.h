@@ -97,6 +97,11 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   const WindowPlacement& Placement() const { return placement_; }
   const PrintFormat& GetPrintFormat() const { return printFormat_; }
   const std::string& SettingsFileName() const { return settingsFileName_; }
+  const std::string& MainHelpName() const { return mainHelpName_; }
+  // Empty for a topic the window does not name.
+  std::string HelpTopic(int topic) const {
+    return topic >= 0 && topic < 13 ? helpTopics_[static_cast<size_t>(topic)] : std::string();
+  }
   const std::string& IconName() const { return iconName_; }
   // The file title of the document path, as the caption shows it.
   std::string DocumentTitle() const;
@@ -115,7 +120,11 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
     documentFile_.defaultExtension = defaultExtension;
   }
   void SetSettingsFileName(const std::string& name) { settingsFileName_ = name; }
-  void SetMainHelpName(const std::string& name) { mainHelpName_ = name; }
+  void SetMainHelpName(const std::string& name) { mainHelpName_ = name.substr(0, 19); }
+  // Help topics 0 to 12 (CM_HELP_TOPIC0 and following); other numbers are ignored.
+  void SetHelpTopic(int topic, const std::string& name) {
+    if (topic >= 0 && topic < 13) helpTopics_[static_cast<size_t>(topic)] = name.substr(0, 19);
+  }
   void SetFileVersion(int32_t version) { fileVersion_ = version; }
   // The pause with the saving caption shown (BusyDelay units; 500 unless a window kind wants another).
   void SetSaveDelay(int delay) { saveDelay_ = delay; }
@@ -140,6 +149,8 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   void SetPlacement(const WindowPlacement& placement) { placement_ = placement; }
   WindowPlacement& MutablePlacement() { return placement_; }
   void SetPrintFormat(const PrintFormat& format) { printFormat_ = format; }
+  // Whether a confirmed print-format change marks the document modified.
+  void SetPrintFormatModifies(bool modifies) { printFormatModifies_ = modifies; }
   void SetHasName(bool named) { hasName_ = named; }
   // The default placement of a new document window (two random draws).
   WindowPlacement DefaultPlacement() const;
@@ -152,6 +163,7 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   void CmQueryClose() { CloseDocument(); }
   void CmPassword();
   void CmAuthor();
+  void CmPrintFormat();
   void CeSave(CommandState& state) const { state.enabled = NeedsSaving(); }
   void CeSaveAs(CommandState& state) const { state.enabled = CanSaveAs(); }
   void CeAuthor(CommandState& state) const { state.enabled = (protectionFlags_ & kShowAuthorData) != 0; }

@@ -1,18 +1,76 @@
 #include "docwin/TOAKWin.h"
 
-#include "resources/CommandIds.h"
+#include "docwin/StringResource.h"
+#include "docwin/TNoteWin.h"
+#include "docwin/TTextWin.h"
+#include "base/RealText.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "base/Paths.h"
+#include "resources/CommandIds.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "base/TextEncoding.h"
+#include "shell/AskInteger.h"
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
+#include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
 
 #include <cstdint>
 #include <cstring>
 
-TOAKWin::TOAKWin(Window* parent, const std::string& title) : TPreWin(parent, title) {}
+CommandTable<TOAKWin> TOAKWin::Commands() {
+  static constexpr CommandEntry<TOAKWin> kTable[] = {
+      {CM_HELP, &TOAKWin::CmHelp, nullptr},
+      {CM_HELP_TOPIC0 + 0, &TOAKWin::CmHelpTopicN<0>, nullptr},
+      {CM_HELP_TOPIC0 + 1, &TOAKWin::CmHelpTopicN<1>, nullptr},
+      {CM_HELP_TOPIC0 + 2, &TOAKWin::CmHelpTopicN<2>, nullptr},
+      {CM_HELP_TOPIC0 + 3, &TOAKWin::CmHelpTopicN<3>, nullptr},
+      {CM_HELP_TOPIC0 + 4, &TOAKWin::CmHelpTopicN<4>, nullptr},
+      {CM_HELP_TOPIC0 + 5, &TOAKWin::CmHelpTopicN<5>, nullptr},
+      {CM_HELP_TOPIC0 + 6, &TOAKWin::CmHelpTopicN<6>, nullptr},
+      {CM_HELP_TOPIC0 + 7, &TOAKWin::CmHelpTopicN<7>, nullptr},
+      {CM_HELP_TOPIC0 + 8, &TOAKWin::CmHelpTopicN<8>, nullptr},
+      {CM_HELP_TOPIC0 + 9, &TOAKWin::CmHelpTopicN<9>, nullptr},
+      {CM_HELP_TOPIC0 + 10, &TOAKWin::CmHelpTopicN<10>, nullptr},
+      {CM_HELP_TOPIC0 + 11, &TOAKWin::CmHelpTopicN<11>, nullptr},
+      {CM_HELP_TOPIC0 + 12, &TOAKWin::CmHelpTopicN<12>, nullptr},
+      {CM_DECIMALS, &TOAKWin::CmDecimals, nullptr},
+      {CM_ANIMATION_DELAY, &TOAKWin::CmAnimationDelay, nullptr},
+      {CM_NEW, &TOAKWin::CmNew, nullptr},
+      {CM_COLORED_BACKGROUND, &TOAKWin::CmColoredBackground, nullptr},
+      {CM_USE_SUGGESTED, &TOAKWin::CmUseSuggested, nullptr},
+      {CM_COLOR_CHANGE_MODIFIES, &TOAKWin::CmColorChangeModifies, nullptr},
+      {CM_NOTEBOOK, &TOAKWin::CmNotebook, &TOAKWin::CeNotebook},
+  };
+  return kTable;
+}
+
+namespace {
+// The font slot of the text windows.
+constexpr int32_t kTextWindowFontSlot = 2;
+}  // namespace
+
+TOAKWin::TOAKWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 
 TOAKWin::~TOAKWin() = default;
 
 void TOAKWin::SetupWindow() {
   TPreWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
+  const std::string helpTitle = StringResource(297).substr(0, 50);
+  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
+  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
+  listWindow_->Create();
+  listWindow_->HideWindow();
+  helpWindow_->Create();
+  helpWindow_->HideWindow();
+  if (notebookEnabled) {
+    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(93) + ".txt", "", kTextWindowFontSlot));
+    noteWindow_->Create();
+    noteWindow_->TFileMsgWin::HideWindow();
+    noteWindow_->ClearNotebook();
+  }
   const WindowPlacement& placement = Placement();
   SetFrame({placement.x, placement.y, placement.width, placement.height});
 }
@@ -22,7 +80,106 @@ void TOAKWin::CleanupWindow() {
   TPreWin::CleanupWindow();
 }
 
-bool TOAKWin::CanClose() { return QuerySaveChanges(); }
+bool TOAKWin::CanClose() {
+  if (notebookEnabled && noteWindow_ != nullptr && noteWindow_->Edit().modified) SetModified();
+  return QuerySaveChanges();
+}
+
+void TOAKWin::FormatMeasure(Real x, std::string& output) const {
+  FormatReal(x, numberFormat_.fieldWidth, numberFormat_.decimals, output);
+}
+
+void TOAKWin::CmHelp() { ShowHelpText(TextName{MainHelpName().c_str()}, nullptr); }
+
+void TOAKWin::CmHelpTopic(int topic) {
+  const std::string name = HelpTopic(topic);
+  ShowHelpText(TextName{name.c_str()}, nullptr);
+}
+
+void TOAKWin::CmDecimals() {
+  std::string decimals = std::to_string(numberFormat_.decimals);
+  std::string width = std::to_string(numberFormat_.fieldWidth);
+  bool scientific = numberFormat_.scientific;
+  bool replaceE = numberFormat_.replaceE;
+  TGenBoolDlg dialog(this, DialogName{"DP"}, &scientific, &replaceE, 10, {&decimals, &width});
+  if (dialog.Execute() != kIdOk) return;
+  const int32_t d = ParseLeadingInteger(decimals);
+  if (d < 0 || d > kMostDecimals) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return;
+  }
+  numberFormat_.decimals = static_cast<int16_t>(d);
+  numberFormat_.fieldWidth = FieldWidthForDecimals(d, scientific);
+  numberFormat_.scientific = scientific;
+  numberFormat_.replaceE = replaceE;
+  DecimalsChanged();
+}
+
+void TOAKWin::CmAnimationDelay() {
+  int32_t delay = animationDelay_;
+  if (AskInteger(this, StringResource(5), StringResource(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
+}
+
+void TOAKWin::CmNew() {
+  if (QuerySaveChanges()) NewDocument();
+}
+
+void TOAKWin::CmColoredBackground() {
+  coloredBackground_ = !coloredBackground_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmUseSuggested() {
+  useSuggested_ = !useSuggested_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmColorChangeModifies() {
+  colorChangeModifies_ = !colorChangeModifies_;
+  RefreshMenuChecks(false);
+}
+
+void TOAKWin::CmNotebook() {
+  if (!notebookEnabled || noteWindow_ == nullptr || !CheckPermission(4)) return;
+  noteWindow_->ShowWindow();
+  SetModified();
+}
+
+int TOAKWin::PollAnimationKey() {
+  PendingKey key;
+  if (keySource_ == nullptr || !keySource_->TakeKeyDown(key)) return 0;
+  // A key of the accelerator table runs its command (when it is enabled) and stops the loop.
+  if (const AcceleratorResource* table = Accelerators(); table != nullptr) {
+    for (int i = 0; i < table->count; ++i) {
+      if (table->entries[i].key == key.key && table->entries[i].modifiers == key.modifiers) {
+        ExecuteCommand(table->entries[i].command);
+        return kAcceleratorKeyCode;
+      }
+    }
+  }
+  return AnimationKeyCode(key);
+}
+
+std::vector<std::unique_ptr<TOAKWin>> TOAKWin::ReadBatchDocuments(const std::vector<std::string>& paths,
+                                                                  std::vector<BatchFailure>& failures) {
+  std::vector<std::unique_ptr<TOAKWin>> documents;
+  for (const std::string& path : paths) {
+    if (documents.size() + failures.size() >= 12) break;
+    std::unique_ptr<TOAKWin> document = MakeBatchDocument();
+    if (document == nullptr) {
+      failures.push_back({path, ERR_CANNOT_OPEN});
+      continue;
+    }
+    document->SetDocumentPath(path, true);
+    const int16_t status = document->ReadDocument();
+    if (status > 0) {
+      failures.push_back({path, status});
+      continue;
+    }
+    documents.push_back(std::move(document));
+  }
+  return documents;
+}
 
 void TOAKWin::SetMouseToolMode(int16_t mode) {
   if (mode == mouseToolMode_) return;
@@ -65,14 +222,23 @@ int16_t TOAKWin::LoadDocument() {
   return 0;
 }
 
-void TOAKWin::LoadBatchFile(const std::string& path) {
-  SetDocumentPath(path, HasName());
-  // A batch file that cannot be read is printed as the cleared document.
-  if (ReadDocument() > 0) ClearDocument();
-  const WindowPlacement& placement = Placement();
-  SetFrame({placement.x, placement.y, placement.width, placement.height});
-  Hide();
-  ClearModified();
+
+bool TOAKWin::SaveDocument() {
+  if (!TPreWin::SaveDocument()) return false;
+  if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
+  return true;
+}
+
+void TOAKWin::WriteNotebookText(BinWriter& out) {
+  if (noteWindow_ != nullptr) {
+    noteWindow_->WriteNotebookBlock(out);
+  } else {
+    out.CountedString("");
+  }
+}
+
+void TOAKWin::ReadNotebookText(const std::string& text) {
+  if (noteWindow_ != nullptr) noteWindow_->SetNotebookText(text);
 }
 
 std::string HelpTextBody(const char* text) {
@@ -83,9 +249,77 @@ std::string HelpTextBody(const char* text) {
   return body;
 }
 
-void TOAKWin::ShowHelpText(TextName resource, const char* /*keyword*/) {
-  const TextResource* help = FindTextResource(resource);
-  if (help == nullptr) return;
-  // Until the help text window exists, the text is shown in a message box.
-  MessageBox(this, HelpTextBody(help->text), resource.name, MessageBoxButtons::Ok);
+void TOAKWin::ShowHelpText(TextName resource, const char* keyword) {
+  const TextResource* help =
+      resource.name != nullptr && resource.name[0] != 0 ? FindTextResource(resource) : nullptr;
+  if (help == nullptr) {
+    ErrorBox(ERR_CANNOT_OPEN);
+    return;
+  }
+  const std::string body = HelpTextBody(help->text);
+  if (helpWindow_ != nullptr) {
+    helpWindow_->SetStoredText(body);
+    helpWindow_->ShowTextBuffer();
+    if (keyword != nullptr && keyword[0] != 0) {
+      helpWindow_->SetFindPattern(keyword);
+      helpWindow_->FindText(keyword);
+    }
+  }
+  // The screen shows the help text in a message box until the text windows have their own view.
+  MessageBox(this, body, resource.name, MessageBoxButtons::Ok);
+}
+
+DeviceSize TOAKWin::ScreenPictureSize() const {
+  const ScreenRect frame = Frame();
+  return {frame.width, frame.height};
+}
+
+bool TOAKWin::PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& documents) {
+  const std::vector<TOAKWin*> own{this};
+  const std::vector<TOAKWin*>& drawn = documents.empty() ? own : documents;
+  const DeviceSize screen = ScreenPictureSize();
+  bool done = true;
+  for (TOAKWin* document : drawn) {
+    if (document == nullptr) continue;
+    const PrintFormat& format = document->GetPrintFormat();
+    const PicturePlacement picture = PrintedPicturePlacement(dc.Caps(), document->PrintWidthInches(),
+                                                             format.leftOffset, format.topOffset, screen.width,
+                                                             screen.height);
+    document->printerMetrics_ = dc.Caps();
+    document->SetPrinting(true);
+    const bool drawnWell = document->DrawOnPrinter(dc, picture);
+    if (drawnWell && format.framePicture != 0) DrawPictureFrame(dc, picture, document->printerPenWidth_);
+    document->SetPrinting(false);
+    if (!drawnWell) {
+      done = false;
+      break;
+    }
+  }
+  return done;
+}
+
+std::vector<std::string> TOAKWin::AskBatchPaths() {
+  std::vector<std::string> paths;
+  if (!QuerySaveChanges()) return paths;
+  std::string count = "2";
+  TInpDlg dialog(this, StringResource(23), StringResource(22), &count, 10);
+  if (dialog.Execute() != kIdOk) return paths;
+  const int32_t n = ParseLeadingInteger(count);
+  if (n < 1 || n > 12) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return paths;
+  }
+  FileDialogData data = DocumentFileData();
+  for (int32_t i = 0; i < n; ++i) {
+    if (!RunOpenFileDialog(this, data)) break;
+    paths.push_back(data.path);
+  }
+  return paths;
+}
+
+void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
+  for (const BatchFailure& failure : failures) {
+    const std::string name = Utf8ToCp1250(FileTitleOf(failure.path));
+    ErrorBox(failure.status, name.c_str());
+  }
 }

@@ -6,18 +6,24 @@
 // BeginDocumentRead (0: refused, 11; above FormatVersion(): AbandonDocumentRead, 8), its blocks from
 // OpenFile().In() into a fresh state, then EndDocumentRead, which takes the header over only when every read
 // succeeded; only then does the class replace its document with what it read.
+#include "docwin/AnimationKey.h"
 #include "docwin/FontSlot.h"
+#include "docwin/NumberFormat.h"
+#include "docwin/PicturePrintout.h"
 #include "docwin/SettingsFile.h"
 #include "docwin/SettingsHeader.h"
 #include "docwin/TPreWin.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TColWin;
+class TTextWin;
+class TNoteWin;
 
-class TOAKWin : public TPreWin {
+class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
  public:
   TOAKWin(Window* parent, const std::string& title);
   ~TOAKWin() override;
@@ -34,7 +40,6 @@ class TOAKWin : public TPreWin {
   bool CanClose() override;
   virtual void ApplyPictureSize() {}
   virtual void FitPictureToClient() {}
-  virtual void LoadBatchFile(const std::string& path);
   virtual Real PrintWidthInches() { return 3.0; }
   virtual void NewDocument() {}
   virtual void SetMouseToolMode(int16_t mode);
@@ -43,6 +48,13 @@ class TOAKWin : public TPreWin {
   virtual void RefreshMenuChecks(bool redrawMenuBar);
 
   int16_t LoadDocument() override;
+  // After a successful save the notebook's caption shows the new file title.
+  bool SaveDocument() override;
+
+  // The notebook block of the document (figure, kite and rhomb documents, when the notebook is enabled).
+  void WriteNotebookText(BinWriter& out);
+  // Takes a notebook text read with a document over.
+  void ReadNotebookText(const std::string& text);
 
   // Colours for the current output. While printing on a monochrome printer every index is its grey level.
   std::string ColorName(int index) const;  // string 30 + index
@@ -89,8 +101,61 @@ class TOAKWin : public TPreWin {
   bool LoadSettingsFile();
   std::string SettingsFilePath() const;
 
-  // Shows a help text resource (code page 1250), cut at the end marker "???" and at 64000 characters.
+  // Shows a help text resource (code page 1250), cut at the end marker "???" and at 64000 characters. With a
+  // keyword the help window finds its first occurrence and keeps it for the next search. Unknown name: message 11.
   void ShowHelpText(TextName resource, const char* keyword);
+
+  // One key pressed during an animation or a slow replay: 0 when none waits, 81 for an accelerator key (after its
+  // command ran), else the character or key code with a to z as capitals.
+  int PollAnimationKey();
+  // Where PollAnimationKey takes its keys from (not owned; none: no key ever waits).
+  void SetPendingKeySource(PendingKeySource* source) { keySource_ = source; }
+
+  // The drawing of the concrete kind on a printer page, with the picture at `picture`; false aborts the job.
+  virtual bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
+    (void)dc;
+    (void)picture;
+    return false;
+  }
+  // The picture's size on screen, whose proportions the printed picture keeps.
+  virtual DeviceSize ScreenPictureSize() const;
+  // Draws the documents over each other on one printer page (the window's own when none are given), each at the
+  // place and width of its print format, framed when its format asks for it. False when a drawing failed: the
+  // caller aborts the print job.
+  bool PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& documents);
+  // The printer's pixels per inch and physical offsets while a page is drawn.
+  const DeviceCaps& PrinterMetrics() const { return printerMetrics_; }
+  // The printer's extra pen width (added to every pen on paper).
+  int16_t PrinterPenWidth() const { return printerPenWidth_; }
+
+  // The files of a batch: the save question, the number of files (1 to 12, else message 17) and one open
+  // dialog per file (cancel stops asking). Empty when the user gave none.
+  std::vector<std::string> AskBatchPaths();
+  // Batch printing reads each file into a separate hidden document of the window's own kind, so the printing
+  // window keeps its document. The kind makes that document; none: the kind cannot print batches.
+  virtual std::unique_ptr<TOAKWin> MakeBatchDocument() { return nullptr; }
+  struct BatchFailure {
+    std::string path;
+    int16_t status = 0;
+  };
+  // The documents read from the paths, in order (at most 12); a file that cannot be read is left out and listed
+  // in `failures` with its status.
+  std::vector<std::unique_ptr<TOAKWin>> ReadBatchDocuments(const std::vector<std::string>& paths,
+                                                           std::vector<BatchFailure>& failures);
+  // One message per failure: the status text, with the file's name as the caption.
+  void ReportBatchFailures(const std::vector<BatchFailure>& failures);
+
+  // The number format of every measure the window shows.
+  const NumberFormat& GetNumberFormat() const { return numberFormat_; }
+  void SetNumberFormat(const NumberFormat& format) { numberFormat_ = format; }
+  void FormatMeasure(Real x, std::string& output) const;
+
+  // The text windows, created by the set-up (the notebook only when it is enabled).
+  TTextWin* ListWindow() const { return listWindow_; }
+  TTextWin* HelpWindow() const { return helpWindow_; }
+  TNoteWin* NoteWindow() const { return noteWindow_; }
+
+  static CommandTable<TOAKWin> Commands();
 
   // State.
   bool SettingsRead() const { return settingsRead_; }
@@ -98,6 +163,7 @@ class TOAKWin : public TPreWin {
   void SetWriteSettings(bool on) { writeSettings_ = on; }
   bool ColorChangeModifies() const { return colorChangeModifies_; }
   bool ColoredBackground() const { return coloredBackground_; }
+  bool UseSuggested() const { return useSuggested_; }
   int32_t AnimationDelay() const { return animationDelay_; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
   const std::vector<PaletteRgb>& LoadedPalette() const { return loadedPalette_; }
@@ -113,7 +179,27 @@ class TOAKWin : public TPreWin {
 
  private:
   bool PickerAlive() const;
+  void CmHelp();
+  void CmHelpTopic(int topic);
+  template <int Topic>
+  void CmHelpTopicN() { CmHelpTopic(Topic); }
+  void CmDecimals();
+  void CmAnimationDelay();
+  void CmNew();
+  void CmColoredBackground();
+  void CmUseSuggested();
+  void CmColorChangeModifies();
+  void CmNotebook();
+  void CeNotebook(CommandState& state) const { state.enabled = notebookEnabled && noteWindow_ != nullptr; }
 
+
+  PendingKeySource* keySource_ = nullptr;
+  DeviceCaps printerMetrics_;
+  int16_t printerPenWidth_ = 0;
+  NumberFormat numberFormat_;
+  TTextWin* listWindow_ = nullptr;
+  TTextWin* helpWindow_ = nullptr;
+  TNoteWin* noteWindow_ = nullptr;
   bool writeSettings_ = true;
   bool settingsRead_ = false;
   bool colorChangeModifies_ = true;

@@ -82,7 +82,7 @@ void TOAKWin::ColorSlotChanged(int32_t refreshKind) {
 }
 
 bool TOAKWin::HasCommandHandler(int id) const {
-  return (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) || TPreWin::HasCommandHandler(id);
+  return (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) || CommandLayer::HasCommandHandler(id);
 }
 
 bool TOAKWin::HandleCommand(int id) {
@@ -90,5 +90,5 @@ bool TOAKWin::HandleCommand(int id) {
     EditColorSlot(id - CM_COLOR_SLOT0);
     return true;
   }
-  return TPreWin::HandleCommand(id);
+  return CommandLayer::HandleCommand(id);
 }

@@ -101,7 +101,14 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         widget = button;
         break;
       }
-      case ControlKind::CheckBox: widget = new QCheckBox(text); break;
+      case ControlKind::CheckBox: {
+        // A click on a check box reaches the dialog like a button, for dialogs that act on it at once.
+        auto* box = new QCheckBox(text);
+        const int id = control.id;
+        QObject::connect(box, &QCheckBox::clicked, [this, id] { Pressed(id); });
+        widget = box;
+        break;
+      }
       case ControlKind::Radio: {
         auto* radio = new QRadioButton(text);
         // Radio buttons of one run of consecutive radios exclude each other.

@@ -4,6 +4,8 @@
 #include "base/FileIo.h"
 #include "base/Paths.h"
 #include "base/Random.h"
+#include "docwin/TTipsDlg.h"
+#include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "shell/MessageBoxes.h"
@@ -80,20 +82,19 @@ void TKestFrame::SetupWindow() {
   hiddenWindow_->Create();
   hiddenWindow_->Hide();
 
-  tipX_ = placement_.x + 50;
-  tipY_ = placement_.y + 80;
+  tipPosition_ = {placement_.x + 50, placement_.y + 80};
   ReadTipFlag();
+  tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, 1800, tipFlag_ != 0 ? 1853 : -1853,
+                                           startDirectory_ + "ql.tip", &tipPosition_, -1, 0);
+  if (tipsDialog_->Create() && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
   // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.
   PostTask([this] { RunStartupWork(); });
 }
 
-void TKestFrame::ReadTipFlag() {
-  tipFlag_ = 1;
-  std::vector<uint8_t> data;
-  if (ReadWholeFile(startDirectory_ + "ql.tip", data, 4096) && !data.empty()) tipFlag_ = data[0];
-}
+void TKestFrame::ReadTipFlag() { tipFlag_ = ::ReadTipFlag(startDirectory_ + "ql.tip") ? 1 : 0; }
 
 void TKestFrame::CleanupWindow() {
+  if (tipsDialog_ != nullptr) tipsDialog_->Destroy();
   FramePlacementRecord record;
   const ScreenRect frame = Frame();
   InitWindowPlacement(record.placement, frame.x, frame.y, frame.width, frame.height, IsMaximized() ? 1 : 0);
@@ -215,7 +216,9 @@ void TKestFrame::HandleInstanceMessage(const std::string& fileName) {
 }
 
 void TKestFrame::CmTips() {
-  // The tip-of-the-day dialog is not part of the program yet.
+  if (tipsDialog_ == nullptr) return;
+  tipsDialog_->ShowDialog();
+  tipsDialog_->CmTipNext();
 }
 
 void TKestFrame::CmHelp() {

@@ -4,11 +4,15 @@
 #include "platform/CommandRouting.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
+#include "shell/DialogPlacement.h"
 #include "shell/WindowPlacement.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+
+class TTipsDlg;
 
 class TBackGrnd;
 class TOAKWin;
@@ -38,6 +42,7 @@ class TKestFrame : public CommandLayer<TKestFrame, Window> {
   const std::string& WindowsDirectory() const { return windowsDirectory_; }
   const std::string& StartDirectory() const { return startDirectory_; }
   bool TipFlag() const { return tipFlag_ != 0; }
+  TTipsDlg* TipsDialog() const { return tipsDialog_.get(); }
   TOAKWin* HiddenWindow() const { return hiddenWindow_; }
 
   // Opens a new, numbered window of the kind (FrameDocumentKinds.h); the name is the start-up file (empty from the
@@ -79,8 +84,8 @@ class TKestFrame : public CommandLayer<TKestFrame, Window> {
   WindowPlacement placement_{};
   bool maximizePending_ = false;
   std::array<int16_t, kCounterCount> counters_{};
-  int32_t tipX_ = 0;
-  int32_t tipY_ = 0;
+  DialogPosition tipPosition_;
+  std::unique_ptr<TTipsDlg> tipsDialog_;
   uint8_t tipFlag_ = 1;
   std::string windowsDirectory_;
   std::string startDirectory_;

@@ -1,0 +1,183 @@
+#include "docwin/TTextWin.h"
+
+#include "docwin/StringResource.h"
+#include "docwin/TextFile.h"
+#include "docwin/TextSearch.h"
+#include "platform/MessageBox.h"
+#include "base/Random.h"
+#include "resources/CommandIds.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
+#include "shell/TInpDlg.h"
+#include "shell/TextUtilities.h"
+
+#include <algorithm>
+
+CommandTable<TTextWin> TTextWin::Commands() {
+  static constexpr CommandEntry<TTextWin> kTable[] = {
+      {CM_FIND, &TTextWin::CmFind, nullptr},
+      {CM_AGAIN, &TTextWin::CmAgain, &TTextWin::CeAgain},
+      {CM_BACK_TO_TOP, &TTextWin::CmBackToTop, nullptr},
+      {CM_MINUS_SIGN, &TTextWin::CmMinusSign, nullptr},
+      {CM_SELECT_ALL, &TTextWin::CmSelectAll, nullptr},
+      {CM_TEXT_HELP, &TTextWin::CmTextHelp, nullptr},
+  };
+  return kTable;
+}
+
+size_t LineOfPosition(const std::string& text, size_t position) {
+  const size_t end = std::min(position, text.size());
+  return static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+size_t LineCount(const std::string& text) { return LineOfPosition(text, text.size()) + 1; }
+
+TTextWin::TTextWin(Window* parent, const std::string& title, const std::string& fileName, const std::string& text,
+                   int32_t fontSlot)
+    : CommandLayer(parent, title), title_(title), fontSlot_(fontSlot), stored_(BoundedText(text, kTextCapacity)) {
+  AssignMenu(MenuName{"TEXTMENU"});
+  LoadAccelerators(AcceleratorName{"TEXTMENU"});
+  SetDocumentFilter(StringResource(64), "TXT");
+  SetDocumentPath(fileName, false);
+  // A text window prints from its offsets only, and a changed print format is no change of its text.
+  PrintFormat format = GetPrintFormat();
+  format.dialogVariant = 0;
+  SetPrintFormat(format);
+  SetPrintFormatModifies(false);
+  const int r1 = NextRandom();
+  const int r2 = NextRandom();
+  WindowPlacement& placement = MutablePlacement();
+  placement.x = ScreenWidth() / 4;
+  placement.y = MenuAndCaptionHeight() + r2 % 50;
+  placement.width = ScreenWidth() / 2;
+  placement.height = placement.width * (75 + r1 % 20) / 100;
+}
+
+void TTextWin::SetupWindow() {
+  TFileMsgWin::SetupWindow();
+  ShowTextBuffer();
+  const WindowPlacement& placement = Placement();
+  SetFrame({placement.x, placement.y, placement.width, placement.height});
+  SetTitle(title_);
+}
+
+void TTextWin::SetStoredText(const std::string& text) { stored_ = BoundedText(text, Capacity()); }
+
+void TTextWin::TakeEditedText() { stored_ = BoundedText(edit_.text, Capacity()); }
+
+void TTextWin::ShowTextBuffer() {
+  // The edited text holds no more than the window does, so a longer text is cut where the user sees it.
+  stored_ = BoundedText(stored_, Capacity());
+  edit_.text = stored_;
+  edit_.modified = false;
+  edit_.firstVisibleLine = 0;
+  edit_.selectionStart = edit_.selectionEnd = 0;
+  searchFromStart_ = true;
+  Invalidate();
+}
+
+bool TTextWin::FindText(const std::string& pattern) {
+  if (pattern.empty()) return false;
+  TakeEditedText();
+  size_t found = 0;
+  const bool hit = FindTextFrom(stored_, pattern, edit_.selectionStart, searchFromStart_, found);
+  searchFromStart_ = false;
+  if (hit) {
+    edit_.selectionStart = found;
+    edit_.selectionEnd = found + pattern.size();
+    ScrollCaretIntoView(4);
+    return true;
+  }
+  edit_.selectionStart = edit_.selectionEnd = 0;
+  searchFromStart_ = true;
+  return false;
+}
+
+void TTextWin::ScrollCaretIntoView(int n) {
+  if (n < 1 || LineCount(edit_.text) < static_cast<size_t>(n)) return;
+  const size_t line = LineOfPosition(edit_.text, edit_.selectionStart);
+  edit_.firstVisibleLine = line >= static_cast<size_t>(n - 1) ? line - static_cast<size_t>(n - 1) : 0;
+}
+
+bool TTextWin::CanClose() {
+  if (!edit_.modified) return true;
+  SetModified();
+  return QuerySaveChanges();
+}
+
+int16_t TTextWin::ReadDocument() {
+  std::string text;
+  const int16_t status = ReadTextFile(DocumentPath(), text);
+  if (status != 0) return status;
+  stored_ = BoundedText(text, Capacity());
+  return 0;
+}
+
+bool TTextWin::WriteDocument() {
+  TakeEditedText();
+  if (!WriteTextFile(DocumentPath(), stored_)) {
+    ErrorBox(ERR_CANNOT_SAVE);
+    return false;
+  }
+  edit_.modified = false;
+  return true;
+}
+
+int16_t TTextWin::LoadDocument() {
+  const int16_t status = ReadDocument();
+  if (status != 0) return status;
+  SetLastDocumentPath(DocumentPath());
+  ShowTextBuffer();
+  SetHasName(true);
+  return 0;
+}
+
+void TTextWin::CmFind() {
+  std::string typed = findText_;
+  TInpDlg dialog(this, StringResource(5), StringResource(6), &typed, 256);
+  if (dialog.Execute() != kIdOk) return;
+  if (typed.empty()) {
+    ErrorBox(ERR_NOTHING_TO_DO);
+    return;
+  }
+  findText_ = typed;
+  if (!FindText(findText_)) ErrorBox(ERR_NOT_FOUND);
+}
+
+void TTextWin::CmAgain() {
+  if (!FindText(findText_)) ErrorBox(ERR_NOT_FOUND);
+}
+
+void TTextWin::CmBackToTop() {
+  edit_.firstVisibleLine = 0;
+  edit_.selectionStart = edit_.selectionEnd = 0;
+  searchFromStart_ = true;
+}
+
+void TTextWin::CmMinusSign() {
+  std::string value = "150";
+  TInpDlg dialog(this, StringResource(3), StringResource(4), &value, 10);
+  if (dialog.Execute() != kIdOk) return;
+  const int32_t code = ParseLeadingInteger(value);
+  if (code < 2 || code > 255) {
+    ErrorBox(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  TakeEditedText();
+  ReplaceMinusSigns(stored_, static_cast<char>(code));
+  ShowTextBuffer();
+}
+
+void TTextWin::CmSelectAll() {
+  TakeEditedText();
+  edit_.selectionStart = 0;
+  edit_.selectionEnd = stored_.size();
+}
+
+void TTextWin::CmTextHelp() {
+  std::string text;
+  AppendStrings(text, {StringResource(8), "\r\n", StringResource(9), "\r\n", StringResource(10), "\r\n", StringResource(11)});
+  MessageBox(this, text, StringResource(12), MessageBoxButtons::Ok);
+}
+

@@ -1,0 +1,58 @@
+#include "docwin/TTipsDlg.h"
+
+#include "base/FileIo.h"
+#include "resources/Resources.h"
+
+#include <cstdlib>
+#include <vector>
+
+bool ReadTipFlag(const std::string& path) {
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data, 4096) || data.empty()) return true;
+  return data[0] != 0;
+}
+
+bool WriteTipFlag(const std::string& path, bool showAtStart) {
+  return WriteFileAtomically(path, std::vector<uint8_t>{static_cast<uint8_t>(showAtStart ? 1 : 0)});
+}
+
+TTipsDlg::TTipsDlg(Window* parent, DialogName resource, int32_t firstId, int32_t lastId, std::string flagPath,
+                   DialogPosition* position, int32_t startId, int32_t step)
+    : TDlg(parent, resource, position),
+      cycle_(firstId, std::abs(lastId), startId, step),
+      showAtStart_(lastId > 0),
+      flagPath_(std::move(flagPath)) {}
+
+void TTipsDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetChecked(IDC_TIP_AT_START, showAtStart_);
+  ShowTip();
+}
+
+bool TTipsDlg::HandleButton(int id) {
+  switch (id) {
+    case IDC_TIP_NEXT: CmTipNext(); return true;
+    case IDC_TIP_PREVIOUS: CmTipPrevious(); return true;
+    case IDC_TIP_AT_START: CmToggleTipsAtStart(); return true;
+    case IDC_TIP_CLOSE: CmCloseTipsDialog(); return true;
+    default: return false;
+  }
+}
+
+void TTipsDlg::ShowTip() { SetControlText(IDC_TIP_TEXT, ResourceString(cycle_.Current())); }
+
+void TTipsDlg::CmTipNext() {
+  cycle_.Next();
+  ShowTip();
+}
+
+void TTipsDlg::CmTipPrevious() {
+  cycle_.Previous();
+  ShowTip();
+}
+
+void TTipsDlg::CmToggleTipsAtStart() {
+  showAtStart_ = IsChecked(IDC_TIP_AT_START);
+  // A file that cannot be written keeps its old value; nothing is reported.
+  WriteTipFlag(flagPath_, showAtStart_);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The tip-of-the-day dialog: modeless, one tip of the string table at a time, stepping forward and backward
+// through all tips in a random but complete order. Its check box decides whether it opens at the next start; the
+// choice is kept in the one-byte tip flag file.
+#include "docwin/TipCycle.h"
+#include "shell/TDlg.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int IDC_TIP_NEXT = 59;
+inline constexpr int IDC_TIP_PREVIOUS = 48;
+inline constexpr int IDC_TIP_AT_START = 271;
+inline constexpr int IDC_TIP_TEXT = 231;
+inline constexpr int IDC_TIP_CLOSE = 357;
+
+// The tip flag file: one byte, non-zero when the tips show at start. A missing or empty file counts as 1.
+bool ReadTipFlag(const std::string& path);
+// Writes the one byte; false (the file unchanged) when it cannot be written.
+bool WriteTipFlag(const std::string& path, bool showAtStart);
+
+class TTipsDlg : public TDlg {
+ public:
+  // A negative last id means the dialog is not shown at start and stands for its absolute value; a start below 0
+  // and a step of 0 or less are chosen at random.
+  TTipsDlg(Window* parent, DialogName resource, int32_t firstId, int32_t lastId, std::string flagPath,
+           DialogPosition* position, int32_t startId, int32_t step);
+
+  bool ShowAtStart() const { return showAtStart_; }
+  int32_t CurrentTip() const { return cycle_.Current(); }
+  int32_t Step() const { return cycle_.Step(); }
+
+  void CmTipNext();
+  void CmTipPrevious();
+  void CmToggleTipsAtStart();
+  void CmCloseTipsDialog() { HideDialog(); }
+
+ protected:
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+  void Cancel() override { HideDialog(); }
+
+ private:
+  void ShowTip();
+
+  TipCycle cycle_;
+  bool showAtStart_;
+  std::string flagPath_;
+};
