@@ -8,6 +8,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -136,6 +137,13 @@ void QtBackend::WatchReadable(int fd, std::function<void()> onReadable) {
 }
 
 void QtBackend::StopWatching(int fd) { notifiers_.erase(fd); }
+
+void QtBackend::PumpEvents(int waitMs) {
+  // Waits for the next event, but no longer than asked (the timer's own event ends the wait).
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, waitMs), &loop, [] {});
+  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 void QtBackend::Post(std::function<void()> task) {
   QTimer::singleShot(0, app_.get(), [task] { task(); });
