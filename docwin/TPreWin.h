@@ -80,6 +80,8 @@ class TPreWin : public TFontWin {
   bool SaveDocument() override;
   bool HandleCommand(int id) override;
   bool QueryCommand(int id, CommandState& state) override;
+  // A new client size: every layer is drawn again.
+  void OnResize(ScreenSize size) override;
 
  protected:
   void SetupWindow() override;
