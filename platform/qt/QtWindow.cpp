@@ -52,13 +52,42 @@ void ShowOwnerPicture(QWidget& widget, Window& owner, int top) {
   painter.drawImage(QPoint(0, top), image);
 }
 
-// Frames and document windows.
-class TopWidget : public QMainWindow {
+// A widget that shows its owner's picture and passes the mouse and keys on to it.
+template <class Base>
+class PictureWidget : public Base {
  public:
-  explicit TopWidget(QtWindow& native) : native_(native) {
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+  explicit PictureWidget(QtWindow& native) : native_(native) {
+    this->setMouseTracking(true);  // moves without a button arrive too
+    this->setFocusPolicy(Qt::StrongFocus);
   }
+
+ protected:
+  // Where the picture starts inside the widget; nothing when the widget's input is not its owner's.
+  virtual std::optional<int> PictureTop() const = 0;
+
+  void mousePressEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Press); }
+  void mouseMoveEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Move); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Release); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event, MouseAction::DoubleClick); }
+  void keyPressEvent(QKeyEvent* event) override {
+    Window* owner = native_.Owner();
+    if (owner == nullptr || !PictureTop() || !DeliverQtKey(*owner, *event)) Base::keyPressEvent(event);
+  }
+
+  QtWindow& native_;
+
+ private:
+  void Mouse(QMouseEvent* event, MouseAction action) {
+    Window* owner = native_.Owner();
+    const std::optional<int> top = PictureTop();
+    if (owner == nullptr || !top || !DeliverQtMouse(*owner, *event, action, *top)) event->ignore();
+  }
+};
+
+// Frames and document windows.
+class TopWidget : public PictureWidget<QMainWindow> {
+ public:
+  explicit TopWidget(QtWindow& native) : PictureWidget<QMainWindow>(native) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -80,62 +109,29 @@ class TopWidget : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override {
     if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
   }
-  // A document window's own picture takes the mouse below the menu bar; a frame leaves it to its client.
-  void mousePressEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Press); }
-  void mouseMoveEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Move); }
-  void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Release); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event, MouseAction::DoubleClick); }
-  void keyPressEvent(QKeyEvent* event) override {
-    Window* owner = native_.Owner();
-    if (owner == nullptr || centralWidget() != nullptr || !DeliverQtKey(*owner, *event)) QMainWindow::keyPressEvent(event);
-  }
   void dropEvent(QDropEvent* event) override {
     const std::vector<std::string> paths = LocalFiles(event->mimeData());
     event->acceptProposedAction();
     if (Window* owner = native_.Owner()) owner->OnDropFiles(paths);
   }
 
- private:
-  void Mouse(QMouseEvent* event, MouseAction action) {
-    Window* owner = native_.Owner();
-    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
-    if (owner == nullptr || centralWidget() != nullptr || !DeliverQtMouse(*owner, *event, action, top)) {
-      event->ignore();
-    }
+  // A document window's own picture takes the input below the menu bar; a frame leaves it to its client.
+  std::optional<int> PictureTop() const override {
+    if (centralWidget() != nullptr) return std::nullopt;
+    return menuBar()->isVisible() ? menuBar()->height() : 0;
   }
-
-  QtWindow& native_;
 };
 
-class ChildWidget : public QWidget {
+class ChildWidget : public PictureWidget<QWidget> {
  public:
-  explicit ChildWidget(QtWindow& native) : native_(native) {
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-  }
+  explicit ChildWidget(QtWindow& native) : PictureWidget<QWidget>(native) { setAutoFillBackground(true); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0);
   }
-  void mousePressEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Press); }
-  void mouseMoveEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Move); }
-  void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Release); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event, MouseAction::DoubleClick); }
-  void keyPressEvent(QKeyEvent* event) override {
-    Window* owner = native_.Owner();
-    if (owner == nullptr || !DeliverQtKey(*owner, *event)) QWidget::keyPressEvent(event);
-  }
-
- private:
-  void Mouse(QMouseEvent* event, MouseAction action) {
-    Window* owner = native_.Owner();
-    if (owner == nullptr || !DeliverQtMouse(*owner, *event, action, 0)) event->ignore();
-  }
-
-  QtWindow& native_;
+  std::optional<int> PictureTop() const override { return 0; }
 };
 
 QWidget* ParentWidget(Window& owner) {

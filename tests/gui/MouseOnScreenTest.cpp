@@ -6,7 +6,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
-#include "tests/support/TempDir.h"
+#include "tests/gui/QtBackendTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,11 +21,8 @@
 
 namespace {
 
-class MouseOnScreen : public ::testing::Test {
+class MouseOnScreen : public QtBackendTest {
  protected:
-  MouseOnScreen() { SetCurrentBackend(&backend_); }
-  ~MouseOnScreen() override { SetCurrentBackend(nullptr); }
-
   static void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
@@ -38,12 +35,6 @@ class MouseOnScreen : public ::testing::Test {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &release);
   }
-
-  IsolatedProgramFolders folders_;
-  int argc_ = 1;
-  char name_[9] = "quelmar";
-  char* argv_[2] = {name_, nullptr};
-  QtBackend backend_{argc_, argv_};
 };
 
 TEST_F(MouseOnScreen, AClickOnAPickerCellChangesTheColourSlot) {
