@@ -85,6 +85,10 @@ void TColWin::PickAt(int x, int y) {
   owner_.ColorSlotChanged(refreshKind_);
 }
 
+void TColWin::OnMouseDown(const MouseEvent& event) {
+  if (event.button == MouseButton::Left) PickAt(event.x, event.y);
+}
+
 bool TColWin::HandleCommand(int id) {
   if (id == CM_CLOSE) {
     hidden_ = true;

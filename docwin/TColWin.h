@@ -22,6 +22,7 @@ class TColWin : public TPreWin {
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
   // A left click at the client point: picks the cell's colour, if it holds one.
   void PickAt(int x, int y);
+  void OnMouseDown(const MouseEvent& event) override;
   // Draws the picker's picture into its layer 0 (and shows the caption).
   void DrawPicker(DeviceContext& dc);
   int CellWidth() const { return cellWidth_; }

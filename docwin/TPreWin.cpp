@@ -82,6 +82,10 @@ void TPreWin::InvalidateLayer(int layer) {
   upToDate_[LayerSlot(layer)] = false;
 }
 
+void TPreWin::OnResize(ScreenSize /*size*/) {
+  for (int layer = 0; layer < kPictureLayerCount; ++layer) InvalidateLayer(layer);
+}
+
 void TPreWin::PaintBackground(DeviceContext& dc) {
   dc.FillRect({0, 0, pictureWidth_, pictureHeight_}, DeviceBrush::Solid(PaletteColor(colorSlots_[0].index)));
   const ColorRef actual = dc.Pixel(5, 5);

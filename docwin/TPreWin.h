@@ -79,6 +79,8 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   // A pasted background picture is offered for saving beside the document.
   bool SaveDocument() override;
   static CommandTable<TPreWin> Commands();
+  // A new client size: every layer is drawn again.
+  void OnResize(ScreenSize size) override;
 
  protected:
   void SetupWindow() override;

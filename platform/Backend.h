@@ -53,6 +53,11 @@ class NativeWindow {
   virtual ScreenSize ClientSize() const = 0;
   // The owner drew into its backing picture outside a paint: show the new picture.
   virtual void PictureChanged() = 0;
+  // Input (see platform/Input.h): every mouse event goes to this window while it holds the capture; timers tick
+  // with the id they were set with until killed or until the window goes.
+  virtual void SetMouseCapture(bool capture) = 0;
+  virtual void SetTimer(int id, int intervalMs) = 0;
+  virtual void KillTimer(int id) = 0;
 };
 
 // The back end's side of one dialog, built from its resource description. Controls are addressed by their ids;
@@ -110,6 +115,8 @@ class Backend {
   virtual void StopWatching(int fd) = 0;
   // Runs the task from the event loop, after the current event.
   virtual void Post(std::function<void()> task) = 0;
+  // For loops that run inside an event (drags): handles the events waiting now, or waits up to `waitMs` for one.
+  virtual void PumpEvents(int waitMs) = 0;
 
   // Drawing. A surface that draws into the bitmap with the screen's pixels per inch and fonts.
   virtual std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) = 0;

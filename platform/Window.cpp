@@ -35,6 +35,7 @@ void Window::Destroy() {
   if (!native_) return;
   CleanupWindow();
   for (auto& child : children_) child->Destroy();
+  ForgetInputState();
   native_.reset();
   if (quitOnDestroy_) CurrentBackend().QuitEventLoop(0);
   if (parent_ != nullptr) {
@@ -167,6 +168,7 @@ void Window::PaintPicture() {
     picture_.Fill(background_);
     pictureStale_ = true;
   }
+  NoteClientSize(size);
   // A paint that only uncovers the window shows the picture as it is (it may hold drawing done outside paints).
   if (!pictureStale_) return;
   pictureStale_ = false;

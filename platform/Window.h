@@ -3,6 +3,7 @@
 // ownership of child windows. A back end shows it through its NativeWindow.
 #include "platform/Backend.h"
 #include "platform/CommandRouting.h"
+#include "platform/Input.h"
 #include "platform/Menu.h"
 
 #include <functional>
@@ -37,6 +38,17 @@ class Window {
   // Draws the window's picture (or the part `area` of it) on the surface.
   virtual void Paint(DeviceContext& dc, const DeviceRect& area) { (void)dc; (void)area; }
   virtual void OnDropFiles(const std::vector<std::string>& paths) { (void)paths; }
+  // Input, in device pixels of the client area (WindowInput.cpp).
+  virtual void OnMouseDown(const MouseEvent& event) { (void)event; }
+  virtual void OnMouseMove(const MouseEvent& event) { (void)event; }
+  virtual void OnMouseUp(const MouseEvent& event) { (void)event; }
+  virtual void OnMouseDoubleClick(const MouseEvent& event) { (void)event; }
+  // A key that no accelerator took, then the character it types (if any).
+  virtual void OnKeyDown(const KeyPress& press) { (void)press; }
+  virtual void OnChar(int character) { (void)character; }
+  virtual void OnTimer(int id) { (void)id; }
+  // The client area changed size (reported once per new size, before the paint that shows it).
+  virtual void OnResize(ScreenSize size) { (void)size; }
   // Command routing: each class looks in its own table first, then asks its base (CommandRouting.h).
   virtual bool HandleCommand(int id) { (void)id; return false; }
   virtual bool QueryCommand(int id, CommandState& state) const { (void)id; (void)state; return false; }
@@ -111,6 +123,34 @@ class Window {
 
   NativeWindow* Native() const { return native_.get(); }
 
+  // Input (WindowInput.cpp).
+  // Back ends deliver here: a drag in progress takes the mouse events, collected keys go to the key queue.
+  void DeliverMouse(const MouseEvent& event);
+  void DeliverKey(const KeyPress& press);
+  void DeliverTimer(int id);
+  void NoteClientSize(ScreenSize size);
+  // The last mouse event delivered, and the buttons and keys held then.
+  const MouseEvent& LastMouse() const { return lastMouse_; }
+  uint8_t HeldMouseKeys() const { return lastMouse_.keys; }
+  void SetCapture();
+  void ReleaseCapture();
+  bool HasCapture() const { return captured_; }
+  // A timer ticking every `intervalMs` (at least 1) with `id`; setting an id again restarts it. False when the
+  // window has not been created.
+  bool SetTimer(int id, int intervalMs);
+  void KillTimer(int id);
+  bool HasTimer(int id) const;
+  // While keys are collected (nested begin/end pairs), key presses wait in the queue instead of going to the
+  // accelerators and handlers; loops that poll for keys read them from there.
+  void BeginCollectingKeys() { ++keyCollectors_; }
+  void EndCollectingKeys();
+  bool CollectsKeys() const { return keyCollectors_ > 0; }
+  KeyQueue& PendingKeys() { return pendingKeys_; }
+  // The drag loop: captures the mouse and runs the event loop until the left button goes up; every mouse event
+  // meanwhile goes to `onMouse` (the release last) instead of the handlers. Returns the release, or nothing when
+  // the window went during the drag (its object may be gone then: touch nothing of it).
+  std::optional<MouseEvent> TrackDrag(const std::function<void(const MouseEvent&)>& onMouse);
+
  private:
   Window* parent_;
   std::string title_;
@@ -127,6 +167,17 @@ class Window {
   Bitmap picture_;
   bool pictureStale_ = true;
   std::vector<std::unique_ptr<Window>> children_;
+  void ForgetInputState();
+  MouseEvent lastMouse_;
+  bool captured_ = false;
+  std::vector<int> timers_;
+  int keyCollectors_ = 0;
+  KeyQueue pendingKeys_;
+  ScreenSize lastClientSize_{};
+  // The drag in progress, if any.
+  const std::function<void(const MouseEvent&)>* dragHandler_ = nullptr;
+  bool dragEnded_ = false;
+  MouseEvent dragRelease_;
   // Lets tasks queued for later find out whether this window still exists.
   std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
 };

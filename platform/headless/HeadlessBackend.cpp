@@ -19,6 +19,12 @@ class TrackedHeadlessWindow : public HeadlessWindow {
   TrackedHeadlessWindow(HeadlessBackend& backend, Window& owner, WindowKind kind)
       : HeadlessWindow(owner, kind), backend_(backend) {}
   ~TrackedHeadlessWindow() override { backend_.Forget(this); }
+  void SetMouseCapture(bool capture) override {
+    HeadlessWindow::SetMouseCapture(capture);
+    backend_.SetCapture(this, capture);
+  }
+  void SetTimer(int id, int intervalMs) override { backend_.StartTimer(this, id, intervalMs); }
+  void KillTimer(int id) override { backend_.StopTimer(this, id); }
 
  private:
   HeadlessBackend& backend_;
@@ -56,7 +62,13 @@ std::unique_ptr<NativeWindow> HeadlessBackend::CreateNativeWindow(Window& owner,
   return window;
 }
 
-void HeadlessBackend::Forget(HeadlessWindow* window) { std::erase(windows_, window); }
+void HeadlessBackend::Forget(HeadlessWindow* window) {
+  std::erase(windows_, window);
+  std::erase_if(timers_, [window](const Timer& timer) { return timer.window == window; });
+  std::erase_if(input_, [window](const ScriptedInput& input) { return input.target == window; });
+  if (capture_ == window) capture_ = nullptr;
+  if (lastMouseTarget_ == window) lastMouseTarget_ = nullptr;
+}
 
 HeadlessWindow* HeadlessBackend::NativeOf(const Window& window) const {
   return dynamic_cast<HeadlessWindow*>(window.Native());
@@ -183,6 +195,9 @@ void HeadlessBackend::ProcessEvents(int timeoutMs) {
     auto task = std::move(posted_.front());
     posted_.pop_front();
     task();
+  }
+  // One event at a time: a loop run by an event takes the following ones itself.
+  while (DeliverNextInput()) {
   }
   if (!watched_.empty()) {
     std::vector<pollfd> fds;

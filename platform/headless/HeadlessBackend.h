@@ -2,6 +2,7 @@
 // The test back end: windows without a screen whose every state is observable, scripted answers for message
 // boxes, and an event loop that tests drive step by step.
 #include "platform/Backend.h"
+#include "platform/Input.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
 
@@ -33,6 +34,11 @@ class HeadlessWindow : public NativeWindow {
   void Invalidate() override { needsPaint_ = true; }
   ScreenSize ClientSize() const override;
   void PictureChanged() override { ++pictureChanges_; }
+  // Input: the capture and the timers are recorded here; the back end routes and ticks them.
+  void SetMouseCapture(bool capture) override { captured_ = capture; }
+  void SetTimer(int id, int intervalMs) override { (void)id; (void)intervalMs; }
+  void KillTimer(int id) override { (void)id; }
+  bool HasMouseCapture() const { return captured_; }
 
   // Test controls.
   void Minimize() { minimized_ = true; maximized_ = false; }
@@ -64,6 +70,7 @@ class HeadlessWindow : public NativeWindow {
   int raiseCount_ = 0;
   int menuChanges_ = 0;
   int pictureChanges_ = 0;
+  bool captured_ = false;
   NativeWindow* client_ = nullptr;
 };
 
@@ -88,6 +95,9 @@ class HeadlessBackend : public Backend {
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;
+  // Delivers the next scripted input event (or else handles posted tasks); a loop that finds nothing left to
+  // deliver while a button is held sees the buttons released, as a user who has nothing more to do would.
+  void PumpEvents(int waitMs) override;
   // Recording surfaces of a 96 ppi screen (see RecordingDeviceContext for their fixed font metrics).
   std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
   int ScreenPixelsPerInch() const override { return 96; }
@@ -171,6 +181,34 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<FileDialogRecord>& FileDialogs() const { return fileDialogs_; }
 
+  // Scripted input, delivered in order by ProcessEvents, one event at a time (a loop started by one event, a drag
+  // say, receives the next ones). Points are client pixels; `modifiers` are kMouseKeyShift and kMouseKeyControl,
+  // the held buttons are added as the script presses and releases them. While a window holds the capture, every
+  // mouse event goes to it. Key presses go to the window named (it has the focus).
+  void PressMouse(const Window& window, int x, int y, MouseButton button = MouseButton::Left, uint8_t modifiers = 0);
+  void MoveMouse(const Window& window, int x, int y, uint8_t modifiers = 0);
+  void ReleaseMouse(const Window& window, int x, int y, MouseButton button = MouseButton::Left,
+                    uint8_t modifiers = 0);
+  void DoubleClickMouse(const Window& window, int x, int y, MouseButton button = MouseButton::Left,
+                        uint8_t modifiers = 0);
+  // Press at the first point, move through the others, release at the last (left button).
+  void DragMouse(const Window& window, const std::vector<DevicePoint>& path, uint8_t modifiers = 0);
+  void PressKey(const Window& window, int key, uint8_t modifiers = 0, int character = 0);
+  // Each character as a key press: letters with their capital as key code, others with their own code.
+  void TypeText(const Window& window, const std::string& text);
+  size_t PendingInput() const { return input_.size(); }
+  uint8_t HeldMouseButtons() const { return heldButtons_; }
+  // Called by the headless windows.
+  void SetCapture(HeadlessWindow* window, bool capture);
+
+  // The fake clock of the window timers: they tick only when a test advances it, in the order of their due
+  // times (timers due together in the order they were set).
+  void StartTimer(HeadlessWindow* window, int id, int intervalMs);
+  void StopTimer(HeadlessWindow* window, int id);
+  void AdvanceClock(int64_t ms);
+  int64_t ClockMs() const { return clockMs_; }
+  size_t RunningTimers() const { return timers_.size(); }
+
   // Runs posted tasks, serves watched descriptors (waiting up to timeoutMs for one), then paints every visible
   // window that asked for a paint.
   void ProcessEvents(int timeoutMs = 0);
@@ -209,4 +247,30 @@ class HeadlessBackend : public Backend {
   bool strict_ = true;
 
   void ReportUnscripted(const std::string& description) const;
+
+  struct ScriptedInput {
+    HeadlessWindow* target = nullptr;
+    bool isKey = false;
+    MouseEvent mouse;
+    uint8_t modifiers = 0;
+    KeyPress key;
+  };
+  void QueueMouse(const Window& window, MouseAction action, int x, int y, MouseButton button, uint8_t modifiers);
+  bool DeliverNextInput();
+  bool IsLive(const HeadlessWindow* window) const;
+  std::deque<ScriptedInput> input_;
+  uint8_t heldButtons_ = 0;
+  HeadlessWindow* capture_ = nullptr;
+  HeadlessWindow* lastMouseTarget_ = nullptr;
+  DevicePoint lastMousePoint_{};
+  struct Timer {
+    HeadlessWindow* window;
+    int id;
+    int intervalMs;
+    int64_t due;
+    uint64_t order;
+  };
+  std::vector<Timer> timers_;
+  int64_t clockMs_ = 0;
+  uint64_t timerOrder_ = 0;
 };

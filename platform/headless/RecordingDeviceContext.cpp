@@ -165,13 +165,24 @@ void RecordingDeviceContext::PaintRect(const DeviceRect& rect, ColorRef color, R
   }
 }
 
+void RecordingDeviceContext::PaintStraightLine(DevicePoint from, DevicePoint to) {
+  const DeviceDrawingState& s = State();
+  if (s.pen.style != PenStyle::Solid || s.pen.width > 1) return;
+  if (from.x != to.x && from.y != to.y) return;  // slanted lines are only recorded
+  // From the first pixel up to, not including, the last one.
+  const int dx = (to.x > from.x) - (to.x < from.x), dy = (to.y > from.y) - (to.y < from.y);
+  for (DevicePoint p = from; !(p == to); p = {p.x + dx, p.y + dy}) PaintPixel(p.x, p.y, s.pen.color, s.rasterOp);
+}
+
 void RecordingDeviceContext::LineTo(int x, int y) {
   Add(DrawKind::Line, {CurrentPosition(), {x, y}});
+  PaintStraightLine(CurrentPosition(), {x, y});
   MoveTo(x, y);
 }
 
 void RecordingDeviceContext::Polyline(std::span<const DevicePoint> points) {
   Add(DrawKind::Polyline, {points.begin(), points.end()});
+  for (size_t i = 1; i < points.size(); ++i) PaintStraightLine(points[i - 1], points[i]);
 }
 
 void RecordingDeviceContext::Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {

@@ -1,7 +1,8 @@
 #pragma once
 // The recording surface of the tests: every primitive is kept as a DrawRecord with the pen, brush, font and modes
 // it was drawn with, in drawing order. When made over a bitmap it also paints the primitives whose pixels are
-// plain to predict (rectangle fills, pixels, bitmap copies) so that reading a pixel back works.
+// plain to predict (rectangle fills, pixels, bitmap copies, horizontal and vertical lines of thin solid pens
+// without their end pixel) so that reading a pixel back works.
 //
 // Fixed font metrics, whatever the face: the em is |height| of the font (16 when the height is 0); ascent is the
 // em less a fifth of it (integer division), descent that fifth, no leading; every character is `width` wide when
@@ -75,6 +76,7 @@ class RecordingDeviceContext : public StatefulDeviceContext {
   void AddBoxed(DrawKind kind, const DeviceRect& bounds, DevicePoint start, DevicePoint end);
   void PaintRect(const DeviceRect& rect, ColorRef color, RasterOp op);
   void PaintPixel(int x, int y, ColorRef color, RasterOp op);
+  void PaintStraightLine(DevicePoint from, DevicePoint to);
 
   DeviceCaps caps_;
   Bitmap* target_;

@@ -8,6 +8,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -149,6 +150,13 @@ void QtBackend::StopWatching(int fd) {
   it->second->setEnabled(false);
   it->second.release()->deleteLater();
   notifiers_.erase(it);
+}
+
+void QtBackend::PumpEvents(int waitMs) {
+  // Waits for the next event, but no longer than asked (the timer's own event ends the wait).
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, waitMs), &loop, [] {});
+  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtBackend::Post(std::function<void()> task) {

@@ -28,6 +28,7 @@ class QtBackend : public Backend {
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;
+  void PumpEvents(int waitMs) override;
   // Drawing, font dialog and clipboard (QtBackendDrawing.cpp).
   std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
   int ScreenPixelsPerInch() const override;

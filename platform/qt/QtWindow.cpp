@@ -3,6 +3,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/Keys.h"
+#include "platform/qt/QtInput.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -14,7 +15,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QShowEvent>
@@ -35,30 +38,6 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
   return paths;
 }
 
-int QtKey(int key) {
-  if (key >= 0x70 && key <= 0x87) return Qt::Key_F1 + (key - 0x70);
-  switch (key) {
-    case 0x08: return Qt::Key_Backspace;
-    case 0x09: return Qt::Key_Tab;
-    case 0x0D: return Qt::Key_Return;
-    case 0x1B: return Qt::Key_Escape;
-    case 0x20: return Qt::Key_Space;
-    case 0x21: return Qt::Key_PageUp;
-    case 0x22: return Qt::Key_PageDown;
-    case 0x23: return Qt::Key_End;
-    case 0x24: return Qt::Key_Home;
-    case 0x25: return Qt::Key_Left;
-    case 0x26: return Qt::Key_Up;
-    case 0x27: return Qt::Key_Right;
-    case 0x28: return Qt::Key_Down;
-    case 0x2D: return Qt::Key_Insert;
-    case 0x2E: return Qt::Key_Delete;
-    case 0x6B: return Qt::Key_Plus;
-    case 0x6D: return Qt::Key_Minus;
-    default: return key;  // letters and digits are their ASCII capitals in both numberings
-  }
-}
-
 // Lets the owner paint its picture, then copies the picture to the widget at `top`. The owner may go away
 // during its paint; the widget is then left as it is.
 void ShowOwnerPicture(QWidget& widget, Window& owner, int top) {
@@ -73,10 +52,42 @@ void ShowOwnerPicture(QWidget& widget, Window& owner, int top) {
   painter.drawImage(QPoint(0, top), image);
 }
 
-// Frames and document windows.
-class TopWidget : public QMainWindow {
+// A widget that shows its owner's picture and passes the mouse and keys on to it.
+template <class Base>
+class PictureWidget : public Base {
  public:
-  explicit TopWidget(QtWindow& native) : native_(native) {}
+  explicit PictureWidget(QtWindow& native) : native_(native) {
+    this->setMouseTracking(true);  // moves without a button arrive too
+    this->setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  // Where the picture starts inside the widget; nothing when the widget's input is not its owner's.
+  virtual std::optional<int> PictureTop() const = 0;
+
+  void mousePressEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Press); }
+  void mouseMoveEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Move); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event, MouseAction::Release); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event, MouseAction::DoubleClick); }
+  void keyPressEvent(QKeyEvent* event) override {
+    Window* owner = native_.Owner();
+    if (owner == nullptr || !PictureTop() || !DeliverQtKey(*owner, *event)) Base::keyPressEvent(event);
+  }
+
+  QtWindow& native_;
+
+ private:
+  void Mouse(QMouseEvent* event, MouseAction action) {
+    Window* owner = native_.Owner();
+    const std::optional<int> top = PictureTop();
+    if (owner == nullptr || !top || !DeliverQtMouse(*owner, *event, action, *top)) event->ignore();
+  }
+};
+
+// Frames and document windows.
+class TopWidget : public PictureWidget<QMainWindow> {
+ public:
+  explicit TopWidget(QtWindow& native) : PictureWidget<QMainWindow>(native) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -104,22 +115,23 @@ class TopWidget : public QMainWindow {
     if (Window* owner = native_.Owner()) owner->OnDropFiles(paths);
   }
 
- private:
-  QtWindow& native_;
+  // A document window's own picture takes the input below the menu bar; a frame leaves it to its client.
+  std::optional<int> PictureTop() const override {
+    if (centralWidget() != nullptr) return std::nullopt;
+    return menuBar()->isVisible() ? menuBar()->height() : 0;
+  }
 };
 
-class ChildWidget : public QWidget {
+class ChildWidget : public PictureWidget<QWidget> {
  public:
-  explicit ChildWidget(QtWindow& native) : native_(native) { setAutoFillBackground(true); }
+  explicit ChildWidget(QtWindow& native) : PictureWidget<QWidget>(native) { setAutoFillBackground(true); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0);
   }
-
- private:
-  QtWindow& native_;
+  std::optional<int> PictureTop() const override { return 0; }
 };
 
 QWidget* ParentWidget(Window& owner) {
@@ -161,6 +173,9 @@ QtWindow::QtWindow(Window& owner, WindowKind kind) : owner_(&owner), kind_(kind)
 QtWindow::~QtWindow() {
   owner_ = nullptr;
   if (decorationTimer_) decorationTimer_->stop();  // its ticks call into this object
+  for (auto& [id, timer] : timers_) {
+    if (!timer.isNull()) timer->stop();
+  }
   if (widget_) {
     widget_->hide();
     widget_->deleteLater();
@@ -350,10 +365,11 @@ void QtWindow::AcceleratorsChanged() {
     if (entry.modifiers & kModShift) modifiers |= Qt::ShiftModifier;
     if (entry.modifiers & kModCtrl) modifiers |= Qt::ControlModifier;
     if (entry.modifiers & kModAlt) modifiers |= Qt::AltModifier;
-    auto* shortcut = new QShortcut(QKeySequence(QtKey(entry.key) | modifiers), widget_);
-    const int command = entry.command;
-    QObject::connect(shortcut, &QShortcut::activated, [this, command] {
-      if (owner_ != nullptr) owner_->ExecuteCommand(command);
+    auto* shortcut = new QShortcut(QKeySequence(QtKeyOf(entry.key) | modifiers), widget_);
+    // The key goes the way of every key: to its command, or to the key queue while a loop collects keys.
+    const KeyPress press{entry.key, entry.modifiers, 0};
+    QObject::connect(shortcut, &QShortcut::activated, [this, press] {
+      if (owner_ != nullptr) owner_->DeliverKey(press);
     });
     shortcuts_.push_back(shortcut);
   }
@@ -392,4 +408,32 @@ ScreenSize QtWindow::ClientSize() const {
 
 void QtWindow::PictureChanged() {
   if (widget_) widget_->repaint();
+}
+
+void QtWindow::SetMouseCapture(bool capture) {
+  if (!widget_) return;
+  if (capture) {
+    widget_->grabMouse();
+  } else {
+    widget_->releaseMouse();
+  }
+}
+
+void QtWindow::SetTimer(int id, int intervalMs) {
+  if (!widget_) return;
+  QPointer<QTimer>& timer = timers_[id];
+  if (timer.isNull()) {
+    timer = new QTimer(widget_);
+    QObject::connect(timer, &QTimer::timeout, widget_, [this, id] {
+      if (owner_ != nullptr) owner_->DeliverTimer(id);
+    });
+  }
+  timer->start(intervalMs);
+}
+
+void QtWindow::KillTimer(int id) {
+  auto it = timers_.find(id);
+  if (it == timers_.end()) return;
+  if (!it->second.isNull()) delete it->second.data();
+  timers_.erase(it);
 }

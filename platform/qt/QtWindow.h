@@ -38,6 +38,9 @@ class QtWindow : public NativeWindow {
   void Invalidate() override;
   ScreenSize ClientSize() const override;
   void PictureChanged() override;
+  void SetMouseCapture(bool capture) override;
+  void SetTimer(int id, int intervalMs) override;
+  void KillTimer(int id) override;
 
   QWidget* Widget() const { return widget_; }
   Window* Owner() const { return owner_; }
@@ -71,4 +74,5 @@ class QtWindow : public NativeWindow {
   bool decorationsSettled_ = false;
   int decorationChecks_ = 0;
   QPointer<QTimer> decorationTimer_;
+  std::map<int, QPointer<QTimer>> timers_;  // the window timers by id
 };

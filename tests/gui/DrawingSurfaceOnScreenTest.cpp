@@ -7,7 +7,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "resources/CommandIds.h"
-#include "tests/support/TempDir.h"
+#include "tests/gui/QtBackendTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,7 @@
 
 namespace {
 
-class DrawingSurfaceOnScreen : public ::testing::Test {
- protected:
-  DrawingSurfaceOnScreen() { SetCurrentBackend(&backend_); }
-  ~DrawingSurfaceOnScreen() override { SetCurrentBackend(nullptr); }
-
-  IsolatedProgramFolders folders_;
-  int argc_ = 1;
-  char name_[9] = "quelmar";
-  char* argv_[2] = {name_, nullptr};
-  QtBackend backend_{argc_, argv_};
-};
+class DrawingSurfaceOnScreen : public QtBackendTest {};
 
 TEST_F(DrawingSurfaceOnScreen, BackgroundOfALayerIsTheSlotColourUnderTheSmallPicture) {
   TOAKWin window(nullptr, "slika.ql2");
