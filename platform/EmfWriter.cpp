@@ -201,8 +201,11 @@ void EmfWriter::SyncClip() {
                                     std::equal(clip_.begin(), clip_.end(), s.clip.begin())));
   if (same) return;
   if (s.clipped && s.clip.size() >= 3) {
+    // The outline as a figure of the path: a move to the first corner, lines to the others, closed.
     Simple(kBeginPath, {});
-    WritePoly(kPolygon, s.clip);
+    Simple(kMoveToEx, {static_cast<uint32_t>(s.clip[0].x), static_cast<uint32_t>(s.clip[0].y)});
+    WritePoly(kPolyLineTo, std::span<const DevicePoint>(s.clip).subspan(1));
+    Simple(kCloseFigure, {});
     Simple(kEndPath, {});
     Simple(kSetPolyFillMode, {FillCode(s.clipMode)});
     fillMode_ = FillCode(s.clipMode);
@@ -450,8 +453,10 @@ std::vector<uint8_t> EmfWriter::Finish() {
     finished_ = true;
   }
   std::vector<uint8_t> out;
+  // An empty description is written as one zero character: some readers cannot take a header without one.
+  const std::u16string text = description_.empty() ? std::u16string(1, u'\0') : description_;
   std::vector<uint8_t> description;
-  for (char16_t c : description_) PutU16(description, c);
+  for (char16_t c : text) PutU16(description, c);
   while (description.size() % 4 != 0) description.push_back(0);
   const size_t headerSize = kWrittenHeaderSize + description.size();
   out.reserve(headerSize + body_.size());
@@ -466,8 +471,8 @@ std::vector<uint8_t> EmfWriter::Finish() {
   PutU32(out, records_ + 1);
   PutU16(out, kHandles);
   PutU16(out, 0);
-  PutU32(out, static_cast<uint32_t>(description_.size()));
-  PutU32(out, description_.empty() ? 0u : static_cast<uint32_t>(kWrittenHeaderSize));
+  PutU32(out, static_cast<uint32_t>(text.size()));
+  PutU32(out, static_cast<uint32_t>(kWrittenHeaderSize));
   PutU32(out, 0);  // palette entries
   PutI32(out, screen_.horzRes);
   PutI32(out, screen_.vertRes);
