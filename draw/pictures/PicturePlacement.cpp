@@ -67,3 +67,15 @@ std::string MetafileNameFor(const std::string& documentName) {
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return documentName.substr(0, dot) + ".emf";
   return documentName + ".emf";
 }
+
+bool PlacePastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, DevicePoint click,
+                        DeviceSize client, const DeviceCaps& screen, const PictureView& view) {
+  if (!metafile) return false;
+  const DeviceSize size = PastedPictureSize(*metafile, screen);
+  if (size.width <= 0 || size.height <= 0) return false;
+  const DeviceRect device = FitPastedPicture(size, click, client);
+  const WorldPoint topLeft = view.DeviceToWorld({device.left, device.top});
+  const WorldPoint bottomRight = view.DeviceToWorld({device.right, device.bottom});
+  AppendPastedPicture(list, std::move(metafile), {topLeft.x, bottomRight.x, bottomRight.y, topLeft.y});
+  return true;
+}

@@ -46,3 +46,9 @@ emf::Rect32 FigureMetafileFrame(const DeviceRect& client, MetafileScale scale);
 std::string FigureMetafileDescription(const std::string& applicationText, const std::string& documentName);
 // The document name with its extension replaced by ".emf", or ".emf" appended when it has none.
 std::string MetafileNameFor(const std::string& documentName);
+
+// The paste at a click that hit no picture: the metafile's frame sized on the screen, fitted beside the click,
+// turned into a world rectangle through the view and appended. False (nothing added) when the frame gives no
+// size on this screen.
+bool PlacePastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, DevicePoint click,
+                        DeviceSize client, const DeviceCaps& screen, const PictureView& view);

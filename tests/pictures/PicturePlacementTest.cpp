@@ -49,10 +49,14 @@ TEST(PastePlacement, ThePastedSizeComesFromTheFrameAndTheScreen) {
 TEST(PictureList, PastedPicturesGetTheNextOrdinalAndLandOnTheWorld) {
   PictureList list;
   const TestView view;
-  const DeviceRect device = FitPastedPicture({100, 50}, {120, 150}, {800, 600});
-  const WorldPoint topLeft = view.DeviceToWorld({device.left, device.top});
-  const WorldPoint bottomRight = view.DeviceToWorld({device.right, device.bottom});
-  AppendPastedPicture(list, SmallMetafile(), {topLeft.x, bottomRight.x, bottomRight.y, topLeft.y});
+  DeviceCaps screen;
+  screen.horzRes = 1280;
+  screen.vertRes = 1024;
+  screen.horzSizeMm = 320;
+  screen.vertSizeMm = 256;
+  // 100 by 50 pixels on this screen; the click leaves room for 80 by 450: scaled to 80 by 40.
+  ASSERT_TRUE(PlacePastedPicture(list, SmallMetafile(), {120, 150}, {200, 600}, screen, view));
+  const DeviceRect device{120, 150, 200, 190};
   AppendPastedPicture(list, SmallMetafile(), {0, 1, 0, 1});
   list.back().ordinal = 7;
   AppendPastedPicture(list, SmallMetafile(), {0, 1, 0, 1});
@@ -61,6 +65,10 @@ TEST(PictureList, PastedPicturesGetTheNextOrdinalAndLandOnTheWorld) {
   EXPECT_TRUE(list[0].transparent);
   EXPECT_EQ(list[0].anchor, kAnchorWorld);
   EXPECT_EQ(PictureDeviceRect(list[0], view), device);
+  EXPECT_EQ(list[0].rect, (WorldRect{2, 10, 1, 5}));
+  screen.vertSizeMm = 0;
+  EXPECT_FALSE(PlacePastedPicture(list, SmallMetafile(), {0, 0}, {200, 600}, screen, view));
+  EXPECT_EQ(list.size(), 3u);
 }
 
 TEST(PictureList, PictureAtFindsTheFirstHitAndFollowsAnchors) {
