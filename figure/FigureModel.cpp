@@ -48,7 +48,8 @@ FigureModel::FigureModel(int dimension)
       spacePoints_(dimension == 3 ? POINT_CAPACITY : 0),
       alive_(POINT_CAPACITY, 0),
       points_(MakeArrays(planePoints_, spacePoints_, alive_)),
-      history_(*this) {
+      history_(*this),
+      evaluator_(dimension) {
   const char* untitled = ResourceString(110);  // "nenaslovljena"
   title_ = std::string(untitled ? untitled : "").substr(0, kTitleMaxLength);
 }
@@ -56,6 +57,7 @@ FigureModel::FigureModel(int dimension)
 void FigureModel::ClearDocument() {
   history_.ClearHistory();
   measureTexts_.clear();
+  evaluator_.Functions().Clear();
   otherContent_ = FigureContent{};
   points_.ResetForNewDocument(DEFAULT_LABEL_OFFSET);
   modified_ = false;
@@ -114,11 +116,7 @@ std::string FigureModel::HistoryText() {
 bool FigureModel::CheckPermission(int mask) { return permission_ ? permission_(mask) : true; }
 
 int FigureModel::RenameMeasureTexts(LabelCode from, LabelCode to) {
-  int tooLong = 0;
-  for (std::string& text : measureTexts_) {
-    if (RenameLabelInText(text, from, to) == RenameResult::TooLong) ++tooLong;
-  }
-  return tooLong;
+  return ReplaceInMeasureTexts(measureTexts_, from, to);
 }
 
 int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
@@ -187,5 +185,12 @@ bool FigureModel::NeedsSaving() const {
   FigureContent content = otherContent_;
   content.steps = static_cast<int>(history_.DoneList().size());
   content.measureTexts = static_cast<int>(measureTexts_.size());
+  content.userFunctions = evaluator_.Functions().Count();
   return FigureNeedsSaving(modified_, content);
 }
+
+std::string FigureModel::MeasureTextValue(std::size_t i) {
+  return i < measureTexts_.size() ? evaluator_.FormatExpressionValue(measureTexts_[i]) : std::string();
+}
+
+void FigureModel::UserFunctionsChanged() { RebuildFigure(nullptr); }

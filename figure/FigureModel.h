@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "figure/ConstructionHistory.h"
+#include "figure/ExpressionEvaluator.h"
 #include "figure/PointTables.h"
 #include "figure/StepExecutor.h"
+#include "figure/UserFunctionHost.h"
 #include "figure/UnsavedWork.h"
 
-class FigureModel : public StepExecutor, public HistoryHost {
+class FigureModel : public StepExecutor, public HistoryHost, public UserFunctionHost {
  public:
   // dimension 2 keeps plane coordinates, 3 space coordinates.
   explicit FigureModel(int dimension = 2);
@@ -24,6 +26,11 @@ class FigureModel : public StepExecutor, public HistoryHost {
   ConstructionHistory& History() { return history_; }
   const ConstructionHistory& History() const { return history_; }
   std::vector<std::string>& MeasureTexts() { return measureTexts_; }
+  // The evaluator of the figure's expressions, with its user functions and animation parameters. Windows plug
+  // their label and object resolvers into it.
+  ExpressionEvaluator& Evaluator() { return evaluator_; }
+  // The value text of measure text i (" = ..." or " : ..."), as the figure shows it.
+  std::string MeasureTextValue(std::size_t i);
   int Dimension() const { return dimension_; }
   bool FirstRun() const { return firstRun_; }
   bool RandomFigure() const { return randomFigure_; }
@@ -65,6 +72,11 @@ class FigureModel : public StepExecutor, public HistoryHost {
   void RebuildFigure() override { RebuildFigure(nullptr); }
   void SetModified() override { modified_ = true; }
 
+  // UserFunctionHost
+  ExpressionEvaluator& FunctionEvaluator() override { return evaluator_; }
+  void UserFunctionsChanged() override;
+  void MarkFunctionsModified() override { modified_ = true; }
+
   // StepExecutor: the relabelling steps.
   short ExecuteRelabel(TextBuffer* historyLine) override;
   short ExecuteSwapLabels(TextBuffer* historyLine) override;
@@ -88,6 +100,7 @@ class FigureModel : public StepExecutor, public HistoryHost {
   PointTables points_;
   ConstructionHistory history_;
   std::vector<std::string> measureTexts_;
+  ExpressionEvaluator evaluator_;
   std::function<bool(int)> permission_;
   FigureContent otherContent_;
   std::string title_;

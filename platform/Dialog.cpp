@@ -96,6 +96,30 @@ void Dialog::EnableControl(int id, bool enabled) {
   if (HasControl(id)) native_->EnableControl(id, enabled);
 }
 
+void Dialog::ClearList(int id) {
+  if (HasControl(id)) native_->ClearList(id);
+}
+
+void Dialog::AddListItem(int id, const std::string& text) {
+  if (HasControl(id)) native_->AddListItem(id, text);
+}
+
+int Dialog::ListCount(int id) const { return HasControl(id) ? native_->ListCount(id) : 0; }
+
+std::string Dialog::ListItem(int id, int index) const {
+  return HasControl(id) ? native_->ListItem(id, index) : std::string();
+}
+
+void Dialog::SelectListItem(int id, int index) {
+  if (HasControl(id)) native_->SelectListItem(id, index);
+}
+
+int Dialog::SelectedListItem(int id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
+
+void Dialog::FocusControl(int id) {
+  if (HasControl(id)) native_->FocusControl(id);
+}
+
 void Dialog::ButtonPressed(int id) {
   if (!native_) return;
   if (id == kIdOk) {

@@ -47,6 +47,13 @@ class Dialog {
   void SetChecked(int id, bool checked);
   bool IsChecked(int id) const;
   void EnableControl(int id, bool enabled);
+  void ClearList(int id);
+  void AddListItem(int id, const std::string& text);
+  int ListCount(int id) const;
+  std::string ListItem(int id, int index) const;
+  void SelectListItem(int id, int index);
+  int SelectedListItem(int id) const;  // -1 when no line is selected
+  void FocusControl(int id);
 
   Window* Parent() const { return parent_; }
   const DialogResource* Resource() const { return resource_; }

@@ -76,3 +76,10 @@ inline constexpr short ERR_TOO_MANY_CIRCLES = 147;
 
 // The string-table id of a status code's message.
 inline constexpr int StatusMessageId(int code) { return 400 + code; }
+
+// Typed expressions: each failure has a message of its own.
+inline constexpr short ERR_EXPRESSION_DOMAIN = 36;         // overflow, a domain error or a misused vector
+inline constexpr short ERR_EMPTY_EXPRESSION = 148;
+inline constexpr short ERR_EXPRESSION_SYNTAX = 149;        // a token that may not stand where it is
+inline constexpr short ERR_EXPRESSION_TOO_LONG = 150;      // longer than the evaluator's working text
+inline constexpr short ERR_TOO_MANY_X_NAMES = 151;         // more function names containing X than masks

@@ -140,6 +140,41 @@ void HeadlessDialog::EnableControl(int id, bool enabled) {
   if (it != controls_.end()) it->second.enabled = enabled;
 }
 
+void HeadlessDialog::ClearList(int id) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  it->second.items.clear();
+  it->second.selected = -1;
+}
+
+void HeadlessDialog::AddListItem(int id, const std::string& text) {
+  auto it = controls_.find(id);
+  if (it != controls_.end()) it->second.items.push_back(text);
+}
+
+int HeadlessDialog::ListCount(int id) const {
+  const HeadlessControl* control = Control(id);
+  return control != nullptr ? static_cast<int>(control->items.size()) : 0;
+}
+
+std::string HeadlessDialog::ListItem(int id, int index) const {
+  const HeadlessControl* control = Control(id);
+  if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return {};
+  return control->items[static_cast<size_t>(index)];
+}
+
+void HeadlessDialog::SelectListItem(int id, int index) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  const int count = static_cast<int>(it->second.items.size());
+  it->second.selected = index >= 0 && index < count ? index : -1;
+}
+
+int HeadlessDialog::SelectedListItem(int id) const {
+  const HeadlessControl* control = Control(id);
+  return control != nullptr ? control->selected : -1;
+}
+
 int HeadlessDialog::RunModal() {
   if (ended_) return result_;
   visible_ = true;

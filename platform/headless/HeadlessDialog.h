@@ -16,6 +16,8 @@ struct HeadlessControl {
   bool enabled = true;
   int limit = -1;  // most characters an edit takes; -1 without a limit
   int group = -1;  // radio buttons of one run of consecutive radios share a group
+  std::vector<std::string> items;  // list boxes: the lines
+  int selected = -1;               // list boxes: the selected line
 };
 
 // One step of the user.
@@ -75,6 +77,13 @@ class HeadlessDialog : public NativeDialog {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void EnableControl(int id, bool enabled) override;
+  void ClearList(int id) override;
+  void AddListItem(int id, const std::string& text) override;
+  int ListCount(int id) const override;
+  std::string ListItem(int id, int index) const override;
+  void SelectListItem(int id, int index) override;
+  int SelectedListItem(int id) const override;
+  void FocusControl(int id) override { focused_ = id; }
   ScreenRect Frame() const override { return frame_; }
   void Move(int x, int y) override {
     frame_.x = x;
@@ -90,6 +99,8 @@ class HeadlessDialog : public NativeDialog {
   void Type(int id, const std::string& text);
   void Check(int id, bool checked = true);
   void Press(int id);
+  // The user clicks a line of a list box (-1 clears the selection).
+  void Select(int id, int index) { SelectListItem(id, index); }
   void Dismiss();
   void Perform(const DialogAction& action);
 
@@ -99,6 +110,7 @@ class HeadlessDialog : public NativeDialog {
   bool IsModal() const { return modal_; }
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
+  int FocusedControl() const { return focused_; }
   const std::map<int, HeadlessControl>& Controls() const { return controls_; }
   const HeadlessControl* Control(int id) const;
 
@@ -111,6 +123,7 @@ class HeadlessDialog : public NativeDialog {
   bool visible_ = false;
   bool ended_ = false;
   int result_ = 0;
+  int focused_ = -1;
   ScreenRect frame_{};
   std::map<int, HeadlessControl> controls_;
 };

@@ -129,6 +129,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
     if (control.id >= 0) {
       widget->setObjectName(QString("control-%1").arg(control.id));
       controls_[control.id] = widget;
+      if (ControlOptions(control.options).Has("expression")) expressionControls_.insert(control.id);
     }
   }
   if (defaultButton == nullptr) defaultButton = okButton;
@@ -162,9 +163,17 @@ void QtDialog::SetTitle(const std::string& title) {
   if (dialog_) dialog_->setWindowTitle(ToQt(title));
 }
 
+QString QtDialog::ToControl(int id, const std::string& text) const {
+  return expressionControls_.count(id) != 0 ? ExpressionToQt(text) : ToQt(text);
+}
+
+std::string QtDialog::FromControl(int id, const QString& text) const {
+  return expressionControls_.count(id) != 0 ? ExpressionFromQt(text) : FromQt(text);
+}
+
 void QtDialog::SetControlText(int id, const std::string& text) {
   QWidget* widget = Control(id);
-  const QString value = ToQt(text);
+  const QString value = ToControl(id, text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(value);
   else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) multi->setPlainText(value);
   else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
@@ -175,7 +184,7 @@ void QtDialog::SetControlText(int id, const std::string& text) {
 
 std::string QtDialog::ControlText(int id) const {
   QWidget* widget = Control(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromControl(id, edit->text());
   if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) return FromQt(multi->toPlainText());
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
@@ -198,6 +207,39 @@ bool QtDialog::IsChecked(int id) const {
 
 void QtDialog::EnableControl(int id, bool enabled) {
   if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
+}
+
+void QtDialog::ClearList(int id) {
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->clear();
+}
+
+void QtDialog::AddListItem(int id, const std::string& text) {
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ToControl(id, text));
+}
+
+int QtDialog::ListCount(int id) const {
+  auto* list = qobject_cast<QListWidget*>(Control(id));
+  return list != nullptr ? list->count() : 0;
+}
+
+std::string QtDialog::ListItem(int id, int index) const {
+  auto* list = qobject_cast<QListWidget*>(Control(id));
+  QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+  return item != nullptr ? FromControl(id, item->text()) : std::string();
+}
+
+void QtDialog::SelectListItem(int id, int index) {
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->setCurrentRow(index);
+}
+
+int QtDialog::SelectedListItem(int id) const {
+  auto* list = qobject_cast<QListWidget*>(Control(id));
+  if (list == nullptr || list->selectedItems().isEmpty()) return -1;
+  return list->currentRow();
+}
+
+void QtDialog::FocusControl(int id) {
+  if (QWidget* widget = Control(id)) widget->setFocus();
 }
 
 ScreenRect QtDialog::Frame() const {

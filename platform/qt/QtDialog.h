@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <map>
+#include <set>
 
 class QDialog;
 class QWidget;
@@ -24,6 +25,13 @@ class QtDialog : public NativeDialog {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void EnableControl(int id, bool enabled) override;
+  void ClearList(int id) override;
+  void AddListItem(int id, const std::string& text) override;
+  int ListCount(int id) const override;
+  std::string ListItem(int id, int index) const override;
+  void SelectListItem(int id, int index) override;
+  int SelectedListItem(int id) const override;
+  void FocusControl(int id) override;
   ScreenRect Frame() const override;
   void Move(int x, int y) override;
   void SetVisible(bool visible) override;
@@ -38,10 +46,14 @@ class QtDialog : public NativeDialog {
 
  private:
   QWidget* Control(int id) const;
+  // Texts of a control: expression controls (option "expression") convert their symbols.
+  QString ToControl(int id, const std::string& text) const;
+  std::string FromControl(int id, const QString& text) const;
 
   Dialog* owner_;
   QPointer<QDialog> dialog_;
   std::map<int, QWidget*> controls_;
+  std::set<int> expressionControls_;
   bool ended_ = false;
   int result_ = 0;
 };

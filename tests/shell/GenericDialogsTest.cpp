@@ -87,6 +87,10 @@ TEST_F(GenericDialogsTest, StatusTableHasTheTextOfEveryCode) {
       {140, "nema pojavljivanja X"}, {141, "potrebna su dva mjerenja"}, {142, "neka računanja su preduga"},
       {143, "koplanarne točke"}, {144, "mnogokut je prekonkavan"}, {145, "nepodudarna pločica"},
       {146, "nedovoljno kružnica"}, {147, "previše kružnica"},
+      // Typed expressions.
+      {36, "prekoračenje ili vrijednost izvan domene funkcije"}, {148, "prazan izraz"},
+      {149, "neispravan izraz: znak ne može stajati na tom mjestu"}, {150, "izraz je predug"},
+      {151, "previše imena funkcija sa slovom X"},
   };
   std::vector<bool> listed(200, false);
   for (const Row& row : rows) {

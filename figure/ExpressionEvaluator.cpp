@@ -1,0 +1,276 @@
+#include "figure/ExpressionEvaluator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "figure/ExprGrammar.h"
+#include "figure/ExprTextPasses.h"
+#include "figure/LabelRename.h"
+#include "figure/TextBuffer.h"
+#include "kernel/Constants.h"
+#include "kernel/RealText.h"
+#include "resources/Resources.h"
+#include "shell/StatusCodes.h"
+
+namespace {
+
+constexpr int kWorkCapacity = ExpressionEvaluator::MAX_TEXT_LENGTH + 1;
+// Every character is one token, and the sequence check adds at most one "*" after each.
+constexpr int kTokenCapacity = 2 * kWorkCapacity;
+constexpr Real kRadian = 0.017453292519943295;  // pi / 180 at double precision
+
+constexpr int STR_UNDEFINED = 85;
+constexpr int STR_LENGTH = 163;
+constexpr int STR_AREA = 164;
+constexpr int STR_DIHEDRAL = 769;
+constexpr const char* kDegreeSign = "\xB0";  // code page 1250
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLabelRunCharacter(char c) { return IsUpperLetter(c) || IsDigit(c) || c == '\'' || c == '"' || c == '_'; }
+
+// The parameter that a token character names, or -1.
+int ParameterOf(unsigned char c) {
+  switch (c) {
+    case tok::NUMBER: return PARAM_HASH;
+    case tok::PARAM_DOLLAR: return PARAM_DOLLAR;
+    case tok::PARAM_PERCENT: return PARAM_PERCENT;
+    case tok::PARAM_AMPERSAND: return PARAM_AMPERSAND;
+    case tok::PARAM_QUESTION: return PARAM_QUESTION;
+    case tok::PARAM_AT: return PARAM_AT;
+    case tok::TIME: return PARAM_TIME;
+    default: return -1;
+  }
+}
+
+// The decimal value of a run of digits with at most one point; false for a run without digits or with two
+// points.
+bool DecimalValue(const char* run, int length, Real& value) {
+  int points = 0;
+  int digits = 0;
+  for (int i = 0; i < length; ++i) {
+    if (run[i] == '.') ++points;
+    else ++digits;
+  }
+  if (points > 1 || digits == 0) return false;
+  char copy[64];
+  if (length < static_cast<int>(sizeof copy)) {
+    std::memcpy(copy, run, static_cast<std::size_t>(length));
+    copy[length] = '\0';
+    value = std::strtold(copy, nullptr);
+    return true;
+  }
+  // Very long runs: accumulate the digits.
+  Real whole = 0;
+  Real scale = 1;
+  bool fraction = false;
+  for (int i = 0; i < length; ++i) {
+    if (run[i] == '.') {
+      fraction = true;
+      continue;
+    }
+    whole = whole * 10 + (run[i] - '0');
+    if (fraction) scale *= 10;
+  }
+  value = whole / scale;
+  return std::isfinite(value);
+}
+
+}  // namespace
+
+ExpressionEvaluator::ExpressionEvaluator(int dimension)
+    : dimension_(dimension),
+      work_(new char[kWorkCapacity]),
+      scratch_(new char[kWorkCapacity]),
+      tokens_(kTokenCapacity),
+      tree_(kTokenCapacity) {
+  work_[0] = '\0';
+}
+
+ExpressionEvaluator::~ExpressionEvaluator() = default;
+
+short ExpressionEvaluator::EvaluateExpression(std::string& text, ExprValue& out) {
+  std::size_t kept = 0;
+  for (const char c : text) {
+    if (c != ' ') text[kept++] = c;
+  }
+  text.resize(kept);
+  return Evaluate(text, out);
+}
+
+short ExpressionEvaluator::EvaluateExpression(std::string_view text, ExprValue& out) { return Evaluate(text, out); }
+
+short ExpressionEvaluator::Evaluate(std::string_view text, ExprValue& out) {
+  out = ExprValue{};
+  if (text.empty()) return ERR_EMPTY_EXPRESSION;
+  if (text.size() > static_cast<std::size_t>(MAX_TEXT_LENGTH) * 2) return ERR_EXPRESSION_TOO_LONG;
+  short status = CopyTypedText(text.data(), static_cast<int>(text.size()), work_.get(), length_, kWorkCapacity);
+  if (status == 0) status = RewriteText();
+  if (status == 0) status = Tokenize();
+  if (status == 0) status = resolver_->ResolveSliceFunctions(tokens_);
+  if (status == 0) status = resolver_->ResolveObjectFunctions(tokens_);
+  if (status == 0) status = CheckTokenSequence(tokens_);
+  if (status == 0) status = ConvertCommaFunctions(tokens_);
+  if (status == 0) status = tree_.Build(tokens_);
+  tokens_.Clear();
+  if (status != 0) return status;
+  ExprValue value;
+  short kind = 0;
+  if (!tree_.Evaluate(value, kind)) return ERR_EXPRESSION_DOMAIN;
+  out = value;
+  return static_cast<short>(-kind);
+}
+
+short ExpressionEvaluator::RewriteText() {
+  char* text = work_.get();
+  UpperCaseLetters(text, length_);
+  short status = InsertSubscriptUnderscores(text, length_, kWorkCapacity);
+  if (status == 0) {
+    status = ExpandUserFunctions(text, length_, kWorkCapacity, USER_FUNCTION_LIMIT, functions_, scratch_.get());
+  }
+  if (status != 0) return status;
+  ReplaceObjectBrackets(text, length_);
+  StripOuterParentheses(text, length_);
+  return ReplaceFunctionNames(text, length_, kWorkCapacity);
+}
+
+short ExpressionEvaluator::Tokenize() {
+  const char* text = work_.get();
+  tokens_.Clear();
+  if (length_ == 0) return ERR_EMPTY_EXPRESSION;
+  int depth = 0;
+  for (int i = 0; i < length_; ++i) {
+    if (!IsAllowedCharacter(static_cast<unsigned char>(text[i]))) return ERR_UNINTELLIGIBLE;
+  }
+  for (int i = 0; i < length_; ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth < 0) return ERR_WRONG_MATCH;
+  }
+  if (depth != 0) return ERR_WRONG_MATCH;
+
+  int i = 0;
+  while (i < length_) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int parameter = ParameterOf(c);
+    if (parameter >= 0 || c == tok::PI || c == tok::PHI || c == tok::RAD) {
+      ExprValue value;
+      if (parameter >= 0) value.x = parameters_.Value(parameter);
+      else value.x = c == tok::PI ? PI : (c == tok::PHI ? GOLDEN_RATIO : kRadian);
+      tokens_.Append(tok::NUMBER);
+      tokens_.SetNumber(tokens_.LastIndex(), value, EXPR_NUMBER);
+      ++i;
+    } else if (IsUpperLetter(text[i])) {
+      // A run of labels: every label of the run becomes a token, or none when one of them is malformed.
+      int runEnd = i;
+      while (runEnd < length_ && IsLabelRunCharacter(text[runEnd])) ++runEnd;
+      const std::string_view run(text, static_cast<std::size_t>(runEnd));
+      const int before = tokens_.Count();
+      std::size_t at = static_cast<std::size_t>(i);
+      while (at < static_cast<std::size_t>(runEnd)) {
+        std::size_t end = at;
+        const int code = IsUpperLetter(run[at]) ? ReadLabelAt(run, at, end) : -1;
+        if (code < 0) {
+          tokens_.DeleteTokens(before, tokens_.Count());
+          break;
+        }
+        tokens_.Append(static_cast<short>(tok::LABEL_BASE + code));
+        at = end;
+      }
+      i = runEnd;
+    } else if (IsDigit(text[i]) || text[i] == '.') {
+      int runEnd = i;
+      while (runEnd < length_ && (IsDigit(text[runEnd]) || text[runEnd] == '.')) ++runEnd;
+      ExprValue value;
+      if (!DecimalValue(text + i, runEnd - i, value.x)) return ERR_UNINTELLIGIBLE;
+      tokens_.Append(tok::NUMBER);
+      tokens_.SetNumber(tokens_.LastIndex(), value, EXPR_NUMBER);
+      i = runEnd;
+    } else {
+      tokens_.Append(static_cast<short>(c));
+      ++i;
+    }
+  }
+  return 0;
+}
+
+short ExpressionEvaluator::EvaluateToNumber(std::string_view text, Real& out) {
+  ExprValue value;
+  const short status = EvaluateExpression(text, value);
+  out = value.x;
+  return status > 0 ? status : short{0};
+}
+
+short ExpressionEvaluator::FormatExpressionValue(std::string_view text, TextBuffer& out) {
+  ExprValue value;
+  const short status = EvaluateExpression(text, value);
+  const int kind = status > 0 ? -1 : -status;
+  out.Clear();
+  if (status > 0 || kind == EXPR_UNDEFINED_SLOPE) {
+    out.Append(" = ");
+    out.Append(ResourceString(STR_UNDEFINED));
+    return status;
+  }
+  char number[64];
+  auto append = [&](Real x) {
+    FormatReal(x, fieldWidth_, decimals_, number);
+    out.Append(number);
+  };
+  out.Append(kind == EXPR_LINE || kind == EXPR_VERTICAL_LINE ? " : " : " = ");
+  switch (kind) {
+    case EXPR_POINT:
+      out.Append('(');
+      append(value.x);
+      out.Append(',');
+      append(value.y);
+      if (dimension_ == 3) {
+        out.Append(',');
+        append(value.z);
+      }
+      out.Append(')');
+      break;
+    case EXPR_LINE:
+      out.Append("y = ");
+      if (std::fabs(value.x) < EPS_ZERO) {
+        append(value.y);
+      } else {
+        append(value.x);
+        out.Append('x');
+        if (std::fabs(value.y) > EPS_ZERO) {
+          out.Append(value.y < 0 ? "- " : "+ ");
+          append(std::fabs(value.y));
+        }
+      }
+      break;
+    case EXPR_VERTICAL_LINE:
+      out.Append("x = ");
+      append(value.x);
+      break;
+    default:
+      append(value.x);
+      if (!showUnits_) break;
+      if (kind == EXPR_LENGTH || kind == EXPR_AREA) {
+        out.Append(" [");
+        out.Append(ResourceString(kind == EXPR_LENGTH ? STR_LENGTH : STR_AREA));
+        out.Append(']');
+      } else if (kind == EXPR_ANGLE || kind == EXPR_DIHEDRAL_ANGLE) {
+        out.Append(kDegreeSign);
+        if (kind == EXPR_DIHEDRAL_ANGLE) {
+          out.Append(" [");
+          out.Append(ResourceString(STR_DIHEDRAL));
+          out.Append(']');
+        }
+      } else if (kind == EXPR_SOLID_ANGLE) {
+        out.Append(" sr");
+      }
+      break;
+  }
+  return status;
+}
+
+std::string ExpressionEvaluator::FormatExpressionValue(std::string_view text) {
+  char buffer[256];
+  TextBuffer out(buffer);
+  FormatExpressionValue(text, out);
+  return out.Str();
+}

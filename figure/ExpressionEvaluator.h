@@ -1,0 +1,97 @@
+#pragma once
+// The evaluator of typed expressions that a figure window owns: measures, typed coordinates, lengths and angles
+// of dialogs, slider bounds and the measure texts shown in the figure. A text is rewritten (blanks, upper case,
+// subscripts, user functions, bracketed names to one-character tokens), tokenized, checked, built into a tree
+// by precedence and evaluated in extended reals. What a point label or an object function is worth depends on
+// the window's geometry: the window plugs that in through ExpressionResolver.
+//
+// All working storage is allocated once with the evaluator; an evaluation allocates nothing. Evaluations must
+// not nest (a resolver may not evaluate another text of the same evaluator).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "figure/AnimationParameters.h"
+#include "figure/ExprTokenList.h"
+#include "figure/ExprTree.h"
+#include "figure/ExprTypes.h"
+#include "figure/UserFunctions.h"
+
+class TextBuffer;
+
+// The window's part of an evaluation. Both hooks run over the token array after labels and numbers are
+// tokenized: an override replaces tokens by number tokens (ExprTokenList::SetNumber with the value and its
+// kind), deletes what it consumed (DeleteTokens), ends with MarkUnaryMinus and returns 0 or a status.
+class ExpressionResolver {
+ public:
+  virtual ~ExpressionResolver() = default;
+  virtual short ResolveSliceFunctions(ExprTokenList& tokens) {
+    (void)tokens;
+    return 0;
+  }
+  virtual short ResolveObjectFunctions(ExprTokenList& tokens) {
+    (void)tokens;
+    return 0;
+  }
+};
+
+class ExpressionEvaluator {
+ public:
+  static constexpr int MAX_TEXT_LENGTH = 4000;  // the working text
+  static constexpr int USER_FUNCTION_LIMIT = 4000;
+
+  // dimension: 2 in plane windows, 3 in space and spherical windows (points show three coordinates).
+  explicit ExpressionEvaluator(int dimension = 2);
+  ExpressionEvaluator(const ExpressionEvaluator&) = delete;
+  ExpressionEvaluator& operator=(const ExpressionEvaluator&) = delete;
+  ~ExpressionEvaluator();
+
+  // Evaluates the text. Returns a positive status on failure, else the negated ExprResultKind (0 for a plain
+  // number). out is zero unless evaluation succeeded. The string overload removes the blanks from the text.
+  short EvaluateExpression(std::string_view text, ExprValue& out);
+  short EvaluateExpression(std::string& text, ExprValue& out);
+  // Evaluates and writes " = " and the value with its unit, " : " and the equation of a line, or " = "
+  // "nedefinirana" for every failure. Returns what EvaluateExpression returned.
+  short FormatExpressionValue(std::string_view text, TextBuffer& out);
+  std::string FormatExpressionValue(std::string_view text);
+  // The number of a typed text: x of the value, whatever its kind; 0 or the status.
+  short EvaluateToNumber(std::string_view text, Real& out);
+
+  void SetResolver(ExpressionResolver* resolver) { resolver_ = resolver != nullptr ? resolver : &noResolver_; }
+  UserFunctionLibrary& Functions() { return functions_; }
+  const UserFunctionLibrary& Functions() const { return functions_; }
+  AnimationParameters& Parameters() { return parameters_; }
+  const AnimationParameters& Parameters() const { return parameters_; }
+
+  int Dimension() const { return dimension_; }
+  // Units after measures (the command CM_SHOW_UNITS toggles it).
+  bool ShowUnits() const { return showUnits_; }
+  void SetShowUnits(bool on) { showUnits_ = on; }
+  void ToggleShowUnits() { showUnits_ = !showUnits_; }
+  // The window's number format for values.
+  void SetNumberFormat(int fieldWidth, int decimals) {
+    fieldWidth_ = fieldWidth;
+    decimals_ = decimals;
+  }
+
+ private:
+  short Evaluate(std::string_view text, ExprValue& out);
+  short RewriteText();
+  short Tokenize();
+
+  int dimension_;
+  UserFunctionLibrary functions_;
+  AnimationParameters parameters_;
+  ExpressionResolver noResolver_;
+  ExpressionResolver* resolver_ = &noResolver_;
+  bool showUnits_ = false;
+  int fieldWidth_ = 7;
+  int decimals_ = 5;
+
+  // Working storage of one evaluation.
+  std::unique_ptr<char[]> work_;
+  std::unique_ptr<char[]> scratch_;
+  int length_ = 0;
+  ExprTokenList tokens_;
+  ExprTree tree_;
+};

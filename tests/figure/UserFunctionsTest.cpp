@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "figure/ExpressionEvaluator.h"
+#include "figure/LabelRename.h"
+#include "platform/BinaryIo.h"
+#include "shell/StatusCodes.h"
+
+namespace {
+
+Real Evaluate(ExpressionEvaluator& evaluator, const char* text, short* status = nullptr) {
+  ExprValue value;
+  const short s = evaluator.EvaluateExpression(std::string_view(text), value);
+  if (status != nullptr) *status = s;
+  return value.x;
+}
+
+TEST(UserFunctions, CallsExpandAsText) {
+  ExpressionEvaluator evaluator;
+  UserFunctionLibrary& library = evaluator.Functions();
+  library.Append("F", "X^2");
+  library.Append("G", "[EXP](X)");
+  library.Append("XF", "X+1");
+  library.Append("H", "[XF](X)*2");  // a later function calls an earlier one
+  library.Append("MAXX", "[MAX](2,X)");  // the first argument of MAX may not hold parentheses
+  short status = 0;
+  EXPECT_NEAR(static_cast<double>(Evaluate(evaluator, "[F](3)", &status)), 9, 1e-12);
+  EXPECT_EQ(status, 0);
+  EXPECT_NEAR(static_cast<double>(Evaluate(evaluator, "[f](1+2)+[F](2)")), 13, 1e-12);
+  EXPECT_NEAR(static_cast<double>(Evaluate(evaluator, "[G](1)")), std::exp(1.0), 1e-12);
+  EXPECT_EQ(Evaluate(evaluator, "[H](1)"), 4);
+  EXPECT_EQ(Evaluate(evaluator, "[MAXX](5)+[MAXX](1)"), 7);
+  EXPECT_NEAR(static_cast<double>(Evaluate(evaluator, "[F]([F](2))")), 16, 1e-12);
+  // A name without its argument stays an unknown name.
+  Evaluate(evaluator, "[F]+1", &status);
+  EXPECT_EQ(status, ERR_UNINTELLIGIBLE);
+}
+
+TEST(UserFunctions, SelfRecursionStopsAtTheLimit) {
+  ExpressionEvaluator evaluator;
+  evaluator.Functions().Append("F", "[F](X)+1");
+  short status = 0;
+  EXPECT_EQ(Evaluate(evaluator, "[F](1)", &status), 0);
+  EXPECT_EQ(status, ERR_OUT_OF_RANGE);
+}
+
+TEST(UserFunctions, MoreXNamesThanMasksAreRefused) {
+  ExpressionEvaluator evaluator;
+  UserFunctionLibrary& library = evaluator.Functions();
+  for (int i = 0; i < 17; ++i) library.Append(std::string("X") + static_cast<char>('A' + i), "X+1");
+  short status = 0;
+  EXPECT_EQ(Evaluate(evaluator, "[XA](1)", &status), 2);  // EXP, MAX and 17 names: 19 masks
+  EXPECT_EQ(status, 0);
+  library.Append("XZ", "X+1");
+  Evaluate(evaluator, "[XA](1)", &status);
+  EXPECT_EQ(status, ERR_TOO_MANY_X_NAMES);
+}
+
+TEST(UserFunctions, ExpansionHonoursASmallLimit) {
+  UserFunctionLibrary library;
+  library.Append("F", "X*X*X");
+  char text[64] = "[F](1234)";
+  char scratch[64];
+  int length = 9;
+  EXPECT_EQ(ExpandUserFunctions(text, length, sizeof text, 40, library, scratch), 0);
+  EXPECT_STREQ(text, "((1234)*(1234)*(1234))");
+  EXPECT_EQ(length, 22);
+  std::strcpy(text, "[F](123456789)");
+  length = 14;
+  EXPECT_EQ(ExpandUserFunctions(text, length, sizeof text, 40, library, scratch), ERR_OUT_OF_RANGE);
+  EXPECT_STREQ(text, "[F](123456789)");
+}
+
+TEST(UserFunctions, NamesInUse) {
+  UserFunctionLibrary library;
+  library.Append("F", "X");
+  for (const char* used : {"F", "SIN", "T", "TIME", "SQRT", "MAX"}) EXPECT_TRUE(library.IsFunctionNameUsed(used)) << used;
+  for (const char* free : {"G", "sin", "FF"}) EXPECT_FALSE(library.IsFunctionNameUsed(free)) << free;
+}
+
+TEST(UserFunctions, BlockRoundTripAndDamagedBlocks) {
+  UserFunctionLibrary library;
+  library.Append("F", "X^2");
+  library.Append("ABCDEFGHI", std::string(60, 'X'));
+  BinWriter out;
+  library.Write(out);
+  ASSERT_EQ(out.Size(), 2 + 2 * USER_FUNCTION_RECORD_SIZE);
+  EXPECT_EQ(out.Data()[2], 'X');
+  EXPECT_EQ(out.Data()[2 + 61], 'F');
+
+  UserFunctionLibrary read;
+  read.Append("OLD", "X");
+  BinReader in(out.Data());
+  ASSERT_TRUE(read.Read(in));
+  ASSERT_EQ(read.Count(), 2);
+  EXPECT_EQ(read.At(0).name, "F");
+  EXPECT_EQ(read.At(0).body, "X^2");
+  EXPECT_EQ(read.At(1).name, "ABCDEFGHI");
+  EXPECT_EQ(read.At(1).body, std::string(60, 'X'));
+
+  // A count beyond the bytes, a negative count and a cut record leave the list as it was.
+  std::vector<uint8_t> bytes = out.Data();
+  for (int16_t count : {int16_t{3}, int16_t{-1}, int16_t{32767}}) {
+    bytes[0] = static_cast<uint8_t>(count & 0xFF);
+    bytes[1] = static_cast<uint8_t>((count >> 8) & 0xFF);
+    UserFunctionLibrary damaged;
+    damaged.Append("OLD", "X");
+    BinReader bad(bytes);
+    EXPECT_FALSE(damaged.Read(bad)) << count;
+    ASSERT_EQ(damaged.Count(), 1);
+    EXPECT_EQ(damaged.At(0).name, "OLD");
+  }
+  // Fields without their terminator keep what a record can hold.
+  std::vector<uint8_t> full(2 + USER_FUNCTION_RECORD_SIZE, 'Y');
+  full[0] = 1;
+  full[1] = 0;
+  UserFunctionLibrary unterminated;
+  BinReader fullIn(full);
+  ASSERT_TRUE(unterminated.Read(fullIn));
+  EXPECT_EQ(unterminated.At(0).body.size(), 60u);
+  EXPECT_EQ(unterminated.At(0).name.size(), 9u);
+}
+
+TEST(AnimationParameters, RecordsRoundTrip) {
+  AnimationParameters params;
+  params[PARAM_PERCENT] = {-1, 0.25L, 3, 2};
+  BinWriter out;
+  params.Write(out);
+  ASSERT_EQ(out.Size(), 7 * ANIMATION_PARAMETER_RECORD_SIZE);
+  AnimationParameters read;
+  BinReader in(out.Data());
+  ASSERT_TRUE(read.Read(in));
+  EXPECT_EQ(read[PARAM_PERCENT].lower, -1);
+  EXPECT_EQ(read[PARAM_PERCENT].value, 0.25L);
+  EXPECT_EQ(read[PARAM_PERCENT].upper, 3);
+  EXPECT_EQ(read[PARAM_PERCENT].stopAt, 2);
+  EXPECT_EQ(read.Value(PARAM_HASH), params.Value(PARAM_HASH));
+  BinReader shortIn(out.Data().data(), out.Size() - 1);
+  AnimationParameters untouched;
+  EXPECT_FALSE(untouched.Read(shortIn));
+  EXPECT_EQ(untouched[PARAM_PERCENT].value, 0.5L);
+}
+
+TEST(MeasureTexts, ReplaceLabelsOutsideBrackets) {
+  std::vector<std::string> texts = {"[SIN](<ABS)", "AB+A'+A_1", "[X](A)", std::string(59, '1') + "+A"};
+  EXPECT_EQ(ReplaceInMeasureTexts(texts, "S", "T"), 0);
+  EXPECT_EQ(texts[0], "[SIN](<ABT)");
+  EXPECT_EQ(ReplaceInMeasureTexts(texts, "A", "P'_12"), 1);
+  EXPECT_EQ(texts[0], "[SIN](<P'_12BT)");
+  EXPECT_EQ(texts[1], "P'_12B+A'+A_1");
+  EXPECT_EQ(texts[2], "[X](P'_12)");
+  EXPECT_EQ(texts[3], "[TOOLONG]");
+  // Swapping through placeholders is not needed; texts that are no labels change nothing.
+  EXPECT_EQ(ReplaceInMeasureTexts(texts, "```", ";;;"), 0);
+  EXPECT_EQ(texts[1], "P'_12B+A'+A_1");
+}
+
+}  // namespace
