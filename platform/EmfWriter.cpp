@@ -118,63 +118,54 @@ void EmfWriter::WriteBrush(uint32_t handle, const DeviceBrush& brush) {
          {handle, style, brush.color, brush.style == BrushStyle::Hatched ? HatchCode(brush.hatch) : 0u});
 }
 
-void EmfWriter::SyncPen() {
-  const DevicePen& pen = State().pen;
-  if (pen_.handle != 0 && pen_.value == pen) {
-    if (!pen_.selected) Simple(kSelectObject, {pen_.handle});
-    pen_.selected = true;
+template <typename Value, typename Make>
+void EmfWriter::SyncObject(ObjectSlot<Value>& slot, const Value& value, Make make) {
+  if (slot.handle != 0 && slot.value == value) {
+    if (!slot.selected) Simple(kSelectObject, {slot.handle});
+    slot.selected = true;
     return;
   }
-  const uint32_t handle = pen_.handle == pen_.firstHandle ? pen_.firstHandle + 1 : pen_.firstHandle;
-  Simple(kCreatePen, {handle, PenStyleCode(pen.style), static_cast<uint32_t>(std::max(pen.width, 0)), 0u, pen.color});
+  const uint32_t handle = slot.handle == slot.firstHandle ? slot.firstHandle + 1 : slot.firstHandle;
+  make(handle);
   Simple(kSelectObject, {handle});
-  if (pen_.handle != 0) Simple(kDeleteObject, {pen_.handle});
-  pen_ = {pen_.firstHandle, handle, true, pen};
+  if (slot.handle != 0) Simple(kDeleteObject, {slot.handle});
+  slot = {slot.firstHandle, handle, true, value};
+}
+
+void EmfWriter::SyncPen() {
+  const DevicePen& pen = State().pen;
+  SyncObject(pen_, pen, [&](uint32_t handle) {
+    Simple(kCreatePen, {handle, PenStyleCode(pen.style), static_cast<uint32_t>(std::max(pen.width, 0)), 0u, pen.color});
+  });
 }
 
 void EmfWriter::SyncBrush() {
   const DeviceBrush& brush = State().brush;
-  if (brush_.handle != 0 && brush_.value == brush) {
-    if (!brush_.selected) Simple(kSelectObject, {brush_.handle});
-    brush_.selected = true;
-    return;
-  }
-  const uint32_t handle = brush_.handle == brush_.firstHandle ? brush_.firstHandle + 1 : brush_.firstHandle;
-  WriteBrush(handle, brush);
-  Simple(kSelectObject, {handle});
-  if (brush_.handle != 0) Simple(kDeleteObject, {brush_.handle});
-  brush_ = {brush_.firstHandle, handle, true, brush};
+  SyncObject(brush_, brush, [&](uint32_t handle) { WriteBrush(handle, brush); });
 }
 
 void EmfWriter::SyncFont() {
   const LogFontRecord& font = State().font;
-  if (font_.handle != 0 && font_.value == font) {
-    if (!font_.selected) Simple(kSelectObject, {font_.handle});
-    font_.selected = true;
-    return;
-  }
-  const uint32_t handle = font_.handle == font_.firstHandle ? font_.firstHandle + 1 : font_.firstHandle;
-  const size_t start = Begin(kExtCreateFontIndirectW);
-  PutU32(body_, handle);
-  PutI32(body_, font.height);
-  PutI32(body_, font.width);
-  PutI32(body_, font.escapement);
-  PutI32(body_, font.orientation);
-  PutI32(body_, font.weight);
-  for (uint8_t b : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
-                    font.clipPrecision, font.quality, font.pitchAndFamily}) {
-    body_.push_back(b);
-  }
-  const std::u16string face = Utf16FromCp1250(font.FaceName());
-  PutUtf16Field(body_, face, 32);  // face name
-  PutUtf16Field(body_, face, 64);  // full name
-  PutUtf16Field(body_, u"", 32);   // style
-  for (int i = 0; i < 6; ++i) PutU32(body_, 0);  // version, style size, match, reserved, vendor, culture
-  body_.insert(body_.end(), 12, 0);              // panose and its padding
-  End(start);
-  Simple(kSelectObject, {handle});
-  if (font_.handle != 0) Simple(kDeleteObject, {font_.handle});
-  font_ = {font_.firstHandle, handle, true, font};
+  SyncObject(font_, font, [&](uint32_t handle) {
+    const size_t start = Begin(kExtCreateFontIndirectW);
+    PutU32(body_, handle);
+    PutI32(body_, font.height);
+    PutI32(body_, font.width);
+    PutI32(body_, font.escapement);
+    PutI32(body_, font.orientation);
+    PutI32(body_, font.weight);
+    for (uint8_t b : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
+                      font.clipPrecision, font.quality, font.pitchAndFamily}) {
+      body_.push_back(b);
+    }
+    const std::u16string face = Utf16FromCp1250(font.FaceName());
+    PutUtf16Field(body_, face, 32);  // face name
+    PutUtf16Field(body_, face, 64);  // full name
+    PutUtf16Field(body_, u"", 32);   // style
+    for (int i = 0; i < 6; ++i) PutU32(body_, 0);  // version, style size, match, reserved, vendor, culture
+    body_.insert(body_.end(), 12, 0);              // panose and its padding
+    End(start);
+  });
 }
 
 void EmfWriter::SyncModes(bool text) {

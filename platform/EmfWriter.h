@@ -56,6 +56,8 @@ class EmfWriter : public StatefulDeviceContext {
   void Simple(emf::RecordType type, std::initializer_list<uint32_t> values);
   void Extend(int x, int y);
   void ExtendRect(const DeviceRect& rect);
+  template <typename Value, typename Make>
+  void SyncObject(ObjectSlot<Value>& slot, const Value& value, Make make);
   void SyncPen();
   void SyncBrush();
   void SyncFont();
