@@ -56,7 +56,8 @@ TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithPngAndSvgBesideIt) {
 }
 
 TEST_F(MetafileClipboardOnScreen, ReadsTheOlderTypeNameAndRefusesDamage) {
-  const std::vector<uint8_t>& bytes = RedBox().Bytes();
+  const EmfPicture box = RedBox();
+  const std::vector<uint8_t>& bytes = box.Bytes();
   auto* data = new QMimeData;
   data->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
   QGuiApplication::clipboard()->setMimeData(data);
