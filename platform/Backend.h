@@ -2,6 +2,7 @@
 // The seam between the workbench and a window system. Two back ends implement it: platform/qt (the real program)
 // and platform/headless (tests). Nothing in this interface names a toolkit type.
 #include "platform/Bitmap.h"
+#include "platform/EmfReader.h"
 #include "platform/FileDialog.h"
 #include "platform/FontDialog.h"
 #include "platform/Printer.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DeviceContext;
 class Dialog;
@@ -131,6 +133,12 @@ class Backend {
   virtual bool ClipboardHasBitmap() const = 0;
   virtual bool ClipboardBitmap(Bitmap& out) const = 0;  // false, with `out` untouched, when there is none
   virtual void SetClipboardBitmap(const Bitmap& bitmap) = 0;
+  // Enhanced metafiles, offered as "image/emf" with a picture of the same drawing beside it (PNG and SVG where the
+  // window system takes them; MetafilePreview draws it); read from "image/emf" or "image/x-emf". The bytes come
+  // back unchecked, at most kMaxMetafileBytes: ClipboardPicture (platform/MetafileClipboard.h) checks them.
+  virtual bool ClipboardHasMetafile() const = 0;
+  virtual bool ClipboardMetafile(std::vector<uint8_t>& out) const = 0;  // false, `out` untouched, when there is none
+  virtual void SetClipboardMetafile(const EmfPicture& picture) = 0;
 };
 
 // The back end of this process. Set once by the program's entry (or a test) before any window exists.

@@ -14,6 +14,7 @@ packages=(
   xvfb openbox xdotool
   poppler-utils
   libxml2-utils w3c-sgml-lib librsvg2-bin texlive-pictures
+  emf2svg printemf inkscape
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/MetafileClipboard.h"
+
 #include "platform/headless/RecordingDeviceContext.h"
 
 #include "platform/Dialog.h"
@@ -256,6 +258,7 @@ void HeadlessBackend::SetClipboardText(const std::string& text) {
   hasClipboardText_ = true;
   clipboardText_ = text;
   hasClipboardBitmap_ = false;
+  clipboardMetafile_.clear();
 }
 
 bool HeadlessBackend::ClipboardBitmap(Bitmap& out) const {
@@ -268,6 +271,24 @@ void HeadlessBackend::SetClipboardBitmap(const Bitmap& bitmap) {
   hasClipboardBitmap_ = true;
   clipboardBitmap_ = bitmap;
   hasClipboardText_ = false;
+  clipboardMetafile_.clear();
+}
+
+bool HeadlessBackend::ClipboardMetafile(std::vector<uint8_t>& out) const {
+  if (clipboardMetafile_.empty()) return false;
+  out = clipboardMetafile_;
+  return true;
+}
+
+void HeadlessBackend::SetClipboardMetafile(const EmfPicture& picture) {
+  SetClipboardBitmap(MetafilePreview(picture, *this));
+  clipboardMetafile_ = picture.Bytes();
+}
+
+void HeadlessBackend::SetClipboardMetafileBytes(std::vector<uint8_t> bytes) {
+  hasClipboardText_ = false;
+  hasClipboardBitmap_ = false;
+  clipboardMetafile_ = std::move(bytes);
 }
 
 namespace {

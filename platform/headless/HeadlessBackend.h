@@ -118,6 +118,12 @@ class HeadlessBackend : public Backend {
   bool ClipboardHasBitmap() const override { return hasClipboardBitmap_; }
   bool ClipboardBitmap(Bitmap& out) const override;
   void SetClipboardBitmap(const Bitmap& bitmap) override;
+  // The metafile's preview becomes the clipboard's bitmap as well, as on a real desktop.
+  bool ClipboardHasMetafile() const override { return !clipboardMetafile_.empty(); }
+  bool ClipboardMetafile(std::vector<uint8_t>& out) const override;
+  void SetClipboardMetafile(const EmfPicture& picture) override;
+  // Test API: bytes put on the clipboard by another program (unchecked, as they would arrive).
+  void SetClipboardMetafileBytes(std::vector<uint8_t> bytes);
 
   // Scripted answers of the font dialog, used in order: a filled answer confirms with its data, an empty one
   // cancels. An unscripted font dialog is cancelled. Every dialog is recorded with the data it was given.
@@ -242,6 +248,7 @@ class HeadlessBackend : public Backend {
   std::string clipboardText_;
   bool hasClipboardBitmap_ = false;
   Bitmap clipboardBitmap_;
+  std::vector<uint8_t> clipboardMetafile_;
   bool quit_ = false;
   int exitCode_ = 0;
   bool strict_ = true;

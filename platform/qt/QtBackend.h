@@ -40,6 +40,9 @@ class QtBackend : public Backend {
   bool ClipboardHasBitmap() const override;
   bool ClipboardBitmap(Bitmap& out) const override;
   void SetClipboardBitmap(const Bitmap& bitmap) override;
+  bool ClipboardHasMetafile() const override;
+  bool ClipboardMetafile(std::vector<uint8_t>& out) const override;
+  void SetClipboardMetafile(const EmfPicture& picture) override;
 
  private:
   std::unique_ptr<QApplication> app_;

@@ -1,4 +1,5 @@
 // The Qt back end's drawing surfaces, font dialog and clipboard.
+#include "platform/MetafileClipboard.h"
 #include "platform/Window.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPainterDeviceContext.h"
@@ -6,6 +7,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -96,4 +98,45 @@ void QtBackend::SetClipboardBitmap(const Bitmap& bitmap) {
   const QImage image(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                      bitmap.Width() * 4, QImage::Format_RGB32);
   QGuiApplication::clipboard()->setImage(image.copy());
+}
+
+namespace {
+
+const char* const kEmfMime = "image/emf";
+const char* const kEmfMimeOld = "image/x-emf";
+
+}  // namespace
+
+bool QtBackend::ClipboardHasMetafile() const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && (data->hasFormat(kEmfMime) || data->hasFormat(kEmfMimeOld));
+}
+
+bool QtBackend::ClipboardMetafile(std::vector<uint8_t>& out) const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return false;
+  QByteArray bytes = data->data(kEmfMime);
+  if (bytes.isEmpty()) bytes = data->data(kEmfMimeOld);
+  if (bytes.isEmpty() || static_cast<size_t>(bytes.size()) > kMaxMetafileBytes) return false;
+  out.assign(reinterpret_cast<const uint8_t*>(bytes.constData()),
+             reinterpret_cast<const uint8_t*>(bytes.constData()) + bytes.size());
+  return true;
+}
+
+void QtBackend::SetClipboardMetafile(const EmfPicture& picture) {
+  const Bitmap preview = MetafilePreview(picture, *this);
+  const QImage image(reinterpret_cast<const uchar*>(preview.Data()), preview.Width(), preview.Height(),
+                     preview.Width() * 4, QImage::Format_RGB32);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  const std::vector<uint8_t> pngBytes(png.begin(), png.end());
+  const std::string svg = SvgShowingPng(pngBytes, preview.Width(), preview.Height());
+  auto* data = new QMimeData;
+  const std::vector<uint8_t>& emf = picture.Bytes();
+  data->setData(kEmfMime, QByteArray(reinterpret_cast<const char*>(emf.data()), static_cast<qsizetype>(emf.size())));
+  data->setData("image/png", png);
+  data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
 }

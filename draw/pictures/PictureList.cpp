@@ -1,0 +1,140 @@
+#include "draw/pictures/PictureList.h"
+
+#include "platform/EmfPlayer.h"
+
+#include <cmath>
+
+namespace {
+
+void Shift(PictureItem& item, const PictureView& view, long double sign) {
+  WorldPoint anchor;
+  if (item.anchor < 0 || !view.AnchorPoint(item.anchor, anchor)) return;
+  item.rect.xLeft += sign * anchor.x;
+  item.rect.xRight += sign * anchor.x;
+  item.rect.yBottom += sign * anchor.y;
+  item.rect.yTop += sign * anchor.y;
+}
+
+}  // namespace
+
+void MakePictureAbsolute(PictureItem& item, const PictureView& view) { Shift(item, view, 1); }
+void MakePictureRelative(PictureItem& item, const PictureView& view) { Shift(item, view, -1); }
+
+DeviceRect PictureDeviceRect(const PictureItem& item, const PictureView& view) {
+  const DevicePoint topLeft = view.WorldToDevice({item.rect.xLeft, item.rect.yTop});
+  const DevicePoint bottomRight = view.WorldToDevice({item.rect.xRight, item.rect.yBottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+int PictureAt(const PictureList& list, const PictureView& view, DevicePoint point) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    PictureItem item = list[i];
+    MakePictureAbsolute(item, view);
+    const DeviceRect r = PictureDeviceRect(item, view);
+    const long long dx = static_cast<long long>(point.x) - r.left, dy = static_cast<long long>(point.y) - r.top;
+    if (dx >= 0 && dx < r.Width() && dy >= 0 && dy < r.Height()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const WorldRect& rect) {
+  PictureItem item;
+  item.metafile = std::move(metafile);
+  item.ordinal = list.empty() ? 0 : list.back().ordinal + 1;
+  item.anchor = kAnchorWorld;
+  item.transparent = true;
+  item.rect = rect;
+  list.push_back(std::move(item));
+}
+
+void DeletePictureItem(PictureList& list, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
+  list.erase(list.begin() + index);
+}
+
+void MovePictureTopLeft(PictureItem& item, WorldPoint topLeft) {
+  const long double width = item.rect.xRight - item.rect.xLeft, height = item.rect.yTop - item.rect.yBottom;
+  item.rect.xLeft = topLeft.x;
+  item.rect.yTop = topLeft.y;
+  item.rect.xRight = topLeft.x + width;
+  item.rect.yBottom = topLeft.y - height;
+}
+
+void DrawPictures(PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
+                  bool colouredBackgroundOutput) {
+  const bool metafile = dc.Caps().IsMetafile();
+  dc.SaveState();
+  dc.SetBrush(DeviceBrush::Solid(background));
+  dc.SetPen(DevicePen::Solid(background, 1));
+  for (PictureItem& item : list) {
+    MakePictureAbsolute(item, view);
+    const DeviceRect r = PictureDeviceRect(item, view);
+    if (!item.transparent && (!metafile || colouredBackgroundOutput)) dc.Rectangle(r);
+    if (item.metafile) PlayMetafile(*item.metafile, dc, r);
+    MakePictureRelative(item, view);
+  }
+  dc.RestoreState();
+}
+
+void WritePictures(BinWriter& out, const PictureList& list) {
+  const size_t count = std::min<size_t>(list.size(), 32767);
+  out.I16(static_cast<int16_t>(-static_cast<int>(count)));
+  for (size_t i = 0; i < count; ++i) {
+    const PictureItem& item = list[i];
+    out.Real80(item.rect.xLeft);
+    out.Real80(item.rect.xRight);
+    out.Real80(item.rect.yBottom);
+    out.Real80(item.rect.yTop);
+    out.U8(item.transparent ? 1 : 0);
+    out.I32(item.anchor);
+    out.Zeros(9 * 4);
+    const std::vector<uint8_t>& bytes = item.metafile->Bytes();
+    out.I32(static_cast<int32_t>(bytes.size()));
+    out.Bytes(bytes.data(), bytes.size());
+  }
+}
+
+std::optional<PictureList> ReadPictures(BinReader& in, std::string* why) {
+  auto refuse = [&](const std::string& reason) -> std::optional<PictureList> {
+    if (why) *why = reason;
+    in.Fail();
+    return std::nullopt;
+  };
+  const int16_t stored = in.I16();
+  if (!in.Ok()) return refuse("picture count cut short");
+  const bool anchored = stored < 0;
+  const int count = anchored ? -static_cast<int>(stored) : stored;
+  const size_t fixedBytes = 40 + 1 + (anchored ? 40 : 0) + 4;
+  if (static_cast<size_t>(count) * (fixedBytes + emf::kMinHeaderSize + emf::kEofSize) > in.Remaining())
+    return refuse("more pictures than the bytes left can hold");
+  PictureList list;
+  for (int i = 0; i < count; ++i) {
+    PictureItem item;
+    item.ordinal = i;
+    item.rect.xLeft = in.Real80();
+    item.rect.xRight = in.Real80();
+    item.rect.yBottom = in.Real80();
+    item.rect.yTop = in.Real80();
+    item.transparent = in.U8() != 0;
+    if (anchored) {
+      item.anchor = in.I32();
+      in.Skip(9 * 4);
+    }
+    const uint32_t size = static_cast<uint32_t>(in.I32());
+    if (!in.Ok()) return refuse("picture record cut short");
+    for (long double v : {item.rect.xLeft, item.rect.xRight, item.rect.yBottom, item.rect.yTop}) {
+      if (!std::isfinite(v)) return refuse("picture rectangle is not a number");
+    }
+    if (item.anchor < kAnchorWorld) return refuse("picture anchor below -1");
+    if (size > kMaxMetafileBytes) return refuse("picture larger than a metafile may be");
+    if (size > in.Remaining()) return refuse("picture runs past the end of the file");
+    std::vector<uint8_t> bytes(size);
+    in.Bytes(bytes.data(), size);
+    std::string problem;
+    auto picture = EmfPicture::FromBytes(std::move(bytes), &problem);
+    if (!picture) return refuse("picture is not a sound metafile: " + problem);
+    item.metafile = std::make_shared<const EmfPicture>(std::move(*picture));
+    list.push_back(std::move(item));
+  }
+  return list;
+}

@@ -1,0 +1,75 @@
+// Metafiles on Qt's clipboard (offscreen): offered as image/emf with PNG and SVG of the same picture, taken back
+// from image/emf or image/x-emf.
+#include "platform/EmfWriter.h"
+#include "platform/MetafileClipboard.h"
+#include "platform/qt/QtBackend.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+class MetafileClipboardOnScreen : public ::testing::Test {
+ protected:
+  MetafileClipboardOnScreen() { SetCurrentBackend(&backend_); }
+  ~MetafileClipboardOnScreen() override { SetCurrentBackend(nullptr); }
+
+  static EmfPicture RedBox() {
+    DeviceCaps screen;
+    screen.horzRes = 1000;
+    screen.vertRes = 800;
+    screen.horzSizeMm = 250;
+    screen.vertSizeMm = 200;
+    EmfWriter writer(screen, {0, 0, 2540, 2540}, "");
+    writer.FillRect({0, 0, 100, 100}, DeviceBrush::Solid(MakeRgb(255, 0, 0)));
+    return *EmfPicture::FromBytes(writer.Finish());
+  }
+
+  IsolatedProgramFolders folders_;
+  int argc_ = 1;
+  char name_[9] = "quelmar";
+  char* argv_[2] = {name_, nullptr};
+  QtBackend backend_{argc_, argv_};
+};
+
+TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithPngAndSvgBesideIt) {
+  const EmfPicture picture = RedBox();
+  backend_.SetClipboardMetafile(picture);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasFormat("image/emf"));
+  const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+  ASSERT_FALSE(png.isNull());
+  const int side = backend_.ScreenPixelsPerInch();
+  EXPECT_EQ(png.width(), side);
+  EXPECT_EQ(QColor(png.pixel(side / 2, side / 2)), QColor(255, 0, 0));
+  EXPECT_TRUE(data->data("image/svg+xml").contains("data:image/png;base64,"));
+
+  const ClipboardPicture taken = TakeClipboardPicture(backend_);
+  ASSERT_EQ(taken.state, ClipboardPictureState::Found);
+  EXPECT_EQ(*taken.picture, picture);
+}
+
+TEST_F(MetafileClipboardOnScreen, ReadsTheOlderTypeNameAndRefusesDamage) {
+  const EmfPicture box = RedBox();
+  const std::vector<uint8_t>& bytes = box.Bytes();
+  auto* data = new QMimeData;
+  data->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
+  EXPECT_EQ(TakeClipboardPicture(backend_).state, ClipboardPictureState::Found);
+
+  auto* damaged = new QMimeData;
+  damaged->setData("image/emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), 100));
+  QGuiApplication::clipboard()->setMimeData(damaged);
+  EXPECT_EQ(TakeClipboardPicture(backend_).state, ClipboardPictureState::Damaged);
+
+  QGuiApplication::clipboard()->setText("tekst");
+  EXPECT_EQ(TakeClipboardPicture(backend_).state, ClipboardPictureState::None);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "platform/EmfWriter.h"
+#include "platform/MetafileClipboard.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "tests/platform/EmfTestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EmfPicture BlueBox() {
+  // 96 by 48 pixels at 96 ppi: a frame of 25.4 by 12.7 mm.
+  EmfWriter writer(emftest::ExactScreen(), {0, 0, 2540, 1270}, "");
+  writer.SetPen(DevicePen::Null());
+  writer.SetBrush(DeviceBrush::Solid(MakeRgb(0, 0, 255)));
+  writer.FillRect({0, 0, 400, 200}, DeviceBrush::Solid(MakeRgb(0, 0, 255)));
+  return *EmfPicture::FromBytes(writer.Finish());
+}
+
+TEST(MetafileClipboard, ACopiedPictureComesBackWithItsPreviewBesideIt) {
+  HeadlessBackend backend;
+  const EmfPicture picture = BlueBox();
+  backend.SetClipboardMetafile(picture);
+  const ClipboardPicture taken = TakeClipboardPicture(backend);
+  ASSERT_EQ(taken.state, ClipboardPictureState::Found);
+  EXPECT_EQ(*taken.picture, picture);
+  Bitmap preview;
+  ASSERT_TRUE(backend.ClipboardBitmap(preview));
+  EXPECT_EQ(preview.Width(), 96);
+  EXPECT_EQ(preview.Height(), 48);
+  EXPECT_EQ(preview.Pixel(10, 10), MakeRgb(0, 0, 255));
+  // Copying text replaces the picture.
+  backend.SetClipboardText("x");
+  EXPECT_EQ(TakeClipboardPicture(backend).state, ClipboardPictureState::None);
+}
+
+TEST(MetafileClipboard, DamagedBytesFromAnotherProgramAreRefusedWithTheReason) {
+  HeadlessBackend backend;
+  std::vector<uint8_t> bytes = BlueBox().Bytes();
+  bytes[bytes.size() - 20] = 0x77;  // the EOF record's type
+  backend.SetClipboardMetafileBytes(bytes);
+  const ClipboardPicture taken = TakeClipboardPicture(backend);
+  EXPECT_EQ(taken.state, ClipboardPictureState::Damaged);
+  EXPECT_FALSE(taken.picture.has_value());
+  EXPECT_FALSE(taken.reason.empty());
+}
+
+TEST(MetafileClipboard, SvgBesideThePictureCarriesThePngInBase64) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string text;
+  };
+  const Case cases[] = {{{}, ""}, {{'M'}, "TQ=="}, {{'M', 'a'}, "TWE="}, {{'M', 'a', 'n'}, "TWFu"},
+                        {{0xFF, 0xFE, 0x00, 0x01}, "//4AAQ=="}};
+  for (const Case& c : cases) EXPECT_EQ(Base64(c.bytes), c.text);
+  const std::string svg = SvgShowingPng({'M', 'a', 'n'}, 30, 20);
+  EXPECT_NE(svg.find("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"30\" height=\"20\" viewBox=\"0 0 30 20\""), std::string::npos);
+  EXPECT_NE(svg.find("xlink:href=\"data:image/png;base64,TWFu\""), std::string::npos);
+}
+
+}  // namespace
