@@ -320,11 +320,15 @@ short BaseFigure::ExecuteTriangleFromData(TextBuffer* historyLine) {
   if (!step) return STATUS_OBJECT_MISSING;
   const StepCode code = step->code;
   short status = 0;
+  // The right triangle computes its second value from the other two: its text piece 2 is not read.
+  const bool rightTriangle = code == STEP_TRIANGLE_HL;
   for (int k = 0; k < 3 && status == 0; ++k) {
+    if (rightTriangle && k == 1) continue;
     if (!EvaluatePiece(k, step->reals[k])) status = STATUS_NOT_EVALUATED;
   }
   Real* r = step->reals;
-  if (status == 0 && (r[0] < kTiny || r[2] < kTiny || (code != STEP_TRIANGLE_SAS && r[1] < kTiny))) {
+  const bool checkMiddle = code != STEP_TRIANGLE_SAS && !rightTriangle;
+  if (status == 0 && (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny))) {
     status = STATUS_NOT_POSITIVE;
   }
   StepCode as = code;
