@@ -77,7 +77,11 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   for (size_t i = 0; i < fonts; ++i) header.fonts[i].font = ReadLogFont(in);
   for (size_t i = 0; i < fonts; ++i) header.fonts[i].color = static_cast<uint32_t>(in.I32());
   in.Skip(kReservedBytes);
-  for (size_t i = 0; i < static_cast<size_t>(slotCount); ++i) header.colorSlots[i] = in.I16();
+  for (size_t i = 0; i < static_cast<size_t>(slotCount); ++i) {
+    // A colour slot holds a palette index; anything else refuses the file.
+    header.colorSlots[i] = in.I16();
+    if (header.colorSlots[i] < 0 || header.colorSlots[i] >= kPaletteSize) return 0;
+  }
   const auto entries = static_cast<size_t>(paletteCount);
   header.palette.assign(entries, PaletteRgb{});
   for (size_t i = 0; i < entries; ++i) header.palette[i].red = in.U8();

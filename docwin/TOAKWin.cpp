@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
-TOAKWin::TOAKWin(Window* parent, const std::string& title)
-    : TFileMsgWin(parent, title), fonts_(DefaultFontSlots(96)) {
-  colorSlots_.fill(19);
-}
+TOAKWin::TOAKWin(Window* parent, const std::string& title) : TPreWin(parent, title) {}
+
+TOAKWin::~TOAKWin() = default;
 
 void TOAKWin::SetupWindow() {
-  TFileMsgWin::SetupWindow();
+  TPreWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
   const WindowPlacement& placement = Placement();
   SetFrame({placement.x, placement.y, placement.width, placement.height});
@@ -20,7 +19,7 @@ void TOAKWin::SetupWindow() {
 
 void TOAKWin::CleanupWindow() {
   SaveSettingsFile();
-  TFileMsgWin::CleanupWindow();
+  TPreWin::CleanupWindow();
 }
 
 bool TOAKWin::CanClose() { return QuerySaveChanges(); }

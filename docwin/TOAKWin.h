@@ -9,15 +9,18 @@
 #include "docwin/FontSlot.h"
 #include "docwin/SettingsFile.h"
 #include "docwin/SettingsHeader.h"
-#include "docwin/TFileMsgWin.h"
+#include "docwin/TPreWin.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class TOAKWin : public TFileMsgWin {
+class TColWin;
+
+class TOAKWin : public TPreWin {
  public:
   TOAKWin(Window* parent, const std::string& title);
+  ~TOAKWin() override;
 
   // Set by the main frame before the window is created.
   bool notebookEnabled = false;  // the window offers its notebook
@@ -40,6 +43,30 @@ class TOAKWin : public TFileMsgWin {
   virtual void RefreshMenuChecks(bool redrawMenuBar);
 
   int16_t LoadDocument() override;
+
+  // Colours for the current output. While printing on a monochrome printer every index is its grey level.
+  std::string ColorName(int index) const;  // string 30 + index
+  // The palette colour, except that the background's own index is drawn black (white on a black background)
+  // while the window is not printing.
+  ColorRef ContrastingColor(int index) const;
+  ColorRef DrawingColor(int index, bool avoidBackground) const;
+  // The index itself when it is 1 to 24 and the output shows colours; otherwise 0.
+  int OutputColorIndex(int index) const;
+  bool Printing() const { return printing_; }
+  void SetPrinting(bool on) { printing_ = on; }
+
+  // The colour picker, made on first use and kept (hidden) for later edits. It edits the variable until it is
+  // opened for another one; the variable must live as long as this window.
+  void OpenColorPicker(int32_t captionId, int16_t* variable, int32_t refreshKind, const char* captionText);
+  bool ColorPickerShown() const;
+  void CloseColorPicker();
+  TColWin* ColorPicker() const { return PickerAlive() ? picker_ : nullptr; }
+  // The picker for colour slot 0 to 14.
+  void EditColorSlot(int slot);
+  // The picker changed a colour: the window redraws what uses it (refresh kind of the slot).
+  virtual void ColorSlotChanged(int32_t refreshKind);
+
+  bool HandleCommand(int id) override;
 
   // The settings header on the open document file. WriteSettingsHeader writes the window's own kind when `kind`
   // is 0 or less. ReadSettingsHeader reads into `header` (which starts as the window's current settings) and
@@ -71,8 +98,6 @@ class TOAKWin : public TFileMsgWin {
   bool ColorChangeModifies() const { return colorChangeModifies_; }
   int32_t AnimationDelay() const { return animationDelay_; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
-  const FontSlots& Fonts() const { return fonts_; }
-  const std::array<int16_t, kColorSlotCount>& ColorSlots() const { return colorSlots_; }
   const std::vector<PaletteRgb>& LoadedPalette() const { return loadedPalette_; }
   SettingsAreas& Areas() { return areas_; }
   const SettingsAreas& Areas() const { return areas_; }
@@ -81,12 +106,12 @@ class TOAKWin : public TFileMsgWin {
  protected:
   void SetupWindow() override;
   void CleanupWindow() override;
-  // The background bitmap goes when a document was read (the picture layer keeps it).
-  virtual void RemoveBackgroundBitmap() {}
   // The placement read from a document is kept only when the window fits the screen with it.
   bool PlacementFitsScreen(const WindowPlacement& placement) const;
 
  private:
+  bool PickerAlive() const;
+
   bool writeSettings_ = true;
   bool settingsRead_ = false;
   bool colorChangeModifies_ = true;
@@ -97,8 +122,8 @@ class TOAKWin : public TFileMsgWin {
   int16_t mouseToolMode_ = 0;
   int32_t animationDelay_ = 0;
   std::array<int16_t, 10> colorCycle_{24, 6, 7, 0, 10, 8, 13, 2, 14, 17};
-  FontSlots fonts_;
-  std::array<int16_t, kColorSlotCount> colorSlots_{};
+  bool printing_ = false;
+  TColWin* picker_ = nullptr;  // adopted: lives as long as this window
   std::vector<PaletteRgb> loadedPalette_;
   SettingsAreas areas_;
   SettingsHeader pendingHeader_;

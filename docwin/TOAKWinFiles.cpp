@@ -30,8 +30,8 @@ SettingsHeader TOAKWin::CurrentSettingsHeader(int32_t kind) const {
   InitWindowPlacement(header.placement, frame.x, frame.y, frame.width, frame.height, IsMaximized() ? 1 : 0);
   header.colorChangeModifies = colorChangeModifies_;
   header.print = GetPrintFormat();
-  header.fonts = fonts_;
-  header.colorSlots = colorSlots_;
+  header.fonts = Fonts();
+  header.colorSlots = ColorSlots();
   return header;
 }
 
@@ -48,8 +48,8 @@ void TOAKWin::ApplySettingsHeader(const SettingsHeader& header) {
   format.framePicture = header.print.framePicture;
   format.colorPrinter = header.print.colorPrinter;
   SetPrintFormat(format);
-  fonts_ = header.fonts;
-  colorSlots_ = header.colorSlots;
+  SetFonts(header.fonts);
+  SetColorSlotIndices(header.colorSlots);
   if (!header.palette.empty()) loadedPalette_ = header.palette;
 }
 

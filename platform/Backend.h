@@ -1,7 +1,10 @@
 #pragma once
 // The seam between the workbench and a window system. Two back ends implement it: platform/qt (the real program)
 // and platform/headless (tests). Nothing in this interface names a toolkit type.
+#include "platform/Bitmap.h"
 #include "platform/FileDialog.h"
+#include "platform/FontDialog.h"
+#include "platform/Printer.h"
 #include "platform/Geometry.h"
 #include "resources/Resources.h"
 
@@ -10,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class DeviceContext;
 class Dialog;
 class Window;
 
@@ -45,6 +49,10 @@ class NativeWindow {
   virtual void SetAcceptDrops(bool accept) = 0;
   virtual void SetClient(NativeWindow* client) = 0;   // frames: the window that fills the client area
   virtual void Invalidate() = 0;                      // ask for a paint
+  // The size of the drawing area inside the frame (and menu bar), in pixels.
+  virtual ScreenSize ClientSize() const = 0;
+  // The owner drew into its backing picture outside a paint: show the new picture.
+  virtual void PictureChanged() = 0;
 };
 
 // The back end's side of one dialog, built from its resource description. Controls are addressed by their ids;
@@ -102,6 +110,20 @@ class Backend {
   virtual void StopWatching(int fd) = 0;
   // Runs the task from the event loop, after the current event.
   virtual void Post(std::function<void()> task) = 0;
+
+  // Drawing. A surface that draws into the bitmap with the screen's pixels per inch and fonts.
+  virtual std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) = 0;
+  virtual int ScreenPixelsPerInch() const = 0;
+  virtual bool ShowFontDialog(Window* owner, FontDialogData& data) = 0;
+  virtual std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) = 0;
+
+  // The clipboard: text (code page 1250) and pictures.
+  virtual bool ClipboardHasText() const = 0;
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual bool ClipboardHasBitmap() const = 0;
+  virtual bool ClipboardBitmap(Bitmap& out) const = 0;  // false, with `out` untouched, when there is none
+  virtual void SetClipboardBitmap(const Bitmap& bitmap) = 0;
 };
 
 // The back end of this process. Set once by the program's entry (or a test) before any window exists.

@@ -43,6 +43,8 @@ class Bitmap {
 
 inline bool operator==(const Bitmap& a, const Bitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  // The top byte of the words is not part of the colour.
   const size_t n = static_cast<size_t>(a.Width()) * static_cast<size_t>(a.Height());
-  return std::equal(a.Data(), a.Data() + n, b.Data());
+  return std::equal(a.Data(), a.Data() + n, b.Data(),
+                    [](uint32_t x, uint32_t y) { return ((x ^ y) & 0xFFFFFFu) == 0; });
 }

@@ -59,10 +59,10 @@ inline bool operator==(const DevicePen& a, const DevicePen& b) {
 enum class BrushStyle : uint8_t { Solid, Null, Hatched };
 // Numbered as the fills of the documents store them (0 there is a solid fill).
 enum class HatchStyle : uint8_t {
-  BackwardDiagonal = 1,  // lines from the top left to the bottom right
+  BackwardDiagonal = 1,  // lines rising from left to right
   Cross = 2,             // horizontal and vertical
   DiagonalCross = 3,
-  ForwardDiagonal = 4,   // lines from the bottom left to the top right
+  ForwardDiagonal = 4,   // lines falling from left to right
   Horizontal = 5,
   Vertical = 6,
 };

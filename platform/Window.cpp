@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/DeviceContext.h"
+
 Window::Window(Window* parent, std::string title, WindowKind kind)
     : parent_(parent), title_(std::move(title)), kind_(kind) {
   menu_.SetChangeListener([this] {
@@ -119,6 +121,7 @@ void Window::BringToTop() {
 }
 
 void Window::Invalidate() {
+  pictureStale_ = true;
   if (native_) native_->Invalidate();
 }
 
@@ -153,4 +156,33 @@ void Window::SetBackgroundColor(uint32_t rgb) {
 void Window::AcceptDroppedFiles(bool accept) {
   acceptsDrops_ = accept;
   if (native_) native_->SetAcceptDrops(accept);
+}
+
+ScreenSize Window::ClientSize() const { return native_ ? native_->ClientSize() : ScreenSize{}; }
+
+void Window::PaintPicture() {
+  const ScreenSize size = ClientSize();
+  if (size.width != picture_.Width() || size.height != picture_.Height()) {
+    picture_ = Bitmap(size.width, size.height);
+    picture_.Fill(background_);
+    pictureStale_ = true;
+  }
+  // A paint that only uncovers the window shows the picture as it is (it may hold drawing done outside paints).
+  if (!pictureStale_) return;
+  pictureStale_ = false;
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  Paint(*dc, DeviceRect{0, 0, picture_.Width(), picture_.Height()});
+}
+
+std::unique_ptr<DeviceContext> Window::DrawingContext() { return CurrentBackend().CreateBitmapContext(picture_); }
+
+void Window::ShowPicture() {
+  if (native_) native_->PictureChanged();
+}
+
+void Window::PostTask(std::function<void()> task) {
+  std::weak_ptr<Window*> self = self_;
+  CurrentBackend().Post([self, task = std::move(task)] {
+    if (auto alive = self.lock(); alive && *alive != nullptr) task();
+  });
 }

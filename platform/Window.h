@@ -5,9 +5,13 @@
 #include "platform/CommandRouting.h"
 #include "platform/Menu.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class DeviceContext;
+struct DeviceRect;
 
 class Window {
  public:
@@ -30,7 +34,8 @@ class Window {
   virtual void CleanupWindow() {}
   // May the window close? By default, when every created child agrees.
   virtual bool CanClose();
-  virtual void Paint() {}
+  // Draws the window's picture (or the part `area` of it) on the surface.
+  virtual void Paint(DeviceContext& dc, const DeviceRect& area) { (void)dc; (void)area; }
   virtual void OnDropFiles(const std::vector<std::string>& paths) { (void)paths; }
   // Command routing: each class looks in its own table first, then asks its base (CommandRouting.h).
   virtual bool HandleCommand(int id) { (void)id; return false; }
@@ -57,6 +62,20 @@ class Window {
   void Restore();
   void BringToTop();
   void Invalidate();
+
+  // The window's picture. The window keeps a backing bitmap the size of its client area: a paint draws into it and
+  // the back end only copies it to the screen, so drawing may also happen outside paints (animation frames, xor
+  // rubber boxes): take a DrawingContext, draw, let it go, then ShowPicture.
+  // Back ends, before showing the picture: fits it to the client area and, when it changed size or the window
+  // was invalidated since, calls Paint on it.
+  void PaintPicture();
+  const Bitmap& Picture() const { return picture_; }
+  std::unique_ptr<DeviceContext> DrawingContext();
+  void ShowPicture();
+  ScreenSize ClientSize() const;
+
+  // Runs the task from the event loop, unless this window has been deleted by then.
+  void PostTask(std::function<void()> task);
 
   // Menu and accelerators, from resources.
   void AssignMenu(MenuName name);
@@ -103,6 +122,8 @@ class Window {
   ScreenRect pendingFrame_{};
   bool hasPendingFrame_ = false;
   std::unique_ptr<NativeWindow> native_;
+  Bitmap picture_;
+  bool pictureStale_ = true;
   std::vector<std::unique_ptr<Window>> children_;
   // Lets tasks queued for later find out whether this window still exists.
   std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);

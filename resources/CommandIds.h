@@ -37,3 +37,9 @@ inline constexpr int CM_COLORED_BACKGROUND = 221;
 // Figure windows: expressions and user functions.
 inline constexpr int CM_SHOW_UNITS = 735;
 inline constexpr int CM_USER_FUNCTIONS = 965;
+// Drawing windows: font and colour slots, the background picture.
+inline constexpr int CM_FONT_SLOT0 = 60;    // to CM_FONT_SLOT0 + 9
+inline constexpr int CM_COLOR_SLOT0 = 200;  // to CM_COLOR_SLOT0 + 14
+inline constexpr int CM_REMOVE_BACKGROUND_BITMAP = 356;
+inline constexpr int CM_LOAD_BACKGROUND_BITMAP = 372;
+inline constexpr int CM_PASTE_BACKGROUND_BITMAP = 373;

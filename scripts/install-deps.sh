@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   qt6-translations-l10n
   xvfb openbox xdotool
+  poppler-utils
 )
 
 missing=()

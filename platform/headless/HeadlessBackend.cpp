@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/headless/RecordingDeviceContext.h"
+
 #include "platform/Dialog.h"
 #include "platform/Window.h"
 
@@ -177,7 +179,7 @@ void HeadlessBackend::ProcessEvents(int timeoutMs) {
     if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) continue;
     if (window->IsVisible() && window->NeedsPaint()) {
       window->ClearNeedsPaint();
-      window->Owner().Paint();
+      window->Owner().PaintPicture();
     }
   }
 }
@@ -189,4 +191,76 @@ bool HeadlessBackend::RunUntil(const std::function<bool()>& done, int timeoutMs)
     ProcessEvents(5);
   }
   return true;
+}
+
+ScreenSize HeadlessWindow::ClientSize() const {
+  // The frame less a caption and a menu bar, as the back end reports their heights.
+  return {frame_.width, frame_.height > 43 ? frame_.height - 43 : 0};
+}
+
+std::unique_ptr<DeviceContext> HeadlessBackend::CreateBitmapContext(Bitmap& target) {
+  return std::make_unique<RecordingDeviceContext>(RecordingDeviceContext::DefaultCaps(), &target);
+}
+
+bool HeadlessBackend::ShowFontDialog(Window* /*owner*/, FontDialogData& data) {
+  fontDialogs_.push_back(data);
+  if (fontAnswers_.empty()) return false;
+  FontDialogAnswer answer = std::move(fontAnswers_.front());
+  fontAnswers_.pop_front();
+  if (!answer.confirm) return false;
+  data = answer.data;
+  return true;
+}
+
+void HeadlessBackend::SetClipboardText(const std::string& text) {
+  hasClipboardText_ = true;
+  clipboardText_ = text;
+  hasClipboardBitmap_ = false;
+}
+
+bool HeadlessBackend::ClipboardBitmap(Bitmap& out) const {
+  if (!hasClipboardBitmap_) return false;
+  out = clipboardBitmap_;
+  return true;
+}
+
+void HeadlessBackend::SetClipboardBitmap(const Bitmap& bitmap) {
+  hasClipboardBitmap_ = true;
+  clipboardBitmap_ = bitmap;
+  hasClipboardText_ = false;
+}
+
+namespace {
+
+class HeadlessPrintJob : public PrintJob {
+ public:
+  HeadlessPrintJob(HeadlessBackend& backend, size_t index, bool color)
+      : backend_(backend), index_(index), page_(RecordingDeviceContext::PrinterCaps(600, color)) {}
+  DeviceContext& Page() override { return page_; }
+  bool NewPage() override {
+    backend_.RecordPrintedPage(index_, page_.Records(), false);
+    page_.ClearRecords();
+    return true;
+  }
+  bool Finish() override {
+    backend_.RecordPrintedPage(index_, page_.Records(), true);
+    return true;
+  }
+
+ private:
+  HeadlessBackend& backend_;
+  size_t index_;
+  RecordingDeviceContext page_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> HeadlessBackend::StartPrintJob(const PrinterSettings& settings) {
+  printedJobs_.push_back({settings, {}, false});
+  return std::make_unique<HeadlessPrintJob>(*this, printedJobs_.size() - 1, settings.color);
+}
+
+void HeadlessBackend::RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last) {
+  printedJobs_[job].pages.push_back(std::move(page));
+  if (last) printedJobs_[job].finished = true;
 }

@@ -3,6 +3,7 @@
 // boxes, and an event loop that tests drive step by step.
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessDialog.h"
+#include "platform/headless/RecordingDeviceContext.h"
 
 #include <deque>
 #include <functional>
@@ -30,6 +31,8 @@ class HeadlessWindow : public NativeWindow {
   void SetAcceptDrops(bool accept) override { acceptsDrops_ = accept; }
   void SetClient(NativeWindow* client) override { client_ = client; }
   void Invalidate() override { needsPaint_ = true; }
+  ScreenSize ClientSize() const override;
+  void PictureChanged() override { ++pictureChanges_; }
 
   // Test controls.
   void Minimize() { minimized_ = true; maximized_ = false; }
@@ -43,6 +46,7 @@ class HeadlessWindow : public NativeWindow {
   bool AcceptsDrops() const { return acceptsDrops_; }
   NativeWindow* Client() const { return client_; }
   bool NeedsPaint() const { return needsPaint_; }
+  int PictureChanges() const { return pictureChanges_; }
   void ClearNeedsPaint() { needsPaint_ = false; }
 
  private:
@@ -59,6 +63,7 @@ class HeadlessWindow : public NativeWindow {
   uint32_t background_ = 0;
   int raiseCount_ = 0;
   int menuChanges_ = 0;
+  int pictureChanges_ = 0;
   NativeWindow* client_ = nullptr;
 };
 
@@ -83,6 +88,35 @@ class HeadlessBackend : public Backend {
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;
+  // Recording surfaces of a 96 ppi screen (see RecordingDeviceContext for their fixed font metrics).
+  std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
+  int ScreenPixelsPerInch() const override { return 96; }
+  bool ShowFontDialog(Window* owner, FontDialogData& data) override;
+  // An in-memory printer of 600 ppi (colour or not as the settings ask): every job and page is kept.
+  std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) override;
+  struct PrintedJob {
+    PrinterSettings settings;
+    std::vector<std::vector<DrawRecord>> pages;
+    bool finished = false;
+  };
+  const std::vector<PrintedJob>& PrintedJobs() const { return printedJobs_; }
+  void RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last);
+  // An in-memory clipboard.
+  bool ClipboardHasText() const override { return hasClipboardText_; }
+  std::string ClipboardText() const override { return clipboardText_; }
+  void SetClipboardText(const std::string& text) override;
+  bool ClipboardHasBitmap() const override { return hasClipboardBitmap_; }
+  bool ClipboardBitmap(Bitmap& out) const override;
+  void SetClipboardBitmap(const Bitmap& bitmap) override;
+
+  // Scripted answers of the font dialog, used in order: a filled answer confirms with its data, an empty one
+  // cancels. An unscripted font dialog is cancelled. Every dialog is recorded with the data it was given.
+  struct FontDialogAnswer {
+    bool confirm = false;
+    FontDialogData data;
+  };
+  void QueueFontDialogAnswer(FontDialogAnswer answer) { fontAnswers_.push_back(std::move(answer)); }
+  const std::vector<FontDialogData>& FontDialogs() const { return fontDialogs_; }
 
   // Scripted answers, used in order. An unscripted box gets its most cautious answer (OK, cancel or no).
   void QueueMessageBoxAnswer(int result) { answers_.push_back(result); }
@@ -154,6 +188,13 @@ class HeadlessBackend : public Backend {
   std::vector<HeadlessDialog*> openDialogs_;
   std::deque<std::string> fileAnswers_;
   std::vector<FileDialogRecord> fileDialogs_;
+  std::vector<PrintedJob> printedJobs_;
+  std::deque<FontDialogAnswer> fontAnswers_;
+  std::vector<FontDialogData> fontDialogs_;
+  bool hasClipboardText_ = false;
+  std::string clipboardText_;
+  bool hasClipboardBitmap_ = false;
+  Bitmap clipboardBitmap_;
   bool quit_ = false;
   int exitCode_ = 0;
 };

@@ -28,6 +28,17 @@ class QtBackend : public Backend {
   void WatchReadable(int fd, std::function<void()> onReadable) override;
   void StopWatching(int fd) override;
   void Post(std::function<void()> task) override;
+  // Drawing, font dialog and clipboard (QtBackendDrawing.cpp).
+  std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override;
+  int ScreenPixelsPerInch() const override;
+  bool ShowFontDialog(Window* owner, FontDialogData& data) override;
+  std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) override;
+  bool ClipboardHasText() const override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(const std::string& text) override;
+  bool ClipboardHasBitmap() const override;
+  bool ClipboardBitmap(Bitmap& out) const override;
+  void SetClipboardBitmap(const Bitmap& bitmap) override;
 
  private:
   std::unique_ptr<QApplication> app_;

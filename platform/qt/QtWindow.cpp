@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -58,6 +59,20 @@ int QtKey(int key) {
   }
 }
 
+// Lets the owner paint its picture, then copies the picture to the widget at `top`. The owner may go away
+// during its paint; the widget is then left as it is.
+void ShowOwnerPicture(QWidget& widget, Window& owner, int top) {
+  QPointer<QWidget> guard(&widget);
+  owner.PaintPicture();
+  if (guard.isNull()) return;
+  const Bitmap& picture = owner.Picture();
+  if (picture.IsEmpty()) return;
+  const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                     picture.Width() * 4, QImage::Format_RGB32);
+  QPainter painter(&widget);
+  painter.drawImage(QPoint(0, top), image);
+}
+
 // Frames and document windows.
 class TopWidget : public QMainWindow {
  public:
@@ -72,7 +87,9 @@ class TopWidget : public QMainWindow {
   }
   void paintEvent(QPaintEvent* event) override {
     QMainWindow::paintEvent(event);
-    if (Window* owner = native_.Owner()) owner->Paint();
+    // A frame's client window paints itself; a document window shows its picture below the menu bar.
+    if (centralWidget() != nullptr) return;
+    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, menuBar()->isVisible() ? menuBar()->height() : 0);
   }
   void showEvent(QShowEvent* event) override {
     QMainWindow::showEvent(event);
@@ -98,7 +115,7 @@ class ChildWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
-    if (Window* owner = native_.Owner()) owner->Paint();
+    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0);
   }
 
  private:
@@ -361,4 +378,18 @@ void QtWindow::SetClient(NativeWindow* client) {
 
 void QtWindow::Invalidate() {
   if (widget_) widget_->update();
+}
+
+ScreenSize QtWindow::ClientSize() const {
+  if (!widget_) return {};
+  if (mainWindow_ != nullptr) {
+    if (QWidget* central = mainWindow_->centralWidget()) return {central->width(), central->height()};
+    const int menu = mainWindow_->menuBar()->isVisible() ? mainWindow_->menuBar()->height() : 0;
+    return {widget_->width(), std::max(0, widget_->height() - menu)};
+  }
+  return {widget_->width(), widget_->height()};
+}
+
+void QtWindow::PictureChanged() {
+  if (widget_) widget_->repaint();
 }

@@ -36,6 +36,8 @@ class QtWindow : public NativeWindow {
   void SetAcceptDrops(bool accept) override;
   void SetClient(NativeWindow* client) override;
   void Invalidate() override;
+  ScreenSize ClientSize() const override;
+  void PictureChanged() override;
 
   QWidget* Widget() const { return widget_; }
   Window* Owner() const { return owner_; }

@@ -85,6 +85,8 @@ void TKestFrame::SetupWindow() {
   tipX_ = placement_.x + 50;
   tipY_ = placement_.y + 80;
   ReadTipFlag();
+  // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.
+  PostTask([this] { RunStartupWork(); });
 }
 
 void TKestFrame::ReadTipFlag() {
@@ -106,7 +108,7 @@ void TKestFrame::CleanupWindow() {
   }
 }
 
-void TKestFrame::Paint() {
+void TKestFrame::RunStartupWork() {
   if (maximizePending_) {
     maximizePending_ = false;
     ShowMaximized();
@@ -116,7 +118,6 @@ void TKestFrame::Paint() {
     StartupFileName.clear();
     OpenDocumentByExtension(name);
   }
-  firstPaint_ = false;
 }
 
 bool TKestFrame::HandleCommand(int id) {

@@ -20,7 +20,6 @@ class TKestFrame : public Window {
 
   void SetupWindow() override;
   void CleanupWindow() override;
-  void Paint() override;
   void OnDropFiles(const std::vector<std::string>& paths) override;
   bool HandleCommand(int id) override;
   bool QueryCommand(int id, CommandState& state) override;
@@ -52,6 +51,8 @@ class TKestFrame : public Window {
   void CmNewRhombsWindow(const std::string& fileName);
 
  private:
+  // Maximising a frame saved maximised and opening the start-up file; posted at set-up.
+  void RunStartupWork();
   // Handlers of the command table.
   void CmNew2D() { CmNew2DWindow(""); }
   void CmNew3D() { CmNew3DWindow(""); }
@@ -90,7 +91,6 @@ class TKestFrame : public Window {
   uint8_t useSuggested_ = 1;
   WindowPlacement placement_{};
   bool maximizePending_ = false;
-  bool firstPaint_ = true;
   std::array<int16_t, kCounterCount> counters_{};
   int32_t tipX_ = 0;
   int32_t tipY_ = 0;

@@ -1,0 +1,194 @@
+#include "docwin/TPreWin.h"
+
+#include "docwin/Palette.h"
+#include "platform/BmpFile.h"
+#include "platform/FileIo.h"
+#include "platform/Paths.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "resources/TextEncoding.h"
+
+namespace {
+
+constexpr int kStatusNotFound = 2;
+constexpr int kStatusCannotOpen = 11;
+constexpr int kStatusTooLarge = 20;
+constexpr int kBitmapFilterString = 19;
+constexpr int kSaveBitmapQuestionString = 20;
+
+std::string StringOrEmptyText(int id) {
+  const char* text = ResourceString(id);
+  return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+TPreWin::TPreWin(Window* parent, const std::string& title) : TFontWin(parent, title) {
+  colorSlots_[0].refreshKind = 0;
+  MakeClipPolygon();
+}
+
+TPreWin::~TPreWin() = default;
+
+void TPreWin::SetupWindow() {
+  TFontWin::SetupWindow();
+  SetBackgroundColor(PaletteColor(colorSlots_[0].index));
+  MakeClipPolygon();
+  bitmapDialog_.filter = StringOrEmptyText(kBitmapFilterString);
+  bitmapDialog_.defaultExtension = "bmp";
+}
+
+void TPreWin::MakeClipPolygon() {
+  const int x = pictureOrigin_.x, y = pictureOrigin_.y;
+  clip_ = {{x, y}, {x + pictureWidth_, y}, {x + pictureWidth_, y + pictureHeight_}, {x, y + pictureHeight_}};
+}
+
+void TPreWin::SetPicture(int width, int height, DevicePoint origin) {
+  pictureWidth_ = std::max(1, width);
+  pictureHeight_ = std::max(1, height);
+  pictureOrigin_ = origin;
+}
+
+void TPreWin::FitPictureSizeToClient() {
+  const ScreenSize client = ClientSize();
+  SetPicture(client.width, client.height, {0, 0});
+}
+
+bool TPreWin::UpdatePictureSize() {
+  const int width = pictureWidth_, height = pictureHeight_;
+  FitPictureSizeToClient();
+  return width != pictureWidth_ || height != pictureHeight_;
+}
+
+void TPreWin::RebuildPictureBitmaps(int last, DeviceContext& dc) {
+  last = std::clamp(last, 0, kPictureLayerCount - 1);
+  for (int k = 0; k <= last; ++k) {
+    layers_[static_cast<size_t>(k)] = std::make_unique<Bitmap>(pictureWidth_, pictureHeight_);
+    upToDate_[static_cast<size_t>(k)] = false;
+  }
+  std::unique_ptr<DeviceContext> memory = dc.CreateBitmapContext(*layers_[static_cast<size_t>(last)]);
+  PaintBackground(*memory);
+  MakeClipPolygon();
+}
+
+void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc) {
+  const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
+  if (bitmap == nullptr) return;
+  dc.DrawBitmap(pictureOrigin_.x, pictureOrigin_.y, {pictureWidth_, pictureHeight_}, *bitmap, 0, 0, RasterOp::Copy);
+}
+
+void TPreWin::InvalidateLayer(int layer) {
+  if (layer < 0) return;
+  upToDate_[LayerSlot(layer)] = false;
+}
+
+void TPreWin::PaintBackground(DeviceContext& dc) {
+  dc.FillRect({0, 0, pictureWidth_, pictureHeight_}, DeviceBrush::Solid(PaletteColor(colorSlots_[0].index)));
+  const ColorRef actual = dc.Pixel(5, 5);
+  // Printers and metafiles cannot be read back: they show the colour that was asked for.
+  actualBackground_ = actual != kNoColor ? actual : PaletteColor(colorSlots_[0].index);
+  if (background_) dc.DrawBitmap(0, 0, {pictureWidth_, pictureHeight_}, *background_, 0, 0, RasterOp::Copy);
+}
+
+void TPreWin::BackgroundChanged() {
+  InvalidateLayer(backgroundLayer_);
+  Invalidate();
+}
+
+void TPreWin::TakeBackground(std::unique_ptr<Bitmap> picture, bool fromFile) {
+  background_ = std::move(picture);
+  backgroundFromFile_ = fromFile;
+  if (background_->Width() > ScreenWidth() || background_->Height() > ScreenHeight()) ErrorBox(kStatusTooLarge);
+  BackgroundChanged();
+}
+
+int16_t TPreWin::LoadBackgroundBitmap() {
+  const std::string& path = bitmapDialog_.path;
+  if (!FileExists(path)) return kStatusNotFound;
+  auto picture = std::make_unique<Bitmap>();
+  if (!LoadBmpFile(path, *picture)) return kStatusCannotOpen;
+  TakeBackground(std::move(picture), true);
+  return 0;
+}
+
+bool TPreWin::PasteBackgroundBitmap() {
+  auto picture = std::make_unique<Bitmap>();
+  if (!CurrentBackend().ClipboardBitmap(*picture)) return false;
+  TakeBackground(std::move(picture), false);
+  return true;
+}
+
+void TPreWin::RemoveBackgroundBitmap() {
+  background_.reset();
+  backgroundFromFile_ = false;
+}
+
+bool TPreWin::BackgroundBitmapFileName(std::string& out, const std::string& documentPath) {
+  out = documentPath;
+  const size_t dot = out.rfind('.');
+  if (dot == std::string::npos) return false;
+  out.replace(dot, std::string::npos, "1.bmp");
+  return true;
+}
+
+bool TPreWin::SaveDocument() {
+  if (!TFontWin::SaveDocument()) return false;
+  std::string name;
+  if (background_ && !backgroundFromFile_ && BackgroundBitmapFileName(name, DocumentPath())) {
+    const std::string caption =
+        StringOrEmptyText(kSaveBitmapQuestionString) + " " + Utf8ToCp1250(FileTitleOf(name)) + "?";
+    // An existing picture of that name is replaced only when the user agrees, as with every other save.
+    if (AskBox(caption, "", 1) == kIdYes && ConfirmOverwrite(name)) {
+      bitmapDialog_.path = name;
+      if (!SaveBmpFile(name, *background_)) ErrorBox(12);
+    }
+  }
+  return true;
+}
+
+std::array<int16_t, kColorSlotCount> TPreWin::ColorSlots() const {
+  std::array<int16_t, kColorSlotCount> indices{};
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = colorSlots_[i].index;
+  return indices;
+}
+
+void TPreWin::SetColorSlotIndices(const std::array<int16_t, kColorSlotCount>& indices) {
+  for (size_t i = 0; i < indices.size(); ++i) colorSlots_[i].index = indices[i];
+}
+
+void TPreWin::CmLoadBackgroundBitmap() {
+  if (!RunOpenFileDialog(this, bitmapDialog_)) return;
+  const int16_t status = LoadBackgroundBitmap();
+  if (status > 0) ErrorBox(status);
+}
+
+void TPreWin::CmPasteBackgroundBitmap() {
+  RemoveBackgroundBitmap();
+  if (!PasteBackgroundBitmap()) BackgroundChanged();
+}
+
+void TPreWin::CmRemoveBackgroundBitmap() {
+  RemoveBackgroundBitmap();
+  BackgroundChanged();
+}
+
+bool TPreWin::HandleCommand(int id) {
+  switch (id) {
+    case CM_LOAD_BACKGROUND_BITMAP: CmLoadBackgroundBitmap(); return true;
+    case CM_PASTE_BACKGROUND_BITMAP: CmPasteBackgroundBitmap(); return true;
+    case CM_REMOVE_BACKGROUND_BITMAP: CmRemoveBackgroundBitmap(); return true;
+    default: return TFontWin::HandleCommand(id);
+  }
+}
+
+bool TPreWin::QueryCommand(int id, CommandState& state) {
+  if (id == CM_PASTE_BACKGROUND_BITMAP) {
+    state.enabled = CurrentBackend().ClipboardHasBitmap();
+    return true;
+  }
+  if (id == CM_REMOVE_BACKGROUND_BITMAP) {
+    state.enabled = background_ != nullptr;
+    return true;
+  }
+  return TFontWin::QueryCommand(id, state);
+}
