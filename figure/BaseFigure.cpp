@@ -13,6 +13,7 @@
 #include "kernel/Constants.h"
 #include "kernel/GreatCircles.h"
 #include "kernel/LinesCircles2.h"
+#include "kernel/RegularPolygons.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/Vector2.h"
 #include "resources/Resources.h"
@@ -852,4 +853,114 @@ short BaseFigure::InputPointOnPolygon(const InputArgs& args) {
   const short status = ExecuteNewStep(step);
   if (status != 0) AdjustObjectCounts(-1, 0, 0, 0, 0);
   return status;
+}
+
+short BaseFigure::ExecuteCircleRing(TextBuffer* historyLine) {
+  ConstructionStep* step = History().CurrentStep();
+  if (!step) return STATUS_OBJECT_MISSING;
+  const int n = step->operands[0];
+  const int mode = step->operands[1];
+  const bool hyperbolic = IsHyperbolic(geometry_);
+  const auto fail = [&](short status) {
+    const int maxPoints = 3 * RING_MAX_CIRCLES + 1;
+    AdjustObjectCounts(std::clamp<int>(step->operands[2], 0, maxPoints), 0,
+                       std::clamp<int>(step->operands[3], 0, RING_MAX_CIRCLES + 1), 0, 0);
+    return status;
+  };
+  if (n < RING_MIN_CIRCLES || n > RING_MAX_CIRCLES || mode < 0 || mode > 2 || geometry_ == FigureGeometry::Spherical) {
+    return fail(STATUS_NO_FIGURE);
+  }
+  const Real s = std::sin(PI / n);
+  if (hyperbolic && mode == 2 && FirstRun()) {
+    // The central radius that closes the ring exactly needs cos(2 pi / n) above 1/2: more than six circles.
+    const Real w = std::cos(2 * PI / n);
+    if (n <= 6 || 2 * w - 1 < kTiny) return fail(STATUS_NO_FIGURE);
+    const Real radius = (std::log(std::sqrt(2 * w - 1) + w) - std::log(1 - w)) / 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15Lg", radius);
+    SetStepTextPiece(*step, 0, text);
+  }
+  Real big = 0;
+  Real small = 0;
+  if (!EvaluatePiece(0, big) || (mode == 0 && !EvaluatePiece(1, small))) return fail(STATUS_NOT_EVALUATED);
+  if (big < kTiny || (mode == 0 && small < kTiny)) return fail(STATUS_NOT_POSITIVE);
+  if (hyperbolic && mode > 0 && std::log(s) + big + kTiny > 0) return fail(STATUS_NO_FIGURE);
+  const bool closed = mode > 0;
+  const int count = closed ? 3 * n + 1 : 3 * n;
+  const int first = Points().LastPoint() + 1;
+  if (first + 3 * n > LAST_POINT_SLOT || objects_.circles.Last() + n + 1 >= CIRCLE_CAPACITY) {
+    return fail(STATUS_TABLE_FULL);
+  }
+  const PointArrays& arrays = Points().Arrays();
+  if (FirstRun()) {
+    RandomRealSource& random = random_ ? *random_ : DefaultRandom();
+    if (hyperbolic) {
+      Point2 c{random.RandomReal(Real{-0.3}, Real{0.3}), random.RandomReal(Real{-0.3}, Real{0.3})};
+      if (geometry_ == FigureGeometry::HyperbolicHalfPlane) DiskToHalfPlane(c);
+      arrays.plane[first] = c;
+    } else {
+      arrays.plane[first] = {random.RandomReal(Real{-2}, Real{2}), random.RandomReal(Real{-2}, Real{2})};
+    }
+    SetRandomFigure(true);
+  }
+  const Point2 centre = arrays.plane[first];
+  std::vector<Point2> ring(static_cast<std::size_t>(3 * n + 1));
+  Real rho0 = big;
+  Real rho = mode == 0 ? small : big * s / (1 - s);
+  Real ringRadius = small;
+  if (hyperbolic) {
+    rho0 = std::tanh(big / 2);
+    if (mode == 0) {
+      rho = (std::tanh((big + 2 * small) / 2) - rho0) / 2;
+    } else {
+      rho = rho0 * s / (1 - s);
+      ringRadius = (std::log(std::exp(big) - s) - big - std::log(1 - s * std::exp(big))) / 2;
+    }
+    ring[0] = {0, 0};
+    ring[1] = {1, 0};
+  } else {
+    ring[0] = centre;
+    ring[1] = {2 * centre.x + 1, 2 * centre.y};
+  }
+  const Real radii[3] = {rho0, rho, std::sqrt((2 * rho + rho0) * rho0)};
+  if (CircleRingCentres2(ring.data(), radii, static_cast<short>(n), closed) == 0) return fail(STATUS_NO_FIGURE);
+  if (hyperbolic) {
+    const Real scale = std::tanh((big + ringRadius) / 2) / (rho0 + rho);
+    for (int i = n + 1; i <= 2 * n; ++i) {
+      ring[static_cast<std::size_t>(i)].x *= scale;
+      ring[static_cast<std::size_t>(i)].y *= scale;
+    }
+    for (Point2& p : ring) {
+      if (!MoveFromOrigin(ModelOf(geometry_), centre, p, false)) return fail(STATUS_NO_FIGURE);
+    }
+  }
+  for (int k = 0; k < count; ++k) arrays.plane[first + k] = ring[static_cast<std::size_t>(k)];
+  Points().AddLabelledPoints(count, NextGroup(), false, 0, 0);
+  SetCurrentPen(step->operands[4], step->operands[5], step->operands[6]);
+  const auto addCircle = [&](int c, int p1) {
+    CircleRecord* record = objects_.circles.Append();
+    InitCircleRecord(*record, static_cast<short>(c), static_cast<short>(p1), 360, -1, -1);
+    record->pen = pen_;
+    objects_.circleRadii[static_cast<std::size_t>(objects_.circles.Last())] = PointDistance(c, p1);
+    return record;
+  };
+  CircleRecord* central = addCircle(first, first + 1);
+  for (int i = 2; i <= n; ++i) AddCirclePoint(*central, static_cast<short>(first + i));
+  for (int i = 0; i < n; ++i) {
+    const int c = first + n + 1 + i;
+    const bool lastOpen = !closed && i == n - 1;
+    CircleRecord* record = addCircle(c, lastOpen ? first + 1 + i : first + 2 * n + 1 + i);
+    if (!lastOpen) AddCirclePoint(*record, static_cast<short>(first + 1 + i));
+    if (i > 0) AddCirclePoint(*record, static_cast<short>(first + 2 * n + i));
+    if (i == 0 && closed) AddCirclePoint(*record, static_cast<short>(first + 3 * n));
+  }
+  PatchedTemplate tpl(GetHistoryTemplate(HT_CIRCLE_RING));
+  const short marks[6] = {static_cast<short>(first), static_cast<short>(first + 1), static_cast<short>(first + n + 1),
+                          static_cast<short>(first + 2 * n + 1), static_cast<short>(first + 2 * n),
+                          static_cast<short>(closed ? first + 3 * n : first + n)};
+  for (int k = 0; k < 6; ++k) tpl.SetArgument(HT_CODE_POINT_LABEL, k, marks[k]);
+  tpl.SetArgument(HT_CODE_STRING, 0, static_cast<short>(250 + mode));
+  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
+  Render(historyLine, tpl.View());
+  return 0;
 }

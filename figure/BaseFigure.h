@@ -32,6 +32,9 @@ inline constexpr short STATUS_TOO_CONCAVE = 144;
 inline constexpr int POLYGON_POINT_MAX_VERTICES = 24;
 // Operand that marks the degenerate side of a triangle (16, 17, 18).
 inline constexpr int TRIANGLE_DEGENERATE_OPERAND = 20;
+// Ring circles around a central circle: 3 to 49 (the central circle lists every contact point).
+inline constexpr int RING_MIN_CIRCLES = 3;
+inline constexpr int RING_MAX_CIRCLES = CIRCLE_POINT_SLOTS - 1;
 
 class BaseFigure : public FigureModel, public InputHandlers {
  public:
@@ -86,6 +89,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
   short ExecuteDeleteCircle(TextBuffer* historyLine) override;
   short ExecuteDeleteAllSegments(TextBuffer* historyLine) override;
   short ExecuteSetAttributes(TextBuffer* historyLine) override;
+  // Ring of n circles around a central circle (operand 0 n, 1 the mode, 2 and 3 the points and circles it makes,
+  // pen at 4..6; text piece 1 the central radius, piece 2 the ring radius of the open ring).
+  short ExecuteCircleRing(TextBuffer* historyLine) override;
   short ExecuteMovablePointOnSegment(TextBuffer* historyLine) override;
   short ExecuteMovablePointOnCircle(TextBuffer* historyLine) override;
   short ExecuteMovablePointOnEquidistant(TextBuffer* historyLine) override;

@@ -363,6 +363,36 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{FigureGeometry::HyperbolicHalfPlane, {{0, 1, 0}, {1, 2, 0}, {-1, 0.5, 0}}},
                       GeometryCase{FigureGeometry::Spherical, {{0, 0, 1}, {1, 0, 1}, {0, 1, 0.5}}}));
 
+TEST(BaseFigure, ClosedCircleRing) {
+  HeadlessFigure f;
+  // Six circles around a central circle of radius 1 have radius sin(30) / (1 - sin(30)) = 1.
+  ASSERT_EQ(f.Run(STEP_CIRCLE_RING, {6, 1, 19, 7, 0, 0, 0}, {"1"}), 0);
+  EXPECT_EQ(f.Points().LastPoint(), 18);
+  ASSERT_EQ(f.Objects().circles.Last(), 6);
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[i]), 1, 1e-9);
+  EXPECT_EQ(f.Objects().circles[0].count, 6);
+  const Point2 c = f.Plane(0);
+  f.RebuildFigure(nullptr);
+  EXPECT_NEAR(static_cast<double>(f.Plane(0).x), static_cast<double>(c.x), kTol);
+  EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[3]), 1, 1e-9);
+}
+
+TEST(BaseFigure, HyperbolicRingWithComputedRadius) {
+  HeadlessFigure f(FigureGeometry::HyperbolicDisk);
+  // Six circles or fewer admit no closed ring of this kind: refused, with its objects reserved.
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {6, 2, 19, 7, 0, 0, 0}), STATUS_NO_FIGURE);
+  EXPECT_EQ(f.Points().LastPoint(), 18);
+  EXPECT_EQ(f.Objects().circles.Last(), 6);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {4, 2, 13, 5, 0, 0, 0}), STATUS_NO_FIGURE);
+  ASSERT_EQ(f.Run(STEP_CIRCLE_RING, {8, 2, 25, 9, 0, 0, 0}), 0);
+  const ConstructionStep& done = f.History().DoneList().back();
+  EXPECT_FALSE(StepTextPiece(done, 0).empty());
+  // Neighbouring ring circles touch: the distance of their centres is twice the ring radius.
+  const int first = 19 + 13;
+  const Real r = f.Objects().circleRadii[static_cast<size_t>(f.Objects().circles.Last())];
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(first + 9, first + 10)), static_cast<double>(2 * r), 1e-6);
+}
+
 // A window with one construction whose handler answers 9.
 class NothingToDo : public InputHandlers {
  public:
