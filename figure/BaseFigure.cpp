@@ -690,47 +690,33 @@ short BaseFigure::ExecuteMovablePointOnSegment(TextBuffer* historyLine) { return
 short BaseFigure::ExecuteMovablePointOnCircle(TextBuffer* historyLine) { return PointOnCurve(true, historyLine); }
 
 short BaseFigure::ExecuteMovablePointOnEquidistant(TextBuffer* historyLine) {
-  ConstructionStep* step = History().CurrentStep();
-  const short curve = step ? step->operands[0] : -1;
-  const int before = Points().LastPoint();
-  short status = STATUS_OBJECT_MISSING;
-  if (objects_.hypercycles.InTable(curve) && objects_.hypercycles[curve].alive) {
-    const HyperbolicCurve& record = objects_.hypercycleCurves[static_cast<size_t>(curve)];
-    if (SegmentAlive(record.references[0]) && Points().PointExists(record.references[1])) {
-      const Real t = NextSlotParameter();
-      status = PlacePointOnEquidistant(curve, t);
-      if (status == 0 && Points().LastPoint() == before) status = STATUS_NOT_INSERTED;
-      if (status == 0) {
-        InitPointDefinition(Points().Definition(Points().LastPoint()), -1, static_cast<short>(10000 + curve), -1, -1,
-                            -1);
-        Points().Definition(Points().LastPoint()).parameter = t;
-      }
-    }
-  }
-  if (status != 0) {
-    if (Points().LastPoint() == before) AdjustObjectCounts(1, 0, 0, 0, 0);
-    return status;
-  }
-  if (historyLine) {
-    SetStepTextPiece(*step, 2, HypercycleLabelText(curve));
-    Render(historyLine, GetHistoryTemplate(HT_MOVABLE_POINT_ON_EQUIDISTANT));
-    SetStepTextPiece(*step, 2, "");
-  }
-  return 0;
+  return PointOnHyperbolicCurve(false, historyLine);
 }
 
 short BaseFigure::ExecuteMovablePointOnHorocycle(TextBuffer* historyLine) {
+  return PointOnHyperbolicCurve(true, historyLine);
+}
+
+short BaseFigure::PointOnHyperbolicCurve(bool horocycle, TextBuffer* historyLine) {
   ConstructionStep* step = History().CurrentStep();
   const short curve = step ? step->operands[0] : -1;
   const int before = Points().LastPoint();
+  bool exists = false;
+  if (horocycle) {
+    exists = objects_.horocycles.InTable(curve) && objects_.horocycles[curve].alive;
+  } else if (objects_.hypercycles.InTable(curve) && objects_.hypercycles[curve].alive) {
+    const HyperbolicCurve& record = objects_.hypercycleCurves[static_cast<std::size_t>(curve)];
+    exists = SegmentAlive(record.references[0]) && Points().PointExists(record.references[1]);
+  }
   short status = STATUS_OBJECT_MISSING;
-  if (objects_.horocycles.InTable(curve) && objects_.horocycles[curve].alive) {
+  if (exists) {
     const Real t = NextSlotParameter();
-    status = PlacePointOnHorocycle(curve, t);
+    status = horocycle ? PlacePointOnHorocycle(curve, t) : PlacePointOnEquidistant(curve, t);
     if (status == 0 && Points().LastPoint() == before) status = STATUS_NOT_INSERTED;
     if (status == 0) {
-      InitPointDefinition(Points().Definition(Points().LastPoint()), -1, static_cast<short>(20000 + curve), -1, -1, -1);
-      Points().Definition(Points().LastPoint()).parameter = t;
+      PointDefinition& def = Points().Definition(Points().LastPoint());
+      InitPointDefinition(def, -1, static_cast<short>((horocycle ? 20000 : 10000) + curve), -1, -1, -1);
+      def.parameter = t;
     }
   }
   if (status != 0) {
@@ -738,9 +724,12 @@ short BaseFigure::ExecuteMovablePointOnHorocycle(TextBuffer* historyLine) {
     return status;
   }
   if (historyLine) {
-    SetStepTextPiece(*step, 1, HorocycleLabelText(curve));
-    Render(historyLine, GetHistoryTemplate(HT_MOVABLE_POINT_ON_HOROCYCLE));
-    SetStepTextPiece(*step, 1, "");
+    // The curve's labels stand in a text piece only while the line is rendered.
+    const int piece = horocycle ? 1 : 2;
+    SetStepTextPiece(*step, piece, horocycle ? HorocycleLabelText(curve) : HypercycleLabelText(curve));
+    Render(historyLine,
+           GetHistoryTemplate(horocycle ? HT_MOVABLE_POINT_ON_HOROCYCLE : HT_MOVABLE_POINT_ON_EQUIDISTANT));
+    SetStepTextPiece(*step, piece, "");
   }
   return 0;
 }

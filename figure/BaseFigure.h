@@ -128,6 +128,7 @@ class BaseFigure : public FigureModel, public InputHandlers {
   int AddPoint(const Point3& p, short group);
   short DeleteObjects(bool circles, TextBuffer* historyLine);
   short PointOnCurve(bool circle, TextBuffer* historyLine);
+  short PointOnHyperbolicCurve(bool horocycle, TextBuffer* historyLine);
   // Renders the executor's template into the line (nothing when no line is wanted).
   void Render(TextBuffer* line, HistoryTemplate tpl) const;
 
