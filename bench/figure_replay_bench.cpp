@@ -57,7 +57,7 @@ void BM_ReplayFigure(benchmark::State& state) {
     benchmark::DoNotOptimize(figure.Points().LastPoint());
   }
   state.counters["steps"] = steps;
-  state.counters["ns_per_step"] = benchmark::Counter(steps * static_cast<double>(state.iterations()) * 1e-9,
+  state.counters["ns_per_step"] = benchmark::Counter(steps * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReplayFigure)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
