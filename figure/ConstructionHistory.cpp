@@ -44,8 +44,12 @@ void ConstructionHistory::ClearCurrent() {
 
 bool ConstructionHistory::CommitStep() {
   if (!pending_) return false;
-  ConstructionStep step = *pending_;
   const ConstructionStep* last = LastStep(done_);
+  if (last && last->sequence >= LAST_STEP_SEQUENCE) {
+    ClearCurrent();
+    return false;
+  }
+  ConstructionStep step = *pending_;
   step.sequence = last ? static_cast<short>(last->sequence + 1) : 0;
   again_ = IsRepeatableTransformation(step.code);
   done_.push_back(step);

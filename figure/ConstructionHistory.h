@@ -8,6 +8,11 @@
 #include "figure/ConstructionStep.h"
 #include "figure/LabelCode.h"
 
+// Step numbers are int16: the history holds steps 0 .. 32767 and refuses a commit beyond them.
+inline constexpr int LAST_STEP_SEQUENCE = 32767;
+// Status of a step that the history cannot take any more ("povijest je puna").
+inline constexpr short STATUS_HISTORY_FULL = 190;
+
 // Protection mask of the operations on the history (showing, undoing and redoing it).
 inline constexpr int HISTORY_PERMISSION_MASK = 2;
 

@@ -64,6 +64,10 @@ short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
   // The step is copied before a new one is begun: a command may hand over the step it began itself, which
   // beginning the new step frees.
   const ConstructionStep given = step;
+  // A full history takes no step, so nothing is computed that the figure could not keep.
+  if (!history_.DoneList().empty() && history_.DoneList().back().sequence >= LAST_STEP_SEQUENCE) {
+    return STATUS_HISTORY_FULL;
+  }
   ConstructionStep& current = history_.BeginStep(given.code);
   current = given;
   current.sequence = -1;

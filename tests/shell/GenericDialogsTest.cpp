@@ -92,6 +92,8 @@ TEST_F(GenericDialogsTest, StatusTableHasTheTextOfEveryCode) {
       {36, "prekoračenje ili vrijednost izvan domene funkcije"}, {148, "prazan izraz"},
       {149, "neispravan izraz: znak ne može stajati na tom mjestu"}, {150, "izraz je predug"},
       {151, "previše imena funkcija sa slovom X"},
+      // A history that cannot number another step.
+      {190, "povijest je puna"},
   };
   std::vector<bool> listed(200, false);
   for (const Row& row : rows) {

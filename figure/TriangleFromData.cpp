@@ -1,0 +1,107 @@
+#include "figure/TriangleFromData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/Constants.h"
+
+namespace {
+
+constexpr Real kTiny = 1e-16;
+
+// The angle at vertex 0 between the sides a and c, opposite b, in the geometry.
+Real VertexAngle(FigureGeometry g, Real a, Real b, Real c) {
+  Real cosine = 1;
+  if (IsHyperbolic(g)) {
+    cosine = (std::cosh(a) * std::cosh(c) - std::cosh(b)) / (std::sinh(a) * std::sinh(c));
+  } else if (g == FigureGeometry::Spherical) {
+    cosine = (std::cos(b) - std::cos(a) * std::cos(c)) / (std::sin(a) * std::sin(c));
+  } else {
+    cosine = (a * a + c * c - b * b) / (2 * a * c);
+  }
+  return std::acos(std::clamp(cosine, Real{-1}, Real{1}));
+}
+
+}  // namespace
+
+int DegenerateSideMark(Real a, Real b, Real c) {
+  const Real d[3] = {a - b - c, b - c - a, c - a - b};
+  for (Real v : d) {
+    if (v > kTiny) return -1;
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (std::fabs(d[k]) <= kTiny) return 16 + k;
+  }
+  return 0;
+}
+
+bool RightTriangleLeg(FigureGeometry g, Real h, Real a, Real& leg) {
+  if (IsHyperbolic(g)) {
+    const Real ch = std::cosh(h);
+    const Real ca = std::cosh(a);
+    const Real d = ch * ch - ca * ca;
+    if (d < kTiny) return false;
+    leg = std::log(ch + std::sqrt(d)) - std::log(ca);
+    return true;
+  }
+  if (g == FigureGeometry::Spherical) {
+    const Real ca = std::cos(a);
+    if (ca < kTiny || ca < std::cos(h) + kTiny) return false;
+    leg = std::acos(std::clamp(std::cos(h) / ca, Real{-1}, Real{1}));
+    return true;
+  }
+  const Real d = h * h - a * a;
+  if (d < kTiny) return false;
+  leg = std::sqrt(d);
+  return true;
+}
+
+Real ThirdSideEuclidean(Real a, Real angle, Real c, int& mark) {
+  const Real cosine = std::cos(angle);
+  mark = 0;
+  if (cosine >= 1 - kTiny) {
+    mark = c < a ? 16 : 18;
+    return std::fabs(a - c);
+  }
+  if (cosine <= -1 + kTiny) {
+    mark = 17;
+    return a + c;
+  }
+  return std::sqrt(std::max(Real{0}, a * a + c * c - 2 * a * c * cosine));
+}
+
+void TriangleFromSides2(FigureGeometry g, Real a, Real b, Real c, Point2 out[3]) {
+  const Real angle = VertexAngle(g, a, b, c);
+  if (IsHyperbolic(g)) {
+    // In the disk a point at hyperbolic distance d from the centre lies at Euclidean radius tanh(d / 2).
+    const Real ra = std::tanh(a / 2);
+    const Real rc = std::tanh(c / 2);
+    out[0] = {0, 0};
+    out[1] = {ra, 0};
+    out[2] = {rc * std::cos(angle), rc * std::sin(angle)};
+    if (g == FigureGeometry::HyperbolicHalfPlane) {
+      for (int k = 0; k < 3; ++k) DiskToHalfPlane(out[k]);
+    }
+    return;
+  }
+  out[0] = {0, 0};
+  out[1] = {a, 0};
+  out[2] = {c * std::cos(angle), c * std::sin(angle)};
+}
+
+void TriangleFromSides3(Real a, Real b, Real c, Point3 out[3]) {
+  const Real angle = VertexAngle(FigureGeometry::Spherical, a, b, c);
+  out[0] = {0, 0, 1};
+  out[1] = {std::sin(a), 0, std::cos(a)};
+  out[2] = {std::sin(c) * std::cos(angle), std::sin(c) * std::sin(angle), std::cos(c)};
+}
+
+bool TriangleFromAsa(Real alpha, Real s, Real beta, Point2 out[3]) {
+  const Real gamma = std::sin(alpha + beta);
+  if (std::fabs(gamma) < kTiny) return false;
+  const Real c = s * std::sin(beta) / gamma;  // the side from vertex 0 to vertex 2
+  out[0] = {0, 0};
+  out[1] = {s, 0};
+  out[2] = {c * std::cos(alpha), c * std::sin(alpha)};
+  return true;
+}

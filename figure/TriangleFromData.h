@@ -1,0 +1,39 @@
+#pragma once
+// The vertices of triangles and quadrilaterals given by sides and angles, in the three geometries. Pure
+// computation: the figure stores the results in its next free point slots.
+//
+// Layout of a triangle from three sides a, b, c: vertex 0 at the reference point, vertex 1 at distance a from
+// it, vertex 2 at distance c from vertex 0 and b from vertex 1, turned counter-clockwise.
+#include "kernel/HyperbolicModels.h"
+#include "kernel/Point.h"
+
+enum class FigureGeometry : unsigned char { Euclidean, HyperbolicDisk, HyperbolicHalfPlane, Spherical };
+
+inline bool IsHyperbolic(FigureGeometry g) {
+  return g == FigureGeometry::HyperbolicDisk || g == FigureGeometry::HyperbolicHalfPlane;
+}
+inline HyperbolicModel ModelOf(FigureGeometry g) {
+  return g == FigureGeometry::HyperbolicHalfPlane ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+}
+
+// Status of data that admit no figure.
+inline constexpr short STATUS_NO_FIGURE = 6;
+
+// Which side of the triangle inequality holds with equality: 16 when a = b + c, 17 when b = c + a, 18 when
+// c = a + b, 0 for a proper triangle; -1 (status 6) when one side is longer than the other two together.
+int DegenerateSideMark(Real a, Real b, Real c);
+
+// The missing leg of a right triangle from hypotenuse h and leg a; false when none exists.
+bool RightTriangleLeg(FigureGeometry g, Real h, Real a, Real& leg);
+
+// The third side opposite the angle (radians) between sides a and c, in the plane (law of cosines); the
+// straight cases give |a - c| or a + c and the mark of the degenerate side (16, 17, 18; 0 otherwise).
+Real ThirdSideEuclidean(Real a, Real angle, Real c, int& mark);
+
+// The plane vertices of the triangle with sides a, b, c (already checked) in the geometry. Spherical vertices
+// are unit points; plane vertices start at the origin (the disk's centre; i in the half-plane).
+void TriangleFromSides2(FigureGeometry g, Real a, Real b, Real c, Point2 out[3]);
+void TriangleFromSides3(Real a, Real b, Real c, Point3 out[3]);
+// The plane triangle with side s between the angles alpha (at vertex 0) and beta (at vertex 1), radians.
+// False when the angles leave no triangle.
+bool TriangleFromAsa(Real alpha, Real s, Real beta, Point2 out[3]);

@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figure/BaseFigure.h"
+#include "figure/StepCodes.h"
+#include "figure/TextBuffer.h"
+
+namespace {
+
+// A headless figure whose free points (code 121) come from the step's reals; on the sphere they are unit
+// points (reals 0..2 normalised).
+class HeadlessFigure : public BaseFigure {
+ public:
+  explicit HeadlessFigure(FigureGeometry g = FigureGeometry::Euclidean) : BaseFigure(g) {}
+
+  short ExecuteFreePoint(TextBuffer* /*line*/) override {
+    const ConstructionStep& step = *Step();
+    if (Geometry() == FigureGeometry::Spherical) {
+      const Real n = std::sqrt(step.reals[0] * step.reals[0] + step.reals[1] * step.reals[1] +
+                               step.reals[2] * step.reals[2]);
+      return Points().AddSpacePoint({step.reals[0] / n, step.reals[1] / n, step.reals[2] / n}, 1, -1) < 0 ? 4 : 0;
+    }
+    return Points().AddPlanePoint({step.reals[0], step.reals[1]}, 1, -1) < 0 ? 4 : 0;
+  }
+
+  short Point(Real x, Real y, Real z = 0) {
+    ConstructionStep step;
+    NewConstructionStep(step, STEP_FREE_POINT, -1, -1, -1, -1, -1, -1, x, y, z);
+    return ExecuteNewStep(step);
+  }
+
+  short Run(StepCode code, std::vector<short> operands, std::vector<std::string> texts = {},
+            unsigned char variant = 0) {
+    return ExecuteNewStep(MakeStep(code, std::move(operands), std::move(texts), variant));
+  }
+
+  static ConstructionStep MakeStep(StepCode code, std::vector<short> operands, std::vector<std::string> texts = {},
+                                   unsigned char variant = 0) {
+    ConstructionStep step;
+    NewConstructionStep(step, code);
+    for (size_t k = 0; k < operands.size() && k < STEP_OPERAND_COUNT; ++k) step.operands[k] = operands[k];
+    for (size_t k = 0; k < texts.size() && k < 3; ++k) SetStepTextPiece(step, static_cast<int>(k), texts[k]);
+    step.variant = variant;
+    return step;
+  }
+
+  // The history line of done step i.
+  std::string LineOf(size_t i) {
+    const std::string text = HistoryText();
+    size_t start = 0;
+    for (size_t k = 0; k < i; ++k) start = text.find("\r\n", start) + 2;
+    const size_t colon = text.find(": ", start) + 2;
+    return text.substr(colon, text.find("\r\n", colon) - colon);
+  }
+};
+
+constexpr Real kTol = 1e-9;
+
+struct TriangleCase {
+  StepCode code;
+  const char* a;
+  const char* b;
+  const char* c;
+  short status;
+  short mark;  // operand 20 on success (-1: not a side-based triangle)
+};
+
+class TriangleTable : public ::testing::TestWithParam<TriangleCase> {};
+
+TEST_P(TriangleTable, StatusMarkAndReservation) {
+  const TriangleCase& tc = GetParam();
+  HeadlessFigure f;
+  ASSERT_EQ(f.Point(5, 5), 0);
+  EXPECT_EQ(f.Run(tc.code, {-1, -1, -1, 0, 0, 0}, {tc.a, tc.b, tc.c}), tc.status);
+  // Either way three points and three segments follow the free point.
+  EXPECT_EQ(f.Points().LastPoint(), 3);
+  EXPECT_EQ(f.Objects().segments.Last(), 2);
+  if (tc.status == 0) {
+    EXPECT_EQ(f.History().DoneList().back().operands[TRIANGLE_DEGENERATE_OPERAND], tc.mark);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(f.Points().PointExists(i));
+    EXPECT_TRUE(f.Objects().segments[0].alive);
+  } else {
+    EXPECT_EQ(f.History().DoneList().size(), 1u);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f.Points().PointExists(i));
+    EXPECT_FALSE(f.Objects().segments[2].alive);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriangleTable,
+    ::testing::Values(TriangleCase{STEP_TRIANGLE_SSS, "3", "4", "7", 0, 18},
+                      TriangleCase{STEP_TRIANGLE_SSS, "3", "4", "8", 6, 0},
+                      TriangleCase{STEP_TRIANGLE_SSS, "3", "4", "5", 0, 0},
+                      TriangleCase{STEP_TRIANGLE_SSS, "0", "4", "5", 14, 0},
+                      TriangleCase{STEP_TRIANGLE_SSS, "3", "X+", "5", 1, 0},
+                      TriangleCase{STEP_TRIANGLE_ASA, "90", "5", "90", 17, 0},
+                      TriangleCase{STEP_TRIANGLE_ASA, "60", "5", "60", 0, -1},
+                      TriangleCase{STEP_TRIANGLE_SAS, "3", "180", "4", 0, 17},
+                      TriangleCase{STEP_TRIANGLE_SAS, "4", "0", "3", 0, 16},
+                      TriangleCase{STEP_TRIANGLE_HL, "3", "0", "5", 6, 0},
+                      TriangleCase{STEP_TRIANGLE_HL, "5", "0", "3", 0, 0}));
+
+TEST(BaseFigure, TriangleSidesAndHistoryLine) {
+  HeadlessFigure f;
+  ASSERT_EQ(f.Run(STEP_TRIANGLE_HL, {-1, -1, -1, 0, 0, 0}, {"5", "", "3"}), 0);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(0, 1)), 5, kTol);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(1, 2)), 4, kTol);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(2, 0)), 3, kTol);
+  ASSERT_EQ(f.Run(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"}), 0);
+  EXPECT_NE(f.LineOf(1).find("SSS"), std::string::npos) << f.LineOf(1);
+}
+
+class BaseFigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(f.Point(0, 0), 0);  // A = 0
+    ASSERT_EQ(f.Point(2, 0), 0);  // B = 1
+    ASSERT_EQ(f.Point(2, 1), 0);  // C = 2
+    ASSERT_EQ(f.Point(0, 1), 0);  // D = 3
+  }
+  HeadlessFigure f;
+};
+
+TEST_F(BaseFigureTest, CircleStepAndCapacity) {
+  ASSERT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
+  EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[0]), 2, kTol);
+  // A missing point: status 2 and one dead circle keeps the numbering.
+  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 99, -1, 0, 0, 0}), STATUS_OBJECT_MISSING);
+  EXPECT_EQ(f.Objects().circles.Last(), 1);
+  EXPECT_FALSE(f.Objects().circles[1].alive);
+  // Full table: status 4, nothing reserved past the end, the live circles stay.
+  f.Objects().circles.Reserve(CIRCLE_CAPACITY);
+  ASSERT_EQ(f.Objects().circles.Last(), 1000);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), STATUS_TABLE_FULL);
+  EXPECT_EQ(f.Objects().circles.Last(), 1000);
+  EXPECT_TRUE(f.Objects().circles[0].alive);
+}
+
+TEST_F(BaseFigureTest, DescribeCircleWithEquation) {
+  HeadlessFigure g;
+  ASSERT_EQ(g.Point(1, 2), 0);
+  ASSERT_EQ(g.Point(4, 2), 0);
+  ASSERT_EQ(g.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
+  std::string text;
+  EXPECT_EQ(g.DescribeCircle(0, text, false, true, true), 1);
+  EXPECT_NE(text.find("polumjer 3"), std::string::npos) << text;
+  EXPECT_NE(text.find("; xx + yy - 2x - 4y = 4"), std::string::npos) << text;
+  EXPECT_EQ(g.DescribeCircle(5, text, false, true, true), 0);
+}
+
+TEST_F(BaseFigureTest, RayExtendedTwice) {
+  ASSERT_EQ(f.Run(STEP_RAYS, {0, 1, -1, 0, 0, 0}), 0);
+  EXPECT_EQ(f.Objects().segments[0].extendsAfterLast, 1);
+  EXPECT_EQ(f.Objects().segments[0].extendsBeforeFirst, 0);
+  ASSERT_EQ(f.Run(STEP_EXTEND_SEGMENT, {1, 0}), 0);
+  EXPECT_EQ(f.Objects().segments[0].extendsAfterLast, 0);
+  EXPECT_NE(f.LineOf(5).find("ponovo vu"), std::string::npos) << f.LineOf(5);
+  ASSERT_EQ(f.Run(STEP_EXTEND_SEGMENT, {0, 0}), 0);
+  EXPECT_EQ(f.Objects().segments[0].extendsBeforeFirst, 1);
+  EXPECT_NE(f.LineOf(6).find("produljenje"), std::string::npos) << f.LineOf(6);
+  EXPECT_EQ(f.Run(STEP_EXTEND_SEGMENT, {0, 7}), STATUS_NO_SUCH_LINE);
+}
+
+TEST_F(BaseFigureTest, PointOnPolygonAtTypedPosition) {
+  InputArgs args;
+  args.text[0] = "ABCD";
+  args.text[1] = "2.25";
+  args.choice = 2;
+  ASSERT_EQ(f.InputPointOnPolygon(args), 0);
+  // Perimeter 6: a quarter of it is 1.5 along the first side.
+  const Point2 p = f.Plane(4);
+  EXPECT_NEAR(static_cast<double>(p.x), 1.5, kTol);
+  EXPECT_NEAR(static_cast<double>(p.y), 0, kTol);
+  EXPECT_EQ(f.Points().Definition(4).references[2], 0);
+}
+
+TEST_F(BaseFigureTest, PointOnPolygonInputErrors) {
+  std::vector<std::string> shown;
+  const auto show = [&](int id) { shown.push_back(std::to_string(id)); };
+  InputTexts in;
+  in.choice = 2;
+  in.text[1] = "0.5";
+  in.text[0] = "ABQ";  // Q names no point
+  EXPECT_FALSE(DispatchInput(f, INPUT_POINT_ON_POLYGON, in, show));
+  in.text[0] = "";
+  EXPECT_FALSE(DispatchInput(f, INPUT_POINT_ON_POLYGON, in, show));
+  EXPECT_EQ(shown, (std::vector<std::string>{"402", "402"}));
+  EXPECT_EQ(f.Points().LastPoint(), 3);
+  EXPECT_EQ(f.History().DoneList().size(), 4u);
+  // A movable point (no typed position) takes the random position on its first run and keeps it on replay.
+  in.text[0] = "ABCD";
+  in.choice = 0;
+  ASSERT_TRUE(DispatchInput(f, INPUT_POINT_ON_POLYGON, in, show));
+  const Point2 before = f.Plane(4);
+  f.RebuildFigure(nullptr);
+  EXPECT_NEAR(static_cast<double>(f.Plane(4).x), static_cast<double>(before.x), kTol);
+  EXPECT_NEAR(static_cast<double>(f.Plane(4).y), static_cast<double>(before.y), kTol);
+}
+
+TEST(BaseFigure, PointOnPolygonVertexLimit) {
+  HeadlessFigure f;
+  for (int i = 0; i < 25; ++i) ASSERT_EQ(f.Point(std::cos(i * 0.25L), std::sin(i * 0.25L)), 0);
+  InputArgs args;
+  args.text[0] = "A-Y";  // 25 labels
+  args.text[1] = "0.5";
+  args.choice = 2;
+  EXPECT_EQ(f.InputPointOnPolygon(args), STATUS_ANGLES_TOO_LARGE);
+  args.text[0] = "A-X";
+  EXPECT_EQ(f.InputPointOnPolygon(args), 0);
+}
+
+TEST_F(BaseFigureTest, ReservationKeepsLaterNumbersDuringReplay) {
+  // A failing triangle in the middle of a history reserves 3 points and 3 segments; the later steps name the
+  // objects after them and still find them.
+  StepList steps = f.History().DoneList();
+  steps.push_back(HeadlessFigure::MakeStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "8"}));
+  steps.push_back(HeadlessFigure::MakeStep(STEP_FREE_POINT, {}));
+  steps.back().reals[0] = 7;
+  steps.push_back(HeadlessFigure::MakeStep(STEP_SEGMENTS, {0, 7, -1, 0, 0, 0}));
+  steps.push_back(HeadlessFigure::MakeStep(STEP_RAYS, {0, 1, -1, 0, 0, 0}));
+  steps.push_back(HeadlessFigure::MakeStep(STEP_EXTEND_SEGMENT, {0, 4}));
+  f.History().ReplaceDoneList(steps);
+  f.RebuildFigure(nullptr);
+  EXPECT_FALSE(f.Points().PointExists(4));
+  EXPECT_TRUE(f.Points().PointExists(7));
+  EXPECT_NEAR(static_cast<double>(f.Plane(7).x), 7, kTol);
+  ASSERT_EQ(f.Objects().segments.Last(), 4);
+  EXPECT_TRUE(f.Objects().segments[3].alive);
+  EXPECT_EQ(f.Objects().segments[3].points[2], 7);
+  EXPECT_TRUE(f.Objects().segments[4].alive);
+  EXPECT_EQ(f.Objects().segments[4].extendsBeforeFirst, 1);
+}
+
+TEST_F(BaseFigureTest, UndoRedoReplaysTheSameFigure) {
+  ASSERT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(f.Run(STEP_POINT_ON_CIRCLE_AT_ANGLE, {0, 1, 0}, {"90"}), 0);
+  ASSERT_EQ(f.Run(STEP_SEGMENTS, {0, 2, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(f.Run(STEP_POINT_ON_SEGMENT, {0, 2, 0}, {"0.25"}), 0);
+  EXPECT_NEAR(static_cast<double>(f.Plane(4).x), 0, kTol);
+  EXPECT_NEAR(static_cast<double>(f.Plane(4).y), 2, kTol);
+  EXPECT_EQ(f.Objects().segments[0].points[2], 5);  // inserted between A and C
+  const Point2 p5 = f.Plane(5);
+  ASSERT_EQ(f.History().UndoRedoStep(0), 1);
+  ASSERT_EQ(f.History().UndoRedoStep(0), 1);
+  EXPECT_EQ(f.Points().LastPoint(), 4);
+  EXPECT_EQ(f.Objects().segments.Last(), -1);
+  ASSERT_EQ(f.History().UndoRedoStep(-1), 1);
+  ASSERT_EQ(f.History().UndoRedoStep(-1), 1);
+  EXPECT_EQ(f.Points().LastPoint(), 5);
+  EXPECT_NEAR(static_cast<double>(f.Plane(5).x), static_cast<double>(p5.x), kTol);
+  EXPECT_NEAR(static_cast<double>(f.Plane(5).y), static_cast<double>(p5.y), kTol);
+  EXPECT_EQ(f.Objects().circles[0].count, 2);
+}
+
+TEST_F(BaseFigureTest, DeletionsAndAttributesCheckTheirOperands) {
+  ASSERT_EQ(f.Run(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(f.Run(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0}), 0);
+  // A triple naming a segment that does not exist deletes nothing.
+  EXPECT_EQ(f.Run(STEP_DELETE_LINE, {0, 1, 0, 1, 2, 9000}), STATUS_OBJECT_MISSING);
+  EXPECT_TRUE(f.Objects().segments[0].alive);
+  ASSERT_EQ(f.Run(STEP_DELETE_LINE, {0, 1, 0}), 0);
+  EXPECT_FALSE(f.Objects().segments[0].alive);
+  EXPECT_NE(f.LineOf(6).find("brisanje pravca: AB"), std::string::npos) << f.LineOf(6);
+  // Attributes: a count beyond the operands, or an object number outside the table, fail.
+  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {40, 2, 0, 1}, {}, 1), STATUS_OBJECT_MISSING);
+  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {1, 2, 0, 1, 5}, {}, 1), STATUS_OBJECT_MISSING);
+  ASSERT_EQ(f.Run(STEP_SET_ATTRIBUTES, {1, 2, 0, 1, 1}, {}, 1), 0);
+  EXPECT_EQ(f.Objects().segments[1].pen.color, 3);
+  EXPECT_EQ(f.Objects().segments[1].pen.style, 1);
+  EXPECT_EQ(f.Objects().segments[1].pen.width, 2);
+  ASSERT_EQ(f.Run(STEP_DELETE_ALL_SEGMENTS, {}), 0);
+  EXPECT_FALSE(f.Objects().segments[1].alive);
+}
+
+TEST_F(BaseFigureTest, MalformedOperandsFailCleanly) {
+  ASSERT_EQ(f.Run(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
+  const StepCode codes[] = {STEP_CIRCLE_CENTRE_POINT, STEP_POINT_ON_SEGMENT, STEP_POINT_ON_CIRCLE_AT_ANGLE,
+                            STEP_SEGMENTS, STEP_EXTEND_SEGMENT, STEP_DELETE_LINE, STEP_DELETE_CIRCLE,
+                            STEP_SET_ATTRIBUTES, STEP_MOVABLE_POINT_ON_SEGMENT, STEP_MOVABLE_POINT_ON_CIRCLE,
+                            STEP_MOVABLE_POINT_ON_EQUIDISTANT, STEP_MOVABLE_POINT_ON_HOROCYCLE,
+                            STEP_POINT_ON_POLYGON};
+  const short values[] = {-32768, -2, 7877, 7878, 9000, 9001, 10000, 32767};
+  for (StepCode code : codes) {
+    for (int slot = 0; slot < 5; ++slot) {
+      for (short v : values) {
+        std::vector<short> ops = {0, 1, 0, 0, 0, 0};
+        ops[static_cast<size_t>(slot)] = v;
+        const int points = f.Points().LastPoint();
+        const short status = f.Run(code, ops, {"0.5", "0.5"});
+        if (status != 0) {
+          // A failed step leaves at most the reservation of one point.
+          EXPECT_LE(f.Points().LastPoint(), points + 1) << code << " " << slot << " " << v;
+        }
+        EXPECT_LE(f.Points().LastPoint(), LAST_POINT_SLOT);
+        EXPECT_LE(f.Objects().segments.Last(), SEGMENT_CAPACITY - 1);
+      }
+    }
+  }
+  EXPECT_TRUE(f.Objects().segments[0].alive || f.Objects().segments.Last() >= 0);
+}
+
+TEST(BaseFigure, AdjustObjectCountsStopsAtCapacity) {
+  HeadlessFigure f;
+  f.AdjustObjectCounts(0, 0, 0, 30, 30);
+  EXPECT_EQ(f.Objects().hypercycles.Last(), HYPERCYCLE_CAPACITY - 1);
+  EXPECT_EQ(f.Objects().horocycles.Last(), HOROCYCLE_CAPACITY - 1);
+  f.AdjustObjectCounts(2, 0, 0, -40, 0);
+  EXPECT_EQ(f.Objects().hypercycles.Last(), -1);
+  EXPECT_EQ(f.Points().LastPoint(), 1);
+  EXPECT_FALSE(f.Points().PointExists(0));
+  EXPECT_EQ(f.Points().PointOfLabel(0), 0);  // the reserved point holds its label
+  f.AdjustObjectCounts(-2, 0, 0, 0, 0);
+  EXPECT_EQ(f.Points().LastPoint(), -1);
+  EXPECT_EQ(f.Points().PointOfLabel(0), -1);
+}
+
+TEST(BaseFigure, HistoryRefusesStepsBeyondItsNumbers) {
+  HeadlessFigure f;
+  StepList steps(static_cast<size_t>(LAST_STEP_SEQUENCE) + 1);
+  for (ConstructionStep& s : steps) NewConstructionStep(s, STEP_DELETE_ALL_SEGMENTS);
+  f.History().ReplaceDoneList(steps);
+  ASSERT_EQ(f.History().DoneList().back().sequence, LAST_STEP_SEQUENCE);
+  EXPECT_EQ(f.Run(STEP_DELETE_ALL_SEGMENTS, {}), STATUS_HISTORY_FULL);
+  EXPECT_EQ(f.History().DoneList().size(), steps.size());
+}
+
+struct GeometryCase {
+  FigureGeometry geometry;
+  Real p[3][3];
+};
+
+class GeometryVariants : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeometryVariants, TriangleCircleAndPointOnSegment) {
+  const GeometryCase& gc = GetParam();
+  HeadlessFigure f(gc.geometry);
+  for (const auto& p : gc.p) ASSERT_EQ(f.Point(p[0], p[1], p[2]), 0);
+  ASSERT_EQ(f.Run(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"0.5", "0.6", "0.7"}), 0);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(3, 4)), 0.5, 1e-9);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(4, 5)), 0.6, 1e-9);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(5, 3)), 0.7, 1e-9);
+  ASSERT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
+  EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[0]), static_cast<double>(f.PointDistance(0, 1)), 1e-12);
+  ASSERT_EQ(f.Run(STEP_POINT_ON_CIRCLE_AT_ANGLE, {0, 1, 0}, {"120"}), 0);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(0, 6)), static_cast<double>(f.PointDistance(0, 1)), 1e-9);
+  ASSERT_EQ(f.Run(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(f.Run(STEP_POINT_ON_SEGMENT, {1, 2, 0}, {"0.5"}), 0);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(1, 7)), static_cast<double>(f.PointDistance(7, 2)), 1e-9);
+  // A replay gives the same figure.
+  const Real d = f.PointDistance(6, 7);
+  f.RebuildFigure(nullptr);
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(6, 7)), static_cast<double>(d), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, GeometryVariants,
+    ::testing::Values(GeometryCase{FigureGeometry::Euclidean, {{0, 0, 0}, {1, 0.5, 0}, {-1, 2, 0}}},
+                      GeometryCase{FigureGeometry::HyperbolicDisk, {{0.1, 0.2, 0}, {0.5, -0.2, 0}, {-0.3, 0.6, 0}}},
+                      GeometryCase{FigureGeometry::HyperbolicHalfPlane, {{0, 1, 0}, {1, 2, 0}, {-1, 0.5, 0}}},
+                      GeometryCase{FigureGeometry::Spherical, {{0, 0, 1}, {1, 0, 1}, {0, 1, 0.5}}}));
+
+TEST(BaseFigure, ClosedCircleRing) {
+  HeadlessFigure f;
+  // Six circles around a central circle of radius 1 have radius sin(30) / (1 - sin(30)) = 1.
+  ASSERT_EQ(f.Run(STEP_CIRCLE_RING, {6, 1, 19, 7, 0, 0, 0}, {"1"}), 0);
+  EXPECT_EQ(f.Points().LastPoint(), 18);
+  ASSERT_EQ(f.Objects().circles.Last(), 6);
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[i]), 1, 1e-9);
+  EXPECT_EQ(f.Objects().circles[0].count, 6);
+  const Point2 c = f.Plane(0);
+  f.RebuildFigure(nullptr);
+  EXPECT_NEAR(static_cast<double>(f.Plane(0).x), static_cast<double>(c.x), kTol);
+  EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[3]), 1, 1e-9);
+}
+
+TEST(BaseFigure, HyperbolicRingWithComputedRadius) {
+  HeadlessFigure f(FigureGeometry::HyperbolicDisk);
+  // Six circles or fewer admit no closed ring of this kind: refused, with its objects reserved.
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {6, 2, 19, 7, 0, 0, 0}), STATUS_NO_FIGURE);
+  EXPECT_EQ(f.Points().LastPoint(), 18);
+  EXPECT_EQ(f.Objects().circles.Last(), 6);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {4, 2, 13, 5, 0, 0, 0}), STATUS_NO_FIGURE);
+  ASSERT_EQ(f.Run(STEP_CIRCLE_RING, {8, 2, 25, 9, 0, 0, 0}), 0);
+  const ConstructionStep& done = f.History().DoneList().back();
+  EXPECT_FALSE(StepTextPiece(done, 0).empty());
+  // Neighbouring ring circles touch: the distance of their centres is twice the ring radius.
+  const int first = 19 + 13;
+  const Real r = f.Objects().circleRadii[static_cast<size_t>(f.Objects().circles.Last())];
+  EXPECT_NEAR(static_cast<double>(f.PointDistance(first + 9, first + 10)), static_cast<double>(2 * r), 1e-6);
+}
+
+// A window with one construction whose handler answers 9.
+class NothingToDo : public InputHandlers {
+ public:
+  short InputAngle(const InputArgs& args) override {
+    seen = args.text[0];
+    return 9;
+  }
+  short InputPointXYZ(const InputArgs& args) override {
+    choice = args.choice;
+    third = args.text[2];
+    fifth = args.text[4];
+    return -1;
+  }
+  std::string seen, third, fifth;
+  int choice = -1;
+};
+
+TEST(InputDispatcher, KindsWithoutHandlerAndMessages) {
+  NothingToDo handlers;
+  std::vector<int> shown;
+  const auto show = [&](int id) { shown.push_back(id); };
+  InputTexts in;
+  in.text[0] = "ABC";
+  in.text[2] = "Z";
+  in.text[4] = "W";
+  in.choice = 3;
+  EXPECT_TRUE(DispatchInput(handlers, 17, in, show));
+  EXPECT_TRUE(DispatchInput(handlers, 60, in, show));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(DispatchInput(handlers, INPUT_ANGLE, in, show));
+  EXPECT_EQ(shown, std::vector<int>{409});
+  EXPECT_EQ(handlers.seen, "ABC");
+  // A cancelled sub-dialog (negative status) shows nothing; kind 31 passes texts 3 and 4 and the choice only.
+  EXPECT_FALSE(DispatchInput(handlers, INPUT_POINT_XYZ, in, show));
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(handlers.choice, 3);
+  EXPECT_EQ(handlers.third, "Z");
+  EXPECT_EQ(handlers.fifth, "");
+  // The table: 35 kinds with handlers, names and dialogs.
+  int kinds = 0;
+  for (int k = -5; k < 70; ++k) kinds += FindInputKind(static_cast<InputKind>(k)) ? 1 : 0;
+  EXPECT_EQ(kinds, 35);
+  EXPECT_STREQ(FindInputKind(INPUT_POINT_ON_POLYGON)->dialog, "POLYPT");
+  EXPECT_EQ(FindInputKind(INPUT_ALTITUDE)->value, 4);
+}
+
+}  // namespace
