@@ -97,13 +97,13 @@ void TOAKWin::CmHelpTopic(int topic) {
 }
 
 void TOAKWin::CmDecimals() {
-  std::string decimals = std::to_string(numberFormat_.decimals);
-  std::string width = std::to_string(numberFormat_.fieldWidth);
+  std::string decimalsText = std::to_string(numberFormat_.decimals);
+  std::string widthText = std::to_string(numberFormat_.fieldWidth);
   bool scientific = numberFormat_.scientific;
   bool replaceE = numberFormat_.replaceE;
-  TGenBoolDlg dialog(this, DialogName{"DP"}, &scientific, &replaceE, 10, {&decimals, &width});
+  TGenBoolDlg dialog(this, DialogName{"DP"}, &scientific, &replaceE, 10, {&decimalsText, &widthText});
   if (dialog.Execute() != kIdOk) return;
-  const int32_t d = ParseLeadingInteger(decimals);
+  const int32_t d = ParseLeadingInteger(decimalsText);
   if (d < 0 || d > kMostDecimals) {
     ErrorBox(ERR_OUT_OF_RANGE);
     return;

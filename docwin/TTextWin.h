@@ -51,8 +51,8 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   bool CanClose() override;
   int16_t ReadDocument() override;
   bool WriteDocument() override;
-  bool NeedsSaving() override { return edit_.modified; }
-  bool CanSaveAs() override { return IsCreated(); }
+  bool NeedsSaving() const override { return edit_.modified; }
+  bool CanSaveAs() const override { return IsCreated(); }
   // A file that cannot be read leaves the text as it was.
   int16_t LoadDocument() override;
 

@@ -8,6 +8,7 @@
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "base/StatusCodes.h"
 #include "shell/TextUtilities.h"
 
@@ -17,7 +18,7 @@ namespace {
 bool ChooseExportFile(TOAKWing& window, FileDialogData& data, int filterText, const char* extension) {
   data.filter = ResourceString(filterText);
   data.defaultExtension = extension;
-  if (data.path.empty()) data.path = std::string(ResourceString(29)) + "." + extension;
+  if (data.path.empty()) data.path = std::string(ResourceString(STR_UNTITLED)) + "." + extension;
   if (!RunSaveFileDialog(&window, data)) return false;
   return window.ConfirmOverwrite(data.path);
 }
@@ -30,7 +31,7 @@ bool TOAKWing::WriteExport(const std::string& path, const std::string& text, int
     ErrorBox(ERR_CANNOT_SAVE);
     return false;
   }
-  MessageBox(this, ResourceString(successText), ResourceString(88));
+  MessageBox(this, ResourceString(successText), ResourceString(STR_SUCCESS));
   return true;
 }
 

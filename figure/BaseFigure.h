@@ -16,7 +16,7 @@
 #include "figure/InputDispatcher.h"
 #include "figure/TriangleFromData.h"
 #include "kernel/PenSpec.h"
-#include "kernel/RandomSource.h"
+#include "base/RandomSource.h"
 
 // Statuses of the shared executors.
 inline constexpr short STATUS_NOT_EVALUATED = 1;

@@ -236,7 +236,8 @@ TEST_F(SettingsFileTest, APlacementOffTheScreenGivesTheDefaultAndTheSaveQuestion
   EXPECT_EQ(window.Frame().width, 640);
   // The save question is placed beside the window; it once summed edges near the int32 limit.
   window.SetModified();
-  EXPECT_FALSE(window.CloseDocument());  // the unscripted question is answered with cancel
+  backend_.SetStrict(false);  // the question is left unanswered on purpose: its cautious answer is cancel
+  EXPECT_FALSE(window.CloseDocument());
   ASSERT_FALSE(backend_.Dialogs().empty());
   const auto& question = backend_.Dialogs().back();
   EXPECT_EQ(question.resource, "YNCMBOX");
