@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "draw/TextEditRules.h"
 #include "draw/TextHitTest.h"
 #include "draw/TextPictex.h"
 #include "draw/TextList.h"
@@ -364,6 +365,37 @@ TEST(TextPictex, VisibleTextsArePutAtTheirBoxCentres) {
   const std::string lines = PictexTextLines({world, hidden, frame}, view, NoAnchorObjects, 2, "\\");
   EXPECT_EQ(lines, "\\put {$\xe8" "a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n");
   EXPECT_EQ(PictexTextLines({}, view, NoAnchorObjects, 2, "\\"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextEditRules, AnglesAreStoredInTenthsWithinOneTurn) {
+  struct Case {
+    int64_t degrees;
+    int32_t tenths;
+  };
+  for (const Case& c : {Case{0, 0}, Case{10, 100}, Case{370, 100}, Case{359, 3590}, Case{360, 0}, Case{-30, -300},
+                        Case{-370, -100}, Case{720, 0}, Case{9000000000LL, 0}, Case{-9000000010LL, -100}}) {
+    EXPECT_EQ(EscapementFromDegrees(c.degrees), c.tenths) << c.degrees;
+  }
+  for (const Case& c : {Case{0, 0}, Case{45, 450}, Case{-3, -25}, Case{36, 355}, Case{359, 3590}}) {
+    EXPECT_EQ(DegreesFromEscapement(c.tenths), c.degrees) << c.tenths;
+  }
+}
+
+TEST(TextEditRules, HyphensBecomeTheChosenCharacterOnlyForCodesOneTo255) {
+  struct Case {
+    int64_t code;
+    const char* expected;
+  };
+  for (const Case& c : {Case{150, "a\x96" "b\x96" "c"}, Case{1, "a\x01" "b\x01" "c"}, Case{255, "a\xff" "b\xff" "c"},
+                        Case{0, "a-b-c"}, Case{256, "a-b-c"}, Case{-45, "a-b-c"}}) {
+    EXPECT_EQ(ReplaceHyphens("a-b-c", c.code), c.expected) << c.code;
+  }
+  EXPECT_EQ(TypedText(std::string(70, 'z')).size(), 59u);
+  EXPECT_EQ(TypedText("kratko"), "kratko");
 }
 
 }  // namespace
