@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "draw/GridLines.h"
 #include "draw/PiFractions.h"
+#include "draw/TickLabelText.h"
 #include "draw/Ticks.h"
 #include "kernel/Constants.h"
 
@@ -212,6 +214,86 @@ TEST(ApproximateFraction, StopsAtTheBoundAndReduces) {
   EXPECT_EQ(Gcd(12, 18), 6);
   EXPECT_EQ(Gcd(-4, 6), 2);
   EXPECT_EQ(Gcd(0, 5), 5);
+}
+
+}  // namespace
+
+namespace {
+
+WorldRect TenByTen() {
+  WorldRect view;
+  view.xmin = -5;
+  view.xmax = 5;
+  view.ymin = -5;
+  view.ymax = 5;
+  return view;
+}
+
+TEST(RectangularGridLines, QuadrantFlagsChooseTheHalfLines) {
+  TickSettings settings;
+  const WorldRect view = TenByTen();
+  TickIndexRange range;
+  ASSERT_TRUE(FitTickInterval(settings, view, range));
+  const Real m = 0.01L;  // 0.002 of the half width 5
+
+  // Everything: lines at -5 are dropped (not above the view's minimum), index 0 comes in both halves.
+  auto all = RectangularGridLines(kGridRectangular | 15, settings, range, view);
+  ASSERT_EQ(all.size(), 22u);  // (5 + 6) horizontal, (5 + 6) vertical
+  EXPECT_EQ(all.front().from.y, -4);
+  EXPECT_EQ(all.front().from.x, -5 + m);
+  EXPECT_EQ(all.front().to.x, 5 - m);
+
+  // Quadrant I only: upper lines from x = 0, right lines from y = 0.
+  auto first = RectangularGridLines(kGridRectangular | kGridQuadrant1, settings, range, view);
+  ASSERT_EQ(first.size(), 12u);
+  for (const GridLine& line : first) {
+    EXPECT_GE(line.from.x, 0);
+    EXPECT_GE(line.from.y, 0);
+  }
+  EXPECT_EQ(first[0].from.x, 0);
+  EXPECT_EQ(first[0].to.x, 5 - m);
+  EXPECT_EQ(first[6].from.y, 0);
+  EXPECT_EQ(first[6].to.y, 5 - m);
+
+  // Quadrant III only: lower lines from the left edge to x = 0, left lines from the bottom to y = 0.
+  auto third = RectangularGridLines(kGridRectangular | kGridQuadrant3, settings, range, view);
+  ASSERT_EQ(third.size(), 10u);
+  for (const GridLine& line : third) {
+    EXPECT_LE(line.to.x, 0);
+    EXPECT_LE(line.to.y, 0);
+  }
+
+  // Without the rectangular bit nothing, whatever the quadrants.
+  EXPECT_TRUE(RectangularGridLines(15, settings, range, view).empty());
+}
+
+TEST(RectangularGridLines, LabelFrequencyMarksEveryNthLine) {
+  TickSettings settings;
+  settings.yLabelFrequency = 2;
+  const WorldRect view = TenByTen();
+  TickIndexRange range;
+  ASSERT_TRUE(FitTickInterval(settings, view, range));
+  auto lines = RectangularGridLines(kGridRectangular | kGridQuadrant1, settings, range, view);
+  ASSERT_EQ(lines.size(), 12u);
+  for (int i = 0; i < 6; ++i) {  // horizontal: index i at y = i
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lines[i].from.y, i);
+    EXPECT_EQ(lines[i].marked, i % 2 == 0);
+    EXPECT_EQ(lines[i].minor, i % 2 != 0);
+  }
+  for (int i = 6; i < 12; ++i) {  // vertical lines keep frequency 1: neither marked nor minor
+    EXPECT_FALSE(lines[i].marked);
+    EXPECT_FALSE(lines[i].minor);
+  }
+}
+
+TEST(TickLabelText, DecimalsTruncationAndPi) {
+  EXPECT_EQ(TickLabelText(2.5L, 1, false, 'p'), "2.5");
+  EXPECT_EQ(TickLabelText(-1.25L, 2, false, 'p'), "-1.25");
+  EXPECT_EQ(TickLabelText(0.5L, 1, false, 'p'), "0.5");
+  EXPECT_EQ(TickLabelText(-2.7L, 0, false, 'p'), "-2");
+  EXPECT_EQ(TickLabelText(3.9L, 0, false, 'p'), "3");
+  EXPECT_EQ(TickLabelText(PI / 2, 1, true, 'p'), "p/2");
 }
 
 }  // namespace
