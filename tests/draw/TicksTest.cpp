@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/AxisNames.h"
 #include "draw/GridLines.h"
 #include "draw/PiFractions.h"
 #include "draw/TickLabelText.h"
@@ -294,6 +295,48 @@ TEST(TickLabelText, DecimalsTruncationAndPi) {
   EXPECT_EQ(TickLabelText(-2.7L, 0, false, 'p'), "-2");
   EXPECT_EQ(TickLabelText(3.9L, 0, false, 'p'), "3");
   EXPECT_EQ(TickLabelText(PI / 2, 1, true, 'p'), "p/2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlaceAxisNames, SidesFollowArrowsAndTickLabels) {
+  AxisNameLayout layout;
+  layout.view = TenByTen();
+  layout.unitsPerPixel = {0.02L, 0.02L};
+  layout.halfTick = {0.1L, 0.1L};
+  const struct {
+    bool arrows;
+    int16_t labelFlags;
+    Real xNameY;
+    int xV;
+    Real yNameX;
+    int yH;
+  } cases[] = {
+      {false, 3, 0.02L, 0, 0, 0},          // centred on the axes, labels or not
+      {true, 0, -0.18L, -1, -0.18L, -1},   // below the x axis, left of the y axis
+      {true, 1, 0.18L, 1, -0.18L, -1},     // x labels below: the name goes above
+      {true, 2, -0.18L, -1, 0.18L, 1},     // y labels left: the name goes right
+      {true, 3, 0.18L, 1, 0.18L, 1},
+      {true, 7, -0.18L, -1, -0.18L, -1},   // labels on the border leave both sides free
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.arrows << " " << c.labelFlags);
+    layout.arrows = c.arrows;
+    layout.labelFlags = c.labelFlags;
+    NamePlacement x;
+    NamePlacement y;
+    PlaceAxisNames(layout, x, y);
+    EXPECT_NEAR(static_cast<double>(x.point.x), 4.92, 1e-12);
+    EXPECT_NEAR(static_cast<double>(x.point.y), static_cast<double>(c.xNameY), 1e-12);
+    EXPECT_EQ(x.h, -1);
+    EXPECT_EQ(x.v, c.xV);
+    EXPECT_NEAR(static_cast<double>(y.point.x), static_cast<double>(c.yNameX), 1e-12);
+    EXPECT_NEAR(static_cast<double>(y.point.y), 4.96, 1e-12);
+    EXPECT_EQ(y.h, c.yH);
+    EXPECT_EQ(y.v, -1);
+  }
 }
 
 }  // namespace
