@@ -1,6 +1,7 @@
 // Writes the starting corpus of every harness with the program's own writers: fuzz_seeds <folder> makes
 // <folder>/<harness>/seed-<n> for each harness.
 #include "docwin/Protection.h"
+#include "draw/TextList.h"
 #include "figure/RecordIo.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/BmpFile.h"
@@ -76,6 +77,27 @@ Corpus Protections() {
   return {out.Data(), empty.Data()};
 }
 
+Corpus TextBlocks() {
+  TextItem item;
+  item.text = "Pravac p";
+  item.colour = 0x000000FF;
+  item.leftX = 1.5L;
+  item.rightX = 3;
+  item.bottomY = -0.5L;
+  item.topY = 0.25L;
+  item.font.escapement = 450;
+  item.font.SetFaceName("Arial");
+  item.pointSize = 12;
+  TextItem frame = item;
+  frame.ordinal = 1;
+  frame.anchor = kAnchorFrame;
+  BinWriter two;
+  WriteTextList(two, {item, frame});
+  BinWriter empty;
+  WriteTextList(empty, {});
+  return {two.Data(), empty.Data()};
+}
+
 template <typename Record>
 std::vector<uint8_t> RecordSeed(uint8_t kind, const Record& record, void (*write)(BinWriter&, const Record&)) {
   BinWriter out;
@@ -121,6 +143,7 @@ int main(int argc, char** argv) {
       {"placement_fuzz", Placements()},
       {"protection_fuzz", Protections()},
       {"records_fuzz", Records()},
+      {"textlist_fuzz", TextBlocks()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},
