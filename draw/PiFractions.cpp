@@ -43,7 +43,7 @@ std::string FormatPiMultiple(Real value, int32_t bound, char piCharacter) {
   ApproximateFraction(value / PI, bound, p, q);
   std::string text;
   if (p == -1) {
-    text = "-";
+    text.push_back('-');
   } else if (p != 1) {
     text = std::to_string(p);
   }

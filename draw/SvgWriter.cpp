@@ -103,7 +103,7 @@ void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRe
   if (lastIndex > 0) {
     std::string path = "M";
     for (int i = 0; i <= lastIndex; ++i) {
-      path += " " + std::to_string(points[i].x) + " " + std::to_string(points[i].y);
+      path.append(" ").append(std::to_string(points[i].x)).append(" ").append(std::to_string(points[i].y));
       if (i == 0) path += " L";
     }
     out_ += "<path";

@@ -305,14 +305,18 @@ void BaseFigure::Render(TextBuffer* line, HistoryTemplate tpl) const {
 std::string BaseFigure::HypercycleLabelText(int i) const {
   if (!objects_.hypercycles.InTable(i)) return {};
   const HyperbolicCurve& c = objects_.hypercycleCurves[static_cast<std::size_t>(i)];
-  return "(" + SegmentLabelText(c.references[0]) + "," + Points().PointLabelText(c.references[1]) + ")";
+  std::string text = "(";
+  text.append(SegmentLabelText(c.references[0])).append(",").append(Points().PointLabelText(c.references[1]));
+  return text.append(")");
 }
 
 std::string BaseFigure::HorocycleLabelText(int i) const {
   if (!objects_.horocycles.InTable(i)) return {};
   const HyperbolicCurve& c = objects_.horocycleCurves[static_cast<std::size_t>(i)];
-  return "(" + Points().PointLabelText(c.references[0]) + Points().PointLabelText(c.references[1]) + "," +
-         Points().PointLabelText(c.references[2]) + ")";
+  std::string text = "(";
+  text.append(Points().PointLabelText(c.references[0])).append(Points().PointLabelText(c.references[1]));
+  text.append(",").append(Points().PointLabelText(c.references[2]));
+  return text.append(")");
 }
 
 // Triangles from three typed values.

@@ -109,8 +109,10 @@ HandOverMessage ParseHandOverMessage(const std::vector<uint8_t>& received, std::
 std::vector<uint8_t> MakeHandOverMessage(const std::string& name) {
   // The sender refuses a longer name rather than cut it; the cut here only keeps the length field true.
   const std::string sent = name.substr(0, std::min(name.find('\0'), kMaxHandOverLength));
-  std::vector<uint8_t> message{static_cast<uint8_t>(sent.size() & 0xFF), static_cast<uint8_t>(sent.size() >> 8)};
-  message.insert(message.end(), sent.begin(), sent.end());
+  std::vector<uint8_t> message(2 + sent.size());
+  message[0] = static_cast<uint8_t>(sent.size() & 0xFF);
+  message[1] = static_cast<uint8_t>(sent.size() >> 8);
+  std::copy(sent.begin(), sent.end(), message.begin() + 2);
   return message;
 }
 

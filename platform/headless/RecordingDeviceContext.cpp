@@ -70,12 +70,22 @@ std::string DescribeRecord(const DrawRecord& r) {
   out += ' ';
   for (size_t i = 0; i < r.points.size(); ++i) {
     if (i > 0) out += '-';
-    out += "(" + std::to_string(r.points[i].x) + "," + std::to_string(r.points[i].y) + ")";
+    out += '(';
+    out += std::to_string(r.points[i].x);
+    out += ',';
+    out += std::to_string(r.points[i].y);
+    out += ')';
   }
-  if (r.kind == DrawKind::Text) out += " \"" + r.text + "\" " + ColorHex(r.color);
-  if (r.kind == DrawKind::Pixel) out += " " + ColorHex(r.color);
-  if (HasPen(r.kind)) out += " " + PenText(r.pen);
-  if (HasBrush(r.kind)) out += " " + BrushText(r.brush);
+  // Appended piece by piece: g++ 12 warns falsely about the temporaries of a chain of operator+.
+  if (r.kind == DrawKind::Text) {
+    out += " \"";
+    out += r.text;
+    out += "\" ";
+    out += ColorHex(r.color);
+  }
+  if (r.kind == DrawKind::Pixel) out.append(" ").append(ColorHex(r.color));
+  if (HasPen(r.kind)) out.append(" ").append(PenText(r.pen));
+  if (HasBrush(r.kind)) out.append(" ").append(BrushText(r.brush));
   if (r.op == RasterOp::Xor) out += " xor";
   if (r.op == RasterOp::NotXor) out += " notxor";
   return out;
