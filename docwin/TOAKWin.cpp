@@ -323,3 +323,13 @@ void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
     ErrorBox(failure.status, name.c_str());
   }
 }
+
+void TOAKWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
+  if (UpdatePictureSize() || LayerBitmap(0) == nullptr) RebuildPictureBitmaps(0, dc);
+  if (!LayerUpToDate(0)) {
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
+    PaintBackground(*layer);
+    SetLayerUpToDate(0);
+  }
+  BlitPictureLayer(0, dc);
+}

@@ -172,6 +172,9 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   int16_t MouseToolMode() const { return mouseToolMode_; }
 
  protected:
+  // A drawing window with nothing of its own to draw shows its background, painted once into layer 0 and copied
+  // from there until the layer goes out of date or the picture changes size.
+  void Paint(DeviceContext& dc, const DeviceRect& area) override;
   void SetupWindow() override;
   void CleanupWindow() override;
   // The placement read from a document is kept only when the window fits the screen with it.

@@ -165,6 +165,29 @@ TEST_F(DrawingLayersTest, LayersAreRebuiltInvalidatedAndCopiedAtTheOrigin) {
   EXPECT_EQ(screen.Describe().back(), "Bitmap (4,3)-(20,10)-(0,0)");
 }
 
+TEST_F(DrawingLayersTest, ADrawingWindowPaintsItsBackgroundOnceAndThenCopiesTheLayer) {
+  TTestDocWin& window = NewWindow();
+  window.SetColorSlot(0, 5);
+  window.Invalidate();
+  window.PaintPicture();
+  const Bitmap& shown = window.Picture();
+  ASSERT_GT(shown.Width(), 2);
+  ASSERT_GT(shown.Height(), 2);
+  EXPECT_EQ(shown.Pixel(shown.Width() / 2, shown.Height() / 2), PaletteColor(5));
+  ASSERT_TRUE(window.LayerUpToDate(0));
+
+  // A repaint copies the cached layer instead of painting the background again.
+  window.LayerBitmap(0)->Fill(MakeRgb(0, 0, 255));
+  window.Invalidate();
+  window.PaintPicture();
+  EXPECT_EQ(window.Picture().Pixel(1, 1), MakeRgb(0, 0, 255));
+
+  window.InvalidateLayer(0);
+  window.Invalidate();
+  window.PaintPicture();
+  EXPECT_EQ(window.Picture().Pixel(1, 1), PaletteColor(5));
+}
+
 TEST_F(DrawingLayersTest, MissingOrDamagedPictureKeepsTheOldOne) {
   TTestDocWin& window = NewWindow();
   backend_.SetClipboardBitmap(Bitmap(4, 4));
