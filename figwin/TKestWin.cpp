@@ -1,7 +1,52 @@
 #include "figwin/TKestWin.h"
 
-TKestWin::TKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
+TKestWin::TKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {
+  SetPendingKeySource(&keyQueue_);
+}
 
 TKestWin::~TKestWin() = default;
 
 CommandTable<TKestWin> TKestWin::Commands() { return {}; }
+
+// Traces, the animation loop and the measure texts.
+
+namespace {
+constexpr int kStatusQuitOnly = 1;  // "pritisni Q za prekid"
+}  // namespace
+
+void TKestWin::ClearTraces() {
+  traces_.clear();
+  InvalidateLayer(2);
+}
+
+bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceContext& dc, TraceDrawingHooks hooks) {
+  if (traces_.empty()) return false;
+  const bool animating = Animating();
+  if (!animating) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
+  if (!hooks.pollStop) {
+    hooks.pollStop = [this, animating] {
+      if (animating) return TraceHost::Poll::Continue;
+      return PollAnimationKey() == kAcceleratorKeyCode ? TraceHost::Poll::Stop : TraceHost::Poll::Continue;
+    };
+  }
+  BeginCollectingKeys();
+  const bool stopped = DrawTraceList(layer, figure, dc, traces_, hooks);
+  EndCollectingKeys();
+  if (!animating) UpdateCaption(false);
+  return stopped;
+}
+
+bool TKestWin::RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
+                                std::function<void()> finished) {
+  return animation_.Run(figure, p, mode, stopAt, stopValue, std::move(finished));
+}
+
+void TKestWin::OnTimer(int id) {
+  if (!animation_.HandleTimer(id)) TFuncWin::OnTimer(id);
+}
+
+void TKestWin::CleanupWindow() {
+  // A running animation ends with the window: its timer, capture and caption are put back first.
+  animation_.Stop();
+  TFuncWin::CleanupWindow();
+}

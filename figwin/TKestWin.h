@@ -3,7 +3,11 @@
 // points, labels and value texts.
 #include <string>
 
+#include "draw/TextList.h"
+#include "figure/Traces.h"
+#include "figwin/AnimationLoopWindow.h"
 #include "figwin/TFuncWin.h"
+#include "figwin/TraceDrawing.h"
 #include "platform/CommandRouting.h"
 
 class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
@@ -12,4 +16,32 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   ~TKestWin() override;
 
   static CommandTable<TKestWin> Commands();
+
+  // Traces, the animation loop and the measure texts. The figure is handed in by the window kind that owns it.
+ public:
+  TraceList& Traces() { return traces_; }
+  // Frees every trace; the background layer, which holds the drawn traces, goes stale.
+  void ClearTraces();
+  // Draws the traces in list order until one is stopped (Q, or an accelerator key, unless an animation runs,
+  // which reads the keys itself). The caption shows "pritisni Q za prekid" meanwhile. True when stopped.
+  bool DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceContext& dc, TraceDrawingHooks hooks);
+  // Starts the animation of parameter p; it runs on the window's timers until stopped or the window closes.
+  bool RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
+                        std::function<void()> finished = {});
+  bool Animating() const { return animation_.Animating(); }
+  WindowAnimation& Animation() { return animation_; }
+  TextList& ValueTexts() { return valueTexts_; }
+  int TextLineHeight() const { return textLineHeight_; }
+  void SetTextLineHeight(int height) { textLineHeight_ = height; }
+
+ protected:
+  void OnTimer(int id) override;
+  void CleanupWindow() override;
+
+ private:
+  TraceList traces_;
+  WindowKeyQueueSource keyQueue_{*this};
+  WindowAnimation animation_{*this};
+  TextList valueTexts_;
+  int textLineHeight_ = 1;
 };

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "docwin/Palette.h"
+#include "figure/FigureModel.h"
+#include "figure/LabelCode.h"
+#include "figwin/PointDrawing.h"
+#include "figwin/PointDrawingColours.h"
+#include "figwin/PointDrawingValueTexts.h"
+#include "figwin/PointScreenHelpers.h"
+#include "figwin/TKest09Win.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class PointDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentBackend(&backend_);
+    window_ = std::make_unique<TKest09Win>(nullptr, "lik");
+    window_->Create();
+    window_->SetFrame({0, 0, 400, 400});
+    window_->Show();
+    window_->PaintPicture();
+    window_->GetView().SetViewCentre(0, 0, 5);
+    window_->RecomputeView();
+  }
+  void TearDown() override {
+    window_->Destroy();
+    window_.reset();
+    SetCurrentBackend(nullptr);
+  }
+  PointLayer Layer() { return PointLayer{*window_, figure_.Points()}; }
+  int AddPoint(Real x, Real y, int label) {
+    figure_.Points().AddPlanePoint({x, y}, 0, label);
+    return figure_.Points().LastPoint();
+  }
+  DevicePoint Screen(int i) {
+    DevicePoint p;
+    bool inPicture = false;
+    PointLayer layer = Layer();
+    PointScreenPosition(layer, i, p, inPicture);
+    return p;
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_;
+  std::unique_ptr<TKest09Win> window_;
+  FigureModel figure_;
+};
+
+TEST_F(PointDrawingTest, LabelBoxWidthsWithSubscriptsAndPrimes) {
+  RecordingDeviceContext dc;
+  const FontSlots& fonts = window_->Fonts();
+  dc.SetFont(fonts[kLabelFontSlot].font);
+  const int letter = dc.TextExtent("A").width;
+  const int letterPrimes = dc.TextExtent("A\"").width;
+  const int line = dc.TextExtent("A").height;
+  dc.SetFont(fonts[kSubscriptFontSlot].font);
+  const int digit = dc.TextExtent("0").width;
+  ASSERT_GT(digit, 0);
+  struct Case {
+    int code;
+    int width;
+  } cases[] = {
+      {MakeLabelCode(0, -1, 0), letter},
+      {MakeLabelCode(0, 12, 0), letter + 2 * digit},
+      {MakeLabelCode(0, -1, 2), letterPrimes},
+      {MakeLabelCode(0, 7, 2), std::max(letter + digit, letterPrimes)},
+  };
+  for (const Case& c : cases) {
+    int letterWidth = 0;
+    const LabelBox box = MeasureLabel(dc, fonts, c.code, letterWidth);
+    EXPECT_EQ(box.width, c.width) << c.code;
+    EXPECT_EQ(box.height, line);
+    EXPECT_EQ(letterWidth, letter);
+  }
+}
+
+TEST_F(PointDrawingTest, PointsDrawMarkerAndLabelAndStoreTheBox) {
+  const int a = AddPoint(1, 1, MakeLabelCode(0, 12, 0));  // A_12
+  RecordingDeviceContext dc;
+  PointLayer layer = Layer();
+  DrawPoints(layer, dc, -1, 0x0000FF);
+  ASSERT_EQ(dc.RecordsOf(DrawKind::Ellipse).size(), 1u);
+  const std::vector<DrawRecord> texts = dc.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "A");
+  EXPECT_EQ(texts[1].text, "12");
+  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const DevicePoint p = Screen(a);
+  EXPECT_EQ(texts[0].points[0].x, p.x + label.boxLeft);
+  EXPECT_EQ(texts[0].points[0].x, p.x + DEFAULT_LABEL_OFFSET - label.boxWidth / 2);
+  EXPECT_GT(texts[1].points[0].y, texts[0].points[0].y);  // the subscript is lowered
+  EXPECT_GT(label.boxWidth, 0);
+}
+
+TEST_F(PointDrawingTest, HiddenLabelWithoutMarkerDrawsNothing) {
+  const int a = AddPoint(0, 0, 0);
+  figure_.Points().LabelRecord(a).shown = 0;
+  figure_.Points().LabelRecord(a).marker = 0;
+  const int b = AddPoint(100, 0, 1);  // outside the view
+  (void)b;
+  RecordingDeviceContext dc;
+  PointLayer layer = Layer();
+  DrawPoints(layer, dc, -1, 0);
+  EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(PointDrawingTest, LabelFoundOnlyStrictlyInsideItsBox) {
+  const int a = AddPoint(0, 0, 0);
+  RecordingDeviceContext dc;
+  PointLayer layer = Layer();
+  DrawPoints(layer, dc, -1, 0);
+  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const DevicePoint p = Screen(a);
+  const int left = p.x + label.boxLeft;
+  const int top = p.y + label.boxTop;
+  DeviceRect box;
+  EXPECT_EQ(FindLabelAt(layer, {left + 1, top + 1}, box), a);
+  EXPECT_EQ(box.left, left);
+  EXPECT_EQ(FindLabelAt(layer, {left, top + 1}, box), -1);
+  EXPECT_EQ(FindLabelAt(layer, {left + label.boxWidth, top + 1}, box), -1);
+  figure_.Points().LabelRecord(a).shown = 0;
+  EXPECT_EQ(FindLabelAt(layer, {left + 1, top + 1}, box), -1);
+}
+
+// A label dragged 10 pixels right has its offset raised by 10, in later drawings and in the PiCTeX coordinates.
+TEST_F(PointDrawingTest, LabelDragMovesTheOffsetInPixelsAndWorldUnits) {
+  const int a = AddPoint(0, 0, 0);
+  RecordingDeviceContext dc;
+  PointLayer layer = Layer();
+  DrawPoints(layer, dc, -1, 0);
+  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const DevicePoint p = Screen(a);
+  const DevicePoint grab{p.x + label.boxLeft + 2, p.y + label.boxTop + 2};
+  const std::string before = PointCoordinatesText(layer, a, false, true, false);
+  backend_.PressMouse(*window_, grab.x, grab.y);
+  backend_.ProcessEvents();
+  backend_.MoveMouse(*window_, grab.x + 10, grab.y);
+  backend_.ReleaseMouse(*window_, grab.x + 10, grab.y);
+  EXPECT_TRUE(DragLabel(layer, grab));
+  EXPECT_EQ(label.offsetX, DEFAULT_LABEL_OFFSET + 10);
+  EXPECT_EQ(label.offsetY, DEFAULT_LABEL_OFFSET);
+  EXPECT_TRUE(window_->IsModified());
+  const Real upp = window_->GetView().UnitsPerPixel().x;
+  std::string x;
+  window_->FormatMeasure((DEFAULT_LABEL_OFFSET + 10) * upp, x);
+  const std::string after = PointCoordinatesText(layer, a, false, true, false);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after.substr(0, after.find(' ')), x);
+  RecordingDeviceContext again;
+  DrawPoints(layer, again, -1, 0);
+  EXPECT_EQ(again.RecordsOf(DrawKind::Text)[0].points[0].x, grab.x + 10 - 2);
+  EXPECT_FALSE(DragLabel(layer, {0, 0}));
+}
+
+TEST_F(PointDrawingTest, CoordinateTextForms) {
+  const int a = AddPoint(1.5L, -2, 0);
+  PointLayer layer = Layer();
+  std::string x, y;
+  window_->FormatMeasure(1.5L, x);
+  window_->FormatMeasure(-2, y);
+  EXPECT_EQ(PointCoordinatesText(layer, a, true, false, false), "(" + x + "," + y + ")");
+  EXPECT_EQ(PointCoordinatesText(layer, a, false, false, false), x + " " + y);
+}
+
+TEST_F(PointDrawingTest, ToggleLabelAdvancesTheMarkerOfAHiddenLabel) {
+  const int a = AddPoint(0, 0, 0);
+  PointLayer layer = Layer();
+  const DevicePoint p = Screen(a);
+  EXPECT_EQ(ToggleLabelAt(layer, {p.x + 3, p.y - 3}), a);
+  EXPECT_EQ(figure_.Points().LabelRecord(a).shown, 0);
+  EXPECT_EQ(figure_.Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND);
+  EXPECT_EQ(ToggleLabelAt(layer, p), a);
+  EXPECT_EQ(figure_.Points().LabelRecord(a).shown, 1);
+  EXPECT_EQ(figure_.Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND + 1);
+  EXPECT_EQ(ToggleLabelAt(layer, {p.x + 4, p.y}), -1);
+}
+
+TEST(PointScreenHelpers, CoordinateTextStaysInsideTheWindow) {
+  struct Case {
+    DevicePoint mouse;
+    DevicePoint expected;
+  } cases[] = {
+      {{100, 100}, {80, 100}},  // centred on the mouse
+      {{5, 100}, {4, 100}},     // kept 4 pixels from the left
+      {{395, 100}, {356, 100}}, // and from the right
+      {{100, 20}, {80, 35}},    // lowered by one and a half heights near the top
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CoordinateTextPlacement(c.mouse, {40, 10}, 400), c.expected) << c.mouse.x << "," << c.mouse.y;
+  }
+}
+
+TEST(PointScreenHelpers, AnchorListHasAlivePointsAndTheCurrentOne) {
+  FigureModel figure;
+  figure.Points().AddPlanePoint({0, 0}, 0, 0);
+  figure.Points().AddPlanePoint({1, 0}, 0, 1);
+  figure.Points().AddPlanePoint({2, 0}, 0, 2);
+  figure.Points().SetAlive(1, false);
+  const AnchorList list = FillAnchorList(figure.Points(), 2);
+  EXPECT_EQ(list.labels, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(list.points, (std::vector<int>{0, 2}));
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_EQ(FillAnchorList(figure.Points(), 1).selected, -1);
+}
+
+class ValueTextTest : public PointDrawingTest {
+ protected:
+  ValueTextLayer Texts() {
+    ValueTextLayer layer{*window_, texts_};
+    layer.formatValue = [](const std::string&) { return std::string(" = 2.50000"); };
+    layer.lineHeight = 14;
+    return layer;
+  }
+  TextList texts_;
+};
+
+TEST_F(ValueTextTest, DisplayModesOfResultKinds) {
+  const std::pair<int, int16_t> cases[] = {{0, 0}, {1, 0}, {3, 0}, {4, 1}, {5, 2}, {8, 2}, {9, 0}, {11, 2}};
+  for (const auto& [kind, mode] : cases) EXPECT_EQ(ValueTextDisplayMode(kind), mode) << kind;
+  TextItem item;
+  item.text = "AB";
+  EXPECT_EQ(ValueTextShown(item, " = 2.5"), "AB = 2.5");
+  item.displayMode = 1000;
+  EXPECT_EQ(ValueTextShown(item, " = 2.5"), "2.5");
+}
+
+TEST_F(ValueTextTest, TextsStackFromTheTopLeftOfTheFrame) {
+  ValueTextLayer layer = Texts();
+  AddValueText(layer, "AB", 1, true);
+  AddValueText(layer, "BC", 4, true);
+  ASSERT_EQ(texts_.size(), 2u);
+  EXPECT_EQ(texts_[1].displayMode, 1);
+  RecordingDeviceContext dc;
+  DrawValueTexts(layer, dc, 0);
+  const std::vector<DrawRecord> drawn = dc.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].text, "AB = 2.50000");
+  EXPECT_EQ(drawn[0].points[0], (DevicePoint{kFrameTextMargin, kFrameTextMargin}));
+  EXPECT_EQ(drawn[1].points[0], (DevicePoint{kFrameTextMargin, kFrameTextMargin + 14}));
+  EXPECT_EQ(texts_[0].anchor, kAnchorFrame);
+  // A text moved away comes back to its stacked place.
+  texts_[1].anchor = kAnchorWorld;
+  texts_[1].leftX = 2;
+  texts_[1].topY = -1;
+  StackTexts(layer);
+  EXPECT_EQ(texts_[1].anchor, kAnchorFrame);
+  RecordingDeviceContext again;
+  DrawValueTexts(layer, again, 0);
+  EXPECT_EQ(again.RecordsOf(DrawKind::Text)[1].points[0], (DevicePoint{kFrameTextMargin, kFrameTextMargin + 14}));
+}
+
+TEST_F(ValueTextTest, DraggedFrameTextBecomesAWorldText) {
+  ValueTextLayer layer = Texts();
+  AddValueText(layer, "AB", 1, true);
+  RecordingDeviceContext dc;
+  DrawValueTexts(layer, dc, 0);  // stores the box
+  const DevicePoint grab{kFrameTextMargin + 5, kFrameTextMargin + 3};
+  ASSERT_TRUE(FindTextAt(layer, grab).has_value());
+  backend_.PressMouse(*window_, grab.x, grab.y);
+  backend_.ProcessEvents();
+  backend_.MoveMouse(*window_, grab.x + 50, grab.y + 40);
+  backend_.ReleaseMouse(*window_, grab.x + 50, grab.y + 40);
+  EXPECT_TRUE(DragTextAt(layer, grab));
+  EXPECT_EQ(texts_[0].anchor, kAnchorWorld);
+  EXPECT_TRUE(window_->IsModified());
+  RecordingDeviceContext again;
+  DrawValueTexts(layer, again, 0);
+  EXPECT_EQ(again.RecordsOf(DrawKind::Text)[0].points[0], (DevicePoint{kFrameTextMargin + 50, kFrameTextMargin + 40}));
+  EXPECT_FALSE(DragTextAt(layer, {390, 390}));
+}
+
+TEST_F(PointDrawingTest, ColourSlotsKeepOffEachOther) {
+  window_->ColorSlotAt(kFigureColourSlot).index = 5;
+  int16_t lastSeen = -1;
+  EXPECT_TRUE(DeriveContrastColor(*window_, lastSeen));
+  EXPECT_EQ(window_->ColorSlotAt(kTextColourSlot).index, 4);
+  EXPECT_FALSE(DeriveContrastColor(*window_, lastSeen));
+  window_->ColorSlotAt(kFigureColourSlot).index = 2;
+  EXPECT_TRUE(DeriveContrastColor(*window_, lastSeen));
+  EXPECT_EQ(window_->ColorSlotAt(kTextColourSlot).index, 5);
+
+  struct Case {
+    int16_t background, slot, expected;
+  } cases[] = {{7, 7, 8}, {24, 24, 23}, {7, 3, 3}};
+  for (const Case& c : cases) {
+    window_->ColorSlotAt(kBackgroundColourSlot).index = c.background;
+    window_->ColorSlotAt(kValueTextColourSlot).index = c.slot;
+    AvoidBackgroundColor(*window_, kValueTextColourSlot);
+    EXPECT_EQ(window_->ColorSlotAt(kValueTextColourSlot).index, c.expected);
+  }
+}
+
+}  // namespace
