@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "figure/FigureModel.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "shell/MessageBoxes.h"
+#include "shell/TInpDlg.h"
+
 int ToggleLabelAt(const PointLayer& layer, DevicePoint mouse) {
   const int last = layer.points.LastPoint();
   const View& view = layer.window.GetView();
@@ -62,4 +68,63 @@ AnchorList FillAnchorList(const PointTables& points, int currentAnchor) {
     list.points.push_back(i);
   }
   return list;
+}
+
+namespace {
+
+constexpr std::size_t kLabelAnswerBuffer = 12;  // ten characters in the edit
+
+}  // namespace
+
+int RelabelPointAt(const PointLayer& layer, FigureModel& figure, DevicePoint mouse) {
+  DeviceRect box;
+  const int i = FindLabelAt(layer, mouse, box);
+  if (i < 0) return -1;
+  const std::string old = layer.points.PointLabelText(i);
+  std::string answer = old;
+  TInpDlg dialog(&layer.window, std::string(ResourceStringOrEmpty(STR_NEW_VERTEX_LABEL)) + " " + old,
+                 ResourceStringOrEmpty(STR_REPLACE_LABEL), &answer, kLabelAnswerBuffer);
+  if (dialog.Execute() != kIdOk) return -2;
+  const short status = figure.RelabelPointTo(i, answer);
+  if (status > 0) ErrorBox(&layer.window, status);
+  return status;
+}
+
+bool EditTextAnchorAt(ValueTextLayer& texts, const PointTables& points, DevicePoint mouse) {
+  const std::optional<std::size_t> hit = FindTextAt(texts, mouse);
+  if (!hit) return false;
+  TextItem& item = texts.texts[*hit];
+  std::string answer;
+  if (item.anchor >= 0) {
+    const short point = points.PointOfLabel(item.anchor);
+    answer = points.PointLabelText(point);
+  }
+  TInpDlg dialog(&texts.window, ResourceStringOrEmpty(STR_INPUT_CAPTION), ResourceStringOrEmpty(STR_ATTACH_TEXT_TO),
+                 &answer, kLabelAnswerBuffer);
+  if (dialog.Execute() != kIdOk) return false;
+  const int point = points.FindPointByLabel(answer);
+  const View& view = texts.window.GetView();
+  MakeTextAbsolute(item, view, texts.anchorPoint);
+  if (point >= 0 && points.PointExists(point)) {
+    item.anchor = points.LabelRecord(point).code;
+  } else if (item.anchor >= 0) {
+    item.anchor = kAnchorWorld;
+  }
+  MakeTextRelative(item, view, texts.anchorPoint);
+  texts.window.SetModified();
+  return true;
+}
+
+bool DragTextOrPictureAt(const PointLayer& layer, ValueTextLayer& texts, int tool, const DragTargets& targets,
+                         DevicePoint mouse) {
+  TOAKWing& window = layer.window;
+  window.SetCapture();
+  bool moved = false;
+  if (tool == kTextToolCommand) {
+    moved = DragLabel(layer, mouse) || (targets.freeText && targets.freeText(mouse)) || DragTextAt(texts, mouse);
+  } else if (tool == kPasteToolCommand) {
+    moved = targets.picture && targets.picture(mouse);
+  }
+  window.ReleaseCapture();
+  return moved;
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "figwin/PointDrawing.h"
+#include "figwin/PointDrawingValueTexts.h"
+
+class FigureModel;
 
 inline constexpr int kToggleLabelReach = 3;       // pixels, both directions
 inline constexpr int kCoordinatesReach = 5;       // pixels
@@ -31,3 +34,25 @@ struct AnchorList {
   int selected = -1;
 };
 AnchorList FillAnchorList(const PointTables& points, int currentAnchor);
+
+// The mouse half of relabelling: the label under the mouse is asked for its new name ("nova oznaka vrha" and the
+// old label, prompt "zamijeni", at most 10 characters). -1: no label there; -2: cancelled or the point's own
+// label; otherwise the status of the relabelling (0 done; 118 a label in use and 1 no label are shown).
+int RelabelPointAt(const PointLayer& layer, FigureModel& figure, DevicePoint mouse);
+
+// Asks which point the measure text under the mouse is attached to ("Poveži tekst za", at most 10 characters):
+// a label of an existing point attaches it there, anything else fixes an attached text in the world. False
+// when no text is under the mouse or the question was cancelled.
+bool EditTextAnchorAt(ValueTextLayer& texts, const PointTables& points, DevicePoint mouse);
+
+// The text tool drags a point label, else a free text, else a measure text; the paste tool drags a picture.
+// The free texts and pictures belong to lower layers and come as callbacks (each true when it dragged).
+inline constexpr int kTextToolCommand = 123;
+inline constexpr int kPasteToolCommand = 124;
+struct DragTargets {
+  std::function<bool(DevicePoint)> freeText = {};
+  std::function<bool(DevicePoint)> picture = {};
+};
+// True when something moved: the caller marks the label layer stale and repaints.
+bool DragTextOrPictureAt(const PointLayer& layer, ValueTextLayer& texts, int tool, const DragTargets& targets,
+                         DevicePoint mouse);
