@@ -3,6 +3,7 @@
 #include "docwin/Protection.h"
 #include "draw/TextList.h"
 #include "figure/RecordIo.h"
+#include "figure/Traces.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/BmpFile.h"
 #include "platform/SingleInstance.h"
@@ -117,6 +118,20 @@ Corpus Records() {
           RecordSeed<Conic5Node>(7, Conic5Node{}, WriteConic5Node)};
 }
 
+Corpus TraceBlocks() {
+  TraceList three(3);
+  InitTraceNode(three[0], 1, kTraceDriverAnimationParameter, 0, 2, 0, 1, 100, 4, 0);
+  InitTraceNode(three[1], 2, kTraceDriverPointParameter, 5, 0, -1.5L, 2.5L, 40, 13, 2);
+  InitTraceNode(three[2], 3, kTraceDriverAnimationParameter, 6, 1, 10, -10, 0, 24, 1);
+  Corpus corpus;
+  for (const TraceList& list : {TraceList{}, TraceList(1), three}) {
+    BinWriter out;
+    WriteTraces(out, list);
+    corpus.push_back(out.Data());
+  }
+  return corpus;
+}
+
 Corpus Pictures() {
   Bitmap picture(3, 2);
   picture.SetPixel(0, 0, 0x000000FF);
@@ -144,6 +159,7 @@ int main(int argc, char** argv) {
       {"protection_fuzz", Protections()},
       {"records_fuzz", Records()},
       {"textlist_fuzz", TextBlocks()},
+      {"trace_fuzz", TraceBlocks()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},
