@@ -14,6 +14,12 @@ namespace {
 constexpr int kStatusQuitOnly = 1;  // "pritisni Q za prekid"
 }  // namespace
 
+TraceHost::Poll TKestWin::PollTraceStop() {
+  // An animation reads the keys itself.
+  if (Animating()) return TraceHost::Poll::Continue;
+  return PollAnimationKey() == kAcceleratorKeyCode ? TraceHost::Poll::Stop : TraceHost::Poll::Continue;
+}
+
 void TKestWin::ClearTraces() {
   traces_.clear();
   InvalidateLayer(2);
@@ -23,16 +29,24 @@ bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceConte
   if (traces_.empty()) return false;
   const bool animating = Animating();
   if (!animating) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
-  if (!hooks.pollStop) {
-    hooks.pollStop = [this, animating] {
-      if (animating) return TraceHost::Poll::Continue;
-      return PollAnimationKey() == kAcceleratorKeyCode ? TraceHost::Poll::Stop : TraceHost::Poll::Continue;
-    };
-  }
+  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
   BeginCollectingKeys();
   const bool stopped = DrawTraceList(layer, figure, dc, traces_, hooks);
   EndCollectingKeys();
   if (!animating) UpdateCaption(false);
+  return stopped;
+}
+
+bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks) {
+  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return false;
+  BeginCollectingKeys();
+  const bool stopped = DrawTrace(layer, figure, *dc, node, hooks);
+  EndCollectingKeys();
+  dc.reset();
+  InvalidateLayer(1);
+  ShowPicture();
   return stopped;
 }
 

@@ -25,6 +25,9 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   // Draws the traces in list order until one is stopped (Q, or an accelerator key, unless an animation runs,
   // which reads the keys itself). The caption shows "pritisni Q za prekid" meanwhile. True when stopped.
   bool DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceContext& dc, TraceDrawingHooks hooks);
+  // Draws one trace straight into the window's picture and shows it; the figure layer goes stale so that the next
+  // paint draws it from the layers. True when the user stopped it.
+  bool RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks);
   // Starts the animation of parameter p; it runs on the window's timers until stopped or the window closes.
   bool RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
                         std::function<void()> finished = {});
@@ -39,6 +42,9 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   void CleanupWindow() override;
 
  private:
+  // Between the steps of a trace: Q or an accelerator key stops it, unless an animation runs.
+  TraceHost::Poll PollTraceStop();
+
   TraceList traces_;
   WindowKeyQueueSource keyQueue_{*this};
   WindowAnimation animation_{*this};

@@ -180,6 +180,22 @@ TEST_F(TraceWindowTest, QDuringTheSecondOfThreeTracesStopsTheRest) {
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line).size(), 10u + 3u);
 }
 
+TEST_F(TraceWindowTest, RenderTraceDrawsIntoThePictureAndPutsTheFigureBack) {
+  figure_.Parameters()[PARAM_HASH].value = 0.25L;
+  figure_.RebuildFigure(nullptr);
+  const Bitmap before = window_->Picture();
+  PointLayer layer = Layer();
+  EXPECT_FALSE(window_->RenderTrace(layer, figure_, Trace(0, 1, 10), {}));
+  const Bitmap& after = window_->Picture();
+  DevicePoint row;
+  window_->GetView().WorldToScreen({0, 0}, row);
+  int changed = 0;
+  for (int x = 0; x < after.Width(); ++x) changed += after.Pixel(x, row.y) != before.Pixel(x, row.y) ? 1 : 0;
+  EXPECT_GT(changed, after.Width() / 2);
+  EXPECT_EQ(figure_.Parameters()[PARAM_HASH].value, 0.25L);
+  EXPECT_FALSE(window_->CollectsKeys());
+}
+
 TEST_F(TraceWindowTest, ClearTracesEmptiesTheList) {
   window_->Traces().push_back(Trace(0, 1, 10));
   window_->ClearTraces();
