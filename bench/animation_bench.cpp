@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "figure/BaseFigure.h"
-#include "figure/StepCodes.h"
+#include "bench/FigureRounds.h"
 #include "figwin/AnimationLoop.h"
 
 namespace {
@@ -19,35 +18,6 @@ class MovingFigure : public BaseFigure {
     return Points().AddPlanePoint({step.reals[0] + shift, step.reals[1]}, 1, -1) < 0 ? 4 : 0;
   }
 };
-
-ConstructionStep MakeStep(StepCode code, short a0 = -1, short a1 = -1, short a2 = -1, const char* text = "") {
-  ConstructionStep step;
-  NewConstructionStep(step, code, a0, a1, a2, 0, 0, 0);
-  SetStepTextPiece(step, 0, text);
-  return step;
-}
-
-void BuildFigure(MovingFigure& figure, int rounds) {
-  for (int k = 0; k < rounds; ++k) {
-    const short first = static_cast<short>(figure.Points().LastPoint() + 1);
-    ConstructionStep point = MakeStep(STEP_FREE_POINT);
-    point.reals[0] = std::cos(Real{0.37} * k) * 10;
-    point.reals[1] = std::sin(Real{0.37} * k) * 10;
-    figure.ExecuteNewStep(point);
-    ConstructionStep triangle = MakeStep(STEP_TRIANGLE_SSS);
-    SetStepTextPiece(triangle, 0, "3");
-    SetStepTextPiece(triangle, 1, "4");
-    SetStepTextPiece(triangle, 2, "5");
-    figure.ExecuteNewStep(triangle);
-    const short circle = static_cast<short>(figure.Objects().circles.Last() + 1);
-    const short segment = static_cast<short>(figure.Objects().segments.Last() + 1);
-    figure.ExecuteNewStep(MakeStep(STEP_CIRCLE_CENTRE_POINT, first, static_cast<short>(first + 1)));
-    figure.ExecuteNewStep(MakeStep(STEP_SEGMENTS, first, static_cast<short>(first + 2)));
-    figure.ExecuteNewStep(MakeStep(STEP_POINT_ON_SEGMENT, first, static_cast<short>(first + 2), segment, "0.25"));
-    figure.ExecuteNewStep(MakeStep(STEP_POINT_ON_CIRCLE_AT_ANGLE, first, static_cast<short>(first + 1), circle, "30"));
-    figure.ExecuteNewStep(MakeStep(STEP_RAYS, static_cast<short>(first + 1), static_cast<short>(first + 3)));
-  }
-}
 
 // The loop's host without a window: timers always start, no key is ever pressed, frames are not painted.
 class UnpaintedHost : public AnimationHost {
@@ -74,7 +44,7 @@ class UnpaintedHost : public AnimationHost {
 
 void BM_AnimationFrames(benchmark::State& state) {
   MovingFigure figure;
-  BuildFigure(figure, static_cast<int>(state.range(0)));
+  BuildFigureRounds(figure, static_cast<int>(state.range(0)));
   UnpaintedHost host(figure);
   AnimationLoop loop(host);
   loop.Start(PARAM_HASH, 0, false, 0);

@@ -9,10 +9,8 @@
 #include "docwin/Palette.h"
 #include "figure/FigureModel.h"
 #include "figure/StepCodes.h"
-#include "figwin/TKest09Win.h"
 #include "platform/Keys.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "tests/support/TempDir.h"
+#include "tests/figwin/FigureWindowFixture.h"
 
 namespace {
 
@@ -41,31 +39,13 @@ class SlidingPointFigure : public FigureModel, public AnimatedFigure {
   bool vShape = false;  // x = 10 - 40 |# - 1/2|: out, in, out, in, out of the view as # runs from 0 to 1
 };
 
-class FigureWindowTest : public ::testing::Test {
+class FigureWindowTest : public FigureWindowFixture {
  protected:
-  void SetUp() override {
-    SetCurrentBackend(&backend_);
-    window_ = std::make_unique<TKest09Win>(nullptr, "lik");
-    window_->Create();
-    window_->SetFrame({0, 0, 400, 400});
-    window_->Show();
-    window_->PaintPicture();
-    window_->GetView().SetViewCentre(0, 0, 5);
-    window_->RecomputeView();
-  }
-  void TearDown() override {
-    if (window_->IsCreated()) window_->Destroy();
-    window_.reset();
-    SetCurrentBackend(nullptr);
-  }
   void Key(int key) {
     backend_.PressKey(*window_, key, 0, key == ' ' ? ' ' : key + ('a' - 'A'));
     backend_.ProcessEvents();
   }
 
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::unique_ptr<TKest09Win> window_;
   SlidingPointFigure figure_;
 };
 

@@ -10,29 +10,12 @@
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointDrawingValueTexts.h"
 #include "figwin/PointScreenHelpers.h"
-#include "figwin/TKest09Win.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "tests/support/TempDir.h"
+#include "tests/figwin/FigureWindowFixture.h"
 
 namespace {
 
-class PointDrawingTest : public ::testing::Test {
+class PointDrawingTest : public FigureWindowFixture {
  protected:
-  void SetUp() override {
-    SetCurrentBackend(&backend_);
-    window_ = std::make_unique<TKest09Win>(nullptr, "lik");
-    window_->Create();
-    window_->SetFrame({0, 0, 400, 400});
-    window_->Show();
-    window_->PaintPicture();
-    window_->GetView().SetViewCentre(0, 0, 5);
-    window_->RecomputeView();
-  }
-  void TearDown() override {
-    window_->Destroy();
-    window_.reset();
-    SetCurrentBackend(nullptr);
-  }
   PointLayer Layer() { return PointLayer{*window_, figure_.Points()}; }
   int AddPoint(Real x, Real y, int label) {
     figure_.Points().AddPlanePoint({x, y}, 0, label);
@@ -46,9 +29,16 @@ class PointDrawingTest : public ::testing::Test {
     return p;
   }
 
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::unique_ptr<TKest09Win> window_;
+  // Point i drawn once (which stores its label box); returns the box's top-left on the screen.
+  DevicePoint DrawnLabelCorner(int i) {
+    RecordingDeviceContext dc;
+    PointLayer layer = Layer();
+    DrawPoints(layer, dc, -1, 0);
+    const PointLabelRecord& label = figure_.Points().LabelRecord(i);
+    const DevicePoint p = Screen(i);
+    return {p.x + label.boxLeft, p.y + label.boxTop};
+  }
+
   FigureModel figure_;
 };
 
@@ -112,13 +102,11 @@ TEST_F(PointDrawingTest, HiddenLabelWithoutMarkerDrawsNothing) {
 
 TEST_F(PointDrawingTest, LabelFoundOnlyStrictlyInsideItsBox) {
   const int a = AddPoint(0, 0, 0);
-  RecordingDeviceContext dc;
+  const DevicePoint corner = DrawnLabelCorner(a);
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0);
   const PointLabelRecord& label = figure_.Points().LabelRecord(a);
-  const DevicePoint p = Screen(a);
-  const int left = p.x + label.boxLeft;
-  const int top = p.y + label.boxTop;
+  const int left = corner.x;
+  const int top = corner.y;
   DeviceRect box;
   EXPECT_EQ(FindLabelAt(layer, {left + 1, top + 1}, box), a);
   EXPECT_EQ(box.left, left);
@@ -131,12 +119,10 @@ TEST_F(PointDrawingTest, LabelFoundOnlyStrictlyInsideItsBox) {
 // A label dragged 10 pixels right has its offset raised by 10, in later drawings and in the PiCTeX coordinates.
 TEST_F(PointDrawingTest, LabelDragMovesTheOffsetInPixelsAndWorldUnits) {
   const int a = AddPoint(0, 0, 0);
-  RecordingDeviceContext dc;
+  const DevicePoint corner = DrawnLabelCorner(a);
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0);
   const PointLabelRecord& label = figure_.Points().LabelRecord(a);
-  const DevicePoint p = Screen(a);
-  const DevicePoint grab{p.x + label.boxLeft + 2, p.y + label.boxTop + 2};
+  const DevicePoint grab{corner.x + 2, corner.y + 2};
   const std::string before = PointCoordinatesText(layer, a, false, true, false);
   backend_.PressMouse(*window_, grab.x, grab.y);
   backend_.ProcessEvents();
