@@ -15,3 +15,14 @@ inline constexpr int kValueTextColourSlot = 13;
 bool DeriveContrastColor(TPreWin& window, int16_t& lastSeen);
 // When the slot holds the background's colour it moves one palette step up, or down from the last colour.
 void AvoidBackgroundColor(TPreWin& window, int slot);
+
+// What a figure window redraws after the colour picker changed a slot: slot 0 the background (and slot 2 follows
+// slot 1), slot 1 slot 2, slot 2 the labels and texts (slot 13 keeps off the background when there are measure
+// texts), slots 3 (axes) and 7 (grid) the figure. Other slots are not the figure's: handled stays false.
+struct ColourSlotRefresh {
+  bool handled = false;
+  bool background = false;
+  bool figure = false;
+  bool labels = false;
+};
+ColourSlotRefresh FigureColourSlotChanged(TPreWin& window, int slot, bool hasMeasureTexts, int16_t& lastSeen);

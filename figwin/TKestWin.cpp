@@ -1,5 +1,7 @@
 #include "figwin/TKestWin.h"
 
+#include "figwin/PointDrawingColours.h"
+
 TKestWin::TKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {
   SetPendingKeySource(&keyQueue_);
 }
@@ -53,6 +55,17 @@ bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNo
 bool TKestWin::RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
                                 std::function<void()> finished) {
   return animation_.Run(figure, p, mode, stopAt, stopValue, std::move(finished));
+}
+
+void TKestWin::ColorSlotChanged(int32_t refreshKind) {
+  const ColourSlotRefresh refresh =
+      FigureColourSlotChanged(*this, refreshKind, !valueTexts_.empty(), lastFigureColour_);
+  if (!refresh.handled || refreshKind == kBackgroundColourSlot) TFuncWin::ColorSlotChanged(refreshKind);
+  if (!refresh.handled) return;
+  if (refresh.background) InvalidateLayer(2);
+  if (refresh.figure) InvalidateLayer(1);
+  if (refresh.labels) InvalidateLayer(0);
+  Invalidate();
 }
 
 void TKestWin::OnTimer(int id) {

@@ -37,6 +37,9 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   int TextLineHeight() const { return textLineHeight_; }
   void SetTextLineHeight(int height) { textLineHeight_ = height; }
 
+  // The picker changed colour slot `refreshKind` of the figure: the layers that show it are redrawn.
+  void ColorSlotChanged(int32_t refreshKind) override;
+
  protected:
   void OnTimer(int id) override;
   void CleanupWindow() override;
@@ -50,4 +53,5 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   WindowAnimation animation_{*this};
   TextList valueTexts_;
   int textLineHeight_ = 1;
+  int16_t lastFigureColour_ = -1;
 };

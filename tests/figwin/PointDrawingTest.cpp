@@ -282,4 +282,28 @@ TEST_F(PointDrawingTest, ColourSlotsKeepOffEachOther) {
   }
 }
 
+TEST_F(PointDrawingTest, ColourSlotReactionsOfTheFigure) {
+  int16_t lastSeen = window_->ColorSlotAt(kFigureColourSlot).index;
+  window_->ColorSlotAt(kBackgroundColourSlot).index = 9;
+  window_->ColorSlotAt(kValueTextColourSlot).index = 9;
+  // Background colour chosen for the texts of a figure without measure texts: nothing moves.
+  ColourSlotRefresh r = FigureColourSlotChanged(*window_, kTextColourSlot, false, lastSeen);
+  EXPECT_TRUE(r.handled);
+  EXPECT_FALSE(r.labels);
+  EXPECT_EQ(window_->ColorSlotAt(kValueTextColourSlot).index, 9);
+  r = FigureColourSlotChanged(*window_, kTextColourSlot, true, lastSeen);
+  EXPECT_TRUE(r.labels);
+  EXPECT_EQ(window_->ColorSlotAt(kValueTextColourSlot).index, 10);
+  r = FigureColourSlotChanged(*window_, kBackgroundColourSlot, false, lastSeen);
+  EXPECT_TRUE(r.background);
+  EXPECT_FALSE(r.labels);  // slot 1 did not change since it was last seen
+  EXPECT_TRUE(FigureColourSlotChanged(*window_, 7, false, lastSeen).figure);
+  EXPECT_FALSE(FigureColourSlotChanged(*window_, 5, false, lastSeen).handled);
+  // Through the window: the picker's report of slot 2 with a measure text.
+  window_->ValueTexts().push_back(TextItem{});
+  window_->ColorSlotAt(kValueTextColourSlot).index = 9;
+  window_->ColorSlotChanged(kTextColourSlot);
+  EXPECT_EQ(window_->ColorSlotAt(kValueTextColourSlot).index, 10);
+}
+
 }  // namespace
