@@ -13,6 +13,8 @@
 #include "docwin/SettingsHeader.h"
 #include "draw/TOAKWint.h"
 #include "platform/Dialog.h"
+#include "platform/EmfPlayer.h"
+#include "platform/EmfWriter.h"
 #include "platform/FontDialog.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
@@ -352,6 +354,32 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 255));
   EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Transparent);  // no coloured background in metafiles
   EXPECT_TRUE(emf.RecordsOf(DrawKind::FillRect).empty());
+}
+
+TEST_F(TextWinTest, TurnedTextsKeepTheirAngleInAMetafile) {
+  Place({20, 20}, "ravno");
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "30").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({100, 60}));
+  PenOutput metafile;
+  metafile.metafile = true;
+  window_->SetPenOutput(metafile);
+  const DeviceCaps screen = RecordingDeviceContext::DefaultCaps();
+  // 200 x 100 pixels of the screen, in hundredths of a millimetre.
+  EmfWriter writer(screen, {0, 0, 200 * screen.horzSizeMm * 100 / screen.horzRes,
+                            100 * screen.vertSizeMm * 100 / screen.vertRes}, "");
+  window_->DrawTexts(writer, 0);
+  const std::optional<EmfPicture> picture = EmfPicture::FromBytes(writer.Finish());
+  ASSERT_TRUE(picture.has_value());
+  RecordingDeviceContext played;
+  PlayMetafile(*picture, played, {0, 0, 200, 100});
+  const auto texts = played.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "ravno");
+  EXPECT_EQ(texts[0].font.escapement, 0);
+  EXPECT_EQ(texts[1].text, "koso");
+  EXPECT_EQ(texts[1].font.escapement, 300);
+  EXPECT_NEAR(texts[1].points[0].x, 100, 2);
+  EXPECT_NEAR(texts[1].points[0].y, 60, 2);
 }
 
 TEST_F(TextWinTest, DraggingMovesTheTextAndADropOutsideLeavesIt) {
