@@ -395,21 +395,21 @@ TEST_F(TextWinTest, DraggingMovesTheTextAndADropOutsideLeavesIt) {
 
   EXPECT_FALSE(window_->DragText({10, 10}));
 
-  backend_.PressMouse(*window_, 110, 55);
-  backend_.ProcessEvents();
-  backend_.MoveMouse(*window_, 130, 75);
-  backend_.ReleaseMouse(*window_, 130, 75);
-  ASSERT_TRUE(window_->DragText({110, 55}));
+  // The user presses at `from`, drags and lets go at `to`.
+  const auto drag = [&](DevicePoint from, DevicePoint to) {
+    backend_.PressMouse(*window_, from.x, from.y);
+    backend_.ProcessEvents();
+    backend_.MoveMouse(*window_, to.x, to.y);
+    backend_.ReleaseMouse(*window_, to.x, to.y);
+    return window_->DragText(from);
+  };
+  ASSERT_TRUE(drag({110, 55}, {130, 75}));
   EXPECT_EQ(window_->Texts()[0].leftX, 1);
   EXPECT_EQ(window_->Texts()[0].topY, -1);
   EXPECT_TRUE(window_->IsModified());
 
   window_->ClearModified();
-  backend_.PressMouse(*window_, 130, 75);
-  backend_.ProcessEvents();
-  backend_.MoveMouse(*window_, 5, 75);
-  backend_.ReleaseMouse(*window_, 5, 75);
-  ASSERT_TRUE(window_->DragText({130, 75}));
+  ASSERT_TRUE(drag({130, 75}, {5, 75}));  // the corner would land left of the picture
   EXPECT_EQ(window_->Texts()[0].leftX, 1);
   EXPECT_EQ(window_->Texts()[0].topY, -1);
   EXPECT_FALSE(window_->IsModified());
