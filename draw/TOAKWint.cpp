@@ -105,7 +105,9 @@ void TOAKWint::DrawTexts(DeviceContext& dc, int backgroundSlot) {
 
 void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef background) {
   const PenOutput& output = GetPenOutput();
-  const bool monochrome = output.printing && !output.colorPrinter;
+  // The printing code sets the pens' output or the document's printing flag; the page knows its colours.
+  const bool printing = output.printing || Printing();
+  const bool monochrome = printing && (!output.colorPrinter || !dc.Caps().color);
   dc.SetTextColor(monochrome ? MakeRgb(0, 0, 0) : stored.colour);
   const bool opaque = stored.transparent == 0 && (!output.metafile || ColoredBackground());
   dc.SetBackgroundMode(opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
@@ -113,7 +115,7 @@ void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef backgro
   const int points = std::abs(static_cast<int>(stored.pointSize));
   if (output.metafile) {
     font.height = -(points * output.metafileMultiplier);
-  } else if (output.printing) {
+  } else if (printing) {
     font.height = -(points * dc.Caps().logPixelsY / 72);
   }
   dc.SetFont(font);
@@ -123,7 +125,7 @@ void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef backgro
   const DeviceSize extent = dc.TextExtent(item.text);
   const View& view = GetView();
   DevicePoint position{view.WorldToScreenX(item.leftX), view.WorldToScreenY(item.topY)};
-  if (output.printing) {
+  if (printing) {
     position = {view.WorldToScreenX((item.leftX + item.rightX) / 2) - extent.width / 2,
                 view.WorldToScreenY((item.bottomY + item.topY) / 2) - extent.height / 2};
   }
@@ -141,7 +143,7 @@ void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef backgro
       dc.TextOut(position.x, position.y, item.text);
     }
   }
-  if (!output.printing) {
+  if (!printing) {
     stored.rightX = view.ScreenToWorldX(position.x + extent.width);
     stored.bottomY = view.ScreenToWorldY(position.y + extent.height);
   }

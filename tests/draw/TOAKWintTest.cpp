@@ -342,6 +342,17 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   EXPECT_EQ(texts[0].points[0].x, centreX - 5 * (printerEm / 2) / 2);
   EXPECT_EQ(window_->Texts()[0].rightX, measured.rightX);  // printing does not measure
 
+  // The document's printing flag alone, on a colour page: the text keeps its colour.
+  window_->SetPenOutput(PenOutput{});
+  window_->SetPrinting(true);
+  RecordingDeviceContext colourPage(RecordingDeviceContext::PrinterCaps(150, true));
+  window_->DrawTexts(colourPage, 0);
+  texts = colourPage.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.height, -printerEm);
+  EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 255));
+  window_->SetPrinting(false);
+
   PenOutput metafile;
   metafile.metafile = true;
   metafile.metafileMultiplier = 9;
