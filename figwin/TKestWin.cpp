@@ -1,6 +1,8 @@
 #include "figwin/TKestWin.h"
 
 #include "figwin/PointDrawingColours.h"
+#include "figwin/PointScreenHelpers.h"
+#include "platform/Dialog.h"
 
 TKestWin::TKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {
   SetPendingKeySource(&keyQueue_);
@@ -55,6 +57,21 @@ bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNo
 bool TKestWin::RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
                                 std::function<void()> finished) {
   return animation_.Run(figure, p, mode, stopAt, stopValue, std::move(finished));
+}
+
+void TKestWin::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
+  if (anchorPoints_ == nullptr) {
+    TFuncWin::FillAnchorList(dialog, listId, currentAnchor);
+    return;
+  }
+  const AnchorList list = ::FillAnchorList(*anchorPoints_, currentAnchor);
+  dialog.ClearList(listId);
+  std::vector<int16_t>& table = AnchorTable();
+  for (std::size_t row = 0; row < list.labels.size(); ++row) {
+    dialog.AddListItem(listId, list.labels[row]);
+    if (row < table.size()) table[row] = static_cast<int16_t>(list.points[row]);
+  }
+  if (list.selected >= 0) dialog.SelectListItem(listId, list.selected);
 }
 
 void TKestWin::ColorSlotChanged(int32_t refreshKind) {

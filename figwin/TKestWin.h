@@ -37,6 +37,14 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   int TextLineHeight() const { return textLineHeight_; }
   void SetTextLineHeight(int height) { textLineHeight_ = height; }
 
+  // The figure's point tables for the anchor list of the free-text dialog (not owned; none: the free-text
+  // layer's empty list). Texts can be anchored to points while there are tables.
+  void SetAnchorPoints(const PointTables* points) {
+    anchorPoints_ = points;
+    anchorsAvailable = points != nullptr;
+  }
+  // The labels of the alive points in point order; the anchor table maps each line to its point.
+  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override;
   // The picker changed colour slot `refreshKind` of the figure: the layers that show it are redrawn.
   void ColorSlotChanged(int32_t refreshKind) override;
 
@@ -54,4 +62,5 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   TextList valueTexts_;
   int textLineHeight_ = 1;
   int16_t lastFigureColour_ = -1;
+  const PointTables* anchorPoints_ = nullptr;
 };

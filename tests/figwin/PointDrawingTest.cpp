@@ -4,6 +4,7 @@
 #include <string>
 
 #include "docwin/Palette.h"
+#include "draw/TTextDlg.h"
 #include "figure/FigureModel.h"
 #include "figure/LabelCode.h"
 #include "figwin/PointDrawing.h"
@@ -165,6 +166,24 @@ TEST_F(PointDrawingTest, ToggleLabelAdvancesTheMarkerOfAHiddenLabel) {
   EXPECT_EQ(figure_.Points().LabelRecord(a).shown, 1);
   EXPECT_EQ(figure_.Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND + 1);
   EXPECT_EQ(ToggleLabelAt(layer, {p.x + 4, p.y}), -1);
+}
+
+TEST_F(PointDrawingTest, TextDialogListsThePointsAsAnchors) {
+  AddPoint(0, 0, 0);
+  AddPoint(1, 0, 1);
+  AddPoint(2, 0, 2);
+  figure_.Points().SetAlive(1, false);
+  window_->SetAnchorPoints(&figure_.Points());
+  TextItem item;
+  item.anchor = 2;
+  TTextDlg dialog(*window_, item);
+  backend_.QueueDialog(DialogScript().Press(2));
+  dialog.Execute();
+  ASSERT_FALSE(backend_.Dialogs().empty());
+  const HeadlessControl& list = backend_.Dialogs().back().shown.at(299);
+  EXPECT_EQ(list.items, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_EQ(window_->AnchorTable()[1], 2);
 }
 
 TEST(PointScreenHelpers, CoordinateTextStaysInsideTheWindow) {
