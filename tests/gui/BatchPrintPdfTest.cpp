@@ -54,7 +54,7 @@ class TBandDocWin : public TOAKWin {
   std::unique_ptr<TOAKWin> MakeBatchDocument() override { return std::make_unique<TBandDocWin>(nullptr, "pruga"); }
 };
 
-std::string Run(const std::string& command, int& status) {
+std::string RunCommand(const std::string& command, int& status) {
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -126,12 +126,12 @@ TEST_F(BatchPrintPdf, ThreeDocumentsOnOnePageWhileThePrintingWindowKeepsItsOwn) 
   EXPECT_EQ(window.DocumentPath(), ownPath);
 
   int status = 0;
-  const std::string info = Run("pdfinfo '" + printer.pdfPath + "' 2>&1", status);
+  const std::string info = RunCommand("pdfinfo '" + printer.pdfPath + "' 2>&1", status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
 
   const std::string prefix = folders_.Dir().File("seite");
-  const std::string raster = Run("pdftoppm -r 30 -singlefile '" + printer.pdfPath + "' '" + prefix + "' 2>&1", status);
+  const std::string raster = RunCommand("pdftoppm -r 30 -singlefile '" + printer.pdfPath + "' '" + prefix + "' 2>&1", status);
   ASSERT_EQ(status, 0) << raster;
   int width = 0, height = 0;
   const std::vector<uint32_t> pixels = ReadPpm(prefix + ".ppm", width, height);
