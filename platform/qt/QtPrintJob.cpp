@@ -3,7 +3,6 @@
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtText.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -34,7 +33,7 @@ class QtPrintJob : public PrintJob {
   QtPrintJob(const PrinterSettings& settings) : printer_(QPrinter::HighResolution) {
     if (!settings.pdfPath.empty()) {
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(settings.pdfPath)));
+      printer_.setOutputFileName(PathToQt(settings.pdfPath));
     } else {
       printer_.setOutputFormat(QPrinter::NativeFormat);
       if (!settings.printerName.empty()) printer_.setPrinterName(ToQt(settings.printerName));
