@@ -142,7 +142,8 @@ constexpr HistoryNotationResult CompileHistoryNotation(std::string_view notation
 template <std::size_t N>
 struct HistoryNotationText {
   char text[N] = {};
-  consteval HistoryNotationText(const char (&notation)[N]) {  // NOLINT: implicit, for the template argument
+  // Implicit, so that a string literal is the template argument.
+  consteval HistoryNotationText(const char (&notation)[N]) {
     for (std::size_t i = 0; i < N; ++i) text[i] = notation[i];
   }
   constexpr std::string_view View() const { return {text, N - 1}; }
