@@ -330,7 +330,7 @@ std::vector<std::string> TOAKWin::AskBatchPaths() {
 
 void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
   for (const BatchFailure& failure : failures) {
-    const std::string name = Utf8ToCp1250(FileTitleOf(failure.path));
+    const std::string name = PathToCp1250(FileTitleOf(failure.path));
     ErrorBox(failure.status, name.c_str());
   }
 }

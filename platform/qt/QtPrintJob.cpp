@@ -5,7 +5,6 @@
 #include "platform/qt/QtWindow.h"
 #include "platform/Window.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
@@ -17,7 +16,7 @@ namespace {
 void ApplyPrinterSettings(QPrinter& printer, const PrinterSettings& settings) {
   if (!settings.pdfPath.empty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(settings.pdfPath)));
+    printer.setOutputFileName(PathToQt(settings.pdfPath));
   } else {
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!settings.printerName.empty()) printer.setPrinterName(ToQt(settings.printerName));
@@ -32,7 +31,7 @@ void ApplyPrinterSettings(QPrinter& printer, const PrinterSettings& settings) {
 
 void TakePrinterSettings(const QPrinter& printer, PrinterSettings& settings) {
   if (printer.outputFormat() == QPrinter::PdfFormat) {
-    settings.pdfPath = QFile::encodeName(printer.outputFileName()).toStdString();
+    settings.pdfPath = PathFromQt(printer.outputFileName());
     settings.printerName.clear();
   } else {
     settings.pdfPath.clear();
