@@ -127,6 +127,7 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   const DeviceCaps& PrinterMetrics() const { return printerMetrics_; }
   // The printer's extra pen width (added to every pen on paper).
   int16_t PrinterPenWidth() const { return printerPenWidth_; }
+  void SetPrinterPenWidth(int16_t width) { printerPenWidth_ = width; }
 
   // The files of a batch: the save question, the number of files (1 to 12, else message 17) and one open
   // dialog per file (cancel stops asking). Empty when the user gave none.
