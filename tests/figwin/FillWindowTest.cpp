@@ -180,7 +180,7 @@ TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
   const std::vector<Point2> triangle = {{-4, -4}, {-1, -4}, {-2.5L, -1}};
   EXPECT_TRUE(window_->FillWorldPolygon(dc, triangle, 7, true, 1));
   const std::vector<Point2> around = {{-50, 2}, {50, 2}, {50, 50}, {-50, 50}};
-  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 0, true, 0));
+  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 9, true, 0));
   window_->FillCircleRegion(dc, {2, -2}, {3, -2}, 360, -1, 11, 0);
   window_->FillCircleRegion(dc, {2, 0}, {3, 0}, 90, -1, 12, 0);
   EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
