@@ -59,31 +59,30 @@ ArcInView CutArcToView(const View& view, Point2 Z, Point2 S, Real angle) {
     if (a < 0) a += 2 * PI;
     points.push_back({P, a});
   };
+  // The circle's meetings with the lines of the box's edges, strictly between the other two edges: the
+  // horizontal edges (fixed y) first, then the vertical ones (fixed x).
   const Real r2 = r * r;
-  // The circle's meetings with the horizontal edges, then with the vertical ones, strictly between the other two.
-  for (Real y : {box.ymax, box.ymin}) {
-    const Real d = y - Z.y;
-    if (r2 - d * d > EPS_ZERO) {
-      const Real h = std::sqrt(r2 - d * d);
-      for (Real x : {Z.x + h, Z.x - h}) {
-        if (box.xmin < x && x < box.xmax) collect({x, y});
-      }
+  auto meetEdge = [&](bool horizontal, Real edge) {
+    const Real d = edge - (horizontal ? Z.y : Z.x);
+    if (!(r2 - d * d > EPS_ZERO)) return;
+    const Real h = std::sqrt(r2 - d * d);
+    const Real centre = horizontal ? Z.x : Z.y;
+    const Real low = horizontal ? box.xmin : box.ymin;
+    const Real high = horizontal ? box.xmax : box.ymax;
+    for (Real along : {centre + h, centre - h}) {
+      if (low < along && along < high) collect(horizontal ? Point2{along, edge} : Point2{edge, along});
     }
-  }
-  for (Real x : {box.xmin, box.xmax}) {
-    const Real d = x - Z.x;
-    if (r2 - d * d > EPS_ZERO) {
-      const Real h = std::sqrt(r2 - d * d);
-      for (Real y : {Z.y + h, Z.y - h}) {
-        if (box.ymin < y && y < box.ymax) collect({x, y});
-      }
-    }
-  }
+  };
+  meetEdge(true, box.ymax);
+  meetEdge(true, box.ymin);
+  meetEdge(false, box.xmin);
+  meetEdge(false, box.xmax);
   const bool crossed = !points.empty();
   const bool startInside = StrictlyInside(box, S);
   if (startInside) points.push_back({S, 0});
   if (StrictlyInside(box, E)) points.push_back({E, angle});
-  std::stable_sort(points.begin(), points.end(), [](const ArcPoint& a, const ArcPoint& b) { return a.angle < b.angle; });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const ArcPoint& a, const ArcPoint& b) { return a.angle < b.angle; });
 
   if (startInside && arc.full && points.size() > 2) {
     // The piece through S is one piece: it starts at the last crossing before S (reached again at the end),

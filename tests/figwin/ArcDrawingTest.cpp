@@ -6,7 +6,6 @@
 
 #include "figwin/ArcSampling.h"
 #include "kernel/Constants.h"
-#include "tests/draw/ExternalReaders.h"
 #include "tests/figwin/FillTestWindow.h"
 
 namespace {
@@ -106,16 +105,7 @@ TEST_F(FillWindowTest, SvgArcsValidateAndAFullTurnIsACircle) {
   EXPECT_EQ(Occurrences(svg, "<path"), 3u);
   // The clockwise quarter from (0, -1) is written counter-clockwise from (-1, 0): M 200,250 to 250,300.
   EXPECT_NE(svg.find("M 200,250 a50,50 0  0,0  50,50"), std::string::npos) << svg;
-  const std::filesystem::path kept = export_check::WriteExport("arcs.svg", svg);
-  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
-  const std::filesystem::path copy = export_check::WriteExport("arcs-doctype.svg", export_check::WithSvgDoctype(svg));
-  const std::filesystem::path log = export_check::ExportFolder() / "arcs-xmllint.log";
-  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
-      << export_check::ReadText(log);
-  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
-  const std::filesystem::path png = export_check::ExportFolder() / "arcs.png";
-  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + kept.string() + "'", log))
-      << export_check::ReadText(log);
+  ExpectSvgValidates("arcs", svg);
 }
 
 // Pen arcs of widths 1, 2 and 3 and a circle over the edge in a PiCTeX file, compiled by a TeX engine.
@@ -134,21 +124,6 @@ class PictexArcTest : public FillWindowTest {
     return export_check::ReadText(path);
   }
 
-  void ExpectCompiles(const std::string& name, const std::string& text, const std::string& engine,
-                      const std::string& driver) {
-    if (!export_check::ToolInstalled(engine)) GTEST_SKIP() << engine << " is not installed (texlive-pictures)";
-    const std::filesystem::path folder = export_check::ExportFolder();
-    export_check::WriteExport(name + ".tex", text);
-    export_check::WriteExport(name + "-driver.tex", driver);
-    const std::filesystem::path texHome = folder / "texhome";
-    std::filesystem::create_directories(texHome);
-    const std::filesystem::path log = folder / (name + "-run.log");
-    EXPECT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
-                                      texHome.string() + "' " + engine + " -interaction=nonstopmode -halt-on-error " +
-                                      name + "-driver.tex",
-                                  log))
-        << export_check::ReadText(log);
-  }
 };
 
 TEST_F(PictexArcTest, PenWidthsSwitchThePlotSymbolAndBack) {
@@ -164,12 +139,12 @@ TEST_F(PictexArcTest, PenWidthsSwitchThePlotSymbolAndBack) {
   EXPECT_LT(half, five);
   EXPECT_NE(text.find("\\setplotsymbol({\\tenrm .})"), std::string::npos);
   EXPECT_EQ(Occurrences(text, "\\circulararc"), 4u);  // the circle over the edge is one piece
-  ExpectCompiles("pen-arcs-tex", text, "tex", "\\input pen-arcs-tex.tex\n\\bye\n");
+  ExpectTexCompiles("pen-arcs-tex", text, "tex", "\\input pen-arcs-tex.tex\n\\bye\n");
 }
 
 TEST_F(PictexArcTest, LatexKnowsTheLargerPlotSymbols) {
   const std::string text = ExportPenArcs("pen-arcs-latex", 252);
-  ExpectCompiles("pen-arcs-latex", text, "latex",
+  ExpectTexCompiles("pen-arcs-latex", text, "latex",
                  "\\documentclass{article}\n\\begin{document}\n\\input{pen-arcs-latex.tex}\n\\box1\n"
                  "\\end{document}\n");
 }

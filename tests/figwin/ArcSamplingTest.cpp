@@ -9,16 +9,10 @@
 #include "figwin/ArcClip.h"
 #include "figwin/ArcSampling.h"
 #include "kernel/Constants.h"
+#include "tests/figwin/FillTestWindow.h"
 
 namespace {
 
-// [-5, 5] x [-5, 5] on 500 x 500 pixels: 0.02 world units per pixel.
-View StandardView() {
-  View view;
-  view.SetPicture(500, 500);
-  view.Recompute();
-  return view;
-}
 
 Real Length(Point2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 

@@ -8,15 +8,10 @@
 #include "figwin/ArcSampling.h"
 #include "figwin/FillGeometry.h"
 #include "kernel/Constants.h"
+#include "tests/figwin/FillTestWindow.h"
 
 namespace {
 
-View StandardView() {
-  View view;
-  view.SetPicture(500, 500);
-  view.Recompute();
-  return view;
-}
 
 Real Distance(Point2 a, Point2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

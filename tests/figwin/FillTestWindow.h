@@ -3,13 +3,56 @@
 // world units per pixel), and its figure points are a plain array the test fills.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "figwin/TFillWin.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "tests/draw/ExternalReaders.h"
 #include "tests/support/TempDir.h"
+
+// [-5, 5] x [-5, 5] on 500 x 500 pixels: 0.02 world units per pixel.
+inline View StandardView() {
+  View view;
+  view.SetPicture(500, 500);
+  view.Recompute();
+  return view;
+}
+
+// The exported SVG kept as <build>/exports/<name>.svg, valid SVG 1.1 for xmllint and drawn by rsvg-convert.
+inline void ExpectSvgValidates(const std::string& name, const std::string& svg) {
+  const std::filesystem::path kept = export_check::WriteExport(name + ".svg", svg);
+  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
+  const std::filesystem::path copy =
+      export_check::WriteExport(name + "-doctype.svg", export_check::WithSvgDoctype(svg));
+  const std::filesystem::path log = export_check::ExportFolder() / (name + "-check.log");
+  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
+      << export_check::ReadText(log);
+  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  const std::filesystem::path png = export_check::ExportFolder() / (name + ".png");
+  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + kept.string() + "'", log))
+      << export_check::ReadText(log);
+}
+
+// The PiCTeX text kept as <build>/exports/<name>.tex and compiled by `engine` through `driver`
+// (<name>-driver.tex).
+inline void ExpectTexCompiles(const std::string& name, const std::string& text, const std::string& engine,
+                              const std::string& driver) {
+  if (!export_check::ToolInstalled(engine)) GTEST_SKIP() << engine << " is not installed (texlive-pictures)";
+  const std::filesystem::path folder = export_check::ExportFolder();
+  export_check::WriteExport(name + ".tex", text);
+  export_check::WriteExport(name + "-driver.tex", driver);
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::filesystem::path log = folder / (name + "-run.log");
+  EXPECT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                                    texHome.string() + "' " + engine + " -interaction=nonstopmode -halt-on-error " +
+                                    name + "-driver.tex",
+                                log))
+      << export_check::ReadText(log);
+}
 
 class TTestFillWin : public TFillWin {
  public:

@@ -7,7 +7,6 @@
 
 #include "docwin/Palette.h"
 #include "figwin/FillCommandIds.h"
-#include "tests/draw/ExternalReaders.h"
 #include "tests/figwin/FillTestWindow.h"
 
 namespace {
@@ -161,16 +160,7 @@ TEST_F(FillWindowTest, SvgFillsValidateAndRender) {
   for (const char* id : {"fpat000", "fpat005", "fpat006"}) EXPECT_NE(svg.find(id), std::string::npos) << id;
   EXPECT_NE(svg.find("<circle"), std::string::npos);
   EXPECT_NE(svg.find("points=\"0,450 0,500 500,500 500,450\""), std::string::npos);  // cut to the view
-  const std::filesystem::path kept = export_check::WriteExport("fills.svg", svg);
-  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
-  const std::filesystem::path copy = export_check::WriteExport("fills-doctype.svg", export_check::WithSvgDoctype(svg));
-  const std::filesystem::path log = export_check::ExportFolder() / "fills-xmllint.log";
-  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
-      << export_check::ReadText(log);
-  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
-  const std::filesystem::path png = export_check::ExportFolder() / "fills.png";
-  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + kept.string() + "'", log))
-      << export_check::ReadText(log);
+  ExpectSvgValidates("fills", svg);
 }
 
 TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
@@ -192,18 +182,7 @@ TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
     ++shades;
   }
   EXPECT_EQ(shades, 4u);
-  if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
-  const std::filesystem::path folder = export_check::ExportFolder();
-  export_check::WriteExport("fills-pictex.tex", tex);
-  export_check::WriteExport("fills-pictex-driver.tex", "\\input fills-pictex.tex\n\\bye\n");
-  const std::filesystem::path texHome = folder / "texhome";
-  std::filesystem::create_directories(texHome);
-  const std::filesystem::path log = folder / "fills-pictex-run.log";
-  EXPECT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
-                                    texHome.string() + "' tex -interaction=nonstopmode -halt-on-error "
-                                    "fills-pictex-driver.tex",
-                                log))
-      << export_check::ReadText(log);
+  ExpectTexCompiles("fills-pictex", tex, "tex", "\\input fills-pictex.tex\n\\bye\n");
 }
 
 TEST_F(FillWindowTest, HideCommandsToggleAndRepaintTheFigureLayer) {
