@@ -27,7 +27,7 @@ PenStyle ToPenStyle(DevicePenStyle style) {
 
 }  // namespace
 
-TOAKWing::TOAKWing(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TOAKWing::TOAKWing(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 
 TOAKWing::~TOAKWing() = default;
 
