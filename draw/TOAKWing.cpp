@@ -57,7 +57,7 @@ void TOAKWing::PopView() {
 void TOAKWing::SetViewCentre(Real cx, Real cy, Real halfWidth) {
   SyncPicture();
   view_.SetViewCentre(cx, cy, halfWidth);
-  UpdateWorldMarkSizes();
+  RecomputeView();  // deeper layers follow every view change there
   RefreshMenuChecks(false);
   Invalidate();
   SetModified();
@@ -66,7 +66,7 @@ void TOAKWing::SetViewCentre(Real cx, Real cy, Real halfWidth) {
 void TOAKWing::SetViewBox(Real cx, Real cy, Real halfWidth, Real halfHeight, bool exact) {
   SyncPicture();
   view_.SetViewBox(cx, cy, halfWidth, halfHeight, exact);
-  UpdateWorldMarkSizes();
+  RecomputeView();
   RefreshMenuChecks(false);
   Invalidate();
   SetModified();
