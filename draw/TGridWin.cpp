@@ -5,11 +5,18 @@
 
 TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 
-TGridWin::~TGridWin() {
+TGridWin::~TGridWin() { DestroyDialogs(); }
+
+void TGridWin::DestroyDialogs() {
   if (gridDialog_ != nullptr) gridDialog_->Destroy();
   gridDialog_.reset();
   if (viewDialog_ != nullptr) viewDialog_->Destroy();
   viewDialog_.reset();
+}
+
+void TGridWin::CleanupWindow() {
+  DestroyDialogs();
+  TOAKWing::CleanupWindow();
 }
 
 CommandTable<TGridWin> TGridWin::Commands() {

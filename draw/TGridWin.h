@@ -44,6 +44,8 @@ class TGridWin : public CommandLayer<TGridWin, TOAKWing> {
 
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
+  // The dialogs go with the window.
+  void CleanupWindow() override;
 
  private:
   void CmZoomOut() { ZoomView(true); }
@@ -55,6 +57,7 @@ class TGridWin : public CommandLayer<TGridWin, TOAKWing> {
   void CmDefaultView();
   void CmGridSettings();
   void CmView();
+  void DestroyDialogs();
 
   std::unique_ptr<TGridDlg> gridDialog_;
   std::unique_ptr<TViewDlg> viewDialog_;

@@ -114,7 +114,10 @@ ColorRef TOAKWing::ContrastingColor(int index) const {
 }
 
 DevicePen TOAKWing::MakePen(const PenSpec& spec) const {
-  const PenChoice choice = ChoosePen(spec, penOutput_);
+  PenOutput output = penOutput_;
+  output.coloredDottedLines = coloredDottedLines;
+  output.dottedLineColor = dottedLineColor;
+  const PenChoice choice = ChoosePen(spec, output);
   const ColorRef color = choice.black ? MakeRgb(0, 0, 0) : ContrastingColor(choice.colorIndex);
   return {ToPenStyle(choice.style), choice.width, color};
 }

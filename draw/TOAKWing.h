@@ -135,6 +135,9 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   // Settings of this layer.
   int16_t thickness = 2;
   bool opaqueLabels = true;
+  // Non-solid pens drawn solid in the dotted-line colour on screen (saved with the documents).
+  bool coloredDottedLines = false;
+  int16_t dottedLineColor = 20;
   bool minusReplacement = false;
   char minusCharacter = static_cast<char>(150);
   Real arrowheadWidthRatio = 1;

@@ -79,7 +79,7 @@ void TOAKWing::RefreshMenuChecks(bool redrawMenuBar) {
   Menu& menu = GetMenu();
   menu.Check(CM_OPAQUE_LABELS, opaqueLabels);
   menu.Check(CM_FILLED_ARROWHEADS, axes.filledArrowheads);
-  menu.Check(CM_COLOR_DOTTED_LINES, penOutput_.coloredDottedLines);
+  menu.Check(CM_COLOR_DOTTED_LINES, coloredDottedLines);
   menu.Check(CM_AXES, axes.shown);
   menu.Check(CM_MINUS_SIGN, minusReplacement);
   TOAKWin::RefreshMenuChecks(redrawMenuBar);
@@ -108,7 +108,7 @@ void TOAKWing::CmOpaqueLabels() {
 }
 
 void TOAKWing::CmColorDottedLines() {
-  penOutput_.coloredDottedLines = !penOutput_.coloredDottedLines;
+  coloredDottedLines = !coloredDottedLines;
   RefreshMenuChecks(false);
   SetModified();
   InvalidateLayer(1);
@@ -116,7 +116,7 @@ void TOAKWing::CmColorDottedLines() {
 }
 
 void TOAKWing::CmDottedLineColor() {
-  OpenColorPicker(kDottedColorCaption, &penOutput_.dottedLineColor, -1, nullptr);
+  OpenColorPicker(kDottedColorCaption, &dottedLineColor, -1, nullptr);
   SetModified();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/TextEncoding.h"
+#include "docwin/Palette.h"
 #include "draw/TOAKWing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/DrawingWindowCommandIds.h"
@@ -169,7 +170,8 @@ TEST_F(ViewCommandsTest, TogglesFlipTheirSettings) {
   window_->HandleCommand(CM_FILLED_ARROWHEADS);
   EXPECT_TRUE(window_->axes.filledArrowheads);
   window_->HandleCommand(CM_COLOR_DOTTED_LINES);
-  EXPECT_TRUE(window_->GetPenOutput().coloredDottedLines);
+  EXPECT_TRUE(window_->coloredDottedLines);
+  EXPECT_EQ(window_->MakePen({6, 3, 2}), (DevicePen{PenStyle::Solid, 3, PaletteColor(window_->dottedLineColor)}));
   window_->HandleCommand(CM_AXES);
   EXPECT_FALSE(window_->axes.shown);
 }

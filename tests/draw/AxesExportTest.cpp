@@ -1,5 +1,5 @@
-// The axes and a dotted grid exported to SVG: compared with a checked-in reference, and opened by readers
-// nobody here wrote.
+// The axes and a dotted grid exported to SVG (compared with a checked-in reference) and to PiCTeX, each opened
+// by readers nobody here wrote.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,8 +29,7 @@ size_t Count(const std::string& text, const std::string& part) {
 
 // A small view on a black background: a dotted grey grid under white axes with outlined arrowheads, ticks and
 // whole-number labels on both axes.
-std::string ExportAxes(HeadlessBackend& backend, const std::string& path) {
-  TSmallWin window(nullptr, "osi");
+void SetUpAxes(TSmallWin& window) {
   window.Create();
   std::array<int16_t, kColorSlotCount> slots = window.ColorSlots();
   slots[0] = 0;   // black
@@ -46,6 +45,11 @@ std::string ExportAxes(HeadlessBackend& backend, const std::string& path) {
   window.tickSettings.xDecimals = 0;
   window.tickSettings.yDecimals = 0;
   window.UpdateWorldMarkSizes();
+}
+
+std::string ExportAxes(HeadlessBackend& backend, const std::string& path) {
+  TSmallWin window(nullptr, "osi");
+  SetUpAxes(window);
   backend.QueueFileDialogAnswer(path);
   backend.QueueDialog(DialogScript("SVG").Press(1));
   EXPECT_TRUE(window.OpenSvgFile());
@@ -88,6 +92,53 @@ TEST(AxesSvgExport, DottedGridUnderSolidAxesMatchesTheReference) {
   const std::filesystem::path png = export_check::ExportFolder() / "axes-dotted-grid.png";
   EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + actual.string() + "'", log))
       << export_check::ReadText(log);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AxesPictexExport, RulesLabelsAndTheDottedGridCompile) {
+  HeadlessBackend backend;
+  SetCurrentBackend(&backend);
+  IsolatedProgramFolders folders;
+  const std::string path = folders.Dir().File("osi.tex");
+  std::string tex;
+  {
+    TSmallWin window(nullptr, "osi");
+    SetUpAxes(window);
+    backend.QueueFileDialogAnswer(path);
+    backend.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    ASSERT_TRUE(window.OpenPictexFile(false));
+    RecordingDeviceContext dc;
+    window.DrawAxesAndGrid(dc);
+    ASSERT_TRUE(window.ClosePictexFile());
+    window.Destroy();
+    tex = export_check::ReadText(path);
+  }
+  SetCurrentBackend(nullptr);
+
+  const size_t dots = tex.find("\\setdots<2pt>");
+  const size_t solid = tex.find("\\setsolid");
+  ASSERT_NE(dots, std::string::npos);
+  ASSERT_NE(solid, std::string::npos);
+  EXPECT_LT(dots, tex.find("\\putrule"));  // the grid comes first, dotted
+  EXPECT_LT(solid, tex.find("\\arrow"));   // the axes after it, solid
+  EXPECT_NE(tex.find("\\put {$-1$} [t] at"), std::string::npos);
+  EXPECT_NE(tex.find("\\put {$2$} [r] at"), std::string::npos);
+  EXPECT_EQ(tex.find("\\put {$0$}"), std::string::npos);  // no label where the axes cross
+
+  if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
+  export_check::WriteExport("axes-pictex.tex", tex);
+  export_check::WriteExport("axes-pictex-driver.tex", "\\input axes-pictex.tex\n\\bye\n");
+  const std::filesystem::path folder = export_check::ExportFolder();
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::string command = "cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                              texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
+                              "' tex -interaction=nonstopmode -halt-on-error axes-pictex-driver.tex";
+  const std::filesystem::path log = folder / "axes-pictex-run.log";
+  EXPECT_TRUE(export_check::Run(command, log)) << export_check::ReadText(log);
 }
 
 }  // namespace
