@@ -97,7 +97,7 @@ void TGridWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
   const bool resized = UpdatePictureSize() || LayerBitmap(0) == nullptr;
   if (resized) {
     RebuildPictureBitmaps(0, dc);
-    TOAKWing::RecomputeView();
+    RecomputeView();
   }
   View& view = GetView();
   if (!view.viewPainted || axesChanged) InvalidateLayer(0);
