@@ -82,16 +82,9 @@ TEST(AxesSvgExport, DottedGridUnderSolidAxesMatchesTheReference) {
   EXPECT_EQ(svg, export_check::ReadText(reference)) << "the export differs from " << reference.string()
                                                      << "; what was written is in " << actual.string();
 
-  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
-  const std::filesystem::path copy =
-      export_check::WriteExport("axes-dotted-grid-doctype.svg", export_check::WithSvgDoctype(svg));
-  const std::filesystem::path log = export_check::ExportFolder() / "axes-dotted-grid-xmllint.log";
-  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
-      << export_check::ReadText(log);
-  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
-  const std::filesystem::path png = export_check::ExportFolder() / "axes-dotted-grid.png";
-  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + actual.string() + "'", log))
-      << export_check::ReadText(log);
+  const export_check::ReaderVerdict verdict = export_check::CheckSvgWithReaders("axes-dotted-grid-checked", svg);
+  EXPECT_EQ(verdict.failure, "");
+  if (!verdict.missing.empty()) GTEST_SKIP() << verdict.missing << " is not installed";
 }
 
 }  // namespace
@@ -128,17 +121,9 @@ TEST(AxesPictexExport, RulesLabelsAndTheDottedGridCompile) {
   EXPECT_NE(tex.find("\\put {$2$} [r] at"), std::string::npos);
   EXPECT_EQ(tex.find("\\put {$0$}"), std::string::npos);  // no label where the axes cross
 
-  if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
-  export_check::WriteExport("axes-pictex.tex", tex);
-  export_check::WriteExport("axes-pictex-driver.tex", "\\input axes-pictex.tex\n\\bye\n");
-  const std::filesystem::path folder = export_check::ExportFolder();
-  const std::filesystem::path texHome = folder / "texhome";
-  std::filesystem::create_directories(texHome);
-  const std::string command = "cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
-                              texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
-                              "' tex -interaction=nonstopmode -halt-on-error axes-pictex-driver.tex";
-  const std::filesystem::path log = folder / "axes-pictex-run.log";
-  EXPECT_TRUE(export_check::Run(command, log)) << export_check::ReadText(log);
+  const export_check::ReaderVerdict verdict = export_check::CheckPictexWithTex("axes-pictex", tex);
+  EXPECT_EQ(verdict.failure, "");
+  if (!verdict.missing.empty()) GTEST_SKIP() << verdict.missing << " is not installed";
 }
 
 }  // namespace
