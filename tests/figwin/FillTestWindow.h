@@ -21,19 +21,12 @@ inline View StandardView() {
   return view;
 }
 
-// The exported SVG kept as <build>/exports/<name>.svg, valid SVG 1.1 for xmllint and drawn by rsvg-convert.
+// The exported SVG valid SVG 1.1 for xmllint and drawn by rsvg-convert (files under <build>/exports named after
+// `name`).
 inline void ExpectSvgValidates(const std::string& name, const std::string& svg) {
-  const std::filesystem::path kept = export_check::WriteExport(name + ".svg", svg);
-  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
-  const std::filesystem::path copy =
-      export_check::WriteExport(name + "-doctype.svg", export_check::WithSvgDoctype(svg));
-  const std::filesystem::path log = export_check::ExportFolder() / (name + "-check.log");
-  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
-      << export_check::ReadText(log);
-  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
-  const std::filesystem::path png = export_check::ExportFolder() / (name + ".png");
-  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + kept.string() + "'", log))
-      << export_check::ReadText(log);
+  const export_check::ReaderVerdict verdict = export_check::CheckSvgWithReaders(name, svg);
+  if (!verdict.missing.empty()) GTEST_SKIP() << verdict.missing << " is not installed";
+  EXPECT_TRUE(verdict.failure.empty()) << verdict.failure;
 }
 
 // The PiCTeX text kept as <build>/exports/<name>.tex and compiled by `engine` through `driver`
