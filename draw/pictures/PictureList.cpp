@@ -37,7 +37,7 @@ int PictureAt(const PictureList& list, const PictureView& view, DevicePoint poin
   return -1;
 }
 
-void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const WorldRect& rect) {
+void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const PictureRect& rect) {
   PictureItem item;
   item.metafile = std::move(metafile);
   item.ordinal = list.empty() ? 0 : list.back().ordinal + 1;

@@ -20,13 +20,13 @@ struct WorldPoint {
 };
 
 // x-left, x-right, y-bottom, y-top, in the order the document keeps them.
-struct WorldRect {
+struct PictureRect {
   long double xLeft = 0;
   long double xRight = 0;
   long double yBottom = 0;
   long double yTop = 0;
 };
-inline bool operator==(const WorldRect& a, const WorldRect& b) {
+inline bool operator==(const PictureRect& a, const PictureRect& b) {
   return a.xLeft == b.xLeft && a.xRight == b.xRight && a.yBottom == b.yBottom && a.yTop == b.yTop;
 }
 
@@ -35,7 +35,7 @@ struct PictureItem {
   int32_t ordinal = 0;
   int32_t anchor = kAnchorWorld;  // kAnchorWorld or the index of a figure object
   bool transparent = true;        // no background box
-  WorldRect rect;                 // relative to the anchor point when anchored
+  PictureRect rect;                 // relative to the anchor point when anchored
 };
 
 using PictureList = std::vector<PictureItem>;
@@ -62,7 +62,7 @@ DeviceRect PictureDeviceRect(const PictureItem& item, const PictureView& view);
 int PictureAt(const PictureList& list, const PictureView& view, DevicePoint point);
 
 // Appends a pasted picture: a copy of the metafile, transparent, on the world, the next ordinal.
-void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const WorldRect& rect);
+void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const PictureRect& rect);
 
 // Removes the picture at `index` (nothing when out of range).
 void DeletePictureItem(PictureList& list, int index);
