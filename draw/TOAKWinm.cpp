@@ -145,6 +145,7 @@ bool TOAKWinm::PastePictureAt(DevicePoint point) {
 
 bool TOAKWinm::EditPicture(int index) {
   PictureItem& item = pictures_[static_cast<size_t>(index)];
+  const PictureItem stored = item;
   MakePictureAbsolute(item, *pictureView_);
   const View& view = GetView();
   PictureDialogContext context;
@@ -161,10 +162,12 @@ bool TOAKWinm::EditPicture(int index) {
   if (result == CM_PICTURE_COPY || result == CM_PICTURE_CUT) CurrentBackend().SetClipboardMetafile(*item.metafile);
   if (result == CM_PICTURE_DELETE || result == CM_PICTURE_CUT) {
     DeletePictureItem(index);
-  } else {
+  } else if (result == kIdOk) {
     MakePictureRelative(item, *pictureView_);
+  } else {
+    item = stored;  // exactly the numbers it had: nothing was changed
+    return false;
   }
-  if (result != kIdOk && result != CM_PICTURE_DELETE && result != CM_PICTURE_CUT) return false;
   PicturesChanged();
   return true;
 }

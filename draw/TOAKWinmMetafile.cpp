@@ -48,6 +48,7 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
         ScaleFontsForDevice(false, 0);
       });
   SetPenOutput(screenPens);
+  metafileMultiplier_ = 1;
 
   std::optional<EmfPicture> picture = EmfPicture::FromBytes(bytes);
   if (!picture) {

@@ -60,18 +60,20 @@ void MovePictureTopLeft(PictureItem& item, WorldPoint topLeft) {
   item.rect.yBottom = topLeft.y - height;
 }
 
-void DrawPictures(PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
+void DrawPictures(const PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
                   bool colouredBackgroundOutput) {
   const bool metafile = dc.Caps().IsMetafile();
   dc.SaveState();
   dc.SetBrush(DeviceBrush::Solid(background));
   dc.SetPen(DevicePen::Solid(background, 1));
-  for (PictureItem& item : list) {
-    MakePictureAbsolute(item, view);
-    const DeviceRect r = PictureDeviceRect(item, view);
+  // Each picture is placed from an absolute copy: drawing never touches the stored numbers, which adding and
+  // taking away the anchor point would round a little every time.
+  for (const PictureItem& item : list) {
+    PictureItem absolute = item;
+    MakePictureAbsolute(absolute, view);
+    const DeviceRect r = PictureDeviceRect(absolute, view);
     if (!item.transparent && (!metafile || colouredBackgroundOutput)) dc.Rectangle(r);
     if (item.metafile) PlayMetafile(*item.metafile, dc, r);
-    MakePictureRelative(item, view);
   }
   dc.RestoreState();
 }

@@ -72,7 +72,7 @@ void MovePictureTopLeft(PictureItem& item, WorldPoint topLeft);
 
 // Draws every picture in list order into its device rectangle; a picture that is not transparent first gets a
 // box of the background colour (with a one-pixel pen of it), except in a metafile without coloured background.
-void DrawPictures(PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
+void DrawPictures(const PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
                   bool colouredBackgroundOutput);
 
 // --- The document block --------------------------------------------------------------------------------

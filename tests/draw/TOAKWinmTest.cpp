@@ -443,6 +443,41 @@ TEST_F(PictureWinTest, ADocumentWithPicturesSavesAndLoadsByteForByte) {
   EXPECT_EQ(rects[2].brush.color, MakeRgb(0, 0, 255));
 }
 
+TEST_F(PictureWinTest, ADocumentWithTheOlderPictureBlockLoadsEveryPictureOnTheWorld) {
+  TTestPictureWin& writer = NewWindow();
+  const std::string path = File("stara.tst");
+  writer.SetDocumentPath(path, true);
+  ASSERT_TRUE(writer.WriteDocument());
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(ReadWholeFile(path, file));
+  ASSERT_EQ(file[file.size() - 2] | file[file.size() - 1], 0);  // no pictures: a count of 0
+  file.pop_back();
+  file.pop_back();
+  BinWriter block;
+  block.I16(2);  // positive: the older form, without anchors
+  for (int i = 0; i < 2; ++i) {
+    for (long double v : {-1.0L * i, 1.0L, -0.5L, 0.5L + i}) block.Real80(v);
+    block.U8(static_cast<uint8_t>(i));
+    const std::shared_ptr<const EmfPicture> metafile = MetafileOfPixels(20 + i, 10, MakeRgb(0, 0, 0));
+    block.I32(static_cast<int32_t>(metafile->Bytes().size()));
+    block.Bytes(metafile->Bytes().data(), metafile->Bytes().size());
+  }
+  file.insert(file.end(), block.Data().begin(), block.Data().end());
+  ASSERT_TRUE(WriteFileAtomically(path, file));
+
+  TTestPictureWin& reader = NewWindow();
+  reader.SetDocumentPath(path, true);
+  ASSERT_EQ(reader.ReadDocument(), 0);
+  ASSERT_EQ(reader.Pictures().size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const PictureItem& item = reader.Pictures()[static_cast<size_t>(i)];
+    EXPECT_EQ(item.anchor, kAnchorWorld);
+    EXPECT_EQ(item.ordinal, i);
+    EXPECT_EQ(item.transparent, i == 1);
+    EXPECT_EQ(item.rect, (PictureRect{-1.0L * i, 1, -0.5L, 0.5L + i}));
+  }
+}
+
 TEST_F(PictureWinTest, ADocumentWhosePictureBlockIsDamagedIsRefusedAndTheWindowKeepsItsPictures) {
   TTestPictureWin& writer = NewWindow();
   ASSERT_TRUE(PasteAt(writer, {10, 10}));
@@ -466,7 +501,7 @@ TEST_F(PictureWinTest, ADocumentWhosePictureBlockIsDamagedIsRefusedAndTheWindowK
       {"a record size flipped", [&](std::vector<uint8_t>& f) { f[firstRecord + 4] ^= 0x02; }},
       {"the metafile's signature", [&](std::vector<uint8_t>& f) { f[sizeField + 4 + 40] ^= 0xFF; }},
       {"more pictures than there are", [&](std::vector<uint8_t>& f) { f[block] = 0xFD; }},
-      {"cut inside the metafile", [&](std::vector<uint8_t>& f) { f.resize(f.size() - 10); }},
+      {"cut inside the metafile", [&](std::vector<uint8_t>& f) { f.erase(f.end() - 10, f.end()); }},
   };
   TTestPictureWin& reader = NewWindow();
   ASSERT_TRUE(PasteAt(reader, {100, 100}, 50, 50));

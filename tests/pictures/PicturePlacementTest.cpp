@@ -160,6 +160,21 @@ TEST(DrawPictures, PlaysEachPictureIntoItsRectangleWithABoxUnderOpaqueOnes) {
   }
 }
 
+// Drawing places each picture from a copy: an anchored picture's stored numbers, which adding and taking away
+// the anchor point would round, stay exactly as they are however often it is painted.
+TEST(DrawPictures, LeavesTheStoredRectanglesAsTheyAre) {
+  PictureList list;
+  AppendPastedPicture(list, SmallMetafile(), {1e-20L, 0.1L, -0.3L, 3e-19L});
+  list[0].anchor = 0;
+  const PictureRect stored = list[0].rect;
+  TestView view;
+  for (int i = 0; i < 3; ++i) {
+    RecordingDeviceContext dc;
+    DrawPictures(list, view, dc, MakeRgb(255, 255, 255), false);
+  }
+  EXPECT_EQ(list[0].rect, stored);
+}
+
 DeviceCaps Screen96() {
   DeviceCaps screen;
   screen.horzRes = 1280;
