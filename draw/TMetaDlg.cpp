@@ -43,10 +43,10 @@ void TMetaDlg::SetupDialog() {
 }
 
 int32_t TMetaDlg::ChosenAnchor() const {
-  if (!context_.anchorsAvailable || !IsChecked(kKeepAnchor)) return kAnchorWorld;
+  if (!context_.anchorsAvailable || !IsChecked(kKeepAnchor)) return kPictureAnchorWorld;
   int row = SelectedListItem(kAnchorList);
   if (row < 0 && ListCount(kAnchorList) == 1) row = 0;
-  if (row < 0 || static_cast<size_t>(row) >= rowAnchors_.size()) return kAnchorWorld;
+  if (row < 0 || static_cast<size_t>(row) >= rowAnchors_.size()) return kPictureAnchorWorld;
   return rowAnchors_[static_cast<size_t>(row)];
 }
 
@@ -76,7 +76,7 @@ bool TMetaDlg::HandleButton(int id) {
     case CM_PICTURE_FIT_VIEW:
       picture_.transparent = IsChecked(kTransparent);
       picture_.rect = {context_.view.xMin, context_.view.xMax, context_.view.yMin, context_.view.yMax};
-      picture_.anchor = kAnchorWorld;
+      picture_.anchor = kPictureAnchorWorld;
       EndDialog(kIdOk);
       return true;
     default:

@@ -41,7 +41,7 @@ void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> me
   PictureItem item;
   item.metafile = std::move(metafile);
   item.ordinal = list.empty() ? 0 : list.back().ordinal + 1;
-  item.anchor = kAnchorWorld;
+  item.anchor = kPictureAnchorWorld;
   item.transparent = true;
   item.rect = rect;
   list.push_back(std::move(item));
@@ -127,7 +127,7 @@ std::optional<PictureList> ReadPictures(BinReader& in, std::string* why) {
     for (long double v : {item.rect.xLeft, item.rect.xRight, item.rect.yBottom, item.rect.yTop}) {
       if (!std::isfinite(v)) return refuse("picture rectangle is not a number");
     }
-    if (item.anchor < kAnchorWorld) return refuse("picture anchor below -1");
+    if (item.anchor < kPictureAnchorWorld) return refuse("picture anchor below -1");
     if (size > kMaxMetafileBytes) return refuse("picture larger than a metafile may be");
     if (size > in.Remaining()) return refuse("picture runs past the end of the file");
     std::vector<uint8_t> bytes(size);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int32_t kAnchorWorld = -1;
+inline constexpr int32_t kPictureAnchorWorld = -1;
 
 struct WorldPoint {
   long double x = 0;
@@ -33,7 +33,7 @@ inline bool operator==(const PictureRect& a, const PictureRect& b) {
 struct PictureItem {
   std::shared_ptr<const EmfPicture> metafile;  // never null in a list; copies share the checked bytes
   int32_t ordinal = 0;
-  int32_t anchor = kAnchorWorld;  // kAnchorWorld or the index of a figure object
+  int32_t anchor = kPictureAnchorWorld;  // kPictureAnchorWorld or the index of a figure object
   bool transparent = true;        // no background box
   PictureRect rect;                 // relative to the anchor point when anchored
 };

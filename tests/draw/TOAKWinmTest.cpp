@@ -202,7 +202,7 @@ TEST_F(PictureWinTest, APastedPictureLandsBesideTheClickAndShrinksToTheSpaceLeft
     const PictureItem& item = window.Pictures().back();
     EXPECT_EQ(OnScreen(window, i), c.expected) << i;
     EXPECT_EQ(item.ordinal, static_cast<int32_t>(i));
-    EXPECT_EQ(item.anchor, kAnchorWorld);
+    EXPECT_EQ(item.anchor, kPictureAnchorWorld);
     EXPECT_TRUE(item.transparent);
   }
   EXPECT_TRUE(window.IsModified());
@@ -277,7 +277,7 @@ TEST_F(PictureWinTest, TheAnchorComesFromTheListWhenKeptAndTheAnchoredPictureMov
   EXPECT_TRUE(window.PictureClick({50, 50}));
   EXPECT_EQ(backend_.Dialogs().back().shown.at(299).items, (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(backend_.Dialogs().back().shown.at(272).checked);
-  EXPECT_EQ(window.Pictures()[0].anchor, kAnchorWorld);
+  EXPECT_EQ(window.Pictures()[0].anchor, kPictureAnchorWorld);
 
   // One object: its row is taken without a selection; the rectangle is kept relative to its point.
   window.anchors = {{"B", 5, {-2, 0.5L}}};
@@ -304,7 +304,7 @@ TEST_F(PictureWinTest, TheAnchorComesFromTheListWhenKeptAndTheAnchoredPictureMov
   // Unchecking 272 puts the picture back on the world where it stands.
   backend_.QueueDialog(DialogScript("METADLG").Check(272, false).Press(1));
   EXPECT_TRUE(window.PictureClick({20 + pixelsPerUnit, 50}));
-  EXPECT_EQ(window.Pictures()[0].anchor, kAnchorWorld);
+  EXPECT_EQ(window.Pictures()[0].anchor, kPictureAnchorWorld);
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10 + pixelsPerUnit, 10, 210 + pixelsPerUnit, 110}));
 }
 
@@ -357,7 +357,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
   const PictureItem& fitted = window.Pictures()[0];
   const auto& corners = window.GetView().Corners();
   EXPECT_EQ(fitted.rect, (PictureRect{corners.xmin, corners.xmax, corners.ymin, corners.ymax}));
-  EXPECT_EQ(fitted.anchor, kAnchorWorld);
+  EXPECT_EQ(fitted.anchor, kPictureAnchorWorld);
   EXPECT_FALSE(fitted.transparent);
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{0, 0, kWidth, kHeight}));
 }
@@ -471,7 +471,7 @@ TEST_F(PictureWinTest, ADocumentWithTheOlderPictureBlockLoadsEveryPictureOnTheWo
   ASSERT_EQ(reader.Pictures().size(), 2u);
   for (int i = 0; i < 2; ++i) {
     const PictureItem& item = reader.Pictures()[static_cast<size_t>(i)];
-    EXPECT_EQ(item.anchor, kAnchorWorld);
+    EXPECT_EQ(item.anchor, kPictureAnchorWorld);
     EXPECT_EQ(item.ordinal, i);
     EXPECT_EQ(item.transparent, i == 1);
     EXPECT_EQ(item.rect, (PictureRect{-1.0L * i, 1, -0.5L, 0.5L + i}));

@@ -68,7 +68,7 @@ TEST(PictureBlock, TheOlderFormHasNoAnchorsAndPutsEveryPictureOnTheWorld) {
   auto back = ReadPictures(in);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 2u);
-  EXPECT_EQ((*back)[1].anchor, kAnchorWorld);
+  EXPECT_EQ((*back)[1].anchor, kPictureAnchorWorld);
   EXPECT_FALSE((*back)[1].transparent);
   EXPECT_EQ((*back)[1].rect, list[1].rect);
   EXPECT_EQ((*back)[1].ordinal, 1);

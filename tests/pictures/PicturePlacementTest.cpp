@@ -63,7 +63,7 @@ TEST(PictureList, PastedPicturesGetTheNextOrdinalAndLandOnTheWorld) {
   EXPECT_EQ(list[0].ordinal, 0);
   EXPECT_EQ(list[2].ordinal, 8);
   EXPECT_TRUE(list[0].transparent);
-  EXPECT_EQ(list[0].anchor, kAnchorWorld);
+  EXPECT_EQ(list[0].anchor, kPictureAnchorWorld);
   EXPECT_EQ(PictureDeviceRect(list[0], view), device);
   EXPECT_EQ(list[0].rect, (PictureRect{2, 10, 1, 5}));
   screen.vertSizeMm = 0;
