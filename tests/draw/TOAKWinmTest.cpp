@@ -84,6 +84,7 @@ class TTestPictureWin : public TOAKWinm {
     pensWhileDrawing = GetPenOutput();
     multiplierWhileDrawing = MetafileMultiplier();
     DrawFigure(dc, MetafileMultiplier());
+    DrawPictures(dc);
   }
   void DrawFigure(DeviceContext& dc, int m) {
     dc.SetPen(MakePenFromValues(4, 1, 0));
@@ -618,6 +619,12 @@ TEST_F(PictureWinTest, TheFigureSavedAsAnEmfFileOpensHereAndInTheOutsideReaders)
     const int m = high ? 9 : 1;
     EXPECT_EQ(picture->Header().frame,
               FigureMetafileFrame({0, 0, kWidth, kHeight}, FigureMetafileScale(ScreenReferenceCaps(), m)));
+    // The pasted picture is played into the metafile too.
+    RecordingDeviceContext replay(ScreenReferenceCaps());
+    PlayMetafile(*picture, replay, {0, 0, kWidth, kHeight});
+    int green = 0;
+    for (const DrawRecord& rect : replay.RecordsOf(DrawKind::Rectangle)) green += rect.brush.color == MakeRgb(0, 128, 0);
+    EXPECT_EQ(green, 1);
     emftest::ExpectOutsideReadersOpen(path);
   }
 }
