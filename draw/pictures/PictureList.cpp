@@ -128,6 +128,7 @@ std::optional<PictureList> ReadPictures(BinReader& in, std::string* why) {
       if (!std::isfinite(v)) return refuse("picture rectangle is not a number");
     }
     if (item.anchor < kPictureAnchorWorld) return refuse("picture anchor below -1");
+    if (size < emf::kMinHeaderSize + emf::kEofSize) return refuse("picture smaller than a metafile can be");
     if (size > kMaxMetafileBytes) return refuse("picture larger than a metafile may be");
     if (size > in.Remaining()) return refuse("picture runs past the end of the file");
     std::vector<uint8_t> bytes(size);
