@@ -237,3 +237,9 @@ void TOAKWing::DrawWorldLabel(DeviceContext& dc, std::string text, Point2 point,
   const DeviceRect rect = PlaceLabel(dc, text, point, h, v);
   DrawLabelText(dc, text, rect, boxSlot, -1);
 }
+
+void TOAKWing::PrintOutputChanged() {
+  penOutput_.printing = Printing();
+  penOutput_.colorPrinter = GetPrintFormat().colorPrinter != 0;
+  penOutput_.printerExtraWidth = PrinterPenWidth();
+}

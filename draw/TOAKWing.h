@@ -50,6 +50,8 @@ class TOAKWing : public TOAKWin {
   // Pens for the current output (screen, printer page or metafile).
   void SetPenOutput(const PenOutput& output) { penOutput_ = output; }
   const PenOutput& GetPenOutput() const { return penOutput_; }
+  // The pens follow the printer (its colour and extra width) while the window prints.
+  void PrintOutputChanged() override;
   ColorRef ContrastingColor(int index) const;
   DevicePen MakePen(const PenSpec& spec) const;
   DevicePen MakePenFromValues(int16_t color, int16_t width, int16_t style) const;
