@@ -139,6 +139,7 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   const DeviceCaps& PrinterMetrics() const { return printerMetrics_; }
   // The printer's extra pen width (added to every pen on paper).
   int16_t PrinterPenWidth() const { return printerPenWidth_; }
+  void SetPrinterPenWidth(int16_t width) { printerPenWidth_ = width; }
   // The printer chosen for this window (the default printer until the user picks one).
   PrinterSettings& Printer() { return printer_; }
   // Prints the documents (the window's own when none are given) on one page through a new job with the printer
