@@ -37,11 +37,11 @@ int PictureAt(const PictureList& list, const PictureView& view, DevicePoint poin
   return -1;
 }
 
-void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const WorldRect& rect) {
+void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const PictureRect& rect) {
   PictureItem item;
   item.metafile = std::move(metafile);
   item.ordinal = list.empty() ? 0 : list.back().ordinal + 1;
-  item.anchor = kAnchorWorld;
+  item.anchor = kPictureAnchorWorld;
   item.transparent = true;
   item.rect = rect;
   list.push_back(std::move(item));
@@ -60,18 +60,20 @@ void MovePictureTopLeft(PictureItem& item, WorldPoint topLeft) {
   item.rect.yBottom = topLeft.y - height;
 }
 
-void DrawPictures(PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
+void DrawPictures(const PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
                   bool colouredBackgroundOutput) {
   const bool metafile = dc.Caps().IsMetafile();
   dc.SaveState();
   dc.SetBrush(DeviceBrush::Solid(background));
   dc.SetPen(DevicePen::Solid(background, 1));
-  for (PictureItem& item : list) {
-    MakePictureAbsolute(item, view);
-    const DeviceRect r = PictureDeviceRect(item, view);
+  // Each picture is placed from an absolute copy: drawing never touches the stored numbers, which adding and
+  // taking away the anchor point would round a little every time.
+  for (const PictureItem& item : list) {
+    PictureItem absolute = item;
+    MakePictureAbsolute(absolute, view);
+    const DeviceRect r = PictureDeviceRect(absolute, view);
     if (!item.transparent && (!metafile || colouredBackgroundOutput)) dc.Rectangle(r);
     if (item.metafile) PlayMetafile(*item.metafile, dc, r);
-    MakePictureRelative(item, view);
   }
   dc.RestoreState();
 }
@@ -125,7 +127,8 @@ std::optional<PictureList> ReadPictures(BinReader& in, std::string* why) {
     for (long double v : {item.rect.xLeft, item.rect.xRight, item.rect.yBottom, item.rect.yTop}) {
       if (!std::isfinite(v)) return refuse("picture rectangle is not a number");
     }
-    if (item.anchor < kAnchorWorld) return refuse("picture anchor below -1");
+    if (item.anchor < kPictureAnchorWorld) return refuse("picture anchor below -1");
+    if (size < emf::kMinHeaderSize + emf::kEofSize) return refuse("picture smaller than a metafile can be");
     if (size > kMaxMetafileBytes) return refuse("picture larger than a metafile may be");
     if (size > in.Remaining()) return refuse("picture runs past the end of the file");
     std::vector<uint8_t> bytes(size);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int32_t kAnchorWorld = -1;
+inline constexpr int32_t kPictureAnchorWorld = -1;
 
 struct WorldPoint {
   long double x = 0;
@@ -20,22 +20,22 @@ struct WorldPoint {
 };
 
 // x-left, x-right, y-bottom, y-top, in the order the document keeps them.
-struct WorldRect {
+struct PictureRect {
   long double xLeft = 0;
   long double xRight = 0;
   long double yBottom = 0;
   long double yTop = 0;
 };
-inline bool operator==(const WorldRect& a, const WorldRect& b) {
+inline bool operator==(const PictureRect& a, const PictureRect& b) {
   return a.xLeft == b.xLeft && a.xRight == b.xRight && a.yBottom == b.yBottom && a.yTop == b.yTop;
 }
 
 struct PictureItem {
   std::shared_ptr<const EmfPicture> metafile;  // never null in a list; copies share the checked bytes
   int32_t ordinal = 0;
-  int32_t anchor = kAnchorWorld;  // kAnchorWorld or the index of a figure object
+  int32_t anchor = kPictureAnchorWorld;  // kPictureAnchorWorld or the index of a figure object
   bool transparent = true;        // no background box
-  WorldRect rect;                 // relative to the anchor point when anchored
+  PictureRect rect;                 // relative to the anchor point when anchored
 };
 
 using PictureList = std::vector<PictureItem>;
@@ -62,7 +62,7 @@ DeviceRect PictureDeviceRect(const PictureItem& item, const PictureView& view);
 int PictureAt(const PictureList& list, const PictureView& view, DevicePoint point);
 
 // Appends a pasted picture: a copy of the metafile, transparent, on the world, the next ordinal.
-void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const WorldRect& rect);
+void AppendPastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, const PictureRect& rect);
 
 // Removes the picture at `index` (nothing when out of range).
 void DeletePictureItem(PictureList& list, int index);
@@ -72,7 +72,7 @@ void MovePictureTopLeft(PictureItem& item, WorldPoint topLeft);
 
 // Draws every picture in list order into its device rectangle; a picture that is not transparent first gets a
 // box of the background colour (with a one-pixel pen of it), except in a metafile without coloured background.
-void DrawPictures(PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
+void DrawPictures(const PictureList& list, const PictureView& view, DeviceContext& dc, ColorRef background,
                   bool colouredBackgroundOutput);
 
 // --- The document block --------------------------------------------------------------------------------

@@ -28,7 +28,7 @@ PictureSizeCm PictureSizeInCm(const DeviceRect& rect, int ppi) {
           static_cast<long double>(rect.bottom - rect.top) * 2.54L / ppi};
 }
 
-bool ApplyPictureSizeCm(WorldRect& rect, PictureSizeCm size, long double unitsPerPixelX, long double unitsPerPixelY,
+bool ApplyPictureSizeCm(PictureRect& rect, PictureSizeCm size, long double unitsPerPixelX, long double unitsPerPixelY,
                         int ppi, const ViewExtent& view) {
   if (!(size.width >= 0.1L) || !(size.height >= 0.1L)) return false;
   const long double xRight = rect.xLeft + unitsPerPixelX * size.width * ppi / 2.54L;

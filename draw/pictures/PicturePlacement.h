@@ -31,7 +31,7 @@ struct ViewExtent {
   long double yMin = 0;
   long double yMax = 0;
 };
-bool ApplyPictureSizeCm(WorldRect& rect, PictureSizeCm size, long double unitsPerPixelX, long double unitsPerPixelY,
+bool ApplyPictureSizeCm(PictureRect& rect, PictureSizeCm size, long double unitsPerPixelX, long double unitsPerPixelY,
                         int ppi, const ViewExtent& view);
 
 // Hundredths of a millimetre per screen pixel, times the multiplier (1 or 9).

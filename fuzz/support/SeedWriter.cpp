@@ -2,11 +2,13 @@
 // <folder>/<harness>/seed-<n> for each harness.
 #include "docwin/Protection.h"
 #include "draw/TextList.h"
+#include "draw/pictures/PictureList.h"
 #include "figure/FillPolygon.h"
 #include "figure/RecordIo.h"
 #include "figure/Traces.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/BmpFile.h"
+#include "platform/EmfWriter.h"
 #include "platform/SingleInstance.h"
 #include "base/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
@@ -156,6 +158,31 @@ Corpus Pictures() {
   return {EncodeBmp(picture), EncodeBmp(Bitmap(1, 1))};
 }
 
+Corpus PictureBlocks() {
+  DeviceCaps screen;
+  screen.horzRes = 1280;
+  screen.vertRes = 1024;
+  screen.horzSizeMm = 338;
+  screen.vertSizeMm = 270;
+  EmfWriter writer(screen, {0, 0, 2641, 1318}, std::string("Quelmar\0slika.ql2\0\0", 19));
+  writer.SetBrush(DeviceBrush::Solid(0x00FF0000));
+  writer.Rectangle({0, 0, 100, 50});
+  writer.MoveTo(0, 50);
+  writer.LineTo(100, 0);
+  writer.TextOut(10, 10, "x");
+  PictureList list;
+  AppendPastedPicture(list, std::make_shared<const EmfPicture>(*EmfPicture::FromBytes(writer.Finish())),
+                      {-1, 1, -0.5L, 0.5L});
+  AppendPastedPicture(list, list[0].metafile, {0, 2, 0, 1});
+  list[1].anchor = 3;
+  list[1].transparent = false;
+  BinWriter two;
+  WritePictures(two, list);
+  BinWriter empty;
+  WritePictures(empty, {});
+  return {two.Data(), empty.Data()};
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -177,6 +204,7 @@ int main(int argc, char** argv) {
       {"records_fuzz", Records()},
       {"textlist_fuzz", TextBlocks()},
       {"trace_fuzz", TraceBlocks()},
+      {"picturelist_fuzz", PictureBlocks()},
       {"fill_fuzz", FillBlocks()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},

@@ -176,6 +176,7 @@ void RecordingDeviceContext::PaintRect(const DeviceRect& rect, ColorRef color, R
 }
 
 void RecordingDeviceContext::PaintStraightLine(DevicePoint from, DevicePoint to) {
+  if (target_ == nullptr) return;
   const DeviceDrawingState& s = State();
   if (s.pen.style != PenStyle::Solid || s.pen.width > 1) return;
   if (from.x != to.x && from.y != to.y) return;  // slanted lines are only recorded

@@ -68,7 +68,7 @@ TEST(PictureBlock, TheOlderFormHasNoAnchorsAndPutsEveryPictureOnTheWorld) {
   auto back = ReadPictures(in);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 2u);
-  EXPECT_EQ((*back)[1].anchor, kAnchorWorld);
+  EXPECT_EQ((*back)[1].anchor, kPictureAnchorWorld);
   EXPECT_FALSE((*back)[1].transparent);
   EXPECT_EQ((*back)[1].rect, list[1].rect);
   EXPECT_EQ((*back)[1].ordinal, 1);
@@ -101,6 +101,8 @@ TEST(PictureBlock, DamagedFieldsAreRefused) {
       {"byte size one short", [&](auto& b) {
          put32(b, sizeField, emf::GetU32(b.data() + sizeField) - 4);
        }},
+      {"byte size zero", [&](auto& b) { put32(b, sizeField, 0); }},
+      {"byte size below a header and EOF", [&](auto& b) { put32(b, sizeField, 100); }},
       {"metafile signature", [&](auto& b) { b[sizeField + 4 + 40] ^= 0xFF; }},
       {"anchor below -1", [&](auto& b) { put32(b, first + 41, 0xFFFFFFFEu); }},
       {"rectangle not a number", [&](auto& b) {

@@ -63,9 +63,9 @@ TEST(PictureList, PastedPicturesGetTheNextOrdinalAndLandOnTheWorld) {
   EXPECT_EQ(list[0].ordinal, 0);
   EXPECT_EQ(list[2].ordinal, 8);
   EXPECT_TRUE(list[0].transparent);
-  EXPECT_EQ(list[0].anchor, kAnchorWorld);
+  EXPECT_EQ(list[0].anchor, kPictureAnchorWorld);
   EXPECT_EQ(PictureDeviceRect(list[0], view), device);
-  EXPECT_EQ(list[0].rect, (WorldRect{2, 10, 1, 5}));
+  EXPECT_EQ(list[0].rect, (PictureRect{2, 10, 1, 5}));
   screen.vertSizeMm = 0;
   EXPECT_FALSE(PlacePastedPicture(list, SmallMetafile(), {0, 0}, {200, 600}, screen, view));
   EXPECT_EQ(list.size(), 3u);
@@ -91,7 +91,7 @@ TEST(PictureList, PictureAtFindsTheFirstHitAndFollowsAnchors) {
   DeletePictureItem(list, 0);
   EXPECT_EQ(PictureAt(list, view, {125, 175}), 0);   // the anchored one, at world (2..4, 1..3)
   EXPECT_EQ(PictureAt(list, view, {119, 175}), -1);
-  EXPECT_EQ(list[0].rect, (WorldRect{0, 2, -2, 0}));  // still kept relative
+  EXPECT_EQ(list[0].rect, (PictureRect{0, 2, -2, 0}));  // still kept relative
 }
 
 TEST(PictureList, DraggingMovesTheTopLeftAndKeepsTheSize) {
@@ -100,10 +100,10 @@ TEST(PictureList, DraggingMovesTheTopLeftAndKeepsTheSize) {
   item.anchor = 0;
   item.rect = {0, 2, -2, 0};
   MakePictureAbsolute(item, view);
-  EXPECT_EQ(item.rect, (WorldRect{2, 4, 1, 3}));
+  EXPECT_EQ(item.rect, (PictureRect{2, 4, 1, 3}));
   MovePictureTopLeft(item, view.DeviceToWorld({150, 100}));
   MakePictureRelative(item, view);
-  EXPECT_EQ(item.rect, (WorldRect{3, 5, 5, 7}));  // world (5, 10) less the anchor (2, 3)
+  EXPECT_EQ(item.rect, (PictureRect{3, 5, 5, 7}));  // world (5, 10) less the anchor (2, 3)
 }
 
 TEST(PictureDialogSizes, ShowsCentimetresAndAppliesValidSizesOnly) {
@@ -115,7 +115,7 @@ TEST(PictureDialogSizes, ShowsCentimetresAndAppliesValidSizesOnly) {
   struct Case {
     PictureSizeCm size;
     bool valid;
-    WorldRect expected;
+    PictureRect expected;
   };
   // 0.1 units a pixel at 96 ppi: 2.54 cm is 96 pixels, 9.6 units.
   const Case cases[] = {
@@ -126,7 +126,7 @@ TEST(PictureDialogSizes, ShowsCentimetresAndAppliesValidSizesOnly) {
       {{1, 40}, false, {0, 1, 4, 5}},      // the bottom would pass y-min
   };
   for (const Case& c : cases) {
-    WorldRect rect{0, 1, 4, 5};
+    PictureRect rect{0, 1, 4, 5};
     EXPECT_EQ(ApplyPictureSizeCm(rect, c.size, 0.1L, 0.1L, 96, view), c.valid);
     EXPECT_NEAR(static_cast<double>(rect.xRight), static_cast<double>(c.expected.xRight), 1e-12);
     EXPECT_NEAR(static_cast<double>(rect.yBottom), static_cast<double>(c.expected.yBottom), 1e-12);
@@ -149,7 +149,7 @@ TEST(DrawPictures, PlaysEachPictureIntoItsRectangleWithABoxUnderOpaqueOnes) {
                                    "Rectangle (120,170)-(140,190) pen solid 1 #faf0e6 brush #faf0e6",
                                    "Rectangle (120,170)-(140,190) pen solid 0 #000000 brush #0000ff",
                                }));
-  EXPECT_EQ(list[1].rect, (WorldRect{0, 2, -2, 0}));
+  EXPECT_EQ(list[1].rect, (PictureRect{0, 2, -2, 0}));
   // A metafile gets the box only with the coloured-background output.
   DeviceCaps metafileCaps = RecordingDeviceContext::DefaultCaps();
   metafileCaps.technology = DeviceTechnology::Metafile;
@@ -158,6 +158,21 @@ TEST(DrawPictures, PlaysEachPictureIntoItsRectangleWithABoxUnderOpaqueOnes) {
     DrawPictures(list, view, metafile, MakeRgb(250, 240, 230), coloured);
     EXPECT_EQ(metafile.Records().size(), coloured ? 3u : 2u);
   }
+}
+
+// Drawing places each picture from a copy: an anchored picture's stored numbers, which adding and taking away
+// the anchor point would round, stay exactly as they are however often it is painted.
+TEST(DrawPictures, LeavesTheStoredRectanglesAsTheyAre) {
+  PictureList list;
+  AppendPastedPicture(list, SmallMetafile(), {1e-20L, 0.1L, -0.3L, 3e-19L});
+  list[0].anchor = 0;
+  const PictureRect stored = list[0].rect;
+  TestView view;
+  for (int i = 0; i < 3; ++i) {
+    RecordingDeviceContext dc;
+    DrawPictures(list, view, dc, MakeRgb(255, 255, 255), false);
+  }
+  EXPECT_EQ(list[0].rect, stored);
 }
 
 DeviceCaps Screen96() {

@@ -1,0 +1,67 @@
+// The figure as an enhanced metafile: to the clipboard, or to an .emf file chosen in an ordinary save dialog.
+#include <vector>
+
+#include "base/FileIo.h"
+#include "base/StatusCodes.h"
+#include "docwin/PicturePrintout.h"
+#include "draw/TOAKWinm.h"
+#include "draw/pictures/FigureMetafile.h"
+#include "draw/pictures/PicturePlacement.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// Asks for the metafile's name (proposed from the document's) and whether an existing file may go.
+bool ChooseMetafileFile(TOAKWinm& window) {
+  FileDialogData& data = window.MetafileDialog();
+  data.filter = ResourceString(STR_METAFILE_FILTER);
+  data.defaultExtension = "emf";
+  const std::string& document = window.DocumentPath();
+  data.path = MetafileNameFor(document.empty() ? std::string(ResourceString(STR_UNTITLED)) : document);
+  if (!RunSaveFileDialog(&window, data)) return false;
+  return window.ConfirmOverwrite(data.path);
+}
+
+}  // namespace
+
+bool TOAKWinm::FigureToMetafile(bool toClipboard) {
+  const int multiplier = highResolution_ ? 9 : 1;
+  metafileMultiplier_ = multiplier;
+  if (!toClipboard && !ChooseMetafileFile(*this)) return false;
+
+  const DeviceSize client = ClientPictureSize();
+  const PenOutput screenPens = GetPenOutput();
+  PenOutput metafilePens = screenPens;
+  metafilePens.metafile = true;
+  metafilePens.metafileMultiplier = multiplier;
+  SetPenOutput(metafilePens);
+  const std::vector<uint8_t> bytes = WriteFigureMetafile(
+      ScreenReferenceCaps(), {0, 0, client.width, client.height}, multiplier, applicationText_, DocumentPath(),
+      [&](DeviceContext& dc) {
+        ScaleFontsForDevice(true, multiplier * 72);
+        DrawOnMetafile(dc);
+        if (GetPrintFormat().framePicture != 0) {
+          DrawPictureFrame(dc, {0, 0, client.width * multiplier, client.height * multiplier},
+                           PrinterPenWidth() * multiplier);
+        }
+        ScaleFontsForDevice(false, 0);
+      });
+  SetPenOutput(screenPens);
+  metafileMultiplier_ = 1;
+
+  std::optional<EmfPicture> picture = EmfPicture::FromBytes(bytes);
+  if (!picture) {
+    ErrorBox(ERR_CANNOT_COPY);
+    return false;
+  }
+  if (toClipboard) {
+    CurrentBackend().SetClipboardMetafile(*picture);
+    return true;
+  }
+  if (!WriteFileAtomically(metafileDialog_.path, bytes)) {
+    ErrorBox(ERR_CANNOT_SAVE);
+    return false;
+  }
+  return true;
+}
