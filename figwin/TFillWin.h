@@ -7,7 +7,7 @@
 
 class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
  public:
-  TFillWin(Window* parent, const std::string& title);
+  TFillWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
   ~TFillWin() override;
 
   static CommandTable<TFillWin> Commands();

@@ -1,15 +1,74 @@
 #pragma once
-// The construction history, the point tables, the input dispatcher, traces, the animation loop and the drawing of
-// points, labels and value texts.
+// The construction history, the point tables and the input dispatcher of a figure window; later traces, the
+// animation loop and the drawing of points, labels and value texts.
+#include <memory>
 #include <string>
 
+#include "figure/InputDispatcher.h"
 #include "figwin/TFuncWin.h"
 #include "platform/CommandRouting.h"
 
+class DeviceContext;
+
 class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
  public:
-  TKestWin(Window* parent, const std::string& title);
+  TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
   ~TKestWin() override;
 
   static CommandTable<TKestWin> Commands();
+
+  ConstructionHistory& History() { return Figure().History(); }
+  const ConstructionHistory& History() const { return Figure().History(); }
+  PointTables& Points() { return Figure().Points(); }
+  const PointTables& Points() const { return Figure().Points(); }
+
+  // Runs a new step through the step dispatcher and commits it on success; a failure shows its message and
+  // leaves the history as it was. Returns the status.
+  short ExecuteStep(const ConstructionStep& step);
+  // kind 0 undoes the last step, kind > 0 only a last step of that code, kind < 0 redoes; 1 when done.
+  int UndoRedoStep(int kind);
+  // Replays the history and repaints.
+  void RebuildAndRepaint();
+  // Hands what the input dialog typed to the handler of the kind; a failure shows its message. True when the
+  // handler succeeded.
+  bool DispatchInput(InputKind kind, const InputTexts& input);
+
+  // A new figure: no steps, points, objects, measure texts or user functions.
+  void ClearDocument() override;
+
+  // Slots of the figure windows of each geometry, with their defaults.
+  virtual void PaintFromLayers(DeviceContext& /*dc*/, int /*flags*/) {}
+  virtual void DrawPointsAndTexts(DeviceContext& /*dc*/) {}
+  virtual void DrawFigureShapes(DeviceContext& /*dc*/) {}
+  virtual void DuplicatePoint(int /*point*/) {}
+  virtual bool PointVisible(int /*point*/) const { return true; }
+  virtual void UpdatePointVisibility() {}
+  virtual void RefreshDialogs() {}
+  virtual void RefreshFaceDialog() {}
+  virtual void FitViewToFigure(int /*mode*/) {}
+
+  void CmUndo();
+  void CmRedo();
+  void CmKeepLabels();
+
+ private:
+  // What the history tells its window: protection, repaints and the modified flag.
+  class HistoryLink : public HistoryHost {
+   public:
+    explicit HistoryLink(TKestWin& window) : window_(window) {}
+    bool CheckPermission(int mask) override;
+    void AfterUndoRedo() override;
+    void AfterCommit() override;
+    void AfterFinishStep() override;
+    void SetModified() override;
+
+   private:
+    TKestWin& window_;
+  };
+
+  void CeUndo(CommandState& state) const;
+  void CeRedo(CommandState& state) const;
+  void CeKeepLabels(CommandState& state) const;
+
+  HistoryLink historyLink_{*this};
 };
