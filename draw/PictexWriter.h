@@ -44,6 +44,8 @@ class PictexWriter {
   // The closing line; the text is complete afterwards.
   void WriteClosing();
   const std::string& Text() const { return out_; }
+  // Lines made elsewhere (complete, each ending with "\r\n").
+  void Append(const std::string& lines) { out_ += lines; }
 
   // Primitives.
   void WriteRule(Point2 P, Point2 Q);

@@ -1,6 +1,7 @@
 #include "draw/SvgWriter.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -224,12 +225,20 @@ void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRef color, 
 }
 
 void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
-                          int32_t size, int anchor, int placement) {
+                          int32_t size, int anchor, int placement, int32_t angleTenths) {
+  const int32_t pivotY = y;
   if (placement < 0) y += 7 * size / 9;
   if (placement > 0) y -= 2 * size / 9;
   out_ += "<text";
   IntAttribute(" x", x);
   IntAttribute(" y", y);
+  if (angleTenths != 0) {
+    // SVG turns clockwise on its downward y axis; the tenths are written as a decimal.
+    const int32_t tenths = -(angleTenths % 3600);
+    const std::string degrees = (tenths < 0 ? "-" : "") + std::to_string(std::abs(tenths) / 10) + "." +
+                                std::to_string(std::abs(tenths) % 10);
+    TextAttribute(" transform", "rotate(" + degrees + " " + std::to_string(x) + " " + std::to_string(pivotY) + ")");
+  }
   TextAttribute(" font-family", SvgEscapedText(family));
   IntAttribute(" font-size", 6 * size / 5);
   TextAttribute(" fill", ColorHex(color));

@@ -41,8 +41,9 @@ class SvgWriter {
   void WriteRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorRef color);
   void WriteCrossMark(int32_t x, int32_t y, int32_t halfSize, ColorRef color, bool diagonal);
   // anchor: 1 start, 0 middle, else end; placement: 1 above the point, 0 baseline at it, -1 below it.
+  // A text turned by `angleTenths` tenths of a degree (counter-clockwise) turns about the point (x, y).
   void WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
-                 int32_t size, int anchor, int placement);
+                 int32_t size, int anchor, int placement, int32_t angleTenths = 0);
   // The SVG form of an arrowhead with back corners A and B (world): a closed polygon filled and stroked in the
   // pen's colour, or the two lines A-tip and tip-B.
   void WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& pen);

@@ -1,0 +1,558 @@
+// The free-text layer of the drawing windows on the headless back end: texts placed and edited through NEWTEXT,
+// anchored, dragged, drawn on screen, printer and metafile, exported to SVG and PiCTeX, and kept in documents.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "ExternalReaders.h"
+#include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
+#include "docwin/Palette.h"
+#include "docwin/SettingsHeader.h"
+#include "draw/TOAKWint.h"
+#include "platform/Dialog.h"
+#include "platform/EmfPlayer.h"
+#include "platform/EmfWriter.h"
+#include "platform/FontDialog.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/RecordingDeviceContext.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "shell/TMsgDlg.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// A drawing window of 200 x 100 pixels (20 pixels a unit, the world origin at (100, 50)) whose documents hold
+// the settings header and the text block, and which offers one object, number 5, as an anchor.
+class TTextTestWin : public TOAKWint {
+ public:
+  static constexpr int32_t kKind = 778;
+
+  TTextTestWin(Window* parent, const std::string& title) : TOAKWint(parent, title) {
+    SetFileKind(kKind, 1);
+    SetSettingsFileName("texttest.ini");
+    SetDocumentFilter("Probne datoteke (*.TST)|*.tst", "tst");
+    SetSaveDelay(0);
+  }
+
+  DeviceSize ClientPictureSize() const override { return {200, 100}; }
+
+  Point2 objectPoint{1, 1};
+  Point2 AnchorPoint(int16_t anchor) const override { return anchor == 5 ? objectPoint : view().Centre(); }
+  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override {
+    dialog.ClearList(listId);
+    dialog.AddListItem(listId, "A");
+    AnchorTable()[0] = 5;
+    if (currentAnchor == 5) dialog.SelectListItem(listId, 0);
+  }
+
+  bool WriteDocument() override {
+    if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
+    WriteTexts(Texts());
+    return EndDocumentWrite();
+  }
+  int16_t ReadDocument() override {
+    if (BeginDocumentRead() == 0) return ERR_CANNOT_OPEN;
+    TextList fresh;
+    ReadTexts(true, fresh);
+    if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
+    TakeOverTexts(std::move(fresh));
+    return 0;
+  }
+
+ private:
+  const View& view() const { return GetView(); }
+};
+
+class TextWinTest : public testing::Test {
+ protected:
+  TextWinTest() {
+    SetCurrentBackend(&backend_);
+    window_ = MakeWindow();
+  }
+  ~TextWinTest() override {
+    for (auto& window : windows_) window->Destroy();
+    windows_.clear();
+    SetCurrentBackend(nullptr);
+  }
+
+  TTextTestWin* MakeWindow() {
+    windows_.push_back(std::make_unique<TTextTestWin>(nullptr, "crtež"));
+    TTextTestWin* window = windows_.back().get();
+    window->Create();
+    window->RecomputeView();
+    return window;
+  }
+
+  std::string File(const std::string& name) const { return folders_.Dir().File(name); }
+
+  // Places a text through the dialog: the script's steps, then OK.
+  void Place(DevicePoint at, const std::string& text, int radio = 252) {
+    backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, text).Check(radio).Press(1));
+    ASSERT_TRUE(window_->EditTextAt(at));
+  }
+
+  // Draws the texts on screen (which also measures their boxes); the recorded texts.
+  std::vector<DrawRecord> DrawOnScreen() {
+    RecordingDeviceContext dc;
+    window_->DrawTexts(dc, 0);
+    return dc.Records();
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_;
+  std::vector<std::unique_ptr<TTextTestWin>> windows_;
+  TTextTestWin* window_ = nullptr;
+};
+
+std::vector<DrawRecord> Only(const std::vector<DrawRecord>& records, DrawKind kind) {
+  std::vector<DrawRecord> out;
+  for (const DrawRecord& r : records) {
+    if (r.kind == kind) out.push_back(r);
+  }
+  return out;
+}
+
+TEST_F(TextWinTest, ANewTextIsModelledOnTheLastAndAnEmptiedTextIsDeleted) {
+  // The first text: the dialog starts empty with the defaults, the text lands at the click.
+  Place({100, 50}, Utf8ToCp1250("Trokut čš"));
+  ASSERT_EQ(window_->Texts().size(), 1u);
+  const HeadlessBackend::DialogRecord& first = backend_.Dialogs().back();
+  EXPECT_EQ(first.title, Utf8ToCp1250("uređivanje teksta"));
+  EXPECT_EQ(first.shown.at(211).text, "");
+  EXPECT_EQ(first.shown.at(213).text, "150");
+  EXPECT_EQ(first.shown.at(214).text, "0");
+  EXPECT_TRUE(first.shown.at(252).checked);
+  EXPECT_TRUE(first.shown.at(271).checked);
+  EXPECT_FALSE(first.shown.at(272).checked);
+  EXPECT_EQ(first.frame.x, 640);  // half the screen width
+  const TextItem& placed = window_->Texts()[0];
+  EXPECT_EQ(placed.text, Utf8ToCp1250("Trokut čš"));
+  EXPECT_EQ(placed.leftX, 0);
+  EXPECT_EQ(placed.topY, 0);
+  EXPECT_EQ(placed.anchor, kAnchorWorld);
+  EXPECT_EQ(placed.font, window_->Fonts()[4].font);
+  EXPECT_EQ(placed.pointSize, window_->Fonts()[4].pointSize);
+  EXPECT_EQ(placed.visible, 1);
+  EXPECT_EQ(placed.transparent, 0);
+  EXPECT_TRUE(window_->IsModified());
+
+  // Clicking on empty space offers the last text's content; OK appends a new text where the click was.
+  window_->ClearModified();
+  window_->Texts()[0].colour = MakeRgb(200, 0, 0);
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "drugi").Check(271, false).Press(1));
+  ASSERT_TRUE(window_->EditTextAt({20, 20}));
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, Utf8ToCp1250("Trokut čš"));
+  ASSERT_EQ(window_->Texts().size(), 2u);
+  const TextItem& second = window_->Texts()[1];
+  EXPECT_EQ(second.ordinal, 1);
+  EXPECT_EQ(second.text, "drugi");
+  EXPECT_EQ(second.colour, MakeRgb(200, 0, 0));
+  EXPECT_EQ(second.transparent, 1);
+  EXPECT_EQ(second.leftX, -4);
+  EXPECT_EQ(second.topY, 1.5L);
+  EXPECT_TRUE(window_->IsModified());
+
+  // A click on the first text (once drawn, so that its box is known) edits it in place.
+  DrawOnScreen();
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "prvi").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({110, 55}));
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, Utf8ToCp1250("Trokut čš"));
+  ASSERT_EQ(window_->Texts().size(), 2u);
+  EXPECT_EQ(window_->Texts()[0].text, "prvi");
+  EXPECT_EQ(window_->Texts()[0].ordinal, 0);
+  EXPECT_EQ(window_->Texts()[0].leftX, 0);
+
+  // Emptied and confirmed: deleted, and the rest renumbered.
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({110, 55}));
+  ASSERT_EQ(window_->Texts().size(), 1u);
+  EXPECT_EQ(window_->Texts()[0].text, "drugi");
+  EXPECT_EQ(window_->Texts()[0].ordinal, 0);
+
+  // Cancel changes nothing.
+  window_->ClearModified();
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "treći").Press(2));
+  EXPECT_FALSE(window_->EditTextAt({150, 80}));
+  EXPECT_EQ(window_->Texts().size(), 1u);
+  EXPECT_FALSE(window_->IsModified());
+  EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
+}
+
+TEST_F(TextWinTest, DialogAnswersBecomeTheStoredFields) {
+  struct Case {
+    const char* what;
+    DialogScript script;
+    std::string text;
+    int32_t escapement;
+    uint8_t transparent;
+    size_t errorBoxes;
+  } cases[] = {
+      {"angle beyond a turn", DialogScript("NEWTEXT").Type(211, "a").Type(214, "370").Press(1), "a", 100, 0, 0},
+      {"negative angle", DialogScript("NEWTEXT").Type(211, "a").Type(214, "-45").Press(1), "a", -450, 0, 0},
+      {"emptied angle", DialogScript("NEWTEXT").Type(211, "a").Type(214, "").Press(1), "a", 0, 0, 0},
+      {"angle that is no number, then corrected",
+       DialogScript("NEWTEXT").Type(211, "a").Type(214, "x").Press(1).Type(214, "90").Press(1), "a", 900, 0, 1},
+      {"hyphens replaced", DialogScript("NEWTEXT").Type(211, "a-b-c").Check(272).Press(1), "a\x96" "b\x96" "c", 0, 0,
+       0},
+      {"code 0 keeps the hyphen", DialogScript("NEWTEXT").Type(211, "a-b").Check(272).Type(213, "0").Press(1), "a-b",
+       0, 0, 0},
+      {"code 256 keeps the hyphen", DialogScript("NEWTEXT").Type(211, "a-b").Check(272).Type(213, "256").Press(1),
+       "a-b", 0, 0, 0},
+      {"replacement off", DialogScript("NEWTEXT").Type(211, "a-b").Type(213, "45").Press(1), "a-b", 0, 0, 0},
+      {"transparent", DialogScript("NEWTEXT").Type(211, "b").Check(271, false).Press(1), "b", 0, 1, 0},
+      {"cut to 59", DialogScript("NEWTEXT").Type(211, std::string(70, 'x')).Press(1), std::string(59, 'x'), 0, 0, 0},
+  };
+  for (Case& c : cases) {
+    window_->ClearTextItems();
+    const size_t boxes = backend_.MessageBoxes().size();
+    backend_.QueueDialog(c.script);
+    ASSERT_TRUE(window_->EditTextAt({60, 40})) << c.what;
+    ASSERT_EQ(window_->Texts().size(), 1u) << c.what;
+    const TextItem& item = window_->Texts()[0];
+    EXPECT_EQ(item.text, c.text) << c.what;
+    EXPECT_EQ(item.font.escapement, c.escapement) << c.what;
+    EXPECT_EQ(item.transparent, c.transparent) << c.what;
+    EXPECT_EQ(backend_.MessageBoxes().size() - boxes, c.errorBoxes) << c.what;
+  }
+}
+
+TEST_F(TextWinTest, TheFontButtonChoosesFaceSizeAndColour) {
+  FontDialogData chosen;
+  chosen.font.SetFaceName("Liberation Sans");
+  chosen.font.height = -24;
+  chosen.pointSizeTenths = 180;
+  chosen.color = MakeRgb(255, 0, 0);
+  backend_.QueueFontDialogAnswer({true, chosen});
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "f").Press(60).Type(214, "15").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({60, 40}));
+  ASSERT_EQ(backend_.FontDialogs().size(), 1u);
+  EXPECT_TRUE(backend_.FontDialogs()[0].effects);
+  EXPECT_EQ(backend_.FontDialogs()[0].pointSizeTenths, window_->Fonts()[4].pointSize * 10);
+  const TextItem& item = window_->Texts()[0];
+  EXPECT_EQ(item.font.FaceName(), "Liberation Sans");
+  EXPECT_EQ(item.font.height, -24);
+  EXPECT_EQ(item.font.escapement, 150);  // the angle still comes from its field
+  EXPECT_EQ(item.pointSize, 18);
+  EXPECT_EQ(item.colour, MakeRgb(255, 0, 0));
+}
+
+TEST_F(TextWinTest, FrameAndObjectAnchorsAreChosenInTheDialog) {
+  window_->SetViewCentre(2, 1, 5);  // the origin now lies at (60, 70)
+  Place({100, 50}, "okvir", 251);
+  EXPECT_EQ(window_->Texts()[0].anchor, kAnchorFrame);
+  EXPECT_EQ(window_->Texts()[0].leftX, 0);  // at the view centre
+  EXPECT_EQ(window_->Texts()[0].topY, 0);
+
+  // Without anchor objects "drugo" and its list are disabled.
+  EXPECT_FALSE(backend_.Dialogs().back().shown.at(253).enabled);
+  EXPECT_FALSE(backend_.Dialogs().back().shown.at(299).enabled);
+
+  window_->anchorsAvailable = true;
+  window_->ClearTextItems();
+  Place({120, 30}, "uz A", 253);  // the list's only row is taken without a selection
+  const TextItem& item = window_->Texts()[0];
+  EXPECT_EQ(item.anchor, 5);
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(299).items, std::vector<std::string>{"A"});
+  EXPECT_EQ(item.leftX, 2 + 1 - 1);  // world (3, 2) less the object's (1, 1)
+  EXPECT_EQ(item.topY, 1 + 1 - 1);
+
+  // The text follows its object.
+  window_->objectPoint = {0, 0};
+  const auto texts = Only(DrawOnScreen(), DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].points[0], (DevicePoint{100, 50}));
+}
+
+TEST_F(TextWinTest, ZoomKeepsFrameTextsOnTheirPixelAndMovesWorldTexts) {
+  Place({40, 30}, "svijet", 252);
+  Place({160, 80}, "okvir", 251);
+  window_->zoomFactor = 2;
+  window_->ZoomView(true);  // twice the half sizes: the world shrinks towards the centre
+  auto texts = Only(DrawOnScreen(), DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].points[0], (DevicePoint{70, 40}));
+  EXPECT_EQ(texts[1].points[0], (DevicePoint{160, 80}));
+
+  window_->PopView();
+  texts = Only(DrawOnScreen(), DrawKind::Text);
+  EXPECT_EQ(texts[0].points[0], (DevicePoint{40, 30}));
+  EXPECT_EQ(texts[1].points[0], (DevicePoint{160, 80}));
+
+  window_->SetViewBox(3, 0, 10, 5, true);
+  texts = Only(DrawOnScreen(), DrawKind::Text);
+  EXPECT_EQ(texts[1].points[0], (DevicePoint{160, 80}));
+  window_->ResetView();
+  texts = Only(DrawOnScreen(), DrawKind::Text);
+  EXPECT_EQ(texts[1].points[0], (DevicePoint{160, 80}));
+}
+
+TEST_F(TextWinTest, ScreenDrawingMeasuresBoxesAndLeavesRotatedAndHiddenTextsUnboxed) {
+  Place({100, 50}, "ravno");
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "45").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({20, 80}));
+  Place({150, 20}, "skriveno");
+  DrawOnScreen();
+  window_->Texts()[2].visible = 0;
+  const std::vector<DrawRecord> records = DrawOnScreen();
+  const auto texts = Only(records, DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "ravno");
+  EXPECT_EQ(texts[0].align, (TextAlign{HorizontalAlign::Left, VerticalAlign::Top}));
+  EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Opaque);
+  EXPECT_EQ(texts[0].backgroundColor, PaletteColor(window_->ColorSlots()[0]));
+  EXPECT_EQ(texts[1].font.escapement, 450);
+  const auto boxes = Only(records, DrawKind::FillRect);
+  ASSERT_EQ(boxes.size(), 1u);  // only the unrotated opaque text
+  const int em = std::abs(window_->Fonts()[4].font.height);
+  EXPECT_EQ(boxes[0].points[1], (DevicePoint{100 + 5 * (em / 2), 50 + em}));
+
+  // The boxes were measured: the rotated text is hit inside its turned box only.
+  const TextItem& flat = window_->Texts()[0];
+  EXPECT_EQ(flat.rightX, 5 * (em / 2) / 20.0L);
+  ASSERT_TRUE(window_->TextItemAt({102, 52}).has_value());
+  EXPECT_EQ(window_->TextItemAt({102, 52})->index, 0u);
+  ASSERT_TRUE(window_->TextItemAt({30, 75}).has_value());  // along the rising base line
+  EXPECT_EQ(window_->TextItemAt({30, 75})->index, 1u);
+  EXPECT_FALSE(window_->TextItemAt({22, 94}).has_value());  // inside the unturned box only
+  EXPECT_FALSE(window_->TextItemAt({155, 25}).has_value());  // hidden texts are not hit
+}
+
+TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
+  Place({100, 50}, "tekst");
+  DrawOnScreen();  // measures the box: (100, 50) to (100 + 5 w, 50 + em)
+  window_->Texts()[0].colour = MakeRgb(0, 0, 255);
+  const TextItem measured = window_->Texts()[0];
+
+  PenOutput printer;
+  printer.printing = true;
+  printer.colorPrinter = false;
+  window_->SetPenOutput(printer);
+  RecordingDeviceContext page(RecordingDeviceContext::PrinterCaps(150, false));
+  window_->DrawTexts(page, 0);
+  auto texts = page.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  const int printerEm = window_->Fonts()[4].pointSize * 150 / 72;
+  EXPECT_EQ(texts[0].font.height, -printerEm);
+  EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 0));  // a monochrome printer prints black
+  // Centred on the box centre of the screen.
+  const int centreX = window_->GetView().WorldToScreenX((measured.leftX + measured.rightX) / 2);
+  EXPECT_EQ(texts[0].points[0].x, centreX - 5 * (printerEm / 2) / 2);
+  EXPECT_EQ(window_->Texts()[0].rightX, measured.rightX);  // printing does not measure
+
+  // The document's printing flag alone, on a colour page: the text keeps its colour.
+  window_->SetPenOutput(PenOutput{});
+  window_->SetPrinting(true);
+  RecordingDeviceContext colourPage(RecordingDeviceContext::PrinterCaps(150, true));
+  window_->DrawTexts(colourPage, 0);
+  texts = colourPage.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.height, -printerEm);
+  EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 255));
+  window_->SetPrinting(false);
+
+  PenOutput metafile;
+  metafile.metafile = true;
+  metafile.metafileMultiplier = 9;
+  window_->SetPenOutput(metafile);
+  RecordingDeviceContext emf;
+  window_->DrawTexts(emf, 0);
+  texts = emf.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].font.height, -(window_->Fonts()[4].pointSize * 9));
+  EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 255));
+  EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Transparent);  // no coloured background in metafiles
+  EXPECT_TRUE(emf.RecordsOf(DrawKind::FillRect).empty());
+}
+
+TEST_F(TextWinTest, TurnedTextsKeepTheirAngleInAMetafile) {
+  Place({20, 20}, "ravno");
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "30").Press(1));
+  ASSERT_TRUE(window_->EditTextAt({100, 60}));
+  PenOutput metafile;
+  metafile.metafile = true;
+  window_->SetPenOutput(metafile);
+  const DeviceCaps screen = RecordingDeviceContext::DefaultCaps();
+  // 200 x 100 pixels of the screen, in hundredths of a millimetre.
+  EmfWriter writer(screen, {0, 0, 200 * screen.horzSizeMm * 100 / screen.horzRes,
+                            100 * screen.vertSizeMm * 100 / screen.vertRes}, "");
+  window_->DrawTexts(writer, 0);
+  const std::optional<EmfPicture> picture = EmfPicture::FromBytes(writer.Finish());
+  ASSERT_TRUE(picture.has_value());
+  RecordingDeviceContext played;
+  PlayMetafile(*picture, played, {0, 0, 200, 100});
+  const auto texts = played.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "ravno");
+  EXPECT_EQ(texts[0].font.escapement, 0);
+  EXPECT_EQ(texts[1].text, "koso");
+  EXPECT_EQ(texts[1].font.escapement, 300);
+  EXPECT_NEAR(texts[1].points[0].x, 100, 2);
+  EXPECT_NEAR(texts[1].points[0].y, 60, 2);
+}
+
+TEST_F(TextWinTest, DraggingMovesTheTextAndADropOutsideLeavesIt) {
+  Place({100, 50}, "vuci");
+  DrawOnScreen();
+  window_->SetFrame({0, 0, 200, 143});
+  backend_.ProcessEvents();
+  window_->SetPicture(200, 100, {0, 0});
+  Bitmap scratch(1, 1);
+  std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(scratch);
+  window_->RebuildPictureBitmaps(0, *dc);
+  window_->ClearModified();
+
+  EXPECT_FALSE(window_->DragText({10, 10}));
+
+  // The user presses at `from`, drags and lets go at `to`.
+  const auto drag = [&](DevicePoint from, DevicePoint to) {
+    backend_.PressMouse(*window_, from.x, from.y);
+    backend_.ProcessEvents();
+    backend_.MoveMouse(*window_, to.x, to.y);
+    backend_.ReleaseMouse(*window_, to.x, to.y);
+    return window_->DragText(from);
+  };
+  ASSERT_TRUE(drag({110, 55}, {130, 75}));
+  EXPECT_EQ(window_->Texts()[0].leftX, 1);
+  EXPECT_EQ(window_->Texts()[0].topY, -1);
+  EXPECT_TRUE(window_->IsModified());
+
+  window_->ClearModified();
+  ASSERT_TRUE(drag({130, 75}, {5, 75}));  // the corner would land left of the picture
+  EXPECT_EQ(window_->Texts()[0].leftX, 1);
+  EXPECT_EQ(window_->Texts()[0].topY, -1);
+  EXPECT_FALSE(window_->IsModified());
+}
+
+TEST_F(TextWinTest, DeleteAllAsksAndTheToggleDoesNotModify) {
+  EXPECT_FALSE(window_->ExecuteCommand(CM_DELETE_TEXTS));  // nothing to delete: disabled
+  EXPECT_FALSE(window_->ExecuteCommand(CM_TOGGLE_TEXT_FLAG));
+  Place({100, 50}, "a");
+  Place({20, 20}, "b");
+  window_->Texts()[1].visible = 0;
+  window_->ClearModified();
+
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TOGGLE_TEXT_FLAG));
+  EXPECT_EQ(window_->Texts()[0].visible, 0);
+  EXPECT_EQ(window_->Texts()[1].visible, 0);
+  EXPECT_FALSE(window_->IsModified());
+
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_DELETE_TEXTS));
+  EXPECT_EQ(window_->Texts().size(), 2u);
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "brisati sav tekst?");
+  EXPECT_EQ(backend_.Dialogs().back().title, Utf8ToCp1250("pažljivo!"));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_DELETE_TEXTS));
+  EXPECT_TRUE(window_->Texts().empty());
+  EXPECT_TRUE(window_->IsModified());
+}
+
+TEST_F(TextWinTest, TextsSurviveASaveAndReloadByteForByte) {
+  Place({100, 50}, Utf8ToCp1250("Žuta čaša"));
+  Place({30, 20}, "okvir", 251);
+  DrawOnScreen();
+  window_->Texts()[1].visible = 0;
+  const std::string path = File("tekstovi.tst");
+  window_->SetDocumentPath(path, true);
+  ASSERT_TRUE(window_->WriteDocument());
+  const std::string saved = export_check::ReadText(path);
+
+  TTextTestWin* other = MakeWindow();
+  other->SetDocumentPath(path, true);
+  ASSERT_EQ(other->ReadDocument(), 0);
+  ASSERT_EQ(other->Texts().size(), 2u);
+  EXPECT_EQ(other->Texts()[0].text, Utf8ToCp1250("Žuta čaša"));
+  EXPECT_EQ(other->Texts()[1].visible, 1);  // free texts are read visible
+  other->Texts()[1].visible = 0;
+  const std::string again = File("opet.tst");
+  other->SetDocumentPath(again, true);
+  ASSERT_TRUE(other->WriteDocument());
+  // The text block, after the settings header (whose window placement is each window's own), is the same.
+  EXPECT_EQ(export_check::ReadText(again).substr(kSettingsHeaderSize), saved.substr(kSettingsHeaderSize));
+
+  // A damaged block refuses the file and leaves the window's texts as they were.
+  std::string damaged = saved;
+  const size_t count = damaged.size() - 2 * kTextItemSize - 2;
+  damaged[count] = 3;
+  { std::ofstream(path, std::ios::binary) << damaged; }
+  other->SetDocumentPath(path, true);
+  EXPECT_EQ(other->ReadDocument(), ERR_CANNOT_OPEN);
+  ASSERT_EQ(other->Texts().size(), 2u);
+  EXPECT_EQ(other->Texts()[1].visible, 0);
+}
+
+// The window's own export commands with a text of Croatian letters, one turned and one hidden text.
+class TextExportTest : public TextWinTest {
+ protected:
+  void PlaceExportTexts() {
+    Place({40, 30}, Utf8ToCp1250("Kut čšžćđ ČŠŽĆĐ & <x>"));
+    backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "30").Press(1));
+    ASSERT_TRUE(window_->EditTextAt({120, 80}));
+    Place({150, 20}, "skriveno");
+    DrawOnScreen();
+    window_->Texts()[2].visible = 0;
+  }
+};
+
+TEST_F(TextExportTest, SvgWithTextsValidatesAndRenders) {
+  PlaceExportTexts();
+  const std::string path = File("tekstovi.svg");
+  backend_.QueueFileDialogAnswer(path);
+  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  ASSERT_TRUE(window_->OpenSvgFile());
+  RecordingDeviceContext dc;
+  window_->DrawTexts(dc, 0);
+  EXPECT_TRUE(Only(dc.Records(), DrawKind::Text).empty());  // written to the SVG, not drawn
+  ASSERT_TRUE(window_->CloseSvgFile());
+  const std::string svg = export_check::ReadText(path);
+  EXPECT_NE(svg.find("> Kut čšžćđ ČŠŽĆĐ &amp; &lt;x&gt; </text>"), std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"40\" y=\"30\""), std::string::npos);  // its opaque box
+  EXPECT_NE(svg.find("<text x=\"120\" y=\"89\" transform=\"rotate(-30.0 120 80)\""), std::string::npos);
+  EXPECT_NE(svg.find("> koso </text>"), std::string::npos);
+  EXPECT_EQ(svg.find("skriveno"), std::string::npos);
+  const std::filesystem::path kept = export_check::WriteExport("texts-export.svg", svg);
+  if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
+  const std::filesystem::path copy =
+      export_check::WriteExport("texts-export-doctype.svg", export_check::WithSvgDoctype(svg));
+  const std::filesystem::path log = export_check::ExportFolder() / "texts-export-xmllint.log";
+  EXPECT_TRUE(export_check::Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log))
+      << export_check::ReadText(log);
+  if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
+  const std::filesystem::path png = export_check::ExportFolder() / "texts-export.png";
+  EXPECT_TRUE(export_check::Run("rsvg-convert -f png -o '" + png.string() + "' '" + kept.string() + "'", log))
+      << export_check::ReadText(log);
+}
+
+TEST_F(TextExportTest, PictexWithTextsCompiles) {
+  PlaceExportTexts();
+  window_->Texts()[0].text = Utf8ToCp1250("Kut čšžćđ");  // TeX markup is the user's own: no & here
+  const std::string path = export_check::ExportFolder() / "texts-pictex.tex";
+  std::filesystem::remove(path);
+  backend_.QueueFileDialogAnswer(path);
+  backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+  ASSERT_TRUE(window_->OpenPictexFile(true));
+  RecordingDeviceContext dc;
+  window_->DrawTexts(dc, 0);
+  EXPECT_TRUE(dc.Records().empty());
+  ASSERT_TRUE(window_->ClosePictexFile());
+  const std::string tex = export_check::ReadText(path);
+  EXPECT_NE(tex.find("\\put {$" + Utf8ToCp1250("Kut čšžćđ") + "$} at "), std::string::npos);
+  EXPECT_NE(tex.find("\\put {$koso$} at "), std::string::npos);
+  EXPECT_EQ(tex.find("skriveno"), std::string::npos);  // hidden texts are left out of PiCTeX too
+  if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
+  const std::filesystem::path folder = export_check::ExportFolder();
+  export_check::WriteExport("texts-pictex-driver.tex", "\\input texts-pictex.tex\n\\bye\n");
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::string command = "cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                              texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
+                              "' tex -interaction=nonstopmode -halt-on-error texts-pictex-driver.tex";
+  const std::filesystem::path log = folder / "texts-pictex-run.log";
+  EXPECT_TRUE(export_check::Run(command, log)) << export_check::ReadText(log);
+  EXPECT_EQ(export_check::ReadText(folder / "texts-pictex-driver.log").find("\n!"), std::string::npos);
+}
+
+}  // namespace
