@@ -367,17 +367,27 @@ short BaseFigure::ExecuteTriangleFromData(TextBuffer* historyLine) {
       arrays.plane[first + k] = plane[k];
     }
   }
-  const short group = NextGroup();
-  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
-  AddPolygonWithSides(3, group, 1);
+  AddStepPolygon(3);
   if (code == STEP_TRIANGLE_HL) {
     Render(historyLine, GetHistoryTemplate(HT_TRIANGLE_HL));
   } else {
-    PatchedTemplate tpl(GetHistoryTemplate(HT_TRIANGLE_FROM_DATA));
-    tpl.SetArgument(HT_CODE_STRING, 0, static_cast<short>(kTriangleCaseWords + code));
-    Render(historyLine, tpl.View());
+    RenderWithWord(historyLine, HT_TRIANGLE_FROM_DATA, static_cast<short>(kTriangleCaseWords + code));
   }
   return 0;
+}
+
+void BaseFigure::AddStepPolygon(int n) {
+  const short group = NextGroup();
+  const ConstructionStep* step = Step();
+  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
+  AddPolygonWithSides(n, group, 1);
+}
+
+void BaseFigure::RenderWithWord(TextBuffer* line, HistoryTemplateId id, short word) const {
+  if (!line) return;
+  PatchedTemplate tpl(GetHistoryTemplate(id));
+  tpl.SetArgument(HT_CODE_STRING, 0, word);
+  Render(line, tpl.View());
 }
 
 short BaseFigure::ExecuteCircleCentrePoint(TextBuffer* historyLine) {

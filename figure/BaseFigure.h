@@ -14,6 +14,7 @@
 #include "figure/FigureModel.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/HistoryTemplate.h"
+#include "figure/HistoryTemplateTable.h"
 #include "figure/InputDispatcher.h"
 #include "figure/TriangleFromData.h"
 #include "kernel/PenSpec.h"
@@ -144,6 +145,11 @@ class BaseFigure : public FigureModel, public InputHandlers {
   short PointOnHyperbolicCurve(bool horocycle, TextBuffer* historyLine);
   // Renders the executor's template into the line (nothing when no line is wanted).
   void Render(TextBuffer* line, HistoryTemplate tpl) const;
+  // The same for a shared template whose first string word is the step's own.
+  void RenderWithWord(TextBuffer* line, HistoryTemplateId id, short word) const;
+  // The n points already stored in the next free slots become a polygon of the next group in the current step's
+  // pen (operands 3..5).
+  void AddStepPolygon(int n);
 
   FigureGeometry geometry_;
   FigureObjectTables objects_;

@@ -71,12 +71,8 @@ short BaseFigure::ExecuteQuadrilateralFromSas(TextBuffer* historyLine) {
   }
   const PointArrays& arrays = Points().Arrays();
   for (int k = 0; k < kQuadrilateralVertices; ++k) arrays.plane[first + k] = corners[k];
-  const short group = NextGroup();
-  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
-  AddPolygonWithSides(kQuadrilateralVertices, group, 1);
-  PatchedTemplate tpl(GetHistoryTemplate(HT_QUADRILATERAL_FROM_SAS));
-  tpl.SetArgument(HT_CODE_STRING, 0, QuadrilateralWord(step->code));
-  Render(historyLine, tpl.View());
+  AddStepPolygon(kQuadrilateralVertices);
+  RenderWithWord(historyLine, HT_QUADRILATERAL_FROM_SAS, QuadrilateralWord(step->code));
   return 0;
 }
 

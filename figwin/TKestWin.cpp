@@ -1,5 +1,9 @@
 #include "figwin/TKestWin.h"
 
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Dialog.h"
 #include "resources/FigureWindowCommandIds.h"
 
 TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
@@ -40,6 +44,50 @@ void TKestWin::ClearDocument() {
   TFuncWin::ClearDocument();
   Figure().ClearDocument();
   Figure().RebuildFigure(nullptr);
+}
+
+void TKestWin::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
+  dialog.ClearList(listId);
+  std::vector<int16_t>& table = AnchorTable();
+  const PointTables& pts = Points();
+  int row = 0;
+  int selected = -1;
+  for (int i = 0; i <= pts.LastPoint() && static_cast<size_t>(row) < table.size(); ++i) {
+    if (!pts.PointExists(i)) continue;
+    dialog.AddListItem(listId, pts.PointLabelText(i));
+    table[static_cast<size_t>(row)] = static_cast<int16_t>(i);
+    if (i == currentAnchor) selected = row;
+    ++row;
+  }
+  if (selected >= 0) dialog.SelectListItem(listId, selected);
+}
+
+Point2 TKestWin::AnchorPoint(int16_t anchor) const { return Points().AnchorPoint(anchor, GetView().Centre()); }
+
+bool TKestWin::ToggleLabelAt(int x, int y) {
+  constexpr int kReach = 3;
+  PointTables& pts = Points();
+  const DeviceSize client = ClientPictureSize();
+  for (int i = 0; i <= pts.LastPoint(); ++i) {
+    if (!pts.PointExists(i)) continue;
+    const ScreenPosition& at = pts.Screen(i);
+    if (at.x < 0 || at.y < 0 || at.x >= client.width || at.y >= client.height) continue;
+    if (std::abs(at.x - x) > kReach || std::abs(at.y - y) > kReach) continue;
+    PointLabelRecord& label = pts.LabelRecord(i);
+    if (label.shown == 0) label.marker = static_cast<short>((label.marker + 1) % MARKER_KIND_COUNT);
+    label.shown = label.shown != 0 ? 0 : 1;
+    InvalidateLayer(0);
+    Invalidate();
+    return true;
+  }
+  return false;
+}
+
+void TKestWin::ShowAllLabels(int mode) {
+  Points().ShowAllLabels(mode);
+  InvalidateLayer(0);
+  Invalidate();
+  SetModified();
 }
 
 void TKestWin::CmUndo() { UndoRedoStep(0); }

@@ -36,6 +36,16 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   // A new figure: no steps, points, objects, measure texts or user functions.
   void ClearDocument() override;
 
+  // Texts and pictures anchored to points: the anchor list holds the labels of the alive points in point order;
+  // an anchor is a point number, placed at the point when it exists, else at the view centre.
+  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override;
+  Point2 AnchorPoint(int16_t anchor) const override;
+  // The first alive point drawn within 3 pixels of the device point: a hidden label first takes the next marker
+  // kind, then the label is shown or hidden. False when no point is near.
+  bool ToggleLabelAt(int x, int y);
+  // -1 hides every label, 0 hides all when the last point's label is shown (else shows all), other modes show all.
+  void ShowAllLabels(int mode);
+
   // Slots of the figure windows of each geometry, with their defaults.
   virtual void PaintFromLayers(DeviceContext& /*dc*/, int /*flags*/) {}
   virtual void DrawPointsAndTexts(DeviceContext& /*dc*/) {}

@@ -148,3 +148,31 @@ TEST_F(FigureWindowSteps, KeepLabelsIsAToggleWithACheckMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FigureWindowSteps, TextsAnchorToPointsAndLabelsToggle) {
+  TKest09Win& w = *window_;
+  ASSERT_EQ(w.ExecuteStep(Triangle("3", "4", "5")), 0);
+  const Point2 b = w.Figure().Plane(1);
+  EXPECT_EQ(w.AnchorPoint(1).x, b.x);
+  EXPECT_EQ(w.AnchorPoint(1).y, b.y);
+  EXPECT_EQ(w.AnchorPoint(7).x, w.GetView().Centre().x);  // no such point: the view centre
+
+  w.Points().Screen(1) = {40, 30};
+  const short marker = w.Points().LabelRecord(1).marker;
+  EXPECT_FALSE(w.ToggleLabelAt(50, 30));
+  ASSERT_TRUE(w.ToggleLabelAt(42, 28));
+  EXPECT_EQ(w.Points().LabelRecord(1).shown, 0);
+  EXPECT_EQ(w.Points().LabelRecord(1).marker, marker);
+  ASSERT_TRUE(w.ToggleLabelAt(40, 30));
+  EXPECT_EQ(w.Points().LabelRecord(1).shown, 1);
+  EXPECT_EQ(w.Points().LabelRecord(1).marker, (marker + 1) % MARKER_KIND_COUNT);
+
+  w.ClearModified();
+  w.ShowAllLabels(-1);
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(w.Points().LabelRecord(i).shown, 0) << i;
+  EXPECT_TRUE(w.IsModified());
+}
+
+}  // namespace
