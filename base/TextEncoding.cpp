@@ -101,3 +101,7 @@ std::string Utf8ToCp1250(std::string_view utf8, bool* lossless) {
   if (lossless) *lossless = ok;
   return out;
 }
+
+std::string PathToCp1250(std::string_view path) { return Utf8ToCp1250(path); }
+
+std::string Cp1250ToPath(std::string_view text) { return Cp1250ToUtf8(text); }

@@ -44,7 +44,7 @@ CommandTable<TFileMsgWin> TFileMsgWin::Commands() {
 TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title)
     : CommandLayer(parent, title, WindowKind::Document) {
   // Until it has a name, the document is called by the window's title (file-system bytes, like every path).
-  documentFile_.path = Cp1250ToUtf8(title);
+  documentFile_.path = Cp1250ToPath(title);
   const ScreenSize screen = HasBackend() ? CurrentBackend().Screen() : ScreenSize{1024, 768};
   screenWidth_ = screen.width;
   screenHeight_ = screen.height;
@@ -86,7 +86,7 @@ void TFileMsgWin::CmPrintFormat() {
   if (printFormatModifies_) SetModified();
 }
 
-std::string TFileMsgWin::DocumentTitle() const { return Utf8ToCp1250(FileTitleOf(documentFile_.path)); }
+std::string TFileMsgWin::DocumentTitle() const { return PathToCp1250(FileTitleOf(documentFile_.path)); }
 
 void TFileMsgWin::SetDocumentPath(const std::string& path, bool named) {
   documentFile_.path = path;

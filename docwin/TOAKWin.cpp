@@ -42,6 +42,11 @@ CommandTable<TOAKWin> TOAKWin::Commands() {
       {CM_USE_SUGGESTED, &TOAKWin::CmUseSuggested, nullptr},
       {CM_COLOR_CHANGE_MODIFIES, &TOAKWin::CmColorChangeModifies, nullptr},
       {CM_NOTEBOOK, &TOAKWin::CmNotebook, &TOAKWin::CeNotebook},
+      {CM_PRINT, &TOAKWin::CmPrint, nullptr},
+      {CM_BATCH_PRINT, &TOAKWin::CmBatchPrint, nullptr},
+      {CM_PRINTER_SETUP, &TOAKWin::CmPrinterSetup, nullptr},
+      {CM_PICTURE_SIZE, &TOAKWin::CmPictureSize, nullptr},
+      {CM_BITMAP_TO_CLIPBOARD, &TOAKWin::CmBitmapToClipboard, nullptr},
   };
   return kTable;
 }
@@ -286,10 +291,16 @@ bool TOAKWin::PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& d
                                                              format.leftOffset, format.topOffset, screen.width,
                                                              screen.height);
     document->printerMetrics_ = dc.Caps();
+    // Paper is white whatever the background on screen.
+    const int16_t background = document->ColorSlotAt(0).index;
+    document->ColorSlotAt(0).index = 1;
     document->SetPrinting(true);
+    document->PrintOutputChanged();
     const bool drawnWell = document->DrawOnPrinter(dc, picture);
     if (drawnWell && format.framePicture != 0) DrawPictureFrame(dc, picture, document->printerPenWidth_);
     document->SetPrinting(false);
+    document->PrintOutputChanged();
+    document->ColorSlotAt(0).index = background;
     if (!drawnWell) {
       done = false;
       break;
@@ -319,7 +330,7 @@ std::vector<std::string> TOAKWin::AskBatchPaths() {
 
 void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
   for (const BatchFailure& failure : failures) {
-    const std::string name = Utf8ToCp1250(FileTitleOf(failure.path));
+    const std::string name = PathToCp1250(FileTitleOf(failure.path));
     ErrorBox(failure.status, name.c_str());
   }
 }

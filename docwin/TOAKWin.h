@@ -13,6 +13,8 @@
 #include "docwin/SettingsFile.h"
 #include "docwin/SettingsHeader.h"
 #include "docwin/TPreWin.h"
+#include "platform/Bitmap.h"
+#include "platform/Printer.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +36,8 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
 
   // Virtual operations of this layer, in the order of their slots.
   virtual void ClearDocument() {}
-  virtual void PrintPicture() {}
+  // The print dialog, then the window's picture on one page.
+  virtual void PrintPicture();
   virtual void DecimalsChanged() {}
   virtual void EnableMenuItems() {}
   bool CanClose() override;
@@ -117,6 +120,15 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
     (void)picture;
     return false;
   }
+  // The picture for the bitmap copy on the clipboard, drawn on a bitmap of the picture size; true when drawn
+  // (here: nothing is drawn).
+  virtual bool DrawBitmapCopy(DeviceContext& dc) {
+    (void)dc;
+    return true;
+  }
+  // Called when printing of this document starts and when it ends (Printing() tells which), so that the drawing
+  // layers switch their pens between the screen and the printer.
+  virtual void PrintOutputChanged() {}
   // The picture's size on screen, whose proportions the printed picture keeps.
   virtual DeviceSize ScreenPictureSize() const;
   // Draws the documents over each other on one printer page (the window's own when none are given), each at the
@@ -127,6 +139,18 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   const DeviceCaps& PrinterMetrics() const { return printerMetrics_; }
   // The printer's extra pen width (added to every pen on paper).
   int16_t PrinterPenWidth() const { return printerPenWidth_; }
+  void SetPrinterPenWidth(int16_t width) { printerPenWidth_ = width; }
+  // The printer chosen for this window (the default printer until the user picks one).
+  PrinterSettings& Printer() { return printer_; }
+  // Prints the documents (the window's own when none are given) on one page through a new job with the printer
+  // settings; the job is named by the window's file title. A job that cannot be started or finished is reported
+  // with the printer's or file's name; a drawing that fails aborts it. True when the page was printed.
+  bool PrintDocuments(const PrinterSettings& printer, const std::vector<TOAKWin*>& documents);
+  // The whole batch command after its save question: the files, read into separate documents (failures reported
+  // by name), then the print dialog and one page with all of them.
+  void PrintBatch();
+  // The last picture put on the clipboard by the bitmap copy.
+  const Bitmap& ClipboardBitmapCopy() const { return clipboardBitmap_; }
 
   // The files of a batch: the save question, the number of files (1 to 12, else message 17) and one open
   // dialog per file (cancel stops asking). Empty when the user gave none.
@@ -193,6 +217,11 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   void CmUseSuggested();
   void CmColorChangeModifies();
   void CmNotebook();
+  void CmPrint();
+  void CmBatchPrint();
+  void CmPrinterSetup();
+  void CmPictureSize();
+  void CmBitmapToClipboard();
   void CeNotebook(CommandState& state) const { state.enabled = notebookEnabled && noteWindow_ != nullptr; }
 
 
@@ -214,6 +243,8 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   int32_t animationDelay_ = 0;
   std::array<int16_t, 10> colorCycle_{24, 6, 7, 0, 10, 8, 13, 2, 14, 17};
   bool printing_ = false;
+  PrinterSettings printer_;
+  Bitmap clipboardBitmap_;
   TColWin* picker_ = nullptr;  // adopted: lives as long as this window
   std::vector<PaletteRgb> loadedPalette_;
   SettingsAreas areas_;

@@ -140,7 +140,7 @@ bool TPreWin::SaveDocument() {
   std::string name;
   if (background_ && !backgroundFromFile_ && BackgroundBitmapFileName(name, DocumentPath())) {
     const std::string caption =
-        StringOrEmptyText(kSaveBitmapQuestionString) + " " + Utf8ToCp1250(FileTitleOf(name)) + "?";
+        StringOrEmptyText(kSaveBitmapQuestionString) + " " + PathToCp1250(FileTitleOf(name)) + "?";
     // An existing picture of that name is replaced only when the user agrees, as with every other save.
     if (AskBox(caption, "", 1) == kIdYes && ConfirmOverwrite(name)) {
       bitmapDialog_.path = name;

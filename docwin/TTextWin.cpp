@@ -3,6 +3,8 @@
 #include "docwin/StringResource.h"
 #include "docwin/TextFile.h"
 #include "docwin/TextSearch.h"
+#include "docwin/TFontWin.h"
+#include "platform/Backend.h"
 #include "platform/MessageBox.h"
 #include "base/Random.h"
 #include "resources/CommandIds.h"
@@ -22,6 +24,12 @@ CommandTable<TTextWin> TTextWin::Commands() {
       {CM_MINUS_SIGN, &TTextWin::CmMinusSign, nullptr},
       {CM_SELECT_ALL, &TTextWin::CmSelectAll, nullptr},
       {CM_TEXT_HELP, &TTextWin::CmTextHelp, nullptr},
+      {CM_PRINT_TEXT, &TTextWin::CmPrintText, nullptr},
+      {CM_PRINTER_SETUP, &TTextWin::CmPrinterSetup, nullptr},
+      {CM_FONT_SLOT1, &TTextWin::CmFont, nullptr},
+      {CM_COPY, &TTextWin::CmCopy, &TTextWin::CeSelection},
+      {CM_CUT, &TTextWin::CmCut, &TTextWin::CeSelection},
+      {CM_PASTE, &TTextWin::CmPaste, &TTextWin::CePaste},
   };
   return kTable;
 }
@@ -56,6 +64,12 @@ TTextWin::TTextWin(Window* parent, const std::string& title, const std::string& 
 
 void TTextWin::SetupWindow() {
   TFileMsgWin::SetupWindow();
+  const size_t slot = static_cast<size_t>(std::clamp(fontSlot_, 0, kFontSlotCount - 1));
+  if (auto* owner = dynamic_cast<TFontWin*>(Parent()); owner != nullptr) {
+    textFont_ = owner->Fonts()[slot];
+  } else {
+    textFont_ = DefaultFontSlots(CurrentBackend().ScreenPixelsPerInch())[slot];
+  }
   ShowTextBuffer();
   const WindowPlacement& placement = Placement();
   SetFrame({placement.x, placement.y, placement.width, placement.height});

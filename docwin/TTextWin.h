@@ -4,7 +4,9 @@
 // signs for other programs and reads and writes plain text files.
 //
 // The edited text, its selection and its modified flag are the window's own; the back end shows them.
+#include "docwin/FontSlot.h"
 #include "docwin/TFileMsgWin.h"
+#include "platform/Printer.h"
 
 #include <cstddef>
 #include <string>
@@ -47,6 +49,13 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   void SetFindPattern(const std::string& pattern) { findText_ = pattern.substr(0, 255); }
   bool SearchFromStart() const { return searchFromStart_; }
   int32_t FontSlot() const { return fontSlot_; }
+  // The font the text is shown and printed in: at set-up the owner's font of the window's slot (the default
+  // font of that slot when the owner has no fonts).
+  const ::FontSlot& TextFont() const { return textFont_; }
+  // A new font for the text (ApplyTextFont): the edited text, its selection and modified flag stay.
+  void ApplyTextFont(const ::FontSlot& font);
+  // The printer the text is printed on (the default printer until the user picks one).
+  PrinterSettings& Printer() { return printer_; }
 
   bool CanClose() override;
   int16_t ReadDocument() override;
@@ -68,7 +77,17 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   void CmMinusSign();
   void CmSelectAll();
   void CmTextHelp();
+  void CmPrintText();
+  void CmPrinterSetup();
+  void CmFont();
+  void CmCopy();
+  void CmCut();
+  void CmPaste();
   void CeAgain(CommandState& state) const { state.enabled = !findText_.empty(); }
+  void CeSelection(CommandState& state) const { state.enabled = edit_.selectionEnd > edit_.selectionStart; }
+  void CePaste(CommandState& state) const;
+  // The selection, kept inside the edited text.
+  void ClampSelection();
 
 
   std::string findText_;
@@ -77,6 +96,8 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   std::string stored_;
   TextEditState edit_;
   bool searchFromStart_ = true;
+  ::FontSlot textFont_;
+  PrinterSettings printer_;
 };
 
 // The line of the text that holds `position` (lines end with a line feed).

@@ -216,6 +216,13 @@ void PictexWriter::WriteArc(Point2 start, Point2 centre, Real angleDegrees) {
   out_ += kEnd;
 }
 
+void PictexWriter::WritePlotSymbol(int points) {
+  const std::string font = points <= 5 ? "fiverm" : points <= 7 ? "sevenrm" : "tenrm";
+  const std::string size = points <= 5 ? "5" : points <= 7 ? "7" : "10";
+  out_ += "\\ifx\\" + font + "\\undefined\\font\\" + font + "=cmr" + size + " \\fi" + kEnd;
+  out_ += "\\setplotsymbol({\\" + font + " .})" + kEnd;
+}
+
 void PictexWriter::WriteText(const std::string& text, const std::string& position, Point2 point, bool math) {
   out_ += "\\put {";
   if (math) out_ += '$';

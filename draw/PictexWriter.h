@@ -56,6 +56,9 @@ class PictexWriter {
   void AddPolylinePoint(Point2 point);
   void EndPolyline();
   void WriteArc(Point2 start, Point2 centre, Real angleDegrees);
+  // "\setplotsymbol({\fiverm .})" for 5 points, "\sevenrm" for 7, "\tenrm" for 10; the font is defined first
+  // where the document does not know it (LaTeX has none of the three).
+  void WritePlotSymbol(int points);
   bool WriteArcAsPolyline(Point2 centre, Point2 start, Real angleDegrees);
   void WriteText(const std::string& text, const std::string& position, Point2 point, bool math);
   void WriteArrow(Point2 direction, Point2 tip, Real headLength, bool filled, Real aspect, Real widthRatio);

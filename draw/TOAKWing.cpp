@@ -27,7 +27,7 @@ PenStyle ToPenStyle(DevicePenStyle style) {
 
 }  // namespace
 
-TOAKWing::TOAKWing(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TOAKWing::TOAKWing(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 
 TOAKWing::~TOAKWing() = default;
 
@@ -57,7 +57,7 @@ void TOAKWing::PopView() {
 void TOAKWing::SetViewCentre(Real cx, Real cy, Real halfWidth) {
   SyncPicture();
   view_.SetViewCentre(cx, cy, halfWidth);
-  UpdateWorldMarkSizes();
+  RecomputeView();  // deeper layers follow every view change there
   RefreshMenuChecks(false);
   Invalidate();
   SetModified();
@@ -66,7 +66,7 @@ void TOAKWing::SetViewCentre(Real cx, Real cy, Real halfWidth) {
 void TOAKWing::SetViewBox(Real cx, Real cy, Real halfWidth, Real halfHeight, bool exact) {
   SyncPicture();
   view_.SetViewBox(cx, cy, halfWidth, halfHeight, exact);
-  UpdateWorldMarkSizes();
+  RecomputeView();
   RefreshMenuChecks(false);
   Invalidate();
   SetModified();
@@ -114,7 +114,10 @@ ColorRef TOAKWing::ContrastingColor(int index) const {
 }
 
 DevicePen TOAKWing::MakePen(const PenSpec& spec) const {
-  const PenChoice choice = ChoosePen(spec, penOutput_);
+  PenOutput output = penOutput_;
+  output.coloredDottedLines = coloredDottedLines;
+  output.dottedLineColor = dottedLineColor;
+  const PenChoice choice = ChoosePen(spec, output);
   const ColorRef color = choice.black ? MakeRgb(0, 0, 0) : ContrastingColor(choice.colorIndex);
   return {ToPenStyle(choice.style), choice.width, color};
 }
@@ -236,4 +239,10 @@ void TOAKWing::DrawLabelText(DeviceContext& dc, const std::string& text, const D
 void TOAKWing::DrawWorldLabel(DeviceContext& dc, std::string text, Point2 point, int h, int v, int boxSlot) {
   const DeviceRect rect = PlaceLabel(dc, text, point, h, v);
   DrawLabelText(dc, text, rect, boxSlot, -1);
+}
+
+void TOAKWing::PrintOutputChanged() {
+  penOutput_.printing = Printing();
+  penOutput_.colorPrinter = GetPrintFormat().colorPrinter != 0;
+  penOutput_.printerExtraWidth = PrinterPenWidth();
 }

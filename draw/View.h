@@ -91,6 +91,8 @@ class View {
   const WorldRect& Corners() const { return corners_; }
   bool CornerMode() const { return cornerMode_; }
   Real Aspect() const { return aspect_; }
+  // Equal scales ask for aspect 1 before they set the centre; the next Recompute() derives the corners from it.
+  void SetAspect(Real aspect) { aspect_ = aspect; }
   Point2 UnitsPerPixel() const { return unitsPerPixel_; }
   Point2 PixelsPerUnit() const { return pixelsPerUnit_; }
 

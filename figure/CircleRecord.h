@@ -17,6 +17,8 @@ struct CircleRecord {
   unsigned char secondFlag = 0;
   Point2 reference;
   PenSpec pen;
+
+  bool operator==(const CircleRecord&) const = default;
 };
 
 // Centre and slots 1..3 = p1, p2, p3 (p2 and p3 may be -1); n = the highest slot holding a point; the arc

@@ -32,6 +32,8 @@ struct ConstructionStep {
   short circleMark = -1;   // last circle number when the step first ran
   unsigned char variant = 0;  // meaning depends on the StepCode
   char text[STEP_TEXT_PIECES][STEP_TEXT_PIECE_SIZE] = {};  // the typed text in three pieces of 40
+
+  bool operator==(const ConstructionStep&) const = default;
 };
 
 // The history lists hold their steps in order: the done list from step 0 up, the redo list with the most

@@ -17,12 +17,6 @@ constexpr int kColourNameBase = 30;  // string 30 + colour index
 
 const HistoryRenderHooks kDefaultHooks;
 
-bool IsCharacterCode(short code) {
-  return code == 32 || (code >= 40 && code <= 46) || (code >= 48 && code <= 50) || code == 58 || code == 59 ||
-         code == 61 || code == 62 || (code >= 65 && code <= 67) || code == 88 || code == 91 || code == 93 ||
-         code == 120 || (code >= 123 && code <= 125);
-}
-
 void AppendString(TextBuffer& out, int id) {
   const char* text = ResourceString(id);
   if (!text) return;
@@ -134,7 +128,7 @@ class Renderer {
           if (reals_ && a >= 0 && a < realCount_) hooks_.AppendReal(out_, reals_[a]);
           break;
         default:
-          if (IsCharacterCode(code)) out_.Append(static_cast<char>(code));
+          if (IsHistoryCharacterCode(code)) out_.Append(static_cast<char>(code));
           break;  // codes without a meaning take no argument and append nothing
       }
     }

@@ -15,6 +15,7 @@ struct ConstructionStep;
 struct HistoryTemplate {
   const short* words = nullptr;
   std::size_t size = 0;
+  const char* notation = nullptr;  // the readable form it was compiled from (HistoryNotation.h), if any
 };
 
 // Template codes (a code with arguments is followed by them):
@@ -39,6 +40,13 @@ inline constexpr short HT_CODE_WHOLE_TEXT = 29;       // the step's three text p
 inline constexpr short HT_CODE_PEN = 30;              // +k: pen of operands k..k+2
 inline constexpr short HT_CODE_REAL = 31;             // +k: real k of the caller's array
 inline constexpr short HT_CODE_END = -1;
+
+// The codes that stand for the character of the same number.
+constexpr bool IsHistoryCharacterCode(short code) {
+  return code == 32 || (code >= 40 && code <= 46) || (code >= 48 && code <= 50) || code == 58 || code == 59 ||
+         code == 61 || code == 62 || (code >= 65 && code <= 67) || code == 88 || code == 91 || code == 93 ||
+         code == 120 || (code >= 123 && code <= 125);
+}
 
 // How many argument words follow a code.
 int HistoryCodeArgumentCount(short code);

@@ -1,589 +1,358 @@
-// The history template table as data: each template with the line it renders. In braces: {tk} text piece k,
-// {t} the whole text, {last}, {last-k} the labels of the last points, {last n} the labels of the last n points,
-// {new} and {new, at most m} the labels of the new points (a patched count), {opk} the label of the point of
-// operand k, {point} the label of a patched point number, {word} a patched string, {n} a patched number,
-// {pen k} the pen of operands k..k+2, {line style}, {circle}, {real k}, {label range}, {parameter} of the last
-// point, {coordinates} of the last point and {plane equation}.
+// The history template table: each template in the readable notation of HistoryNotation.h, compiled into its
+// codes while the program is built, and the steps or operations that render it.
 #include "figure/HistoryTemplateTable.h"
+
+#include "figure/HistoryNotation.h"
 
 #include <iterator>
 
 namespace {
 
-// {new, at most 0} = {word}; duljina brida {t1}
-constexpr short kHT_POLYHEDRON[] = {25, 0, 0, 32, 61, 32, 5, 0, 59, 32, 5, 700, 32, 1, -1};
-// {new, at most 0} = -[{word}]; duljina brida {t1}
-constexpr short kHT_POLYHEDRON_MIRRORED[] = {25, 0, 0, 32, 61, 32, 45, 91, 5, 0, 93, 59, 32, 5, 700, 32, 1, -1};
-// reži {t3}; ravnina {plane equation}
-constexpr short kHT_CUT_BY_EQUATION[] = {5, 774, 32, 3, 59, 32, 5, 749, 32, 28, -1};
-// reži {t3}; ravnina {op0}{op1}{op2}
-constexpr short kHT_CUT_BY_PLANE[] = {5, 774, 32, 3, 59, 32, 5, 749, 32, 10, 11, 12, -1};
-// reži {t3}; ravnina kroz {op0} okomito na {op1}{op2}
-constexpr short kHT_CUT_BY_PERPENDICULAR_PLANE[] = {
-    5, 774, 32, 3, 59, 32, 5, 749, 32, 5, 168, 32, 10, 32, 5, 210, 32, 11, 12, -1
-};
-// {label range} početno opl33344
-constexpr short kHT_TILING_SEED_33344[] = {26, 32, 5, 813, 32, 5, 811, -1};
-// {label range} početno opl3636
-constexpr short kHT_TILING_SEED_3636[] = {26, 32, 5, 813, 32, 5, 806, -1};
-// {label range} početno opl333333
-constexpr short kHT_TILING_SEED_333333[] = {26, 32, 5, 813, 32, 5, 812, -1};
-// {label range} početno šestopl
-constexpr short kHT_TILING_SEED_HEXAGONAL[] = {26, 32, 5, 813, 32, 5, 801, -1};
-// {label range} početno opl488
-constexpr short kHT_TILING_SEED_488[] = {26, 32, 5, 813, 32, 5, 802, -1};
-// {label range} početno opl4444
-constexpr short kHT_TILING_SEED_4444[] = {26, 32, 5, 813, 32, 5, 804, -1};
-// {label range} početno opl4612
-constexpr short kHT_TILING_SEED_4612[] = {26, 32, 5, 813, 32, 5, 803, -1};
-// {label range} početno opl3464
-constexpr short kHT_TILING_SEED_3464[] = {26, 32, 5, 813, 32, 5, 807, -1};
-// {label range} početno opl31212
-constexpr short kHT_TILING_SEED_31212[] = {26, 32, 5, 813, 32, 5, 805, -1};
-// {label range} početno opl33434
-constexpr short kHT_TILING_SEED_33434[] = {26, 32, 5, 813, 32, 5, 810, -1};
-// {label range} početno opl33336r
-constexpr short kHT_TILING_SEED_33336[] = {26, 32, 5, 813, 32, 5, 808, -1};
-// {label range} početno kvadopl
-constexpr short kHT_TILING_SEED_RECTANGULAR[] = {26, 32, 5, 813, 32, 5, 800, -1};
-// ABC...{last 3} = {t1}
-constexpr short kHT_HYPERBOLIC_TILING_SEED[] = {65, 66, 67, 46, 46, 46, 4, 3, 32, 61, 32, 1, -1};
-// ABC...{last 3} = {t1}
-constexpr short kHT_SPHERICAL_TILING[] = {65, 66, 67, 46, 46, 46, 4, 3, 32, 61, 32, 1, -1};
-// {last 3} = KSK({t1},{t2},{t3}) {pen 3}
-constexpr short kHT_TRIANGLE_FROM_DATA[] = {4, 3, 32, 61, 32, 5, 851, 40, 1, 44, 2, 44, 3, 41, 32, 30, 3, -1};
-// {last 2} = slučajno odabrana kružnica {pen 3}
-constexpr short kHT_RANDOM_CIRCLE[] = {4, 2, 32, 61, 32, 5, 180, 32, 30, 3, -1};
-// {new} = pravilan mnogokut({n}, duljina {t1}) {pen 3}
-constexpr short kHT_REGULAR_POLYGON[] = {
-    4, 0, 32, 61, 32, 5, 181, 40, 23, 0, 44, 32, 5, 163, 32, 1, 41, 32, 30, 3, -1
-};
-// {new} = pravilan mnogokut({n}, {n}, duljina {t1}) {pen 3}
-constexpr short kHT_STAR_POLYGON[] = {
-    4, 0, 32, 61, 32, 5, 181, 40, 23, 0, 44, 32, 23, 0, 44, 32, 5, 163, 32, 1, 41, 32, 30, 3, -1
-};
-// {new} = pravilan mnogokut({n}, duljina {t1}) {pen 3}
-constexpr short kHT_REGULAR_POLYGON_HYPERBOLIC[] = {
-    4, 0, 32, 61, 32, 5, 181, 40, 23, 0, 44, 32, 5, 163, 32, 1, 41, 32, 30, 3, -1
-};
-// {last 4} = SKS paralelogram ({t1},{t2},{t3}) {pen 3}
-constexpr short kHT_QUADRILATERAL_FROM_SAS[] = {4, 4, 32, 61, 32, 5, 194, 32, 40, 1, 44, 2, 44, 3, 41, 32, 30, 3, -1};
-// {last 4} = slučajno odabran trapez {pen 3}
-constexpr short kHT_RANDOM_TRAPEZOID[] = {4, 4, 32, 61, 32, 5, 193, 32, 30, 3, -1};
-// {last 4} = slučajno odabran paralelogram {pen 3}
-constexpr short kHT_RANDOM_PARALLELOGRAM[] = {4, 4, 32, 61, 32, 5, 182, 32, 30, 3, -1};
-// {last 3} = slučajno odabran trokut {pen 3}
-constexpr short kHT_RANDOM_TRIANGLE[] = {4, 3, 32, 61, 32, 5, 185, 32, 30, 3, -1};
-// {last 3} = slučajno odabran pravokutan trokut {pen 3}
-constexpr short kHT_RANDOM_RIGHT_TRIANGLE[] = {4, 3, 32, 61, 32, 5, 186, 32, 30, 3, -1};
-// {new} = slučajno odabran mnogokut upisan u kružnicu({n}) {pen 3}
-constexpr short kHT_RANDOM_POLYGON[] = {4, 0, 32, 61, 32, 5, 188, 40, 23, 0, 41, 32, 30, 3, -1};
-// {last 2} = dužina({t1}; {t2} stupnjevi) {pen 3}
-constexpr short kHT_SEGMENT_LENGTH_DIRECTION[] = {
-    4, 2, 32, 61, 32, 5, 189, 40, 1, 59, 32, 2, 32, 5, 199, 41, 32, 30, 3, -1
-};
-// {last 2} = dužina({t1})
-constexpr short kHT_SEGMENT_LENGTH[] = {4, 2, 32, 61, 32, 5, 189, 40, 1, 41, -1};
-// {last 4} = slučajno odabran deltoid {pen 3}
-constexpr short kHT_RANDOM_KITE[] = {4, 4, 32, 61, 32, 5, 183, 32, 30, 3, -1};
-// {point}-{last} = {n}-kod-{n} mreža({t1}; {t2} stupnjevi) {pen 3}
-constexpr short kHT_GRID[] = {
-    6, -1, 45, 9, 32, 61, 32, 23, 0, 45, 5, 137, 45, 23, 0, 32, 5, 190, 40, 1, 59, 32, 2, 32, 5, 199, 41, 32, 30, 3,
-    -1
-};
-// {last 3} = HL({t1},{t3}) {pen 3}
-constexpr short kHT_TRIANGLE_HL[] = {4, 3, 32, 61, 32, 5, 856, 40, 1, 44, 3, 41, 32, 30, 3, -1};
-// {last 4} = slučajno odabran jednakokračan trapez {pen 3}
-constexpr short kHT_RANDOM_ISOSCELES_TRAPEZOID[] = {4, 4, 32, 61, 32, 5, 184, 32, 30, 3, -1};
-// {last 4} = slučajno odabran pravokutnik {pen 3}
-constexpr short kHT_RANDOM_RECTANGLE[] = {4, 4, 32, 61, 32, 5, 192, 32, 30, 3, -1};
-// {last 3} = slučajno odabran jednakokračan trokut {pen 3}
-constexpr short kHT_RANDOM_ISOSCELES_TRIANGLE[] = {4, 3, 32, 61, 32, 5, 191, 32, 30, 3, -1};
-// {last 4} = slučajno odabran romb {pen 3}
-constexpr short kHT_RANDOM_RHOMBUS[] = {4, 4, 32, 61, 32, 5, 196, 32, 30, 3, -1};
-// pokretno {last} u {parameter} na dužina {op0}{op1}
-constexpr short kHT_RANDOM_POINT_ON_SEGMENT[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 189, 32, 10, 11, -1
-};
-// pokretno {last} u {parameter} na kružnica {op0}{op1}
-constexpr short kHT_RANDOM_POINT_ON_CIRCLE[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 201, 32, 10, 11, -1
-};
-// {new, at most 12} = kopiraj({t2}) uvećano {t1}
-constexpr short kHT_SCALED_COPY[] = {25, 0, 12, 32, 61, 32, 5, 197, 40, 2, 41, 32, 5, 198, 32, 1, -1};
-// {op0}{op1} = kružnica {pen 3}
-constexpr short kHT_CIRCLE_CENTRE_POINT[] = {10, 11, 32, 61, 32, 5, 201, 32, 30, 3, -1};
-// kružnica kroz {last} središte {op0} polumjer {t1} {pen 3}
-constexpr short kHT_CIRCLE_CENTRE_RADIUS[] = {
-    5, 201, 32, 5, 168, 32, 9, 32, 5, 171, 32, 10, 32, 5, 169, 32, 1, 32, 30, 3, -1
-};
-// {op1}{op2} = luk; središte {op0} {pen 3}
-constexpr short kHT_ARC_CENTRE_ENDS[] = {11, 12, 32, 61, 32, 5, 172, 59, 32, 5, 171, 32, 10, 32, 30, 3, -1};
-// {op1}{last} = luk({t1}); središte {op0} {pen 3}
-constexpr short kHT_ARC_CENTRE_ANGLE[] = {
-    11, 9, 32, 61, 32, 5, 172, 40, 1, 41, 59, 32, 5, 171, 32, 10, 32, 30, 3, -1
-};
-// {last}{last-1}{last-2}{point} = kružnica devet točaka({t1}) {pen 6}
-constexpr short kHT_NINE_POINT_CIRCLE[] = {9, 8, 7, 6, -1, 32, 61, 32, 5, 696, 40, 1, 41, 32, 30, 6, -1};
-// {point}{point} = {op0}{op1} presjek konika {op2}{op3}{op4}
-constexpr short kHT_LINE_CONIC_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 10, 11, 32, 5, 203, 32, 5, 260, 32, 12, 13, 14, -1
-};
-// {point}{point} = {op0}{op1} presjek konika({op2}{op3}{op4}{op5}{point})
-constexpr short kHT_LINE_CONIC5_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 10, 11, 32, 5, 203, 32, 5, 260, 40, 12, 13, 14, 15, 6, -1, 41, -1
-};
-// {last} na dužina {op0}{op1} u {t1}
-constexpr short kHT_POINT_ON_SEGMENT[] = {9, 32, 5, 202, 32, 5, 189, 32, 10, 11, 32, 5, 179, 32, 1, -1};
-// {last} na kružnica {op0}{op1} u {t1}stupnjevi
-constexpr short kHT_POINT_ON_CIRCLE_AT_ANGLE[] = {
-    9, 32, 5, 202, 32, 5, 201, 32, 10, 11, 32, 5, 179, 32, 1, 5, 199, -1
-};
-// {last} = {op0}{op1} presjek {op2}{op3}
-constexpr short kHT_LINE_LINE_INTERSECTION[] = {9, 32, 61, 32, 10, 11, 32, 5, 203, 32, 12, 13, -1};
-// {point}{point} = {op0}{op1} presjek kružnica {op2}{op3}
-constexpr short kHT_LINE_CIRCLE_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 10, 11, 32, 5, 203, 32, 5, 201, 32, 12, 13, -1
-};
-// {t3} = {op0}{op1} presjek {op2}{op3}
-constexpr short kHT_LINE_CIRCLE_INTERSECTION_NAMED[] = {3, 32, 61, 32, 10, 11, 32, 5, 203, 32, 12, 13, -1};
-// {point}{point} = kružnica {op0}{op1} presjek kružnica {op2}{op3}
-constexpr short kHT_CIRCLE_CIRCLE_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 201, 32, 10, 11, 32, 5, 203, 32, 5, 201, 32, 12, 13, -1
-};
-// {t3} = {op0}{op1} presjek {op2}{op3}
-constexpr short kHT_CIRCLE_CIRCLE_INTERSECTION_NAMED[] = {3, 32, 61, 32, 10, 11, 32, 5, 203, 32, 12, 13, -1};
-// {last} na trokut {op1}{op2}{op3} u ({t1},{t2})
-constexpr short kHT_POINT_IN_TRIANGLE[] = {
-    9, 32, 5, 202, 32, 5, 204, 32, 11, 12, 13, 32, 5, 179, 32, 40, 1, 44, 2, 41, -1
-};
-// {last} = sred. trok. upis. kruž.({t1})
-constexpr short kHT_INCENTRE[] = {9, 32, 61, 32, 5, 213, 40, 1, 41, -1};
-// {last} = {word}({t2})
-constexpr short kHT_POLYGON_CENTROID[] = {9, 32, 61, 32, 5, 0, 40, 2, 41, -1};
-// dužina {op0}{op1} {pen 3}
-constexpr short kHT_SEGMENTS[] = {5, 189, 32, 10, 11, 32, 30, 3, -1};
-// ponovo vučen {point}{point}
-constexpr short kHT_EXTEND_SEGMENT[] = {5, 206, 32, 6, -1, 6, -1, -1};
-// zraka {point}{last} prepolovljen kut {t3} {pen 3}
-constexpr short kHT_ANGLE_BISECTOR[] = {5, 217, 32, 6, -1, 9, 32, 5, 207, 32, 3, 32, 30, 3, -1};
-// kut {op1}{op0}{last} = {t1} {pen 3}
-constexpr short kHT_RAY_AT_ANGLE[] = {5, 208, 32, 11, 10, 9, 32, 61, 32, 1, 32, 30, 3, -1};
-// {op0}{last} okomito na {t3} {pen 5}
-constexpr short kHT_PERPENDICULAR[] = {10, 9, 32, 5, 210, 32, 3, 32, 30, 5, -1};
-// luk {last 2} kroz {op1}{op2} središte {last-2}, okomito na kružnica {point}{point}
-constexpr short kHT_POINCARE_LINK[] = {
-    5, 172, 32, 4, 2, 32, 5, 168, 32, 11, 12, 32, 5, 171, 32, 7, 44, 32, 5, 210, 32, 5, 201, 32, 6, -1, 6, -1, -1
-};
-// {op0}{last-1} paralelno s(a) {t1}; {op0}{last} paralelno s(a) {t1} {pen 4}
-constexpr short kHT_HYPERBOLIC_PARALLELS[] = {
-    10, 8, 32, 5, 209, 32, 1, 59, 32, 10, 9, 32, 5, 209, 32, 1, 32, 30, 4, -1
-};
-// pokretno {last} = {t3}
-constexpr short kHT_FREE_POINT[] = {5, 211, 32, 9, 32, 61, 32, 3, -1};
-// {point} = ({t1},{t2})
-constexpr short kHT_POINT_FROM_COORDINATES[] = {6, -1, 32, 61, 32, 40, 1, 44, 2, 41, -1};
-// {last} = sred. trok. opis. kruž.({t1})
-constexpr short kHT_CIRCUMCENTRE[] = {9, 32, 61, 32, 5, 212, 40, 1, 41, -1};
-// {last} = Fermatova točka({t1})
-constexpr short kHT_FERMAT_POINT[] = {9, 32, 61, 32, 5, 780, 40, 1, 41, -1};
-// {last} = Brocardova točka({t1}): the Brocard point names itself rather than borrowing the Fermat point's line,
-// which would call it a Fermat point in the history.
-constexpr short kHT_BROCARD_POINT[] = {9, 32, 61, 32, 5, 779, 40, 1, 41, -1};
-// {last} = ortocentar({t1})
-constexpr short kHT_ORTHOCENTRE[] = {9, 32, 61, 32, 5, 778, 40, 1, 41, -1};
-// {last}{last-1} Apolonijeva kružnica({last-1}{op0}:{last-1}{op1} = {t1}) {pen 3}
-constexpr short kHT_APOLLONIUS_CIRCLE[] = {9, 8, 32, 5, 786, 40, 8, 10, 58, 8, 11, 32, 61, 32, 1, 41, 32, 30, 3, -1};
-// ekvidistantna krivulja (hipercikl) ({t1},{op1})
-constexpr short kHT_EQUIDISTANT_CURVE[] = {5, 701, 32, 40, 1, 44, 11, 41, -1};
-// {last} = sred. trok. opis. kruž.({t1}) {pen 4}
-constexpr short kHT_CIRCUMCIRCLE[] = {9, 32, 61, 32, 5, 212, 40, 1, 41, 32, 30, 4, -1};
-// {point} = sred. trok. upis. kruž.({t1}); diralište{last-2}, {last-1}, {last} {pen 6}
-constexpr short kHT_INCIRCLE[] = {
-    6, -1, 32, 61, 32, 5, 213, 40, 1, 41, 59, 32, 5, 214, 7, 44, 32, 8, 44, 32, 9, 32, 30, 6, -1
-};
-// {last-3} = sred. trok. upis. kruž.({t1}); diralište{last-2}, {last-1}, {last}
-constexpr short kHT_INCIRCLE_NO_PEN[] = {
-    16, 32, 61, 32, 5, 213, 40, 1, 41, 59, 32, 5, 214, 7, 44, 32, 8, 44, 32, 9, -1
-};
-// {point} = ekscentar({t1}); diralište{last-2}, {last-1}, {last} {pen 6}
-constexpr short kHT_EXCIRCLE[] = {
-    6, -1, 32, 61, 32, 5, 296, 40, 1, 41, 59, 32, 5, 214, 7, 44, 32, 8, 44, 32, 9, 32, 30, 6, -1
-};
-// {last-3} = ekscentar({t1}); diralište{last-2}, {last-1}, {last}
-constexpr short kHT_EXCIRCLE_NO_PEN[] = {
-    16, 32, 61, 32, 5, 296, 40, 1, 41, 59, 32, 5, 214, 7, 44, 32, 8, 44, 32, 9, -1
-};
-// {op2}{last},{op2}{last-1} tangenta na {op0}{op1} {pen 4}
-constexpr short kHT_TANGENTS_FROM_POINT[] = {12, 9, 44, 12, 8, 32, 5, 215, 32, 10, 11, 32, 30, 4, -1};
-// {op1}{last} tangenta na {op0}{op1} {pen 3}
-constexpr short kHT_TANGENT_AT_POINT[] = {11, 9, 32, 5, 215, 32, 10, 11, 32, 30, 3, -1};
-// {last}{last-1},{last-2}{last-3} tangenta na ({circle}) i kružnica ({circle})
-constexpr short kHT_COMMON_TANGENTS[] = {
-    9, 8, 44, 7, 16, 32, 5, 215, 32, 40, 18, -1, 41, 32, 5, 140, 32, 5, 201, 32, 40, 18, -1, 41, -1
-};
-// horocikl ({t1},{op3})
-constexpr short kHT_HOROCYCLE[] = {5, 702, 32, 40, 1, 44, 13, 41, -1};
-// {point}{last} okomito na {t1}, {t2} {pen 3}
-constexpr short kHT_COMMON_PERPENDICULAR[] = {6, -1, 9, 32, 5, 210, 32, 1, 44, 32, 2, 32, 30, 3, -1};
-// brisanje točke: {t1}
-constexpr short kHT_DELETE_POINT[] = {5, 218, 58, 32, 1, -1};
-// brisanje pravca: {t1}
-constexpr short kHT_DELETE_LINE[] = {5, 219, 58, 32, 1, -1};
-// brisanje kružnice: {t1}
-constexpr short kHT_DELETE_CIRCLE[] = {5, 220, 58, 32, 1, -1};
-// sve dužine izbrisane
-constexpr short kHT_DELETE_ALL_SEGMENTS[] = {5, 223, -1};
-// {new, at most 5} = pomak  {t2} ({t1})*{op0}{op1}
-constexpr short kHT_TRANSLATION[] = {25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 32, 40, 1, 41, 42, 10, 11, -1};
-// {new, at most 5} = pomak  {t2}; os {op0}{op1}
-constexpr short kHT_TRANSLATION_HYPERBOLIC[] = {
-    25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 59, 32, 5, 122, 32, 10, 11, -1
-};
-// {new, at most 5} = okreni | ra(stegni)  {t3} ({t1} stupnjevi | {t2}) središte {op0}
-constexpr short kHT_ROTATE_DILATE[] = {
-    25, 0, 5, 32, 61, 32, 5, 224, 32, 32, 3, 32, 40, 1, 32, 5, 199, 32, 124, 32, 2, 41, 32, 5, 171, 32, 10, -1
-};
-// {new, at most 5} = zrcali  {t2} u zrcalu {op0}{op1}
-constexpr short kHT_REFLECTION[] = {25, 0, 5, 32, 61, 32, 5, 225, 32, 32, 2, 32, 5, 226, 32, 10, 11, -1};
-// {new, at most 5} = obrni {t3} u kružnicu {op0}{op1}
-constexpr short kHT_INVERSION[] = {25, 0, 5, 32, 61, 32, 5, 227, 32, 3, 32, 5, 228, 32, 10, 11, -1};
-// {op1}{op2}{new} = pravilan mnogokut ({n}) {pen 4}
-constexpr short kHT_REGULAR_POLYGON_ON_SEGMENT[] = {
-    11, 12, 4, 0, 32, 61, 32, 5, 181, 32, 40, 23, 0, 41, 32, 30, 4, -1
-};
-// {new, at most 5} = pomak  {t2}; os {op0}{op1}; i zrcali {op0}{op1}
-constexpr short kHT_GLIDE_REFLECTION_HYPERBOLIC[] = {
-    25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 59, 32, 5, 122, 32, 10, 11, 59, 32, 5, 140, 32, 5, 225, 32, 10, 11, -1
-};
-// {new, at most 5} = pomak  {t2} ({t1})*{op0}{op1}; i zrcali {op0}{op1}
-constexpr short kHT_GLIDE_REFLECTION[] = {
-    25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 32, 40, 1, 41, 42, 10, 11, 59, 32, 5, 140, 32, 5, 225, 32, 10, 11, -1
-};
-// {new, at most 12} = pripoji kopiraj({t1}) s(a) {op0}{op1} ==> {op2}{op3}
-constexpr short kHT_ATTACH_COPY[] = {
-    25, 0, 12, 32, 61, 32, 5, 229, 32, 5, 197, 40, 1, 41, 32, 5, 161, 32, 10, 11, 32, 61, 61, 62, 32, 12, 13, -1
-};
-// luk (boja crno, debljina {n}, stil {line style}): {t1}
-constexpr short kHT_SET_ATTRIBUTES[] = {
-    5, 172, 32, 40, 5, 146, 32, 21, 0, 44, 32, 5, 230, 32, 23, 0, 44, 32, 5, 231, 32, 22, 0, 41, 58, 32, 1, -1
-};
-// {point}{point}...{last 2} = {n}x{n} kružnice složene u kvadrat ({t1}) {pen 4}
-constexpr short kHT_CIRCLES_IN_SQUARE_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 23, 0, 120, 23, 0, 32, 5, 233, 32, 40, 1, 41, 32, 30, 4, -1
-};
-// {last 2} = {n}x{n} kružnice složene u kvadrat ({t1}) {pen 4}
-constexpr short kHT_CIRCLES_IN_SQUARE[] = {
-    4, 2, 32, 61, 32, 23, 0, 120, 23, 0, 32, 5, 233, 32, 40, 1, 41, 32, 30, 4, -1
-};
-// {last 2} = kružnice složene u trokut ({t1}) {pen 4}
-constexpr short kHT_CIRCLES_IN_TRIANGLE[] = {4, 2, 32, 61, 32, 5, 234, 32, 40, 1, 41, 32, 30, 4, -1};
-// {point}{point}...{last 2} = kružnice složene u trokut ({t1}) {pen 4}
-constexpr short kHT_CIRCLES_IN_TRIANGLE_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 5, 234, 32, 40, 1, 41, 32, 30, 4, -1
-};
-// {point}{point}({point}{point},...,{point}{point}) = {word} ({n},{t1},{t2}) {pen 4}
-constexpr short kHT_CIRCLE_RING[] = {
-    6, -1, 6, -1, 40, 6, -1, 6, -1, 44, 46, 46, 46, 44, 6, -1, 6, -1, 41, 32, 61, 32, 5, 0, 32, 40, 23, 0, 44, 1, 44,
-    2, 41, 32, 30, 4, -1
-};
-// {point}{point}({point}{point},...,{point}{point}) = {word} ({n},{t1},{t2})
-constexpr short kHT_CIRCLE_RING_NO_PEN[] = {
-    6, -1, 6, -1, 40, 6, -1, 6, -1, 44, 46, 46, 46, 44, 6, -1, 6, -1, 41, 32, 61, 32, 5, 0, 32, 40, 23, 0, 44, 1, 44,
-    2, 41, -1
-};
-// {t2} = polarni trokut({t1}) {pen 4}
-constexpr short kHT_POLAR_TRIANGLE[] = {2, 32, 61, 32, 5, 253, 40, 1, 41, 32, 30, 4, -1};
-// {point}{point} = pravac {t2} presjek ekvidistantna krivulja (hipercikl) {t3}
-constexpr short kHT_LINE_EQUIDISTANT_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 216, 32, 2, 32, 5, 203, 32, 5, 701, 32, 3, -1
-};
-// {point}{point} = kružnica {t2} presjek ekvidistantna krivulja (hipercikl) {t3}
-constexpr short kHT_CIRCLE_EQUIDISTANT_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 201, 32, 2, 32, 5, 203, 32, 5, 701, 32, 3, -1
-};
-// {point}{point} = ekvidistantna krivulja (hipercikl) {t2} presjek ekvidistantna krivulja (hipercikl) {t3}
-constexpr short kHT_EQUIDISTANT_EQUIDISTANT_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 701, 32, 2, 32, 5, 203, 32, 5, 701, 32, 3, -1
-};
-// {point}{point} = horocikl {t2} presjek horocikl {t3}
-constexpr short kHT_HOROCYCLE_HOROCYCLE_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 702, 32, 2, 32, 5, 203, 32, 5, 702, 32, 3, -1
-};
-// {point}{point} = pravac {t2} presjek horocikl {t3}
-constexpr short kHT_LINE_HOROCYCLE_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 216, 32, 2, 32, 5, 203, 32, 5, 702, 32, 3, -1
-};
-// {point}{point} = kružnica {t2} presjek horocikl {t3}
-constexpr short kHT_CIRCLE_HOROCYCLE_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 201, 32, 2, 32, 5, 203, 32, 5, 702, 32, 3, -1
-};
-// {point}{point} = horocikl {t2} presjek ekvidistantna krivulja (hipercikl) {t3}
-constexpr short kHT_HOROCYCLE_EQUIDISTANT_INTERSECTION[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 702, 32, 2, 32, 5, 203, 32, 5, 701, 32, 3, -1
-};
-// pokretno {last} u {parameter} na dužina {op0}{op1}
-constexpr short kHT_MOVABLE_POINT_ON_SEGMENT[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 189, 32, 10, 11, -1
-};
-// pokretno {last} u {parameter} na kružnica {op0}{op1}
-constexpr short kHT_MOVABLE_POINT_ON_CIRCLE[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 201, 32, 10, 11, -1
-};
-// {last} na konika({op1}{op2}{op3}) u {t1}
-constexpr short kHT_POINT_ON_CONIC[] = {9, 32, 5, 202, 32, 5, 260, 40, 11, 12, 13, 41, 32, 5, 179, 32, 1, -1};
-// {last} na {t1} ({t2})
-constexpr short kHT_POINT_ON_POLYGON[] = {9, 32, 5, 202, 32, 1, 32, 40, 2, 41, -1};
-// pokretno {last} u {parameter} na ekvidistantna krivulja (hipercikl) {t3}
-constexpr short kHT_MOVABLE_POINT_ON_EQUIDISTANT[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 701, 32, 3, -1
-};
-// {point}{last} = vektorski zbroj({t1})
-constexpr short kHT_VECTOR_SUM[] = {6, -1, 9, 32, 61, 32, 5, 652, 40, 1, 41, -1};
-// pokretno {last} u {parameter} na horocikl {t2}
-constexpr short kHT_MOVABLE_POINT_ON_HOROCYCLE[] = {
-    5, 211, 32, 9, 32, 5, 179, 32, 24, 32, 5, 202, 32, 5, 702, 32, 2, -1
-};
-// {op2}{last},{op2}{last-1} {word} {op3}{op4}{op5} {pen 8}
-constexpr short kHT_CONIC_TANGENTS_FROM_POINT[] = {12, 9, 44, 12, 8, 32, 5, 0, 32, 13, 14, 15, 32, 30, 8, -1};
-// {op2}{last},{op2}{last-1} {word}({op3}{op4}{op5}{point}{point}) {pen 8}
-constexpr short kHT_CONIC5_TANGENTS_FROM_POINT[] = {
-    12, 9, 44, 12, 8, 32, 5, 0, 40, 13, 14, 15, 6, -1, 6, -1, 41, 32, 30, 8, -1
-};
-// {new, at most 12}piramida(2D Quelmar)
-constexpr short kHT_PYRAMID_OVER_2D_BASE[] = {25, 0, 12, 5, 291, 5, 855, -1};
-// {last 8} = pravilan heksaedar (kocka); duljina brida {t1}
-constexpr short kHT_CUBE[] = {4, 8, 32, 61, 32, 5, 1001, 59, 32, 5, 700, 32, 1, -1};
-// {last 8} = kvadar (kutija) {t1} kod {t2} kod {t3}
-constexpr short kHT_CUBOID[] = {4, 8, 32, 61, 32, 5, 739, 32, 1, 32, 5, 137, 32, 2, 32, 5, 137, 32, 3, -1};
-// {last 4} = tetraedar; duljina {text}
-constexpr short kHT_TETRAHEDRON[] = {4, 4, 32, 61, 32, 5, 740, 59, 32, 5, 163, 32, 29, -1};
-// {new, at most 12} = {n}-prizma; duljina brida {t1}; visina {t2}
-constexpr short kHT_PRISM[] = {
-    25, 0, 12, 32, 61, 32, 23, 0, 45, 5, 292, 59, 32, 5, 700, 32, 1, 59, 32, 5, 741, 32, 2, -1
-};
-// {new, at most 12} = {n}-prizma; duljina brida {t1} (Arhimedovi)
-constexpr short kHT_PRISM_ARCHIMEDEAN[] = {
-    25, 0, 12, 32, 61, 32, 23, 0, 45, 5, 292, 59, 32, 5, 700, 32, 1, 32, 40, 5, 848, 41, -1
-};
-// {new, at most 12} = {n}-piramida; duljina brida {t1}; visina {t2}
-constexpr short kHT_PYRAMID[] = {
-    25, 0, 12, 32, 61, 32, 23, 0, 45, 5, 291, 59, 32, 5, 700, 32, 1, 59, 32, 5, 741, 32, 2, -1
-};
-// {new, at most 12} = {n}-piramida; duljina brida {t1}; nakošenost visina {t2}
-constexpr short kHT_PYRAMID_SLANTED[] = {
-    25, 0, 12, 32, 61, 32, 23, 0, 45, 5, 291, 59, 32, 5, 700, 32, 1, 59, 32, 5, 742, 32, 5, 741, 32, 2, -1
-};
-// {point} = određen vrhovima({op1},{op2},{op3})
-constexpr short kHT_VERTEX_CONFIGURATION_3[] = {6, -1, 32, 61, 32, 5, 743, 40, 11, 44, 12, 44, 13, 41, -1};
-// {point} = određen vrhovima({op1},{op2},{op3},{op4})
-constexpr short kHT_VERTEX_CONFIGURATION_4[] = {6, -1, 32, 61, 32, 5, 743, 40, 11, 44, 12, 44, 13, 44, 14, 41, -1};
-// {point} = određen vrhovima({op1},{op2},{op3},{op4},{op5})
-constexpr short kHT_VERTEX_CONFIGURATION_5[] = {
-    6, -1, 32, 61, 32, 5, 743, 40, 11, 44, 12, 44, 13, 44, 14, 44, 15, 41, -1
-};
-// {new, at most 12} = {n}-prizma
-constexpr short kHT_RANDOM_PRISM[] = {25, 0, 12, 32, 61, 32, 23, 0, 45, 5, 292, -1};
-// {new} = pravilan mnogokut({n}; duljina {t1})
-constexpr short kHT_REGULAR_POLYGON_3D[] = {4, 0, 32, 61, 32, 5, 181, 40, 23, 0, 59, 32, 5, 163, 32, 1, 41, -1};
-// {new, at most 5} = {word}({n},{n},{t1})
-constexpr short kHT_SPHERE_APPROXIMATION[] = {25, 0, 5, 32, 61, 32, 5, 0, 40, 23, 0, 44, 23, 0, 44, 1, 41, -1};
-// {op0}{last 7} = paralelopiped({op0}+({t1})*{op1}{op2}+({t2})*{op3}{op4}+({t3})*{op5}{point})
-constexpr short kHT_PARALLELEPIPED[] = {
-    10, 4, 7, 32, 61, 32, 5, 695, 40, 10, 43, 40, 1, 41, 42, 11, 12, 43, 40, 2, 41, 42, 13, 14, 43, 40, 3, 41, 42, 15,
-    6, -1, 41, -1
-};
-// {point}{point} = krnji stožac os; polumjer {t1}; polumjer {t3}
-constexpr short kHT_CONE_CYLINDER_FRUSTUM[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 764, 32, 5, 763, 59, 32, 5, 169, 32, 1, 59, 32, 5, 169, 32, 3, -1
-};
-// sfera {last-1}{op0} upisan(a) u stožac {op0}{op1}
-constexpr short kHT_SPHERE_IN_CONE[] = {5, 744, 32, 8, 10, 32, 5, 768, 32, 10, 11, -1};
-// sfera {last-1}{op0} upisan(a) u stožac {op0}{op1}
-constexpr short kHT_DANDELIN_SPHERE[] = {5, 744, 32, 8, 10, 32, 5, 768, 32, 10, 11, -1};
-// {point}{point} = sfera; polumjer {t1}
-constexpr short kHT_SPHERE_CENTRE_RADIUS[] = {6, -1, 6, -1, 32, 61, 32, 5, 744, 59, 32, 5, 169, 32, 1, -1};
-// {last} = sred. trok. opis. kruž. od {op0}{op1}{op2}{op3}
-constexpr short kHT_CIRCUMSCRIBED_SPHERE[] = {9, 32, 61, 32, 5, 212, 32, 5, 101, 32, 10, 11, 12, 13, -1};
-// {last-2}{last} = hemisfera; polumjer {t1}
-constexpr short kHT_HEMISPHERE[] = {7, 9, 32, 61, 32, 5, 745, 59, 32, 5, 169, 32, 1, -1};
-// {point} = sred. trok. upis. kruž. od {op0}{op1}{op2}{op3}; diralište u {last-1}{last-2}{last-3}{last}
-constexpr short kHT_INSCRIBED_SPHERE[] = {
-    6, -1, 32, 61, 32, 5, 213, 32, 5, 101, 32, 10, 11, 12, 13, 59, 32, 5, 214, 32, 5, 179, 32, 8, 7, 16, 9, -1
-};
-// {last 2} = kvadratska piramida od sfera; polumjer {t1}
-constexpr short kHT_SPHERES_SQUARE_PYRAMID[] = {4, 2, 32, 61, 32, 5, 751, 59, 32, 5, 169, 32, 1, -1};
-// {point}{point}...{last 2} = kvadratska piramida od sfera; polumjer {t1}
-constexpr short kHT_SPHERES_SQUARE_PYRAMID_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 5, 751, 59, 32, 5, 169, 32, 1, -1
-};
-// {last 2} = sfere složene u trokutsku piramidu; polumjer {t1}
-constexpr short kHT_SPHERES_TRIANGULAR_PYRAMID[] = {4, 2, 32, 61, 32, 5, 752, 59, 32, 5, 169, 32, 1, -1};
-// {point}{point}...{last 2} = sfere složene u trokutsku piramidu; polumjer {t1}
-constexpr short kHT_SPHERES_TRIANGULAR_PYRAMID_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 5, 752, 59, 32, 5, 169, 32, 1, -1
-};
-// {last 2} = sfere složene u kocku; polumjer {t1}
-constexpr short kHT_SPHERES_CUBE[] = {4, 2, 32, 61, 32, 5, 753, 59, 32, 5, 169, 32, 1, -1};
-// {point}{point}...{last 2} = sfere složene u kocku; polumjer {t1}
-constexpr short kHT_SPHERES_CUBE_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 5, 753, 59, 32, 5, 169, 32, 1, -1
-};
-// {last} u latituda {t1}; longituda {t2}; sfera {op0}{op2}({op1})
-constexpr short kHT_POINT_LATITUDE_LONGITUDE[] = {
-    9, 32, 5, 179, 32, 5, 746, 32, 1, 59, 32, 5, 747, 32, 2, 59, 32, 5, 744, 32, 10, 12, 40, 11, 41, -1
-};
-// {point}{point}...{last 2} = {word}; duljina brida {t1}
-constexpr short kHT_CUBE_PYRAMID_SHORT[] = {
-    6, -1, 6, -1, 46, 46, 46, 4, 2, 32, 61, 32, 5, 0, 59, 32, 5, 700, 32, 1, -1
-};
-// {new} = {word}; duljina brida {t1}
-constexpr short kHT_CUBE_PYRAMID[] = {4, 0, 32, 61, 32, 5, 0, 59, 32, 5, 700, 32, 1, -1};
-// {last} = pravac {t1} presjek ravnina {t2}
-constexpr short kHT_LINE_PLANE_INTERSECTION[] = {9, 32, 61, 32, 5, 216, 32, 1, 32, 5, 203, 32, 5, 749, 32, 2, -1};
-// {last} i {last-1} = pravac {t1} presjek
-constexpr short kHT_LINE_SPHERE_INTERSECTION_TWO[] = {
-    9, 32, 5, 140, 32, 8, 32, 61, 32, 5, 216, 32, 1, 32, 5, 203, -1
-};
-// {last} = pravac {t1} presjek sfera {t2}
-constexpr short kHT_LINE_SPHERE_INTERSECTION[] = {9, 32, 61, 32, 5, 216, 32, 1, 32, 5, 203, 32, 5, 744, 32, 2, -1};
-// {last-1}{last} = (sfera {t1}) presjek (sfera {t2})
-constexpr short kHT_SPHERE_SPHERE_INTERSECTION[] = {
-    8, 9, 32, 61, 32, 40, 5, 744, 32, 1, 41, 32, 5, 203, 32, 40, 5, 744, 32, 2, 41, -1
-};
-// (sfera {t1}) presjek (valjak {t2})
-constexpr short kHT_SPHERE_CYLINDER_INTERSECTION[] = {
-    40, 5, 744, 32, 1, 41, 32, 5, 203, 32, 40, 5, 750, 32, 2, 41, -1
-};
-// {last} = pravac {t1} presjek
-constexpr short kHT_LINE_DISK_INTERSECTION[] = {9, 32, 61, 32, 5, 216, 32, 1, 32, 5, 203, -1};
-// {point}{point} = (pravac {t1}) presjek
-constexpr short kHT_LINE_SURFACE_INTERSECTION[] = {6, -1, 6, -1, 32, 61, 32, 40, 5, 216, 32, 1, 41, 32, 5, 203, -1};
-// briši dužina {t1}
-constexpr short kHT_ADD_OR_DELETE_FACE[] = {5, 754, 32, 5, 189, 32, 1, -1};
-// strana poliedra {t1} boja {t2}
-constexpr short kHT_FACE_COLOUR[] = {5, 289, 32, 1, 32, 5, 146, 32, 2, -1};
-//  ispuna crno
-constexpr short kHT_FILL_COLOUR[] = {32, 5, 124, 21, 0, -1};
-// oboji sve strane u bijelo
-constexpr short kHT_WHITE_FACES[] = {5, 756, -1};
-// neprozirno
-constexpr short kHT_OPAQUE_FACES[] = {5, 760, -1};
-//  trag crno
-constexpr short kHT_TRACE_COLOUR[] = {32, 5, 125, 32, 21, 0, -1};
-// učini sve strane vidljivima
-constexpr short kHT_ALL_FACES_VISIBLE[] = {5, 757, -1};
-// djeljiva strana {t1}; središte: {t2}
-constexpr short kHT_DIVIDED_FACE[] = {5, 761, 32, 1, 59, 32, 5, 171, 58, 32, 2, -1};
-// (sfera {t1}) presjek (disk {t2}) = {last 3}
-constexpr short kHT_SPHERE_DISK_INTERSECTION[] = {
-    40, 5, 744, 32, 1, 41, 32, 5, 203, 32, 40, 5, 748, 32, 2, 41, 32, 61, 32, 4, 3, -1
-};
-// {new, at most 12} = kopiraj({t2}) uvećano {t1}
-constexpr short kHT_SCALED_COPY_3D[] = {25, 0, 12, 32, 61, 32, 5, 197, 40, 2, 41, 32, 5, 198, 32, 1, -1};
-// {last} u {t1} u odnosu na {op1}{op2}
-constexpr short kHT_POINT_RELATIVE_3D_1[] = {9, 32, 5, 179, 32, 1, 32, 5, 770, 32, 11, 12, -1};
-// {last} u ({t1},{t2}) u odnosu na {op1}{op2}{op3}
-constexpr short kHT_POINT_RELATIVE_3D_2[] = {9, 32, 5, 179, 32, 40, 1, 44, 2, 41, 32, 5, 770, 32, 11, 12, 13, -1};
-// {last} u ({t1},{t2},{t3}) u odnosu na {op1}{op2}{op3}{op4}
-constexpr short kHT_POINT_RELATIVE_3D_3[] = {
-    9, 32, 5, 179, 32, 40, 1, 44, 2, 44, 3, 41, 32, 5, 770, 32, 11, 12, 13, 14, -1
-};
-// {last} = nožište visine iz {op2} okomito na {t3}
-constexpr short kHT_FOOT_ON_LINE_3D[] = {9, 32, 61, 32, 5, 771, 32, 12, 32, 5, 210, 32, 3, -1};
-// {last} = nožište visine iz {op3} okomito na ravnina {t3}
-constexpr short kHT_FOOT_ON_PLANE[] = {9, 32, 61, 32, 5, 771, 32, 13, 32, 5, 210, 32, 5, 749, 32, 3, -1};
-// {last} na kružnica (polumjer {op1}{op3}, okomito na {op1}{op2}) u {t1} stupnjevi
-constexpr short kHT_POINT_ON_CIRCLE_3D[] = {
-    9, 32, 5, 202, 32, 5, 201, 32, 40, 5, 169, 32, 11, 13, 44, 32, 5, 210, 32, 11, 12, 41, 32, 5, 179, 32, 1, 32, 5,
-    199, -1
-};
-// pokretno {last} u {coordinates}
-constexpr short kHT_FREE_POINT_3D[] = {5, 211, 32, 9, 32, 5, 179, 32, 27, -1};
-// {last} = ({t1},{t2},{t3})
-constexpr short kHT_POINT_XYZ[] = {9, 32, 61, 32, 40, 1, 44, 2, 44, 3, 41, -1};
-// {n} vrhovi popisani
-constexpr short kHT_LISTED_VERTICES[] = {23, 0, 32, 5, 854, -1};
-// {op1}{last} = okomica na ravninu({t3},{t1})
-constexpr short kHT_PLANE_NORMAL[] = {11, 9, 32, 61, 32, 5, 653, 40, 3, 44, 1, 41, -1};
-// {new, at most 5} = pomak  {t2} {t1} udalji od ravnine {op0}{op1}{op2}
-constexpr short kHT_TRANSLATE_ALONG_NORMAL[] = {
-    25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 32, 1, 32, 5, 777, 32, 10, 11, 12, -1
-};
-// {new, at most 5} = ra(stegni)  {t2}({t1}), središte {op0}
-constexpr short kHT_DILATE_3D[] = {25, 0, 5, 32, 61, 32, 5, 772, 32, 32, 2, 40, 1, 41, 44, 32, 5, 171, 32, 10, -1};
-// {new, at most 5} = pomak  {t2} ({t1})*{op0}{op1}
-constexpr short kHT_TRANSLATION_3D[] = {25, 0, 5, 32, 61, 32, 5, 221, 32, 32, 2, 32, 40, 1, 41, 42, 10, 11, -1};
-// {new, at most 5} = rotiraj  {t2} {t1} stupnjevi; os {t3}
-constexpr short kHT_ROTATION_3D_AXIS[] = {
-    25, 0, 5, 32, 61, 32, 5, 773, 32, 32, 2, 32, 1, 32, 5, 199, 59, 32, 5, 763, 32, 3, -1
-};
-// {new, at most 5} = rotiraj  {t2} {t1} stupnjevi; os okomito na {t3} u sred. trok. opis. kruž.
-constexpr short kHT_ROTATION_3D_NORMAL[] = {
-    25, 0, 5, 32, 61, 32, 5, 773, 32, 32, 2, 32, 1, 32, 5, 199, 59, 32, 5, 763, 32, 5, 210, 32, 3, 32, 5, 179, 32, 5,
-    212, -1
-};
-// {new, at most 5} = rotiraj  {t2} {t1} stupnjevi; os {(sred. trok. opis. kruž. {t3})->(središte {op1}{op2})}
-constexpr short kHT_ROTATION_3D_SPHERE_MIDPOINT[] = {
-    25, 0, 5, 32, 61, 32, 5, 773, 32, 32, 2, 32, 1, 32, 5, 199, 59, 32, 5, 763, 32, 123, 40, 5, 212, 32, 3, 41, 45,
-    62, 40, 5, 762, 32, 11, 12, 41, 125, -1
-};
-// {new, at most 5} = rotiraj  {t2} {t1} stupnjevi; os {(sred. trok. opis. kruž. {t3})->{op1}}
-constexpr short kHT_ROTATION_3D_SPHERE_POINT[] = {
-    25, 0, 5, 32, 61, 32, 5, 773, 32, 32, 2, 32, 1, 32, 5, 199, 59, 32, 5, 763, 32, 123, 40, 5, 212, 32, 3, 41, 45,
-    62, 11, 125, -1
-};
-// {new, at most 5} = zrcali  {t2} u zrcalu {op0}{op1}{op2}
-constexpr short kHT_REFLECTION_3D[] = {25, 0, 5, 32, 61, 32, 5, 225, 32, 32, 2, 32, 5, 226, 32, 10, 11, 12, -1};
-// ukloni vrhove sa {t3} na istoj strani ravnine kao {op3}
-constexpr short kHT_CUT_REMOVE_SIDE[] = {5, 775, 32, 3, 32, 5, 776, 32, 13, -1};
-// ukloni vrhove sa {t3} na istoj strani ravnine kao {op3}
-constexpr short kHT_CUT_REMOVE_SIDE_EQUATION[] = {5, 775, 32, 3, 32, 5, 776, 32, 13, -1};
-// {new, at most 12} = pripoji {t1} {word} {op3}{op4}{op5} {word} {op0}{op1}{op2}
-constexpr short kHT_ATTACH_POLYGON_3D[] = {
-    25, 0, 12, 32, 61, 32, 5, 229, 32, 1, 32, 5, 0, 32, 13, 14, 15, 32, 5, 0, 32, 10, 11, 12, -1
-};
-// {op0}{op1}{new, at most 12}|{op0}{op1}{op2} = {t1}
-constexpr short kHT_REGULAR_POLYGON_ON_EDGE_3D[] = {10, 11, 25, 0, 12, 124, 10, 11, 12, 32, 61, 32, 1, -1};
-// krnji stožac (os {point}{point}, polumjer1 {point}{point}, polumjer2 {point}{point})
-constexpr short kHT_DESCRIBE_FRUSTUM[] = {
-    5, 764, 32, 40, 5, 763, 32, 6, -1, 6, -1, 44, 32, 5, 169, 49, 32, 6, -1, 6, -1, 44, 32, 5, 169, 50, 32, 6, -1, 6,
-    -1, 41, -1
-};
-// sfera {point}{point}
-constexpr short kHT_DESCRIBE_SPHERE[] = {5, 744, 32, 6, -1, 6, -1, -1};
-// sfera dužina (os = {point}{point}, visina = {real 2})
-constexpr short kHT_DESCRIBE_SPHERICAL_SEGMENT[] = {
-    5, 744, 32, 5, 189, 32, 40, 5, 763, 32, 61, 32, 6, -1, 6, -1, 44, 32, 5, 741, 32, 61, 32, 31, 2, 41, -1
-};
-// disk (polumjer {point}{point}, okomito na {point}{point})
-constexpr short kHT_DESCRIBE_DISK[] = {
-    5, 748, 32, 40, 5, 169, 32, 6, -1, 6, -1, 44, 32, 5, 210, 32, 6, -1, 6, -1, 41, -1
-};
-// {point} = kružnica (latituda {real 2}, sfera {point}{point})
-constexpr short kHT_DESCRIBE_LATITUDE_CIRCLE[] = {
-    6, -1, 32, 61, 32, 5, 201, 32, 40, 5, 746, 32, 31, 2, 44, 32, 5, 744, 32, 6, -1, 6, -1, 41, -1
-};
-// {point}{point} = meridijan (longituda {real 2}, sfera {point}{point}({point}))
-constexpr short kHT_DESCRIBE_MERIDIAN[] = {
-    6, -1, 6, -1, 32, 61, 32, 5, 766, 32, 40, 5, 747, 32, 31, 2, 44, 32, 5, 744, 32, 6, -1, 6, -1, 40, 6, -1, 41, 41,
-    -1
-};
-// velika kružnica ({point}{point}, središte {point})
-constexpr short kHT_DESCRIBE_GREAT_CIRCLE[] = {5, 767, 32, 40, 6, -1, 6, -1, 44, 32, 5, 171, 32, 6, -1, 41, -1};
-// valjak ({point}{point}, polumjer {real 1}) presjek sfera ({point}, polumjer {real 0})
-constexpr short kHT_DESCRIBE_CYLINDER_SPHERE_CURVE[] = {
-    5, 750, 32, 40, 6, -1, 6, -1, 44, 32, 5, 169, 32, 31, 1, 41, 32, 5, 203, 32, 5, 744, 32, 40, 6, -1, 44, 32, 5,
-    169, 32, 31, 0, 41, -1
-};
-// elipsa (središte {point}; vrhovi {point}{point})
-constexpr short kHT_DESCRIBE_ELLIPSE[] = {
-    5, 165, 32, 40, 5, 171, 32, 6, -1, 59, 32, 5, 733, 32, 6, -1, 6, -1, 41, -1
-};
+constexpr auto kHT_POLYHEDRON = CompileHistoryTemplate<"{new, at most 0} = {word}; {700 duljina brida} {t1}">();
+constexpr auto kHT_POLYHEDRON_MIRRORED = CompileHistoryTemplate<
+    "{new, at most 0} = -[{word}]; {700 duljina brida} {t1}">();
+constexpr auto kHT_CUT_BY_EQUATION = CompileHistoryTemplate<"{774 reži} {t3}; {749 ravnina} {plane equation}">();
+constexpr auto kHT_CUT_BY_PLANE = CompileHistoryTemplate<"{774 reži} {t3}; {749 ravnina} {op0}{op1}{op2}">();
+constexpr auto kHT_CUT_BY_PERPENDICULAR_PLANE = CompileHistoryTemplate<
+    "{774 reži} {t3}; {749 ravnina} {168 kroz} {op0} {210 okomito na} {op1}{op2}">();
+constexpr auto kHT_TILING_SEED_33344 = CompileHistoryTemplate<"{label range} {813 početno} {811 opl33344}">();
+constexpr auto kHT_TILING_SEED_3636 = CompileHistoryTemplate<"{label range} {813 početno} {806 opl3636}">();
+constexpr auto kHT_TILING_SEED_333333 = CompileHistoryTemplate<"{label range} {813 početno} {812 opl333333}">();
+constexpr auto kHT_TILING_SEED_HEXAGONAL = CompileHistoryTemplate<"{label range} {813 početno} {801 šestopl}">();
+constexpr auto kHT_TILING_SEED_488 = CompileHistoryTemplate<"{label range} {813 početno} {802 opl488}">();
+constexpr auto kHT_TILING_SEED_4444 = CompileHistoryTemplate<"{label range} {813 početno} {804 opl4444}">();
+constexpr auto kHT_TILING_SEED_4612 = CompileHistoryTemplate<"{label range} {813 početno} {803 opl4612}">();
+constexpr auto kHT_TILING_SEED_3464 = CompileHistoryTemplate<"{label range} {813 početno} {807 opl3464}">();
+constexpr auto kHT_TILING_SEED_31212 = CompileHistoryTemplate<"{label range} {813 početno} {805 opl31212}">();
+constexpr auto kHT_TILING_SEED_33434 = CompileHistoryTemplate<"{label range} {813 početno} {810 opl33434}">();
+constexpr auto kHT_TILING_SEED_33336 = CompileHistoryTemplate<"{label range} {813 početno} {808 opl33336r}">();
+constexpr auto kHT_TILING_SEED_RECTANGULAR = CompileHistoryTemplate<"{label range} {813 početno} {800 kvadopl}">();
+constexpr auto kHT_HYPERBOLIC_TILING_SEED = CompileHistoryTemplate<"ABC...{last 3} = {t1}">();
+constexpr auto kHT_SPHERICAL_TILING = CompileHistoryTemplate<"ABC...{last 3} = {t1}">();
+constexpr auto kHT_TRIANGLE_FROM_DATA = CompileHistoryTemplate<"{last 3} = {851 KSK}({t1},{t2},{t3}) {pen 3}">();
+constexpr auto kHT_RANDOM_CIRCLE = CompileHistoryTemplate<"{last 2} = {180 slučajno odabrana kružnica} {pen 3}">();
+constexpr auto kHT_REGULAR_POLYGON = CompileHistoryTemplate<
+    "{new} = {181 pravilan mnogokut}({n}, {163 duljina} {t1}) {pen 3}">();
+constexpr auto kHT_STAR_POLYGON = CompileHistoryTemplate<
+    "{new} = {181 pravilan mnogokut}({n}, {n}, {163 duljina} {t1}) {pen 3}">();
+constexpr auto kHT_REGULAR_POLYGON_HYPERBOLIC = CompileHistoryTemplate<
+    "{new} = {181 pravilan mnogokut}({n}, {163 duljina} {t1}) {pen 3}">();
+constexpr auto kHT_QUADRILATERAL_FROM_SAS = CompileHistoryTemplate<
+    "{last 4} = {194 SKS paralelogram} ({t1},{t2},{t3}) {pen 3}">();
+constexpr auto kHT_RANDOM_TRAPEZOID = CompileHistoryTemplate<"{last 4} = {193 slučajno odabran trapez} {pen 3}">();
+constexpr auto kHT_RANDOM_PARALLELOGRAM = CompileHistoryTemplate<
+    "{last 4} = {182 slučajno odabran paralelogram} {pen 3}">();
+constexpr auto kHT_RANDOM_TRIANGLE = CompileHistoryTemplate<"{last 3} = {185 slučajno odabran trokut} {pen 3}">();
+constexpr auto kHT_RANDOM_RIGHT_TRIANGLE = CompileHistoryTemplate<
+    "{last 3} = {186 slučajno odabran pravokutan trokut} {pen 3}">();
+constexpr auto kHT_RANDOM_POLYGON = CompileHistoryTemplate<
+    "{new} = {188 slučajno odabran mnogokut upisan u kružnicu}({n}) {pen 3}">();
+constexpr auto kHT_SEGMENT_LENGTH_DIRECTION = CompileHistoryTemplate<
+    "{last 2} = {189 dužina}({t1}; {t2} {199 stupnjevi}) {pen 3}">();
+constexpr auto kHT_SEGMENT_LENGTH = CompileHistoryTemplate<"{last 2} = {189 dužina}({t1})">();
+constexpr auto kHT_RANDOM_KITE = CompileHistoryTemplate<"{last 4} = {183 slučajno odabran deltoid} {pen 3}">();
+constexpr auto kHT_GRID = CompileHistoryTemplate<
+    "{point}-{last} = {n}-{137 kod}-{n} {190 mreža}({t1}; {t2} {199 stupnjevi}) {pen 3}">();
+constexpr auto kHT_TRIANGLE_HL = CompileHistoryTemplate<"{last 3} = {856 HL}({t1},{t3}) {pen 3}">();
+constexpr auto kHT_RANDOM_ISOSCELES_TRAPEZOID = CompileHistoryTemplate<
+    "{last 4} = {184 slučajno odabran jednakokračan trapez} {pen 3}">();
+constexpr auto kHT_RANDOM_RECTANGLE = CompileHistoryTemplate<
+    "{last 4} = {192 slučajno odabran pravokutnik} {pen 3}">();
+constexpr auto kHT_RANDOM_ISOSCELES_TRIANGLE = CompileHistoryTemplate<
+    "{last 3} = {191 slučajno odabran jednakokračan trokut} {pen 3}">();
+constexpr auto kHT_RANDOM_RHOMBUS = CompileHistoryTemplate<"{last 4} = {196 slučajno odabran romb} {pen 3}">();
+constexpr auto kHT_RANDOM_POINT_ON_SEGMENT = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {189 dužina} {op0}{op1}">();
+constexpr auto kHT_RANDOM_POINT_ON_CIRCLE = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {201 kružnica} {op0}{op1}">();
+constexpr auto kHT_SCALED_COPY = CompileHistoryTemplate<
+    "{new, at most 12} = {197 kopiraj}({t2}) {198 uvećano} {t1}">();
+constexpr auto kHT_CIRCLE_CENTRE_POINT = CompileHistoryTemplate<"{op0}{op1} = {201 kružnica} {pen 3}">();
+constexpr auto kHT_CIRCLE_CENTRE_RADIUS = CompileHistoryTemplate<
+    "{201 kružnica} {168 kroz} {last} {171 središte} {op0} {169 polumjer} {t1} {pen 3}">();
+constexpr auto kHT_ARC_CENTRE_ENDS = CompileHistoryTemplate<"{op1}{op2} = {172 luk}; {171 središte} {op0} {pen 3}">();
+constexpr auto kHT_ARC_CENTRE_ANGLE = CompileHistoryTemplate<
+    "{op1}{last} = {172 luk}({t1}); {171 središte} {op0} {pen 3}">();
+constexpr auto kHT_NINE_POINT_CIRCLE = CompileHistoryTemplate<
+    "{last}{last-1}{last-2}{point} = {696 kružnica devet točaka}({t1}) {pen 6}">();
+constexpr auto kHT_LINE_CONIC_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {op0}{op1} {203 presjek} {260 konika} {op2}{op3}{op4}">();
+constexpr auto kHT_LINE_CONIC5_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {op0}{op1} {203 presjek} {260 konika}({op2}{op3}{op4}{op5}{point})">();
+constexpr auto kHT_POINT_ON_SEGMENT = CompileHistoryTemplate<
+    "{last} {202 na} {189 dužina} {op0}{op1} {179 u} {t1}">();
+constexpr auto kHT_POINT_ON_CIRCLE_AT_ANGLE = CompileHistoryTemplate<
+    "{last} {202 na} {201 kružnica} {op0}{op1} {179 u} {t1}{199 stupnjevi}">();
+constexpr auto kHT_LINE_LINE_INTERSECTION = CompileHistoryTemplate<"{last} = {op0}{op1} {203 presjek} {op2}{op3}">();
+constexpr auto kHT_LINE_CIRCLE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {op0}{op1} {203 presjek} {201 kružnica} {op2}{op3}">();
+constexpr auto kHT_LINE_CIRCLE_INTERSECTION_NAMED = CompileHistoryTemplate<
+    "{t3} = {op0}{op1} {203 presjek} {op2}{op3}">();
+constexpr auto kHT_CIRCLE_CIRCLE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {201 kružnica} {op0}{op1} {203 presjek} {201 kružnica} {op2}{op3}">();
+constexpr auto kHT_CIRCLE_CIRCLE_INTERSECTION_NAMED = CompileHistoryTemplate<
+    "{t3} = {op0}{op1} {203 presjek} {op2}{op3}">();
+constexpr auto kHT_POINT_IN_TRIANGLE = CompileHistoryTemplate<
+    "{last} {202 na} {204 trokut} {op1}{op2}{op3} {179 u} ({t1},{t2})">();
+constexpr auto kHT_INCENTRE = CompileHistoryTemplate<"{last} = {213 sred. trok. upis. kruž.}({t1})">();
+constexpr auto kHT_POLYGON_CENTROID = CompileHistoryTemplate<"{last} = {word}({t2})">();
+constexpr auto kHT_SEGMENTS = CompileHistoryTemplate<"{189 dužina} {op0}{op1} {pen 3}">();
+constexpr auto kHT_EXTEND_SEGMENT = CompileHistoryTemplate<"{206 ponovo vučen} {point}{point}">();
+constexpr auto kHT_ANGLE_BISECTOR = CompileHistoryTemplate<
+    "{217 zraka} {point}{last} {207 prepolovljen kut} {t3} {pen 3}">();
+constexpr auto kHT_RAY_AT_ANGLE = CompileHistoryTemplate<"{208 kut} {op1}{op0}{last} = {t1} {pen 3}">();
+constexpr auto kHT_PERPENDICULAR = CompileHistoryTemplate<"{op0}{last} {210 okomito na} {t3} {pen 5}">();
+constexpr auto kHT_POINCARE_LINK = CompileHistoryTemplate<
+    "{172 luk} {last 2} {168 kroz} {op1}{op2} {171 središte} {last-2}, {210 okomito na} {201 kružnica} "
+    "{point}{point}">();
+constexpr auto kHT_HYPERBOLIC_PARALLELS = CompileHistoryTemplate<
+    "{op0}{last-1} {209 paralelno s(a)} {t1}; {op0}{last} {209 paralelno s(a)} {t1} {pen 4}">();
+constexpr auto kHT_FREE_POINT = CompileHistoryTemplate<"{211 pokretno} {last} = {t3}">();
+constexpr auto kHT_POINT_FROM_COORDINATES = CompileHistoryTemplate<"{point} = ({t1},{t2})">();
+constexpr auto kHT_CIRCUMCENTRE = CompileHistoryTemplate<"{last} = {212 sred. trok. opis. kruž.}({t1})">();
+constexpr auto kHT_FERMAT_POINT = CompileHistoryTemplate<"{last} = {780 Fermatova točka}({t1})">();
+// The Brocard point names itself rather than borrowing the Fermat point's line, which would call it a Fermat
+// point in the history.
+constexpr auto kHT_BROCARD_POINT = CompileHistoryTemplate<"{last} = {779 Brocardova točka}({t1})">();
+constexpr auto kHT_ORTHOCENTRE = CompileHistoryTemplate<"{last} = {778 ortocentar}({t1})">();
+constexpr auto kHT_APOLLONIUS_CIRCLE = CompileHistoryTemplate<
+    "{last}{last-1} {786 Apolonijeva kružnica}({last-1}{op0}:{last-1}{op1} = {t1}) {pen 3}">();
+constexpr auto kHT_EQUIDISTANT_CURVE = CompileHistoryTemplate<
+    "{701 ekvidistantna krivulja (hipercikl)} ({t1},{op1})">();
+constexpr auto kHT_CIRCUMCIRCLE = CompileHistoryTemplate<"{last} = {212 sred. trok. opis. kruž.}({t1}) {pen 4}">();
+constexpr auto kHT_INCIRCLE = CompileHistoryTemplate<
+    "{point} = {213 sred. trok. upis. kruž.}({t1}); {214 diralište}{last-2}, {last-1}, {last} {pen 6}">();
+constexpr auto kHT_INCIRCLE_NO_PEN = CompileHistoryTemplate<
+    "{last-3} = {213 sred. trok. upis. kruž.}({t1}); {214 diralište}{last-2}, {last-1}, {last}">();
+constexpr auto kHT_EXCIRCLE = CompileHistoryTemplate<
+    "{point} = {296 ekscentar}({t1}); {214 diralište}{last-2}, {last-1}, {last} {pen 6}">();
+constexpr auto kHT_EXCIRCLE_NO_PEN = CompileHistoryTemplate<
+    "{last-3} = {296 ekscentar}({t1}); {214 diralište}{last-2}, {last-1}, {last}">();
+constexpr auto kHT_TANGENTS_FROM_POINT = CompileHistoryTemplate<
+    "{op2}{last},{op2}{last-1} {215 tangenta na} {op0}{op1} {pen 4}">();
+constexpr auto kHT_TANGENT_AT_POINT = CompileHistoryTemplate<"{op1}{last} {215 tangenta na} {op0}{op1} {pen 3}">();
+constexpr auto kHT_COMMON_TANGENTS = CompileHistoryTemplate<
+    "{last}{last-1},{last-2}{last-3} {215 tangenta na} ({circle}) {140 i} {201 kružnica} ({circle})">();
+constexpr auto kHT_HOROCYCLE = CompileHistoryTemplate<"{702 horocikl} ({t1},{op3})">();
+constexpr auto kHT_COMMON_PERPENDICULAR = CompileHistoryTemplate<
+    "{point}{last} {210 okomito na} {t1}, {t2} {pen 3}">();
+constexpr auto kHT_DELETE_POINT = CompileHistoryTemplate<"{218 brisanje točke}: {t1}">();
+constexpr auto kHT_DELETE_LINE = CompileHistoryTemplate<"{219 brisanje pravca}: {t1}">();
+constexpr auto kHT_DELETE_CIRCLE = CompileHistoryTemplate<"{220 brisanje kružnice}: {t1}">();
+constexpr auto kHT_DELETE_ALL_SEGMENTS = CompileHistoryTemplate<"{223 sve dužine izbrisane}">();
+constexpr auto kHT_TRANSLATION = CompileHistoryTemplate<"{new, at most 5} = {221 pomak}  {t2} ({t1})*{op0}{op1}">();
+constexpr auto kHT_TRANSLATION_HYPERBOLIC = CompileHistoryTemplate<
+    "{new, at most 5} = {221 pomak}  {t2}; {122 os} {op0}{op1}">();
+constexpr auto kHT_ROTATE_DILATE = CompileHistoryTemplate<
+    "{new, at most 5} = {224 okreni | ra(stegni)}  {t3} ({t1} {199 stupnjevi} | {t2}) {171 središte} "
+    "{op0}">();
+constexpr auto kHT_REFLECTION = CompileHistoryTemplate<
+    "{new, at most 5} = {225 zrcali}  {t2} {226 u zrcalu} {op0}{op1}">();
+constexpr auto kHT_INVERSION = CompileHistoryTemplate<
+    "{new, at most 5} = {227 obrni} {t3} {228 u kružnicu} {op0}{op1}">();
+constexpr auto kHT_REGULAR_POLYGON_ON_SEGMENT = CompileHistoryTemplate<
+    "{op1}{op2}{new} = {181 pravilan mnogokut} ({n}) {pen 4}">();
+constexpr auto kHT_GLIDE_REFLECTION_HYPERBOLIC = CompileHistoryTemplate<
+    "{new, at most 5} = {221 pomak}  {t2}; {122 os} {op0}{op1}; {140 i} {225 zrcali} {op0}{op1}">();
+constexpr auto kHT_GLIDE_REFLECTION = CompileHistoryTemplate<
+    "{new, at most 5} = {221 pomak}  {t2} ({t1})*{op0}{op1}; {140 i} {225 zrcali} {op0}{op1}">();
+constexpr auto kHT_ATTACH_COPY = CompileHistoryTemplate<
+    "{new, at most 12} = {229 pripoji} {197 kopiraj}({t1}) {161 s(a)} {op0}{op1} ==> {op2}{op3}">();
+constexpr auto kHT_SET_ATTRIBUTES = CompileHistoryTemplate<
+    "{172 luk} ({146 boja} {colour}, {230 debljina} {n}, {231 stil} {line style}): {t1}">();
+constexpr auto kHT_CIRCLES_IN_SQUARE_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {n}x{n} {233 kružnice složene u kvadrat} ({t1}) {pen 4}">();
+constexpr auto kHT_CIRCLES_IN_SQUARE = CompileHistoryTemplate<
+    "{last 2} = {n}x{n} {233 kružnice složene u kvadrat} ({t1}) {pen 4}">();
+constexpr auto kHT_CIRCLES_IN_TRIANGLE = CompileHistoryTemplate<
+    "{last 2} = {234 kružnice složene u trokut} ({t1}) {pen 4}">();
+constexpr auto kHT_CIRCLES_IN_TRIANGLE_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {234 kružnice složene u trokut} ({t1}) {pen 4}">();
+constexpr auto kHT_CIRCLE_RING = CompileHistoryTemplate<
+    "{point}{point}({point}{point},...,{point}{point}) = {word} ({n},{t1},{t2}) {pen 4}">();
+constexpr auto kHT_CIRCLE_RING_NO_PEN = CompileHistoryTemplate<
+    "{point}{point}({point}{point},...,{point}{point}) = {word} ({n},{t1},{t2})">();
+constexpr auto kHT_POLAR_TRIANGLE = CompileHistoryTemplate<"{t2} = {253 polarni trokut}({t1}) {pen 4}">();
+constexpr auto kHT_LINE_EQUIDISTANT_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {216 pravac} {t2} {203 presjek} {701 ekvidistantna krivulja (hipercikl)} {t3}">();
+constexpr auto kHT_CIRCLE_EQUIDISTANT_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {201 kružnica} {t2} {203 presjek} {701 ekvidistantna krivulja (hipercikl)} {t3}">();
+constexpr auto kHT_EQUIDISTANT_EQUIDISTANT_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {701 ekvidistantna krivulja (hipercikl)} {t2} {203 presjek} "
+    "{701 ekvidistantna krivulja (hipercikl)} {t3}">();
+constexpr auto kHT_HOROCYCLE_HOROCYCLE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {702 horocikl} {t2} {203 presjek} {702 horocikl} {t3}">();
+constexpr auto kHT_LINE_HOROCYCLE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {216 pravac} {t2} {203 presjek} {702 horocikl} {t3}">();
+constexpr auto kHT_CIRCLE_HOROCYCLE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {201 kružnica} {t2} {203 presjek} {702 horocikl} {t3}">();
+constexpr auto kHT_HOROCYCLE_EQUIDISTANT_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = {702 horocikl} {t2} {203 presjek} {701 ekvidistantna krivulja (hipercikl)} {t3}">();
+constexpr auto kHT_MOVABLE_POINT_ON_SEGMENT = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {189 dužina} {op0}{op1}">();
+constexpr auto kHT_MOVABLE_POINT_ON_CIRCLE = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {201 kružnica} {op0}{op1}">();
+constexpr auto kHT_POINT_ON_CONIC = CompileHistoryTemplate<
+    "{last} {202 na} {260 konika}({op1}{op2}{op3}) {179 u} {t1}">();
+constexpr auto kHT_POINT_ON_POLYGON = CompileHistoryTemplate<"{last} {202 na} {t1} ({t2})">();
+constexpr auto kHT_MOVABLE_POINT_ON_EQUIDISTANT = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {701 ekvidistantna krivulja (hipercikl)} {t3}">();
+constexpr auto kHT_VECTOR_SUM = CompileHistoryTemplate<"{point}{last} = {652 vektorski zbroj}({t1})">();
+constexpr auto kHT_MOVABLE_POINT_ON_HOROCYCLE = CompileHistoryTemplate<
+    "{211 pokretno} {last} {179 u} {parameter} {202 na} {702 horocikl} {t2}">();
+constexpr auto kHT_CONIC_TANGENTS_FROM_POINT = CompileHistoryTemplate<
+    "{op2}{last},{op2}{last-1} {word} {op3}{op4}{op5} {pen 8}">();
+constexpr auto kHT_CONIC5_TANGENTS_FROM_POINT = CompileHistoryTemplate<
+    "{op2}{last},{op2}{last-1} {word}({op3}{op4}{op5}{point}{point}) {pen 8}">();
+constexpr auto kHT_PYRAMID_OVER_2D_BASE = CompileHistoryTemplate<
+    "{new, at most 12}{291 piramida}{855 (2D Quelmar)}">();
+constexpr auto kHT_CUBE = CompileHistoryTemplate<
+    "{last 8} = {1001 pravilan heksaedar (kocka)}; {700 duljina brida} {t1}">();
+constexpr auto kHT_CUBOID = CompileHistoryTemplate<
+    "{last 8} = {739 kvadar (kutija)} {t1} {137 kod} {t2} {137 kod} {t3}">();
+constexpr auto kHT_TETRAHEDRON = CompileHistoryTemplate<"{last 4} = {740 tetraedar}; {163 duljina} {t}">();
+constexpr auto kHT_PRISM = CompileHistoryTemplate<
+    "{new, at most 12} = {n}-{292 prizma}; {700 duljina brida} {t1}; {741 visina} {t2}">();
+constexpr auto kHT_PRISM_ARCHIMEDEAN = CompileHistoryTemplate<
+    "{new, at most 12} = {n}-{292 prizma}; {700 duljina brida} {t1} ({848 Arhimedovi})">();
+constexpr auto kHT_PYRAMID = CompileHistoryTemplate<
+    "{new, at most 12} = {n}-{291 piramida}; {700 duljina brida} {t1}; {741 visina} {t2}">();
+constexpr auto kHT_PYRAMID_SLANTED = CompileHistoryTemplate<
+    "{new, at most 12} = {n}-{291 piramida}; {700 duljina brida} {t1}; {742 nakošenost} {741 visina} {t2}">();
+constexpr auto kHT_VERTEX_CONFIGURATION_3 = CompileHistoryTemplate<
+    "{point} = {743 određen vrhovima}({op1},{op2},{op3})">();
+constexpr auto kHT_VERTEX_CONFIGURATION_4 = CompileHistoryTemplate<
+    "{point} = {743 određen vrhovima}({op1},{op2},{op3},{op4})">();
+constexpr auto kHT_VERTEX_CONFIGURATION_5 = CompileHistoryTemplate<
+    "{point} = {743 određen vrhovima}({op1},{op2},{op3},{op4},{op5})">();
+constexpr auto kHT_RANDOM_PRISM = CompileHistoryTemplate<"{new, at most 12} = {n}-{292 prizma}">();
+constexpr auto kHT_REGULAR_POLYGON_3D = CompileHistoryTemplate<
+    "{new} = {181 pravilan mnogokut}({n}; {163 duljina} {t1})">();
+constexpr auto kHT_SPHERE_APPROXIMATION = CompileHistoryTemplate<"{new, at most 5} = {word}({n},{n},{t1})">();
+constexpr auto kHT_PARALLELEPIPED = CompileHistoryTemplate<
+    "{op0}{last 7} = {695 paralelopiped}({op0}+({t1})*{op1}{op2}+({t2})*{op3}{op4}+({t3})*{op5}{point})">();
+constexpr auto kHT_CONE_CYLINDER_FRUSTUM = CompileHistoryTemplate<
+    "{point}{point} = {764 krnji stožac} {763 os}; {169 polumjer} {t1}; {169 polumjer} {t3}">();
+constexpr auto kHT_SPHERE_IN_CONE = CompileHistoryTemplate<
+    "{744 sfera} {last-1}{op0} {768 upisan(a) u stožac} {op0}{op1}">();
+constexpr auto kHT_DANDELIN_SPHERE = CompileHistoryTemplate<
+    "{744 sfera} {last-1}{op0} {768 upisan(a) u stožac} {op0}{op1}">();
+constexpr auto kHT_SPHERE_CENTRE_RADIUS = CompileHistoryTemplate<
+    "{point}{point} = {744 sfera}; {169 polumjer} {t1}">();
+constexpr auto kHT_CIRCUMSCRIBED_SPHERE = CompileHistoryTemplate<
+    "{last} = {212 sred. trok. opis. kruž.} {101 od} {op0}{op1}{op2}{op3}">();
+constexpr auto kHT_HEMISPHERE = CompileHistoryTemplate<"{last-2}{last} = {745 hemisfera}; {169 polumjer} {t1}">();
+constexpr auto kHT_INSCRIBED_SPHERE = CompileHistoryTemplate<
+    "{point} = {213 sred. trok. upis. kruž.} {101 od} {op0}{op1}{op2}{op3}; {214 diralište} {179 u} "
+    "{last-1}{last-2}{last-3}{last}">();
+constexpr auto kHT_SPHERES_SQUARE_PYRAMID = CompileHistoryTemplate<
+    "{last 2} = {751 kvadratska piramida od sfera}; {169 polumjer} {t1}">();
+constexpr auto kHT_SPHERES_SQUARE_PYRAMID_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {751 kvadratska piramida od sfera}; {169 polumjer} {t1}">();
+constexpr auto kHT_SPHERES_TRIANGULAR_PYRAMID = CompileHistoryTemplate<
+    "{last 2} = {752 sfere složene u trokutsku piramidu}; {169 polumjer} {t1}">();
+constexpr auto kHT_SPHERES_TRIANGULAR_PYRAMID_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {752 sfere složene u trokutsku piramidu}; {169 polumjer} {t1}">();
+constexpr auto kHT_SPHERES_CUBE = CompileHistoryTemplate<
+    "{last 2} = {753 sfere složene u kocku}; {169 polumjer} {t1}">();
+constexpr auto kHT_SPHERES_CUBE_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {753 sfere složene u kocku}; {169 polumjer} {t1}">();
+constexpr auto kHT_POINT_LATITUDE_LONGITUDE = CompileHistoryTemplate<
+    "{last} {179 u} {746 latituda} {t1}; {747 longituda} {t2}; {744 sfera} {op0}{op2}({op1})">();
+constexpr auto kHT_CUBE_PYRAMID_SHORT = CompileHistoryTemplate<
+    "{point}{point}...{last 2} = {word}; {700 duljina brida} {t1}">();
+constexpr auto kHT_CUBE_PYRAMID = CompileHistoryTemplate<"{new} = {word}; {700 duljina brida} {t1}">();
+constexpr auto kHT_LINE_PLANE_INTERSECTION = CompileHistoryTemplate<
+    "{last} = {216 pravac} {t1} {203 presjek} {749 ravnina} {t2}">();
+constexpr auto kHT_LINE_SPHERE_INTERSECTION_TWO = CompileHistoryTemplate<
+    "{last} {140 i} {last-1} = {216 pravac} {t1} {203 presjek}">();
+constexpr auto kHT_LINE_SPHERE_INTERSECTION = CompileHistoryTemplate<
+    "{last} = {216 pravac} {t1} {203 presjek} {744 sfera} {t2}">();
+constexpr auto kHT_SPHERE_SPHERE_INTERSECTION = CompileHistoryTemplate<
+    "{last-1}{last} = ({744 sfera} {t1}) {203 presjek} ({744 sfera} {t2})">();
+constexpr auto kHT_SPHERE_CYLINDER_INTERSECTION = CompileHistoryTemplate<
+    "({744 sfera} {t1}) {203 presjek} ({750 valjak} {t2})">();
+constexpr auto kHT_LINE_DISK_INTERSECTION = CompileHistoryTemplate<"{last} = {216 pravac} {t1} {203 presjek}">();
+constexpr auto kHT_LINE_SURFACE_INTERSECTION = CompileHistoryTemplate<
+    "{point}{point} = ({216 pravac} {t1}) {203 presjek}">();
+constexpr auto kHT_ADD_OR_DELETE_FACE = CompileHistoryTemplate<"{754 briši} {189 dužina} {t1}">();
+constexpr auto kHT_FACE_COLOUR = CompileHistoryTemplate<"{289 strana poliedra} {t1} {146 boja} {t2}">();
+constexpr auto kHT_FILL_COLOUR = CompileHistoryTemplate<" {124 ispuna }{colour}">();
+constexpr auto kHT_WHITE_FACES = CompileHistoryTemplate<"{756 oboji sve strane u bijelo}">();
+constexpr auto kHT_OPAQUE_FACES = CompileHistoryTemplate<"{760 neprozirno}">();
+constexpr auto kHT_TRACE_COLOUR = CompileHistoryTemplate<" {125 trag} {colour}">();
+constexpr auto kHT_ALL_FACES_VISIBLE = CompileHistoryTemplate<"{757 učini sve strane vidljivima}">();
+constexpr auto kHT_DIVIDED_FACE = CompileHistoryTemplate<"{761 djeljiva strana} {t1}; {171 središte}: {t2}">();
+constexpr auto kHT_SPHERE_DISK_INTERSECTION = CompileHistoryTemplate<
+    "({744 sfera} {t1}) {203 presjek} ({748 disk} {t2}) = {last 3}">();
+constexpr auto kHT_SCALED_COPY_3D = CompileHistoryTemplate<
+    "{new, at most 12} = {197 kopiraj}({t2}) {198 uvećano} {t1}">();
+constexpr auto kHT_POINT_RELATIVE_3D_1 = CompileHistoryTemplate<"{last} {179 u} {t1} {770 u odnosu na} {op1}{op2}">();
+constexpr auto kHT_POINT_RELATIVE_3D_2 = CompileHistoryTemplate<
+    "{last} {179 u} ({t1},{t2}) {770 u odnosu na} {op1}{op2}{op3}">();
+constexpr auto kHT_POINT_RELATIVE_3D_3 = CompileHistoryTemplate<
+    "{last} {179 u} ({t1},{t2},{t3}) {770 u odnosu na} {op1}{op2}{op3}{op4}">();
+constexpr auto kHT_FOOT_ON_LINE_3D = CompileHistoryTemplate<
+    "{last} = {771 nožište visine iz} {op2} {210 okomito na} {t3}">();
+constexpr auto kHT_FOOT_ON_PLANE = CompileHistoryTemplate<
+    "{last} = {771 nožište visine iz} {op3} {210 okomito na} {749 ravnina} {t3}">();
+constexpr auto kHT_POINT_ON_CIRCLE_3D = CompileHistoryTemplate<
+    "{last} {202 na} {201 kružnica} ({169 polumjer} {op1}{op3}, {210 okomito na} {op1}{op2}) {179 u} {t1}"
+    " {199 stupnjevi}">();
+constexpr auto kHT_FREE_POINT_3D = CompileHistoryTemplate<"{211 pokretno} {last} {179 u} {coordinates}">();
+constexpr auto kHT_POINT_XYZ = CompileHistoryTemplate<"{last} = ({t1},{t2},{t3})">();
+constexpr auto kHT_LISTED_VERTICES = CompileHistoryTemplate<"{n} {854 vrhovi popisani}">();
+constexpr auto kHT_PLANE_NORMAL = CompileHistoryTemplate<"{op1}{last} = {653 okomica na ravninu}({t3},{t1})">();
+constexpr auto kHT_TRANSLATE_ALONG_NORMAL = CompileHistoryTemplate<
+    "{new, at most 5} = {221 pomak}  {t2} {t1} {777 udalji od ravnine} {op0}{op1}{op2}">();
+constexpr auto kHT_DILATE_3D = CompileHistoryTemplate<
+    "{new, at most 5} = {772 ra(stegni)}  {t2}({t1}), {171 središte} {op0}">();
+constexpr auto kHT_TRANSLATION_3D = CompileHistoryTemplate<
+    "{new, at most 5} = {221 pomak}  {t2} ({t1})*{op0}{op1}">();
+constexpr auto kHT_ROTATION_3D_AXIS = CompileHistoryTemplate<
+    "{new, at most 5} = {773 rotiraj}  {t2} {t1} {199 stupnjevi}; {763 os} {t3}">();
+constexpr auto kHT_ROTATION_3D_NORMAL = CompileHistoryTemplate<
+    "{new, at most 5} = {773 rotiraj}  {t2} {t1} {199 stupnjevi}; {763 os} {210 okomito na} {t3} {179 u} "
+    "{212 sred. trok. opis. kruž.}">();
+constexpr auto kHT_ROTATION_3D_SPHERE_MIDPOINT = CompileHistoryTemplate<
+    "{new, at most 5} = {773 rotiraj}  {t2} {t1} {199 stupnjevi}; {763 os} {{("
+    "{212 sred. trok. opis. kruž.} {t3})->({762 središte} {op1}{op2})}}">();
+constexpr auto kHT_ROTATION_3D_SPHERE_POINT = CompileHistoryTemplate<
+    "{new, at most 5} = {773 rotiraj}  {t2} {t1} {199 stupnjevi}; {763 os} {{("
+    "{212 sred. trok. opis. kruž.} {t3})->{op1}}}">();
+constexpr auto kHT_REFLECTION_3D = CompileHistoryTemplate<
+    "{new, at most 5} = {225 zrcali}  {t2} {226 u zrcalu} {op0}{op1}{op2}">();
+constexpr auto kHT_CUT_REMOVE_SIDE = CompileHistoryTemplate<
+    "{775 ukloni vrhove sa} {t3} {776 na istoj strani ravnine kao} {op3}">();
+constexpr auto kHT_CUT_REMOVE_SIDE_EQUATION = CompileHistoryTemplate<
+    "{775 ukloni vrhove sa} {t3} {776 na istoj strani ravnine kao} {op3}">();
+constexpr auto kHT_ATTACH_POLYGON_3D = CompileHistoryTemplate<
+    "{new, at most 12} = {229 pripoji} {t1} {word} {op3}{op4}{op5} {word} {op0}{op1}{op2}">();
+constexpr auto kHT_REGULAR_POLYGON_ON_EDGE_3D = CompileHistoryTemplate<
+    "{op0}{op1}{new, at most 12}|{op0}{op1}{op2} = {t1}">();
+constexpr auto kHT_DESCRIBE_FRUSTUM = CompileHistoryTemplate<
+    "{764 krnji stožac} ({763 os} {point}{point}, {169 polumjer}1 {point}{point}, {169 polumjer}2 {point}"
+    "{point})">();
+constexpr auto kHT_DESCRIBE_SPHERE = CompileHistoryTemplate<"{744 sfera} {point}{point}">();
+constexpr auto kHT_DESCRIBE_SPHERICAL_SEGMENT = CompileHistoryTemplate<
+    "{744 sfera} {189 dužina} ({763 os} = {point}{point}, {741 visina} = {real 2})">();
+constexpr auto kHT_DESCRIBE_DISK = CompileHistoryTemplate<
+    "{748 disk} ({169 polumjer} {point}{point}, {210 okomito na} {point}{point})">();
+constexpr auto kHT_DESCRIBE_LATITUDE_CIRCLE = CompileHistoryTemplate<
+    "{point} = {201 kružnica} ({746 latituda} {real 2}, {744 sfera} {point}{point})">();
+constexpr auto kHT_DESCRIBE_MERIDIAN = CompileHistoryTemplate<
+    "{point}{point} = {766 meridijan} ({747 longituda} {real 2}, {744 sfera} {point}{point}({point}))">();
+constexpr auto kHT_DESCRIBE_GREAT_CIRCLE = CompileHistoryTemplate<
+    "{767 velika kružnica} ({point}{point}, {171 središte} {point})">();
+constexpr auto kHT_DESCRIBE_CYLINDER_SPHERE_CURVE = CompileHistoryTemplate<
+    "{750 valjak} ({point}{point}, {169 polumjer} {real 1}) {203 presjek} {744 sfera} ({point}, "
+    "{169 polumjer} {real 0})">();
+constexpr auto kHT_DESCRIBE_ELLIPSE = CompileHistoryTemplate<
+    "{165 elipsa} ({171 središte} {point}; {733 vrhovi} {point}{point})">();
 
 template <std::size_t N>
-constexpr HistoryTemplate Words(const short (&words)[N]) {
-  return {words, N};
+constexpr HistoryTemplate Words(const CompiledHistoryTemplate<N>& compiled) {
+  return compiled.View();
 }
 
 constexpr HistoryTemplateEntry kTable[] = {

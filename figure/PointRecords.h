@@ -15,6 +15,8 @@ struct PointDefinition {
   short group = -1;
   short references[4] = {-1, -1, -1, -1};  // segment, circle and the object's two defining points
   Real parameter = 0;  // position on the object; the first run leaves it in the next free slot for replays
+
+  bool operator==(const PointDefinition&) const = default;
 };
 
 inline constexpr short MARKER_KIND_COUNT = 5;  // marker kinds 0..4
@@ -30,6 +32,8 @@ struct PointLabelRecord {
   short boxHeight = 0;
   short offsetX = 0;           // the user's offset from the default place (pixels, right positive)
   short offsetY = 0;           // (pixels, down positive)
+
+  bool operator==(const PointLabelRecord&) const = default;
 };
 
 // Sets the group and the four references; the position parameter stays as it is.

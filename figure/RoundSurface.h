@@ -21,6 +21,8 @@ struct RoundSurface {
   short cutPointCount = 0;
   short branchCount = 1;
   short sampleCount = 151;
+
+  bool operator==(const RoundSurface&) const = default;
 };
 
 // Kind, the points (p1, p2, p3, p4 in slots 0..3) and their count, the identity value (1; 2 for kinds 6 and

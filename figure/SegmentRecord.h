@@ -12,6 +12,8 @@ struct SegmentRecord {
   unsigned char extendsBeforeFirst = 0; // beyond slot 1: lines
   unsigned char alive = 0;
   PenSpec pen;
+
+  bool operator==(const SegmentRecord&) const = default;
 };
 
 // Count 2, slots 1 and 2 = a and b, no extensions, alive, the pen.

@@ -15,4 +15,6 @@ struct Face {
   short fillColor = 0;                    // palette index of the fill (1 for a new face)
   PenSpec pen;                            // outline pen
   unsigned char flag = 0;                 // set: the face is transparent (not filled, hides nothing)
+
+  bool operator==(const Face&) const = default;
 };

@@ -7,6 +7,8 @@ struct PenSpec {
   short color = 0;
   short width = 0;
   short style = 0;
+
+  bool operator==(const PenSpec&) const = default;
 };
 
 // Writes the three fields in this order; returns the record as well.

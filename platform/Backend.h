@@ -125,6 +125,8 @@ class Backend {
   virtual int ScreenPixelsPerInch() const = 0;
   virtual bool ShowFontDialog(Window* owner, FontDialogData& data) = 0;
   virtual std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) = 0;
+  // The print dialog (see platform/Printer.h); true with the chosen settings when the user confirmed.
+  virtual bool ShowPrintDialog(Window* owner, PrintDialogKind kind, PrinterSettings& settings) = 0;
 
   // The clipboard: text (code page 1250) and pictures.
   virtual bool ClipboardHasText() const = 0;

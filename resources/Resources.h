@@ -4,6 +4,8 @@
 // text converted to code page 1250.
 #include <cstdint>
 
+#include "base/KeyCodes.h"
+
 // Names of resources as they appear in code. The wrappers let the resource check find every use.
 struct MenuName { const char* name; };
 struct DialogName { const char* name; };
@@ -28,9 +30,7 @@ struct MenuResource {
   int count;
 };
 
-// Key codes follow the usual virtual-key numbering: letters and digits are their ASCII capitals,
-// F1..F24 are 0x70..0x87; see platform/Keys.h for the names.
-enum AcceleratorModifier : uint8_t { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4 };
+// Key codes and modifiers: base/KeyCodes.h.
 
 struct AcceleratorEntry {
   int key;

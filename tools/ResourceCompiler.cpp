@@ -9,6 +9,7 @@
 //
 // Files ending in .rsrc hold blocks of the resource language (see resources/README.md); any other file is a named
 // text whose name is the file's stem.
+#include "base/KeyCodes.h"
 #include "base/TextEncoding.h"
 
 #include <cctype>
@@ -149,31 +150,6 @@ struct Tables {
   std::map<std::string, Dialog> dialogs;
   std::map<std::string, std::string> texts;
 };
-
-std::optional<int> KeyCode(const std::string& name) {
-  static const std::map<std::string, int> named = {
-      {"Backspace", 0x08}, {"Tab", 0x09},    {"Enter", 0x0D},  {"Escape", 0x1B}, {"Space", 0x20},
-      {"PageUp", 0x21},    {"PageDown", 0x22}, {"End", 0x23},  {"Home", 0x24},   {"Left", 0x25},
-      {"Up", 0x26},        {"Right", 0x27},  {"Down", 0x28},   {"Insert", 0x2D}, {"Delete", 0x2E},
-      {"Plus", 0x6B},      {"Minus", 0x6D},
-  };
-  if (auto it = named.find(name); it != named.end()) return it->second;
-  if (name.size() == 1 && (std::isupper(static_cast<unsigned char>(name[0])) ||
-                           std::isdigit(static_cast<unsigned char>(name[0])))) {
-    return name[0];
-  }
-  if (name.size() >= 2 && name[0] == 'F') {
-    // F1 to F24: at most two digits, so that no key name can overflow the number.
-    if (name.size() > 3) return std::nullopt;
-    int n = 0;
-    for (size_t i = 1; i < name.size(); ++i) {
-      if (!std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
-      n = n * 10 + (name[i] - '0');
-    }
-    if (n >= 1 && n <= 24) return 0x6F + n;
-  }
-  return std::nullopt;
-}
 
 const std::map<std::string, std::string>& ControlKinds() {
   static const std::map<std::string, std::string> kinds = {
@@ -316,13 +292,12 @@ class Parser {
         const size_t plus = spec.find('+');
         if (plus == std::string::npos || plus + 1 == spec.size()) break;
         const std::string mod = spec.substr(0, plus);
-        if (mod == "Ctrl") mods |= 2;
-        else if (mod == "Shift") mods |= 1;
-        else if (mod == "Alt") mods |= 4;
-        else Fail(Where(l), "unknown modifier '" + mod + "'");
+        const std::optional<AcceleratorModifier> modifier = ModifierFromName(mod);
+        if (!modifier) Fail(Where(l), "unknown modifier '" + mod + "'");
+        mods |= *modifier;
         spec = spec.substr(plus + 1);
       }
-      auto key = KeyCode(spec);
+      const std::optional<int> key = KeyCodeFromName(spec);
       if (!key) Fail(Where(l), "unknown key '" + spec + "'");
       out.push_back({*key, mods, ParseInt(l.tokens[1], Where(l))});
     }

@@ -2,6 +2,7 @@
 // <folder>/<harness>/seed-<n> for each harness.
 #include "docwin/Protection.h"
 #include "draw/TextList.h"
+#include "figure/FillPolygon.h"
 #include "figure/RecordIo.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/BmpFile.h"
@@ -98,6 +99,22 @@ Corpus TextBlocks() {
   return {two.Data(), empty.Data()};
 }
 
+Corpus FillBlocks() {
+  FillPolygon polygon;
+  SetFillVertices(polygon, {0, 1, 2, 7877});
+  polygon.color = 7;
+  polygon.hatch = 3;
+  FillPolygon disk;
+  disk.ordinal = 1;
+  disk.circle = 0;
+  disk.color = 24;
+  BinWriter two;
+  WriteFillList(two, {polygon, disk});
+  BinWriter empty;
+  WriteFillList(empty, {});
+  return {two.Data(), empty.Data()};
+}
+
 template <typename Record>
 std::vector<uint8_t> RecordSeed(uint8_t kind, const Record& record, void (*write)(BinWriter&, const Record&)) {
   BinWriter out;
@@ -144,6 +161,7 @@ int main(int argc, char** argv) {
       {"protection_fuzz", Protections()},
       {"records_fuzz", Records()},
       {"textlist_fuzz", TextBlocks()},
+      {"fill_fuzz", FillBlocks()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},

@@ -317,6 +317,7 @@ class HeadlessPrintJob : public PrintJob {
 }  // namespace
 
 std::unique_ptr<PrintJob> HeadlessBackend::StartPrintJob(const PrinterSettings& settings) {
+  if (printerFails_) return nullptr;
   printedJobs_.push_back({settings, {}, false});
   return std::make_unique<HeadlessPrintJob>(*this, printedJobs_.size() - 1, settings.color);
 }
@@ -324,4 +325,17 @@ std::unique_ptr<PrintJob> HeadlessBackend::StartPrintJob(const PrinterSettings& 
 void HeadlessBackend::RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last) {
   printedJobs_[job].pages.push_back(std::move(page));
   if (last) printedJobs_[job].finished = true;
+}
+
+bool HeadlessBackend::ShowPrintDialog(Window* /*owner*/, PrintDialogKind kind, PrinterSettings& settings) {
+  printDialogs_.push_back({kind, settings});
+  if (printAnswers_.empty()) {
+    ReportUnscripted(kind == PrintDialogKind::Print ? "print dialog" : "printer set-up dialog");
+    return false;
+  }
+  PrintDialogAnswer answer = std::move(printAnswers_.front());
+  printAnswers_.pop_front();
+  if (!answer.confirm) return false;
+  settings = answer.settings;
+  return true;
 }

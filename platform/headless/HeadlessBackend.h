@@ -111,6 +111,22 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<PrintedJob>& PrintedJobs() const { return printedJobs_; }
   void RecordPrintedPage(size_t job, std::vector<DrawRecord> page, bool last);
+  // Test API: the next jobs fail to start (as a printer or file that cannot be opened).
+  void SetPrinterFails(bool fails) { printerFails_ = fails; }
+  // Scripted answers of the print dialog, used in order: a filled answer confirms with its settings, an empty one
+  // cancels. An unscripted print dialog is cancelled (and reported in strict mode). Every dialog is recorded
+  // with its kind and the settings it was given.
+  struct PrintDialogAnswer {
+    bool confirm = false;
+    PrinterSettings settings;
+  };
+  void QueuePrintDialogAnswer(PrintDialogAnswer answer) { printAnswers_.push_back(std::move(answer)); }
+  struct PrintDialogRecord {
+    PrintDialogKind kind;
+    PrinterSettings settings;
+  };
+  const std::vector<PrintDialogRecord>& PrintDialogs() const { return printDialogs_; }
+  bool ShowPrintDialog(Window* owner, PrintDialogKind kind, PrinterSettings& settings) override;
   // An in-memory clipboard.
   bool ClipboardHasText() const override { return hasClipboardText_; }
   std::string ClipboardText() const override { return clipboardText_; }
@@ -242,6 +258,9 @@ class HeadlessBackend : public Backend {
   std::deque<std::string> fileAnswers_;
   std::vector<FileDialogRecord> fileDialogs_;
   std::vector<PrintedJob> printedJobs_;
+  bool printerFails_ = false;
+  std::deque<PrintDialogAnswer> printAnswers_;
+  std::vector<PrintDialogRecord> printDialogs_;
   std::deque<FontDialogAnswer> fontAnswers_;
   std::vector<FontDialogData> fontDialogs_;
   bool hasClipboardText_ = false;

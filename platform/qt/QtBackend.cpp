@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -125,13 +124,13 @@ bool QtBackend::ShowFileDialog(Window* owner, FileDialogMode mode, const FileDia
     if (!data.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(data.defaultExtension));
   }
   if (!data.path.empty()) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(data.path));
+    const QString path = PathToQt(data.path);
     const QFileInfo info(path);
     if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  chosenPath = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  chosenPath = PathFromQt(dialog.selectedFiles().first());
   return true;
 }
 

@@ -34,6 +34,7 @@ class QtBackend : public Backend {
   int ScreenPixelsPerInch() const override;
   bool ShowFontDialog(Window* owner, FontDialogData& data) override;
   std::unique_ptr<PrintJob> StartPrintJob(const PrinterSettings& settings) override;
+  bool ShowPrintDialog(Window* owner, PrintDialogKind kind, PrinterSettings& settings) override;
   bool ClipboardHasText() const override;
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;

@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <iterator>
 #include <utility>
 
 namespace {
 
-// Our key codes and Qt's where they differ; letters and digits are their ASCII capitals in both.
-constexpr std::pair<int, int> kKeyPairs[] = {
+// Qt's key for each named key of base/KeyCodes.h; letters and digits are their ASCII capitals in both, and the
+// function keys run in order in both.
+constexpr std::pair<KeyCode, int> kQtKeys[] = {
     {kKeyBackspace, Qt::Key_Backspace}, {kKeyTab, Qt::Key_Tab},       {kKeyEnter, Qt::Key_Return},
     {kKeyEscape, Qt::Key_Escape},       {kKeySpace, Qt::Key_Space},   {kKeyPageUp, Qt::Key_PageUp},
     {kKeyPageDown, Qt::Key_PageDown},   {kKeyEnd, Qt::Key_End},       {kKeyHome, Qt::Key_Home},
@@ -21,6 +23,17 @@ constexpr std::pair<int, int> kKeyPairs[] = {
     {kKeyDown, Qt::Key_Down},           {kKeyInsert, Qt::Key_Insert}, {kKeyDelete, Qt::Key_Delete},
     {kKeyPlus, Qt::Key_Plus},           {kKeyMinus, Qt::Key_Minus},
 };
+
+constexpr bool EveryNamedKeyHasQtKey() {
+  for (const NamedKey& named : kNamedKeys) {
+    bool found = false;
+    for (const auto& [ours, qt] : kQtKeys) found = found || ours == named.code;
+    if (!found) return false;
+  }
+  return std::size(kQtKeys) == std::size(kNamedKeys);
+}
+static_assert(EveryNamedKeyHasQtKey(), "a key named in base/KeyCodes.h has no Qt key here");
+static_assert(Qt::Key_F24 - Qt::Key_F1 + 1 == kFunctionKeyCount);
 
 uint8_t MouseKeysFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   uint8_t keys = 0;
@@ -44,8 +57,8 @@ MouseButton ButtonFromQt(Qt::MouseButton button) {
 }  // namespace
 
 int QtKeyOf(int key) {
-  if (key >= kKeyF1 && key <= kKeyF1 + 23) return Qt::Key_F1 + (key - kKeyF1);
-  for (const auto& [ours, qt] : kKeyPairs) {
+  if (key >= kKeyF1 && key <= kKeyF24) return Qt::Key_F1 + (key - kKeyF1);
+  for (const auto& [ours, qt] : kQtKeys) {
     if (ours == key) return qt;
   }
   return key;
@@ -68,7 +81,7 @@ std::optional<KeyPress> KeyPressFromQt(const QKeyEvent& event) {
   press.key = qtKey;
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) press.key = kKeyF1 + (qtKey - Qt::Key_F1);
   if (qtKey == Qt::Key_Enter) press.key = kKeyEnter;
-  for (const auto& [ours, qt] : kKeyPairs) {
+  for (const auto& [ours, qt] : kQtKeys) {
     if (qt == qtKey) press.key = ours;
   }
   if (press.key > 0xFF) press.key = 0;  // a key with no code of ours still types its character

@@ -2,12 +2,48 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
+#include "platform/Window.h"
 
-#include <QFile>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
+
+void ApplyPrinterSettings(QPrinter& printer, const PrinterSettings& settings) {
+  if (!settings.pdfPath.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PathToQt(settings.pdfPath));
+  } else {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (!settings.printerName.empty()) printer.setPrinterName(ToQt(settings.printerName));
+  }
+  if (settings.paperWidthMm > 0 && settings.paperHeightMm > 0) {
+    printer.setPageSize(QPageSize(QSizeF(settings.paperWidthMm, settings.paperHeightMm), QPageSize::Millimeter));
+  }
+  printer.setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setCopyCount(settings.copies > 0 ? settings.copies : 1);
+  printer.setColorMode(settings.color ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+void TakePrinterSettings(const QPrinter& printer, PrinterSettings& settings) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    settings.pdfPath = PathFromQt(printer.outputFileName());
+    settings.printerName.clear();
+  } else {
+    settings.pdfPath.clear();
+    settings.printerName = FromQt(printer.printerName());
+  }
+  const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+  settings.paperWidthMm = paper.width();
+  settings.paperHeightMm = paper.height();
+  settings.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+  settings.copies = printer.copyCount();
+  settings.color = printer.colorMode() == QPrinter::Color;
+}
 
 DeviceCaps PrinterCaps(QPrinter& printer, bool color) {
   DeviceCaps caps;
@@ -32,14 +68,7 @@ DeviceCaps PrinterCaps(QPrinter& printer, bool color) {
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(const PrinterSettings& settings) : printer_(QPrinter::HighResolution) {
-    if (!settings.pdfPath.empty()) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(settings.pdfPath)));
-    } else {
-      printer_.setOutputFormat(QPrinter::NativeFormat);
-      if (!settings.printerName.empty()) printer_.setPrinterName(ToQt(settings.printerName));
-    }
-    printer_.setColorMode(settings.color ? QPrinter::Color : QPrinter::GrayScale);
+    ApplyPrinterSettings(printer_, settings);
     printer_.setDocName(ToQt(settings.documentName));
     page_ = std::make_unique<QtPrinterDeviceContext>(printer_, PrinterCaps(printer_, settings.color));
   }
@@ -68,4 +97,24 @@ std::unique_ptr<PrintJob> QtBackend::StartPrintJob(const PrinterSettings& settin
   auto job = std::make_unique<QtPrintJob>(settings);
   if (!job->Started()) return nullptr;
   return job;
+}
+
+bool QtBackend::ShowPrintDialog(Window* owner, PrintDialogKind kind, PrinterSettings& settings) {
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyPrinterSettings(printer, settings);
+  QWidget* parent = nullptr;
+  if (owner != nullptr && owner->Native() != nullptr) parent = static_cast<QtWindow*>(owner->Native())->Widget();
+  QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+  // A picture is one page: there is no page range to choose.
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+  if (kind == PrintDialogKind::Setup) dialog->setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+  const int result = dialog->exec();
+  // The owner may have gone while the dialog ran its own loop.
+  if (dialog == nullptr) return false;
+  delete dialog;
+  if (result != QDialog::Accepted) return false;
+  TakePrinterSettings(printer, settings);
+  return true;
 }

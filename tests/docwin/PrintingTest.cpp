@@ -4,41 +4,9 @@
 #include "docwin/TTextout.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/DrawingWindowCommandIds.h"
-#include "tests/docwin/TestDocWin.h"
+#include "tests/docwin/PrintingDocWin.h"
 
 namespace {
-
-// A document kind that draws its values as texts inside its picture on the printer.
-class TPrintingDocWin : public TTestDocWin {
- public:
-  using TTestDocWin::TTestDocWin;
-  bool failDrawing = false;
-  std::vector<PicturePlacement> drawnAt;
-  bool printingSeen = false;
-
-  bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override {
-    if (failDrawing) return false;
-    drawnAt.push_back(picture);
-    printingSeen = Printing();
-    for (int16_t value : values) dc.TextOut(picture.originX, picture.originY, std::to_string(value));
-    return true;
-  }
-  DeviceSize ScreenPictureSize() const override { return {400, 300}; }
-  std::unique_ptr<TOAKWin> MakeBatchDocument() override {
-    return std::make_unique<TPrintingDocWin>(nullptr, "batch");
-  }
-};
-
-class PrintingTest : public DocWinTest {
- protected:
-  TPrintingDocWin& NewPrintingWindow() {
-    windows_.push_back(std::make_unique<TPrintingDocWin>(nullptr, "slika.tst"));
-    auto& window = static_cast<TPrintingDocWin&>(*windows_.back());
-    window.Create();
-    window.Show();
-    return window;
-  }
-};
 
 TEST(TextPrintout, PrintsPagesFromTheMarginsInThePrinterFont) {
   RecordingDeviceContext printer(RecordingDeviceContext::PrinterCaps(600, false));

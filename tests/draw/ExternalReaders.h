@@ -54,4 +54,41 @@ inline std::string ReadText(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What a reader said about an export: empty when it accepted the file; `missing` names a reader that is not
+// installed (the check was not made).
+struct ReaderVerdict {
+  std::string missing;
+  std::string failure;
+};
+
+// xmllint --valid on a copy with the SVG 1.1 document type, then rsvg-convert to a PNG; files named after `name`.
+inline ReaderVerdict CheckSvgWithReaders(const std::string& name, const std::string& svg) {
+  ReaderVerdict verdict;
+  if (!ToolInstalled("xmllint")) return {"xmllint (libxml2-utils)", ""};
+  const std::filesystem::path copy = WriteExport(name + "-doctype.svg", WithSvgDoctype(svg));
+  const std::filesystem::path log = ExportFolder() / (name + "-readers.log");
+  if (!Run("xmllint --noout --nonet --valid '" + copy.string() + "'", log)) return {"", ReadText(log)};
+  if (!ToolInstalled("rsvg-convert")) return {"rsvg-convert (librsvg2-bin)", ""};
+  const std::filesystem::path file = WriteExport(name + ".svg", svg);
+  const std::filesystem::path png = ExportFolder() / (name + ".png");
+  if (!Run("rsvg-convert -f png -o '" + png.string() + "' '" + file.string() + "'", log)) return {"", ReadText(log)};
+  return verdict;
+}
+
+// Plain TeX on a driver that inputs `tex` (both written under `name`), with a private TeX home.
+inline ReaderVerdict CheckPictexWithTex(const std::string& name, const std::string& tex) {
+  if (!ToolInstalled("tex")) return {"tex (texlive-pictures)", ""};
+  WriteExport(name + ".tex", tex);
+  WriteExport(name + "-driver.tex", "\\input " + name + ".tex\n\\bye\n");
+  const std::filesystem::path folder = ExportFolder();
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::string command = "cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                              texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
+                              "' tex -interaction=nonstopmode -halt-on-error " + name + "-driver.tex";
+  const std::filesystem::path log = folder / (name + "-run.log");
+  if (!Run(command, log)) return {"", ReadText(log)};
+  return {};
+}
+
 }  // namespace export_check

@@ -22,7 +22,10 @@ class TTestDrawWin : public TOAKWing {
   using TOAKWing::TOAKWing;
   DeviceSize ClientPictureSize() const override { return {200, 100}; }
   int markSizeUpdates = 0;
-  void UpdateWorldMarkSizes() override { ++markSizeUpdates; }
+  void UpdateWorldMarkSizes() override {
+    ++markSizeUpdates;
+    TOAKWing::UpdateWorldMarkSizes();
+  }
 };
 
 class DrawWinTest : public testing::Test {

@@ -44,9 +44,8 @@ TEST_P(QuadrilateralTable, SidesOrStatusWithItsReservation) {
     EXPECT_NEAR(static_cast<double>(f.PointDistance(3 + k, 3 + (k + 1) % 4)), tc.sides[k], kTol) << k;
   }
   const std::string line = f.LineOf(1);
-  EXPECT_NE(line.find(tc.code == STEP_PARALLELOGRAM_SAS ? "paralelogram" : tc.code == STEP_KITE_SAS ? "deltoid" : "trapez"),
-            std::string::npos)
-      << line;
+  const char* word = tc.code == STEP_PARALLELOGRAM_SAS ? "paralelogram" : tc.code == STEP_KITE_SAS ? "deltoid" : "trapez";
+  EXPECT_NE(line.find(word), std::string::npos) << line;
   // The replay gives the same corners.
   const Point2 before = f.Plane(5);
   f.RebuildFigure(nullptr);

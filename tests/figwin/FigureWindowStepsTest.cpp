@@ -11,20 +11,13 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "resources/FigureWindowCommandIds.h"
+#include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-ConstructionStep MakeStep(StepCode code, std::vector<short> operands, std::vector<std::string> texts = {}) {
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  for (size_t k = 0; k < operands.size(); ++k) step.operands[k] = operands[k];
-  for (size_t k = 0; k < texts.size(); ++k) SetStepTextPiece(step, static_cast<int>(k), texts[k]);
-  return step;
-}
-
 ConstructionStep Triangle(const char* a, const char* b, const char* c) {
-  return MakeStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {a, b, c});
+  return MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {a, b, c});
 }
 
 class FigureWindowSteps : public ::testing::Test {
@@ -49,7 +42,7 @@ class FigureWindowSteps : public ::testing::Test {
 TEST_F(FigureWindowSteps, TriangleCircleUndoAndRedoGiveTheSameFigure) {
   TKest09Win& w = *window_;
   ASSERT_EQ(w.ExecuteStep(Triangle("3", "4", "5")), 0);
-  ASSERT_EQ(w.ExecuteStep(MakeStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
   EXPECT_TRUE(w.IsModified());
   ASSERT_EQ(w.History().DoneList().size(), 2u);
   EXPECT_EQ(w.Points().LastPoint(), 2);
@@ -111,7 +104,7 @@ TEST_F(FigureWindowSteps, AStepThatFailsDuringAReplayKeepsLaterNumbersValid) {
   // Step 1 fails when replayed (its side is no longer a number): its three points and sides stay reserved, so
   // step 2's segment still joins the vertices of the second triangle.
   StepList steps = {Triangle("3", "4", "5"), Triangle("3", "4", "5"), Triangle("3", "4", "5"),
-                    MakeStep(STEP_SEGMENTS, {6, 8, -1, 0, 0, 0})};
+                    MakeFigureStep(STEP_SEGMENTS, {6, 8, -1, 0, 0, 0})};
   SetStepTextPiece(steps[1], 0, "X+");
   w.History().ReplaceDoneList(steps);
   w.RebuildAndRepaint();

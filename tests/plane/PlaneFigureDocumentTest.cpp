@@ -12,17 +12,10 @@
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-ConstructionStep MakeStep(StepCode code, std::vector<short> operands, std::vector<std::string> texts = {}) {
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  for (size_t k = 0; k < operands.size(); ++k) step.operands[k] = operands[k];
-  for (size_t k = 0; k < texts.size(); ++k) SetStepTextPiece(step, static_cast<int>(k), texts[k]);
-  return step;
-}
 
 class PlaneFigureDocument : public ::testing::Test {
  protected:
@@ -55,10 +48,11 @@ TEST_F(PlaneFigureDocument, ASavedFigureReopensAsTheSameFigureAndTheSameBytes) {
     const std::string path = folders_.Dir().File(hyperbolic ? "lik.qlh" : "lik.ql2");
     TKest2Win& first = NewWindow(hyperbolic);
     const char* sides[] = {"0.5", "0.6", "0.7"};
-    ASSERT_EQ(first.ExecuteStep(MakeStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {sides[0], sides[1], sides[2]})),
-              0);
-    ASSERT_EQ(first.ExecuteStep(MakeStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
-    ASSERT_EQ(first.ExecuteStep(MakeStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0})), 0);
+    const ConstructionStep triangle =
+        MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {sides[0], sides[1], sides[2]});
+    ASSERT_EQ(first.ExecuteStep(triangle), 0);
+    ASSERT_EQ(first.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    ASSERT_EQ(first.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0})), 0);
     first.SetDocumentPath(path, true);
     ASSERT_TRUE(first.WriteDocument());
     const std::vector<uint8_t> saved = Bytes(path);
@@ -88,7 +82,7 @@ TEST_F(PlaneFigureDocument, ASavedFigureReopensAsTheSameFigureAndTheSameBytes) {
 TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
   const std::string path = folders_.Dir().File("lik.ql2");
   TKest2Win& first = NewWindow();
-  ASSERT_EQ(first.ExecuteStep(MakeStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"})), 0);
+  ASSERT_EQ(first.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"})), 0);
   first.SetDocumentPath(path, true);
   ASSERT_TRUE(first.WriteDocument());
   std::vector<uint8_t> bytes = Bytes(path);
@@ -100,7 +94,7 @@ TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
     bytes[count + 1] = n == 2 ? 0 : 0x7f;
     ASSERT_TRUE(WriteFileAtomically(path, bytes));
     TKest2Win& reader = NewWindow();
-    ASSERT_EQ(reader.ExecuteStep(MakeStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"})), 0);
+    ASSERT_EQ(reader.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"})), 0);
     reader.SetDocumentPath(path, true);
     EXPECT_NE(reader.ReadDocument(), 0);
     EXPECT_EQ(reader.History().DoneList().size(), 1u);  // the window's own figure stays

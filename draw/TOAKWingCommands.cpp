@@ -1,0 +1,242 @@
+// The commands every drawing window binds: axes on and off, label and line options, pen widths of axes and grid,
+// zoom factor, pan step and the four pan keys, the pi and minus characters, and the SVG export.
+#include <cstdint>
+#include <string>
+
+#include "base/NumberText.h"
+#include "base/StatusCodes.h"
+#include "docwin/StringResource.h"
+#include "draw/TOAKWing.h"
+#include "kernel/Constants.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "resources/ViewCommandIds.h"
+#include "shell/TInpDlg.h"
+
+namespace {
+
+constexpr int kInputCaption = 5;    // "unos"
+constexpr int kPrintWidthPrompt = 15;
+constexpr int kScreenWidthPrompt = 16;
+constexpr int kZoomFactorPrompt = 17;
+constexpr int kPanPercentPrompt = 18;
+constexpr int kMinusCaption = 3;
+constexpr int kMinusPrompt = 4;
+constexpr int kPiCaption = 320;
+constexpr int kPiPrompt = 321;
+constexpr int kDottedColorCaption = 91;
+
+// Buffer sizes of the one-input dialog for edits of at most 20 and 10 characters.
+constexpr size_t kLongEdit = 22;
+constexpr size_t kShortEdit = 12;
+
+bool CharacterCodeInRange(int32_t code) { return code >= 32 && code <= 255; }
+
+}  // namespace
+
+CommandTable<TOAKWing> TOAKWing::Commands() {
+  static constexpr CommandEntry<TOAKWing> kTable[] = {
+      {CM_AXES, &TOAKWing::CmToggleAxes, nullptr},
+      {CM_OPAQUE_LABELS, &TOAKWing::CmOpaqueLabels, nullptr},
+      {CM_SVG_FILE, &TOAKWing::CmSvgFile, nullptr},
+      {CM_COLOR_DOTTED_LINES, &TOAKWing::CmColorDottedLines, nullptr},
+      {CM_DOTTED_LINE_COLOR, &TOAKWing::CmDottedLineColor, nullptr},
+      {CM_AXES_PRINT_WIDTH, &TOAKWing::CmAxesPrintWidth, nullptr},
+      {CM_AXES_SCREEN_WIDTH, &TOAKWing::CmAxesScreenWidth, nullptr},
+      {CM_GRID_PRINT_WIDTH, &TOAKWing::CmGridPrintWidth, nullptr},
+      {CM_GRID_SCREEN_WIDTH, &TOAKWing::CmGridScreenWidth, nullptr},
+      {CM_ZOOM_FACTOR, &TOAKWing::CmZoomFactor, nullptr},
+      {CM_PAN_PERCENT, &TOAKWing::CmPanPercent, nullptr},
+      {CM_PAN_LEFT, &TOAKWing::CmPanLeft, nullptr},
+      {CM_PAN_RIGHT, &TOAKWing::CmPanRight, nullptr},
+      {CM_PAN_DOWN, &TOAKWing::CmPanDown, nullptr},
+      {CM_PAN_UP, &TOAKWing::CmPanUp, nullptr},
+      {CM_FILLED_ARROWHEADS, &TOAKWing::CmFilledArrowheads, nullptr},
+      {CM_MINUS_SIGN, &TOAKWing::CmMinusSign, nullptr},
+      {CM_PI_SYMBOL, &TOAKWing::CmPiSymbol, nullptr},
+  };
+  return kTable;
+}
+
+int16_t TOAKWing::ParseNumber(const std::string& text, Real& value) {
+  value = ParseReal(text);
+  return 0;
+}
+
+void TOAKWing::ToggleAxes() {
+  axes.shown = !axes.shown;
+  RefreshMenuChecks(false);
+  InvalidateLayer(1);
+  Invalidate();
+}
+
+void TOAKWing::RefreshAxesLayer() {
+  if (!axes.shown || !axes.arrows) return;
+  InvalidateLayer(1);
+  Invalidate();
+}
+
+void TOAKWing::RefreshMenuChecks(bool redrawMenuBar) {
+  Menu& menu = GetMenu();
+  menu.Check(CM_OPAQUE_LABELS, opaqueLabels);
+  menu.Check(CM_FILLED_ARROWHEADS, axes.filledArrowheads);
+  menu.Check(CM_COLOR_DOTTED_LINES, coloredDottedLines);
+  menu.Check(CM_AXES, axes.shown);
+  menu.Check(CM_MINUS_SIGN, minusReplacement);
+  TOAKWin::RefreshMenuChecks(redrawMenuBar);
+}
+
+void TOAKWing::ApplyPictureSize() {
+  TOAKWin::ApplyPictureSize();
+  SyncPicture();
+  view_.UpdateScale();
+}
+
+Real TOAKWing::PrintWidthInches() {
+  // Of the two print settings the positive one is the user's choice: a fixed width, or a scale.
+  const PrintFormat& format = GetPrintFormat();
+  if (format.pictureWidth > 0) return format.pictureWidth;
+  return 2 * view_.HalfSizes().x * format.inchesPerUnit;
+}
+
+void TOAKWing::CmOpaqueLabels() {
+  opaqueLabels = !opaqueLabels;
+  InvalidateLayer(0);
+  if (axes.shown) InvalidateLayer(1);
+  SetModified();
+  RefreshMenuChecks(false);
+  Invalidate();
+}
+
+void TOAKWing::CmColorDottedLines() {
+  coloredDottedLines = !coloredDottedLines;
+  RefreshMenuChecks(false);
+  SetModified();
+  InvalidateLayer(1);
+  Invalidate();
+}
+
+void TOAKWing::CmDottedLineColor() {
+  OpenColorPicker(kDottedColorCaption, &dottedLineColor, -1, nullptr);
+  SetModified();
+}
+
+bool TOAKWing::AskShortValue(int16_t& variable, int promptId) {
+  std::string text = std::to_string(variable);
+  TInpDlg dialog(this, StringResource(kInputCaption), StringResource(promptId), &text, kLongEdit);
+  if (dialog.Execute() != kIdOk) return false;
+  const int32_t value = ParseLeadingInteger(text);
+  if (value < 0) {
+    ErrorBox(ERR_NOT_POSITIVE);
+    return false;
+  }
+  // A width must fit the 16-bit field the documents keep it in.
+  if (value > INT16_MAX) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return false;
+  }
+  if (value == variable) return false;
+  variable = static_cast<int16_t>(value);
+  return true;
+}
+
+void TOAKWing::CmAxesPrintWidth() {
+  if (AskShortValue(axes.axesPrintWidth, kPrintWidthPrompt)) SetModified();
+  if (axes.axesPrintWidth < 1) axes.axesPrintWidth = 1;
+}
+
+void TOAKWing::CmAxesScreenWidth() {
+  if (!AskShortValue(axes.axesScreenWidth, kScreenWidthPrompt)) return;
+  SetModified();
+  if (!axes.shown) return;
+  InvalidateLayer(viewRefreshLayer);
+  Invalidate();
+}
+
+void TOAKWing::CmGridPrintWidth() {
+  if (AskShortValue(axes.gridPrintWidth, kPrintWidthPrompt)) SetModified();
+  if (axes.gridPrintWidth < 1) axes.gridPrintWidth = 1;
+}
+
+void TOAKWing::CmGridScreenWidth() {
+  if (!AskShortValue(axes.gridScreenWidth, kScreenWidthPrompt)) return;
+  SetModified();
+  InvalidateLayer(viewRefreshLayer);
+  Invalidate();
+}
+
+bool TOAKWing::AskPositiveReal(int promptId, const std::string& shown, Real& value) {
+  std::string text = shown;
+  TInpDlg dialog(this, StringResource(kInputCaption), StringResource(promptId), &text, kLongEdit);
+  if (dialog.Execute() != kIdOk) return false;
+  SetModified();
+  Real typed = 0;
+  int16_t status = ParseNumber(text, typed);
+  if (status == 0 && typed < EPS_ZERO) status = ERR_NOT_POSITIVE;
+  if (status > 0) {
+    ErrorBox(status);
+    return false;
+  }
+  value = typed;
+  return true;
+}
+
+void TOAKWing::CmZoomFactor() {
+  std::string shown;
+  FormatMeasure(zoomFactor, shown);
+  Real value = 0;
+  if (AskPositiveReal(kZoomFactorPrompt, shown, value)) zoomFactor = value;
+}
+
+void TOAKWing::CmPanPercent() {
+  std::string shown;
+  FormatReal(panStep * 100, 4, 2, shown);
+  Real value = 0;
+  if (AskPositiveReal(kPanPercentPrompt, shown, value)) panStep = value * 0.01L;
+}
+
+void TOAKWing::CmFilledArrowheads() {
+  axes.filledArrowheads = !axes.filledArrowheads;
+  RefreshMenuChecks(false);
+  SetModified();
+  RefreshAxesLayer();
+}
+
+void TOAKWing::RefreshWholePicture() {
+  RefreshMenuChecks(false);
+  view_.viewPainted = false;
+  Invalidate();
+}
+
+void TOAKWing::CmMinusSign() {
+  std::string text = std::to_string(static_cast<unsigned char>(minusCharacter));
+  TInpDlg dialog(this, StringResource(kMinusCaption), StringResource(kMinusPrompt), &text, kShortEdit);
+  if (dialog.Execute() != kIdOk) {
+    const bool wasOn = minusReplacement;
+    minusReplacement = false;
+    if (wasOn) RefreshWholePicture();
+    return;
+  }
+  const int32_t code = ParseLeadingInteger(text);
+  if (!CharacterCodeInRange(code)) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return;
+  }
+  const char character = static_cast<char>(code);
+  const bool unchanged = minusReplacement && minusCharacter == character;
+  minusReplacement = true;
+  minusCharacter = character;
+  if (!unchanged) RefreshWholePicture();
+}
+
+void TOAKWing::CmPiSymbol() {
+  std::string text = std::to_string(axes.piCharacter);
+  TInpDlg dialog(this, StringResource(kPiCaption), StringResource(kPiPrompt), &text, kShortEdit);
+  if (dialog.Execute() != kIdOk) return;
+  const int32_t code = ParseLeadingInteger(text);
+  if (!CharacterCodeInRange(code)) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return;
+  }
+  axes.piCharacter = static_cast<int16_t>(code);
+  RefreshWholePicture();
+}

@@ -1,0 +1,129 @@
+// The text windows' printing, printer choice, font and clipboard commands, on the headless back end.
+#include "docwin/TNoteWin.h"
+#include "docwin/TTextWin.h"
+#include "resources/DrawingWindowCommandIds.h"
+#include "tests/docwin/TestDocWin.h"
+
+namespace {
+
+class TextWindowCommandsTest : public DocWinTest {
+ protected:
+  TTextWin& ListOf(TTestDocWin& window, const std::string& text) {
+    TTextWin& list = *window.ListWindow();
+    list.SetStoredText(text);
+    list.ShowTextBuffer();
+    return list;
+  }
+};
+
+TEST_F(TextWindowCommandsTest, PrintTextPrintsItsPagesOnTheChosenPrinterWithoutADialog) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "prva strana\r\n\fdruga strana");
+  list.Printer().printerName = "ured";
+  ASSERT_TRUE(list.ExecuteCommand(CM_PRINT_TEXT));
+  EXPECT_TRUE(backend_.PrintDialogs().empty());
+  ASSERT_EQ(backend_.PrintedJobs().size(), 1u);
+  const auto& job = backend_.PrintedJobs()[0];
+  EXPECT_TRUE(job.finished);
+  EXPECT_EQ(job.settings.printerName, "ured");
+  EXPECT_EQ(job.settings.documentName, "help.txt");
+  ASSERT_EQ(job.pages.size(), 2u);
+  std::vector<std::string> firstTexts;
+  for (const DrawRecord& record : job.pages[1]) {
+    if (record.kind == DrawKind::Text) firstTexts.push_back(record.text);
+  }
+  EXPECT_EQ(firstTexts, std::vector<std::string>{"druga strana"});
+  // The text window's font: slot 2 of its owner, 10 points, i.e. 83 pixels at 600 ppi.
+  for (const DrawRecord& record : job.pages[0]) {
+    if (record.kind == DrawKind::Text) {
+      EXPECT_EQ(record.font.height, -83);
+    }
+  }
+}
+
+TEST_F(TextWindowCommandsTest, AnEmptyTextPrintsNothingAndAFailedPrinterIsReported) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "");
+  list.ExecuteCommand(CM_PRINT_TEXT);
+  EXPECT_TRUE(backend_.PrintedJobs().empty());
+  EXPECT_TRUE(backend_.MessageBoxes().empty());
+
+  ListOf(window, "nesto");
+  backend_.SetPrinterFails(true);
+  list.Printer().printerName = "nestao";
+  list.ExecuteCommand(CM_PRINT_TEXT);
+  ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend_.MessageBoxes()[0].caption, "nestao");
+}
+
+TEST_F(TextWindowCommandsTest, PrinterSetUpKeepsTheChoiceForThePrintout) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "a");
+  HeadlessBackend::PrintDialogAnswer answer;
+  answer.confirm = true;
+  answer.settings.pdfPath = File("popis.pdf");
+  backend_.QueuePrintDialogAnswer(answer);
+  list.ExecuteCommand(CM_PRINTER_SETUP);
+  ASSERT_EQ(backend_.PrintDialogs().size(), 1u);
+  EXPECT_EQ(backend_.PrintDialogs()[0].kind, PrintDialogKind::Setup);
+  list.ExecuteCommand(CM_PRINT_TEXT);
+  ASSERT_EQ(backend_.PrintedJobs().size(), 1u);
+  EXPECT_EQ(backend_.PrintedJobs()[0].settings.pdfPath, File("popis.pdf"));
+}
+
+TEST_F(TextWindowCommandsTest, TheFontCommandChangesTheFontAndKeepsTheEdits) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "tekst");
+  list.Edit().text = "uredjeni tekst";
+  list.Edit().modified = true;
+  HeadlessBackend::FontDialogAnswer answer;
+  answer.confirm = true;
+  answer.data.font.SetFaceName("Times New Roman");
+  answer.data.pointSizeTenths = 140;
+  backend_.QueueFontDialogAnswer(answer);
+  ASSERT_TRUE(list.ExecuteCommand(CM_FONT_SLOT1));
+  ASSERT_EQ(backend_.FontDialogs().size(), 1u);
+  EXPECT_EQ(backend_.FontDialogs()[0].caption, "font tekstnog prozora");
+  EXPECT_EQ(backend_.FontDialogs()[0].pointSizeTenths, 100);
+  EXPECT_EQ(list.TextFont().pointSize, 14);
+  EXPECT_EQ(list.TextFont().font.FaceName(), "Times New Roman");
+  EXPECT_TRUE(list.Edit().modified);
+  EXPECT_EQ(list.StoredText(), "uredjeni tekst");
+  // Cancelled: nothing changes.
+  backend_.QueueFontDialogAnswer({});
+  list.ExecuteCommand(CM_FONT_SLOT1);
+  EXPECT_EQ(list.TextFont().pointSize, 14);
+}
+
+TEST_F(TextWindowCommandsTest, CopyCutAndPasteWorkOnTheSelection) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "jedan dva tri");
+  CommandState state;
+  ASSERT_TRUE(list.QueryCommand(CM_COPY, state));
+  EXPECT_FALSE(state.enabled);  // nothing selected
+  list.Edit().selectionStart = 6;
+  list.Edit().selectionEnd = 9;
+  list.ExecuteCommand(CM_COPY);
+  EXPECT_EQ(backend_.ClipboardText(), "dva");
+  list.ExecuteCommand(CM_CUT);
+  EXPECT_EQ(list.StoredText(), "jedan  tri");
+  EXPECT_TRUE(list.Edit().modified);
+  list.Edit().selectionStart = 0;
+  list.Edit().selectionEnd = 5;
+  list.ExecuteCommand(CM_PASTE);
+  EXPECT_EQ(list.StoredText(), "dva  tri");
+  EXPECT_EQ(list.Edit().selectionStart, 3u);
+}
+
+TEST_F(TextWindowCommandsTest, PastingIntoAFullNotebookKeepsItWithinItsCapacity) {
+  TTestDocWin& owner = NewWindow();
+  TNoteWin note(&owner, "title", "biljeznica.txt", "", 2);
+  note.SetNotebookText(std::string(TNoteWin::kNotebookCapacity - 2, 'n'));
+  note.Edit().selectionStart = note.Edit().selectionEnd = 1;
+  backend_.SetClipboardText("12345");
+  note.ExecuteCommand(CM_PASTE);
+  EXPECT_EQ(note.StoredText().size(), TNoteWin::kNotebookCapacity);
+  EXPECT_EQ(note.StoredText().substr(0, 4), "n12n");
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Fills of the window layer on the screen, the printer, in SVG and in PiCTeX, and its three commands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "docwin/Palette.h"
+#include "figwin/FillCommandIds.h"
+#include "tests/figwin/FillTestWindow.h"
+
+namespace {
+
+FillPolygon PolygonFill(std::vector<int16_t> points, int16_t color, int16_t hatch) {
+  FillPolygon fill;
+  SetFillVertices(fill, points);
+  fill.color = color;
+  fill.hatch = hatch;
+  return fill;
+}
+
+TEST_F(FillWindowTest, ScreenFillIsARegionWithTheCallersBrushInEveryHatch) {
+  SetPoint(0, {-1, -1});
+  SetPoint(1, {1, -1});
+  SetPoint(2, {0, 1});
+  for (int16_t hatch = 0; hatch <= 6; ++hatch) {
+    RecordingDeviceContext dc;
+    const DeviceBrush brush = hatch == 0 ? DeviceBrush::Solid(PaletteColor(7))
+                                         : DeviceBrush::Hatched(PaletteColor(7), static_cast<HatchStyle>(hatch));
+    dc.SetBrush(brush);
+    dc.SetPen(DevicePen::Solid(PaletteColor(7), 1));
+    const FillPolygon fill = PolygonFill({0, 1, 2}, 7, hatch);
+    ASSERT_TRUE(window_->FillPointPolygon(dc, fill.points, fill)) << hatch;
+    const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+    ASSERT_EQ(polygons.size(), 1u) << hatch;
+    EXPECT_EQ(polygons[0].brush, brush) << hatch;
+    EXPECT_EQ(polygons[0].pen.style, PenStyle::Null);
+    EXPECT_EQ(polygons[0].fillMode, FillMode::Winding);
+    EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{300, 300}, {250, 200}, {200, 300}}));
+    EXPECT_EQ(dc.Pen(), DevicePen::Solid(PaletteColor(7), 1));  // the caller's state comes back
+  }
+}
+
+TEST_F(FillWindowTest, FarVerticesNeverReachTheScreen) {
+  RecordingDeviceContext dc;
+  const std::vector<Point2> wide = {{-1e12L, -1}, {1e12L, -1}, {0, 1e15L}};
+  ASSERT_TRUE(window_->FillWorldPolygon(dc, wide, 3, true, 0));
+  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  for (DevicePoint p : polygons[0].points) {
+    EXPECT_GE(p.x, -1);
+    EXPECT_LE(p.x, 501);
+    EXPECT_GE(p.y, -1);
+    EXPECT_LE(p.y, 501);
+  }
+  dc.ClearRecords();
+  EXPECT_FALSE(window_->PaintPolygonRegion(dc, std::vector<Point2>{{0, 0}, {1, 1}}));
+  EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(FillWindowTest, PolygonThroughAMissingPointIsNotPainted) {
+  SetPoint(0, {-1, -1});
+  SetPoint(2, {0, 1});
+  RecordingDeviceContext dc;
+  const FillPolygon dead = PolygonFill({0, 1, 2}, 7, 0);
+  EXPECT_FALSE(window_->FillPointPolygon(dc, dead.points, dead));
+  std::vector<Point2> gathered;
+  EXPECT_FALSE(window_->GatherPolygonPoints(dead.points, gathered));
+  EXPECT_EQ(gathered.size(), 1u);  // what was gathered before the missing point stays
+  // The same in the hyperbolic plane, whose fill used to read the missing point's stale coordinates.
+  window_->arrays.HyperbolicFlag = 1;
+  EXPECT_FALSE(window_->FillPointPolygon(dc, dead.points, dead));
+  EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(FillWindowTest, HyperbolicFillFollowsTheCurvedSides) {
+  window_->arrays.HyperbolicFlag = 1;
+  SetPoint(0, {0, 0});
+  SetPoint(1, {0.5L, 0});
+  SetPoint(2, {0, 0.5L});
+  RecordingDeviceContext dc;
+  const FillPolygon fill = PolygonFill({0, 1, 2}, 5, 0);
+  ASSERT_TRUE(window_->FillPointPolygon(dc, fill.points, fill));
+  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].points.size(), 6u);  // two vertices on diameters and the five arc points but the last
+  const std::vector<DevicePoint>& outline = polygons[0].points;
+  EXPECT_NE(std::find(outline.begin(), outline.end(), DevicePoint{250, 250}), outline.end());
+}
+
+TEST_F(FillWindowTest, PrintedFillsAreCutToTheViewAndKeepThePen) {
+  window_->SetPrinting(true);
+  RecordingDeviceContext dc(RecordingDeviceContext::PrinterCaps(600, true));
+  dc.SetPen(DevicePen::Solid(PaletteColor(4), 3));
+  // A polygon round the whole view prints as the view.
+  const std::vector<Point2> around = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+  ASSERT_TRUE(window_->FillWorldPolygon(dc, around, 4, true, 2));
+  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{0, 500}, {500, 500}, {500, 0}, {0, 0}}));
+  EXPECT_EQ(polygons[0].pen, DevicePen::Solid(PaletteColor(4), 3));
+  // Nothing in view: nothing printed.
+  dc.ClearRecords();
+  EXPECT_FALSE(window_->FillWorldPolygon(dc, std::vector<Point2>{{10, 10}, {20, 10}, {15, 20}}, 4, true, 0));
+  EXPECT_TRUE(dc.Records().empty());
+  window_->SetPrinting(false);
+}
+
+TEST_F(FillWindowTest, CircleRegionsOnTheScreen) {
+  RecordingDeviceContext dc;
+  window_->FillCircleRegion(dc, {1, 1}, {2, 1}, 359.99995L, -1, 6, 0);
+  const auto ellipses = dc.RecordsOf(DrawKind::Ellipse);
+  ASSERT_EQ(ellipses.size(), 1u);
+  EXPECT_EQ(ellipses[0].points, (std::vector<DevicePoint>{{250, 150}, {350, 250}}));
+  dc.ClearRecords();
+  window_->FillCircleRegion(dc, {1, 1}, {3, 1}, -90, -1, 6, 0);
+  const auto negative = dc.RecordsOf(DrawKind::Polygon);
+  window_->FillCircleRegion(dc, {1, 1}, {1, -1}, 90, -1, 6, 0);
+  const auto both = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].points, both[1].points);
+  const std::vector<DevicePoint>& sector = both[0].points;
+  EXPECT_NE(std::find(sector.begin(), sector.end(), DevicePoint{300, 200}), sector.end());  // through the centre
+  ASSERT_EQ(negative.size(), 1u);
+  // Degenerate circles and empty sectors paint nothing.
+  dc.ClearRecords();
+  window_->FillCircleRegion(dc, {1, 1}, {1, 1}, 360, -1, 6, 0);
+  window_->FillCircleRegion(dc, {1, 1}, {2, 1}, 1e-14L, -1, 6, 0);
+  EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(FillWindowTest, UpperHalfPlaneReachesDownToTheAxisOrThePictureBottom) {
+  RecordingDeviceContext dc;
+  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  window_->SetViewCentre(0, 10, 5);  // the real axis lies below the picture
+  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{0, 250}, {500, 250}, {500, 0}, {0, 0}}));
+  EXPECT_EQ(polygons[1].points, (std::vector<DevicePoint>{{0, 500}, {500, 500}, {500, 0}, {0, 0}}));
+}
+
+TEST_F(FillWindowTest, SvgFillsValidateAndRender) {
+  const std::string path = File("ispune.svg");
+  OpenSvg(path);
+  RecordingDeviceContext dc;
+  for (int16_t hatch = 0; hatch <= 6; ++hatch) {
+    const Real x = -4.5L + hatch * 1.3L;
+    const std::vector<Point2> square = {{x, 2}, {x + 1, 2}, {x + 1, 3}, {x, 3}};
+    EXPECT_TRUE(window_->FillWorldPolygon(dc, square, static_cast<int16_t>(2 + hatch), true, hatch));
+  }
+  const std::vector<Point2> around = {{-50, -50}, {50, -50}, {50, -4}, {-50, -4}};
+  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 9, true, 0));
+  window_->FillCircleRegion(dc, {0, 0}, {1, 0}, 360, 0, 12, 3);
+  window_->FillCircleRegion(dc, {3, -1}, {4, -1}, 120, -1, 13, 0);
+  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  EXPECT_TRUE(dc.Records().empty());
+  ASSERT_TRUE(window_->CloseSvgFile());
+  const std::string svg = export_check::ReadText(path);
+  for (const char* id : {"fpat000", "fpat005", "fpat006"}) EXPECT_NE(svg.find(id), std::string::npos) << id;
+  EXPECT_NE(svg.find("<circle"), std::string::npos);
+  EXPECT_NE(svg.find("points=\"0,450 0,500 500,500 500,450\""), std::string::npos);  // cut to the view
+  ExpectSvgValidates("fills", svg);
+}
+
+TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
+  const std::string path = File("ispune.tex");
+  OpenPictex(path, 253);
+  RecordingDeviceContext dc;
+  const std::vector<Point2> triangle = {{-4, -4}, {-1, -4}, {-2.5L, -1}};
+  EXPECT_TRUE(window_->FillWorldPolygon(dc, triangle, 7, true, 1));
+  const std::vector<Point2> around = {{-50, 2}, {50, 2}, {50, 50}, {-50, 50}};
+  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 9, true, 0));
+  window_->FillCircleRegion(dc, {2, -2}, {3, -2}, 360, -1, 11, 0);
+  window_->FillCircleRegion(dc, {2, 0}, {3, 0}, 90, -1, 12, 0);
+  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  EXPECT_TRUE(dc.Records().empty());
+  ASSERT_TRUE(window_->ClosePictexFile());
+  const std::string tex = export_check::ReadText(path);
+  std::size_t shades = 0;
+  for (std::size_t at = tex.find("\\setshadegrid"); at != std::string::npos; at = tex.find("\\setshadegrid", at + 1)) {
+    ++shades;
+  }
+  EXPECT_EQ(shades, 4u);
+  ExpectTexCompiles("fills-pictex", tex, "tex", "\\input fills-pictex.tex\n\\bye\n");
+}
+
+TEST_F(FillWindowTest, HideCommandsToggleAndRepaintTheFigureLayer) {
+  window_->SetLayerUpToDate(1);
+  EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_LINES));
+  EXPECT_EQ(window_->HideLines, 1);
+  EXPECT_FALSE(window_->LayerUpToDate(1));
+  EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_COLORS));
+  EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_COLORS));
+  EXPECT_EQ(window_->HideColors, 0);
+  EXPECT_EQ(window_->HideLines, 1);
+}
+
+TEST_F(FillWindowTest, ThickerPrintTakesANonNegativeWidth) {
+  struct Case {
+    const char* typed;
+    bool ok;
+    int16_t expected;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"3", true, 3, nullptr},
+      {"-2", true, 3, "pozitivna vrijednost?"},
+      {"40000", true, 3, nullptr},  // beyond what the width holds: refused with the range message
+      {"0", true, 0, nullptr},
+      {"7", false, 0, nullptr},  // cancelled
+  };
+  for (const Case& c : cases) {
+    const std::size_t boxes = backend_.MessageBoxes().size();
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, c.typed).Press(c.ok ? 1 : 2));
+    EXPECT_TRUE(window_->ExecuteCommand(CM_THICKER_PRINT)) << c.typed;
+    EXPECT_EQ(window_->PrinterPenWidth(), c.expected) << c.typed;
+    if (c.message != nullptr) {
+      ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << c.typed;
+      EXPECT_EQ(backend_.MessageBoxes().back().text, c.message);
+    }
+  }
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "deblja");
+}
+
+}  // namespace
