@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "figure/FaceRecord.h"
+#include "figure/FigureTexts.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
 #include "figure/LabelParser.h"
@@ -45,24 +46,6 @@ FallbackRandom& DefaultRandom() {
   return random;
 }
 
-const char* Text(int id) {
-  const char* s = ResourceString(id);
-  return s ? s : "";
-}
-
-// A number as the history and descriptions show it: up to four decimals, no trailing zeros.
-std::string NumberText(Real x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.4Lf", x);
-  std::string s = buffer;
-  if (s.find('.') != std::string::npos) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-  }
-  if (s == "-0") s = "0";
-  return s;
-}
-
 // The point at angle t about the axis c from p (sphere points).
 Point3 RotateAboutAxis(const Point3& c, const Point3& p, Real t) {
   const Real cs = std::cos(t);
@@ -75,8 +58,8 @@ Point3 RotateAboutAxis(const Point3& c, const Point3& p, Real t) {
 
 }  // namespace
 
-BaseFigure::BaseFigure(FigureGeometry geometry)
-    : FigureModel(geometry == FigureGeometry::Spherical ? 3 : 2), geometry_(geometry) {}
+BaseFigure::BaseFigure(FigureGeometry geometry, int dimension)
+    : FigureModel(geometry == FigureGeometry::Spherical ? 3 : dimension), geometry_(geometry) {}
 
 void BaseFigure::SetCurrentPen(short colour, short width, short style) {
   SetPenSpec(pen_, static_cast<short>(colour + 1), static_cast<short>(width + 1), static_cast<short>(style + 1));
@@ -237,26 +220,26 @@ int BaseFigure::DescribeCircle(int i, std::string& out, bool firstOnly, bool wit
   if (!objects_.circles.InTable(i)) return 0;
   const CircleRecord& c = objects_.circles[i];
   const Point2 centre = Plane(c.centre);
-  out += Text(171);
+  out += FigureWord(171);
   out += ' ';
   out += Points().PointLabelText(c.centre);
-  if (withNumbers) out += " (" + NumberText(centre.x) + ", " + NumberText(centre.y) + ")";
+  if (withNumbers) out += " (" + ShortNumberText(centre.x) + ", " + ShortNumberText(centre.y) + ")";
   out += "; ";
-  out += Text(168);
+  out += FigureWord(168);
   out += ' ';
   const int listed = std::clamp<int>(c.count, 0, CIRCLE_POINT_SLOTS);
   for (int k = 0; k < (firstOnly ? std::min(listed, 1) : listed); ++k) out += Points().PointLabelText(c.points[k]);
   const Real radius = objects_.circleRadii[static_cast<size_t>(i)];
-  if (withNumbers) out += "; " + std::string(Text(169)) + " " + NumberText(radius);
-  if (!c.full) out += "; " + std::string(Text(172)) + " " + NumberText(c.arcAngle) + " " + Text(199);
+  if (withNumbers) out += "; " + std::string(FigureWord(169)) + " " + ShortNumberText(radius);
+  if (!c.full) out += "; " + std::string(FigureWord(172)) + " " + ShortNumberText(c.arcAngle) + " " + FigureWord(199);
   if (withEquation) {
     out += "; xx + yy";
     out += centre.x > 0 ? " - " : " + ";
-    out += NumberText(2 * std::fabs(centre.x));
+    out += ShortNumberText(2 * std::fabs(centre.x));
     out += centre.y > 0 ? "x - " : "x + ";
-    out += NumberText(2 * std::fabs(centre.y));
+    out += ShortNumberText(2 * std::fabs(centre.y));
     out += "y = ";
-    out += NumberText(radius * radius - centre.x * centre.x - centre.y * centre.y);
+    out += ShortNumberText(radius * radius - centre.x * centre.x - centre.y * centre.y);
   }
   return c.alive;
 }
@@ -264,14 +247,7 @@ int BaseFigure::DescribeCircle(int i, std::string& out, bool firstOnly, bool wit
 bool BaseFigure::SegmentAlive(int i) const { return objects_.segments.InTable(i) && objects_.segments[i].alive; }
 bool BaseFigure::CircleAlive(int i) const { return objects_.circles.InTable(i) && objects_.circles[i].alive; }
 
-short BaseFigure::NextGroup() const {
-  short highest = 0;
-  const PointTables& pts = Points();
-  for (int i = 0; i <= pts.LastPoint(); ++i) {
-    if (pts.Alive(i)) highest = std::max(highest, pts.Definition(i).group);
-  }
-  return static_cast<short>(highest + 1);
-}
+short BaseFigure::NextGroup() const { return static_cast<short>(Points().HighestGroup() + 1); }
 
 bool BaseFigure::EvaluatePiece(int piece, Real& out) {
   const ConstructionStep* step = Step();
@@ -391,17 +367,27 @@ short BaseFigure::ExecuteTriangleFromData(TextBuffer* historyLine) {
       arrays.plane[first + k] = plane[k];
     }
   }
-  const short group = NextGroup();
-  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
-  AddPolygonWithSides(3, group, 1);
+  AddStepPolygon(3);
   if (code == STEP_TRIANGLE_HL) {
     Render(historyLine, GetHistoryTemplate(HT_TRIANGLE_HL));
   } else {
-    PatchedTemplate tpl(GetHistoryTemplate(HT_TRIANGLE_FROM_DATA));
-    tpl.SetArgument(HT_CODE_STRING, 0, static_cast<short>(kTriangleCaseWords + code));
-    Render(historyLine, tpl.View());
+    RenderWithWord(historyLine, HT_TRIANGLE_FROM_DATA, static_cast<short>(kTriangleCaseWords + code));
   }
   return 0;
+}
+
+void BaseFigure::AddStepPolygon(int n) {
+  const short group = NextGroup();
+  const ConstructionStep* step = Step();
+  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
+  AddPolygonWithSides(n, group, 1);
+}
+
+void BaseFigure::RenderWithWord(TextBuffer* line, HistoryTemplateId id, short word) const {
+  if (!line) return;
+  PatchedTemplate tpl(GetHistoryTemplate(id));
+  tpl.SetArgument(HT_CODE_STRING, 0, word);
+  Render(line, tpl.View());
 }
 
 short BaseFigure::ExecuteCircleCentrePoint(TextBuffer* historyLine) {
@@ -419,7 +405,12 @@ short BaseFigure::ExecuteCircleCentrePoint(TextBuffer* historyLine) {
   InitCircleRecord(*c, a, b, 360, -1, -1);
   SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
   c->pen = pen_;
-  objects_.circleRadii[static_cast<size_t>(objects_.circles.Last())] = PointDistance(a, b);
+  const auto slot = static_cast<size_t>(objects_.circles.Last());
+  objects_.circleRadii[slot] = PointDistance(a, b);
+  if (geometry_ == FigureGeometry::Spherical) {
+    SphereCircleFrame& frame = objects_.circleFrames[slot];
+    SmallCircleFrame(Space(a), Space(b), frame.axes, frame.elevation);
+  }
   Render(historyLine, GetHistoryTemplate(HT_CIRCLE_CENTRE_POINT));
   return 0;
 }

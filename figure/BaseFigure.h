@@ -10,9 +10,11 @@
 // have made, so the numbers used by later steps stay valid during a replay.
 #include <string>
 
+#include "figure/ConicNode.h"
 #include "figure/FigureModel.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/HistoryTemplate.h"
+#include "figure/HistoryTemplateTable.h"
 #include "figure/InputDispatcher.h"
 #include "figure/TriangleFromData.h"
 #include "kernel/PenSpec.h"
@@ -38,7 +40,8 @@ inline constexpr int RING_MAX_CIRCLES = CIRCLE_POINT_SLOTS - 1;
 
 class BaseFigure : public FigureModel, public InputHandlers {
  public:
-  explicit BaseFigure(FigureGeometry geometry = FigureGeometry::Euclidean);
+  // The spherical geometry keeps space points; the others plane points unless dimension is 3 (a space figure).
+  explicit BaseFigure(FigureGeometry geometry = FigureGeometry::Euclidean, int dimension = 2);
 
   FigureGeometry Geometry() const { return geometry_; }
   FigureObjectTables& Objects() { return objects_; }
@@ -73,6 +76,8 @@ class BaseFigure : public FigureModel, public InputHandlers {
   bool ComputeHorocycle(HyperbolicCurve& record, int a, int b, int c);
   // The circle's description ("središte A; kroz B; polumjer 3"); returns its alive byte (0 outside the table).
   int DescribeCircle(int i, std::string& out, bool firstOnly, bool withNumbers, bool withEquation) const;
+  // One line of a conic list: what defines the conic (foci, directrix, eccentricity) and its colour.
+  std::string DescribeConicNode(const ConicNode& node) const;
   std::string CircleLabelText(int i) const;
   std::string SegmentLabelText(int i) const;
   std::string HypercycleLabelText(int i) const;
@@ -81,6 +86,12 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // StepExecutor
   short ExecuteTriangleFromData(TextBuffer* historyLine) override;
   short ExecuteCircleCentrePoint(TextBuffer* historyLine) override;
+  // Parallelogram (56), kite (58) and isosceles trapezoid (63) from two sides (text pieces 1 and 3) and the
+  // angle between them in degrees (piece 2); pen at operands 3..5.
+  short ExecuteQuadrilateralFromSas(TextBuffer* historyLine) override;
+  // The Apollonius circle of A and B (operands 0, 1) for the ratio k (text piece 1): its two points on line AB
+  // and its centre are added, then the circle about the centre through the inner point; pen at 3..5.
+  short ExecuteApolloniusCircle(TextBuffer* historyLine) override;
   short ExecutePointOnSegment(TextBuffer* historyLine) override;
   short ExecutePointOnCircleAtAngle(TextBuffer* historyLine) override;
   short ExecuteSegments(TextBuffer* historyLine) override;
@@ -117,6 +128,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
   short NextGroup() const;
   // Evaluates text piece (0..2) of the current step to a number; false when it is no number.
   bool EvaluatePiece(int piece, Real& out);
+  // The Euclidean quadrilateral of the quadrilateral steps (code 56, 58 or 63) into out; the status. The
+  // hyperbolic and spherical windows override it with their own constructions (the default refuses them).
+  virtual short BuildQuadrilateralFromSas(StepCode code, const Real* reals, Point2 out[4]);
   // The position parameter that the first run left in the next free point slot.
   Real NextSlotParameter() const;
 
@@ -131,6 +145,11 @@ class BaseFigure : public FigureModel, public InputHandlers {
   short PointOnHyperbolicCurve(bool horocycle, TextBuffer* historyLine);
   // Renders the executor's template into the line (nothing when no line is wanted).
   void Render(TextBuffer* line, HistoryTemplate tpl) const;
+  // The same for a shared template whose first string word is the step's own.
+  void RenderWithWord(TextBuffer* line, HistoryTemplateId id, short word) const;
+  // The n points already stored in the next free slots become a polygon of the next group in the current step's
+  // pen (operands 3..5).
+  void AddStepPolygon(int n);
 
   FigureGeometry geometry_;
   FigureObjectTables objects_;

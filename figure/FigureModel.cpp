@@ -113,7 +113,27 @@ std::string FigureModel::HistoryText() {
   return text;
 }
 
-bool FigureModel::CheckPermission(int mask) { return permission_ ? permission_(mask) : true; }
+bool FigureModel::CheckPermission(int mask) {
+  if (permission_ && !permission_(mask)) return false;
+  return window_ ? window_->CheckPermission(mask) : true;
+}
+
+void FigureModel::AfterUndoRedo() {
+  if (window_) window_->AfterUndoRedo();
+}
+
+void FigureModel::AfterCommit() {
+  if (window_) window_->AfterCommit();
+}
+
+void FigureModel::AfterFinishStep() {
+  if (window_) window_->AfterFinishStep();
+}
+
+void FigureModel::SetModified() {
+  modified_ = true;
+  if (window_) window_->SetModified();
+}
 
 int FigureModel::RenameMeasureTexts(LabelCode from, LabelCode to) {
   return ReplaceInMeasureTexts(measureTexts_, from, to);

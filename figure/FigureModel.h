@@ -26,9 +26,11 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   ConstructionHistory& History() { return history_; }
   const ConstructionHistory& History() const { return history_; }
   std::vector<std::string>& MeasureTexts() { return measureTexts_; }
+  const std::vector<std::string>& MeasureTexts() const { return measureTexts_; }
   // The evaluator of the figure's expressions, with its user functions and animation parameters. Windows plug
   // their label and object resolvers into it.
   ExpressionEvaluator& Evaluator() { return evaluator_; }
+  const ExpressionEvaluator& Evaluator() const { return evaluator_; }
   // The value text of measure text i (" = ..." or " : ..."), as the figure shows it.
   std::string MeasureTextValue(std::size_t i);
   int Dimension() const { return dimension_; }
@@ -39,6 +41,9 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
 
   // The figure protection, plugged in by the document window; without one everything is allowed.
   void SetPermissionCheck(std::function<bool(int)> check) { permission_ = std::move(check); }
+  // The window that shows the figure: it hears about commits, undos and redos (to repaint), the modified flag,
+  // and is asked for the protection as well. Null (the default) for a figure without a window.
+  void SetWindowHost(HistoryHost* window) { window_ = window; }
 
   // A new, empty document: no steps, points, measure texts; not modified.
   void ClearDocument();
@@ -70,12 +75,15 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   bool CheckPermission(int mask) override;
   void RenameLabelInMeasureTexts(LabelCode from, LabelCode to) override;
   void RebuildFigure() override { RebuildFigure(nullptr); }
-  void SetModified() override { modified_ = true; }
+  void AfterUndoRedo() override;
+  void AfterCommit() override;
+  void AfterFinishStep() override;
+  void SetModified() override;
 
   // UserFunctionHost
   ExpressionEvaluator& FunctionEvaluator() override { return evaluator_; }
   void UserFunctionsChanged() override;
-  void MarkFunctionsModified() override { modified_ = true; }
+  void MarkFunctionsModified() override { SetModified(); }
 
   // StepExecutor: the relabelling steps.
   short ExecuteRelabel(TextBuffer* historyLine) override;
@@ -102,6 +110,7 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   std::vector<std::string> measureTexts_;
   ExpressionEvaluator evaluator_;
   std::function<bool(int)> permission_;
+  HistoryHost* window_ = nullptr;
   FigureContent otherContent_;
   std::string title_;
   bool modified_ = false;

@@ -58,6 +58,13 @@ class ObjectTable {
   int last_ = -1;
 };
 
+// A circle of the sphere: its centre in space, its radius vector to its first point, the pole crossed with that
+// vector, and its elevation (pi/2 minus its angular radius).
+struct SphereCircleFrame {
+  Point3 axes[3];
+  Real elevation = 0;
+};
+
 struct PolygonRecord {
   Face face;
   unsigned char movable = 0;  // 1: the point on it is dragged; 0: placed at a typed position
@@ -68,6 +75,7 @@ struct FigureObjectTables {
   std::vector<HyperbolicCurve> segmentCurves = std::vector<HyperbolicCurve>(SEGMENT_CAPACITY);
   ObjectTable<CircleRecord> circles{CIRCLE_CAPACITY};
   std::vector<Real> circleRadii = std::vector<Real>(CIRCLE_CAPACITY, Real{0});
+  std::vector<SphereCircleFrame> circleFrames = std::vector<SphereCircleFrame>(CIRCLE_CAPACITY);  // sphere only
   ObjectTable<SegmentRecord> hypercycles{HYPERCYCLE_CAPACITY};
   std::vector<HyperbolicCurve> hypercycleCurves = std::vector<HyperbolicCurve>(HYPERCYCLE_CAPACITY);
   ObjectTable<SegmentRecord> horocycles{HOROCYCLE_CAPACITY};

@@ -21,7 +21,14 @@ PointTables::PointTables(PointArrays arrays)
 }
 
 void PointTables::SetLastPoint(int last) {
+  const int before = last_;
   last_ = last < -1 ? -1 : (last > LAST_POINT_SLOT ? LAST_POINT_SLOT : last);
+  if (last_ >= before) return;
+  // Points dropped from the end: their groups no longer count (rare, only when a failed step is rolled back).
+  highestGroup_ = 0;
+  for (int i = 0; i <= last_; ++i) {
+    if (arrays_.alive[i] != 0 && definitions_[i].group > highestGroup_) highestGroup_ = definitions_[i].group;
+  }
 }
 
 void PointTables::SetAlive(int i, bool alive) {
@@ -43,6 +50,7 @@ void PointTables::ResetForNewDocument(short labelOffset) {
   }
   labelMap_.assign(LABEL_CODE_COUNT, -1);
   last_ = -1;
+  highestGroup_ = 0;
 }
 
 void PointTables::ClearForReplay() {
@@ -52,6 +60,7 @@ void PointTables::ClearForReplay() {
   }
   labelMap_.assign(LABEL_CODE_COUNT, -1);
   last_ = -1;
+  highestGroup_ = 0;
 }
 
 int PointTables::LowestFreeLabel() const {
@@ -71,6 +80,7 @@ int PointTables::AppendPoint(short group, int label) {
   labelMap_[label] = static_cast<short>(i);
   labels_[i].code = static_cast<short>(label);
   InitPointDefinition(definitions_[i], group, -1, -1, -1, -1);
+  if (group > highestGroup_) highestGroup_ = group;
   return label;
 }
 

@@ -42,6 +42,9 @@ class PointTables {
   int LastPoint() const { return last_; }
   // For the rollback of failed steps, which reserves and drops slots at the end. Clamped to -1..7877.
   void SetLastPoint(int last);
+  // The highest definition group among the alive points 0..LastPoint() as they were added (0 when none), kept
+  // as points come and go at the end so that the next group number costs nothing during a replay.
+  short HighestGroup() const { return highestGroup_; }
   const PointArrays& Arrays() const { return arrays_; }
   bool InTable(int i) const { return i >= 0 && i < POINT_CAPACITY; }
   bool Alive(int i) const { return InTable(i) && arrays_.alive[i] != 0; }
@@ -138,6 +141,7 @@ class PointTables {
 
   PointArrays arrays_;
   int last_ = -1;
+  short highestGroup_ = 0;
   std::vector<PointDefinition> definitions_;
   std::vector<short> labelMap_;
   std::vector<PointLabelRecord> labels_;

@@ -105,3 +105,33 @@ bool TriangleFromAsa(Real alpha, Real s, Real beta, Point2 out[3]) {
   out[2] = {c * std::cos(alpha), c * std::sin(alpha)};
   return true;
 }
+
+bool QuadrilateralFromSas(QuadrilateralKind kind, Real a, Real angle, Real c, Point2 out[4]) {
+  const Real cs = std::cos(angle);
+  const Real sn = std::sin(angle);
+  out[0] = {0, 0};
+  out[1] = {a, 0};
+  switch (kind) {
+    case QuadrilateralKind::Parallelogram:
+      out[3] = {c * cs, c * sn};
+      out[2] = {a + c * cs, c * sn};
+      return true;
+    case QuadrilateralKind::Kite: {
+      // The third vertex turns about the second by the angle; the fourth mirrors the second in the diagonal.
+      out[2] = {a - c * cs, c * sn};
+      const Real dx = out[2].x;
+      const Real dy = out[2].y;
+      const Real length2 = dx * dx + dy * dy;
+      if (length2 < kTiny) return false;
+      const Real along = (a * dx) / length2;
+      out[3] = {2 * along * dx - a, 2 * along * dy};
+      return true;
+    }
+    case QuadrilateralKind::IsoscelesTrapezoid:
+      if (a - 2 * c * cs < kTiny) return false;
+      out[2] = {a - c * cs, c * sn};
+      out[3] = {c * cs, c * sn};
+      return true;
+  }
+  return false;
+}

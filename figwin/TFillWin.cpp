@@ -37,7 +37,8 @@ std::span<const int16_t> VertexNumbers(std::span<const int16_t> list) {
 
 }  // namespace
 
-TFillWin::TFillWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
+TFillWin::TFillWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
+    : CommandLayer(parent, title, std::move(figure)) {}
 
 TFillWin::~TFillWin() = default;
 
@@ -100,23 +101,27 @@ int TFillWin::SampleArc(Point2 Z, Point2 V, Real angle, Point2* out) const {
 
 // Fills of figure points.
 
+TFillWin::FillPointSource TFillWin::FillPoints() const {
+  const PointArrays& arrays = FigurePoints();
+  return {arrays.plane, arrays.planeCount, arrays.alive, HyperbolicFlag(), SphericalFlag(),
+          HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk};
+}
+
 bool TFillWin::FillPointPolygon(DeviceContext& dc, std::span<const int16_t> list, const FillPolygon& fill) {
-  const FigurePointArrays* arrays = FillPointArrays();
-  if (arrays != nullptr && arrays->HyperbolicFlag != 0) return FillHyperbolicPolygon(dc, list, fill);
-  if (arrays != nullptr && arrays->SphericalFlag != 0) return FillSphericalPolygon(dc, list, fill);
+  const FillPointSource source = FillPoints();
+  if (source.hyperbolic) return FillHyperbolicPolygon(dc, list, fill);
+  if (source.spherical) return FillSphericalPolygon(dc, list, fill);
   std::vector<Point2> points;
   if (!GatherPolygonPoints(list, points)) return false;
   return FillWorldPolygon(dc, points, fill.color, true, fill.hatch);
 }
 
 bool TFillWin::GatherPolygonPoints(std::span<const int16_t> list, std::vector<Point2>& out) const {
-  const FigurePointArrays* arrays = FillPointArrays();
-  if (arrays == nullptr || arrays->PlanePoints() == nullptr || arrays->PointAlive() == nullptr) return false;
+  const FillPointSource source = FillPoints();
+  if (source.plane == nullptr || source.alive == nullptr) return false;
   for (int16_t point : VertexNumbers(list)) {
-    if (point >= arrays->PlanePointCount() || point >= POINT_CAPACITY || arrays->PointAlive()[point] == 0) {
-      return false;
-    }
-    out.push_back(arrays->PlanePoints()[point]);
+    if (point >= source.planeCount || point >= POINT_CAPACITY || source.alive[point] == 0) return false;
+    out.push_back(source.plane[point]);
   }
   return true;
 }
@@ -124,7 +129,7 @@ bool TFillWin::GatherPolygonPoints(std::span<const int16_t> list, std::vector<Po
 bool TFillWin::FillHyperbolicPolygon(DeviceContext& dc, std::span<const int16_t> list, const FillPolygon& fill) {
   std::vector<Point2> vertices;
   if (!GatherPolygonPoints(list, vertices)) return false;
-  const std::vector<Point2> outline = HyperbolicPolygonOutline(GetView(), FillPointArrays()->Model(), vertices);
+  const std::vector<Point2> outline = HyperbolicPolygonOutline(GetView(), FillPoints().model, vertices);
   return FillWorldPolygon(dc, outline, fill.color, true, fill.hatch);
 }
 

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "figure/FigurePointArrays.h"
 #include "figure/FillPolygon.h"
 #include "figwin/TPreKestWin.h"
+#include "kernel/HyperbolicModels.h"
 #include "kernel/PenSpec.h"
 #include "platform/CommandRouting.h"
 
 class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
  public:
-  TFillWin(Window* parent, const std::string& title);
+  TFillWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
   ~TFillWin() override;
 
   static CommandTable<TFillWin> Commands();
@@ -41,8 +41,17 @@ class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
     (void)fill;
     return false;
   }
-  // The figure's point coordinates, alive bytes and model flags; the layer that owns them answers, none here.
-  virtual const FigurePointArrays* FillPointArrays() const { return nullptr; }
+  // What the fills read of the figure: its point coordinates, alive bytes and model flags.
+  struct FillPointSource {
+    const Point2* plane = nullptr;
+    int planeCount = 0;
+    const unsigned char* alive = nullptr;
+    bool hyperbolic = false;
+    bool spherical = false;
+    HyperbolicModel model = HyperbolicModel::Disk;
+  };
+  // Those of the window's own figure.
+  virtual FillPointSource FillPoints() const;
 
   void RefreshMenuChecks(bool redrawMenuBar) override;
 

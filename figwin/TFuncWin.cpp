@@ -1,7 +1,45 @@
 #include "figwin/TFuncWin.h"
 
-TFuncWin::TFuncWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
+#include "figure/TFuncDlg.h"
+#include "resources/CommandIds.h"
+
+TFuncWin::TFuncWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
+    : CommandLayer(parent, title, std::move(figure)) {}
 
 TFuncWin::~TFuncWin() = default;
 
-CommandTable<TFuncWin> TFuncWin::Commands() { return {}; }
+CommandTable<TFuncWin> TFuncWin::Commands() {
+  static constexpr CommandEntry<TFuncWin> kTable[] = {
+      {CM_SHOW_UNITS, &TFuncWin::CmShowUnits, &TFuncWin::CeShowUnits},
+      {CM_USER_FUNCTIONS, &TFuncWin::CmUserFunctions, nullptr},
+  };
+  return kTable;
+}
+
+void TFuncWin::CmShowUnits() {
+  Evaluator().ToggleShowUnits();
+  RefreshMenuChecks(true);
+  if (Figure().MeasureTexts().empty()) return;
+  InvalidateLayer(0);
+  Invalidate();
+}
+
+void TFuncWin::CeShowUnits(CommandState& state) const { state.checked = Figure().Evaluator().ShowUnits(); }
+
+void TFuncWin::CmUserFunctions() {
+  if (!functionDialog_) {
+    functionDialog_ = std::make_unique<TFuncDlg>(this, Figure());
+    if (!functionDialog_->Create()) {
+      functionDialog_.reset();
+      return;
+    }
+  }
+  functionDialog_->FillFunctionList();
+  functionDialog_->ShowDialog();
+}
+
+void TFuncWin::CleanupWindow() {
+  if (functionDialog_) functionDialog_->Destroy();
+  functionDialog_.reset();
+  TFillWin::CleanupWindow();
+}

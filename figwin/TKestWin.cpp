@@ -1,16 +1,135 @@
 #include "figwin/TKestWin.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointScreenHelpers.h"
-#include "platform/Dialog.h"
 
-TKestWin::TKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {
+#include "platform/Dialog.h"
+#include "resources/FigureWindowCommandIds.h"
+
+TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
+    : CommandLayer(parent, title, std::move(figure)) {
+  Figure().SetWindowHost(&historyLink_);
   SetPendingKeySource(&keyQueue_);
+  anchorsAvailable = true;  // texts and pictures may hang on the figure's points
 }
 
-TKestWin::~TKestWin() = default;
+TKestWin::~TKestWin() { Figure().SetWindowHost(nullptr); }
 
-CommandTable<TKestWin> TKestWin::Commands() { return {}; }
+CommandTable<TKestWin> TKestWin::Commands() {
+  static constexpr CommandEntry<TKestWin> kTable[] = {
+      {CM_UNDO, &TKestWin::CmUndo, &TKestWin::CeUndo},
+      {CM_REDO, &TKestWin::CmRedo, &TKestWin::CeRedo},
+      {CM_KEEP_LABELS, &TKestWin::CmKeepLabels, &TKestWin::CeKeepLabels},
+  };
+  return kTable;
+}
+
+short TKestWin::ExecuteStep(const ConstructionStep& step) {
+  const short status = Figure().ExecuteNewStep(step);
+  if (status > 0) ErrorBox(status);
+  return status;
+}
+
+int TKestWin::UndoRedoStep(int kind) { return History().UndoRedoStep(kind); }
+
+void TKestWin::RebuildAndRepaint() {
+  Figure().RebuildFigure(nullptr);
+  InvalidateLayer(1);
+  Invalidate();
+}
+
+bool TKestWin::DispatchInput(InputKind kind, const InputTexts& input) {
+  return ::DispatchInput(Figure(), kind, input, [this](int status) { ErrorBox(status); });
+}
+
+void TKestWin::ClearDocument() {
+  TFuncWin::ClearDocument();
+  Figure().ClearDocument();
+  Figure().RebuildFigure(nullptr);
+}
+
+void TKestWin::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
+  const AnchorList list = ::FillAnchorList(Points(), currentAnchor);
+  dialog.ClearList(listId);
+  std::vector<int16_t>& table = AnchorTable();
+  for (std::size_t row = 0; row < list.labels.size() && row < table.size(); ++row) {
+    dialog.AddListItem(listId, list.labels[row]);
+    table[row] = static_cast<int16_t>(list.points[row]);
+  }
+  if (list.selected >= 0) dialog.SelectListItem(listId, list.selected);
+}
+
+Point2 TKestWin::AnchorPoint(int16_t anchor) const { return Points().AnchorPoint(anchor, GetView().Centre()); }
+
+bool TKestWin::ToggleLabelAt(int x, int y) {
+  constexpr int kReach = 3;
+  PointTables& pts = Points();
+  const DeviceSize client = ClientPictureSize();
+  for (int i = 0; i <= pts.LastPoint(); ++i) {
+    if (!pts.PointExists(i)) continue;
+    const ScreenPosition& at = pts.Screen(i);
+    if (at.x < 0 || at.y < 0 || at.x >= client.width || at.y >= client.height) continue;
+    if (std::abs(at.x - x) > kReach || std::abs(at.y - y) > kReach) continue;
+    PointLabelRecord& label = pts.LabelRecord(i);
+    if (label.shown == 0) label.marker = static_cast<short>((label.marker + 1) % MARKER_KIND_COUNT);
+    label.shown = label.shown != 0 ? 0 : 1;
+    InvalidateLayer(0);
+    Invalidate();
+    return true;
+  }
+  return false;
+}
+
+void TKestWin::ShowAllLabels(int mode) {
+  Points().ShowAllLabels(mode);
+  InvalidateLayer(0);
+  Invalidate();
+  SetModified();
+}
+
+void TKestWin::CmUndo() { UndoRedoStep(0); }
+
+void TKestWin::CmRedo() { UndoRedoStep(-1); }
+
+void TKestWin::CmKeepLabels() {
+  History().SetKeepLabels(!History().KeepLabels());
+  RefreshMenuChecks(true);
+}
+
+void TKestWin::CeUndo(CommandState& state) const { state.enabled = History().DoneList().size() >= 2; }
+
+void TKestWin::CeRedo(CommandState& state) const { state.enabled = !History().RedoList().empty(); }
+
+void TKestWin::CeKeepLabels(CommandState& state) const { state.checked = History().KeepLabels(); }
+
+bool TKestWin::HistoryLink::CheckPermission(int mask) {
+  return window_.TFileMsgWin::CheckPermission(static_cast<int16_t>(mask));
+}
+
+void TKestWin::HistoryLink::AfterUndoRedo() {
+  if (window_.Figure().Dimension() == 3) {
+    window_.ProjectAllPoints(-1);
+  } else {
+    window_.FitViewToFigure(1);
+  }
+  window_.InvalidateLayer(1);
+  window_.Invalidate();
+  window_.RefreshDialogs();
+  window_.RefreshFaceDialog();
+  window_.RefreshMenuChecks(true);
+}
+
+void TKestWin::HistoryLink::AfterCommit() { window_.RefreshMenuChecks(true); }
+
+void TKestWin::HistoryLink::AfterFinishStep() {
+  window_.InvalidateLayer(1);
+  window_.Invalidate();
+}
+
+void TKestWin::HistoryLink::SetModified() { window_.TFileMsgWin::SetModified(); }
 
 // Traces, the animation loop and the measure texts.
 
@@ -57,21 +176,6 @@ bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNo
 bool TKestWin::RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
                                 std::function<void()> finished) {
   return animation_.Run(figure, p, mode, stopAt, stopValue, std::move(finished));
-}
-
-void TKestWin::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
-  if (anchorPoints_ == nullptr) {
-    TFuncWin::FillAnchorList(dialog, listId, currentAnchor);
-    return;
-  }
-  const AnchorList list = ::FillAnchorList(*anchorPoints_, currentAnchor);
-  dialog.ClearList(listId);
-  std::vector<int16_t>& table = AnchorTable();
-  for (std::size_t row = 0; row < list.labels.size(); ++row) {
-    dialog.AddListItem(listId, list.labels[row]);
-    if (row < table.size()) table[row] = static_cast<int16_t>(list.points[row]);
-  }
-  if (list.selected >= 0) dialog.SelectListItem(listId, list.selected);
 }
 
 void TKestWin::ColorSlotChanged(int32_t refreshKind) {

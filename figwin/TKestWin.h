@@ -1,24 +1,93 @@
 #pragma once
-// The construction history, the point tables, the input dispatcher, traces, the animation loop and the drawing of
-// points, labels and value texts.
+// The construction history, the point tables and the input dispatcher of a figure window; its traces, the
+// animation loop and the measure texts.
+#include <memory>
 #include <string>
 
 #include "draw/TextList.h"
+#include "figure/InputDispatcher.h"
 #include "figure/Traces.h"
 #include "figwin/AnimationLoopWindow.h"
 #include "figwin/TFuncWin.h"
 #include "figwin/TraceDrawing.h"
 #include "platform/CommandRouting.h"
 
+class DeviceContext;
+
 class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
  public:
-  TKestWin(Window* parent, const std::string& title);
+  TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
   ~TKestWin() override;
 
   static CommandTable<TKestWin> Commands();
 
-  // Traces, the animation loop and the measure texts. The figure is handed in by the window kind that owns it.
+  ConstructionHistory& History() { return Figure().History(); }
+  const ConstructionHistory& History() const { return Figure().History(); }
+  PointTables& Points() { return Figure().Points(); }
+  const PointTables& Points() const { return Figure().Points(); }
+
+  // Runs a new step through the step dispatcher and commits it on success; a failure shows its message and
+  // leaves the history as it was. Returns the status.
+  short ExecuteStep(const ConstructionStep& step);
+  // kind 0 undoes the last step, kind > 0 only a last step of that code, kind < 0 redoes; 1 when done.
+  int UndoRedoStep(int kind);
+  // Replays the history and repaints.
+  void RebuildAndRepaint();
+  // Hands what the input dialog typed to the handler of the kind; a failure shows its message. True when the
+  // handler succeeded.
+  bool DispatchInput(InputKind kind, const InputTexts& input);
+
+  // A new figure: no steps, points, objects, measure texts or user functions.
+  void ClearDocument() override;
+
+  // Texts and pictures anchored to points: the anchor list holds the labels of the alive points in point order;
+  // an anchor is a point number, placed at the point when it exists, else at the view centre.
+  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override;
+  Point2 AnchorPoint(int16_t anchor) const override;
+  // The first alive point drawn within 3 pixels of the device point: a hidden label first takes the next marker
+  // kind, then the label is shown or hidden. False when no point is near.
+  bool ToggleLabelAt(int x, int y);
+  // -1 hides every label, 0 hides all when the last point's label is shown (else shows all), other modes show all.
+  void ShowAllLabels(int mode);
+
+  // Slots of the figure windows of each geometry, with their defaults.
+  virtual void PaintFromLayers(DeviceContext& /*dc*/, int /*flags*/) {}
+  virtual void DrawPointsAndTexts(DeviceContext& /*dc*/) {}
+  virtual void DrawFigureShapes(DeviceContext& /*dc*/) {}
+  virtual void DuplicatePoint(int /*point*/) {}
+  virtual bool PointVisible(int /*point*/) const { return true; }
+  virtual void UpdatePointVisibility() {}
+  virtual void RefreshDialogs() {}
+  virtual void RefreshFaceDialog() {}
+  virtual void FitViewToFigure(int /*mode*/) {}
+
+  void CmUndo();
+  void CmRedo();
+  void CmKeepLabels();
+
+ private:
+  // What the history tells its window: protection, repaints and the modified flag.
+  class HistoryLink : public HistoryHost {
+   public:
+    explicit HistoryLink(TKestWin& window) : window_(window) {}
+    bool CheckPermission(int mask) override;
+    void AfterUndoRedo() override;
+    void AfterCommit() override;
+    void AfterFinishStep() override;
+    void SetModified() override;
+
+   private:
+    TKestWin& window_;
+  };
+
+  void CeUndo(CommandState& state) const;
+  void CeRedo(CommandState& state) const;
+  void CeKeepLabels(CommandState& state) const;
+
+  HistoryLink historyLink_{*this};
+
  public:
+  // Traces, the animation loop and the measure texts. The figure is handed in by the window kind that owns it.
   TraceList& Traces() { return traces_; }
   // Frees every trace; the background layer, which holds the drawn traces, goes stale.
   void ClearTraces();
@@ -37,14 +106,6 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   int TextLineHeight() const { return textLineHeight_; }
   void SetTextLineHeight(int height) { textLineHeight_ = height; }
 
-  // The figure's point tables for the anchor list of the free-text dialog (not owned; none: the free-text
-  // layer's empty list). Texts can be anchored to points while there are tables.
-  void SetAnchorPoints(const PointTables* points) {
-    anchorPoints_ = points;
-    anchorsAvailable = points != nullptr;
-  }
-  // The labels of the alive points in point order; the anchor table maps each line to its point.
-  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override;
   // The picker changed colour slot `refreshKind` of the figure: the layers that show it are redrawn.
   void ColorSlotChanged(int32_t refreshKind) override;
 
@@ -62,5 +123,4 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   TextList valueTexts_;
   int textLineHeight_ = 1;
   int16_t lastFigureColour_ = -1;
-  const PointTables* anchorPoints_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "figwin/TPreKestWin.h"
 
-TPreKestWin::TPreKestWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
+TPreKestWin::TPreKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
+    : CommandLayer(parent, title), figure_(figure ? std::move(figure) : std::make_unique<BaseFigure>()) {}
 
 TPreKestWin::~TPreKestWin() = default;
 

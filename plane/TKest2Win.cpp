@@ -3,9 +3,10 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "base/StatusCodes.h"
+#include "figure/HistoryBlock.h"
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
-    : TOAKWin(parent, title), hyperbolic_(hyperbolic != 0) {
+    : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
   if (hyperbolic_) {
     AssignMenu(MenuName{"KESHMENU"});
     LoadAccelerators(AcceleratorName{"KESHMENU"});
@@ -24,11 +25,12 @@ TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
 }
 
 void TKest2Win::SetupWindow() {
-  TOAKWin::SetupWindow();
+  TKestEWin::SetupWindow();
   OpenStartupFile();
 }
 
 void TKest2Win::ClearDocument() {
+  TKestEWin::ClearDocument();
   ResetProtection();
   ClearModified();
 }
@@ -38,6 +40,7 @@ bool TKest2Win::WriteDocument() {
   BinWriter& out = OpenFile().Out();
   out.I16(ProtectionFlags());
   if (ProtectionFlags() > 0) WriteProtectionBlock();
+  WriteHistoryBlock(out, History().DoneList());
   return EndDocumentWrite();
 }
 
@@ -52,8 +55,12 @@ int16_t TKest2Win::ReadDocument() {
   const int16_t flags = in.I16();
   ProtectionTexts protection;
   if (flags > 0) ReadProtectionBlock(protection);
+  StepList steps;
+  ReadHistoryBlock(in, steps);
   if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
   ClearDocument();
   TakeOverProtection(flags, protection);
+  History().ReplaceDoneList(std::move(steps));
+  Figure().RebuildFigure(nullptr);
   return 0;
 }

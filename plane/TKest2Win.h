@@ -1,11 +1,11 @@
 #pragma once
-// The plane or, with its flag set, the hyperbolic document window. Until the figure comes, its document holds the
-// settings header, the protection flags and the protection block.
-#include "docwin/TOAKWin.h"
+// The plane or, with its flag set, the hyperbolic document window. Its document holds the settings header, the
+// protection flags, the protection block and the construction history; the figure is its history replayed.
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TKest2Win : public TOAKWin {
+class TKest2Win : public TKestEWin {
  public:
   TKest2Win(Window* parent, const std::string& title, int hyperbolic);
 

@@ -1,3 +1,5 @@
 #include "space/TKestRMWin.h"
 
-TKestRMWin::TKestRMWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+#include <memory>
+
+TKestRMWin::TKestRMWin(Window* parent, const std::string& title) : TKest09Win(parent, title, std::make_unique<BaseFigure>(FigureGeometry::Euclidean, 3)) {}

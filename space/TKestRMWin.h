@@ -1,10 +1,10 @@
 #pragma once
 // The space document window: solids in perspective.
-#include "docwin/TOAKWin.h"
+#include "figwin/TKest09Win.h"
 
 #include <string>
 
-class TKestRMWin : public TOAKWin {
+class TKestRMWin : public TKest09Win {
  public:
   TKestRMWin(Window* parent, const std::string& title);
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The transformation-guessing exercise window.
-#include "docwin/TOAKWin.h"
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TKestGWin : public TOAKWin {
+class TKestGWin : public TKestEWin {
  public:
   TKestGWin(Window* parent, const std::string& title);
 };

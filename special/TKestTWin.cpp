@@ -1,3 +1,3 @@
 #include "special/TKestTWin.h"
 
-TKestTWin::TKestTWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TKestTWin::TKestTWin(Window* parent, const std::string& title) : TKestEWin(parent, title, 0, 0) {}

@@ -1,10 +1,10 @@
 #pragma once
 // The classical tessellation window.
-#include "docwin/TOAKWin.h"
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TKestTWin : public TOAKWin {
+class TKestTWin : public TKestEWin {
  public:
   TKestTWin(Window* parent, const std::string& title);
 };

@@ -1,3 +1,3 @@
 #include "special/TKestUWin.h"
 
-TKestUWin::TKestUWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TKestUWin::TKestUWin(Window* parent, const std::string& title) : TKestEWin(parent, title, 1, 0) {}

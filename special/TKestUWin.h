@@ -1,10 +1,10 @@
 #pragma once
 // The hyperbolic tessellation window.
-#include "docwin/TOAKWin.h"
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TKestUWin : public TOAKWin {
+class TKestUWin : public TKestEWin {
  public:
   TKestUWin(Window* parent, const std::string& title);
 };

@@ -1,3 +1,3 @@
 #include "special/TKestVWin.h"
 
-TKestVWin::TKestVWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TKestVWin::TKestVWin(Window* parent, const std::string& title) : TKestEWin(parent, title, 0, 0) {}

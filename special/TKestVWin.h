@@ -1,10 +1,10 @@
 #pragma once
 // The Voronoi diagram window.
-#include "docwin/TOAKWin.h"
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TKestVWin : public TOAKWin {
+class TKestVWin : public TKestEWin {
  public:
   TKestVWin(Window* parent, const std::string& title);
 };

@@ -1,3 +1,3 @@
 #include "special/TPenrWin.h"
 
-TPenrWin::TPenrWin(Window* parent, const std::string& title, int mode) : TOAKWin(parent, title), mode_(mode) {}
+TPenrWin::TPenrWin(Window* parent, const std::string& title, int mode) : TFillWin(parent, title), mode_(mode) {}

@@ -1,10 +1,11 @@
 #pragma once
-// The Penrose tiling window: kites and darts (mode 0) or rhombs (mode 1).
-#include "docwin/TOAKWin.h"
+// The Penrose tiling window: kites and darts (mode 0) or rhombs (mode 1). A drawing window with fills but no
+// construction history: its document is its list of tiles.
+#include "figwin/TFillWin.h"
 
 #include <string>
 
-class TPenrWin : public TOAKWin {
+class TPenrWin : public TFillWin {
  public:
   TPenrWin(Window* parent, const std::string& title, int mode);
 

@@ -1,3 +1,3 @@
 #include "special/TRGBWin.h"
 
-TRGBWin::TRGBWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TRGBWin::TRGBWin(Window* parent, const std::string& title) : TKestEWin(parent, title, 0, 0) {}

@@ -1,10 +1,10 @@
 #pragma once
 // The RGB colour-mixing demonstration window.
-#include "docwin/TOAKWin.h"
+#include "plane/TKestEWin.h"
 
 #include <string>
 
-class TRGBWin : public TOAKWin {
+class TRGBWin : public TKestEWin {
  public:
   TRGBWin(Window* parent, const std::string& title);
 };

@@ -1,3 +1,3 @@
 #include "sphere/TKestSMWin.h"
 
-TKestSMWin::TKestSMWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TKestSMWin::TKestSMWin(Window* parent, const std::string& title) : TKestSWin(parent, title) {}

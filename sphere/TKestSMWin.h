@@ -1,10 +1,10 @@
 #pragma once
 // The spherical document window.
-#include "docwin/TOAKWin.h"
+#include "sphere/TKestSWin.h"
 
 #include <string>
 
-class TKestSMWin : public TOAKWin {
+class TKestSMWin : public TKestSWin {
  public:
   TKestSMWin(Window* parent, const std::string& title);
 };

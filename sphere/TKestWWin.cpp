@@ -1,3 +1,3 @@
 #include "sphere/TKestWWin.h"
 
-TKestWWin::TKestWWin(Window* parent, const std::string& title) : TOAKWin(parent, title) {}
+TKestWWin::TKestWWin(Window* parent, const std::string& title) : TKestSWin(parent, title) {}

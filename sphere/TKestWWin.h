@@ -1,10 +1,10 @@
 #pragma once
 // The spherical tessellation window.
-#include "docwin/TOAKWin.h"
+#include "sphere/TKestSWin.h"
 
 #include <string>
 
-class TKestWWin : public TOAKWin {
+class TKestWWin : public TKestSWin {
  public:
   TKestWWin(Window* parent, const std::string& title);
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "figure/FigurePointArrays.h"
 #include "figwin/TFillWin.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
@@ -51,7 +52,10 @@ class TTestFillWin : public TFillWin {
  public:
   using TFillWin::TFillWin;
   DeviceSize ClientPictureSize() const override { return {500, 500}; }
-  const FigurePointArrays* FillPointArrays() const override { return &arrays; }
+  FillPointSource FillPoints() const override {
+    return {arrays.PlanePoints(), arrays.PlanePointCount(), arrays.PointAlive(), arrays.HyperbolicFlag != 0,
+            arrays.SphericalFlag != 0, arrays.Model()};
+  }
   FigurePointArrays arrays;
 };
 

@@ -17,10 +17,10 @@ namespace {
 
 class PointDrawingTest : public FigureWindowFixture {
  protected:
-  PointLayer Layer() { return PointLayer{*window_, figure_.Points()}; }
+  PointLayer Layer() { return PointLayer{*window_, Figure().Points()}; }
   int AddPoint(Real x, Real y, int label) {
-    figure_.Points().AddPlanePoint({x, y}, 0, label);
-    return figure_.Points().LastPoint();
+    Figure().Points().AddPlanePoint({x, y}, 0, label);
+    return Figure().Points().LastPoint();
   }
   DevicePoint Screen(int i) {
     DevicePoint p;
@@ -35,12 +35,12 @@ class PointDrawingTest : public FigureWindowFixture {
     RecordingDeviceContext dc;
     PointLayer layer = Layer();
     DrawPoints(layer, dc, -1, 0);
-    const PointLabelRecord& label = figure_.Points().LabelRecord(i);
+    const PointLabelRecord& label = Figure().Points().LabelRecord(i);
     const DevicePoint p = Screen(i);
     return {p.x + label.boxLeft, p.y + label.boxTop};
   }
 
-  FigureModel figure_;
+  FigureModel& Figure() { return window_->Figure(); }
 };
 
 TEST_F(PointDrawingTest, LabelBoxWidthsWithSubscriptsAndPrimes) {
@@ -81,7 +81,7 @@ TEST_F(PointDrawingTest, PointsDrawMarkerAndLabelAndStoreTheBox) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "A");
   EXPECT_EQ(texts[1].text, "12");
-  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const PointLabelRecord& label = Figure().Points().LabelRecord(a);
   const DevicePoint p = Screen(a);
   EXPECT_EQ(texts[0].points[0].x, p.x + label.boxLeft);
   EXPECT_EQ(texts[0].points[0].x, p.x + DEFAULT_LABEL_OFFSET - label.boxWidth / 2);
@@ -91,8 +91,8 @@ TEST_F(PointDrawingTest, PointsDrawMarkerAndLabelAndStoreTheBox) {
 
 TEST_F(PointDrawingTest, HiddenLabelWithoutMarkerDrawsNothing) {
   const int a = AddPoint(0, 0, 0);
-  figure_.Points().LabelRecord(a).shown = 0;
-  figure_.Points().LabelRecord(a).marker = 0;
+  Figure().Points().LabelRecord(a).shown = 0;
+  Figure().Points().LabelRecord(a).marker = 0;
   const int b = AddPoint(100, 0, 1);  // outside the view
   (void)b;
   RecordingDeviceContext dc;
@@ -105,7 +105,7 @@ TEST_F(PointDrawingTest, LabelFoundOnlyStrictlyInsideItsBox) {
   const int a = AddPoint(0, 0, 0);
   const DevicePoint corner = DrawnLabelCorner(a);
   PointLayer layer = Layer();
-  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const PointLabelRecord& label = Figure().Points().LabelRecord(a);
   const int left = corner.x;
   const int top = corner.y;
   DeviceRect box;
@@ -113,7 +113,7 @@ TEST_F(PointDrawingTest, LabelFoundOnlyStrictlyInsideItsBox) {
   EXPECT_EQ(box.left, left);
   EXPECT_EQ(FindLabelAt(layer, {left, top + 1}, box), -1);
   EXPECT_EQ(FindLabelAt(layer, {left + label.boxWidth, top + 1}, box), -1);
-  figure_.Points().LabelRecord(a).shown = 0;
+  Figure().Points().LabelRecord(a).shown = 0;
   EXPECT_EQ(FindLabelAt(layer, {left + 1, top + 1}, box), -1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(PointDrawingTest, LabelDragMovesTheOffsetInPixelsAndWorldUnits) {
   const int a = AddPoint(0, 0, 0);
   const DevicePoint corner = DrawnLabelCorner(a);
   PointLayer layer = Layer();
-  const PointLabelRecord& label = figure_.Points().LabelRecord(a);
+  const PointLabelRecord& label = Figure().Points().LabelRecord(a);
   const DevicePoint grab{corner.x + 2, corner.y + 2};
   const std::string before = PointCoordinatesText(layer, a, false, true, false);
   backend_.PressMouse(*window_, grab.x, grab.y);
@@ -160,11 +160,11 @@ TEST_F(PointDrawingTest, ToggleLabelAdvancesTheMarkerOfAHiddenLabel) {
   PointLayer layer = Layer();
   const DevicePoint p = Screen(a);
   EXPECT_EQ(ToggleLabelAt(layer, {p.x + 3, p.y - 3}), a);
-  EXPECT_EQ(figure_.Points().LabelRecord(a).shown, 0);
-  EXPECT_EQ(figure_.Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND);
+  EXPECT_EQ(Figure().Points().LabelRecord(a).shown, 0);
+  EXPECT_EQ(Figure().Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND);
   EXPECT_EQ(ToggleLabelAt(layer, p), a);
-  EXPECT_EQ(figure_.Points().LabelRecord(a).shown, 1);
-  EXPECT_EQ(figure_.Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND + 1);
+  EXPECT_EQ(Figure().Points().LabelRecord(a).shown, 1);
+  EXPECT_EQ(Figure().Points().LabelRecord(a).marker, DEFAULT_MARKER_KIND + 1);
   EXPECT_EQ(ToggleLabelAt(layer, {p.x + 4, p.y}), -1);
 }
 
@@ -172,8 +172,7 @@ TEST_F(PointDrawingTest, TextDialogListsThePointsAsAnchors) {
   AddPoint(0, 0, 0);
   AddPoint(1, 0, 1);
   AddPoint(2, 0, 2);
-  figure_.Points().SetAlive(1, false);
-  window_->SetAnchorPoints(&figure_.Points());
+  Figure().Points().SetAlive(1, false);
   TextItem item;
   item.anchor = 2;
   TTextDlg dialog(*window_, item);

@@ -67,7 +67,8 @@ class FrameTest : public ::testing::Test {
     return path;
   }
 
-  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header and the protection flags 0.
+  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header, the protection flags 0 and
+  // an empty history.
   static std::vector<uint8_t> EmptyPlaneDocument(int32_t kind = 625) {
     SettingsHeader header;
     header.kind = kind;
@@ -75,6 +76,7 @@ class FrameTest : public ::testing::Test {
     header.placement = {40, 50, 300, 200, 0};
     BinWriter out;
     WriteSettingsHeader(out, header);
+    out.I16(0);
     out.I16(0);
     return out.Data();
   }
