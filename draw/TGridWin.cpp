@@ -93,6 +93,13 @@ void TGridWin::MarkAxesChanged() {
   Invalidate();
 }
 
+void TGridWin::ExportSvg() {
+  if (!OpenSvgFile()) return;
+  // While the export is open every primitive goes to it; the context only stands in for the window's picture.
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) DrawExportedPicture(*dc);
+  CloseSvgFile();
+}
+
 void TGridWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
   const bool resized = UpdatePictureSize() || LayerBitmap(0) == nullptr;
   if (resized) {

@@ -42,6 +42,12 @@ class TGridWin : public CommandLayer<TGridWin, TOAKWing> {
   // The axes or grid settings changed: sizes, modified flag, the axes drawn anew.
   void MarkAxesChanged();
 
+  // The SVG export: the file and its settings are asked for, then the picture is drawn into it by the ordinary
+  // drawing code (DrawExportedPicture) and the file is written.
+  void ExportSvg() override;
+  // What an export shows: here the axes and the grid; deeper layers add what they draw.
+  virtual void DrawExportedPicture(DeviceContext& dc) { DrawAxesAndGrid(dc); }
+
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
   // The dialogs go with the window.

@@ -39,6 +39,11 @@ void TOAKWint::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor)
   (void)currentAnchor;
 }
 
+void TOAKWint::DrawExportedPicture(DeviceContext& dc) {
+  TGridWin::DrawExportedPicture(dc);
+  DrawTexts(dc, 0);
+}
+
 void TOAKWint::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) { RescaleFrameTexts(texts_, newHalf, oldHalf); }
 
 Point2 TOAKWint::AnchorPoint(int16_t anchor) const {

@@ -55,6 +55,8 @@ class TOAKWint : public CommandLayer<TOAKWint, TGridWin> {
   // Draws the texts on the device, or writes them to the open SVG or PiCTeX export. `backgroundSlot` is the
   // colour slot of opaque text backgrounds.
   void DrawTexts(DeviceContext& dc, int backgroundSlot);
+  // Exports show the free texts over the axes and the grid.
+  void DrawExportedPicture(DeviceContext& dc) override;
   // The PiCTeX lines of the texts, appended to the open PiCTeX export.
   void WritePictexTexts();
   // The first visible text of `list` (the free texts when none is given) whose box holds the device point.
