@@ -89,6 +89,7 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
  public:
   // Traces, the animation loop and the measure texts. The figure is handed in by the window kind that owns it.
   TraceList& Traces() { return traces_; }
+  const TraceList& Traces() const { return traces_; }
   // Frees every trace; the background layer, which holds the drawn traces, goes stale.
   void ClearTraces();
   // Draws the traces in list order until one is stopped (Q, or an accelerator key, unless an animation runs,
@@ -103,6 +104,7 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   bool Animating() const { return animation_.Animating(); }
   WindowAnimation& Animation() { return animation_; }
   TextList& ValueTexts() { return valueTexts_; }
+  const TextList& ValueTexts() const { return valueTexts_; }
   int TextLineHeight() const { return textLineHeight_; }
   void SetTextLineHeight(int height) { textLineHeight_ = height; }
 

@@ -10,6 +10,6 @@ FigureGeometry PlaneGeometry(int hyperbolic, int halfPlane) {
 }  // namespace
 
 TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane)
-    : TKest09Win(parent, title, std::make_unique<BaseFigure>(PlaneGeometry(hyperbolic, halfPlane))) {}
+    : TKest10Win(parent, title, std::make_unique<BaseFigure>(PlaneGeometry(hyperbolic, halfPlane))) {}
 
 TKestEWin::~TKestEWin() = default;

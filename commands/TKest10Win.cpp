@@ -1,0 +1,270 @@
+#include "commands/TKest10Win.h"
+
+#include <cmath>
+
+#include "docwin/Palette.h"
+#include "draw/TextAnchors.h"
+#include "kernel/HyperbolicModels.h"
+#include "kernel/Vector2.h"
+#include "resources/SharedFigureCommandIds.h"
+
+namespace {
+
+constexpr int16_t kFillOpaque = 901;
+constexpr int16_t kFillNotXor = 902;
+constexpr int16_t kFillXor = 903;
+constexpr Real kDegreesPerRadian = 57.29577951308232L;
+constexpr int kMeasureTextColourSlot = 13;
+
+RasterOp FillRasterOp(int16_t mode) {
+  if (mode == kFillNotXor) return RasterOp::NotXor;
+  if (mode == kFillXor) return RasterOp::Xor;
+  return RasterOp::Copy;
+}
+
+DeviceBrush FillBrush(ColorRef colour, int16_t hatch) {
+  if (hatch <= 0 || hatch > static_cast<int16_t>(HatchStyle::Vertical)) return DeviceBrush::Solid(colour);
+  return DeviceBrush::Hatched(colour, static_cast<HatchStyle>(hatch));
+}
+
+}  // namespace
+
+TKest10Win::TKest10Win(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
+    : CommandLayer(parent, title, std::move(figure)) {}
+
+TKest10Win::~TKest10Win() = default;
+
+CommandTable<TKest10Win> TKest10Win::Commands() {
+  static constexpr CommandEntry<TKest10Win> kTable[] = {
+      {CM_TOOL_SEGMENTS, &TKest10Win::CmMouseTool<CM_TOOL_SEGMENTS>, &TKest10Win::CeMouseTool<CM_TOOL_SEGMENTS>},
+      {CM_TOOL_CIRCLES, &TKest10Win::CmMouseTool<CM_TOOL_CIRCLES>, &TKest10Win::CeMouseTool<CM_TOOL_CIRCLES>},
+      {CM_TOOL_DRAG_VERTEX, &TKest10Win::CmMouseTool<CM_TOOL_DRAG_VERTEX>,
+       &TKest10Win::CeMouseTool<CM_TOOL_DRAG_VERTEX>},
+      {CM_TOOL_TEXT, &TKest10Win::CmMouseTool<CM_TOOL_TEXT>, &TKest10Win::CeMouseTool<CM_TOOL_TEXT>},
+      {CM_TOOL_PASTE, &TKest10Win::CmMouseTool<CM_TOOL_PASTE>, &TKest10Win::CeMouseTool<CM_TOOL_PASTE>},
+      {CM_TOOL_COORDINATES, &TKest10Win::CmMouseTool<CM_TOOL_COORDINATES>,
+       &TKest10Win::CeMouseTool<CM_TOOL_COORDINATES>},
+      {CM_TOOL_ROTATE, &TKest10Win::CmMouseTool<CM_TOOL_ROTATE>, &TKest10Win::CeMouseTool<CM_TOOL_ROTATE>},
+      {CM_TOOL_RAYS, &TKest10Win::CmMouseTool<CM_TOOL_RAYS>, &TKest10Win::CeMouseTool<CM_TOOL_RAYS>},
+      {CM_TOOL_LINES, &TKest10Win::CmMouseTool<CM_TOOL_LINES>, &TKest10Win::CeMouseTool<CM_TOOL_LINES>},
+      {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
+      {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
+      {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
+  };
+  return kTable;
+}
+
+// Painting.
+
+void TKest10Win::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
+  View& view = GetView();
+  if (UpdatePictureSize() || LayerBitmap(kOverlayLayer) == nullptr) {
+    const Point2 oldHalf = view.HalfSizes();
+    RebuildPictureBitmaps(kBackgroundLayer, dc);
+    RecomputeView();
+    view.ClearViewStack();
+    ProjectAllPoints(-1);
+    ViewExtentsChanged(view.HalfSizes(), oldHalf);
+  }
+  PaintFromLayers(dc, kAllOverlay);
+}
+
+void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
+  View& view = GetView();
+  if (LayerBitmap(kOverlayLayer) == nullptr) RebuildPictureBitmaps(kBackgroundLayer, dc);
+  // The hyperbolic and spherical backgrounds follow the view: they are always drawn anew.
+  if (!view.viewPainted || HyperbolicFlag() || SphericalFlag()) InvalidateLayer(kBackgroundLayer);
+  if (axesChanged) InvalidateLayer(kFigureLayer);
+  if (!LayerUpToDate(kBackgroundLayer)) InvalidateLayer(kFigureLayer);
+  if (!LayerUpToDate(kFigureLayer)) InvalidateLayer(kOverlayLayer);
+
+  if (!LayerUpToDate(kBackgroundLayer)) {
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kBackgroundLayer));
+    PaintBackground(*layer);
+    DrawFigureTraces(*layer);
+    SetLayerUpToDate(kBackgroundLayer);
+  }
+  if (!LayerUpToDate(kFigureLayer)) {
+    *LayerBitmap(kFigureLayer) = *LayerBitmap(kBackgroundLayer);
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kFigureLayer));
+    layer->SetBackgroundColor(ActualBackgroundColor());
+    PaintFigureLayer(*layer);
+    SetLayerUpToDate(kFigureLayer);
+  }
+  if (!LayerUpToDate(kOverlayLayer)) {
+    *LayerBitmap(kOverlayLayer) = *LayerBitmap(kFigureLayer);
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kOverlayLayer));
+    PaintOverlay(*layer, flags);
+    SetLayerUpToDate(kOverlayLayer);
+  }
+  view.viewPainted = true;
+  BlitPictureLayer(kOverlayLayer, dc);
+}
+
+void TKest10Win::RepaintNow(int flags) {
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
+    PaintFromLayers(*dc, flags);
+    dc.reset();
+    ShowPicture();
+  }
+}
+
+bool TKest10Win::DrawFigureTraces(DeviceContext& dc) {
+  if (Traces().empty()) return false;
+  PointLayer layer = FigurePointLayer();
+  TraceDrawingHooks hooks;
+  hooks.drawFigure = [this](DeviceContext& target, bool withPoints) {
+    PaintFigureLayer(target);
+    if (withPoints) PaintOverlay(target, kAllOverlay);
+  };
+  return DrawAllTraces(layer, Figure(), dc, std::move(hooks));
+}
+
+PointLayer TKest10Win::FigurePointLayer() {
+  PointLayer layer{*this, Points()};
+  layer.dimension = Figure().Dimension();
+  layer.printing = Printing();
+  layer.highResolution = MetafileMultiplier() > 1;
+  return layer;
+}
+
+ValueTextLayer TKest10Win::MeasureTextLayer() {
+  ValueTextLayer layer{*this, ValueTexts()};
+  layer.anchorPoint = AnchorPoints();
+  layer.formatValue = [this](const std::string& expression) { return Evaluator().FormatExpressionValue(expression); };
+  layer.lineHeight = TextLineHeight();
+  layer.transparent = HyperbolicFlag() || SphericalFlag();
+  return layer;
+}
+
+void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
+  TKest09Win::ViewExtentsChanged(newHalf, oldHalf);
+  RescaleFrameTexts(ValueTexts(), newHalf, oldHalf);
+}
+
+// Fills.
+
+void TKest10Win::PaintFills(DeviceContext& dc) {
+  if (HideColors != 0 || fills_.empty()) return;
+  const int width = MetafileMultiplier();
+  dc.SaveState();
+  dc.SetRasterOp(FillRasterOp(fillMode));
+  for (const FillPolygon& fill : fills_) {
+    const ColorRef colour = PaletteColor(fill.color);
+    dc.SetBrush(FillBrush(colour, fill.hatch));
+    dc.SetPen(DevicePen{PenStyle::Solid, width, colour});
+    if (IsCircleFill(fill)) {
+      PaintCircleFill(dc, fill);
+    } else {
+      FillPointPolygon(dc, fill.points, fill);
+    }
+  }
+  dc.RestoreState();
+}
+
+void TKest10Win::PaintCircleFill(DeviceContext& dc, const FillPolygon& fill) {
+  const FigureObjectTables& objects = Objects();
+  if (fill.circle > objects.circles.Last()) return;
+  const CircleRecord& circle = objects.circles[fill.circle];
+  if (circle.alive == 0 || circle.count < 1) return;
+  const PointTables& points = Points();
+  if (!points.Alive(circle.centre) || !points.Alive(circle.points[0])) return;
+  const Point2 C = FigurePoints().plane[circle.centre];
+  const Point2 P = FigurePoints().plane[circle.points[0]];
+  if (!HyperbolicFlag()) {
+    FillCircleRegion(dc, C, P, circle.arcAngle, fill.color, fill.color, fill.hatch);
+    return;
+  }
+  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+  Point2 E;
+  if (!HyperbolicCircleCentre(model, C, P, E)) return;
+  Real degrees = 360;
+  if (circle.full == 0) {
+    Point2 Q;
+    HyperbolicRotate(model, C, P, circle.arcAngle / kDegreesPerRadian, Q);
+    degrees = VertexAngle(P, E, Q) * kDegreesPerRadian;
+    if (degrees < 0) degrees += 360;
+  }
+  FillCircleRegion(dc, E, P, degrees, fill.color, fill.color, fill.hatch);
+}
+
+// Documents and exports.
+
+void TKest10Win::ClearDocument() {
+  TKest09Win::ClearDocument();
+  fills_.clear();
+  ClearTraces();
+  ValueTexts().clear();
+  ClearTextItems();
+  FreePictureItems();
+  GetView().SetViewCentre(0, 0, 5);
+  RecomputeView();
+  InvalidateLayer(kBackgroundLayer);
+  Invalidate();
+}
+
+void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
+  PaintBackground(dc);
+  DrawFigureTraces(dc);
+  PaintFigureLayer(dc);
+  PaintOverlay(dc, kAllOverlay);
+}
+
+bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
+  const Bitmap* figure = LayerBitmap(kFigureLayer);
+  if (figure == nullptr) return false;
+  dc.DrawBitmap(0, 0, {figure->Width(), figure->Height()}, *figure, 0, 0, RasterOp::Copy);
+  PaintOverlay(dc, kAllOverlay);
+  return true;
+}
+
+void TKest10Win::ExportSvg() {
+  if (!OpenSvgFile()) return;
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
+    PaintBackground(*dc);
+    DrawPointsAndTexts(*dc);
+    DrawFigureTraces(*dc);
+  }
+  CloseSvgFile();
+  InvalidateLayer(kBackgroundLayer);
+  Invalidate();
+}
+
+void TKest10Win::CmPictexFile() {
+  if (!OpenPictexFile(true)) return;
+  Pictex()->WriteShadeSymbol();
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
+    DrawFigureTraces(*dc);
+    DrawPointsAndTexts(*dc);
+  }
+  ClosePictexFile();
+  InvalidateLayer(kBackgroundLayer);
+  Invalidate();
+}
+
+void TKest10Win::ShowClickCoordinates(DevicePoint mouse) {
+  View& view = GetView();
+  Point2 world;
+  ScreenToWorld(mouse, world);
+  view.PushView();
+  SetViewCentre(world.x, world.y, view.HalfSizes().x);
+  RecomputeView();
+  ProjectAllPoints(-1);
+  SetModified();
+  InvalidateLayer(kBackgroundLayer);
+  RepaintNow();
+}
+
+void TKest10Win::CmRedrawTrace() {
+  InvalidateLayer(kBackgroundLayer);
+  RepaintNow();
+}
+
+void TKest10Win::CmResetMeasurePositions() {
+  ValueTextLayer layer = MeasureTextLayer();
+  StackTexts(layer);
+  InvalidateLayer(kOverlayLayer);
+  RepaintNow();
+}
+
+void TKest10Win::CeResetMeasurePositions(CommandState& state) const { state.enabled = !ValueTexts().empty(); }

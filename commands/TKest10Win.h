@@ -1,0 +1,89 @@
+#pragma once
+// The shared figure-window layer: the layered paint of every figure window (a background picture with the
+// traces, a figure picture over it, the points, labels and texts on top), the figure's fill list, the exports of
+// the whole figure, the mouse tools and a new empty document.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "figure/FillPolygon.h"
+#include "figwin/PointDrawing.h"
+#include "figwin/PointDrawingValueTexts.h"
+#include "figwin/TKest09Win.h"
+#include "platform/CommandRouting.h"
+
+class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
+ public:
+  TKest10Win(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
+  ~TKest10Win() override;
+
+  static CommandTable<TKest10Win> Commands();
+
+  // The picture layers: 2 the background with the traces, 1 the figure, 0 the points, labels and texts.
+  static constexpr int kBackgroundLayer = 2;
+  static constexpr int kFigureLayer = 1;
+  static constexpr int kOverlayLayer = 0;
+  static constexpr int kAllOverlay = -1;
+
+  // Slots of the window kinds: the figure's lines, circles and fills (with the axes and the grid in plane
+  // windows), and the overlay (flags: -1 everything, else the point drawn highlighted).
+  virtual void PaintFigureLayer(DeviceContext& dc) { (void)dc; }
+  virtual void PaintOverlay(DeviceContext& dc, int flags) {
+    (void)dc;
+    (void)flags;
+  }
+  // Rebuilds the stale layers from the lowest one up and copies the top picture to the device.
+  void PaintFromLayers(DeviceContext& dc, int flags) override;
+  // Repaints at once from the layers, on the window's own picture.
+  void RepaintNow(int flags = kAllOverlay);
+
+  // The figure's filled polygons and circle regions, in painting order.
+  std::vector<FillPolygon>& Fills() { return fills_; }
+  const std::vector<FillPolygon>& Fills() const { return fills_; }
+  // Paints the fill list unless fills are hidden, in the window's fill mode.
+  void PaintFills(DeviceContext& dc);
+  // One circle region: the disk or the sector of the fill's circle.
+  virtual void PaintCircleFill(DeviceContext& dc, const FillPolygon& fill);
+  // 901 opaque, 902 not-xor, 903 xor.
+  int16_t fillMode = 901;
+
+  // The points and measure texts as the drawing routines see them, for the current output.
+  PointLayer FigurePointLayer();
+  ValueTextLayer MeasureTextLayer();
+  // Frame-anchored free texts and measure texts keep their pixel when the view's size changes.
+  void ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) override;
+  // The traces of the figure drawn on `dc`, with the window kind's whole-figure drawing for the figure modes.
+  bool DrawFigureTraces(DeviceContext& dc);
+
+  // A new figure: no steps, points, objects, fills, texts, measure texts, traces or pictures; the default view.
+  void ClearDocument() override;
+  bool CanExportPicture() const override { return !History().DoneList().empty(); }
+  void DrawOnMetafile(DeviceContext& dc) override;
+  bool DrawBitmapCopy(DeviceContext& dc) override;
+  // SVG and PiCTeX show the background, the traces, the points and the texts.
+  void ExportSvg() override;
+  void CmPictexFile();
+
+  // The centring click of the coordinates tool: the world point under the mouse becomes the view centre.
+  void ShowClickCoordinates(DevicePoint mouse);
+
+ protected:
+  void Paint(DeviceContext& dc, const DeviceRect& area) override;
+
+ private:
+  template <int Tool>
+  void CmMouseTool() {
+    SetMouseToolMode(Tool);
+  }
+  template <int Tool>
+  void CeMouseTool(CommandState& state) const {
+    state.checked = MouseToolMode() == Tool;
+  }
+  void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
+  void CmRedrawTrace();
+  void CeRedrawTrace(CommandState& state) const { state.enabled = !Traces().empty(); }
+  void CmResetMeasurePositions();
+  void CeResetMeasurePositions(CommandState& state) const;
+
+  std::vector<FillPolygon> fills_;
+};
