@@ -33,6 +33,21 @@ class TKestEWin : public TKest10Win {
   virtual void MouseLeftDown(DevicePoint mouse);
   virtual void MouseRightDown(DevicePoint mouse);
 
+  // The right click of the drawing tools (segments, circles, rays, lines) at a world point: 1000 + i when it
+  // hits point i, 0 when a point was made (or the click is ignored), else the status to show.
+  int CreatePointAtClick(Point2 world);
+  // A point on the line or circle under the click; -1 when nothing was made there (a free point is made
+  // instead), else the status of the construction.
+  int SnapNewPoint(Point2 world);
+
  protected:
   void OnMouseDown(const MouseEvent& event) override;
+
+ private:
+  // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click
+  // of the text tool.
+  void DragTextOrPictureWithMouse(DevicePoint mouse);
+  void EditLabelOrTextAt(DevicePoint mouse);
+  // Runs a step that puts a point on an object at the position parameter; a failure leaves no trace and -1.
+  int RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter);
 };

@@ -1,4 +1,29 @@
+#include <cmath>
+
+#include "base/StatusCodes.h"
+#include "figure/StepCodes.h"
+#include "figwin/PointScreenHelpers.h"
+#include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
+#include "resources/SharedFigureCommandIds.h"
+
+namespace {
+
+constexpr Real kModelEdge = 1e-16L;
+
+// A click that the hyperbolic model does not reach: below the boundary of the half-plane, outside the disk.
+bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
+  if (halfPlane) return world.y < kModelEdge;
+  const Real squared = world.x * world.x + world.y * world.y;
+  const Real radius = squared < kModelEdge ? Real{0} : std::sqrt(squared);
+  return radius + kModelEdge > 1;
+}
+
+bool IsDrawingTool(int tool) {
+  return tool == CM_TOOL_SEGMENTS || tool == CM_TOOL_CIRCLES || tool == CM_TOOL_RAYS || tool == CM_TOOL_LINES;
+}
+
+}  // namespace
 
 void TKestEWin::OnMouseDown(const MouseEvent& event) {
   const DevicePoint mouse{event.x, event.y};
@@ -6,6 +31,136 @@ void TKestEWin::OnMouseDown(const MouseEvent& event) {
   if (event.button == MouseButton::Right) MouseRightDown(mouse);
 }
 
-void TKestEWin::MouseLeftDown(DevicePoint /*mouse*/) {}
+void TKestEWin::MouseLeftDown(DevicePoint mouse) {
+  switch (MouseToolMode()) {
+    case CM_TOOL_TEXT:
+    case CM_TOOL_PASTE:
+      DragTextOrPictureWithMouse(mouse);
+      break;
+    case CM_TOOL_COORDINATES:
+      ::ShowPointCoordinatesAt(FigurePointLayer(), mouse);
+      break;
+    default:
+      break;
+  }
+}
 
-void TKestEWin::MouseRightDown(DevicePoint /*mouse*/) {}
+void TKestEWin::MouseRightDown(DevicePoint mouse) {
+  const int tool = MouseToolMode();
+  if (tool == CM_TOOL_DRAG_VERTEX) {
+    if (::ToggleLabelAt(FigurePointLayer(), mouse) < 0) return;
+    InvalidateLayer(kOverlayLayer);
+    RepaintNow();
+  } else if (tool == CM_TOOL_TEXT) {
+    EditLabelOrTextAt(mouse);
+  } else if (tool == CM_TOOL_PASTE) {
+    if (PictureClick(mouse)) RepaintNow();
+  } else if (tool == CM_TOOL_COORDINATES) {
+    ShowClickCoordinates(mouse);
+  } else if (IsDrawingTool(tool)) {
+    Point2 world;
+    ScreenToWorld(mouse, world);
+    const int result = CreatePointAtClick(world);
+    // A click on a point edits its typed coordinates, or erases it with erase-on-redraw; neither exists in this
+    // window yet, so such a click changes nothing.
+    if (result > 0 && result < 1000) ErrorBox(result);
+  }
+}
+
+void TKestEWin::DragTextOrPictureWithMouse(DevicePoint mouse) {
+  DragTargets targets;
+  targets.freeText = [this](DevicePoint at) { return DragText(at); };
+  targets.picture = [this](DevicePoint at) { return DragPicture(at); };
+  ValueTextLayer texts = MeasureTextLayer();
+  if (!::DragTextOrPictureAt(FigurePointLayer(), texts, MouseToolMode(), targets, mouse)) return;
+  InvalidateLayer(kOverlayLayer);
+  RepaintNow();
+}
+
+void TKestEWin::EditLabelOrTextAt(DevicePoint mouse) {
+  const int relabelled = ::RelabelPointAt(FigurePointLayer(), Figure(), mouse);
+  if (relabelled != -1) {
+    if (relabelled == 0) {
+      InvalidateLayer(kOverlayLayer);
+      RepaintNow();
+    }
+    return;
+  }
+  ValueTextLayer texts = MeasureTextLayer();
+  // A measure text under the mouse is asked for its anchor (a cancelled question ends the click there); elsewhere
+  // a free text is edited or placed.
+  if (::FindTextAt(texts, mouse)) {
+    if (!::EditTextAnchorAt(texts, Points(), mouse)) return;
+    InvalidateLayer(kOverlayLayer);
+    RepaintNow();
+    return;
+  }
+  if (EditTextAt(mouse)) RepaintNow();
+}
+
+// Making points with the right button.
+
+int TKestEWin::CreatePointAtClick(Point2 world) {
+  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return 0;
+  const Point2 pixel = GetView().UnitsPerPixel();
+  PointTables& points = Points();
+  const int hit = FindPointAtClick(points, world, {kPointHitPixels * pixel.x, kPointHitPixels * pixel.y});
+  if (hit >= 0) return 1000 + hit;
+  if (points.LowestFreeLabel() < 0) return ERR_OUT_OF_LABELS;
+  if (points.LastPoint() >= LAST_POINT_SLOT) return ERR_DOMAIN_EXHAUSTED;
+  // The lines and curves of the hyperbolic models are not picked yet: a free point there could stand where a
+  // point on a line was meant, so nothing is made.
+  if (HyperbolicFlag()) return 0;
+
+  if (SnapNewPoint(world) == -1) {
+    const int slot = points.LastPoint() + 1;
+    PointArrays arrays = points.Arrays();
+    if (arrays.plane == nullptr || slot >= arrays.planeCount) return ERR_DOMAIN_EXHAUSTED;
+    arrays.plane[slot] = world;
+    ConstructionStep step;
+    NewConstructionStep(step, STEP_FREE_POINT, static_cast<short>(points.LowestFreeLabel()));
+    ExecuteStep(step);
+  }
+  RefreshMenuChecks(true);
+  return 0;
+}
+
+int TKestEWin::SnapNewPoint(Point2 world) {
+  const Real tolerance = kPickPixels * GetView().UnitsPerPixel().x;
+  const FigureObjectTables& objects = Figure().Objects();
+  const PointTables& points = Points();
+  const PickResult segments = FindSegmentsNear(objects, points, world, tolerance);
+  const PickResult circles = FindCirclesNear(objects, points, world, tolerance);
+  // Two lines or circles meet at the click: their intersection belongs there, which the intersection commands
+  // make; until this window has them, nothing is made rather than a point on only one of them.
+  if ((segments.first >= 0 && (segments.second >= 0 || circles.first >= 0)) ||
+      (circles.first >= 0 && circles.second >= 0)) {
+    return 0;
+  }
+  if (segments.first >= 0) {
+    const SegmentRecord& seg = objects.segments[segments.first];
+    return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_SEGMENT, seg.points[1], seg.points[seg.count],
+                                static_cast<short>(segments.first), segments.value);
+  }
+  if (circles.first >= 0) {
+    const CircleRecord& circle = objects.circles[circles.first];
+    // The circle's executor turns its first point about the centre by the parameter in radians.
+    return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_CIRCLE, circle.centre, circle.points[0],
+                                static_cast<short>(circles.first), circles.turn);
+  }
+  return -1;
+}
+
+int TKestEWin::RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter) {
+  PointTables& points = Points();
+  const int before = points.LastPoint();
+  points.Definition(before + 1).parameter = parameter;
+  ConstructionStep step;
+  NewConstructionStep(step, code, a, b, object);
+  const short status = Figure().ExecuteNewStep(step);
+  if (status <= 0) return status;
+  // The executor reserved the point it could not make: that slot is given back, and the caller makes a free
+  // point there instead.
+  if (points.LastPoint() > before) Figure().AdjustObjectCounts(before - points.LastPoint(), 0, 0, 0, 0);
+  return -1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Finding the lines and circles of a Euclidean plane figure under the mouse: the hit tests of one segment and one
+// circle, and the finders that scan the tables in index order for the first two objects near a world point.
+#include "figure/FigureObjectTables.h"
+#include "figure/PointTables.h"
+#include "kernel/Point.h"
+
+// Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
+inline constexpr int kPickPixels = 5;
+// Reach of the point hit of a right click, in pixels along each axis.
+inline constexpr int kPointHitPixels = 4;
+
+// The foot F of the perpendicular from P to the line AB, with its position t along it (0 at A, 1 at B). A hit
+// when F lies within `tolerance` of P along both axes: P becomes F, and the hit counts for 0 <= t <= 1, before A
+// only when the line is open at its start, beyond B only when it is open at its end. False when A and B coincide.
+bool HitTestSegment(Point2 A, Point2 B, Point2& P, Real& t, Real tolerance, bool openAtStart, bool openAtEnd);
+
+// The circle about K through R, as an arc of `angle` degrees from R (counter-clockwise when positive). When P lies
+// within `tolerance` of the circle, P becomes its foot on the circle and `angle` the fraction of the arc at P
+// (-1 for an arc without angle); the hit counts strictly inside the arc (fractions 0 and 1 excluded).
+bool HitTestCircle(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P);
+
+// The first two objects hit, in index order (-1 when fewer), and the position value of the first hit.
+struct PickResult {
+  int first = -1;
+  int second = -1;
+  Real value = 0;
+  // The directed angle from the circle's first point to the hit about its centre, in radians (circles only).
+  Real turn = 0;
+};
+
+// Alive segments, rays and lines near `world`; value is the position t of the first hit between the record's
+// first and last point.
+PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
+                            Real tolerance);
+// Alive circles and arcs near `world`; value is the arc fraction at the first hit (0.5 when none is hit).
+PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
+                           Real tolerance);
+
+// The first alive point (lowest number) within the reach along each axis of `world`, -1 when none.
+int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach);
