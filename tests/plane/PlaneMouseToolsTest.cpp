@@ -1,0 +1,391 @@
+// The mouse tools of a plane window on the headless back end: what each tool does with either button, texts and
+// pictures placed and dragged, labels toggled and renamed, the centring click, and the points a right click makes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "draw/pictures/FigureMetafile.h"
+#include "draw/pictures/PicturePlacement.h"
+#include "figure/StepCodes.h"
+#include "plane/TKest2Win.h"
+#include "platform/EmfWriter.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessDialog.h"
+#include "resources/SharedFigureCommandIds.h"
+#include "tests/support/FigureSteps.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kSide = 400;  // pixels; the view shows -5..5, so 40 pixels make one unit
+
+class PlaneMouseTools : public ::testing::Test {
+ protected:
+  PlaneMouseTools() { SetCurrentBackend(&backend_); }
+  ~PlaneMouseTools() override {
+    if (window_) window_->Destroy();
+    window_.reset();
+    SetCurrentBackend(nullptr);
+  }
+
+  TKest2Win& Open(int hyperbolic = 0) {
+    if (window_) window_->Destroy();
+    window_ = std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic);
+    window_->Create();
+    window_->SetFrame({0, 0, kSide, kSide});
+    window_->Show();
+    window_->PaintPicture();
+    window_->GetView().SetViewCentre(0, 0, hyperbolic ? 1.25L : 5);
+    window_->RecomputeView();
+    window_->ProjectAllPoints(-1);
+    window_->ClearModified();
+    return *window_;
+  }
+
+  DevicePoint Screen(Real x, Real y) const {
+    const View& view = window_->GetView();
+    return {view.WorldToScreenX(x), view.WorldToScreenY(y)};
+  }
+
+  void Click(DevicePoint at, MouseButton button) {
+    backend_.PressMouse(*window_, at.x, at.y, button);
+    backend_.ReleaseMouse(*window_, at.x, at.y, button);
+    backend_.ProcessEvents();
+  }
+
+  void ClickWith(int tool, DevicePoint at, MouseButton button = MouseButton::Right) {
+    window_->SetMouseToolMode(static_cast<int16_t>(tool));
+    Click(at, button);
+  }
+
+  void Drag(int tool, DevicePoint from, DevicePoint to) {
+    window_->SetMouseToolMode(static_cast<int16_t>(tool));
+    backend_.DragMouse(*window_, {from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, to});
+    backend_.ProcessEvents();
+  }
+
+  // A free point made by a right click with the segment tool; its number.
+  int PointAt(Real x, Real y) {
+    ClickWith(CM_TOOL_SEGMENTS, Screen(x, y));
+    return window_->Points().LastPoint();
+  }
+
+  void Run(StepCode code, std::vector<short> operands) {
+    operands.resize(6, 0);
+    ASSERT_EQ(window_->ExecuteStep(MakeFigureStep(code, operands)), 0);
+  }
+
+  Point2 Coordinates(int i) const { return window_->FigurePoints().plane[i]; }
+  const ConstructionStep& LastStep() const { return window_->History().DoneList().back(); }
+
+  static std::shared_ptr<const EmfPicture> Metafile(int width, int height) {
+    const DeviceCaps screen = ScreenReferenceCaps();
+    const emf::Rect32 frame = FigureMetafileFrame({0, 0, width, height}, FigureMetafileScale(screen, 1));
+    EmfWriter writer(screen, frame, std::string("test\0\0", 6));
+    writer.SetBrush(DeviceBrush::Solid(MakeRgb(0, 0, 255)));
+    writer.Rectangle({0, 0, width, height});
+    return std::make_shared<const EmfPicture>(*EmfPicture::FromBytes(writer.Finish()));
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_;
+  std::unique_ptr<TKest2Win> window_;
+};
+
+// ----- Which tool acts on which button -------------------------------------------------------------------------
+
+TEST_F(PlaneMouseTools, OnlyTheDrawingToolsMakeAPointWithTheRightButtonAndNoToolWithTheLeft) {
+  struct Case {
+    int tool;
+    MouseButton button;
+    int pointsMade;
+  };
+  const Case cases[] = {
+      {CM_TOOL_SEGMENTS, MouseButton::Right, 1},    {CM_TOOL_CIRCLES, MouseButton::Right, 1},
+      {CM_TOOL_RAYS, MouseButton::Right, 1},        {CM_TOOL_LINES, MouseButton::Right, 1},
+      {CM_TOOL_DRAG_VERTEX, MouseButton::Right, 0}, {CM_TOOL_ROTATE, MouseButton::Right, 0},
+      {CM_TOOL_SEGMENTS, MouseButton::Left, 0},     {CM_TOOL_CIRCLES, MouseButton::Left, 0},
+      {CM_TOOL_DRAG_VERTEX, MouseButton::Left, 0},  {CM_TOOL_TEXT, MouseButton::Left, 0},
+      {CM_TOOL_PASTE, MouseButton::Left, 0},        {CM_TOOL_COORDINATES, MouseButton::Left, 0},
+      {CM_TOOL_ROTATE, MouseButton::Left, 0},       {0, MouseButton::Right, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tool " << c.tool << (c.button == MouseButton::Left ? " left" : " right"));
+    TKest2Win& window = Open();
+    ClickWith(c.tool, Screen(1, 2), c.button);
+    EXPECT_EQ(window.Points().LastPoint() + 1, c.pointsMade);
+    EXPECT_EQ(window.History().DoneList().size(), static_cast<size_t>(c.pointsMade));
+    EXPECT_TRUE(backend_.Dialogs().empty());
+    if (c.pointsMade == 0) continue;
+    EXPECT_EQ(LastStep().code, STEP_FREE_POINT);
+    EXPECT_NEAR(static_cast<double>(Coordinates(0).x), 1, 0.03);
+    EXPECT_NEAR(static_cast<double>(Coordinates(0).y), 2, 0.03);
+    EXPECT_TRUE(window.IsModified());
+  }
+}
+
+// ----- Labels ----------------------------------------------------------------------------------------------------
+
+TEST_F(PlaneMouseTools, TheDragToolTogglesTheLabelOfThePointUnderTheMouse) {
+  TKest2Win& window = Open();
+  const int a = PointAt(1, 1);
+  ASSERT_EQ(a, 0);
+  const short marker = window.Points().LabelRecord(a).marker;
+  ASSERT_NE(window.Points().LabelRecord(a).shown, 0);
+
+  const DevicePoint at = Screen(1, 1);
+  ClickWith(CM_TOOL_DRAG_VERTEX, {at.x + 3, at.y - 3});
+  EXPECT_EQ(window.Points().LabelRecord(a).shown, 0);
+  EXPECT_EQ(window.Points().LabelRecord(a).marker, marker);
+  // Shown again, with the next marker.
+  ClickWith(CM_TOOL_DRAG_VERTEX, at);
+  EXPECT_NE(window.Points().LabelRecord(a).shown, 0);
+  EXPECT_EQ(window.Points().LabelRecord(a).marker, (marker + 1) % MARKER_KIND_COUNT);
+  // Four pixels off is beside the point.
+  ClickWith(CM_TOOL_DRAG_VERTEX, {at.x + 4, at.y});
+  EXPECT_NE(window.Points().LabelRecord(a).shown, 0);
+  EXPECT_EQ(window.History().DoneList().size(), 1u);
+}
+
+TEST_F(PlaneMouseTools, TheTextToolRenamesTheLabelUnderTheMouseBeforeAnyText) {
+  TKest2Win& window = Open();
+  const int a = PointAt(0, 0);
+  window.RepaintNow();  // the labels' boxes are known once drawn
+  const PointLabelRecord& label = window.Points().LabelRecord(a);
+  const DevicePoint at = Screen(0, 0);
+  const DevicePoint onLabel{at.x + label.offsetX, at.y + label.offsetY};
+  ASSERT_GT(label.boxWidth, 0);
+
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "K").Press(1));
+  ClickWith(CM_TOOL_TEXT, onLabel);
+  ASSERT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(window.Points().PointLabelText(a), "K");
+  EXPECT_EQ(LastStep().code, STEP_RELABEL);
+  EXPECT_TRUE(window.Texts().empty());
+
+  // Cancelled: the label stays and no text dialog follows.
+  backend_.QueueDialog(DialogScript("ONEINPUT").Dismiss());
+  window.RepaintNow();
+  ClickWith(CM_TOOL_TEXT, onLabel);
+  EXPECT_EQ(backend_.Dialogs().size(), 2u);
+  EXPECT_EQ(window.Points().PointLabelText(a), "K");
+
+  // A left drag with the text tool moves the label by the mouse's way, before any text is tried.
+  window.RepaintNow();
+  window.ClearModified();
+  const short offsetX = label.offsetX;
+  const short offsetY = label.offsetY;
+  Drag(CM_TOOL_TEXT, onLabel, {onLabel.x + 20, onLabel.y + 10});
+  EXPECT_EQ(label.offsetX, offsetX + 20);
+  EXPECT_EQ(label.offsetY, offsetY + 10);
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_EQ(backend_.Dialogs().size(), 2u);
+}
+
+// ----- Texts and pictures ----------------------------------------------------------------------------------------
+
+TEST_F(PlaneMouseTools, TheTextToolPlacesATextWithTheRightButtonAndDragsItWithTheLeft) {
+  TKest2Win& window = Open();
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "Trokut").Press(1));
+  ClickWith(CM_TOOL_TEXT, Screen(-2, 3));
+  ASSERT_EQ(window.Texts().size(), 1u);
+  const TextItem placed = window.Texts()[0];
+  EXPECT_EQ(placed.text, "Trokut");
+  EXPECT_NEAR(static_cast<double>(placed.leftX), -2, 1e-9);
+  EXPECT_NEAR(static_cast<double>(placed.topY), 3, 1e-9);
+  EXPECT_TRUE(window.IsModified());
+
+  // Painted, the text's box is known; a left drag from inside it moves it by the mouse's way.
+  window.RepaintNow();
+  window.ClearModified();
+  const DevicePoint grab{Screen(-2, 3).x + 5, Screen(-2, 3).y + 5};
+  Drag(CM_TOOL_TEXT, grab, {grab.x + 80, grab.y + 40});
+  ASSERT_EQ(window.Texts().size(), 1u);
+  EXPECT_NEAR(static_cast<double>(window.Texts()[0].leftX), 0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(window.Texts()[0].topY), 2, 1e-9);
+  EXPECT_TRUE(window.IsModified());
+
+  // The paste tool does not drag texts.
+  const DevicePoint moved{grab.x + 80, grab.y + 40};
+  Drag(CM_TOOL_PASTE, moved, {moved.x - 80, moved.y});
+  EXPECT_NEAR(static_cast<double>(window.Texts()[0].leftX), 0, 1e-9);
+}
+
+TEST_F(PlaneMouseTools, ThePasteToolPlacesTheClipboardsPictureAndDragsIt) {
+  TKest2Win& window = Open();
+  backend_.SetClipboardMetafile(*Metafile(120, 60));
+  ClickWith(CM_TOOL_PASTE, {100, 100});
+  ASSERT_EQ(window.Pictures().size(), 1u);
+  EXPECT_TRUE(window.IsModified());
+  const PictureItem pasted = window.Pictures()[0];
+
+  window.ClearModified();
+  Drag(CM_TOOL_PASTE, {110, 110}, {150, 130});
+  ASSERT_EQ(window.Pictures().size(), 1u);
+  const PictureItem& dragged = window.Pictures()[0];
+  EXPECT_NEAR(static_cast<double>(dragged.rect.xLeft - pasted.rect.xLeft), 1, 0.03);
+  EXPECT_NEAR(static_cast<double>(dragged.rect.yTop - pasted.rect.yTop), -0.5, 0.03);
+  EXPECT_NEAR(static_cast<double>(dragged.rect.xRight - dragged.rect.xLeft),
+              static_cast<double>(pasted.rect.xRight - pasted.rect.xLeft), 1e-9);
+  EXPECT_TRUE(window.IsModified());
+
+  // Nothing on the clipboard and nothing under the click: the message, and no picture.
+  backend_.SetClipboardMetafileBytes({});
+  const size_t boxes = backend_.MessageBoxes().size();
+  ClickWith(CM_TOOL_PASTE, {380, 380});
+  EXPECT_EQ(window.Pictures().size(), 1u);
+  EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
+}
+
+// ----- Coordinates ----------------------------------------------------------------------------------------------
+
+TEST_F(PlaneMouseTools, TheCoordinatesToolCentresTheViewOnARightClick) {
+  TKest2Win& window = Open();
+  ClickWith(CM_TOOL_COORDINATES, Screen(2, -1));
+  const Point2 centre = window.GetView().Centre();
+  EXPECT_NEAR(static_cast<double>(centre.x), 2, 0.03);
+  EXPECT_NEAR(static_cast<double>(centre.y), -1, 0.03);
+  EXPECT_NEAR(static_cast<double>(window.GetView().HalfSizes().x), 5, 1e-9);
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_EQ(window.Points().LastPoint(), -1);
+}
+
+TEST_F(PlaneMouseTools, TheCoordinatesToolShowsAPointsCoordinatesWhileTheButtonIsHeld) {
+  TKest2Win& window = Open();
+  PointAt(1, 1);
+  window.ClearModified();
+  const DevicePoint at = Screen(1, 1);
+  window.SetMouseToolMode(CM_TOOL_COORDINATES);
+  backend_.PressMouse(window, at.x + 2, at.y);
+  backend_.ReleaseMouse(window, at.x + 2, at.y);
+  backend_.ProcessEvents();
+  EXPECT_EQ(backend_.PendingInput(), 0u);
+  EXPECT_FALSE(window.IsModified());
+  EXPECT_EQ(window.Points().LastPoint(), 0);
+}
+
+// ----- Points made by a right click -------------------------------------------------------------------------------
+
+TEST_F(PlaneMouseTools, AFreePointKeepsItsPlaceThroughAReplayAndReadsSoInTheHistory) {
+  TKest2Win& window = Open();
+  PointAt(1, 2);
+  const Point2 where = Coordinates(0);
+  EXPECT_EQ(window.Points().PointLabelText(0), "A");
+  EXPECT_EQ(window.Points().Definition(0).group, 0);
+  window.Figure().RebuildFigure(nullptr);
+  EXPECT_EQ(Coordinates(0), where);
+  const std::string history = window.Figure().HistoryText();
+  EXPECT_NE(history.find("pokretno A = ("), std::string::npos) << history;
+}
+
+TEST_F(PlaneMouseTools, AClickOnAPointMakesNoNewPoint) {
+  TKest2Win& window = Open();
+  PointAt(0, 0);
+  const DevicePoint at = Screen(0, 0);
+  struct Case {
+    int dx, dy;
+    int points;
+  };
+  // Within 4 pixels along each axis the click is on the point; 5 pixels off it is not.
+  for (const Case c : {Case{3, -3, 1}, Case{-3, 3, 1}, Case{0, 0, 1}, Case{5, 0, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    window.SetMouseToolMode(CM_TOOL_LINES);
+    Click({at.x + c.dx, at.y + c.dy}, MouseButton::Right);
+    EXPECT_EQ(window.Points().LastPoint() + 1, c.points);
+  }
+}
+
+TEST_F(PlaneMouseTools, ARightClickNearASegmentMakesAPointThatSitsOnIt) {
+  TKest2Win& window = Open();
+  const short a = static_cast<short>(PointAt(-3, -1));
+  const short b = static_cast<short>(PointAt(3, 2));
+  Run(STEP_SEGMENTS, {a, b, -1});
+  const Point2 A = Coordinates(a);
+  const Point2 B = Coordinates(b);
+  // Two pixels above the point a third of the way from A to B.
+  const Point2 third = A + (B - A) * (1.0L / 3);
+  const DevicePoint click = Screen(third.x, third.y);
+  ClickWith(CM_TOOL_SEGMENTS, {click.x, click.y - 2});
+
+  ASSERT_EQ(window.Points().LastPoint(), 2);
+  EXPECT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_SEGMENT);
+  EXPECT_EQ(LastStep().operands[0], a);
+  EXPECT_EQ(LastStep().operands[1], b);
+  EXPECT_EQ(LastStep().operands[2], 0);
+  const Real t = window.Points().Definition(2).parameter;
+  EXPECT_NEAR(static_cast<double>(t), 1.0 / 3, 0.01);
+  const Point2 P = Coordinates(2);
+  EXPECT_NEAR(static_cast<double>((P - A).x * (B - A).y - (P - A).y * (B - A).x), 0, 1e-12);  // on line AB
+  EXPECT_EQ(window.Figure().Objects().segments[0].count, 3);
+
+  // Beyond B the segment is not there: the click makes a free point.
+  const DevicePoint beyond = Screen(B.x + (B.x - A.x) / 4, B.y + (B.y - A.y) / 4);
+  ClickWith(CM_TOOL_SEGMENTS, beyond);
+  EXPECT_EQ(LastStep().code, STEP_FREE_POINT);
+  // A line reaches beyond its points.
+  Run(STEP_LINES, {a, b, -1});
+  const DevicePoint further = Screen(A.x - (B.x - A.x) / 4, A.y - (B.y - A.y) / 4);
+  ClickWith(CM_TOOL_SEGMENTS, {further.x + 1, further.y});
+  EXPECT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_SEGMENT);
+  EXPECT_EQ(LastStep().operands[2], 1);
+  EXPECT_LT(window.Points().Definition(window.Points().LastPoint()).parameter, 0);
+}
+
+TEST_F(PlaneMouseTools, ARightClickNearACircleMakesAPointAtTheClickOnIt) {
+  TKest2Win& window = Open();
+  const short centre = static_cast<short>(PointAt(0, 0));
+  const short first = static_cast<short>(PointAt(2, 0));
+  Run(STEP_CIRCLE_CENTRE_POINT, {centre, first, -1});
+  const Real r = std::hypot(Coordinates(first).x - Coordinates(centre).x, Coordinates(first).y - Coordinates(centre).y);
+  struct Case {
+    Real degrees;
+  };
+  for (const Case c : {Case{90}, Case{200}, Case{315}}) {
+    SCOPED_TRACE(testing::Message() << c.degrees << " degrees");
+    const Real w = c.degrees / 57.29577951308232L;
+    const Point2 on{Coordinates(centre).x + r * std::cos(w), Coordinates(centre).y + r * std::sin(w)};
+    ClickWith(CM_TOOL_CIRCLES, Screen(on.x * 1.02L, on.y * 1.02L));
+    EXPECT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_CIRCLE);
+    EXPECT_EQ(LastStep().operands[0], centre);
+    EXPECT_EQ(LastStep().operands[1], first);
+    EXPECT_EQ(LastStep().operands[2], 0);
+    const Point2 P = Coordinates(window.Points().LastPoint());
+    EXPECT_NEAR(static_cast<double>(std::hypot(P.x - Coordinates(centre).x, P.y - Coordinates(centre).y)),
+                static_cast<double>(r), 1e-12);
+    EXPECT_NEAR(static_cast<double>(P.x), static_cast<double>(on.x), 0.03);
+    EXPECT_NEAR(static_cast<double>(P.y), static_cast<double>(on.y), 0.03);
+  }
+  // The point stays there when the figure is replayed.
+  const int last = window.Points().LastPoint();
+  const Point2 before = Coordinates(last);
+  window.Figure().RebuildFigure(nullptr);
+  EXPECT_NEAR(static_cast<double>(Coordinates(last).x), static_cast<double>(before.x), 1e-15);
+  EXPECT_NEAR(static_cast<double>(Coordinates(last).y), static_cast<double>(before.y), 1e-15);
+}
+
+TEST_F(PlaneMouseTools, AClickWhereTwoObjectsMeetMakesNoPointOnOnlyOneOfThem) {
+  TKest2Win& window = Open();
+  const short a = static_cast<short>(PointAt(-3, -3));
+  const short b = static_cast<short>(PointAt(3, 3));
+  const short c = static_cast<short>(PointAt(-3, 3));
+  const short d = static_cast<short>(PointAt(3, -3));
+  Run(STEP_SEGMENTS, {a, b, -1});
+  Run(STEP_SEGMENTS, {c, d, -1});
+  const size_t steps = window.History().DoneList().size();
+  ClickWith(CM_TOOL_SEGMENTS, Screen(0.05L, 0));
+  EXPECT_EQ(window.Points().LastPoint(), 3);
+  EXPECT_EQ(window.History().DoneList().size(), steps);
+}
+
+TEST_F(PlaneMouseTools, AHyperbolicWindowMakesNoPointOutsideTheModel) {
+  TKest2Win& window = Open(1);
+  for (const Point2 world : {Point2{1.1L, 0}, Point2{0, -1.05L}, Point2{0.8L, 0.7L}}) {
+    ClickWith(CM_TOOL_SEGMENTS, Screen(world.x, world.y));
+    EXPECT_EQ(window.Points().LastPoint(), -1);
+    EXPECT_TRUE(window.History().DoneList().empty());
+  }
+}
+
+}  // namespace
