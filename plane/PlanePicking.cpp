@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kernel/HyperbolicLines.h"
+
 namespace {
 
 constexpr Real kTinyLength = 1e-16L;
@@ -14,6 +16,21 @@ Real Length(Point2 v) {
 
 bool PointUsable(const PointTables& points, int i) {
   return points.PointExists(i) && points.Arrays().plane != nullptr && i < points.Arrays().planeCount;
+}
+
+// The circle test of both geometries; `closedArc` counts the arc's end points as hits.
+bool HitTestArc(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P, bool closedArc) {
+  const Real r = Length(R - K);
+  const Real d = Length(P - K);
+  if (r <= kTinyLength || d <= kTinyLength || std::fabs(d - r) >= tolerance) return false;
+  P = K + (P - K) * (r / d);
+  const Point2 u = R - K;
+  const Point2 v = P - K;
+  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * kDegreesPerRadian;
+  if (w > 0 && angle < 0) w -= 360;
+  if (w < 0 && angle > 0) w += 360;
+  angle = std::fabs(angle) < kTinyLength ? Real{-1} : w / angle;
+  return closedArc ? angle >= 0 && angle <= 1 : angle > 0 && angle < 1;
 }
 
 }  // namespace
@@ -34,21 +51,46 @@ bool HitTestSegment(Point2 A, Point2 B, Point2& P, Real& t, Real tolerance, bool
 }
 
 bool HitTestCircle(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P) {
-  const Real r = Length(R - K);
-  const Real d = Length(P - K);
-  if (r <= kTinyLength || d <= kTinyLength || std::fabs(d - r) >= tolerance) return false;
-  P = K + (P - K) * (r / d);
-  const Point2 u = R - K;
-  const Point2 v = P - K;
-  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * kDegreesPerRadian;
-  if (w > 0 && angle < 0) w -= 360;
-  if (w < 0 && angle > 0) w += 360;
-  angle = std::fabs(angle) < kTinyLength ? Real{-1} : w / angle;
-  return angle > 0 && angle < 1;
+  return HitTestArc(K, R, angle, tolerance, P, false);
+}
+
+int LocateOnSegment(const SegmentRecord& seg, Point2 A, Point2 B, Point2 P) {
+  const Point2 d = B - A;
+  const Point2 w = P - A;
+  if (seg.extendsBeforeFirst == 0 && w.x * d.x + w.y * d.y < 0) return -1;
+  if (seg.extendsAfterLast == 0 && w.x * w.x + w.y * w.y > d.x * d.x + d.y * d.y) return 1;
+  return 0;
+}
+
+bool HitTestSegmentHyperbolic(HyperbolicModel model, const SegmentRecord& seg, Point2 A, Point2 B, Point2& P,
+                              Real tolerance, Real& t) {
+  Point2 F;
+  if (HyperbolicPerpendicularPoint(model, A, B, P, F, PERPENDICULAR_FOOT) != 0) return false;
+  if (std::fabs(F.x - P.x) + std::fabs(F.y - P.y) > tolerance) return false;
+  if (LocateOnSegment(seg, A, B, F) != 0) return false;
+  const Real length = HyperbolicDistance(model, A, B);
+  if (!(length > kTinyLength)) return false;
+  const Real fromA = HyperbolicDistance(model, A, F);
+  const Real fromB = HyperbolicDistance(model, F, B);
+  // Of three points on a line one lies between the others: A does when F is farther from B than both.
+  const bool beforeA = fromB > length && fromB > fromA;
+  P = F;
+  t = (beforeA ? -fromA : fromA) / length;
+  return true;
+}
+
+bool HitTestCircleHyperbolic(HyperbolicModel model, Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P) {
+  Point2 start = R;
+  Point2 foot = P;
+  if (!MoveToOrigin(model, K, start, false) || !MoveToOrigin(model, K, foot, false)) return false;
+  if (!HitTestArc({0, 0}, start, angle, tolerance, foot, true)) return false;
+  if (!MoveFromOrigin(model, K, foot, false)) return false;
+  P = foot;
+  return true;
 }
 
 PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                            Real tolerance) {
+                            Real tolerance, const HyperbolicModel* model) {
   PickResult result;
   const Point2* plane = points.Arrays().plane;
   for (int i = 0; i <= objects.segments.Last(); ++i) {
@@ -59,10 +101,11 @@ PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables
     if (!PointUsable(points, a) || !PointUsable(points, b)) continue;
     Point2 foot = world;
     Real t = 0;
-    if (!HitTestSegment(plane[a], plane[b], foot, t, tolerance, seg.extendsBeforeFirst != 0,
-                        seg.extendsAfterLast != 0)) {
-      continue;
-    }
+    const bool hit = model != nullptr
+                         ? HitTestSegmentHyperbolic(*model, seg, plane[a], plane[b], foot, tolerance, t)
+                         : HitTestSegment(plane[a], plane[b], foot, t, tolerance, seg.extendsBeforeFirst != 0,
+                                          seg.extendsAfterLast != 0);
+    if (!hit) continue;
     if (result.first < 0) {
       result.first = i;
       result.value = t;
@@ -75,7 +118,7 @@ PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables
 }
 
 PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                           Real tolerance) {
+                           Real tolerance, const HyperbolicModel* model) {
   PickResult result;
   result.value = 0.5L;
   const Point2* plane = points.Arrays().plane;
@@ -85,7 +128,11 @@ PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables&
     if (!PointUsable(points, circle.centre) || !PointUsable(points, circle.points[0])) continue;
     Point2 foot = world;
     Real fraction = circle.arcAngle;
-    if (!HitTestCircle(plane[circle.centre], plane[circle.points[0]], fraction, tolerance, foot)) continue;
+    const Point2 K = plane[circle.centre];
+    const Point2 R = plane[circle.points[0]];
+    const bool hit = model != nullptr ? HitTestCircleHyperbolic(*model, K, R, fraction, tolerance, foot)
+                                      : HitTestCircle(K, R, fraction, tolerance, foot);
+    if (!hit) continue;
     if (result.first < 0) {
       result.first = i;
       result.value = fraction;

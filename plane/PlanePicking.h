@@ -1,8 +1,10 @@
 #pragma once
-// Finding the lines and circles of a Euclidean plane figure under the mouse: the hit tests of one segment and one
-// circle, and the finders that scan the tables in index order for the first two objects near a world point.
+// Finding the lines and circles of a plane figure (Euclidean, or in either hyperbolic model) under the mouse: the
+// hit tests of one segment and one circle, and the finders that scan the tables in index order for the first two
+// objects near a world point.
 #include "figure/FigureObjectTables.h"
 #include "figure/PointTables.h"
+#include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
 
 // Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
@@ -20,6 +22,19 @@ bool HitTestSegment(Point2 A, Point2 B, Point2& P, Real& t, Real tolerance, bool
 // (-1 for an arc without angle); the hit counts strictly inside the arc (fractions 0 and 1 excluded).
 bool HitTestCircle(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P);
 
+// Where P lies along the segment record from A (its first point) to B (its last point), as the model's
+// coordinates show it: -1 before A unless the record is open at its start, 1 beyond B unless it is open at its
+// end, else 0.
+int LocateOnSegment(const SegmentRecord& seg, Point2 A, Point2 B, Point2 P);
+// The foot F of the hyperbolic perpendicular from P to the line AB of the record. A hit when F lies within
+// `tolerance` of P (taxicab) and LocateOnSegment places it on the record: P becomes F and t its position from A
+// (0) to B (1) in hyperbolic distance, negative before A.
+bool HitTestSegmentHyperbolic(HyperbolicModel model, const SegmentRecord& seg, Point2 A, Point2 B, Point2& P,
+                              Real tolerance, Real& t);
+// HitTestCircle after the isometry that takes the hyperbolic centre K to the centre of the disk; the foot is taken
+// back into the model, and the arc's end points count as hits.
+bool HitTestCircleHyperbolic(HyperbolicModel model, Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P);
+
 // The first two objects hit, in index order (-1 when fewer), and the position value of the first hit.
 struct PickResult {
   int first = -1;
@@ -30,12 +45,12 @@ struct PickResult {
 };
 
 // Alive segments, rays and lines near `world`; value is the position t of the first hit between the record's
-// first and last point.
+// first and last point. `model` is null in the Euclidean plane.
 PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                            Real tolerance);
+                            Real tolerance, const HyperbolicModel* model = nullptr);
 // Alive circles and arcs near `world`; value is the arc fraction at the first hit (0.5 when none is hit).
 PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                           Real tolerance);
+                           Real tolerance, const HyperbolicModel* model = nullptr);
 
 // The first alive point (lowest number) within the reach along each axis of `world`, -1 when none.
 int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach);

@@ -23,6 +23,13 @@ bool IsDrawingTool(int tool) {
   return tool == CM_TOOL_SEGMENTS || tool == CM_TOOL_CIRCLES || tool == CM_TOOL_RAYS || tool == CM_TOOL_LINES;
 }
 
+bool HasAliveRecord(const ObjectTable<SegmentRecord>& table) {
+  for (int i = 0; i <= table.Last(); ++i) {
+    if (table[i].alive != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TKestEWin::OnMouseDown(const MouseEvent& event) {
@@ -108,9 +115,6 @@ int TKestEWin::CreatePointAtClick(Point2 world) {
   if (hit >= 0) return 1000 + hit;
   if (points.LowestFreeLabel() < 0) return ERR_OUT_OF_LABELS;
   if (points.LastPoint() >= LAST_POINT_SLOT) return ERR_DOMAIN_EXHAUSTED;
-  // The lines and curves of the hyperbolic models are not picked yet: a free point there could stand where a
-  // point on a line was meant, so nothing is made.
-  if (HyperbolicFlag()) return 0;
 
   if (SnapNewPoint(world) == -1) {
     const int slot = points.LastPoint() + 1;
@@ -129,8 +133,13 @@ int TKestEWin::SnapNewPoint(Point2 world) {
   const Real tolerance = kPickPixels * GetView().UnitsPerPixel().x;
   const FigureObjectTables& objects = Figure().Objects();
   const PointTables& points = Points();
-  const PickResult segments = FindSegmentsNear(objects, points, world, tolerance);
-  const PickResult circles = FindCirclesNear(objects, points, world, tolerance);
+  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+  const HyperbolicModel* hyperbolic = HyperbolicFlag() ? &model : nullptr;
+  // Equidistant curves and horocycles are not picked: while the figure has any, a click could mean a point on
+  // one of them, so nothing is made rather than a free point in its place.
+  if (hyperbolic != nullptr && (HasAliveRecord(objects.hypercycles) || HasAliveRecord(objects.horocycles))) return 0;
+  const PickResult segments = FindSegmentsNear(objects, points, world, tolerance, hyperbolic);
+  const PickResult circles = FindCirclesNear(objects, points, world, tolerance, hyperbolic);
   // Two lines or circles meet at the click: their intersection belongs there, which the intersection commands
   // make; until this window has them, nothing is made rather than a point on only one of them.
   if ((segments.first >= 0 && (segments.second >= 0 || circles.first >= 0)) ||

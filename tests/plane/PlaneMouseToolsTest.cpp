@@ -9,6 +9,7 @@
 #include "draw/pictures/FigureMetafile.h"
 #include "draw/pictures/PicturePlacement.h"
 #include "figure/StepCodes.h"
+#include "kernel/HyperbolicModels.h"
 #include "plane/TKest2Win.h"
 #include "platform/EmfWriter.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -30,14 +31,23 @@ class PlaneMouseTools : public ::testing::Test {
     SetCurrentBackend(nullptr);
   }
 
-  TKest2Win& Open(int hyperbolic = 0) {
+  // The Euclidean plane shows -5..5; the disk -1.25..1.25; the half-plane -2..2 across and -0.5..3.5 up.
+  TKestEWin& Open(int hyperbolic = 0, int halfPlane = 0) {
     if (window_) window_->Destroy();
-    window_ = std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic);
+    if (halfPlane != 0) {
+      window_ = std::make_unique<TKestEWin>(nullptr, "lik", 1, 1);
+    } else {
+      window_ = std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic);
+    }
     window_->Create();
     window_->SetFrame({0, 0, kSide, kSide});
     window_->Show();
     window_->PaintPicture();
-    window_->GetView().SetViewCentre(0, 0, hyperbolic ? 1.25L : 5);
+    if (halfPlane != 0) {
+      window_->GetView().SetViewCentre(0, 1.5L, 2);
+    } else {
+      window_->GetView().SetViewCentre(0, 0, hyperbolic ? 1.25L : 5);
+    }
     window_->RecomputeView();
     window_->ProjectAllPoints(-1);
     window_->ClearModified();
@@ -91,7 +101,7 @@ class PlaneMouseTools : public ::testing::Test {
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
-  std::unique_ptr<TKest2Win> window_;
+  std::unique_ptr<TKestEWin> window_;
 };
 
 // ----- Which tool acts on which button -------------------------------------------------------------------------
@@ -113,7 +123,7 @@ TEST_F(PlaneMouseTools, OnlyTheDrawingToolsMakeAPointWithTheRightButtonAndNoTool
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tool " << c.tool << (c.button == MouseButton::Left ? " left" : " right"));
-    TKest2Win& window = Open();
+    TKestEWin& window = Open();
     ClickWith(c.tool, Screen(1, 2), c.button);
     EXPECT_EQ(window.Points().LastPoint() + 1, c.pointsMade);
     EXPECT_EQ(window.History().DoneList().size(), static_cast<size_t>(c.pointsMade));
@@ -129,7 +139,7 @@ TEST_F(PlaneMouseTools, OnlyTheDrawingToolsMakeAPointWithTheRightButtonAndNoTool
 // ----- Labels ----------------------------------------------------------------------------------------------------
 
 TEST_F(PlaneMouseTools, TheDragToolTogglesTheLabelOfThePointUnderTheMouse) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   const int a = PointAt(1, 1);
   ASSERT_EQ(a, 0);
   const short marker = window.Points().LabelRecord(a).marker;
@@ -150,7 +160,7 @@ TEST_F(PlaneMouseTools, TheDragToolTogglesTheLabelOfThePointUnderTheMouse) {
 }
 
 TEST_F(PlaneMouseTools, TheTextToolRenamesTheLabelUnderTheMouseBeforeAnyText) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   const int a = PointAt(0, 0);
   window.RepaintNow();  // the labels' boxes are known once drawn
   const PointLabelRecord& label = window.Points().LabelRecord(a);
@@ -187,7 +197,7 @@ TEST_F(PlaneMouseTools, TheTextToolRenamesTheLabelUnderTheMouseBeforeAnyText) {
 // ----- Texts and pictures ----------------------------------------------------------------------------------------
 
 TEST_F(PlaneMouseTools, TheTextToolPlacesATextWithTheRightButtonAndDragsItWithTheLeft) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "Trokut").Press(1));
   ClickWith(CM_TOOL_TEXT, Screen(-2, 3));
   ASSERT_EQ(window.Texts().size(), 1u);
@@ -214,7 +224,7 @@ TEST_F(PlaneMouseTools, TheTextToolPlacesATextWithTheRightButtonAndDragsItWithTh
 }
 
 TEST_F(PlaneMouseTools, ThePasteToolPlacesTheClipboardsPictureAndDragsIt) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   backend_.SetClipboardMetafile(*Metafile(120, 60));
   ClickWith(CM_TOOL_PASTE, {100, 100});
   ASSERT_EQ(window.Pictures().size(), 1u);
@@ -242,7 +252,7 @@ TEST_F(PlaneMouseTools, ThePasteToolPlacesTheClipboardsPictureAndDragsIt) {
 // ----- Coordinates ----------------------------------------------------------------------------------------------
 
 TEST_F(PlaneMouseTools, TheCoordinatesToolCentresTheViewOnARightClick) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   ClickWith(CM_TOOL_COORDINATES, Screen(2, -1));
   const Point2 centre = window.GetView().Centre();
   EXPECT_NEAR(static_cast<double>(centre.x), 2, 0.03);
@@ -253,7 +263,7 @@ TEST_F(PlaneMouseTools, TheCoordinatesToolCentresTheViewOnARightClick) {
 }
 
 TEST_F(PlaneMouseTools, TheCoordinatesToolShowsAPointsCoordinatesWhileTheButtonIsHeld) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   PointAt(1, 1);
   window.ClearModified();
   const DevicePoint at = Screen(1, 1);
@@ -269,7 +279,7 @@ TEST_F(PlaneMouseTools, TheCoordinatesToolShowsAPointsCoordinatesWhileTheButtonI
 // ----- Points made by a right click -------------------------------------------------------------------------------
 
 TEST_F(PlaneMouseTools, AFreePointKeepsItsPlaceThroughAReplayAndReadsSoInTheHistory) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   PointAt(1, 2);
   const Point2 where = Coordinates(0);
   EXPECT_EQ(window.Points().PointLabelText(0), "A");
@@ -281,7 +291,7 @@ TEST_F(PlaneMouseTools, AFreePointKeepsItsPlaceThroughAReplayAndReadsSoInTheHist
 }
 
 TEST_F(PlaneMouseTools, AClickOnAPointMakesNoNewPoint) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   PointAt(0, 0);
   const DevicePoint at = Screen(0, 0);
   struct Case {
@@ -298,7 +308,7 @@ TEST_F(PlaneMouseTools, AClickOnAPointMakesNoNewPoint) {
 }
 
 TEST_F(PlaneMouseTools, ARightClickNearASegmentMakesAPointThatSitsOnIt) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   const short a = static_cast<short>(PointAt(-3, -1));
   const short b = static_cast<short>(PointAt(3, 2));
   Run(STEP_SEGMENTS, {a, b, -1});
@@ -334,7 +344,7 @@ TEST_F(PlaneMouseTools, ARightClickNearASegmentMakesAPointThatSitsOnIt) {
 }
 
 TEST_F(PlaneMouseTools, ARightClickNearACircleMakesAPointAtTheClickOnIt) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   const short centre = static_cast<short>(PointAt(0, 0));
   const short first = static_cast<short>(PointAt(2, 0));
   Run(STEP_CIRCLE_CENTRE_POINT, {centre, first, -1});
@@ -366,7 +376,7 @@ TEST_F(PlaneMouseTools, ARightClickNearACircleMakesAPointAtTheClickOnIt) {
 }
 
 TEST_F(PlaneMouseTools, AClickWhereTwoObjectsMeetMakesNoPointOnOnlyOneOfThem) {
-  TKest2Win& window = Open();
+  TKestEWin& window = Open();
   const short a = static_cast<short>(PointAt(-3, -3));
   const short b = static_cast<short>(PointAt(3, 3));
   const short c = static_cast<short>(PointAt(-3, 3));
@@ -380,11 +390,73 @@ TEST_F(PlaneMouseTools, AClickWhereTwoObjectsMeetMakesNoPointOnOnlyOneOfThem) {
 }
 
 TEST_F(PlaneMouseTools, AHyperbolicWindowMakesNoPointOutsideTheModel) {
-  TKest2Win& window = Open(1);
-  for (const Point2 world : {Point2{1.1L, 0}, Point2{0, -1.05L}, Point2{0.8L, 0.7L}}) {
-    ClickWith(CM_TOOL_SEGMENTS, Screen(world.x, world.y));
-    EXPECT_EQ(window.Points().LastPoint(), -1);
-    EXPECT_TRUE(window.History().DoneList().empty());
+  struct Case {
+    int halfPlane;
+    Point2 world;
+    int points;
+  };
+  const Case cases[] = {{0, {1.1L, 0}, 0},  {0, {0, -1.05L}, 0}, {0, {0.8L, 0.7L}, 0}, {0, {0.5L, 0.5L}, 1},
+                        {1, {0, -0.2L}, 0}, {1, {1, -0.01L}, 0}, {1, {1, 0.2L}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.halfPlane << ": " << static_cast<double>(c.world.x) << ","
+                                    << static_cast<double>(c.world.y));
+    TKestEWin& window = Open(1, c.halfPlane);
+    ClickWith(CM_TOOL_SEGMENTS, Screen(c.world.x, c.world.y));
+    EXPECT_EQ(window.Points().LastPoint() + 1, c.points);
+    EXPECT_EQ(window.History().DoneList().size(), static_cast<size_t>(c.points));
+  }
+}
+
+TEST_F(PlaneMouseTools, InBothHyperbolicModelsAClickNearASegmentMakesAPointOnItsHyperbolicLine) {
+  for (int halfPlane : {0, 1}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    TKestEWin& window = Open(1, halfPlane);
+    const HyperbolicModel model = halfPlane ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+    const short a = static_cast<short>(halfPlane ? PointAt(-1, 0.5L) : PointAt(-0.6L, -0.2L));
+    const short b = static_cast<short>(halfPlane ? PointAt(1, 1) : PointAt(0.5L, 0.4L));
+    Run(STEP_SEGMENTS, {a, b, -1});
+    const Point2 A = Coordinates(a);
+    const Point2 B = Coordinates(b);
+    Point2 middle;
+    HyperbolicPointAtRatio(model, A, B, 0.3L, middle);
+    const DevicePoint click = Screen(middle.x, middle.y);
+    ClickWith(CM_TOOL_SEGMENTS, {click.x + 1, click.y});
+
+    ASSERT_EQ(window.Points().LastPoint(), 2);
+    EXPECT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_SEGMENT);
+    EXPECT_EQ(LastStep().operands[2], 0);
+    EXPECT_NEAR(static_cast<double>(window.Points().Definition(2).parameter), 0.3, 0.03);
+    const Point2 P = Coordinates(2);
+    const Real along = HyperbolicDistance(model, A, P) + HyperbolicDistance(model, P, B);
+    EXPECT_NEAR(static_cast<double>(along), static_cast<double>(HyperbolicDistance(model, A, B)), 1e-9);
+
+    // Past the segment's end its line is not there.
+    Point2 beyond;
+    HyperbolicPointAtRatio(model, A, B, 1.3L, beyond);
+    ClickWith(CM_TOOL_SEGMENTS, Screen(beyond.x, beyond.y));
+    EXPECT_EQ(LastStep().code, STEP_FREE_POINT);
+  }
+}
+
+TEST_F(PlaneMouseTools, AClickOnAHyperbolicCircleMakesAPointOnItAtTheClick) {
+  TKestEWin& window = Open(1);
+  const HyperbolicModel model = HyperbolicModel::Disk;
+  const short centre = static_cast<short>(PointAt(0.2L, 0.1L));
+  const short first = static_cast<short>(PointAt(0.6L, 0.1L));
+  Run(STEP_CIRCLE_CENTRE_POINT, {centre, first, -1});
+  const Point2 K = Coordinates(centre);
+  const Point2 R = Coordinates(first);
+  for (const Real degrees : {Real{70}, Real{180}, Real{290}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(degrees) << " degrees");
+    Point2 Q;
+    HyperbolicRotate(model, K, R, degrees / 57.29577951308232L, Q);
+    ClickWith(CM_TOOL_CIRCLES, Screen(Q.x, Q.y));
+    EXPECT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_CIRCLE);
+    const Point2 P = Coordinates(window.Points().LastPoint());
+    EXPECT_NEAR(static_cast<double>(HyperbolicDistance(model, K, P)),
+                static_cast<double>(HyperbolicDistance(model, K, R)), 1e-9);
+    EXPECT_NEAR(static_cast<double>(P.x), static_cast<double>(Q.x), 0.01);
+    EXPECT_NEAR(static_cast<double>(P.y), static_cast<double>(Q.y), 0.01);
   }
 }
 
