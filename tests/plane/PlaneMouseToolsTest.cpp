@@ -9,6 +9,7 @@
 #include "draw/pictures/FigureMetafile.h"
 #include "draw/pictures/PicturePlacement.h"
 #include "figure/StepCodes.h"
+#include "figwin/PointDrawingValueTexts.h"
 #include "kernel/HyperbolicModels.h"
 #include "plane/TKest2Win.h"
 #include "platform/EmfWriter.h"
@@ -192,6 +193,31 @@ TEST_F(PlaneMouseTools, TheTextToolRenamesTheLabelUnderTheMouseBeforeAnyText) {
   EXPECT_EQ(label.offsetY, offsetY + 10);
   EXPECT_TRUE(window.IsModified());
   EXPECT_EQ(backend_.Dialogs().size(), 2u);
+}
+
+TEST_F(PlaneMouseTools, TheTextToolAttachesTheMeasureTextUnderTheMouseToAPoint) {
+  TKestEWin& window = Open();
+  const int a = PointAt(1, 1);
+  ValueTextLayer layer = window.MeasureTextLayer();
+  AddValueText(layer, "AB", 1, true);
+  window.InvalidateLayer(TKest10Win::kOverlayLayer);
+  window.RepaintNow();  // the text's box is known once drawn
+  window.ClearModified();
+  const DevicePoint onText{kFrameTextMargin + 5, kFrameTextMargin + 3};
+
+  // Cancelled: the text stays as it was, and no free text is offered instead.
+  backend_.QueueDialog(DialogScript("ONEINPUT").Dismiss());
+  ClickWith(CM_TOOL_TEXT, onText);
+  EXPECT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(window.ValueTexts()[0].anchor, kAnchorFrame);
+  EXPECT_FALSE(window.IsModified());
+
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(1));
+  ClickWith(CM_TOOL_TEXT, onText);
+  ASSERT_EQ(backend_.Dialogs().size(), 2u);
+  EXPECT_EQ(window.ValueTexts()[0].anchor, window.Points().LabelRecord(a).code);
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_TRUE(window.Texts().empty());
 }
 
 // ----- Texts and pictures ----------------------------------------------------------------------------------------
