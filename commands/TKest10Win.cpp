@@ -246,9 +246,8 @@ void TKest10Win::ShowClickCoordinates(DevicePoint mouse) {
   View& view = GetView();
   Point2 world;
   ScreenToWorld(mouse, world);
-  view.PushView();
+  // The old view goes on the view stack, so that "Posljednji prozor" brings it back.
   SetViewCentre(world.x, world.y, view.HalfSizes().x);
-  RecomputeView();
   ProjectAllPoints(-1);
   SetModified();
   InvalidateLayer(kBackgroundLayer);
