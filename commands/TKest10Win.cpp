@@ -125,6 +125,12 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
+  // Label offsets are screen pixels: a printer page or a high-resolution metafile scales them.
+  if (layer.printing) {
+    layer.offsetScale = TextScale();
+  } else if (layer.highResolution) {
+    layer.offsetScale = MetafileMultiplier();
+  }
   return layer;
 }
 
@@ -140,6 +146,32 @@ ValueTextLayer TKest10Win::MeasureTextLayer() {
 void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
   TKest09Win::ViewExtentsChanged(newHalf, oldHalf);
   RescaleFrameTexts(ValueTexts(), newHalf, oldHalf);
+}
+
+// Animation.
+
+bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue) {
+  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue);
+}
+
+void TKest10Win::RenderFrame() {
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return;
+  PaintBackground(*dc);
+  PaintFigureLayer(*dc);
+  PaintOverlay(*dc, kAllOverlay);
+  dc.reset();
+  ShowPicture();
+}
+
+void TKest10Win::FrameSource::RebuildFrame() {
+  window_.Figure().RebuildFigure(nullptr);
+  window_.ProjectAllPoints(-1);
+}
+
+void TKest10Win::FrameSource::AnimationEnded() {
+  window_.InvalidateLayer(kBackgroundLayer);
+  window_.RepaintNow();
 }
 
 // Fills.
@@ -215,6 +247,28 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
   if (figure == nullptr) return false;
   dc.DrawBitmap(0, 0, {figure->Width(), figure->Height()}, *figure, 0, 0, RasterOp::Copy);
   PaintOverlay(dc, kAllOverlay);
+  return true;
+}
+
+bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
+  View& view = GetView();
+  const View screenView = view;
+  MeasureTextScale(dc);
+  ScaleFontsForDevice(true, DevicePixelsPerInch());
+  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
+  view.UpdateScale();
+  dc.SaveState();
+  const int right = picture.originX + picture.width;
+  const int bottom = picture.originY + picture.height;
+  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
+                                 {picture.originX, bottom}};
+  dc.SetClipPolygon(corners, FillMode::Alternate);
+  DrawFigureTraces(dc);
+  PaintFigureLayer(dc);
+  PaintOverlay(dc, kAllOverlay);
+  dc.RestoreState();
+  ScaleFontsForDevice(false, 0);
+  view = screenView;
   return true;
 }
 

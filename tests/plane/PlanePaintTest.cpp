@@ -306,3 +306,64 @@ TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parameter # drives the side AB of the triangle; the animation moves B frame by frame until Q.
+TEST_F(PlanePaint, AnimatingAParameterMovesTheFigureUntilQ) {
+  CountingPlaneWindow& window = Window();
+  window.Evaluator().Parameters()[PARAM_HASH].value = 0.5L;
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3+#", "4", "5"})), 0);
+  const Real before = window.Figure().Plane(1).x;
+  EXPECT_NEAR(static_cast<double>(before), 3.5, 1e-12);
+  ASSERT_TRUE(window.AnimateParameter(PARAM_HASH, 0));
+  backend_.AdvanceClock(5);
+  EXPECT_TRUE(window.Animating());
+  const Real moved = window.Figure().Plane(1).x;
+  EXPECT_NE(moved, before);
+  EXPECT_NEAR(static_cast<double>(moved - before),
+              static_cast<double>(window.Evaluator().Parameters()[PARAM_HASH].value - 0.5L), 1e-9);
+  backend_.PressKey(window, 'Q', 0, 'q');
+  backend_.ProcessEvents();
+  backend_.AdvanceClock(1);
+  EXPECT_FALSE(window.Animating());
+}
+
+}  // namespace
+
+namespace {
+
+// A printed page shows the figure in the printed picture, on white paper, and the screen keeps its view and
+// fonts.
+TEST_F(PlanePaint, PrintingDrawsTheFigureIntoThePrintedPicture) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  const Point2 unitsPerPixel = window.GetView().UnitsPerPixel();
+  const LogFontRecord screenFont = window.FontSlotAt(0).font;
+  HeadlessBackend::PrintDialogAnswer answer;
+  answer.confirm = true;
+  answer.settings.printerName = "ured";
+  backend_.QueuePrintDialogAnswer(answer);
+  ASSERT_TRUE(window.ExecuteCommand(303));
+  ASSERT_EQ(backend_.PrintedJobs().size(), 1u);
+  const auto& job = backend_.PrintedJobs()[0];
+  EXPECT_TRUE(job.finished);
+  ASSERT_EQ(job.pages.size(), 1u);
+  std::vector<std::string> labels;
+  int lines = 0;
+  int arcs = 0;
+  for (const DrawRecord& r : job.pages[0]) {
+    if (r.kind == DrawKind::Text) labels.push_back(r.text);
+    if (r.kind == DrawKind::Line) ++lines;
+    if (r.kind == DrawKind::Arc || r.kind == DrawKind::Ellipse) ++arcs;
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(lines, 4);  // the sides
+  EXPECT_GE(arcs, 4);   // the circle and the point markers
+  EXPECT_EQ(window.GetView().UnitsPerPixel().x, unitsPerPixel.x);
+  EXPECT_EQ(window.GetView().UnitsPerPixel().y, unitsPerPixel.y);
+  EXPECT_EQ(window.FontSlotAt(0).font.height, screenFont.height);
+  EXPECT_FALSE(window.Printing());
+}
+
+}  // namespace
