@@ -41,6 +41,7 @@ class TKestEWin : public TKest10Win {
   int SnapNewPoint(Point2 world);
 
  protected:
+  void SetupWindow() override;
   void OnMouseDown(const MouseEvent& event) override;
 
  private:
