@@ -1,6 +1,7 @@
 #include "plane/PlaneFigure.h"
 
 #include "figure/HistoryTemplateTable.h"
+#include "figure/StepDispatcher.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
 
@@ -34,4 +35,42 @@ short PlaneFigure::ExecuteFreePoint(TextBuffer* historyLine) {
                         {step, &points, nullptr});
   SetStepTextPiece(*step, 2, "");
   return 0;
+}
+
+short PlaneFigure::ExecutePointFromCoordinates(TextBuffer* historyLine) {
+  ConstructionStep* step = History().CurrentStep();
+  Real coordinates[2] = {0, 0};
+  short status = step == nullptr ? STATUS_OBJECT_MISSING : short{0};
+  for (int k = 0; k < 2 && status <= 0; ++k) {
+    ExprValue value;
+    status = Evaluator().EvaluateExpression(std::string_view(StepTextPiece(*step, k)), value);
+    coordinates[k] = value.x;
+  }
+  if (status <= 0 && Points().AddPlanePoint({coordinates[0], coordinates[1]}, -1, -1) < 0) status = STATUS_TABLE_FULL;
+  if (status > 0) {
+    AdjustObjectCounts(1, 0, 0, 0, 0);
+    return status;
+  }
+  if (historyLine != nullptr) {
+    historyLine->Assign(Points().PointLabelText(Points().LastPoint()));
+    historyLine->Append(" = (");
+    historyLine->Append(StepTextPiece(*step, 0));
+    historyLine->Append(',');
+    historyLine->Append(StepTextPiece(*step, 1));
+    historyLine->Append(')');
+  }
+  return 0;
+}
+
+int PlaneFigure::StepThatMadePoint(int point) {
+  const StepList& done = History().DoneList();
+  ClearFigureTables();
+  int found = -1;
+  for (std::size_t k = 0; k < done.size() && found < 0; ++k) {
+    History().SetCurrentToDone(static_cast<int>(k));
+    DispatchStep(*this, done[k].code, nullptr);
+    if (Points().PointExists(point)) found = static_cast<int>(k);
+  }
+  RebuildFigure(nullptr);
+  return found;
 }

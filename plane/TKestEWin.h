@@ -39,6 +39,10 @@ class TKestEWin : public TKest10Win {
   // A point on the line or circle under the click; -1 when nothing was made there (a free point is made
   // instead), else the status of the construction.
   int SnapNewPoint(Point2 world);
+  // The typed coordinates of a free point or a point at typed coordinates, edited in XYEDIT: both texts given
+  // make it a point at those coordinates, either left empty a free point where it stands. 0 (also when
+  // cancelled), the status of a failing evaluation, or 18 when the point was made otherwise.
+  virtual int EditPointCoordinates(int point);
 
  protected:
   void SetupWindow() override;

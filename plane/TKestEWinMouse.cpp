@@ -3,13 +3,17 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "figwin/PointScreenHelpers.h"
+#include "plane/PlaneFigure.h"
 #include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
+#include "resources/Resources.h"
 #include "resources/SharedFigureCommandIds.h"
+#include "shell/TInpDlg.h"
 
 namespace {
 
 constexpr Real kModelEdge = 1e-16L;
+constexpr std::size_t kCoordinateAnswerBuffer = 42;  // forty characters in each edit
 
 // A click that the hyperbolic model does not reach: below the boundary of the half-plane, outside the disk.
 bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
@@ -67,10 +71,9 @@ void TKestEWin::MouseRightDown(DevicePoint mouse) {
   } else if (IsDrawingTool(tool)) {
     Point2 world;
     ScreenToWorld(mouse, world);
-    const int result = CreatePointAtClick(world);
-    // A click on a point edits its typed coordinates, or erases it with erase-on-redraw; neither exists in this
-    // window yet, so such a click changes nothing.
-    if (result > 0 && result < 1000) ErrorBox(result);
+    int result = CreatePointAtClick(world);
+    if (result >= 1000) result = EditPointCoordinates(result - 1000);
+    if (result > 0) ErrorBox(result);
   }
 }
 
@@ -172,4 +175,39 @@ int TKestEWin::RunPointOnObjectStep(StepCode code, short a, short b, short objec
   // point there instead.
   if (points.LastPoint() > before) Figure().AdjustObjectCounts(before - points.LastPoint(), 0, 0, 0, 0);
   return -1;
+}
+
+// Editing a point's coordinates.
+
+int TKestEWin::EditPointCoordinates(int point) {
+  const int made = static_cast<PlaneFigure&>(Figure()).StepThatMadePoint(point);
+  if (made < 0) return ERR_CANNOT_EDIT;
+  const ConstructionStep& step = History().DoneList()[static_cast<std::size_t>(made)];
+  if (step.code != STEP_FREE_POINT && step.code != STEP_POINT_FROM_COORDINATES) return ERR_CANNOT_EDIT;
+  std::string x = StepTextPiece(step, 0);
+  std::string y = StepTextPiece(step, 1);
+  const DialogResource* resource = FindDialogResource(DialogName{"XYEDIT"});
+  TInp2Dlg dialog(this, resource != nullptr ? resource->caption : "", DialogName{"XYEDIT"}, "x", "y", &x, &y,
+                  kCoordinateAnswerBuffer);
+  if (dialog.Execute() != kIdOk) return 0;
+  const bool typed = !x.empty() && !y.empty();
+  if (typed) {
+    for (const std::string* text : {&x, &y}) {
+      ExprValue value;
+      const short status = Evaluator().EvaluateExpression(std::string_view(*text), value);
+      if (status > 0) return status;
+    }
+  }
+  History().SetCurrentToDone(made);
+  ConstructionStep& edited = *History().CurrentStep();
+  edited.code = typed ? STEP_POINT_FROM_COORDINATES : STEP_FREE_POINT;
+  SetStepTextPiece(edited, 0, x);
+  SetStepTextPiece(edited, 1, y);
+  History().SetCurrentToDone(-1);
+  SetModified();
+  Figure().RebuildFigure(nullptr);
+  ProjectAllPoints(-1);
+  InvalidateLayer(typed ? kBackgroundLayer : kFigureLayer);
+  Invalidate();
+  return 0;
 }

@@ -316,7 +316,7 @@ TEST_F(PlaneMouseTools, AFreePointKeepsItsPlaceThroughAReplayAndReadsSoInTheHist
   EXPECT_NE(history.find("pokretno A = ("), std::string::npos) << history;
 }
 
-TEST_F(PlaneMouseTools, AClickOnAPointMakesNoNewPoint) {
+TEST_F(PlaneMouseTools, AClickOnAPointOffersItsCoordinatesInsteadOfANewPoint) {
   TKestEWin& window = Open();
   PointAt(0, 0);
   const DevicePoint at = Screen(0, 0);
@@ -327,10 +327,70 @@ TEST_F(PlaneMouseTools, AClickOnAPointMakesNoNewPoint) {
   // Within 4 pixels along each axis the click is on the point; 5 pixels off it is not.
   for (const Case c : {Case{3, -3, 1}, Case{-3, 3, 1}, Case{0, 0, 1}, Case{5, 0, 2}}) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    const size_t dialogs = backend_.Dialogs().size();
+    if (c.points == 1) backend_.QueueDialog(DialogScript("XYEDIT").Dismiss());
     window.SetMouseToolMode(CM_TOOL_LINES);
     Click({at.x + c.dx, at.y + c.dy}, MouseButton::Right);
     EXPECT_EQ(window.Points().LastPoint() + 1, c.points);
+    EXPECT_EQ(backend_.Dialogs().size(), dialogs + (c.points == 1 ? 1 : 0));
   }
+  EXPECT_EQ(window.History().DoneList().size(), 2u);
+}
+
+TEST_F(PlaneMouseTools, TypedCoordinatesOfAClickedPointMoveItAndEmptyOnesSetItFree) {
+  TKestEWin& window = Open();
+  PointAt(-1, -1);
+  PointAt(1, 1);
+  const DevicePoint first = Screen(-1, -1);
+
+  // Both texts: the point goes to the typed place, which the history keeps.
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "2").Type(212, "1+1").Press(1));
+  window.ClearModified();
+  ClickWith(CM_TOOL_SEGMENTS, first);
+  ASSERT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "");
+  EXPECT_EQ(window.History().DoneList()[0].code, STEP_POINT_FROM_COORDINATES);
+  EXPECT_EQ(Coordinates(0), (Point2{2, 2}));
+  EXPECT_EQ(window.Points().PointLabelText(0), "A");
+  EXPECT_TRUE(window.IsModified());
+  EXPECT_NE(window.Figure().HistoryText().find("A = (2,1+1)"), std::string::npos);
+
+  // A failing expression changes nothing and shows its message; so does a cancelled dialog.
+  const size_t boxes = backend_.MessageBoxes().size();
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "2+").Press(1));
+  ClickWith(CM_TOOL_SEGMENTS, Screen(2, 2));
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, "1+1");
+  EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(StepTextPiece(window.History().DoneList()[0], 0), "2");
+  backend_.QueueDialog(DialogScript("XYEDIT").Dismiss());
+  ClickWith(CM_TOOL_SEGMENTS, Screen(2, 2));
+  EXPECT_EQ(window.History().DoneList()[0].code, STEP_POINT_FROM_COORDINATES);
+
+  // An empty text makes it a free point again, where it stands.
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "").Press(1));
+  ClickWith(CM_TOOL_SEGMENTS, Screen(2, 2));
+  EXPECT_EQ(window.History().DoneList()[0].code, STEP_FREE_POINT);
+  window.Figure().RebuildFigure(nullptr);
+  EXPECT_EQ(Coordinates(0), (Point2{2, 2}));
+  EXPECT_EQ(window.Points().LastPoint(), 1);
+}
+
+TEST_F(PlaneMouseTools, APointMadeOnAnObjectHasNoCoordinatesToEdit) {
+  TKestEWin& window = Open();
+  const short a = static_cast<short>(PointAt(-2, 0));
+  const short b = static_cast<short>(PointAt(2, 0));
+  Run(STEP_SEGMENTS, {a, b, -1});
+  ClickWith(CM_TOOL_SEGMENTS, Screen(0.5L, 0));
+  ASSERT_EQ(LastStep().code, STEP_MOVABLE_POINT_ON_SEGMENT);
+  const Point2 on = Coordinates(2);
+
+  const size_t boxes = backend_.MessageBoxes().size();
+  ClickWith(CM_TOOL_SEGMENTS, Screen(on.x, on.y));
+  EXPECT_TRUE(backend_.Dialogs().empty());
+  ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
+  EXPECT_NE(backend_.MessageBoxes().back().text.find("ne mo"), std::string::npos);
+  EXPECT_EQ(window.Points().LastPoint(), 2);
+  EXPECT_EQ(Coordinates(2), on);
 }
 
 TEST_F(PlaneMouseTools, ARightClickNearASegmentMakesAPointThatSitsOnIt) {
