@@ -178,12 +178,7 @@ TEST_F(PlanePaint, HyperbolicBackgroundsAreDrawnOnEveryPaint) {
 TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   FillPolygon disk;
   disk.circle = 0;
   disk.color = 6;
@@ -264,12 +259,7 @@ TEST_F(PlanePaint, TheCentringClickMovesTheViewAndCanBeTakenBack) {
 TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   window.Fills().push_back(triangle);
   TextItem note;
   note.text = "kut \xE8";
