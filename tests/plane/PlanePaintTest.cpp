@@ -178,12 +178,7 @@ TEST_F(PlanePaint, HyperbolicBackgroundsAreDrawnOnEveryPaint) {
 TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   FillPolygon disk;
   disk.circle = 0;
   disk.color = 6;
@@ -264,12 +259,7 @@ TEST_F(PlanePaint, TheCentringClickMovesTheViewAndCanBeTakenBack) {
 TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   window.Fills().push_back(triangle);
   TextItem note;
   note.text = "kut \xE8";
@@ -399,6 +389,26 @@ TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
   bool offChord = false;
   for (const DrawRecord& r : arc) offChord = offChord || r.points[1].x != B.x;
   EXPECT_TRUE(offChord);
+}
+
+}  // namespace
+
+namespace {
+
+// The measure texts the window draws are the ones the figure renames: relabelling B to P turns "AB" into "AP",
+// undoing it turns it back, and a plain text (no expression) is left alone.
+TEST_F(PlanePaint, RelabellingAPointRenamesTheMeasureTextsOnScreen) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  ValueTextLayer layer = window.MeasureTextLayer();
+  AddValueText(layer, "AB", 0, true);
+  AddValueText(layer, "AB", 0, false);
+  ASSERT_EQ(window.Figure().RelabelPointTo(1, "P"), 0);
+  EXPECT_EQ(window.ValueTexts()[0].text, "AP");
+  EXPECT_EQ(window.ValueTexts()[1].text, "AB");
+  ASSERT_EQ(window.UndoRedoStep(0), 1);
+  EXPECT_EQ(window.ValueTexts()[0].text, "AB");
+  EXPECT_TRUE(window.Figure().NeedsSaving());
 }
 
 }  // namespace
