@@ -86,8 +86,8 @@ TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
   first.SetDocumentPath(path, true);
   ASSERT_TRUE(first.WriteDocument());
   std::vector<uint8_t> bytes = Bytes(path);
-  // The history count sits right before the single 278-byte step at the end of the file.
-  const size_t count = bytes.size() - 278 - 2;
+  // The history count follows the settings header and the protection flags (no protection block).
+  const size_t count = kSettingsHeaderSize + 2;
   ASSERT_EQ(bytes[count], 1);
   for (uint8_t n : {uint8_t{2}, uint8_t{0x7f}}) {
     bytes[count] = n;
