@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "docwin/Palette.h"
+#include "figure/ConicNode.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/PointTables.h"
+#include "figure/RecordIo.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ bool ConicNodeIsSound(const uint8_t* r, int lowestKind, int highestKind) {
   }
   const int kind = ShortAt(r, 8);
   if (!IsColour(ShortAt(r, 6)) || kind < lowestKind || kind > highestKind) return false;
-  constexpr std::size_t kTextOffset = 10, kTextSize = 41;
-  return std::memchr(r + kTextOffset, 0, kTextSize) != nullptr;
+  constexpr std::size_t kTextOffset = 10;
+  return std::memchr(r + kTextOffset, 0, CONIC_NODE_TEXT_SIZE) != nullptr;
 }
 
 // List A: two foci and an eccentricity, always kind 4. List B: 0 ellipse, 1 focus and directrix, 2 hyperbola.
@@ -60,7 +62,7 @@ bool Conic5IsSound(const uint8_t* r) {
 const KeptRecordFormat kMarkListFormat{kMarkRecordSize, &MarkIsSound};
 const KeptRecordFormat kConicListAFormat{kConicNodeSize, &ConicAIsSound};
 const KeptRecordFormat kConicListBFormat{kConicNodeSize, &ConicBIsSound};
-const KeptRecordFormat kConicListCFormat{kConic5NodeSize, &Conic5IsSound};
+const KeptRecordFormat kConicListCFormat{CONIC5_NODE_FILE_SIZE, &Conic5IsSound};
 
 void KeptRecordList::Write(BinWriter& out) const {
   out.I16(static_cast<int16_t>(Count()));

@@ -21,12 +21,11 @@ extern const KeptRecordFormat kMarkListFormat;
 // Conic lists A (two foci and an eccentricity) and B (three points) in their current form: 65-byte nodes.
 extern const KeptRecordFormat kConicListAFormat;
 extern const KeptRecordFormat kConicListBFormat;
-// Conic list C (conics through five points): 270-byte nodes.
+// Conic list C (conics through five points): nodes of CONIC5_NODE_FILE_SIZE (270) bytes.
 extern const KeptRecordFormat kConicListCFormat;
 
 inline constexpr std::size_t kMarkRecordSize = 14;
 inline constexpr std::size_t kConicNodeSize = 65;
-inline constexpr std::size_t kConic5NodeSize = 270;
 
 class KeptRecordList {
  public:

@@ -12,6 +12,7 @@
 #include "base/FileIo.h"
 #include "base/StatusCodes.h"
 #include "docwin/SettingsHeader.h"
+#include "figure/ConicNode.h"
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentBlocks.h"
@@ -132,7 +133,7 @@ std::vector<uint8_t> ConicRecord(int16_t a, int16_t b, int16_t c, int16_t colour
                                  const std::string& text = "1.5") {
   BinWriter out;
   for (int16_t v : {a, b, c, colour, kind}) out.I16(v);
-  out.FixedText(text, 41);
+  out.FixedText(text, CONIC_NODE_TEXT_SIZE);
   out.Real80(1.5L);
   out.I32(0);
   return out.Data();
@@ -339,7 +340,7 @@ TEST(KeptRecordList, AnUnsoundRecordOrCountRefusesTheBlockAndKeepsTheList) {
   };
   const std::vector<uint8_t> goodMark = MarkRecord(0, 1, 0, 1, 1);
   std::vector<uint8_t> noTerminator = ConicRecord(0, 1, 2, 4, 0);
-  std::memset(noTerminator.data() + 10, '1', 41);
+  std::memset(noTerminator.data() + 10, '1', CONIC_NODE_TEXT_SIZE);
   std::vector<uint8_t> shortBlock = Block({goodMark});
   shortBlock.pop_back();
   const Case cases[] = {
