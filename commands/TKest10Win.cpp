@@ -125,6 +125,12 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
+  // Label offsets are screen pixels: a printer page or a high-resolution metafile scales them.
+  if (layer.printing) {
+    layer.offsetScale = TextScale();
+  } else if (layer.highResolution) {
+    layer.offsetScale = MetafileMultiplier();
+  }
   return layer;
 }
 
@@ -140,6 +146,32 @@ ValueTextLayer TKest10Win::MeasureTextLayer() {
 void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
   TKest09Win::ViewExtentsChanged(newHalf, oldHalf);
   RescaleFrameTexts(ValueTexts(), newHalf, oldHalf);
+}
+
+// Animation.
+
+bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue) {
+  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue);
+}
+
+void TKest10Win::RenderFrame() {
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return;
+  PaintBackground(*dc);
+  PaintFigureLayer(*dc);
+  PaintOverlay(*dc, kAllOverlay);
+  dc.reset();
+  ShowPicture();
+}
+
+void TKest10Win::FrameSource::RebuildFrame() {
+  window_.Figure().RebuildFigure(nullptr);
+  window_.ProjectAllPoints(-1);
+}
+
+void TKest10Win::FrameSource::AnimationEnded() {
+  window_.InvalidateLayer(kBackgroundLayer);
+  window_.RepaintNow();
 }
 
 // Fills.
@@ -218,6 +250,28 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
   return true;
 }
 
+bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
+  View& view = GetView();
+  const View screenView = view;
+  MeasureTextScale(dc);
+  ScaleFontsForDevice(true, DevicePixelsPerInch());
+  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
+  view.UpdateScale();
+  dc.SaveState();
+  const int right = picture.originX + picture.width;
+  const int bottom = picture.originY + picture.height;
+  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
+                                 {picture.originX, bottom}};
+  dc.SetClipPolygon(corners, FillMode::Alternate);
+  DrawFigureTraces(dc);
+  PaintFigureLayer(dc);
+  PaintOverlay(dc, kAllOverlay);
+  dc.RestoreState();
+  ScaleFontsForDevice(false, 0);
+  view = screenView;
+  return true;
+}
+
 void TKest10Win::ExportSvg() {
   if (!OpenSvgFile()) return;
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
@@ -246,9 +300,8 @@ void TKest10Win::ShowClickCoordinates(DevicePoint mouse) {
   View& view = GetView();
   Point2 world;
   ScreenToWorld(mouse, world);
-  view.PushView();
+  // The old view goes on the view stack, so that "Posljednji prozor" brings it back.
   SetViewCentre(world.x, world.y, view.HalfSizes().x);
-  RecomputeView();
   ProjectAllPoints(-1);
   SetModified();
   InvalidateLayer(kBackgroundLayer);

@@ -60,9 +60,18 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   bool CanExportPicture() const override { return !History().DoneList().empty(); }
   void DrawOnMetafile(DeviceContext& dc) override;
   bool DrawBitmapCopy(DeviceContext& dc) override;
+  // The figure on a printer page: the view mapped onto the printed picture, the fonts scaled for the printer,
+  // everything cut to the picture; the screen's view and fonts come back afterwards.
+  bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override;
   // SVG and PiCTeX show the background, the traces, the points and the texts.
   void ExportSvg() override;
   void CmPictexFile();
+
+  // Animates parameter p on the window's timers (see TKestWin::RunAnimationLoop): each frame rebuilds the figure
+  // and draws it straight into the window's picture; the layers are drawn anew when it ends.
+  bool AnimateParameter(int p, int mode, bool stopAt = false, Real stopValue = 0);
+  // One frame of an animation: background, figure and overlay into the window's picture, then shown.
+  void RenderFrame();
 
   // The centring click of the coordinates tool: the world point under the mouse becomes the view centre.
   void ShowClickCoordinates(DevicePoint mouse);
@@ -71,6 +80,19 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
 
  private:
+  // The window's own figure as the animation loop sees it.
+  class FrameSource : public AnimatedFigure {
+   public:
+    explicit FrameSource(TKest10Win& window) : window_(window) {}
+    AnimationParameters& Parameters() override { return window_.Evaluator().Parameters(); }
+    void RebuildFrame() override;
+    void RenderFrame() override { window_.RenderFrame(); }
+    void AnimationEnded() override;
+
+   private:
+    TKest10Win& window_;
+  };
+
   template <int Tool>
   void CmMouseTool() {
     SetMouseToolMode(Tool);
@@ -86,4 +108,5 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeResetMeasurePositions(CommandState& state) const;
 
   std::vector<FillPolygon> fills_;
+  FrameSource frameSource_{*this};
 };

@@ -1,5 +1,7 @@
 #include "plane/TKestEWin.h"
 
+#include "figwin/PointDrawingColours.h"
+
 namespace {
 
 FigureGeometry PlaneGeometry(int hyperbolic, int halfPlane) {
@@ -7,9 +9,30 @@ FigureGeometry PlaneGeometry(int hyperbolic, int halfPlane) {
   return halfPlane != 0 ? FigureGeometry::HyperbolicHalfPlane : FigureGeometry::HyperbolicDisk;
 }
 
+// Colours of a window that has no settings file yet: a white background with the figure, its labels and the axes
+// in black and measured values in blue. A settings file, once written, brings the user's own choice back.
+constexpr int16_t kWhite = 1;
+constexpr int16_t kBlack = 0;
+constexpr int16_t kBlue = 6;
+constexpr int kAxesColourSlot = 3;
+constexpr int kMeasureColourSlot = 13;
+
 }  // namespace
 
 TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane)
-    : TKest10Win(parent, title, std::make_unique<BaseFigure>(PlaneGeometry(hyperbolic, halfPlane))) {}
+    : TKest10Win(parent, title, std::make_unique<BaseFigure>(PlaneGeometry(hyperbolic, halfPlane))) {
+  ColorSlotAt(kBackgroundColourSlot).index = kWhite;
+  ColorSlotAt(kFigureColourSlot).index = kBlack;
+  ColorSlotAt(kAxesColourSlot).index = kBlack;
+  ColorSlotAt(kMeasureColourSlot).index = kBlue;
+}
 
 TKestEWin::~TKestEWin() = default;
+
+void TKestEWin::SetupWindow() {
+  TKest10Win::SetupWindow();
+  // The labels' contrast colour follows the figure colour, and measured values never vanish into the background.
+  int16_t derivedFrom = -1;
+  DeriveContrastColor(*this, derivedFrom);
+  AvoidBackgroundColor(*this, kMeasureColourSlot);
+}

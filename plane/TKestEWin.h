@@ -34,5 +34,6 @@ class TKestEWin : public TKest10Win {
   virtual void MouseRightDown(DevicePoint mouse);
 
  protected:
+  void SetupWindow() override;
   void OnMouseDown(const MouseEvent& event) override;
 };

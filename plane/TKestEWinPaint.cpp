@@ -99,7 +99,8 @@ void TKestEWin::PaintSegments(DeviceContext& dc) {
 
 void TKestEWin::DrawSegmentRecord(DeviceContext& dc, int index) {
   const SegmentRecord& segment = Objects().segments[index];
-  const short first = segment.count > 0 ? segment.points[0] : -1;
+  // Slots 1 to n hold the points along the line.
+  const short first = segment.count > 0 ? segment.points[1] : short{-1};
   const short last = SegmentLastPoint(segment);
   if (!Points().Alive(first) || !Points().Alive(last)) return;
   const PointArrays& arrays = FigurePoints();

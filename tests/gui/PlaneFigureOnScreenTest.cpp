@@ -1,0 +1,95 @@
+// A plane figure on the Qt back end (offscreen): its fill, lines, circle, labelled points and a free text appear
+// in the window's picture, which is also kept as plane-figure-screenshot.png in the build folder.
+#include "docwin/Palette.h"
+#include "figure/StepCodes.h"
+#include "plane/TKest2Win.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtWindow.h"
+#include "tests/support/FigureSteps.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool DarkAround(const Bitmap& picture, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const ColorRef c = picture.Pixel(x, y);
+      if (c != kNoColor && ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) < 200) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
+  IsolatedProgramFolders folders;
+  int argc = 1;
+  char name[] = "quelmar";
+  char* argv[] = {name, nullptr};
+  QtBackend backend(argc, argv);
+  SetCurrentBackend(&backend);
+  {
+    TKest2Win window(nullptr, "lik", 0);
+    ASSERT_TRUE(window.Create());
+    window.SetFrame({40, 40, 400, 400});
+    window.Show();
+    Settle();
+    window.GetView().SetViewCentre(0, 0, 5);
+    window.RecomputeView();
+    // The triangle A (0,0), B (3,0), C (3,4), the circle about A through B, a red fill of the triangle.
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    FillPolygon fill;
+    fill.points[0] = 0;
+    fill.points[1] = 1;
+    fill.points[2] = 2;
+    fill.points[3] = -1;
+    fill.color = 4;
+    window.Fills().push_back(fill);
+    TextItem note;
+    note.text = "kut";
+    note.leftX = -4;
+    note.topY = 4;
+    window.Texts().push_back(note);
+    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window.Invalidate();
+    window.PaintPicture();
+    Settle();
+
+    const Bitmap& picture = window.Picture();
+    const View& view = window.GetView();
+    DevicePoint at;
+    // Inside the triangle, away from its sides: the fill's colour.
+    view.WorldToScreen(Point2{2.4L, 1}, at);
+    EXPECT_EQ(picture.Pixel(at.x, at.y), PaletteColor(4));
+    // The circle passes through (0, -3), the label "A" stands right of and below the origin, the text at (-4, 4).
+    view.WorldToScreen(Point2{0, -3}, at);
+    EXPECT_TRUE(DarkAround(picture, at.x - 1, at.y - 1, at.x + 1, at.y + 1)) << "no circle";
+    view.WorldToScreen(Point2{0, 0}, at);
+    EXPECT_TRUE(DarkAround(picture, at.x + 4, at.y + 2, at.x + 16, at.y + 20)) << "no label";
+    view.WorldToScreen(Point2{-4, 4}, at);
+    EXPECT_TRUE(DarkAround(picture, at.x, at.y, at.x + 30, at.y + 20)) << "no free text";
+    // Far from everything: the white background.
+    view.WorldToScreen(Point2{-3, -4}, at);
+    EXPECT_EQ(picture.Pixel(at.x, at.y), PaletteColor(1));
+
+    const QImage shot = static_cast<QtWindow*>(window.Native())->Widget()->grab().toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/plane-figure-screenshot.png")));
+    window.Destroy();
+    Settle();
+  }
+  SetCurrentBackend(nullptr);
+}

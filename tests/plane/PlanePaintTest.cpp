@@ -1,0 +1,369 @@
+// The plane window paints its figure: fills, axes, lines and circles in the figure picture, measure texts, free
+// texts, points and pictures over it, from cached pictures that are drawn again only when they went stale; the
+// same drawing serves the SVG and PiCTeX exports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/FileIo.h"
+#include "docwin/Palette.h"
+#include "figure/StepCodes.h"
+#include "plane/TKest2Win.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/RecordingDeviceContext.h"
+#include "tests/draw/ExternalReaders.h"
+#include "tests/support/FigureSteps.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Counts how often each picture is drawn.
+class CountingPlaneWindow : public TKest2Win {
+ public:
+  using TKest2Win::TKest2Win;
+  void PaintFigureLayer(DeviceContext& dc) override {
+    ++figurePaints;
+    TKest2Win::PaintFigureLayer(dc);
+  }
+  void PaintOverlay(DeviceContext& dc, int flags) override {
+    ++overlayPaints;
+    TKest2Win::PaintOverlay(dc, flags);
+  }
+  int figurePaints = 0;
+  int overlayPaints = 0;
+};
+
+class PlanePaint : public ::testing::Test {
+ protected:
+  PlanePaint() { SetCurrentBackend(&backend_); }
+  ~PlanePaint() override {
+    if (window_ != nullptr) window_->Destroy();
+    window_.reset();
+    SetCurrentBackend(nullptr);
+  }
+
+  // A 400 by 400 window showing -5 to 5 both ways.
+  CountingPlaneWindow& Window(int hyperbolic = 0) {
+    window_ = std::make_unique<CountingPlaneWindow>(nullptr, "lik", hyperbolic);
+    window_->Create();
+    window_->SetFrame({0, 0, 400, 400});
+    window_->Show();
+    window_->PaintPicture();
+    window_->GetView().SetViewCentre(0, 0, 5);
+    window_->RecomputeView();
+    return *window_;
+  }
+
+  // The triangle ABC with sides 3, 4, 5 (A at the origin, B at (3, 0), C at (3, 4)), the circle about A through
+  // B and the segment BC once more.
+  void BuildFigure(TKest2Win& window) {
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0})), 0);
+  }
+
+  static int CountLines(const RecordingDeviceContext& dc, DevicePoint from, DevicePoint to) {
+    int count = 0;
+    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
+      const bool same = r.points[0] == from && r.points[1] == to;
+      const bool reversed = r.points[0] == to && r.points[1] == from;
+      if (same || reversed) ++count;
+    }
+    return count;
+  }
+  static bool IsRegion(DrawKind kind) {
+    return kind == DrawKind::Polygon || kind == DrawKind::Ellipse || kind == DrawKind::Pie;
+  }
+  static std::vector<std::string> Texts(const RecordingDeviceContext& dc) {
+    std::vector<std::string> texts;
+    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Text)) texts.push_back(r.text);
+    return texts;
+  }
+
+  IsolatedProgramFolders folders_;
+  HeadlessBackend backend_;
+  std::unique_ptr<CountingPlaneWindow> window_;
+};
+
+TEST_F(PlanePaint, FigureLayerDrawsTheLinesAndCirclesAndHidingLinesKeepsTheCircles) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  // A (200,200), B (320,200), C (320,40); the circle about A has a radius of 120 pixels.
+  for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(hidden);
+    window.HideLines = hidden;
+    RecordingDeviceContext dc;
+    window.PaintFigureLayer(dc);
+    EXPECT_EQ(CountLines(dc, {200, 200}, {320, 200}), hidden ? 0 : 1);  // AB
+    EXPECT_EQ(CountLines(dc, {320, 200}, {320, 40}), hidden ? 0 : 2);   // BC, twice
+    EXPECT_EQ(CountLines(dc, {320, 40}, {200, 200}), hidden ? 0 : 1);   // CA
+    int onCircle = 0;
+    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
+      const double radius = std::hypot(r.points[0].x - 200, r.points[0].y - 200);
+      if (std::abs(radius - 120) < 1.5) ++onCircle;
+    }
+    EXPECT_GE(onCircle, 30) << "the circle is not drawn round its centre";
+  }
+}
+
+TEST_F(PlanePaint, OverlayDrawsEveryLabelAndTheMovedPointOnceMore) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  RecordingDeviceContext all;
+  window.PaintOverlay(all, TKest10Win::kAllOverlay);
+  EXPECT_EQ(Texts(all), (std::vector<std::string>{"A", "B", "C"}));
+  RecordingDeviceContext moved;
+  window.PaintOverlay(moved, 1);
+  EXPECT_EQ(Texts(moved), (std::vector<std::string>{"A", "B", "C", "B"}));
+  window.highlightMovedPoint = false;
+  RecordingDeviceContext plain;
+  window.PaintOverlay(plain, 1);
+  EXPECT_EQ(Texts(plain).size(), 3u);
+}
+
+TEST_F(PlanePaint, AFigureWithoutStepsShowsItsFreeTextsAndNoPoints) {
+  CountingPlaneWindow& window = Window();
+  TextItem note;
+  note.text = "bilješka";
+  note.leftX = -4;
+  note.topY = 4;
+  window.Texts().push_back(note);
+  RecordingDeviceContext dc;
+  window.PaintOverlay(dc, TKest10Win::kAllOverlay);
+  EXPECT_EQ(Texts(dc), (std::vector<std::string>{"bilješka"}));
+}
+
+TEST_F(PlanePaint, OnlyStalePicturesAreDrawnAgain) {
+  struct Case {
+    const char* what;
+    int staleLayer;  // -1: nothing stale, only a repaint asked for
+    int figurePaints;
+    int overlayPaints;
+  };
+  const Case cases[] = {
+      {"nothing stale", -1, 0, 0},
+      {"overlay", TKest10Win::kOverlayLayer, 0, 1},
+      {"figure", TKest10Win::kFigureLayer, 1, 1},
+      {"background", TKest10Win::kBackgroundLayer, 1, 1},
+  };
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  window.Invalidate();
+  window.PaintPicture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.figurePaints = window.overlayPaints = 0;
+    window.InvalidateLayer(c.staleLayer);
+    window.Invalidate();
+    window.PaintPicture();
+    EXPECT_EQ(window.figurePaints, c.figurePaints);
+    EXPECT_EQ(window.overlayPaints, c.overlayPaints);
+  }
+}
+
+TEST_F(PlanePaint, HyperbolicBackgroundsAreDrawnOnEveryPaint) {
+  CountingPlaneWindow& window = Window(1);
+  window.Invalidate();
+  window.PaintPicture();
+  window.figurePaints = 0;
+  window.Invalidate();
+  window.PaintPicture();
+  EXPECT_EQ(window.figurePaints, 1);
+}
+
+TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  FillPolygon triangle;
+  triangle.points[0] = 0;
+  triangle.points[1] = 1;
+  triangle.points[2] = 2;
+  triangle.points[3] = -1;
+  triangle.color = 4;
+  FillPolygon disk;
+  disk.circle = 0;
+  disk.color = 6;
+  disk.hatch = 2;
+  window.Fills() = {triangle, disk};
+  for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(hidden);
+    window.HideColors = hidden;
+    RecordingDeviceContext dc;
+    window.PaintFigureLayer(dc);
+    std::vector<DeviceBrush> brushes;
+    for (const DrawRecord& r : dc.Records()) {
+      if (r.brush.style != BrushStyle::Null && IsRegion(r.kind)) brushes.push_back(r.brush);
+    }
+    if (hidden) {
+      EXPECT_TRUE(brushes.empty());
+      continue;
+    }
+    ASSERT_EQ(brushes.size(), 2u);
+    EXPECT_EQ(brushes[0], DeviceBrush::Solid(PaletteColor(4)));
+    EXPECT_EQ(brushes[1], DeviceBrush::Hatched(PaletteColor(6), HatchStyle::Cross));
+    // The fills come first: every line is drawn after them.
+    const auto& records = dc.Records();
+    std::size_t lastFill = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i].brush.style != BrushStyle::Null && IsRegion(records[i].kind)) lastFill = i;
+    }
+    EXPECT_LT(lastFill, records.size() - 1);
+    for (std::size_t i = 0; i < lastFill; ++i) EXPECT_NE(records[i].kind, DrawKind::Line) << i;
+  }
+}
+
+TEST_F(PlanePaint, ANewDocumentEmptiesEveryListAndIsNotModified) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  window.Fills().push_back(FillPolygon{});
+  window.Texts().push_back(TextItem{});
+  window.ValueTexts().push_back(TextItem{});
+  window.Traces().push_back(TraceNode{});
+  window.ClearModified();
+  window.ClearDocument();
+  EXPECT_TRUE(window.History().DoneList().empty());
+  EXPECT_TRUE(window.Fills().empty());
+  EXPECT_TRUE(window.Texts().empty());
+  EXPECT_TRUE(window.ValueTexts().empty());
+  EXPECT_TRUE(window.Traces().empty());
+  EXPECT_FALSE(window.IsModified());
+}
+
+TEST_F(PlanePaint, MouseToolCommandsSetTheToolAndItsCheckMark) {
+  CountingPlaneWindow& window = Window();
+  for (int tool = 120; tool <= 128; ++tool) {
+    ASSERT_TRUE(window.ExecuteCommand(tool)) << tool;
+    EXPECT_EQ(window.MouseToolMode(), tool);
+    CommandState state;
+    ASSERT_TRUE(window.QueryCommand(tool, state));
+    EXPECT_EQ(state.checked, true);
+    ASSERT_TRUE(window.QueryCommand(tool == 120 ? 121 : 120, state));
+    EXPECT_EQ(state.checked, false);
+  }
+}
+
+TEST_F(PlanePaint, TheCentringClickMovesTheViewAndCanBeTakenBack) {
+  CountingPlaneWindow& window = Window();
+  const std::size_t depth = window.GetView().StackDepth();
+  window.ShowClickCoordinates({320, 40});  // the world point (3, 4)
+  EXPECT_NEAR(static_cast<double>(window.GetView().Centre().x), 3, 1e-9);
+  EXPECT_NEAR(static_cast<double>(window.GetView().Centre().y), 4, 1e-9);
+  EXPECT_EQ(window.GetView().StackDepth(), depth + 1);
+  EXPECT_TRUE(window.IsModified());
+  ASSERT_TRUE(window.ExecuteCommand(111));  // "Posljednji prozor"
+  EXPECT_EQ(window.GetView().Centre().x, 0);
+  EXPECT_EQ(window.GetView().Centre().y, 0);
+}
+
+// The exports draw the same figure: its lines, circle, fill, points and texts, in files that outside readers
+// accept.
+TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  FillPolygon triangle;
+  triangle.points[0] = 0;
+  triangle.points[1] = 1;
+  triangle.points[2] = 2;
+  triangle.points[3] = -1;
+  triangle.color = 4;
+  window.Fills().push_back(triangle);
+  TextItem note;
+  note.text = "kut \xE8";
+  note.leftX = -4;
+  note.topY = 4;
+  window.Texts().push_back(note);
+
+  const std::string svgPath = folders_.Dir().File("lik.svg");
+  backend_.QueueFileDialogAnswer(svgPath);
+  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueMessageBoxAnswer(1);
+  ASSERT_TRUE(window.ExecuteCommand(87));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(svgPath, bytes));
+  const std::string svg(bytes.begin(), bytes.end());
+  EXPECT_NE(svg.find("> A <"), std::string::npos) << "no point label";
+  EXPECT_NE(svg.find("kut \xC4\x8D"), std::string::npos) << "no free text";
+  EXPECT_NE(svg.find("<polygon"), std::string::npos) << "no fill";
+
+  const std::string texPath = folders_.Dir().File("lik.tex");
+  backend_.QueueFileDialogAnswer(texPath);
+  backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+  backend_.QueueMessageBoxAnswer(1);
+  ASSERT_TRUE(window.ExecuteCommand(70));
+  const std::string tex = export_check::ReadText(texPath);
+  EXPECT_NE(tex.find("kut"), std::string::npos);
+  EXPECT_NE(tex.find("$A$"), std::string::npos) << "no point label";
+
+  const export_check::ReaderVerdict svgVerdict = export_check::CheckSvgWithReaders("plane-figure", svg);
+  EXPECT_TRUE(svgVerdict.failure.empty()) << svgVerdict.failure;
+  const export_check::ReaderVerdict texVerdict = export_check::CheckPictexWithTex("plane-figure", tex);
+  EXPECT_TRUE(texVerdict.failure.empty()) << texVerdict.failure;
+  if (!svgVerdict.missing.empty() || !texVerdict.missing.empty()) GTEST_SKIP() << "a reader is not installed";
+}
+
+}  // namespace
+
+namespace {
+
+// The parameter # drives the side AB of the triangle; the animation moves B frame by frame until Q.
+TEST_F(PlanePaint, AnimatingAParameterMovesTheFigureUntilQ) {
+  CountingPlaneWindow& window = Window();
+  window.Evaluator().Parameters()[PARAM_HASH].value = 0.5L;
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3+#", "4", "5"})), 0);
+  const Real before = window.Figure().Plane(1).x;
+  EXPECT_NEAR(static_cast<double>(before), 3.5, 1e-12);
+  ASSERT_TRUE(window.AnimateParameter(PARAM_HASH, 0));
+  backend_.AdvanceClock(5);
+  EXPECT_TRUE(window.Animating());
+  const Real moved = window.Figure().Plane(1).x;
+  EXPECT_NE(moved, before);
+  EXPECT_NEAR(static_cast<double>(moved - before),
+              static_cast<double>(window.Evaluator().Parameters()[PARAM_HASH].value - 0.5L), 1e-9);
+  backend_.PressKey(window, 'Q', 0, 'q');
+  backend_.ProcessEvents();
+  backend_.AdvanceClock(1);
+  EXPECT_FALSE(window.Animating());
+}
+
+}  // namespace
+
+namespace {
+
+// A printed page shows the figure in the printed picture, on white paper, and the screen keeps its view and
+// fonts.
+TEST_F(PlanePaint, PrintingDrawsTheFigureIntoThePrintedPicture) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  const Point2 unitsPerPixel = window.GetView().UnitsPerPixel();
+  const LogFontRecord screenFont = window.FontSlotAt(0).font;
+  HeadlessBackend::PrintDialogAnswer answer;
+  answer.confirm = true;
+  answer.settings.printerName = "ured";
+  backend_.QueuePrintDialogAnswer(answer);
+  ASSERT_TRUE(window.ExecuteCommand(303));
+  ASSERT_EQ(backend_.PrintedJobs().size(), 1u);
+  const auto& job = backend_.PrintedJobs()[0];
+  EXPECT_TRUE(job.finished);
+  ASSERT_EQ(job.pages.size(), 1u);
+  std::vector<std::string> labels;
+  int lines = 0;
+  int arcs = 0;
+  for (const DrawRecord& r : job.pages[0]) {
+    if (r.kind == DrawKind::Text) labels.push_back(r.text);
+    if (r.kind == DrawKind::Line) ++lines;
+    if (r.kind == DrawKind::Arc || r.kind == DrawKind::Ellipse) ++arcs;
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(lines, 4);  // the sides
+  EXPECT_GE(arcs, 4);   // the circle and the point markers
+  EXPECT_EQ(window.GetView().UnitsPerPixel().x, unitsPerPixel.x);
+  EXPECT_EQ(window.GetView().UnitsPerPixel().y, unitsPerPixel.y);
+  EXPECT_EQ(window.FontSlotAt(0).font.height, screenFont.height);
+  EXPECT_FALSE(window.Printing());
+}
+
+}  // namespace
