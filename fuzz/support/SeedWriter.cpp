@@ -192,7 +192,7 @@ std::vector<uint8_t> KeptListBlocks(bool empty) {
 std::vector<uint8_t> ConicBlock(int16_t kind) {
   BinWriter out;
   out.I16(1);
-  for (int16_t v : {0, 1, 2, 4, kind}) out.I16(v);
+  for (int v : {0, 1, 2, 4, int{kind}}) out.I16(static_cast<int16_t>(v));
   out.FixedText("0.5", CONIC_NODE_TEXT_SIZE);
   out.Real80(0.5L);
   out.I32(0);
