@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/FileIo.h"
 #include "base/StatusCodes.h"
 #include "docwin/SettingsHeader.h"
 #include "figure/ConicNode.h"
@@ -18,10 +17,9 @@
 #include "plane/PlaneDocumentBlocks.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "tests/pictures/PictureTestView.h"
+#include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -158,21 +156,8 @@ std::vector<uint8_t> Block(const std::vector<std::vector<uint8_t>>& records) {
   return out.Data();
 }
 
-class PlaneDocumentBlocks : public ::testing::Test {
+class PlaneDocumentBlocks : public PlaneWindowsTest {
  protected:
-  PlaneDocumentBlocks() { SetCurrentBackend(&backend_); }
-  ~PlaneDocumentBlocks() override {
-    for (auto& w : windows_) w->Destroy();
-    windows_.clear();
-    SetCurrentBackend(nullptr);
-  }
-
-  TKest2Win& NewWindow(int hyperbolic = 0) {
-    windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic));
-    windows_.back()->Create();
-    return *windows_.back();
-  }
-
   // A window with a figure of its own, to read into.
   TKest2Win& ReaderWindow(int hyperbolic = 0) {
     TKest2Win& window = NewWindow(hyperbolic);
@@ -191,12 +176,6 @@ class PlaneDocumentBlocks : public ::testing::Test {
     return path;
   }
 
-  std::vector<uint8_t> Bytes(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes));
-    return bytes;
-  }
-
   // Reads `bytes` as a document into `reader`; the status of the read.
   int16_t ReadBytes(TKest2Win& reader, const std::vector<uint8_t>& bytes, const std::string& name = "in.ql2") {
     const std::string path = folders_.Dir().File(name);
@@ -208,9 +187,6 @@ class PlaneDocumentBlocks : public ::testing::Test {
     return status;
   }
 
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::vector<std::unique_ptr<TKest2Win>> windows_;
 };
 
 TEST_F(PlaneDocumentBlocks, EveryListSurvivesASaveAndReloadByteForByte) {
