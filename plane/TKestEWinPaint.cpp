@@ -123,11 +123,17 @@ void TKestEWin::DrawPlaneLine(DeviceContext& dc, Point2 P, Point2 Q, bool openAt
   const Point2 p2 = curve->points[2];
   if (curve->flag != 0) {
     DrawSegmentInView(*this, dc, openAtStart ? p0 : P, openAtEnd ? p1 : Q, pen);
-  } else if (openAtStart && openAtEnd) {
+    return;
+  }
+  // The arcs draw with the device's pen.
+  dc.SaveState();
+  dc.SetPen(MakePen(pen));
+  if (openAtStart && openAtEnd) {
     DrawAngleArcOrdered(dc, p2, p0, p1, pen);
   } else {
     DrawAngleArc(dc, p2, openAtStart ? p0 : P, openAtEnd ? p1 : Q, pen);
   }
+  dc.RestoreState();
 }
 
 void TKestEWin::PaintCircles(DeviceContext& dc) {
@@ -159,7 +165,10 @@ void TKestEWin::DrawCircleRecord(DeviceContext& dc, int index) {
     }
   }
   if (circle.secondFlag != 0) {
+    dc.SaveState();
+    dc.SetPen(MakePen(circle.pen));
     DrawArcAroundCentre(dc, E, S, sweep, circle.pen);
+    dc.RestoreState();
   } else if (circle.count >= 2) {
     const short last = circle.points[circle.count - 1];
     if (Points().Alive(last)) DrawSegmentInView(*this, dc, S, arrays.plane[last], circle.pen);

@@ -52,13 +52,7 @@ TEST(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
     // The triangle A (0,0), B (3,0), C (3,4), the circle about A through B, a red fill of the triangle.
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
-    FillPolygon fill;
-    fill.points[0] = 0;
-    fill.points[1] = 1;
-    fill.points[2] = 2;
-    fill.points[3] = -1;
-    fill.color = 4;
-    window.Fills().push_back(fill);
+    window.Fills().push_back(MakePointFill({0, 1, 2}, 4));
     TextItem note;
     note.text = "kut";
     note.leftX = -4;

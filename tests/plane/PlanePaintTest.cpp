@@ -178,12 +178,7 @@ TEST_F(PlanePaint, HyperbolicBackgroundsAreDrawnOnEveryPaint) {
 TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   FillPolygon disk;
   disk.circle = 0;
   disk.color = 6;
@@ -264,12 +259,7 @@ TEST_F(PlanePaint, TheCentringClickMovesTheViewAndCanBeTakenBack) {
 TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  FillPolygon triangle;
-  triangle.points[0] = 0;
-  triangle.points[1] = 1;
-  triangle.points[2] = 2;
-  triangle.points[3] = -1;
-  triangle.color = 4;
+  const FillPolygon triangle = MakePointFill({0, 1, 2}, 4);
   window.Fills().push_back(triangle);
   TextItem note;
   note.text = "kut \xE8";
@@ -364,6 +354,41 @@ TEST_F(PlanePaint, PrintingDrawsTheFigureIntoThePrintedPicture) {
   EXPECT_EQ(window.GetView().UnitsPerPixel().y, unitsPerPixel.y);
   EXPECT_EQ(window.FontSlotAt(0).font.height, screenFont.height);
   EXPECT_FALSE(window.Printing());
+}
+
+}  // namespace
+
+namespace {
+
+// In the disk the side BC of a triangle is an arc of a circle orthogonal to the rim, drawn from B to C in the side's
+// own pen; the sides through the centre are straight.
+TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
+  CountingPlaneWindow& window = Window(1);
+  window.GetView().SetViewCentre(0, 0, 1.07L);
+  window.RecomputeView();
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"0.5", "0.6", "0.7"})), 0);
+  DevicePoint A;
+  DevicePoint B;
+  DevicePoint C;
+  window.GetView().WorldToScreen(window.Figure().Plane(0), A);
+  window.GetView().WorldToScreen(window.Figure().Plane(1), B);
+  window.GetView().WorldToScreen(window.Figure().Plane(2), C);
+  const DevicePen sidePen = window.MakePen(window.Objects().segments[1].pen);
+  RecordingDeviceContext dc;
+  window.PaintFigureLayer(dc);
+  std::vector<DrawRecord> arc;
+  for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
+    // AB and CA run through the centre A and are straight.
+    if (r.pen == sidePen && r.points[0] != A && r.points[1] != A) arc.push_back(r);
+  }
+  ASSERT_GE(arc.size(), 5u) << "BC is not drawn as an arc in its pen";
+  const DevicePoint first = arc.front().points[0];
+  const DevicePoint last = arc.back().points[1];
+  EXPECT_TRUE((first == C && last == B) || (first == B && last == C));
+  // Not the chord BC (a vertical line here).
+  bool offChord = false;
+  for (const DrawRecord& r : arc) offChord = offChord || r.points[1].x != B.x;
+  EXPECT_TRUE(offChord);
 }
 
 }  // namespace
