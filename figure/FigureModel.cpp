@@ -135,15 +135,34 @@ void FigureModel::SetModified() {
   if (window_) window_->SetModified();
 }
 
+void FigureModel::ForEachMeasureText(const std::function<void(std::string&)>& visit) {
+  if (measureLender_) {
+    measureLender_(visit);
+    return;
+  }
+  for (std::string& text : measureTexts_) visit(text);
+}
+
+int FigureModel::MeasureTextCount() const {
+  if (!measureLender_) return static_cast<int>(measureTexts_.size());
+  int count = 0;
+  measureLender_([&count](std::string&) { ++count; });
+  return count;
+}
+
 int FigureModel::RenameMeasureTexts(LabelCode from, LabelCode to) {
-  return ReplaceInMeasureTexts(measureTexts_, from, to);
+  int tooLong = 0;
+  ForEachMeasureText([&](std::string& text) {
+    if (RenameLabelInText(text, from, to) == RenameResult::TooLong) ++tooLong;
+  });
+  return tooLong;
 }
 
 int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
   int tooLong = 0;
-  for (std::string& text : measureTexts_) {
+  ForEachMeasureText([&](std::string& text) {
     if (SwapLabelsInText(text, a, b) == RenameResult::TooLong) ++tooLong;
-  }
+  });
   return tooLong;
 }
 
@@ -204,7 +223,7 @@ short FigureModel::RelabelPointTo(int point, const std::string& answer) {
 bool FigureModel::NeedsSaving() const {
   FigureContent content = otherContent_;
   content.steps = static_cast<int>(history_.DoneList().size());
-  content.measureTexts = static_cast<int>(measureTexts_.size());
+  content.measureTexts = MeasureTextCount();
   content.userFunctions = evaluator_.Functions().Count();
   return FigureNeedsSaving(modified_, content);
 }

@@ -27,6 +27,11 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   const ConstructionHistory& History() const { return history_; }
   std::vector<std::string>& MeasureTexts() { return measureTexts_; }
   const std::vector<std::string>& MeasureTexts() const { return measureTexts_; }
+  // A window keeps the measure texts with their places and draws them; it lends their expressions (every text
+  // that holds one) to the label renames and the save question, so that there is one list. Without a lender the
+  // figure's own list (MeasureTexts) is used.
+  using MeasureTextLender = std::function<void(const std::function<void(std::string&)>& visit)>;
+  void SetMeasureTextLender(MeasureTextLender lender) { measureLender_ = std::move(lender); }
   // The evaluator of the figure's expressions, with its user functions and animation parameters. Windows plug
   // their label and object resolvers into it.
   ExpressionEvaluator& Evaluator() { return evaluator_; }
@@ -100,6 +105,9 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
 
  private:
   short CommitLabelStep(StepCode code, short a0, short a1, short a2);
+  // Every measure expression, the lender's or the figure's own.
+  void ForEachMeasureText(const std::function<void(std::string&)>& visit);
+  int MeasureTextCount() const;
 
   int dimension_;
   std::vector<Point2> planePoints_;
@@ -108,6 +116,7 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   PointTables points_;
   ConstructionHistory history_;
   std::vector<std::string> measureTexts_;
+  MeasureTextLender measureLender_;
   ExpressionEvaluator evaluator_;
   std::function<bool(int)> permission_;
   HistoryHost* window_ = nullptr;

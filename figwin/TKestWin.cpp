@@ -12,11 +12,20 @@
 TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
     : CommandLayer(parent, title, std::move(figure)) {
   Figure().SetWindowHost(&historyLink_);
+  // One list of measure texts: the window's, whose expressions the figure renames with the labels.
+  Figure().SetMeasureTextLender([this](const std::function<void(std::string&)>& visit) {
+    for (TextItem& item : valueTexts_) {
+      if (item.visible != 0) visit(item.text);
+    }
+  });
   SetPendingKeySource(&keyQueue_);
   anchorsAvailable = true;  // texts and pictures may hang on the figure's points
 }
 
-TKestWin::~TKestWin() { Figure().SetWindowHost(nullptr); }
+TKestWin::~TKestWin() {
+  Figure().SetMeasureTextLender(nullptr);
+  Figure().SetWindowHost(nullptr);
+}
 
 CommandTable<TKestWin> TKestWin::Commands() {
   static constexpr CommandEntry<TKestWin> kTable[] = {

@@ -392,3 +392,23 @@ TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The measure texts the window draws are the ones the figure renames: relabelling B to P turns "AB" into "AP",
+// undoing it turns it back, and a plain text (no expression) is left alone.
+TEST_F(PlanePaint, RelabellingAPointRenamesTheMeasureTextsOnScreen) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  ValueTextLayer layer = window.MeasureTextLayer();
+  AddValueText(layer, "AB", 0, true);
+  AddValueText(layer, "AB", 0, false);
+  ASSERT_EQ(window.Figure().RelabelPointTo(1, "P"), 0);
+  EXPECT_EQ(window.ValueTexts()[0].text, "AP");
+  EXPECT_EQ(window.ValueTexts()[1].text, "AB");
+  ASSERT_EQ(window.UndoRedoStep(0), 1);
+  EXPECT_EQ(window.ValueTexts()[0].text, "AB");
+  EXPECT_TRUE(window.Figure().NeedsSaving());
+}
+
+}  // namespace
