@@ -4,6 +4,7 @@
 #include "resources/StringIds.h"
 #include "base/StatusCodes.h"
 #include "figure/HistoryBlock.h"
+#include "plane/PlaneDocumentBlocks.h"
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
@@ -31,6 +32,7 @@ void TKest2Win::SetupWindow() {
 
 void TKest2Win::ClearDocument() {
   TKestEWin::ClearDocument();
+  kept_.Clear();
   ResetProtection();
   ClearModified();
 }
@@ -41,6 +43,15 @@ bool TKest2Win::WriteDocument() {
   out.I16(ProtectionFlags());
   if (ProtectionFlags() > 0) WriteProtectionBlock();
   WriteHistoryBlock(out, History().DoneList());
+  PlaneFigureLists lists;
+  lists.texts = Texts();
+  lists.traces = Traces();
+  lists.fills = Fills();
+  lists.measureTexts = ValueTexts();
+  lists.functions = Evaluator().Functions();
+  lists.pictures = Pictures();
+  lists.kept = kept_;
+  WritePlaneFigureLists(out, lists);
   return EndDocumentWrite();
 }
 
@@ -56,11 +67,23 @@ int16_t TKest2Win::ReadDocument() {
   ProtectionTexts protection;
   if (flags > 0) ReadProtectionBlock(protection);
   StepList steps;
-  ReadHistoryBlock(in, steps);
+  PlaneFigureLists lists;
+  // Every block is read into fresh lists; a damaged one fails the reader and the window stays as it was.
+  if (ReadHistoryBlock(in, steps)) ReadPlaneFigureLists(in, lists);
   if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
   ClearDocument();
   TakeOverProtection(flags, protection);
   History().ReplaceDoneList(std::move(steps));
+  TakeOverTexts(std::move(lists.texts));
+  Traces() = std::move(lists.traces);
+  Fills() = std::move(lists.fills);
+  ValueTexts() = std::move(lists.measureTexts);
+  Evaluator().Functions() = std::move(lists.functions);
+  TakeOverPictures(std::move(lists.pictures));
+  kept_ = std::move(lists.kept);
+  // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
+  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
+  Invalidate();
   return 0;
 }

@@ -3,13 +3,17 @@
 #include "docwin/Protection.h"
 #include "draw/TextList.h"
 #include "draw/pictures/PictureList.h"
+#include "figure/ConicNode.h"
 #include "figure/FillPolygon.h"
+#include "figure/HistoryBlock.h"
 #include "figure/RecordIo.h"
 #include "figure/Traces.h"
+#include "figure/UserFunctions.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/BmpFile.h"
 #include "platform/EmfWriter.h"
 #include "platform/SingleInstance.h"
+#include "plane/KeptRecordLists.h"
 #include "base/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
 
@@ -34,20 +38,6 @@ ProtectionTexts SampleProtection() {
   texts.email = "ana@example.org";
   texts.homepage = "https://example.org/";
   return texts;
-}
-
-Corpus Documents() {
-  Corpus corpus;
-  for (const int32_t kind : {625, 441}) {
-    for (const int16_t flags : {int16_t{0}, int16_t{kProtectSave | kProtectHistory | kShowAuthorData}}) {
-      BinWriter out;
-      WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
-      out.I16(flags);
-      if (flags > 0) WriteProtectionBlock(out, SampleProtection());
-      corpus.push_back(out.Data());
-    }
-  }
-  return corpus;
 }
 
 Corpus Settings() {
@@ -183,6 +173,82 @@ Corpus PictureBlocks() {
   return {two.Data(), empty.Data()};
 }
 
+// The marks and the three conic lists as the plane window's dialogs make them: int16 fields, expression texts
+// and reals, the links as memory held them.
+std::vector<uint8_t> KeptListBlocks(bool empty) {
+  BinWriter out;
+  if (empty) {
+    out.Zeros(2);
+    return out.Data();
+  }
+  out.I16(2);
+  for (int16_t v : {0, 1, 0, 1 + 10 * 3, 3 + 100 * 4}) out.I16(v);
+  out.I32(0);
+  for (int16_t v : {2, 0, 1, 6, 1}) out.I16(v);
+  out.I32(0x00a1b2c3);
+  return out.Data();
+}
+
+std::vector<uint8_t> ConicBlock(int16_t kind) {
+  BinWriter out;
+  out.I16(1);
+  for (int v : {0, 1, 2, 4, int{kind}}) out.I16(static_cast<int16_t>(v));
+  out.FixedText("0.5", CONIC_NODE_TEXT_SIZE);
+  out.Real80(0.5L);
+  out.I32(0);
+  return out.Data();
+}
+
+std::vector<uint8_t> Conic5Block() {
+  BinWriter out;
+  out.I16(1);
+  WriteConic5Node(out, Conic5Node{});
+  return out.Data();
+}
+
+// The lists after the history of a plane document: texts, traces, fills, marks, conics B, measure texts, user
+// functions, pictures, conics C and A.
+std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
+  UserFunctionLibrary functions;
+  if (!empty) {
+    functions.Append("F", "X^2+1");
+    functions.Append("KVAD", "X*X");
+  }
+  BinWriter out;
+  const size_t pick = empty ? 1 : 0;
+  auto append = [&out](const std::vector<uint8_t>& block) { out.Bytes(block.data(), block.size()); };
+  append(TextBlocks()[pick]);
+  append(TraceBlocks()[empty ? 0 : 2]);
+  append(FillBlocks()[pick]);
+  append(KeptListBlocks(empty));
+  append(empty ? std::vector<uint8_t>(2, 0) : ConicBlock(0));
+  append(TextBlocks()[pick]);
+  functions.Write(out);
+  append(PictureBlocks()[pick]);
+  append(empty ? std::vector<uint8_t>(2, 0) : Conic5Block());
+  append(empty ? std::vector<uint8_t>(2, 0) : ConicBlock(4));
+  return out.Data();
+}
+
+Corpus PlaneFigureLists() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
+
+Corpus Documents() {
+  Corpus corpus;
+  for (const int32_t kind : {625, 441}) {
+    for (const int16_t flags : {int16_t{0}, int16_t{kProtectSave | kProtectHistory | kShowAuthorData}}) {
+      BinWriter out;
+      WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
+      out.I16(flags);
+      if (flags > 0) WriteProtectionBlock(out, SampleProtection());
+      WriteHistoryBlock(out, {});
+      const std::vector<uint8_t> lists = PlaneFigureListBlocks(flags > 0);
+      out.Bytes(lists.data(), lists.size());
+      corpus.push_back(out.Data());
+    }
+  }
+  return corpus;
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -206,6 +272,7 @@ int main(int argc, char** argv) {
       {"trace_fuzz", TraceBlocks()},
       {"picturelist_fuzz", PictureBlocks()},
       {"fill_fuzz", FillBlocks()},
+      {"planelists_fuzz", PlaneFigureLists()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},

@@ -10,38 +10,12 @@
 #include "base/FileIo.h"
 #include "docwin/SettingsHeader.h"
 #include "figure/StepCodes.h"
-#include "plane/TKest2Win.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
-class PlaneFigureDocument : public ::testing::Test {
- protected:
-  PlaneFigureDocument() { SetCurrentBackend(&backend_); }
-  ~PlaneFigureDocument() override {
-    for (auto& w : windows_) w->Destroy();
-    windows_.clear();
-    SetCurrentBackend(nullptr);
-  }
-
-  TKest2Win& NewWindow(int hyperbolic = 0) {
-    windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic));
-    windows_.back()->Create();
-    return *windows_.back();
-  }
-
-  std::vector<uint8_t> Bytes(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes));
-    return bytes;
-  }
-
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::vector<std::unique_ptr<TKest2Win>> windows_;
-};
+using PlaneFigureDocument = PlaneWindowsTest;
 
 TEST_F(PlaneFigureDocument, ASavedFigureReopensAsTheSameFigureAndTheSameBytes) {
   for (int hyperbolic : {0, 1}) {
@@ -86,8 +60,8 @@ TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
   first.SetDocumentPath(path, true);
   ASSERT_TRUE(first.WriteDocument());
   std::vector<uint8_t> bytes = Bytes(path);
-  // The history count sits right before the single 278-byte step at the end of the file.
-  const size_t count = bytes.size() - 278 - 2;
+  // The history count follows the settings header and the protection flags (no protection block).
+  const size_t count = kSettingsHeaderSize + 2;
   ASSERT_EQ(bytes[count], 1);
   for (uint8_t n : {uint8_t{2}, uint8_t{0x7f}}) {
     bytes[count] = n;

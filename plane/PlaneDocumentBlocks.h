@@ -1,0 +1,28 @@
+#pragma once
+// The lists a plane or hyperbolic document carries after its construction history, in the order of the file:
+// free texts, traces, fills, marks, conic list B, measure texts, user functions, pictures, conic lists C and A.
+// The reader fills fresh lists, so a window takes them over only once the whole file was read.
+#include <vector>
+
+#include "base/BinaryIo.h"
+#include "draw/TextList.h"
+#include "draw/pictures/PictureList.h"
+#include "figure/FillPolygon.h"
+#include "figure/Traces.h"
+#include "figure/UserFunctions.h"
+#include "plane/KeptRecordLists.h"
+
+struct PlaneFigureLists {
+  TextList texts;
+  TraceList traces;
+  std::vector<FillPolygon> fills;
+  TextList measureTexts;
+  UserFunctionLibrary functions;
+  PictureList pictures;
+  KeptPlaneLists kept;  // marks and conic lists B, C and A
+};
+
+void WritePlaneFigureLists(BinWriter& out, const PlaneFigureLists& lists);
+// Reads the blocks into `lists`, which should be fresh. Every free text read becomes visible; measure texts keep
+// their flag. Any damaged block fails the reader: false.
+bool ReadPlaneFigureLists(BinReader& in, PlaneFigureLists& lists);
