@@ -5,6 +5,7 @@
 #include "base/StatusCodes.h"
 #include "figure/HistoryBlock.h"
 #include "plane/PlaneDocumentBlocks.h"
+#include "plane/PlanePointBlocks.h"
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
@@ -41,6 +42,7 @@ bool TKest2Win::WriteDocument() {
   if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
   BinWriter& out = OpenFile().Out();
   out.I16(ProtectionFlags());
+  WritePlanePointTables(out, Points());
   if (ProtectionFlags() > 0) WriteProtectionBlock();
   WriteHistoryBlock(out, History().DoneList());
   PlaneFigureLists lists;
@@ -64,6 +66,8 @@ int16_t TKest2Win::ReadDocument() {
   }
   BinReader& in = OpenFile().In();
   const int16_t flags = in.I16();
+  PlanePointTables pointTables;
+  ReadPlanePointTables(in, pointTables);
   ProtectionTexts protection;
   if (flags > 0) ReadProtectionBlock(protection);
   StepList steps;
@@ -73,6 +77,8 @@ int16_t TKest2Win::ReadDocument() {
   if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
   ClearDocument();
   TakeOverProtection(flags, protection);
+  // The replay takes the free points' positions and the sliding points' parameters from the point tables.
+  TakeOverPlanePointTables(Points(), pointTables);
   History().ReplaceDoneList(std::move(steps));
   TakeOverTexts(std::move(lists.texts));
   Traces() = std::move(lists.traces);

@@ -232,6 +232,21 @@ std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
 
 Corpus PlaneFigureLists() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
 
+// The point tables of a plane document with `count` points on a diagonal, labelled A, B, ...
+void WriteSamplePointTables(BinWriter& out, int count) {
+  out.I16(static_cast<int16_t>(count - 1));
+  for (int i = 0; i < count; ++i) {
+    out.Real80(0.5L * i);
+    out.Real80(-0.25L * i);
+  }
+  for (int i = 0; i < count; ++i) {
+    PointLabelRecord label;
+    label.code = static_cast<short>(i);
+    WritePointLabelRecord(out, label);
+  }
+  for (int i = 0; i < count; ++i) WritePointDefinition(out, PointDefinition{});
+}
+
 Corpus Documents() {
   Corpus corpus;
   for (const int32_t kind : {625, 441}) {
@@ -239,6 +254,7 @@ Corpus Documents() {
       BinWriter out;
       WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
       out.I16(flags);
+      WriteSamplePointTables(out, flags > 0 ? 2 : 0);
       if (flags > 0) WriteProtectionBlock(out, SampleProtection());
       WriteHistoryBlock(out, {});
       const std::vector<uint8_t> lists = PlaneFigureListBlocks(flags > 0);

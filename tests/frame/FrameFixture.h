@@ -68,8 +68,8 @@ class FrameTest : public ::testing::Test {
     return path;
   }
 
-  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header, the protection flags 0, an
-  // empty history and the figure's empty lists.
+  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header, the protection flags 0, no
+  // points, an empty history and the figure's empty lists.
   static std::vector<uint8_t> EmptyPlaneDocument(int32_t kind = 625) {
     SettingsHeader header;
     header.kind = kind;
@@ -78,6 +78,7 @@ class FrameTest : public ::testing::Test {
     BinWriter out;
     WriteSettingsHeader(out, header);
     out.I16(0);
+    out.I16(-1);
     out.I16(0);
     WritePlaneFigureLists(out, PlaneFigureLists{});
     return out.Data();

@@ -15,6 +15,7 @@
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentBlocks.h"
+#include "plane/PlanePointBlocks.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "tests/pictures/PictureTestView.h"
@@ -99,12 +100,15 @@ std::vector<uint8_t> BlockBytes(const List& list, Writer write) {
 
 std::vector<uint8_t> TextBlock(const TextList& list) { return BlockBytes(list, WriteTextList); }
 
+// The last point's index and 57 bytes (position, label record, definition) per point slot up to it.
+size_t PointTablesSize(const TKest2Win& window) { return 2 + 57 * static_cast<size_t>(window.Points().LastPoint() + 1); }
+
 // What a document window holds of its figure, as bytes: a refused read must leave all of it as it was.
 std::vector<uint8_t> Snapshot(TKest2Win& window) {
   BinWriter out;
   out.U8(window.IsModified() ? 1 : 0);
   out.CountedString(window.DocumentPath());
-  out.I16(static_cast<int16_t>(window.Points().LastPoint()));
+  WritePlanePointTables(out, window.Points());
   WriteHistoryBlock(out, window.History().DoneList());
   PlaneFigureLists lists;
   lists.texts = window.Texts();
@@ -221,20 +225,22 @@ TEST_F(PlaneDocumentBlocks, EveryListSurvivesASaveAndReloadByteForByte) {
     const std::vector<uint8_t> again = Bytes(Save(second, hyperbolic ? "opet.qlh" : "opet.ql2"));
     ASSERT_EQ(again.size(), saved.size());
     EXPECT_TRUE(std::equal(again.begin() + kSettingsHeaderSize, again.end(), saved.begin() + kSettingsHeaderSize));
-    // The texts follow the history of two 278-byte steps; the file ends with the empty conic lists C and A.
-    const size_t texts = kSettingsHeaderSize + 2 + 2 + 2 * 278;
+    // The texts follow the point tables and the history of two 278-byte steps; the file ends with the empty conic lists C and A.
+    const size_t texts = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 2 * 278;
     EXPECT_EQ(saved[texts], 3);
     EXPECT_EQ(saved[texts + 1], 0);
     EXPECT_EQ(std::vector<uint8_t>(saved.end() - 4, saved.end()), std::vector<uint8_t>(4, 0));
   }
 }
 
-TEST_F(PlaneDocumentBlocks, TheEmptyFigureIsTheHistoryAndTenEmptyLists) {
+TEST_F(PlaneDocumentBlocks, TheEmptyFigureIsNoPointsTheHistoryAndTenEmptyLists) {
   TKest2Win& empty = NewWindow();
   const std::vector<uint8_t> saved = Bytes(Save(empty, "prazno.ql2"));
-  // The protection flags, the history count and the ten list counts, all zero.
-  ASSERT_EQ(saved.size(), kSettingsHeaderSize + 2 + 2 + 10 * 2);
-  EXPECT_EQ(std::vector<uint8_t>(saved.begin() + kSettingsHeaderSize, saved.end()), std::vector<uint8_t>(24, 0));
+  // The protection flags, the last point's index -1, the history count and the ten list counts, all zero.
+  ASSERT_EQ(saved.size(), kSettingsHeaderSize + 2 + 2 + 2 + 10 * 2);
+  std::vector<uint8_t> expected(26, 0);
+  expected[2] = expected[3] = 0xFF;
+  EXPECT_EQ(std::vector<uint8_t>(saved.begin() + kSettingsHeaderSize, saved.end()), expected);
 
   TKest2Win& reader = ReaderWindow();
   FillEveryList(reader);
@@ -280,6 +286,7 @@ TEST_F(PlaneDocumentBlocks, MarksAndConicsAreKeptAsReadAndWrittenBack) {
   BinWriter body;
   body.Bytes(saved.data(), kSettingsHeaderSize);
   body.I16(0);
+  WritePlanePointTables(body, first.Points());
   WriteHistoryBlock(body, first.History().DoneList());
   WriteTextList(body, first.Texts());
   WriteTraces(body, first.Traces());
@@ -441,7 +448,7 @@ TEST_F(PlaneDocumentBlocks, ABadCountInAnyListRefusesTheFileWithTheWindowUnchang
   };
   const char* names[] = {"texts", "traces", "fills", "marks", "conics B", "measure texts", "user functions",
                          "pictures", "conics C", "conics A"};
-  size_t at = kSettingsHeaderSize + 2 + 2 + 278 * first.History().DoneList().size();
+  size_t at = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 278 * first.History().DoneList().size();
   std::vector<size_t> countAt;
   for (const auto& block : blocks) {
     countAt.push_back(at);
@@ -479,7 +486,7 @@ TEST_F(PlaneDocumentBlocks, ANewerVersionIsRefusedUnreadAndTheOpenCommandShowsTh
   // Through the open command a damaged file (a fill naming circle 1001) shows "ne mogu otvoriti datoteku".
   bytes[4] = TKest2Win::kFormatVersion;
   const std::vector<uint8_t> fills = BlockBytes(first.Fills(), WriteFillList);
-  const size_t fill = kSettingsHeaderSize + 2 + 2 + 2 * 278 + TextBlock(first.Texts()).size() +
+  const size_t fill = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 2 * 278 + TextBlock(first.Texts()).size() +
                       BlockBytes(first.Traces(), WriteTraces).size();
   ASSERT_TRUE(std::equal(fills.begin(), fills.end(), bytes.begin() + static_cast<std::ptrdiff_t>(fill)));
   const size_t circleOfSecond = fill + 2 + 214 + 2 + 2 * 101;  // count, first record, ordinal, vertex slots

@@ -60,8 +60,9 @@ TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
   first.SetDocumentPath(path, true);
   ASSERT_TRUE(first.WriteDocument());
   std::vector<uint8_t> bytes = Bytes(path);
-  // The history count follows the settings header and the protection flags (no protection block).
-  const size_t count = kSettingsHeaderSize + 2;
+  // The history count follows the settings header, the protection flags and the point tables of the three
+  // points (no protection block).
+  const size_t count = kSettingsHeaderSize + 2 + 2 + 3 * 57;
   ASSERT_EQ(bytes[count], 1);
   for (uint8_t n : {uint8_t{2}, uint8_t{0x7f}}) {
     bytes[count] = n;
