@@ -60,6 +60,8 @@ void TKestEWin::MouseRightDown(DevicePoint mouse) {
   const int tool = MouseToolMode();
   if (tool == CM_TOOL_DRAG_VERTEX) {
     if (::ToggleLabelAt(FigurePointLayer(), mouse) < 0) return;
+    // The label records are saved with the document: a shown or hidden label is a change to keep.
+    SetModified();
     InvalidateLayer(kOverlayLayer);
     RepaintNow();
   } else if (tool == CM_TOOL_TEXT) {

@@ -147,9 +147,11 @@ TEST_F(PlaneMouseTools, TheDragToolTogglesTheLabelOfThePointUnderTheMouse) {
   ASSERT_NE(window.Points().LabelRecord(a).shown, 0);
 
   const DevicePoint at = Screen(1, 1);
+  window.ClearModified();
   ClickWith(CM_TOOL_DRAG_VERTEX, {at.x + 3, at.y - 3});
   EXPECT_EQ(window.Points().LabelRecord(a).shown, 0);
   EXPECT_EQ(window.Points().LabelRecord(a).marker, marker);
+  EXPECT_TRUE(window.IsModified());  // the document keeps its labels
   // Shown again, with the next marker.
   ClickWith(CM_TOOL_DRAG_VERTEX, at);
   EXPECT_NE(window.Points().LabelRecord(a).shown, 0);
