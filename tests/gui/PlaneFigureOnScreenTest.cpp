@@ -3,10 +3,9 @@
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
+#include "tests/gui/QtBackendTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,13 +33,9 @@ bool DarkAround(const Bitmap& picture, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-TEST(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
-  IsolatedProgramFolders folders;
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+using PlaneFigureOnScreen = QtBackendTest;
+
+TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
   {
     TKest2Win window(nullptr, "lik", 0);
     ASSERT_TRUE(window.Create());
@@ -85,5 +80,4 @@ TEST(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
     window.Destroy();
     Settle();
   }
-  SetCurrentBackend(nullptr);
 }
