@@ -229,7 +229,8 @@ void TKest10Win::ClearDocument() {
   ValueTexts().clear();
   ClearTextItems();
   FreePictureItems();
-  GetView().SetViewCentre(0, 0, 5);
+  // A new figure starts on the default view with no earlier views to go back to.
+  GetView().ResetView();
   RecomputeView();
   InvalidateLayer(kBackgroundLayer);
   Invalidate();

@@ -36,10 +36,26 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
 
 TKestEWin::~TKestEWin() = default;
 
+void TKestEWin::ClearDocument() {
+  TKest10Win::ClearDocument();
+  if (HyperbolicFlag()) SetDefaultHyperbolicView();
+}
+
+void TKestEWin::SetDefaultHyperbolicView() {
+  if (HalfPlaneFlag()) {
+    GetView().FitViewToBox(0, 2, 2.3L, 2, false);
+  } else {
+    GetView().FitViewToBox(0, 0, 1.07L, 1.07L, false);
+  }
+  RecomputeView();
+  InvalidateLayer(kBackgroundLayer);
+}
+
 void TKestEWin::SetupWindow() {
   TKest10Win::SetupWindow();
   // The labels' contrast colour follows the figure colour, and measured values never vanish into the background.
   int16_t derivedFrom = -1;
   DeriveContrastColor(*this, derivedFrom);
   AvoidBackgroundColor(*this, kMeasureColourSlot);
+  if (HyperbolicFlag()) SetDefaultHyperbolicView();
 }

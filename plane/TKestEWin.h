@@ -17,6 +17,10 @@ class TKestEWin : public TKest10Win {
   void PaintOverlay(DeviceContext& dc, int flags) override;
   void DrawPointsAndTexts(DeviceContext& dc) override;
   void DrawFigureShapes(DeviceContext& dc) override;
+  // A new figure; a hyperbolic one shows its model's default view.
+  void ClearDocument() override;
+  // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
+  void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
   // Segments, rays and lines (unless lines are hidden) and circles and arcs of the figure.
   void PaintSegments(DeviceContext& dc);

@@ -412,3 +412,28 @@ TEST_F(PlanePaint, RelabellingAPointRenamesTheMeasureTextsOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new figure starts on the default view with nothing to go back to; a hyperbolic one on its model's view.
+TEST_F(PlanePaint, ANewFigureShowsTheDefaultViewOfItsModel) {
+  struct Case {
+    int hyperbolic;
+    Real centreY;
+    Real halfWidth;
+  };
+  const Case cases[] = {{0, 0, 5}, {1, 0, 1.07L}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hyperbolic);
+    CountingPlaneWindow& window = Window(c.hyperbolic);
+    window.SetViewCentre(3, 3, 1);
+    ASSERT_GT(window.GetView().StackDepth(), 0u);
+    window.ClearDocument();
+    EXPECT_EQ(window.GetView().Centre().x, 0);
+    EXPECT_EQ(window.GetView().Centre().y, c.centreY);
+    EXPECT_NEAR(static_cast<double>(window.GetView().HalfSizes().x), static_cast<double>(c.halfWidth), 1e-12);
+    EXPECT_EQ(window.GetView().StackDepth(), 0u);
+  }
+}
+
+}  // namespace
