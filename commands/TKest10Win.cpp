@@ -14,7 +14,6 @@ constexpr int16_t kFillOpaque = 901;
 constexpr int16_t kFillNotXor = 902;
 constexpr int16_t kFillXor = 903;
 constexpr Real kDegreesPerRadian = 57.29577951308232L;
-constexpr int kMeasureTextColourSlot = 13;
 
 RasterOp FillRasterOp(int16_t mode) {
   if (mode == kFillNotXor) return RasterOp::NotXor;

@@ -16,7 +16,6 @@ constexpr int16_t kWhite = 1;
 constexpr int16_t kBlack = 0;
 constexpr int16_t kBlue = 6;
 constexpr int kAxesColourSlot = 3;
-constexpr int kMeasureColourSlot = 13;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
   ColorSlotAt(kBackgroundColourSlot).index = kWhite;
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kAxesColourSlot).index = kBlack;
-  ColorSlotAt(kMeasureColourSlot).index = kBlue;
+  ColorSlotAt(kValueTextColourSlot).index = kBlue;
 }
 
 TKestEWin::~TKestEWin() = default;
@@ -56,6 +55,6 @@ void TKestEWin::SetupWindow() {
   // The labels' contrast colour follows the figure colour, and measured values never vanish into the background.
   int16_t derivedFrom = -1;
   DeriveContrastColor(*this, derivedFrom);
-  AvoidBackgroundColor(*this, kMeasureColourSlot);
+  AvoidBackgroundColor(*this, kValueTextColourSlot);
   if (HyperbolicFlag()) SetDefaultHyperbolicView();
 }

@@ -17,6 +17,8 @@ class TKestEWin : public TKest10Win {
   void PaintOverlay(DeviceContext& dc, int flags) override;
   void DrawPointsAndTexts(DeviceContext& dc) override;
   void DrawFigureShapes(DeviceContext& dc) override;
+  // The measure texts with their values, in colour slot 13.
+  void DrawMeasureTexts(DeviceContext& dc);
   // A new figure; a hyperbolic one shows its model's default view.
   void ClearDocument() override;
   // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "docwin/Palette.h"
+#include "figwin/PointDrawingColours.h"
 #include "figwin/PointDrawingSegments.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-constexpr int kPointColourSlot = 1;
+// The point being moved is drawn again in slot 2.
 constexpr int kMovedPointColourSlot = 2;
-constexpr int kMeasureColourSlot = 13;
 constexpr int kTextBackgroundSlot = 0;
 constexpr short kNeverPaintedStyle = 5;
 // A ray or line is drawn as its segment stretched this many times its length beyond each open end.
@@ -43,14 +43,11 @@ void TKestEWin::PaintFigureLayer(DeviceContext& dc) {
 
 void TKestEWin::PaintOverlay(DeviceContext& dc, int flags) {
   // Free texts and pictures are shown also on a figure without steps: they may be all there is.
-  if (!History().DoneList().empty()) {
-    ValueTextLayer texts = MeasureTextLayer();
-    DrawValueTexts(texts, dc, SlotColour(*this, kMeasureColourSlot), !PictexActive() && !SvgActive());
-  }
+  if (!History().DoneList().empty()) DrawMeasureTexts(dc);
   DrawTexts(dc, kTextBackgroundSlot);
   if (!History().DoneList().empty()) {
     const PointLayer points = FigurePointLayer();
-    DrawPoints(points, dc, -1, SlotColour(*this, kPointColourSlot));
+    DrawPoints(points, dc, -1, SlotColour(*this, kFigureColourSlot));
     DrawPictures(dc);
     if (flags >= 0 && highlightMovedPoint) DrawPoints(points, dc, flags, SlotColour(*this, kMovedPointColourSlot));
     return;
@@ -60,11 +57,17 @@ void TKestEWin::PaintOverlay(DeviceContext& dc, int flags) {
 
 void TKestEWin::DrawPointsAndTexts(DeviceContext& dc) {
   PaintFigureLayer(dc);
-  DrawPoints(FigurePointLayer(), dc, -1, SlotColour(*this, kPointColourSlot));
-  ValueTextLayer texts = MeasureTextLayer();
-  DrawValueTexts(texts, dc, SlotColour(*this, kMeasureColourSlot), !PictexActive() && !SvgActive());
+  DrawPoints(FigurePointLayer(), dc, -1, SlotColour(*this, kFigureColourSlot));
+  DrawMeasureTexts(dc);
   DrawTexts(dc, kTextBackgroundSlot);
   DrawPictures(dc);
+}
+
+void TKestEWin::DrawMeasureTexts(DeviceContext& dc) {
+  ValueTextLayer texts = MeasureTextLayer();
+  // The exports keep no boxes for the mouse.
+  const bool keepBoxes = !PictexActive() && !SvgActive();
+  DrawValueTexts(texts, dc, SlotColour(*this, kValueTextColourSlot), keepBoxes);
 }
 
 void TKestEWin::DrawFigureShapes(DeviceContext& dc) {

@@ -173,13 +173,6 @@ class PlaneDocumentBlocks : public PlaneWindowsTest {
     return window;
   }
 
-  std::string Save(TKest2Win& window, const std::string& name) {
-    const std::string path = folders_.Dir().File(name);
-    window.SetDocumentPath(path, true);
-    EXPECT_TRUE(window.WriteDocument());
-    return path;
-  }
-
   // Reads `bytes` as a document into `reader`; the status of the read.
   int16_t ReadBytes(TKest2Win& reader, const std::vector<uint8_t>& bytes, const std::string& name = "in.ql2") {
     const std::string path = folders_.Dir().File(name);

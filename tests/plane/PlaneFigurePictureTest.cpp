@@ -15,44 +15,14 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
+#include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {
 
-class PlaneFigurePicture : public ::testing::Test {
- protected:
-  PlaneFigurePicture() { SetCurrentBackend(&backend_); }
-  ~PlaneFigurePicture() override {
-    for (auto& w : windows_) w->Destroy();
-    windows_.clear();
-    SetCurrentBackend(nullptr);
-  }
-
-  TKest2Win& NewWindow() {
-    windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", 0));
-    TKest2Win& window = *windows_.back();
-    window.Create();
-    window.SetFrame({0, 0, 400, 400});
-    window.Show();
-    window.PaintPicture();
-    window.GetView().SetViewCentre(0, 0, 5);
-    window.RecomputeView();
-    return window;
-  }
-
-  static std::vector<std::string> Texts(const RecordingDeviceContext& dc) {
-    std::vector<std::string> texts;
-    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Text)) texts.push_back(r.text);
-    return texts;
-  }
-
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::vector<std::unique_ptr<TKest2Win>> windows_;
-};
+using PlaneFigurePicture = PlaneWindowsTest;
 
 TEST_F(PlaneFigurePicture, ACopiedFigureIsPastedIntoAnotherPlaneWindow) {
-  TKest2Win& source = NewWindow();
+  TKest2Win& source = ShownWindow();
   source.ClearModified();
   CommandState state;
   ASSERT_TRUE(source.QueryCommand(CM_COPY_TO_CLIPBOARD, state));
@@ -69,7 +39,7 @@ TEST_F(PlaneFigurePicture, ACopiedFigureIsPastedIntoAnotherPlaneWindow) {
   ASSERT_TRUE(picture) << why;
   RecordingDeviceContext replay(ScreenReferenceCaps());
   PlayMetafile(*picture, replay, {0, 0, 400, 400});
-  EXPECT_EQ(Texts(replay), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(TextsDrawn(replay), (std::vector<std::string>{"A", "B", "C"}));
   int sides = 0;
   for (const DrawRecord& r : replay.RecordsOf(DrawKind::Line)) {
     if ((r.points[0] == DevicePoint{200, 200} && r.points[1] == DevicePoint{320, 200}) ||
@@ -79,14 +49,14 @@ TEST_F(PlaneFigurePicture, ACopiedFigureIsPastedIntoAnotherPlaneWindow) {
   }
   EXPECT_EQ(sides, 2) << "the sides AB and BC are not where the screen has them";
 
-  TKest2Win& target = NewWindow();
+  TKest2Win& target = ShownWindow();
   target.SetMouseToolMode(124);
   ASSERT_TRUE(target.PictureClick({20, 20}));
   ASSERT_EQ(target.Pictures().size(), 1u);
   EXPECT_TRUE(target.IsModified());
   RecordingDeviceContext overlay;
   target.PaintOverlay(overlay, TKest10Win::kAllOverlay);
-  EXPECT_EQ(Texts(overlay), (std::vector<std::string>{"A", "B", "C"})) << "the pasted picture is not drawn";
+  EXPECT_EQ(TextsDrawn(overlay), (std::vector<std::string>{"A", "B", "C"})) << "the pasted picture is not drawn";
 }
 
 }  // namespace

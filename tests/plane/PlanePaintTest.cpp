@@ -17,7 +17,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
+#include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {
 
@@ -37,26 +37,9 @@ class CountingPlaneWindow : public TKest2Win {
   int overlayPaints = 0;
 };
 
-class PlanePaint : public ::testing::Test {
+class PlanePaint : public PlaneWindowsTest {
  protected:
-  PlanePaint() { SetCurrentBackend(&backend_); }
-  ~PlanePaint() override {
-    if (window_ != nullptr) window_->Destroy();
-    window_.reset();
-    SetCurrentBackend(nullptr);
-  }
-
-  // A 400 by 400 window showing -5 to 5 both ways.
-  CountingPlaneWindow& Window(int hyperbolic = 0) {
-    window_ = std::make_unique<CountingPlaneWindow>(nullptr, "lik", hyperbolic);
-    window_->Create();
-    window_->SetFrame({0, 0, 400, 400});
-    window_->Show();
-    window_->PaintPicture();
-    window_->GetView().SetViewCentre(0, 0, 5);
-    window_->RecomputeView();
-    return *window_;
-  }
+  CountingPlaneWindow& Window(int hyperbolic = 0) { return ShownWindow<CountingPlaneWindow>(hyperbolic); }
 
   // The triangle ABC with sides 3, 4, 5 (A at the origin, B at (3, 0), C at (3, 4)), the circle about A through
   // B and the segment BC once more.
@@ -78,15 +61,8 @@ class PlanePaint : public ::testing::Test {
   static bool IsRegion(DrawKind kind) {
     return kind == DrawKind::Polygon || kind == DrawKind::Ellipse || kind == DrawKind::Pie;
   }
-  static std::vector<std::string> Texts(const RecordingDeviceContext& dc) {
-    std::vector<std::string> texts;
-    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Text)) texts.push_back(r.text);
-    return texts;
-  }
+  static std::vector<std::string> Texts(const RecordingDeviceContext& dc) { return TextsDrawn(dc); }
 
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::unique_ptr<CountingPlaneWindow> window_;
 };
 
 TEST_F(PlanePaint, FigureLayerDrawsTheLinesAndCirclesAndHidingLinesKeepsTheCircles) {

@@ -20,12 +20,7 @@ class PlanePointTablesTest : public PlaneWindowsTest {
   // Free points A (-2, 1) and B (3, -1.5) made by clicks, the segment AB, and a point made on it by a click
   // near its middle; A's label moved, B's label hidden.
   TKest2Win& Figure() {
-    TKest2Win& window = NewWindow();
-    window.SetFrame({0, 0, 400, 400});
-    window.Show();
-    window.PaintPicture();
-    window.GetView().SetViewCentre(0, 0, 5);
-    window.RecomputeView();
+    TKest2Win& window = ShownWindow();
     EXPECT_EQ(window.CreatePointAtClick({-2, 1}), 0);
     EXPECT_EQ(window.CreatePointAtClick({3, -1.5L}), 0);
     EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0})), 0);
@@ -34,13 +29,6 @@ class PlanePointTablesTest : public PlaneWindowsTest {
     window.Points().LabelRecord(0).offsetY = -9;
     window.Points().LabelRecord(1).shown = 0;
     return window;
-  }
-
-  std::string Save(TKest2Win& window, const std::string& name) {
-    const std::string path = folders_.Dir().File(name);
-    window.SetDocumentPath(path, true);
-    EXPECT_TRUE(window.WriteDocument());
-    return path;
   }
 };
 

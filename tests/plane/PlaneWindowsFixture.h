@@ -10,6 +10,7 @@
 #include "base/FileIo.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/RecordingDeviceContext.h"
 #include "tests/support/TempDir.h"
 
 class PlaneWindowsTest : public ::testing::Test {
@@ -27,6 +28,30 @@ class PlaneWindowsTest : public ::testing::Test {
     return *windows_.back();
   }
 
+  // A window of the kind W (a plane document window or a test's subclass), shown 400 by 400 pixels on the
+  // world from -5 to 5 both ways.
+  template <class W = TKest2Win>
+  W& ShownWindow(int hyperbolic = 0) {
+    auto window = std::make_unique<W>(nullptr, "lik", hyperbolic);
+    W& shown = *window;
+    windows_.push_back(std::move(window));
+    shown.Create();
+    shown.SetFrame({0, 0, 400, 400});
+    shown.Show();
+    shown.PaintPicture();
+    shown.GetView().SetViewCentre(0, 0, 5);
+    shown.RecomputeView();
+    return shown;
+  }
+
+  // Saves the window's document under `name` in the test's folder; the path.
+  std::string Save(TKest2Win& window, const std::string& name) {
+    const std::string path = folders_.Dir().File(name);
+    window.SetDocumentPath(path, true);
+    EXPECT_TRUE(window.WriteDocument());
+    return path;
+  }
+
   std::vector<uint8_t> Bytes(const std::string& path) {
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(ReadWholeFile(path, bytes));
@@ -37,3 +62,10 @@ class PlaneWindowsTest : public ::testing::Test {
   HeadlessBackend backend_;
   std::vector<std::unique_ptr<TKest2Win>> windows_;
 };
+
+// The texts drawn on a recording surface, in drawing order.
+inline std::vector<std::string> TextsDrawn(const RecordingDeviceContext& dc) {
+  std::vector<std::string> texts;
+  for (const DrawRecord& r : dc.RecordsOf(DrawKind::Text)) texts.push_back(r.text);
+  return texts;
+}
