@@ -1,10 +1,9 @@
 // The real frame on the Qt back end (offscreen): opens a plane and a space window through their commands and
 // writes screenshots into the build folder.
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
 #include "shell/frame/TKestFrame.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,13 +23,9 @@ void Settle() {
 
 }  // namespace
 
-TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
-  IsolatedProgramFolders folders;
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+class FrameOnScreen : public QtBackendTest {};
+
+TEST_F(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
   {
     TKestFrame frame(nullptr, "Quelmar");
     ASSERT_TRUE(frame.Create());
@@ -67,5 +62,4 @@ TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
     frame.Destroy();
     Settle();
   }
-  SetCurrentBackend(nullptr);
 }

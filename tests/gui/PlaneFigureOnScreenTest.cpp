@@ -5,7 +5,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/qt/QtWindow.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
 #include <QImage>
