@@ -616,6 +616,19 @@ TEST_F(PictureWinTest, TheFigureOnTheClipboardPlaysBackTheSamePrimitivesAtOneAnd
   }
 }
 
+// The document's path is the file system's bytes (UTF-8); the description carries its letters, and a character
+// that code page 1250 lacks as '?', as the caption shows it.
+TEST_F(PictureWinTest, TheMetafileDescriptionNamesAUtf8DocumentInItsOwnLetters) {
+  TTestPictureWin& window = NewWindow();
+  window.SetDocumentPath("/tmp/čvor/trokut šđ ž日.tst", true);
+  ASSERT_TRUE(window.ExecuteCommand(CM_COPY_TO_CLIPBOARD));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(backend_.ClipboardMetafile(bytes));
+  const auto picture = EmfPicture::FromBytes(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0/tmp/čvor/trokut šđ ž?.tst\0\0", 43));
+}
+
 TEST_F(PictureWinTest, TheFigureSavedAsAnEmfFileOpensHereAndInTheOutsideReaders) {
   TTestPictureWin& window = NewWindow();
   window.SetDocumentPath(File("trokut.tst"), true);
