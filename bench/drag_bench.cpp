@@ -11,19 +11,29 @@
 
 namespace {
 
+// One frame, apart so that a profiler can be told to count only frames (valgrind --toggle-collect=DragFrame*).
+[[gnu::noinline]] void DragFrame(TKest2Win& window, Point2 where) {
+  window.Points().Arrays().plane[0] = where;
+  window.Figure().RebuildFigure(nullptr);
+  window.InvalidateLayer(TKest10Win::kFigureLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
+[[gnu::noinline]] void FullPaint(TKest2Win& window) {
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
 void BM_DragFrame(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
-  Point2* plane = window.Points().Arrays().plane;
-  const Point2 start = plane[0];
+  const Point2 start = window.Points().Arrays().plane[0];
   int frame = 0;
   for (auto _ : state) {
     const Real angle = 0.05L * frame++;
-    plane[0] = Point2{start.x + std::cos(angle), start.y + std::sin(angle)};
-    window.Figure().RebuildFigure(nullptr);
-    window.InvalidateLayer(TKest10Win::kFigureLayer);
-    window.RepaintNow();
-    QApplication::processEvents();
+    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
@@ -33,11 +43,7 @@ BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Us
 void BM_FullPaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
-  for (auto _ : state) {
-    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-    window.RepaintNow();
-    QApplication::processEvents();
-  }
+  for (auto _ : state) FullPaint(window);
   state.counters["steps"] = bench.Steps();
 }
 BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

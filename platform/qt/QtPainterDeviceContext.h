@@ -43,6 +43,8 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void End();
   // The image drawn on, when there is one (pixels can be read back).
   virtual const Bitmap* Target() const { return nullptr; }
+  // Images may take shapes and texts as stamps drawn once and copied (never a printer: it keeps them as shapes).
+  void AllowStamps() { stamps_ = true; }
   QPainter& PainterOf() { return painter_; }
 
  private:
@@ -78,6 +80,7 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   DeviceCaps caps_;
   QPainter painter_;
   AppliedState applied_;
+  bool stamps_ = false;
 };
 
 // Draws on the pages of a printer or PDF file.
