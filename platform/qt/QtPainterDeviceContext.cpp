@@ -122,10 +122,32 @@ constexpr int kMaxStampSide = 96;
 // The stamps kept, together, at most; when a new one would pass this, all are dropped and made again as needed.
 constexpr std::size_t kMaxStampBytes = std::size_t{32} << 20;
 
-struct Stamp {
+}  // namespace
+
+struct QtSurfaceStamp {
   QImage image;
   QPoint origin;  // where the reference point of what was drawn lies in the image
+  bool wholePixels = false;  // every pixel either fully covered or untouched
 };
+
+namespace {
+
+using Stamp = QtSurfaceStamp;
+
+// Notes whether the stamp's pixels are all either opaque or untouched, so that it can be copied pixel by pixel.
+void FinishStamp(Stamp& stamp) {
+  stamp.wholePixels = true;
+  for (int y = 0; y < stamp.image.height() && stamp.wholePixels; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y));
+    for (int x = 0; x < stamp.image.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      if (alpha != 0 && alpha != 255) {
+        stamp.wholePixels = false;
+        break;
+      }
+    }
+  }
+}
 
 std::size_t StampBytes(const Stamp& stamp) { return static_cast<std::size_t>(stamp.image.sizeInBytes()); }
 
@@ -148,7 +170,13 @@ void BeginStampPainter(QPainter& painter, QImage& image) {
 class CachedFont {
  public:
   explicit CachedFont(const LogFontRecord& record)
-      : record_(record), font_(QtFontFor(record)), metrics_(font_), symbol_(IsSymbolFace(record.FaceName())) {
+      : record_(record),
+        font_(QtFontFor(record)),
+        metrics_(font_),
+        symbol_(IsSymbolFace(record.FaceName())),
+        ascent_(metrics_.ascent()),
+        descent_(metrics_.descent()),
+        height_(metrics_.height()) {
     thread_local uint64_t made = 0;
     number_ = ++made;
   }
@@ -162,7 +190,8 @@ class CachedFont {
   struct Text {
     QString text;
     int width = 0;
-    std::vector<std::pair<ColorRef, Stamp>> stamps;
+    // By text colour and, for an opaque box behind the text, its colour (kNoColor: no box).
+    std::vector<std::pair<std::pair<ColorRef, ColorRef>, Stamp>> stamps;
   };
   Text& TextFor(std::string_view bytes) {
     const auto found = texts_.find(bytes);
@@ -175,8 +204,12 @@ class CachedFont {
     return texts_.emplace(std::string(bytes), std::move(text)).first->second;
   }
 
-  // The text in the colour, drawn with its base line's start at the stamp's origin; null when it is too large.
-  const Stamp* TextStamp(Text& text, ColorRef colour);
+  // The text in the colour, over its box in the box colour unless that is kNoColor, drawn with its base line's
+  // start at the stamp's origin; null when it is too large.
+  const Stamp* TextStamp(Text& text, ColorRef colour, ColorRef box);
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
+  int Height() const { return height_; }
 
   // Forgets every stamp; returns their bytes.
   std::size_t DropStamps() {
@@ -197,6 +230,9 @@ class CachedFont {
   QFont font_;
   QFontMetrics metrics_;
   bool symbol_;
+  int ascent_;
+  int descent_;
+  int height_;
   std::map<std::string, Text, std::less<>> texts_;
 };
 
@@ -238,24 +274,27 @@ SurfaceCaches& Caches() {
   return caches;
 }
 
-const Stamp* CachedFont::TextStamp(Text& text, ColorRef colour) {
-  for (const auto& [c, stamp] : text.stamps) {
-    if (c == colour) return &stamp;
+const Stamp* CachedFont::TextStamp(Text& text, ColorRef colour, ColorRef box) {
+  const std::pair<ColorRef, ColorRef> key{colour, box};
+  for (const auto& [k, stamp] : text.stamps) {
+    if (k == key) return &stamp;
   }
-  const int margin = std::max(2, metrics_.height() / 4);
-  const QRect ink = metrics_.boundingRect(text.text).united(QRect(0, -metrics_.ascent(), text.width, metrics_.height()));
-  const QRect area = ink.adjusted(-margin, -margin, margin, margin);
+  const int margin = std::max(2, height_ / 4);
+  const QRect cell(0, -ascent_, text.width, height_);
+  const QRect area = metrics_.boundingRect(text.text).united(cell).adjusted(-margin, -margin, margin, margin);
   if (area.width() > 4 * kMaxStampSide || area.height() > kMaxStampSide) return nullptr;
   Stamp stamp{TransparentImage(area.width(), area.height()), QPoint(-area.left(), -area.top())};
   Caches().RoomFor(StampBytes(stamp));
   QPainter painter;
   BeginStampPainter(painter, stamp.image);
+  if (box != kNoColor) painter.fillRect(cell.translated(stamp.origin), ToQColor(box));
   painter.setFont(font_);
   painter.setPen(ToQColor(colour));
   painter.drawText(stamp.origin, text.text);
   painter.end();
+  FinishStamp(stamp);
   Caches().stampBytes += StampBytes(stamp);
-  text.stamps.emplace_back(colour, std::move(stamp));
+  text.stamps.emplace_back(key, std::move(stamp));
   return &text.stamps.back().second;
 }
 
@@ -306,6 +345,7 @@ const Stamp* EllipseStamp(const DeviceRect& bounds, const DeviceDrawingState& st
   painter.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
   painter.drawEllipse(ShapeRect(DeviceRect{pad, pad, pad + width, pad + height}));
   painter.end();
+  FinishStamp(stamp);
   caches.stampBytes += StampBytes(stamp);
   return &caches.ellipses.emplace(key, std::move(stamp)).first->second;
 }
@@ -348,6 +388,24 @@ void QtPainterDeviceContext::UseTextPen(ColorRef color) {
   applied_.penKind = PenKind::Text;
   applied_.textColor = color;
   painter_.setPen(ToQColor(color));
+}
+
+void QtPainterDeviceContext::PutStamp(const Stamp& stamp, QPoint at) {
+  const QPoint topLeft = at - stamp.origin;
+  QImage* target = TargetImage();
+  if (target == nullptr || State().clipped || !stamp.wholePixels) {
+    painter_.drawImage(topLeft, stamp.image);
+    return;
+  }
+  // Whole pixels without a clip: the covered ones are copied straight into the picture.
+  const QRect area = QRect(topLeft, stamp.image.size()).intersected(target->rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y - topLeft.y())) - topLeft.x();
+    QRgb* to = reinterpret_cast<QRgb*>(target->scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qAlpha(from[x]) != 0) to[x] = from[x];
+    }
+  }
 }
 
 void QtPainterDeviceContext::ApplyState(bool withPen, bool withBrush) {
@@ -430,7 +488,7 @@ void QtPainterDeviceContext::Ellipse(const DeviceRect& bounds) {
   if (stamps_ && s.rasterOp == RasterOp::Copy) {
     if (const Stamp* stamp = EllipseStamp(bounds, s)) {
       ApplyState(false, false);
-      painter_.drawImage(QPoint(bounds.left, bounds.top) - stamp->origin, stamp->image);
+      PutStamp(*stamp, QPoint(bounds.left, bounds.top));
       return;
     }
   }
@@ -471,22 +529,22 @@ void QtPainterDeviceContext::TextOut(int x, int y, std::string_view text) {
   const DeviceDrawingState& s = State();
   ApplyState(false, false);
   CachedFont& font = FontFor(s.font);
-  const QFontMetrics& metrics = font.Metrics();
   CachedFont::Text& shown = font.TextFor(text);
   const int width = shown.width;
   int dx = 0;
   if (s.align.horizontal == HorizontalAlign::Center) dx = -width / 2;
   if (s.align.horizontal == HorizontalAlign::Right) dx = -width;
-  int baseline = metrics.ascent();
+  int baseline = font.Ascent();
   if (s.align.vertical == VerticalAlign::Baseline) baseline = 0;
-  if (s.align.vertical == VerticalAlign::Bottom) baseline = -metrics.descent();
+  if (s.align.vertical == VerticalAlign::Bottom) baseline = -font.Descent();
+  const bool opaque = s.backgroundMode == BackgroundMode::Opaque;
   if (s.font.escapement != 0) {
     // Turned text: about its reference point, in a state of its own that the painter gives back afterwards.
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-s.font.escapement / 10.0);
-    if (s.backgroundMode == BackgroundMode::Opaque) {
-      painter_.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.height()), ToQColor(s.backgroundColor));
+    if (opaque) {
+      painter_.fillRect(QRect(dx, baseline - font.Ascent(), width, font.Height()), ToQColor(s.backgroundColor));
     }
     painter_.setFont(font.Font());
     painter_.setPen(ToQColor(s.textColor));
@@ -495,15 +553,15 @@ void QtPainterDeviceContext::TextOut(int x, int y, std::string_view text) {
     painter_.restore();
     return;
   }
-  if (s.backgroundMode == BackgroundMode::Opaque) {
-    painter_.fillRect(QRect(x + dx, y + baseline - metrics.ascent(), width, metrics.height()),
-                      ToQColor(s.backgroundColor));
-  }
   if (stamps_ && s.rasterOp == RasterOp::Copy) {
-    if (const Stamp* stamp = font.TextStamp(shown, s.textColor)) {
-      painter_.drawImage(QPoint(x + dx, y + baseline) - stamp->origin, stamp->image);
+    // The box behind an opaque text is part of its stamp.
+    if (const Stamp* stamp = font.TextStamp(shown, s.textColor, opaque ? s.backgroundColor : kNoColor)) {
+      PutStamp(*stamp, QPoint(x + dx, y + baseline));
       return;
     }
+  }
+  if (opaque) {
+    painter_.fillRect(QRect(x + dx, y + baseline - font.Ascent(), width, font.Height()), ToQColor(s.backgroundColor));
   }
   if (applied_.font != font.Number()) {
     painter_.setFont(font.Font());

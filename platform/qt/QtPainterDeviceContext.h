@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPaintDevice;
+struct QtSurfaceStamp;
 
 // The Qt font for a logical font: the faces the workbench names get fixed substitutes from Debian's fonts.
 QFont QtFontFor(const LogFontRecord& font);
@@ -45,6 +46,8 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   virtual const Bitmap* Target() const { return nullptr; }
   // Images may take shapes and texts as stamps drawn once and copied (never a printer: it keeps them as shapes).
   void AllowStamps() { stamps_ = true; }
+  // The image drawn on, when the surface is one, for stamps copied pixel by pixel.
+  virtual QImage* TargetImage() { return nullptr; }
   QPainter& PainterOf() { return painter_; }
 
  private:
@@ -76,6 +79,8 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void UseRasterOp(RasterOp op);
   void UseBackgroundMode(BackgroundMode mode);
   void UseTextPen(ColorRef color);
+  // Copies a stamp (a shape or text drawn once, see the .cpp) with its origin at the point.
+  void PutStamp(const QtSurfaceStamp& stamp, QPoint at);
 
   DeviceCaps caps_;
   QPainter painter_;
@@ -99,6 +104,7 @@ class QtImageDeviceContext : public QtPainterDeviceContext {
 
  protected:
   const Bitmap* Target() const override { return &target_; }
+  QImage* TargetImage() override { return &image_; }
 
  private:
   Bitmap& target_;

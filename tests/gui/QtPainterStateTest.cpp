@@ -194,8 +194,8 @@ void AliasedPainter(QPainter& painter, QImage& image) {
 }
 
 // Texts are Qt's own drawing of them in the substituted fonts, with the top at the reference point (the default
-// alignment), drawn again and again at places odd and even, near the edges and partly outside; the width the
-// surface reports is Qt's advance.
+// alignment), drawn again and again at places odd and even, near the edges and partly outside, some over an
+// opaque box in the background colour; the width the surface reports is Qt's advance.
 TEST_F(QtPainterState, TextsAreQtsDrawingWhereverTheyStand) {
   struct Row {
     const char* face;
@@ -220,14 +220,17 @@ TEST_F(QtPainterState, TextsAreQtsDrawingWhereverTheyStand) {
     record.italic = row.italic ? 1 : 0;
     record.SetFaceName(row.face);
     const ColorRef colours[] = {MakeRgb(0, 0, 0), MakeRgb(0, 0, 160)};
+    const ColorRef kBox = MakeRgb(200, 240, 200);
     Bitmap picture(160, 60);
     {
       std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(picture);
       dc->SetFont(record);
       dc->SetBackgroundMode(BackgroundMode::Transparent);
+      dc->SetBackgroundColor(kBox);
       for (int round = 0; round < 2; ++round) {
         for (std::size_t k = 0; k < places.size(); ++k) {
           dc->SetTextColor(colours[k % 2]);
+          dc->SetBackgroundMode(k % 3 == 1 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
           dc->TextOut(places[k].x(), places[k].y(), row.words);
         }
       }
@@ -240,9 +243,15 @@ TEST_F(QtPainterState, TextsAreQtsDrawingWhereverTheyStand) {
       AliasedPainter(painter, expected);
       const QFont font = QtFontFor(record);
       painter.setFont(font);
-      const int ascent = QFontMetrics(font).ascent();
+      const QFontMetrics metrics(font);
+      const int ascent = metrics.ascent();
       for (int round = 0; round < 2; ++round) {
         for (std::size_t k = 0; k < places.size(); ++k) {
+          if (k % 3 == 1) {  // an opaque text: its cell in the background colour first
+            painter.fillRect(QRect(places[k], QSize(metrics.horizontalAdvance(QtTextFor(record, row.words)),
+                                                    metrics.height())),
+                             QColor(RedOf(kBox), GreenOf(kBox), BlueOf(kBox)));
+          }
           const ColorRef c = colours[k % 2];
           painter.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
           painter.drawText(places[k] + QPoint(0, ascent), QtTextFor(record, row.words));
