@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <string>
@@ -128,25 +129,41 @@ struct QtSurfaceStamp {
   QImage image;
   QPoint origin;  // where the reference point of what was drawn lies in the image
   bool wholePixels = false;  // every pixel either fully covered or untouched
+  // With whole pixels: the covered pixels as runs along the rows.
+  struct Run {
+    int y = 0;
+    int x = 0;
+    int length = 0;
+  };
+  std::vector<Run> runs;
 };
 
 namespace {
 
 using Stamp = QtSurfaceStamp;
 
-// Notes whether the stamp's pixels are all either opaque or untouched, so that it can be copied pixel by pixel.
+// Notes whether the stamp's pixels are all either opaque or untouched and, if so, the runs of opaque pixels, so
+// that it can be copied run by run.
 void FinishStamp(Stamp& stamp) {
   stamp.wholePixels = true;
+  stamp.runs.clear();
   for (int y = 0; y < stamp.image.height() && stamp.wholePixels; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y));
     for (int x = 0; x < stamp.image.width(); ++x) {
       const int alpha = qAlpha(row[x]);
-      if (alpha != 0 && alpha != 255) {
+      if (alpha == 0) continue;
+      if (alpha != 255) {
         stamp.wholePixels = false;
         break;
       }
+      if (!stamp.runs.empty() && stamp.runs.back().y == y && stamp.runs.back().x + stamp.runs.back().length == x) {
+        ++stamp.runs.back().length;
+      } else {
+        stamp.runs.push_back({y, x, 1});
+      }
     }
   }
+  if (!stamp.wholePixels) stamp.runs.clear();
 }
 
 std::size_t StampBytes(const Stamp& stamp) { return static_cast<std::size_t>(stamp.image.sizeInBytes()); }
@@ -283,7 +300,7 @@ const Stamp* CachedFont::TextStamp(Text& text, ColorRef colour, ColorRef box) {
   const QRect cell(0, -ascent_, text.width, height_);
   const QRect area = metrics_.boundingRect(text.text).united(cell).adjusted(-margin, -margin, margin, margin);
   if (area.width() > 4 * kMaxStampSide || area.height() > kMaxStampSide) return nullptr;
-  Stamp stamp{TransparentImage(area.width(), area.height()), QPoint(-area.left(), -area.top())};
+  Stamp stamp{TransparentImage(area.width(), area.height()), QPoint(-area.left(), -area.top()), false, {}};
   Caches().RoomFor(StampBytes(stamp));
   QPainter painter;
   BeginStampPainter(painter, stamp.image);
@@ -335,7 +352,7 @@ const Stamp* EllipseStamp(const DeviceRect& bounds, const DeviceDrawingState& st
   const auto found = caches.ellipses.find(key);
   if (found != caches.ellipses.end()) return &found->second;
   const int pad = (outlined ? std::max(pen.width, 1) : 0) + 2;
-  Stamp stamp{TransparentImage(width + 2 * pad, height + 2 * pad), QPoint(pad, pad)};
+  Stamp stamp{TransparentImage(width + 2 * pad, height + 2 * pad), QPoint(pad, pad), false, {}};
   caches.RoomFor(StampBytes(stamp));
   QPainter painter;
   BeginStampPainter(painter, stamp.image);
@@ -397,14 +414,20 @@ void QtPainterDeviceContext::PutStamp(const Stamp& stamp, QPoint at) {
     painter_.drawImage(topLeft, stamp.image);
     return;
   }
-  // Whole pixels without a clip: the covered ones are copied straight into the picture.
-  const QRect area = QRect(topLeft, stamp.image.size()).intersected(target->rect());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y - topLeft.y())) - topLeft.x();
-    QRgb* to = reinterpret_cast<QRgb*>(target->scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (qAlpha(from[x]) != 0) to[x] = from[x];
-    }
+  // Whole pixels without a clip: the covered ones are copied straight into the picture, run by run.
+  uchar* bits = target->bits();
+  const qsizetype stride = target->bytesPerLine();
+  const int width = target->width();
+  const int height = target->height();
+  for (const QtSurfaceStamp::Run& run : stamp.runs) {
+    const int y = topLeft.y() + run.y;
+    if (y < 0 || y >= height) continue;
+    const int first = std::max(topLeft.x() + run.x, 0);
+    const int end = std::min(topLeft.x() + run.x + run.length, width);
+    if (first >= end) continue;
+    const QRgb* from = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(run.y)) + (first - topLeft.x());
+    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + first, from,
+                static_cast<std::size_t>(end - first) * sizeof(QRgb));
   }
 }
 
