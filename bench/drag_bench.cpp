@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "bench/PlaneWindowBench.h"
 
@@ -38,7 +39,17 @@ void BM_DragFrame(benchmark::State& state) {
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
 }
-BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
+int FixedFrames() {
+  const char* frames = std::getenv("QUELMAR_BENCH_FRAMES");
+  return frames != nullptr ? std::atoi(frames) : 0;
+}
+
+void FixFrames(benchmark::internal::Benchmark* b) {
+  if (FixedFrames() > 0) b->Iterations(FixedFrames());
+}
+
+BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 void BM_FullPaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
@@ -46,7 +57,7 @@ void BM_FullPaint(benchmark::State& state) {
   for (auto _ : state) FullPaint(window);
   state.counters["steps"] = bench.Steps();
 }
-BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 }  // namespace
 
