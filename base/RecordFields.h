@@ -18,6 +18,8 @@
 //   Text(text, width)            a std::string in a fixed text field: written cut to width - 1 bytes and filled
 //                                with zeros; read up to its first zero, at most width - 1 bytes.
 //   TerminatedText(text, width)  the same, but a field without a zero byte fails the reader.
+//   UncutText(text, width)       the same, but a field without a zero byte reads as no text: a text kept whole
+//                                or not at all (a path cut short would name another file).
 //   RawText(chars)               a std::array<char, N> kept byte for byte, bytes after the terminator too; the
 //                                reader makes the last byte a zero.
 //   Counted(text, capacity)      a counted string (BinWriter::CountedString); its size varies, so a record that
@@ -116,6 +118,7 @@ class FieldWriter {
 
   void Text(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
   void TerminatedText(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
+  void UncutText(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
   template <std::size_t N>
   void RawText(const std::array<char, N>& chars) {
     out_.Bytes(chars.data(), N);
@@ -173,11 +176,11 @@ class FieldReader {
   void Text(std::string& text, std::size_t width) { text = in_.FixedText(width); }
 
   void TerminatedText(std::string& text, std::size_t width) {
-    std::vector<char> field(width);
-    in_.Bytes(field.data(), width);
-    const std::size_t length = strnlen(field.data(), width);
-    if (length == width) in_.Fail();  // no terminator: more than the field can give back
-    text.assign(field.data(), std::min(length, width == 0 ? 0 : width - 1));
+    if (!WholeText(text, width)) in_.Fail();  // more than the field can give back
+  }
+
+  void UncutText(std::string& text, std::size_t width) {
+    if (!WholeText(text, width)) text.clear();
   }
 
   template <std::size_t N>
@@ -203,6 +206,19 @@ class FieldReader {
   void Reserved(std::size_t size) { in_.Skip(size); }
 
  private:
+  // The text up to the field's first zero; false, and the text empty, when the field holds no zero.
+  bool WholeText(std::string& text, std::size_t width) {
+    std::vector<char> field(width);
+    in_.Bytes(field.data(), width);
+    const std::size_t length = strnlen(field.data(), width);
+    if (length == width) {
+      text.clear();
+      return false;
+    }
+    text.assign(field.data(), length);
+    return true;
+  }
+
   BinReader& in_;
 };
 
@@ -248,6 +264,7 @@ class FieldSizer {
 
   constexpr void Text(const std::string&, std::size_t width) { size_ += width; }
   constexpr void TerminatedText(const std::string&, std::size_t width) { size_ += width; }
+  constexpr void UncutText(const std::string&, std::size_t width) { size_ += width; }
   template <std::size_t N>
   constexpr void RawText(const std::array<char, N>&) {
     size_ += N;

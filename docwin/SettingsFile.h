@@ -45,11 +45,12 @@ constexpr void DescribeFields(Fields& io, Block& block) {
   io.Field(block.areas.g);
   io.Field(block.areas.h);
   io.Field(block.areas.i);
-  io.Text(block.lastPath, kPathFieldSize);
+  io.UncutText(block.lastPath, kPathFieldSize);
 }
 
 // A path too long for its field is written as no path at all: cut, it would name another file.
 void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std::string& lastPath);
 
-// False on a short read (the outputs are then left as they were).
+// False on a short read (the outputs are then left as they were). A path that fills its whole field without a
+// terminating zero reads as no path.
 bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& lastPath);

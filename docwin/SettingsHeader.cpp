@@ -115,6 +115,10 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   for (const int32_t hundredths : {form.inchesPerUnit, form.pictureWidth, form.leftOffset, form.topOffset}) {
     if (hundredths == std::numeric_limits<int32_t>::min()) return 0;
   }
+  // A font larger than any the workbench draws is damage, not a setting.
+  for (size_t i = 0; i < static_cast<size_t>(form.fontCount); ++i) {
+    if (!FontPointsInRange(form.pointSizes[i]) || !FontSizesInRange(form.fonts[i])) return 0;
+  }
   // A colour slot holds a palette index; anything else refuses the file.
   const auto slots = static_cast<size_t>(form.slotCount);
   for (size_t i = 0; i < slots; ++i) {

@@ -4,7 +4,9 @@ bool IsValidAnchor(int16_t anchor) {
   return anchor == kAnchorWorld || anchor == kAnchorFrame || (anchor >= 0 && anchor < kAnchorTableSize);
 }
 
-bool SoundTextItem(const TextItem& item) { return IsValidAnchor(item.anchor); }
+bool SoundTextItem(const TextItem& item) {
+  return IsValidAnchor(item.anchor) && FontSizesInRange(item.font) && FontPointsInRange(item.pointSize);
+}
 
 static_assert(FileSizeOf<TextItem>() == kTextItemSize);
 

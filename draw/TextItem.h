@@ -40,7 +40,7 @@ struct TextItem {
 };
 
 bool IsValidAnchor(int16_t anchor);
-// What a reader takes: a text whose anchor is valid.
+// What a reader takes: a text whose anchor is valid and whose font sizes are in range.
 bool SoundTextItem(const TextItem& item);
 
 template <typename Fields, RecordOf<TextItem> Item>
@@ -62,6 +62,6 @@ constexpr void DescribeFields(Fields& io, Item& item) {
 }
 
 void WriteTextItem(BinWriter& out, const TextItem& item);
-// Reads one record; a text field without its terminating zero or an anchor outside the anchor table fails the
-// reader.
+// Reads one record; a text field without its terminating zero, an anchor outside the anchor table or a font
+// beyond kMaxFontPixels or kMaxFontPoints fails the reader.
 TextItem ReadTextItem(BinReader& in);

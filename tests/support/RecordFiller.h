@@ -33,6 +33,7 @@ class RecordFiller {
 
   void Text(std::string& text, std::size_t width) { text = Name(width); }
   void TerminatedText(std::string& text, std::size_t width) { text = Name(width); }
+  void UncutText(std::string& text, std::size_t width) { text = Name(width); }
   void Counted(std::string& text, std::size_t capacity) { text = Name(capacity); }
   template <std::size_t N>
   void RawText(std::array<char, N>& chars) {
