@@ -147,5 +147,7 @@ std::span<const Point2> Canvas::CutToView(std::span<const Point2> points, bool c
 }
 
 DevicePoint PlaceTextBox(DevicePoint at, DeviceSize extent, int h, int v) {
-  return {at.x + (extent.width * (h - 1)) / 2, at.y - ((v + 1) * extent.height) / 2};
+  // In 64 bits: a text's extent may be as large as an int holds.
+  return {SaturatedInt(at.x + int64_t{extent.width} * (h - 1) / 2),
+          SaturatedInt(at.y - int64_t{v + 1} * extent.height / 2)};
 }

@@ -219,7 +219,8 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
     dc_.RestoreState();
     return;
   }
-  const DeviceRect box{corner.x, corner.y, corner.x + extent.width, corner.y + extent.height};
+  const DeviceRect box{corner.x, corner.y, SaturatedInt(int64_t{corner.x} + extent.width),
+                       SaturatedInt(int64_t{corner.y} + extent.height)};
   dc_.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
   dc_.SetTextColor(text.colour);
   dc_.SetBackgroundColor(text.boxColour);

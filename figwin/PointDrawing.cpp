@@ -68,11 +68,12 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
     int letterWidth = 0;
     LabelBox box = MeasureLabel(canvas, fonts, label.code, letterWidth);
     const DevicePoint offset = ScaledOffset(layer, label);
-    box.left = offset.x - box.width / 2;
-    box.top = offset.y - box.height / 2;
-    if (layer.printing) box.top += box.height / 6;
-    const int x = p.x + box.left;
-    const int y = p.y + box.top;
+    // In 64 bits: a label's font and offset may be as large as an int holds.
+    box.left = SaturatedInt(int64_t{offset.x} - box.width / 2);
+    box.top = SaturatedInt(int64_t{offset.y} - box.height / 2);
+    if (layer.printing) box.top = SaturatedInt(int64_t{box.top} + box.height / 6);
+    const int x = SaturatedInt(int64_t{p.x} + box.left);
+    const int y = SaturatedInt(int64_t{p.y} + box.top);
     const bool boxed = layer.window.opaqueLabels;
     const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
     const LogFontRecord& subFont = fonts[kSubscriptFontSlot].font;
@@ -83,23 +84,25 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
     text.colour = colour;
     text.box = boxed ? TextBox::Cells : TextBox::None;
     text.boxColour = PaletteColor(layer.window.ColorSlotAt(0).index);
-    text.exportSize = std::abs(labelFont.height);
+    text.exportSize = FontPixelsMagnitude(labelFont.height);
     text.exportBox = boxed ? DeviceSize{box.width, box.height} : DeviceSize{};
     canvas.Text(text);
     if (!subscript.empty()) {
       // The subscript starts right after the letter, lowered by 15/32 of the label line.
       text.text = subscript;
-      text.at = {x + letterWidth, y + box.height * 15 / 32};
+      text.at = {SaturatedInt(int64_t{x} + letterWidth), SaturatedInt(int64_t{y} + int64_t{box.height} * 15 / 32)};
       text.font = subFont;
-      text.exportSize = std::abs(subFont.height);
+      text.exportSize = FontPixelsMagnitude(subFont.height);
       text.exportBox = {};
       canvas.Text(text);
     }
     if (!layer.printing && !layer.highResolution) {
-      label.boxLeft = static_cast<short>(box.left);
-      label.boxTop = static_cast<short>(box.top);
-      label.boxWidth = static_cast<short>(box.width);
-      label.boxHeight = static_cast<short>(box.height);
+      // The record keeps 16 bits: a box beyond them is kept as large as they go rather than wrapped round.
+      const auto stored = [](int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); };
+      label.boxLeft = stored(box.left);
+      label.boxTop = stored(box.top);
+      label.boxWidth = stored(box.width);
+      label.boxHeight = stored(box.height);
     }
   }
   std::string tex;
@@ -120,7 +123,8 @@ LabelBox MeasureLabel(Canvas& canvas, const FontSlots& fonts, int labelCode, int
   const DeviceSize nameExtent = canvas.TextExtent(labelFont, name);
   letterWidth = canvas.TextExtent(labelFont, letter).width;
   const int digitWidth = canvas.TextExtent(fonts[kSubscriptFontSlot].font, "0").width;
-  box.width = std::max(letterWidth + digitWidth * static_cast<int>(subscript.size()), nameExtent.width);
+  box.width = std::max(SaturatedInt(letterWidth + int64_t{digitWidth} * static_cast<int64_t>(subscript.size())),
+                       nameExtent.width);
   box.height = nameExtent.height;
   return box;
 }

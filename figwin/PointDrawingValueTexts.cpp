@@ -100,7 +100,7 @@ void DrawValueTexts(ValueTextLayer& layer, Canvas& canvas, ColorRef colour) {
   text.colour = colour;
   text.box = layer.transparent ? TextBox::None : TextBox::Cells;
   text.boxColour = PaletteColor(window.ColorSlotAt(layer.backgroundSlot).index);
-  text.exportSize = std::abs(font.height);
+  text.exportSize = FontPixelsMagnitude(font.height);
   for (TextItem& item : layer.texts) {
     if (item.visible == 0) continue;
     const std::string value = layer.formatValue ? layer.formatValue(item.text) : std::string();
