@@ -272,7 +272,7 @@ TEST_F(TextWinTest, AFontDialogAnswerBeyondTheLargestFontIsHeldToIt) {
   metafile.metafileMultiplier = 9;
   window_->SetPenOutput(metafile);
   EmfWriter writer(RecordingDeviceContext::DefaultCaps(), {0, 0, 5000, 2500}, "");
-  window_->DrawTexts(writer, 0);
+  DrawOn(writer);
   ASSERT_TRUE(EmfPicture::FromBytes(writer.Finish()));
   window_->SetPenOutput(PenOutput{});
 
