@@ -101,9 +101,10 @@ TEST_F(PointDrawingTest, ALabelInAFontOf2To30PixelsIsPlacedWithoutWrappingRound)
   label.offsetX = 10;
   label.offsetY = -7;
   for (int slot : {kLabelFontSlot, kSubscriptFontSlot}) window_->FontSlotAt(slot).font.height = -(1 << 30);
-  RecordingDeviceContext dc;
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0);
+  DrawPoints(layer, dcCanvas.canvas, -1, 0);
   const std::vector<DrawRecord> texts = dc.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 2u);
   const DevicePoint p = Screen(a);
