@@ -4,13 +4,14 @@
 
 #include "docwin/Palette.h"
 #include "draw/ExportDialogs.h"
+#include "draw/PictexCanvas.h"
+#include "draw/SvgCanvas.h"
 #include "draw/TOAKWing.h"
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "base/StatusCodes.h"
-#include "shell/TextUtilities.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
     const DeviceSize letter = LetterExtent();
     blankRadius = PictexBlankRadius(letter.width, letter.height, settings.blankFactor, GetView().UnitsPerPixel().x);
   }
-  pictex_ = std::make_unique<PictexWriter>(GetView(), numberFormat, settings, blankRadius);
+  // Coordinates in the window's own number format, as every number it shows.
+  const MeasureFormat format{GetNumberFormat().fieldWidth, GetNumberFormat().decimals};
+  pictex_ = std::make_unique<PictexWriter>(GetView(), format, settings, blankRadius);
   exportPath_ = pictexFile_.path;
   if (!pictex_->WriteHeader()) ErrorBox(ERR_CONTRADICTORY_DATA);
   return true;
@@ -75,8 +78,7 @@ bool TOAKWing::OpenSvgFile() {
   int32_t height = GetView().PictureHeight();
   TSVGDlg dialog(*this, width, height);
   if (dialog.Execute() != kIdOk) return false;
-  std::string title;
-  FileTitle(title, DocumentPath());
+  const std::string title = DocumentTitle();
   svg_ = std::make_unique<SvgWriter>(GetView());
   svg_->WriteProlog(width, height, title, PaletteColor(ColorSlots()[0]));
   exportPath_ = svgFile_.path;
@@ -89,4 +91,10 @@ bool TOAKWing::CloseSvgFile() {
   const std::string text = svg_->Text();
   svg_.reset();
   return WriteExport(exportPath_, text, 92);
+}
+
+std::unique_ptr<Canvas> TOAKWing::ExportCanvas(DeviceContext& measure) {
+  if (pictex_) return std::make_unique<PictexCanvas>(GetView(), *pictex_, measure);
+  if (svg_) return std::make_unique<SvgCanvas>(GetView(), *svg_, measure);
+  return nullptr;
 }

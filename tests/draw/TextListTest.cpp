@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "draw/TextEditRules.h"
 #include "draw/TextHitTest.h"
-#include "draw/TextPictex.h"
 #include "draw/TextList.h"
 #include "draw/View.h"
 
@@ -155,6 +155,11 @@ TEST(TextListBlock, BadCountsAnchorsAndUnterminatedTextsRefuseTheBlock) {
       {"anchor -3", 2 + 174, {0xfd, 0xff}},
       {"anchor 8000", 2 + 174, {0x40, 0x1f}},
       {"anchor -32768", 2 + 174, {0x00, 0x80}},
+      {"font 2^30 pixels wide", 2 + 108 + 4, {0x00, 0x00, 0x00, 0x40}},
+      {"font INT32_MIN pixels high", 2 + 108, {0x00, 0x00, 0x00, 0x80}},
+      {"font 16385 pixels high", 2 + 108, {0x01, 0x40, 0x00, 0x00}},
+      {"font of 1639 points", 2 + 168, {0x67, 0x06}},
+      {"font of -32768 points", 2 + 168, {0x00, 0x80}},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = good.Data();
@@ -182,6 +187,22 @@ TEST(TextListBlock, EveryValidAnchorIsAccepted) {
     TextList read;
     ASSERT_TRUE(ReadTextList(in, false, read)) << anchor;
     EXPECT_EQ(read[0].anchor, anchor);
+  }
+}
+
+TEST(TextListBlock, FontsUpToTheLargestTheWorkbenchDrawsAreAccepted) {
+  for (const auto& [height, width, points] : {std::tuple{-16384, 16384, 1638}, std::tuple{16384, -16384, -1638}}) {
+    TextItem item = SampleItem();
+    item.font.height = height;
+    item.font.width = width;
+    item.pointSize = static_cast<int16_t>(points);
+    BinWriter out;
+    WriteTextList(out, {item});
+    BinReader in(out.Data());
+    TextList read;
+    ASSERT_TRUE(ReadTextList(in, false, read)) << height;
+    EXPECT_EQ(read[0].font, item.font);
+    EXPECT_EQ(read[0].pointSize, points);
   }
 }
 
@@ -341,33 +362,6 @@ TEST(TextHitTest, FirstVisibleTextUnderThePointIsFound) {
 
 }  // namespace
 
-namespace {
-
-TEST(TextPictex, VisibleTextsArePutAtTheirBoxCentres) {
-  View view;
-  view.SetPicture(500, 500);
-  view.Recompute();
-  view.SetViewCentre(1, 0, 5);
-  TextItem world;
-  world.text = "\xe8" "a";  // č in code page 1250
-  world.leftX = 1;
-  world.rightX = 2;
-  world.topY = 1;
-  world.bottomY = 0.5L;
-  TextItem frame = world;
-  frame.text = "B";
-  frame.anchor = kAnchorFrame;
-  frame.leftX = -1;  // absolute 0
-  frame.rightX = 3;
-  TextItem hidden = world;
-  hidden.text = "skriven";
-  hidden.visible = 0;
-  const std::string lines = PictexTextLines({world, hidden, frame}, view, NoAnchorObjects, 2, "\\");
-  EXPECT_EQ(lines, "\\put {$\xe8" "a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n");
-  EXPECT_EQ(PictexTextLines({}, view, NoAnchorObjects, 2, "\\"), "");
-}
-
-}  // namespace
 
 namespace {
 
