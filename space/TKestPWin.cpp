@@ -205,37 +205,37 @@ void TKestPWin::DuplicatePoint(int point) {
 
 // Painting.
 
-void TKestPWin::PaintFigureLayer(DeviceContext& dc) {
+void TKestPWin::PaintFigureLayer(Canvas& canvas) {
   // The mouse finds points by their pixels: they follow the figure and the view.
   ProjectAllPoints(-1);
   if (History().DoneList().empty()) return;
-  DrawFaceEdges(dc);
+  DrawFaceEdges(canvas);
 }
 
-void TKestPWin::DrawFaceEdges(DeviceContext& dc) {
+void TKestPWin::DrawFaceEdges(Canvas& canvas) {
   SpaceFigure& figure = Space();
   PenSpec pen;
   SetPenSpec(pen, ColorSlotAt(kFigureColourSlot).index, 0, 0);
   const int last = figure.BuildEdgeList();
   for (int e = 0; e <= last; ++e) {
     const Edge3& edge = figure.EdgeAt(e);
-    DrawSegmentInView(*this, dc, ProjectedPoint(edge.first), ProjectedPoint(edge.second), pen);
+    DrawSegmentInView(*this, canvas, ProjectedPoint(edge.first), ProjectedPoint(edge.second), pen);
   }
 }
 
-void TKestPWin::PaintOverlay(DeviceContext& dc, int /*flags*/) {
-  DrawTexts(dc, kTextBackgroundSlot);
+void TKestPWin::PaintOverlay(Canvas& canvas, int /*flags*/) {
+  DrawTexts(canvas, kTextBackgroundSlot);
   if (!History().DoneList().empty()) {
     ValueTextLayer texts = MeasureTextLayer();
-    DrawValueTexts(texts, dc, SlotColour(*this, kValueTextColourSlot), !PictexActive() && !SvgActive());
-    DrawPoints(FigurePointLayer(), dc, -1, SlotColour(*this, kFigureColourSlot));
+    DrawValueTexts(texts, canvas, SlotColour(*this, kValueTextColourSlot));
+    DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
   }
-  DrawPictures(dc);
+  DrawPictures(canvas);
 }
 
-void TKestPWin::DrawPointsAndTexts(DeviceContext& dc) {
-  PaintFigureLayer(dc);
-  PaintOverlay(dc, kAllOverlay);
+void TKestPWin::DrawPointsAndTexts(Canvas& canvas) {
+  PaintFigureLayer(canvas);
+  PaintOverlay(canvas, kAllOverlay);
 }
 
 void TKestPWin::ClearDocument() {

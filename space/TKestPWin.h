@@ -73,11 +73,11 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
 
   // Painting: the edges of the faces as plain lines; the measure texts, free texts, points with their labels
   // and the pictures over them.
-  void PaintFigureLayer(DeviceContext& dc) override;
-  void PaintOverlay(DeviceContext& dc, int flags) override;
-  void DrawPointsAndTexts(DeviceContext& dc) override;
-  void DrawFigureShapes(DeviceContext& dc) override { DrawFaceEdges(dc); }
-  void DrawFaceEdges(DeviceContext& dc);
+  void PaintFigureLayer(Canvas& canvas) override;
+  void PaintOverlay(Canvas& canvas, int flags) override;
+  void DrawPointsAndTexts(Canvas& canvas) override;
+  void DrawFigureShapes(Canvas& canvas) override { DrawFaceEdges(canvas); }
+  void DrawFaceEdges(Canvas& canvas);
 
   // A new figure: no points, faces or round surfaces, the round-surface ids from 0, the view fitted to the
   // empty scene.

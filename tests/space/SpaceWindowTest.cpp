@@ -16,6 +16,7 @@
 #include "platform/Keys.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "tests/support/RecordedCanvas.h"
 #include "resources/CommandIds.h"
 #include "resources/SpaceCommandIds.h"
 #include "shell/frame/TKestFrame.h"
@@ -61,10 +62,10 @@ class SpaceWindow : public ::testing::Test {
 
   // The lines drawn on the figure picture, each as its two end pixels (smaller first).
   static std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> DrawnLines(TKestRMWin& window) {
-    RecordingDeviceContext dc;
-    window.PaintFigureLayer(dc);
+    RecordedCanvas recorded(window.GetView());
+    window.PaintFigureLayer(recorded.canvas);
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> lines;
-    for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
+    for (const DrawRecord& r : recorded.dc.RecordsOf(DrawKind::Line)) {
       std::pair<int, int> a{r.points[0].x, r.points[0].y};
       std::pair<int, int> b{r.points[1].x, r.points[1].y};
       lines.insert(a < b ? std::pair{a, b} : std::pair{b, a});
@@ -342,9 +343,9 @@ TEST_F(SpaceFromFrame, AUserBuildsThreeSolidsTurnsTheEyeAndSeesThemDrawn) {
 
   window->PaintPicture();
   const auto lines = [&] {
-    RecordingDeviceContext dc;
-    window->PaintFigureLayer(dc);
-    return dc.RecordsOf(DrawKind::Line);
+    RecordedCanvas recorded(window->GetView());
+    window->PaintFigureLayer(recorded.canvas);
+    return recorded.dc.RecordsOf(DrawKind::Line);
   };
   const std::vector<DrawRecord> before = lines();
   EXPECT_EQ(before.size(), 12u + 15u + 8u);
