@@ -30,7 +30,9 @@ bool DarkAround(const Bitmap& picture, int x0, int y0, int x1, int y1) {
   return false;
 }
 
-std::string Reference(const std::string& name) { return std::string(QUELMAR_SOURCE_DIR) + "/tests/gui/reference/" + name; }
+std::string Reference(const std::string& name) {
+  return std::string(QUELMAR_SOURCE_DIR) + "/tests/gui/reference/" + name;
+}
 
 }  // namespace
 
