@@ -7,6 +7,12 @@
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
 
+// What the plane windows' paint tags its lines, circles and curves with (draw/Canvas.h, PickTag).
+inline constexpr int kPickSegment = 1;
+inline constexpr int kPickCircle = 2;
+inline constexpr int kPickEquidistant = 3;
+inline constexpr int kPickHorocycle = 4;
+
 // Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
 inline constexpr int kPickPixels = 5;
 // Reach of the point hit of a right click, in pixels along each axis.
