@@ -5,6 +5,7 @@
 
 #include "commands/TKest10Win.h"
 #include "plane/PlaneExpressionResolver.h"
+#include "plane/PlanePicking.h"
 
 class TKestEWin : public TKest10Win {
  public:
@@ -52,8 +53,10 @@ class TKestEWin : public TKest10Win {
   // The right click of the drawing tools (segments, circles, rays, lines) at a world point: 1000 + i when it
   // hits point i, 0 when a point was made (or the click is ignored), else the status to show.
   int CreatePointAtClick(Point2 world);
-  // A point on the line or circle under the click; -1 when nothing was made there (a free point is made
-  // instead), else the status of the construction.
+  // The lines, circles and curves under a click: the figure's shapes painted through a picker canvas.
+  PlanePicks PickObjectsAt(Point2 world);
+  // A point on the line, circle or curve under the click; -1 when nothing was made there (a free point is made
+  // instead), else the status of the construction (0 also when two objects meet there: nothing is made).
   int SnapNewPoint(Point2 world);
   // The typed coordinates of a free point or a point at typed coordinates, edited in XYEDIT: both texts given
   // make it a point at those coordinates, either left empty a free point where it stands. 0 (also when
