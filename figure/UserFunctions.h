@@ -19,8 +19,8 @@ struct UserFunction {
 // The file record: the body's and the name's text fields, then the link (written as 0, ignored when read).
 template <typename Fields, RecordOf<UserFunction> Function>
 constexpr void DescribeFields(Fields& io, Function& f) {
-  io.Text(f.body, USER_FUNCTION_BODY_MAX + 1);
-  io.Text(f.name, USER_FUNCTION_NAME_MAX + 1);
+  io.TerminatedText(f.body, USER_FUNCTION_BODY_MAX + 1);
+  io.TerminatedText(f.name, USER_FUNCTION_NAME_MAX + 1);
   io.Link(4);
 }
 
@@ -42,7 +42,8 @@ class UserFunctionLibrary {
 
   // The file block: int16 count, then one 75-byte record per function in list order (link written as 0).
   void Write(BinWriter& out) const;
-  // Replaces the list by the block's functions; false (and the list unchanged) when the block is damaged.
+  // Replaces the list by the block's functions; false (the list unchanged, the reader failed) when the block is
+  // damaged: a negative count, a count beyond the bytes there, or a body or name without its terminating zero.
   bool Read(BinReader& in);
 
  private:

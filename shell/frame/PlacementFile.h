@@ -20,11 +20,7 @@ struct FramePlacementRecord {
 
 template <typename Fields, RecordOf<FramePlacementRecord> Record>
 constexpr void DescribeFields(Fields& io, Record& record) {
-  io.Field(record.placement.x);
-  io.Field(record.placement.y);
-  io.Field(record.placement.width);
-  io.Field(record.placement.height);
-  io.Field(record.placement.maximized);
+  io.Field(record.placement);
   io.Field(record.openLast);
   io.Field(record.useSuggested);
 }
