@@ -10,13 +10,17 @@
 
 namespace {
 
+short MovingFreePoint(StepRun& run) {
+  const ConstructionStep& step = run.step;
+  const Real shift = run.Model().Evaluator().Parameters()[PARAM_HASH].value;
+  return run.Model().Points().AddPlanePoint({step.reals[0] + shift, step.reals[1]}, 1, -1) < 0 ? 4 : 0;
+}
+
+constexpr StepRow kMovingFreePoint[] = {{.code = STEP_FREE_POINT, .execute = MovingFreePoint}};
+
 class MovingFigure : public BaseFigure {
  public:
-  short ExecuteFreePoint(TextBuffer* /*line*/) override {
-    const ConstructionStep& step = *Step();
-    const Real shift = Evaluator().Parameters()[PARAM_HASH].value;
-    return Points().AddPlanePoint({step.reals[0] + shift, step.reals[1]}, 1, -1) < 0 ? 4 : 0;
-  }
+  MovingFigure() { BindSteps(MakeStepFamily("moving free points", kMovingFreePoint)); }
 };
 
 // The loop's host without a window: timers always start, no key is ever pressed, frames are not painted.

@@ -9,12 +9,16 @@
 
 namespace {
 
+short ReplayFreePoint(StepRun& run) {
+  const ConstructionStep& step = run.step;
+  return run.Model().Points().AddPlanePoint({step.reals[0], step.reals[1]}, 1, -1) < 0 ? 4 : 0;
+}
+
+constexpr StepRow kReplayFreePoint[] = {{.code = STEP_FREE_POINT, .execute = ReplayFreePoint}};
+
 class ReplayFigure : public BaseFigure {
  public:
-  short ExecuteFreePoint(TextBuffer* /*line*/) override {
-    const ConstructionStep& step = *Step();
-    return Points().AddPlanePoint({step.reals[0], step.reals[1]}, 1, -1) < 0 ? 4 : 0;
-  }
+  ReplayFigure() { BindSteps(MakeStepFamily("replay free points", kReplayFreePoint)); }
 };
 
 void BM_ReplayFigure(benchmark::State& state) {
