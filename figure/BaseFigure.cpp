@@ -49,7 +49,10 @@ FallbackRandom& DefaultRandom() {
 BaseFigure::BaseFigure(FigureGeometry geometry, int dimension)
     : FigureModel(geometry == FigureGeometry::Spherical ? 3 : dimension),
       geometry_(geometry),
-      geo_(MakeGeometry(geometry, Dimension())) {
+      geo_(MakeGeometry(geometry, Dimension())),
+      planePoints_(geo_->PlanePoints()),
+      lineCurves_(geo_->KeepsLineCurves()),
+      circleFrames_(geo_->KeepsCircleFrames()) {
   for (const StepFamily& family :
        {PolygonFromDataSteps(), CircleSteps(), LineSteps(), PointOnObjectSteps(), EditSteps()}) {
     BindSteps(family);
@@ -84,15 +87,6 @@ bool BaseFigure::NamesObject(OperandKind kind, int value) const {
   }
 }
 
-ObjectCounts BaseFigure::CountObjects() const {
-  ObjectCounts counts = FigureModel::CountObjects();
-  counts.last[RESERVED_SEGMENTS] = objects_.segments.Last();
-  counts.last[RESERVED_CIRCLES] = objects_.circles.Last();
-  counts.last[RESERVED_HYPERCYCLES] = objects_.hypercycles.Last();
-  counts.last[RESERVED_HOROCYCLES] = objects_.horocycles.Last();
-  return counts;
-}
-
 void BaseFigure::AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles) {
   FigureModel::AdjustObjectCounts(points, segments, circles, hypercycles, horocycles);
   const auto adjust = [](auto& table, int n) {
@@ -105,24 +99,10 @@ void BaseFigure::AdjustObjectCounts(int points, int segments, int circles, int h
   adjust(objects_.horocycles, horocycles);
 }
 
-Point2 BaseFigure::Plane(int i) const {
-  const PointArrays& a = Points().Arrays();
-  if (!a.plane || i < 0 || i >= a.planeCount) return {};
-  return a.plane[i];
-}
-
-Point3 BaseFigure::Space(int i) const {
-  const PointArrays& a = Points().Arrays();
-  if (!a.space || i < 0 || i >= a.spaceCount) return {};
-  return a.space[i];
-}
-
-Position BaseFigure::PositionOf(int i) const { return geo_->PlanePoints() ? AsPosition(Plane(i)) : Space(i); }
-
 void BaseFigure::SetPosition(int slot, const Position& p) {
   const PointArrays& a = Points().Arrays();
   if (slot < 0) return;
-  if (geo_->PlanePoints()) {
+  if (planePoints_) {
     if (a.plane && slot < a.planeCount) a.plane[slot] = PlaneOf(p);
   } else if (a.space && slot < a.spaceCount) {
     a.space[slot] = p;
@@ -130,7 +110,7 @@ void BaseFigure::SetPosition(int slot, const Position& p) {
 }
 
 int BaseFigure::AddPointAt(const Position& p, short group) {
-  const int label = geo_->PlanePoints() ? Points().AddPlanePoint(PlaneOf(p), group, -1)
+  const int label = planePoints_ ? Points().AddPlanePoint(PlaneOf(p), group, -1)
                                         : Points().AddSpacePoint(p, group, -1);
   return label < 0 ? -1 : Points().LastPoint();
 }
@@ -189,9 +169,14 @@ void BaseFigure::AddStepPolygon(int n, const ConstructionStep& step) {
 }
 
 void BaseFigure::SetSegmentCurve(int segment, int a, int b) {
-  if (segment < 0 || segment >= SEGMENT_CAPACITY) return;
+  if (!lineCurves_ || segment < 0 || segment >= SEGMENT_CAPACITY) return;
   geo_->SetLineCurve(PositionOf(a), PositionOf(b), static_cast<short>(a), static_cast<short>(b),
                      objects_.segmentCurves[static_cast<size_t>(segment)]);
+}
+
+void BaseFigure::SetCircleFrame(int circle, int centre, int point) {
+  if (!circleFrames_ || circle < 0 || circle >= CIRCLE_CAPACITY) return;
+  geo_->SetCircleFrame(PositionOf(centre), PositionOf(point), objects_.circleFrames[static_cast<size_t>(circle)]);
 }
 
 bool BaseFigure::ComputeHypercycle(HyperbolicCurve& record, int line, int point) {

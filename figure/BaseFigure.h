@@ -61,13 +61,26 @@ class BaseFigure : public FigureModel, public InputHandlers {
   void SetCurrentPen(short colour, short width, short style);
   // FigureModel: the object tables join the points.
   bool NamesObject(OperandKind kind, int value) const override;
-  ObjectCounts CountObjects() const override;
+  ObjectCounts CountObjects() const override {
+    ObjectCounts counts = FigureModel::CountObjects();
+    counts.last[RESERVED_SEGMENTS] = objects_.segments.Last();
+    counts.last[RESERVED_CIRCLES] = objects_.circles.Last();
+    counts.last[RESERVED_HYPERCYCLES] = objects_.hypercycles.Last();
+    counts.last[RESERVED_HOROCYCLES] = objects_.horocycles.Last();
+    return counts;
+  }
   void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles) override;
 
   // Point i as a plane point (the figure's own coordinates), as a space point, and as the geometry's position.
-  Point2 Plane(int i) const;
-  Point3 Space(int i) const;
-  Position PositionOf(int i) const;
+  Point2 Plane(int i) const {
+    const PointArrays& a = Points().Arrays();
+    return a.plane && i >= 0 && i < a.planeCount ? a.plane[i] : Point2{};
+  }
+  Point3 Space(int i) const {
+    const PointArrays& a = Points().Arrays();
+    return a.space && i >= 0 && i < a.spaceCount ? a.space[i] : Point3{};
+  }
+  Position PositionOf(int i) const { return planePoints_ ? AsPosition(Plane(i)) : Space(i); }
   // Stores a position into a point slot (the next free slots take a construction's points before they are
   // claimed); nothing outside the figure's coordinates.
   void SetPosition(int slot, const Position& p);
@@ -91,8 +104,10 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // The n points already stored in the next free slots become a polygon of the next group in the pen of the
   // step's operands 3..5.
   void AddStepPolygon(int n, const ConstructionStep& step);
-  // The curve the geometry keeps beside segment for its line through points a and b.
+  // The curve the geometry keeps beside segment for its line through points a and b, and the frame beside circle
+  // about centre through point (nothing where the geometry keeps none).
   void SetSegmentCurve(int segment, int a, int b);
+  void SetCircleFrame(int circle, int centre, int point);
   // The equidistant curve of hyperbolic line (segment record) through point; false when it cannot be formed.
   bool ComputeHypercycle(HyperbolicCurve& record, int line, int point);
   // The horocycle through a tangent at a to the direction b -> c; false when the points do not fix one.
@@ -131,6 +146,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
  private:
   FigureGeometry geometry_;
   std::unique_ptr<GeometryObject> geo_;
+  bool planePoints_;  // the geometry's points are plane points
+  bool lineCurves_;   // it keeps a curve beside each segment
+  bool circleFrames_;  // it keeps a frame beside each circle
   FigureObjectTables objects_;
   PenSpec pen_{0, 1, 0};
   RandomRealSource* random_ = nullptr;

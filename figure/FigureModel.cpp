@@ -90,12 +90,6 @@ bool FigureModel::NamesObject(OperandKind kind, int value) const {
   }
 }
 
-ObjectCounts FigureModel::CountObjects() const {
-  ObjectCounts counts;
-  counts.last[RESERVED_POINTS] = points_.LastPoint();
-  return counts;
-}
-
 void FigureModel::AdjustObjectCounts(int points, int /*segments*/, int /*circles*/, int /*hypercycles*/,
                                      int /*horocycles*/) {
   for (int k = 0; k < points; ++k) {

@@ -103,7 +103,11 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // from the end; nothing is reserved past a table's capacity and a drop never goes below an empty table. The
   // model keeps points only.
   virtual bool NamesObject(OperandKind kind, int value) const;
-  virtual ObjectCounts CountObjects() const;
+  virtual ObjectCounts CountObjects() const {
+    ObjectCounts counts;
+    counts.last[RESERVED_POINTS] = points_.LastPoint();
+    return counts;
+  }
   virtual void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles);
 
  protected:

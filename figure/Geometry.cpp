@@ -112,6 +112,7 @@ class HyperbolicPlane : public Geometry {
     out = AsPosition(turned);
     return true;
   }
+  bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
                     HyperbolicCurve& curve) const override {
     SetHyperbolicLineCurve(model_, PlaneOf(pa), PlaneOf(pb), curve);
@@ -199,6 +200,7 @@ class UnitSphere : public Geometry {
     out = RotateAboutAxis(centre, p, angle);
     return true;
   }
+  bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const override {
     Point3 frame[3];
     Real angle = 0;
@@ -209,6 +211,7 @@ class UnitSphere : public Geometry {
     curve.references[0] = a;
     curve.references[1] = b;
   }
+  bool KeepsCircleFrames() const override { return true; }
   void SetCircleFrame(const Position& centre, const Position& p, SphereCircleFrame& frame) const override {
     SmallCircleFrame(centre, p, frame.axes, frame.elevation);
   }

@@ -48,9 +48,11 @@ class Geometry {
   // False when the turn cannot be made.
   virtual bool Turn(const Position& centre, const Position& p, Real angle, Position& out) const = 0;
   // What the line through the points a and b (at pa and pb) keeps beside its segment record: the hyperbolic
-  // line, the great circle; nothing in flat geometries.
+  // line, the great circle; nothing in flat geometries (KeepsLineCurves false).
+  virtual bool KeepsLineCurves() const { return false; }
   virtual void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const;
   // The frame of the circle about centre through p, which the sphere keeps beside the circle record.
+  virtual bool KeepsCircleFrames() const { return false; }
   virtual void SetCircleFrame(const Position& centre, const Position& p, SphereCircleFrame& frame) const;
   // Whether a line has two ends to extend separately (a great circle has none: both extensions go together).
   virtual bool LinesHaveTwoEnds() const { return true; }

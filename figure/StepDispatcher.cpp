@@ -18,6 +18,8 @@ bool OperandNames(const FigureModel& figure, const OperandSlot& slot, int value)
       return true;
     case OperandKind::Value:
       return slot.low > slot.high || (value >= slot.low && value <= slot.high);
+    case OperandKind::Point:
+      return figure.Points().PointExists(value);
     default:
       return figure.NamesObject(slot.kind, value);
   }
@@ -38,6 +40,22 @@ void KeepReservation(FigureModel& figure, const StepRow& row, const Construction
   if (any) figure.AdjustObjectCounts(missing[0], missing[1], missing[2], missing[3], missing[4]);
 }
 
+// Whether every operand the row's slots name lies within the step (texts within its three pieces).
+bool SlotsFitTheStep(const OperandSpec& spec) {
+  for (int s = 0; s < spec.count; ++s) {
+    const OperandSlot& slot = spec.items[s];
+    const bool text = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
+    const int last = slot.list == OperandList::One ? slot.first : slot.Entry(slot.most - 1);
+    if (text ? last >= STEP_TEXT_PIECES : last + (slot.kind == OperandKind::Pen ? 2 : 0) >= STEP_OPERAND_COUNT) {
+      return false;
+    }
+    const int lastGuard = slot.guard + (slot.most - 1) * slot.stride;
+    if (slot.list == OperandList::WhileGuard && (slot.guard < 0 || lastGuard >= STEP_OPERAND_COUNT)) return false;
+    if (slot.list == OperandList::Counted && (slot.counter < 0 || slot.counter >= STEP_OPERAND_COUNT)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* StepRow::Name() const {
@@ -48,7 +66,7 @@ const char* StepRow::Name() const {
 bool StepRegistry::Bind(const StepFamily& family) {
   for (std::size_t i = 0; i < family.count; ++i) {
     const StepRow& row = family.rows[i];
-    if (!FindStepCode(row.code) || !row.execute || Find(row.code)) return false;
+    if (!FindStepCode(row.code) || !row.execute || Find(row.code) || !SlotsFitTheStep(row.operands)) return false;
     for (std::size_t j = 0; j < i; ++j) {
       if (family.rows[j].code == row.code) return false;
     }
@@ -66,14 +84,12 @@ int StepRegistry::Count() const {
 short CheckStepOperands(const FigureModel& figure, const StepRow& row, const ConstructionStep& step, int& listLength) {
   listLength = 0;
   const short* op = step.operands;
-  for (int s = 0; s < row.operands.count; ++s) {
-    const OperandSlot& slot = row.operands.items[s];
-    if (!slot.AppliesTo(step.variant)) continue;
-    const bool text = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
+  // The registry bound only rows whose operands lie within the step.
+  for (int c = 0; c < row.operands.checkedCount; ++c) {
+    const OperandSlot& slot = row.operands.items[row.operands.checked[c]];
+    if (slot.variant != -1 && !slot.AppliesTo(step.variant)) continue;
     if (slot.list == OperandList::One) {
-      if (!text && (slot.first >= STEP_OPERAND_COUNT || !OperandNames(figure, slot, op[slot.first]))) {
-        return row.refused;
-      }
+      if (!OperandNames(figure, slot, op[slot.first])) return row.refused;
       continue;
     }
     int n = 0;
@@ -100,17 +116,17 @@ short CheckStepOperands(const FigureModel& figure, const StepRow& row, const Con
 }
 
 short DispatchStep(FigureModel& figure, StepCode code, TextBuffer* historyLine) {
-  const bool handled = FindStepCode(code) != nullptr;
-  const StepRow* row = handled ? figure.Steps().Find(code) : nullptr;
+  // Only handled codes are bound.
+  const StepRow* row = figure.Steps().Find(code);
   if (!row) {
     if (historyLine) historyLine->Assign(ResourceStringOrEmpty(STR_IMPOSSIBLE_STEP));
-    return handled ? ERR_NO_EXECUTOR : ERR_UNKNOWN_KIND;
+    return FindStepCode(code) ? ERR_NO_EXECUTOR : ERR_UNKNOWN_KIND;
   }
   ConstructionStep* step = figure.History().CurrentStep();
   if (!step) return row->refused;
   const ObjectCounts before = figure.CountObjects();
   int listLength = 0;
-  short status = CheckStepOperands(figure, *row, *step, listLength);
+  short status = row->operands.checkedCount > 0 ? CheckStepOperands(figure, *row, *step, listLength) : short{0};
   if (status == 0) {
     StepRun run(figure, *step, *row, historyLine, listLength);
     status = row->execute(run);

@@ -125,9 +125,26 @@ constexpr OperandSlot Counted(OperandKind kind, int first, int counter, int most
 
 inline constexpr int OPERAND_SLOTS_MAX = 8;
 
+// Whether the dispatcher has anything to check or count in a slot (texts, pens, point names and plain values it
+// leaves to the executor).
+constexpr bool SlotIsChecked(const OperandSlot& slot) {
+  if (slot.list != OperandList::One) return true;
+  switch (slot.kind) {
+    case OperandKind::PointName:
+    case OperandKind::Pen:
+    case OperandKind::Text:
+    case OperandKind::LineText: return false;
+    case OperandKind::Value: return slot.low <= slot.high;
+    default: return true;
+  }
+}
+
 struct OperandSpec {
   OperandSlot items[OPERAND_SLOTS_MAX] = {};
   int count = 0;
+  // The slots the dispatcher checks, in order (the others describe the step for its readers).
+  unsigned char checked[OPERAND_SLOTS_MAX] = {};
+  int checkedCount = 0;
 };
 
 template <typename... Slots>
@@ -135,6 +152,9 @@ constexpr OperandSpec Operands(Slots... given) {
   static_assert(sizeof...(Slots) <= OPERAND_SLOTS_MAX, "too many operand slots for one row");
   OperandSpec spec;
   ((spec.items[spec.count++] = given), ...);
+  for (int s = 0; s < spec.count; ++s) {
+    if (SlotIsChecked(spec.items[s])) spec.checked[spec.checkedCount++] = static_cast<unsigned char>(s);
+  }
   return spec;
 }
 

@@ -40,7 +40,7 @@ short CircleCentrePoint(StepRun& run) {
   c->pen = figure.CurrentPen();
   const auto slot = static_cast<std::size_t>(objects.circles.Last());
   objects.circleRadii[slot] = figure.PointDistance(a, b);
-  run.Geo().SetCircleFrame(figure.PositionOf(a), figure.PositionOf(b), objects.circleFrames[slot]);
+  figure.SetCircleFrame(objects.circles.Last(), a, b);
   run.Render();
   return 0;
 }
