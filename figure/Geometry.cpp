@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/RandomSource.h"
+#include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/GreatCircles.h"
 #include "kernel/LinesCross2.h"
@@ -14,6 +15,26 @@
 namespace {
 
 constexpr Real kTiny = 1e-16;
+// The creating command's direction numbers divide the full turn into 10000.
+constexpr Real kDirectionUnit = 0.0001;
+
+// The point at hyperbolic distance r from m, before it is turned about m: straight up in the half-plane; in the
+// disk outward along the diameter through m (along the x axis when m is the centre). False when it would lie on
+// or beyond the edge of the model.
+bool HyperbolicPointAtRadius(HyperbolicModel model, Point2 m, Real r, Point2& q) {
+  const Real grow = std::exp(r);
+  if (model == HyperbolicModel::HalfPlane) {
+    q = {m.x, m.y * grow};
+    return std::isfinite(q.y);
+  }
+  const Real squared = m.x * m.x + m.y * m.y;
+  const Real rho = squared < EPS_ZERO ? Real{0} : std::sqrt(squared);
+  const Real e = grow * (1 + rho);
+  const Real length = (e + rho - 1) / (e + 1 - rho);
+  if (!std::isfinite(length) || length >= 1 - EPS_ZERO) return false;
+  q = rho == 0 ? Point2{length, 0} : Point2{m.x / rho * length, m.y / rho * length};
+  return true;
+}
 
 // The Euclidean plane.
 class EuclideanPlane : public Geometry {
@@ -54,6 +75,12 @@ class EuclideanPlane : public Geometry {
     Point2 corners[4];
     if (!::QuadrilateralFromSas(kind, a, angle, c, corners)) return STATUS_NO_FIGURE;
     for (int k = 0; k < 4; ++k) out[k] = AsPosition(corners[k]);
+    return 0;
+  }
+  short CirclePoint(const Position& centre, Real radius, Real direction, Position& out) const override {
+    Point2 offset;
+    PolarToPoint2(radius, 2 * PI * kDirectionUnit * direction, offset);
+    out = {centre.x + offset.x, centre.y + offset.y, 0};
     return 0;
   }
   short ApolloniusCircle(const Position& a, const Position& b, Real k, Position out[3], Real& radius) const override {
@@ -119,6 +146,15 @@ class HyperbolicPlane : public Geometry {
   }
   bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const override {
     return RightTriangleLegHyperbolic(hypotenuse, leg, otherLeg);
+  }
+  short CirclePoint(const Position& centre, Real radius, Real direction, Position& out) const override {
+    const Point2 m = PlaneOf(centre);
+    Point2 start;
+    if (!HyperbolicPointAtRadius(model_, m, radius, start)) return ERR_OUT_OF_RANGE;
+    Point2 q;
+    HyperbolicRotate(model_, m, start, direction, q);
+    out = AsPosition(q);
+    return 0;
   }
   short TriangleFromSides(Real a, Real b, Real c, Position out[3]) const override {
     Point2 vertices[3];
@@ -249,6 +285,7 @@ short Geometry::ThirdSide(Real, Real, Real, Real&) const { return STATUS_NO_FIGU
 short Geometry::QuadrilateralFromSas(QuadrilateralKind, Real, Real, Real, Position[4]) const {
   return STATUS_NO_FIGURE;
 }
+short Geometry::CirclePoint(const Position&, Real, Real, Position&) const { return STATUS_NO_FIGURE; }
 short Geometry::ApolloniusCircle(const Position&, const Position&, Real, Position[3], Real&) const {
   return STATUS_NO_FIGURE;
 }

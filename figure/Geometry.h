@@ -66,6 +66,12 @@ class Geometry {
   // The side opposite the angle (radians) between sides a and c, into b.
   virtual short ThirdSide(Real a, Real angle, Real c, Real& b) const;
   virtual short QuadrilateralFromSas(QuadrilateralKind kind, Real a, Real angle, Real c, Position out[4]) const;
+  // The point a circle of the radius about centre passes through, for the direction number (0..9999) that the
+  // creating command drew: at the angle 2 pi d / 10000 in the Euclidean plane; in the hyperbolic models the point at
+  // that distance straight up (half-plane) or outward along the disk's diameter through centre (along the x axis
+  // from the disk's centre), turned about centre by d. 0, or ERR_OUT_OF_RANGE when the point would reach the edge
+  // of the model.
+  virtual short CirclePoint(const Position& centre, Real radius, Real direction, Position& out) const;
   // The Apollonius circle of a and b for the ratio k: out = outer point, inner point, centre.
   virtual short ApolloniusCircle(const Position& a, const Position& b, Real k, Position out[3], Real& radius) const;
 

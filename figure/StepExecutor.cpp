@@ -14,10 +14,9 @@ constexpr std::size_t kHistoryLineLimit = 255;
 bool StepRun::FirstRun() const { return figure_.FirstRun(); }
 
 bool StepRun::Number(int piece, Real& out) const {
-  ExprValue value;
-  const short status = figure_.Evaluator().EvaluateExpression(std::string_view(StepTextPiece(step, piece)), value);
-  if (status != -EXPR_NUMBER) return false;
-  out = value.x;
+  Real value = 0;
+  if (figure_.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, piece)), value) != 0) return false;
+  out = value;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "plane/PlaneSteps.h"
 
 PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
+  BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
 }

@@ -3,6 +3,8 @@
 // them beside the shared ones.
 #include "figure/StepExecutor.h"
 
+// 92 the circle about a point with a typed radius (steps/Circles.cpp).
+StepFamily PlaneCircleSteps();
 // 122 the point at typed coordinates (steps/Points.cpp).
 StepFamily PlanePointSteps();
 // 121 the free point: in the Euclidean plane its line gives its coordinates, in a model of the hyperbolic plane

@@ -8,8 +8,10 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
+struct QtSurfaceStamp;
 
 // The Qt font for a logical font: the faces the workbench names get fixed substitutes from Debian's fonts.
 QFont QtFontFor(const LogFontRecord& font);
@@ -42,15 +44,48 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void End();
   // The image drawn on, when there is one (pixels can be read back).
   virtual const Bitmap* Target() const { return nullptr; }
+  // Images may take shapes and texts as stamps drawn once and copied (never a printer: it keeps them as shapes).
+  void AllowStamps() { stamps_ = true; }
+  // The image drawn on, when the surface is one, for stamps copied pixel by pixel.
+  virtual QImage* TargetImage() { return nullptr; }
   QPainter& PainterOf() { return painter_; }
 
  private:
+  // What the painter was last given, so that a primitive sets only what changed since (a figure draws thousands
+  // of primitives with a handful of pens). Forgotten when painting begins.
+  struct AppliedState {
+    enum class PenKind : uint8_t { Unknown, None, Device, Text };
+    PenKind penKind = PenKind::Unknown;
+    DevicePen pen;        // PenKind::Device
+    ColorRef textColor = 0;  // PenKind::Text
+    bool brushKnown = false;
+    bool brushOn = false;
+    DeviceBrush brush;
+    bool backgroundKnown = false;
+    ColorRef background = 0;
+    bool backgroundModeKnown = false;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    bool rasterOpKnown = false;
+    RasterOp rasterOp = RasterOp::Copy;
+    bool clipKnown = false;
+    bool clipped = false;
+    std::vector<DevicePoint> clip;
+    FillMode clipMode = FillMode::Winding;
+    uint64_t font = 0;  // the number of the cached font last set (0: none)
+  };
+
   // Applies the drawing state (pen, brush, raster operation, background, clip) to the painter.
   void ApplyState(bool withPen, bool withBrush);
-  void ApplyRasterOp(RasterOp op);
+  void UseRasterOp(RasterOp op);
+  void UseBackgroundMode(BackgroundMode mode);
+  void UseTextPen(ColorRef color);
+  // Copies a stamp (a shape or text drawn once, see the .cpp) with its origin at the point.
+  void PutStamp(const QtSurfaceStamp& stamp, QPoint at);
 
   DeviceCaps caps_;
   QPainter painter_;
+  AppliedState applied_;
+  bool stamps_ = false;
 };
 
 // Draws on the pages of a printer or PDF file.
@@ -69,6 +104,7 @@ class QtImageDeviceContext : public QtPainterDeviceContext {
 
  protected:
   const Bitmap* Target() const override { return &target_; }
+  QImage* TargetImage() override { return &image_; }
 
  private:
   Bitmap& target_;

@@ -175,6 +175,7 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
       return {3, 3, 0};
     case STEP_PARALLELOGRAM_SAS: case STEP_KITE_SAS: case STEP_ISOSCELES_TRAPEZOID_SAS: return {4, 4, 0};
     case STEP_CIRCLE_CENTRE_POINT: return {0, 0, 1};
+    case STEP_CIRCLE_CENTRE_RADIUS: return {1, 0, 1};
     case STEP_APOLLONIUS_CIRCLE: return {3, 0, 1};
     case STEP_SEGMENTS: case STEP_LINES: case STEP_RAYS: return {0, 1, 0};
     case STEP_POINT_ON_SEGMENT: case STEP_POINT_ON_CIRCLE_AT_ANGLE: case STEP_MOVABLE_POINT_ON_SEGMENT:

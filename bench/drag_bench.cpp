@@ -1,0 +1,64 @@
+// A point dragged in a plane figure window on the Qt back end, off screen: every frame moves the free point of
+// the figure's first round a little, replays the whole history (as the drag does at each mouse move), repaints
+// the stale layers (the figure and, over it, the points, labels and texts; the background with the axes stays)
+// into the window's picture and lets Qt show it. Figures of about 1,000 and 5,000 steps; the argument is the
+// number of steps. BM_FullPaint repaints every layer of the same window, as after a change of the view.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "bench/PlaneWindowBench.h"
+
+namespace {
+
+// One frame, apart so that a profiler can be told to count only frames (valgrind --toggle-collect=DragFrame*).
+[[gnu::noinline]] void DragFrame(TKest2Win& window, Point2 where) {
+  window.Points().Arrays().plane[0] = where;
+  window.Figure().RebuildFigure(nullptr);
+  window.InvalidateLayer(TKest10Win::kFigureLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
+[[gnu::noinline]] void FullPaint(TKest2Win& window) {
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
+void BM_DragFrame(benchmark::State& state) {
+  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
+  TKest2Win& window = bench.Window();
+  const Point2 start = window.Points().Arrays().plane[0];
+  int frame = 0;
+  for (auto _ : state) {
+    const Real angle = 0.05L * frame++;
+    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
+  }
+  state.counters["steps"] = bench.Steps();
+  state.counters["points"] = window.Points().LastPoint() + 1;
+}
+// QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
+int FixedFrames() {
+  const char* frames = std::getenv("QUELMAR_BENCH_FRAMES");
+  return frames != nullptr ? std::atoi(frames) : 0;
+}
+
+void FixFrames(benchmark::internal::Benchmark* b) {
+  if (FixedFrames() > 0) b->Iterations(FixedFrames());
+}
+
+BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
+
+void BM_FullPaint(benchmark::State& state) {
+  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
+  TKest2Win& window = bench.Window();
+  for (auto _ : state) FullPaint(window);
+  state.counters["steps"] = bench.Steps();
+}
+BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
+
+}  // namespace
+
+QUELMAR_QT_BENCHMARK_MAIN()
