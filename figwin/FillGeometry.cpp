@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 
