@@ -255,6 +255,7 @@ constexpr StepRow kSpaceRows[] = {
     {.code = STEP_PYRAMID, .execute = RunSpaceStep<RunPyramid>},
     {.code = STEP_VERTEX_CONFIGURATION_SOLID, .execute = RunSpaceStep<RunVertexConfigurationSolid>},
     {.code = STEP_ANTIPRISM, .execute = RunSpaceStep<RunAntiprism>},
+    {.code = STEP_RANDOM_PRISM, .execute = RunSpaceStep<RunRandomPrism>},
     {.code = STEP_PARALLELEPIPED, .execute = RunSpaceStep<RunParallelepiped>},
     {.code = STEP_CUBE_PYRAMID, .execute = RunSpaceStep<RunCubePyramid>},
 };
