@@ -289,6 +289,7 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
   dc.SetClipPolygon(corners, FillMode::Alternate);
   {
     DeviceCanvas canvas(dc, view, PaperOutput());
+    DrawHyperbolicModel(canvas);
     DrawFigureTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
@@ -304,6 +305,7 @@ void TKest10Win::ExportSvg() {
   // The window's picture measures the texts; the prolog has drawn the background.
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
+      DrawHyperbolicModel(*canvas);
       DrawPointsAndTexts(*canvas);
       DrawFigureTraces(*canvas);
     }
