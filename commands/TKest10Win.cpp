@@ -1,11 +1,14 @@
 #include "commands/TKest10Win.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "draw/TextAnchors.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
+#include "platform/Backend.h"
 #include "resources/SharedFigureCommandIds.h"
 
 namespace {
@@ -144,12 +147,18 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
-  // Label offsets are screen pixels: a printer page or a high-resolution metafile scales them.
+  // Label offsets and the markers' radius are screen pixels: a printer page scales them by its resolution (the
+  // labels' fonts are scaled to it too), a high-resolution metafile by its multiplier, so that a marker is as large
+  // on paper as on the screen and its label stays as clear of it.
   if (layer.printing) {
-    layer.offsetScale = TextScale();
+    const int screenPpi = CurrentBackend().ScreenPixelsPerInch();
+    layer.offsetScale = screenPpi > 0 && DevicePixelsPerInch() > 0
+                            ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
+                            : TextScale();
   } else if (layer.highResolution) {
     layer.offsetScale = MetafileMultiplier();
   }
+  layer.markerRadius = std::max(1, RoundToInt(layer.markerRadius * layer.offsetScale));
   return layer;
 }
 
