@@ -15,6 +15,7 @@
 #include "space/SpaceSteps.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/StepRowChecks.h"
 
 namespace {
 
@@ -266,6 +267,23 @@ TEST(SolidSteps, ARandomPrismKeepsItsShapeOnReplayAndNamesOnlyItsSides) {
   EXPECT_NE(text.find("01: KLMNOPQ = 6-piramida\r\n"), std::string::npos) << text;
 }
 
+TEST(SolidSteps, TheRowsSpecifyWhatTheirLinesRead) {
+  const SpaceFigure figure;
+  ExpectTemplatesMatchSpecifications(figure);
+  for (const StepCode code : {STEP_FREE_POINT, STEP_CUBOID, STEP_TETRAHEDRON, STEP_PRISM, STEP_PYRAMID,
+                              STEP_VERTEX_CONFIGURATION_SOLID, STEP_ANTIPRISM, STEP_RANDOM_PRISM,
+                              STEP_PARALLELEPIPED, STEP_CUBE_PYRAMID}) {
+    EXPECT_NE(figure.Steps().Find(code), nullptr) << code;
+  }
+}
+
+TEST(SolidSteps, APlaneStepInTheSpaceFigureDoesNothingAndSaysSo) {
+  TypedSpaceFigure figure;
+  EXPECT_EQ(figure.ExecuteNewStep(MakeFigureStep(STEP_CIRCLE_CENTRE_RADIUS, {0}, {"1"})), ERR_NO_EXECUTOR);
+  EXPECT_TRUE(figure.History().DoneList().empty());
+  EXPECT_EQ(figure.Points().LastPoint(), -1);
+}
+
 TEST(SolidSteps, ACubeOnAnEmptyFigureStandsOnTheOrigin) {
   TypedSpaceFigure figure;
   ASSERT_EQ(figure.ExecuteNewStep(Step(STEP_CUBOID, {-1, -1, -1, 2}, {"2"}, 1)), 0);
@@ -439,6 +457,8 @@ TEST(SolidSteps, FailuresKeepTheirPlaceholders) {
        8},
       {"corner of edge 0", VertexConfiguration({4, 4, 4}, "0"), ERR_NOT_POSITIVE, 7},
       {"parallelepiped on missing points", Step(STEP_PARALLELEPIPED, {0, 0, 1, 0, 1, 0, 1, 4}, {"1", "1", "1"}),
+       ERR_NOT_FOUND, 7},
+      {"parallelepiped of six points", Step(STEP_PARALLELEPIPED, {0, 0, 1, 0, 1, 0, -1, 4}, {"1", "1", "1"}),
        ERR_NOT_FOUND, 7},
       {"pyramid of cubes of edge 0", CubePyramid(2, "0"), ERR_NOT_POSITIVE, 29},
   };
