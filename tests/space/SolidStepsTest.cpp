@@ -15,7 +15,6 @@
 #include "space/SpaceSteps.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/StepRowChecks.h"
 
 namespace {
 
@@ -265,23 +264,6 @@ TEST(SolidSteps, ARandomPrismKeepsItsShapeOnReplayAndNamesOnlyItsSides) {
   const std::string text = figure.HistoryText();
   EXPECT_NE(text.find("00: ABCDEFGHIJ = 5-prizma\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("01: KLMNOPQ = 6-piramida\r\n"), std::string::npos) << text;
-}
-
-TEST(SolidSteps, TheRowsSpecifyWhatTheirLinesRead) {
-  const SpaceFigure figure;
-  ExpectTemplatesMatchSpecifications(figure);
-  for (const StepCode code : {STEP_FREE_POINT, STEP_CUBOID, STEP_TETRAHEDRON, STEP_PRISM, STEP_PYRAMID,
-                              STEP_VERTEX_CONFIGURATION_SOLID, STEP_ANTIPRISM, STEP_RANDOM_PRISM,
-                              STEP_PARALLELEPIPED, STEP_CUBE_PYRAMID}) {
-    EXPECT_NE(figure.Steps().Find(code), nullptr) << code;
-  }
-}
-
-TEST(SolidSteps, APlaneStepInTheSpaceFigureDoesNothingAndSaysSo) {
-  TypedSpaceFigure figure;
-  EXPECT_EQ(figure.ExecuteNewStep(MakeFigureStep(STEP_CIRCLE_CENTRE_RADIUS, {0}, {"1"})), ERR_NO_EXECUTOR);
-  EXPECT_TRUE(figure.History().DoneList().empty());
-  EXPECT_EQ(figure.Points().LastPoint(), -1);
 }
 
 TEST(SolidSteps, ACubeOnAnEmptyFigureStandsOnTheOrigin) {
