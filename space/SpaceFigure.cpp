@@ -5,6 +5,7 @@
 
 #include "base/RealText.h"
 #include "figure/FaceRecord.h"
+#include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
@@ -38,7 +39,9 @@ SpaceFigure::SpaceFigure()
       edges_(EDGE_CAPACITY),
       surfaces_(ROUND_SURFACE_CAPACITY),
       snapshot_(POINT_CAPACITY),
-      images_(POINT_CAPACITY) {}
+      images_(POINT_CAPACITY) {
+  BindSteps(SpaceSolidSteps());
+}
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }
 
@@ -234,22 +237,29 @@ void SpaceFigure::Hooks::AppendLastPointCoordinates(TextBuffer& out) const {
   out.Append(')');
 }
 
-short SpaceFigure::Run(SpaceStep step, TextBuffer* historyLine) {
-  const ConstructionStep* current = Step();
-  if (current == nullptr) return ERR_NOT_FOUND;
-  SpaceStepRun run{*this, *current, historyLine, FirstRun()};
-  return step(run);
+namespace {
+
+// The space steps as registry rows. Each step checks its own operands and reserves its own placeholders (the
+// count a failed solid keeps depends on numbers it reads), so the rows ask the dispatcher for neither.
+template <short (*Solid)(SpaceStepRun&)>
+short RunSpaceStep(StepRun& run) {
+  SpaceStepRun space{run.As<SpaceFigure>(), run.step, run.line, run.FirstRun()};
+  return Solid(space);
 }
 
-short SpaceFigure::ExecuteFreePoint(TextBuffer* historyLine) { return Run(RunSpaceFreePoint, historyLine); }
-short SpaceFigure::ExecuteCuboid(TextBuffer* historyLine) { return Run(RunCuboid, historyLine); }
-short SpaceFigure::ExecuteTetrahedron(TextBuffer* historyLine) { return Run(RunTetrahedron, historyLine); }
-short SpaceFigure::ExecutePrism(TextBuffer* historyLine) { return Run(RunPrism, historyLine); }
-short SpaceFigure::ExecutePyramid(TextBuffer* historyLine) { return Run(RunPyramid, historyLine); }
-short SpaceFigure::ExecuteVertexConfigurationSolid(TextBuffer* historyLine) {
-  return Run(RunVertexConfigurationSolid, historyLine);
-}
-short SpaceFigure::ExecuteAntiprism(TextBuffer* historyLine) { return Run(RunAntiprism, historyLine); }
-short SpaceFigure::ExecuteRandomPrism(TextBuffer* historyLine) { return Run(RunRandomPrism, historyLine); }
-short SpaceFigure::ExecuteParallelepiped(TextBuffer* historyLine) { return Run(RunParallelepiped, historyLine); }
-short SpaceFigure::ExecuteCubePyramid(TextBuffer* historyLine) { return Run(RunCubePyramid, historyLine); }
+constexpr StepRow kSpaceRows[] = {
+    {.code = STEP_FREE_POINT, .execute = RunSpaceStep<RunSpaceFreePoint>},
+    {.code = STEP_CUBOID, .execute = RunSpaceStep<RunCuboid>},
+    {.code = STEP_TETRAHEDRON, .execute = RunSpaceStep<RunTetrahedron>},
+    {.code = STEP_PRISM, .execute = RunSpaceStep<RunPrism>},
+    {.code = STEP_PYRAMID, .execute = RunSpaceStep<RunPyramid>},
+    {.code = STEP_VERTEX_CONFIGURATION_SOLID, .execute = RunSpaceStep<RunVertexConfigurationSolid>},
+    {.code = STEP_ANTIPRISM, .execute = RunSpaceStep<RunAntiprism>},
+    {.code = STEP_RANDOM_PRISM, .execute = RunSpaceStep<RunRandomPrism>},
+    {.code = STEP_PARALLELEPIPED, .execute = RunSpaceStep<RunParallelepiped>},
+    {.code = STEP_CUBE_PYRAMID, .execute = RunSpaceStep<RunCubePyramid>},
+};
+
+}  // namespace
+
+StepFamily SpaceSolidSteps() { return MakeStepFamily("space solids", kSpaceRows); }

@@ -13,6 +13,7 @@
 
 class SpaceFigure;
 class TextBuffer;
+struct StepFamily;
 
 struct SpaceStepRun {
   SpaceFigure& figure;
@@ -20,6 +21,9 @@ struct SpaceStepRun {
   TextBuffer* line;  // null when no history line is wanted
   bool firstRun;     // the creating command's own run (positions are placed and random values drawn)
 };
+
+// The rows of the steps above, bound by every space figure (SpaceFigure.cpp).
+StepFamily SpaceSolidSteps();
 
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;
