@@ -196,6 +196,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // Runs a creating step with the first run on: commits and fits the view on success, else takes back what the
   // executor reserved and shows the status.
   short RunCreatingStep(const ConstructionStep& step);
+  TraceWalker::Result WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                     const std::function<bool()>& sliceOver) override;
 
  private:
   // The window's own figure as the animation loop sees it.
@@ -219,6 +221,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeMouseTool(CommandState& state) const {
     state.checked = MouseToolMode() == Tool;
   }
+  // The window kind's whole-figure drawing for the figure modes of the traces.
+  TraceDrawingHooks FigureTraceHooks();
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
   void CmRedrawTrace();
   void CeRedrawTrace(CommandState& state) const { state.enabled = !Traces().empty(); }

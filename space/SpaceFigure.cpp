@@ -236,30 +236,3 @@ void SpaceFigure::Hooks::AppendLastPointCoordinates(TextBuffer& out) const {
   }
   out.Append(')');
 }
-
-namespace {
-
-// The space steps as registry rows. Each step checks its own operands and reserves its own placeholders (the
-// count a failed solid keeps depends on numbers it reads), so the rows ask the dispatcher for neither.
-template <short (*Solid)(SpaceStepRun&)>
-short RunSpaceStep(StepRun& run) {
-  SpaceStepRun space{run.As<SpaceFigure>(), run.step, run.line, run.FirstRun()};
-  return Solid(space);
-}
-
-constexpr StepRow kSpaceRows[] = {
-    {.code = STEP_FREE_POINT, .execute = RunSpaceStep<RunSpaceFreePoint>},
-    {.code = STEP_CUBOID, .execute = RunSpaceStep<RunCuboid>},
-    {.code = STEP_TETRAHEDRON, .execute = RunSpaceStep<RunTetrahedron>},
-    {.code = STEP_PRISM, .execute = RunSpaceStep<RunPrism>},
-    {.code = STEP_PYRAMID, .execute = RunSpaceStep<RunPyramid>},
-    {.code = STEP_VERTEX_CONFIGURATION_SOLID, .execute = RunSpaceStep<RunVertexConfigurationSolid>},
-    {.code = STEP_ANTIPRISM, .execute = RunSpaceStep<RunAntiprism>},
-    {.code = STEP_RANDOM_PRISM, .execute = RunSpaceStep<RunRandomPrism>},
-    {.code = STEP_PARALLELEPIPED, .execute = RunSpaceStep<RunParallelepiped>},
-    {.code = STEP_CUBE_PYRAMID, .execute = RunSpaceStep<RunCubePyramid>},
-};
-
-}  // namespace
-
-StepFamily SpaceSolidSteps() { return MakeStepFamily("space solids", kSpaceRows); }
