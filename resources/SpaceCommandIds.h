@@ -8,3 +8,12 @@ inline constexpr int CM_TURN_RIGHT = 984;
 inline constexpr int CM_TURN_LEFT = 985;
 inline constexpr int CM_TURN_UP = 989;
 inline constexpr int CM_TURN_DOWN = 990;
+// The view commands of the 3-D view layer: the eye's distance, the isometric eye, the turning step and the axes.
+inline constexpr int CM_EYE_CLOSER = 982;
+inline constexpr int CM_EYE_FARTHER = 983;
+inline constexpr int CM_EYE_MUCH_FARTHER = 986;
+inline constexpr int CM_ISOMETRIC = 994;
+inline constexpr int CM_TURN_ANGLE = 993;
+inline constexpr int CM_AXIS_LENGTHS = 830;
+inline constexpr int CM_AXIS_ARROWS = 118;
+inline constexpr int CM_AXIS_LABELS = 116;

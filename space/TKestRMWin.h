@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/CommandRouting.h"
-#include "space/TKestPSWin.h"
+#include "space/view/TKestQWin.h"
 
-class TKestRMWin : public CommandLayer<TKestRMWin, TKestPSWin> {
+class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
   TKestRMWin(Window* parent, const std::string& title);
   ~TKestRMWin() override;
