@@ -10,7 +10,7 @@
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
 #include "resources/SpaceCommandIds.h"
-#include "space/render/SpacePainter.h"
+#include "space/SpacePainter.h"
 
 namespace {
 

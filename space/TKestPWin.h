@@ -2,7 +2,7 @@
 // The space layer of the window chain: a figure window that shows a space figure in central perspective. It owns
 // the window's space figure (SpaceFigure: points, faces, edges, round surfaces and the camera), keeps the
 // projected copy of every point, projects and unprojects through the eye, fits the 2-D view to the scene box, and
-// turns the eye about the scene. Its figure layer is painted by display mode (space/render/SpacePainter.h).
+// turns the eye about the scene. Its figure layer is painted by display mode (space/SpacePainter.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "commands/TKest10Win.h"
 #include "platform/CommandRouting.h"
 #include "space/SpaceFigure.h"
-#include "space/render/SpaceRender.h"
-#include "space/render/SpaceVisibility.h"
+#include "space/SpaceRender.h"
+#include "space/SpaceVisibility.h"
 
 class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
  public:

@@ -1,4 +1,4 @@
-#include "space/render/SpacePainter.h"
+#include "space/SpacePainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingSegments.h"
 #include "space/TKestPWin.h"
-#include "space/render/SpaceRender.h"
-#include "space/render/SpaceVisibility.h"
+#include "space/SpaceRender.h"
+#include "space/SpaceVisibility.h"
 
 namespace {
 

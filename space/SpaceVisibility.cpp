@@ -1,4 +1,4 @@
-#include "space/render/SpaceVisibility.h"
+#include "space/SpaceVisibility.h"
 
 #include <cmath>
 
