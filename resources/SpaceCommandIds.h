@@ -17,3 +17,12 @@ inline constexpr int CM_TURN_ANGLE = 993;
 inline constexpr int CM_AXIS_LENGTHS = 830;
 inline constexpr int CM_AXIS_ARROWS = 118;
 inline constexpr int CM_AXIS_LABELS = 116;
+// The display modes of the space view and the flags they read.
+inline constexpr int CM_DISPLAY_COLORED = 816;
+inline constexpr int CM_DISPLAY_HIDDEN_DOTTED = 815;
+inline constexpr int CM_DISPLAY_HIDDEN_SHOWN = 817;
+inline constexpr int CM_DISPLAY_SHADED = 854;
+inline constexpr int CM_DISPLAY_COLORED_DOTTED = 856;
+inline constexpr int CM_DISPLAY_EDGES = 855;
+inline constexpr int CM_LABELS_IN_DOTTED_VIEW = 770;
+inline constexpr int CM_ASSUMED_CONVEXITY = 822;

@@ -39,19 +39,35 @@ CommandTable<TKestQWin> TKestQWin::Commands() {
       {CM_AXIS_LENGTHS, &TKestQWin::CmAxisLengths, nullptr},
       {CM_AXIS_ARROWS, &TKestQWin::CmAxisArrows, nullptr},
       {CM_AXIS_LABELS, &TKestQWin::CmAxisLabels, nullptr},
+      {CM_DISPLAY_COLORED, &TKestQWin::CmDisplayColored, nullptr},
+      {CM_DISPLAY_HIDDEN_DOTTED, &TKestQWin::CmDisplayHiddenDotted, nullptr},
+      {CM_DISPLAY_HIDDEN_SHOWN, &TKestQWin::CmDisplayHiddenShown, nullptr},
+      {CM_DISPLAY_SHADED, &TKestQWin::CmDisplayShaded, nullptr},
+      {CM_DISPLAY_COLORED_DOTTED, &TKestQWin::CmDisplayColoredDotted, nullptr},
+      {CM_DISPLAY_EDGES, &TKestQWin::CmDisplayEdges, &TKestQWin::CeDisplayEdges},
+      {CM_LABELS_IN_DOTTED_VIEW, &TKestQWin::CmLabelsInDottedView, nullptr},
   };
   return kTable;
 }
 
 void TKestQWin::RefreshMenuChecks(bool redrawMenuBar) {
   Menu& menu = GetMenu();
+  const SpaceRenderSettings& render = RenderSettings();
+  menu.Check(CM_DISPLAY_COLORED, render.displayMode == DISPLAY_COLOURED);
+  menu.Check(CM_DISPLAY_HIDDEN_DOTTED, render.displayMode == DISPLAY_HIDDEN_DOTTED);
+  menu.Check(CM_DISPLAY_HIDDEN_SHOWN, render.displayMode == DISPLAY_HIDDEN_SHOWN);
+  menu.Check(CM_DISPLAY_SHADED, render.displayMode == DISPLAY_SHADED);
+  menu.Check(CM_DISPLAY_COLORED_DOTTED, render.displayMode == DISPLAY_COLOURED_DOTTED);
+  menu.Check(CM_DISPLAY_EDGES, render.edgesShown);
+  menu.Check(CM_LABELS_IN_DOTTED_VIEW, render.labelsInDottedView);
+  menu.Check(CM_ASSUMED_CONVEXITY, render.assumedConvexity);
   menu.Check(CM_AXIS_LENGTHS, Camera().axisLengthsByHand);
   menu.Check(CM_AXIS_LABELS, axes.namesShown);
   menu.Check(CM_AXIS_ARROWS, axes.arrows);
   TKestPSWin::RefreshMenuChecks(redrawMenuBar);
 }
 
-void TKestQWin::AxesChanged() {
+void TKestQWin::FigureLayerChanged() {
   InvalidateLayer(kFigureLayer);
   Invalidate();
 }
@@ -103,7 +119,7 @@ void TKestQWin::CmAxisLengths() {
     if (!camera.axisLengthsByHand) return;
     camera.axisLengthsByHand = false;
     RefreshMenuChecks(false);
-    AxesChanged();
+    FigureLayerChanged();
     return;
   }
   Real lengths[3] = {0, 0, 0};
@@ -119,17 +135,48 @@ void TKestQWin::CmAxisLengths() {
   camera.axisLengths = typed;
   camera.axisLengthsByHand = true;
   RefreshMenuChecks(false);
-  AxesChanged();
+  FigureLayerChanged();
 }
 
 void TKestQWin::CmAxisArrows() {
   axes.arrows = !axes.arrows;
   RefreshMenuChecks(false);
-  AxesChanged();
+  FigureLayerChanged();
 }
 
 void TKestQWin::CmAxisLabels() {
   axes.namesShown = !axes.namesShown;
   RefreshMenuChecks(false);
-  AxesChanged();
+  FigureLayerChanged();
+}
+
+void TKestQWin::ChooseDisplayMode(int16_t mode) {
+  if (mode == RenderSettings().displayMode) return;
+  SetDisplayMode(mode);
+  RefreshMenuChecks(false);
+}
+
+bool TKestQWin::EdgesMatter() const {
+  const int16_t mode = RenderSettings().displayMode;
+  return mode == DISPLAY_COLOURED || mode == DISPLAY_SHADED || mode == DISPLAY_COLOURED_DOTTED;
+}
+
+void TKestQWin::CeDisplayEdges(CommandState& state) const { state.enabled = EdgesMatter(); }
+
+void TKestQWin::CmDisplayEdges() {
+  SpaceRenderSettings& render = RenderSettings();
+  render.edgesShown = !render.edgesShown;
+  RefreshMenuChecks(false);
+  // The coloured and dotted display fills its faces with their edges too, so it is painted anew as well.
+  if (!EdgesMatter()) return;
+  SetModified();
+  FigureLayerChanged();
+}
+
+void TKestQWin::CmLabelsInDottedView() {
+  SpaceRenderSettings& render = RenderSettings();
+  render.labelsInDottedView = !render.labelsInDottedView;
+  RefreshMenuChecks(false);
+  SetModified();
+  FigureLayerChanged();
 }

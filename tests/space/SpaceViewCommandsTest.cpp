@@ -239,4 +239,76 @@ TEST_F(SpaceViewCommands, ArrowsAndAxisNamesToggleWithTheirChecks) {
   EXPECT_TRUE(window.History().DoneList().empty());
 }
 
+TEST_F(SpaceViewCommands, DisplayModesAreChosenFromTheMenuWithOneCheck) {
+  struct ModeCase {
+    const char* name;
+    int command;
+    int16_t mode;
+  };
+  const ModeCase modes[] = {
+      {"hidden dotted", CM_DISPLAY_HIDDEN_DOTTED, DISPLAY_HIDDEN_DOTTED},
+      {"hidden shown", CM_DISPLAY_HIDDEN_SHOWN, DISPLAY_HIDDEN_SHOWN},
+      {"shaded", CM_DISPLAY_SHADED, DISPLAY_SHADED},
+      {"coloured and dotted", CM_DISPLAY_COLORED_DOTTED, DISPLAY_COLOURED_DOTTED},
+      {"coloured", CM_DISPLAY_COLORED, DISPLAY_COLOURED},
+  };
+  TKestRMWin& window = ShownWindow();
+  const Menu& menu = window.GetMenu();
+  // The same mode again changes nothing.
+  ASSERT_TRUE(window.ExecuteCommand(CM_DISPLAY_COLORED));
+  EXPECT_FALSE(window.IsModified());
+  for (const ModeCase& m : modes) {
+    window.ClearModified();
+    ASSERT_TRUE(window.ExecuteCommand(m.command)) << m.name;
+    EXPECT_EQ(window.RenderSettings().displayMode, m.mode) << m.name;
+    EXPECT_TRUE(window.IsModified()) << m.name;
+    for (const ModeCase& other : modes) EXPECT_EQ(menu.IsChecked(other.command), other.mode == m.mode) << m.name;
+  }
+}
+
+TEST_F(SpaceViewCommands, EdgesAreOfferedWhereFacesAreFilledAndRepaintThere) {
+  struct EdgeCase {
+    const char* name;
+    int modeCommand;
+    bool offered;
+  };
+  const EdgeCase cases[] = {
+      {"coloured", CM_DISPLAY_COLORED, true},
+      {"hidden dotted", CM_DISPLAY_HIDDEN_DOTTED, false},
+      {"hidden shown", CM_DISPLAY_HIDDEN_SHOWN, false},
+      {"shaded", CM_DISPLAY_SHADED, true},
+      {"coloured and dotted", CM_DISPLAY_COLORED_DOTTED, true},
+  };
+  for (const EdgeCase& c : cases) {
+    TKestRMWin& window = ShownWindow();
+    ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 1}, {"2"});
+    cube.variant = 1;
+    ASSERT_EQ(window.RunNewStep(cube), 0);
+    window.ExecuteCommand(c.modeCommand);
+    CommandState state;
+    ASSERT_TRUE(window.QueryCommand(CM_DISPLAY_EDGES, state)) << c.name;
+    EXPECT_EQ(state.enabled, c.offered) << c.name;
+    window.PaintPicture();
+    window.ClearModified();
+    const bool before = window.RenderSettings().edgesShown;
+    // A grayed command does not run; where it is offered the flag, the picture and the document follow it.
+    EXPECT_EQ(window.ExecuteCommand(CM_DISPLAY_EDGES), c.offered) << c.name;
+    EXPECT_EQ(window.RenderSettings().edgesShown, c.offered ? !before : before) << c.name;
+    EXPECT_EQ(window.IsModified(), c.offered) << c.name;
+    EXPECT_EQ(!window.LayerUpToDate(TKestRMWin::kFigureLayer), c.offered) << c.name;
+    if (c.offered) {
+      EXPECT_EQ(window.GetMenu().IsChecked(CM_DISPLAY_EDGES), !before) << c.name;
+    }
+  }
+}
+
+TEST_F(SpaceViewCommands, LabelsOfTheDottedDisplayToggle) {
+  TKestRMWin& window = ShownWindow();
+  const bool start = window.RenderSettings().labelsInDottedView;
+  ASSERT_TRUE(window.ExecuteCommand(CM_LABELS_IN_DOTTED_VIEW));
+  EXPECT_EQ(window.RenderSettings().labelsInDottedView, !start);
+  EXPECT_EQ(window.GetMenu().IsChecked(CM_LABELS_IN_DOTTED_VIEW), !start);
+  EXPECT_TRUE(window.IsModified());
+}
+
 }  // namespace
