@@ -38,6 +38,11 @@ void BM_DragFrame(benchmark::State& state) {
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
+  // How much of the last frame's figure and overlay was drawn, of all their primitives.
+  state.counters["figure_drawn"] = static_cast<double>(window.FigureLayerPaint().drawn);
+  state.counters["figure_all"] = static_cast<double>(window.FigureLayerPaint().primitives);
+  state.counters["overlay_drawn"] = static_cast<double>(window.OverlayLayerPaint().drawn);
+  state.counters["overlay_all"] = static_cast<double>(window.OverlayLayerPaint().primitives);
 }
 // QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
 int FixedFrames() {
