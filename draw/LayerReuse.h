@@ -3,20 +3,21 @@
 // picture (the layer under it) with a paint over it; dragging a point repaints it every frame although most of
 // its primitives stay as they were.
 //
-// Every repaint first walks the paint without drawing and takes the fingerprints of its device primitives. When
-// the primitives at the start and at the end are the ones kept from an earlier paint, only those between are
-// drawn:
-// - the leading ones are kept as the base with them drawn on it (valid while the base is the same picture);
-// - the trailing ones are kept as two pictures of just them, one drawn over black and one over white: a pixel
-//   that came out the same in both is one they cover, and it is copied over the layer. Only primitives that put
-//   down whole pixels of their own colours (no xor, nothing played on the device) are kept this way, since only
-//   they give the same pixels over any picture.
-// So the layer comes out pixel for pixel as a whole paint would make it. When the kept primitives no longer
-// match, the layer is painted whole and the parts to keep are found by comparing with the paint before.
+// Each repaint walks the paint once; the device canvas gives every primitive's fingerprint to a sieve, which lets
+// through only the primitives that are not kept:
+// - the leading primitives are kept as the base with them drawn on it (while the base is the same picture);
+// - runs of primitives after them, up to the last ones, are kept as the pixels they cover, found by drawing the
+//   run once over black and once over white: a pixel that came out the same in both is one the run covers. The
+//   walk puts a kept run's pixels down when it gets past the run, so everything drawn after the run lies over it.
+//   Only primitives that put down whole pixels of their own colours (no xor, nothing played on the device) are
+//   kept this way, since only they give the same pixels over any picture.
+// So the layer comes out pixel for pixel as a whole paint would make it. Parts are kept when the same parts of
+// the paint changed twice in a row (a drag); when the kept primitives no longer match, the layer is painted whole.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "draw/DeviceCanvas.h"
@@ -32,8 +33,6 @@ class LayerReuse {
   // every context before the paint.
   void Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target, const View& view,
              uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
-  // Drops the kept pictures.
-  void Forget();
 
   // What the last paint did: its device primitives, how many of them were drawn on the layer, and whether kept
   // pictures stood in for the others.
@@ -44,36 +43,51 @@ class LayerReuse {
   };
   const Report& LastPaint() const { return report_; }
 
- private:
   struct Entry {
     uint64_t fingerprint = 0;
     bool replaces = false;
   };
-  // One walk of the paint onto `onto` drawing the primitives from `from` up to, not including, `to`; takes down
-  // their fingerprints in `prints`. False when the leading ones are not the `expected` ones.
-  bool Walk(DeviceContext& maker, Bitmap& onto, const View& view, const SetupFunction& setup,
-            const PaintFunction& paint, std::size_t from, std::size_t to, const std::vector<uint64_t>* expected,
-            std::vector<Entry>* prints);
-  void PutKeptEndOver(Bitmap& target) const;
+  // A run of primitives kept as the pixels it covers: runs of the picture's pixels (offset, count) and their
+  // colours one after the other.
+  struct KeptRun {
+    std::size_t from = 0;  // the number of its first primitive (not used for the last run)
+    std::vector<uint64_t> prints;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+    std::vector<uint32_t> pixels;
+  };
+  // Where a paint had the same primitives as the one before it: at the start, in runs, at the end.
+  struct Change {
+    bool same = false;  // the same primitives as before, all of them
+    std::size_t start = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t end = 0;
+    bool operator==(const Change&) const = default;
+  };
+
+ private:
+  // One walk of the paint onto `onto` drawing the primitives from `from` up to, not including, `to`.
+  void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const SetupFunction& setup,
+            const PaintFunction& paint, std::size_t from, std::size_t to, std::vector<Entry>* prints);
+  bool PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
+                          const View& view, const SetupFunction& setup, const PaintFunction& paint,
+                          std::vector<Entry>& now);
+  Change Compare(const std::vector<Entry>& now, bool sameKey, bool sameBase) const;
+  KeptRun KeepRun(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
+                  const PaintFunction& paint, const std::vector<Entry>& now, std::size_t from, std::size_t to);
+  void DropKeptParts();
 
   uint64_t key_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   // The last paint's primitives and the version of the base it was made on.
   std::vector<Entry> last_;
   uint64_t lastBase_ = 0;
-  // How many primitives at the start and at the end the last whole paint had in common with the paint before it,
-  // when it differed from it.
-  struct Change {
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
   std::optional<Change> lastChange_;
   // The base with the leading primitives drawn on it.
   Bitmap start_;
   std::vector<uint64_t> startPrints_;
   uint64_t startBase_ = 0;
-  // The trailing primitives over black and over white.
-  Bitmap endOverBlack_;
-  Bitmap endOverWhite_;
-  std::vector<uint64_t> endPrints_;
+  std::vector<KeptRun> runs_;  // in paint order, by their numbers
+  KeptRun end_;                // the last primitives, counted from the end
   Report report_;
 };

@@ -89,9 +89,9 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
   // among them.
   const auto staticLines = [] {
     std::vector<ScriptLine> lines;
-    for (int k = 0; k < 12; ++k) {
-      const Real c = -4.5L + 0.8L * k;
-      lines.push_back({{c, -5}, {-c, 5}, MakeRgb(static_cast<uint8_t>(20 * k), 0, 200), 1 + k % 4});
+    for (int k = 0; k < 80; ++k) {
+      const Real c = -4.5L + 0.1125L * k;
+      lines.push_back({{c, -5}, {-c, 5}, MakeRgb(static_cast<uint8_t>(3 * k), 0, 200), 1 + k % 4});
     }
     return lines;
   };
@@ -100,14 +100,18 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
     int at;             // the moving line's place among the static ones
     bool xorAfter;      // an xor line right after the moving one, and another at the very end
     bool comesAndGoes;  // a second moving line drawn only in every other frame
+    int secondAt;       // a second moving line further on (-1: none), with a run of static ones between
   };
   const Case cases[] = {
-      {"moving line first", 0, false, false},
-      {"moving line in the middle", 6, false, false},
-      {"moving line last", 12, false, false},
-      {"xor lines after the moving one", 3, true, false},
-      {"a line that comes and goes", 5, false, true},
-      {"xor lines and one that comes and goes", 4, true, true},
+      {"moving line first", 0, false, false, -1},
+      {"moving line in the middle", 40, false, false, -1},
+      {"moving line last", 80, false, false, -1},
+      {"xor lines after the moving one", 3, true, false, -1},
+      {"a line that comes and goes", 5, false, true, -1},
+      {"xor lines and one that comes and goes", 4, true, true, -1},
+      {"two moving lines with a run between", 5, false, false, 60},
+      {"two moving lines, the second last", 0, false, false, 80},
+      {"two moving lines and xor lines", 2, true, false, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +126,8 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
       std::vector<ScriptLine> inserted{moving};
       if (c.xorAfter) inserted.push_back({{-5, 0}, {5, 0.5L}, 0xFFFFFF, 2, RasterOp::Xor});
       if (c.comesAndGoes && frame % 2 == 1) inserted.push_back({{-2, -4}, {-2 + t, 4}, MakeRgb(0, 160, 0), 2});
+      const ScriptLine second{{-1, 4 - t}, {4, -2 + t}, MakeRgb(250, 0, 250), 2};
+      if (c.secondAt >= 0) lines.insert(lines.begin() + c.secondAt, second);
       lines.insert(lines.begin() + c.at, inserted.begin(), inserted.end());
       if (c.xorAfter) lines.push_back({{0, -5}, {0.3L, 5}, MakeRgb(255, 255, 0), 1, RasterOp::Xor});
       const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
