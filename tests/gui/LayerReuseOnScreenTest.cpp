@@ -6,7 +6,7 @@
 #include "draw/LayerReuse.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 #include "tests/support/FigureSteps.h"
 
 #include <QApplication>
