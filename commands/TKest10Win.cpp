@@ -84,7 +84,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kBackgroundLayer));
     PaintBackground(*layer);
     DeviceCanvas canvas(*layer, view);
-    DrawFigureTraces(canvas);
+    PaintKeptTraces(canvas);
     SetLayerUpToDate(kBackgroundLayer);
   }
   if (!LayerUpToDate(kFigureLayer)) {
@@ -115,15 +115,31 @@ void TKest10Win::RepaintNow(int flags) {
   }
 }
 
-bool TKest10Win::DrawFigureTraces(Canvas& canvas) {
-  if (Traces().empty()) return false;
-  PointLayer layer = FigurePointLayer();
+TraceDrawingHooks TKest10Win::FigureTraceHooks() {
   TraceDrawingHooks hooks;
   hooks.drawFigure = [this](Canvas& target, bool withPoints) {
     PaintFigureLayer(target);
     if (withPoints) PaintOverlay(target, kAllOverlay);
   };
-  return DrawAllTraces(layer, Figure(), canvas, std::move(hooks));
+  return hooks;
+}
+
+bool TKest10Win::DrawFigureTraces(Canvas& canvas) {
+  if (Traces().empty()) return false;
+  PointLayer layer = FigurePointLayer();
+  return DrawAllTraces(layer, Figure(), canvas, FigureTraceHooks());
+}
+
+TraceWalker::Result TKest10Win::WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                               const std::function<bool()>& sliceOver) {
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return TraceWalker::Result::Stopped;
+  TraceRecordingCanvas recorder(GetView(), *dc, record);
+  PointLayer layer = FigurePointLayer();
+  TraceDrawingHooks hooks = FigureTraceHooks();
+  // Q is read between the slices, with the figure as its window shows it.
+  hooks.pollStop = [] { return TraceHost::Poll::Continue; };
+  return WalkKeptTrace(layer, Figure(), recorder, record, walker, hooks, sliceOver);
 }
 
 PointLayer TKest10Win::FigurePointLayer() {
@@ -335,7 +351,7 @@ void TKest10Win::ShowClickCoordinates(DevicePoint mouse) {
 }
 
 void TKest10Win::CmRedrawTrace() {
-  InvalidateLayer(kBackgroundLayer);
+  ForgetKeptTraces();
   RepaintNow();
 }
 

@@ -82,6 +82,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
+  TraceWalker::Result WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                     const std::function<bool()>& sliceOver) override;
 
  private:
   // The window's own figure as the animation loop sees it.
@@ -105,6 +107,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeMouseTool(CommandState& state) const {
     state.checked = MouseToolMode() == Tool;
   }
+  // The window kind's whole-figure drawing for the figure modes of the traces.
+  TraceDrawingHooks FigureTraceHooks();
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
   void CmRedrawTrace();
   void CeRedrawTrace(CommandState& state) const { state.enabled = !Traces().empty(); }

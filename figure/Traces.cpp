@@ -113,43 +113,64 @@ std::string DescribeTrace(const TraceNode& node, const PointTables& points) {
   return out;
 }
 
-TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host) {
-  const Real saved = host.DriverValue(node);
-  const bool locus = node.mode == static_cast<int16_t>(TraceMode::PointLocus);
-  const bool figure = node.mode == static_cast<int16_t>(TraceMode::WholeFigure) ||
-                      node.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
-  const bool withPoints = node.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
-  TraceOutcome outcome = TraceOutcome::Completed;
-  bool pathOpen = false;
-  const int count = TraceValueCount(node);
-  for (int k = 0; k < count; ++k) {
-    host.SetDriverValue(node, TraceDriverValue(node, k));
+TraceWalker::Result TraceWalker::Run(TraceHost& host, const std::function<bool()>& sliceOver) {
+  if (ended_) return Result::Completed;
+  const Real saved = host.DriverValue(node_);
+  const bool locus = node_.mode == static_cast<int16_t>(TraceMode::PointLocus);
+  const bool figure = node_.mode == static_cast<int16_t>(TraceMode::WholeFigure) ||
+                      node_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
+  const bool withPoints = node_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
+  Result result = Result::Completed;
+  const int count = TraceValueCount(node_);
+  while (next_ < count) {
+    host.SetDriverValue(node_, TraceDriverValue(node_, next_));
     host.RebuildFigure();
+    ++next_;
     if (locus) {
       Point2 position;
-      if (host.TracedPointVisible(node, position)) {
-        if (pathOpen) {
+      if (host.TracedPointVisible(node_, position)) {
+        if (pathOpen_) {
           host.ContinuePath(position);
         } else {
           host.StartPath(position);
-          pathOpen = true;
+          pathOpen_ = true;
         }
-      } else if (pathOpen) {
+      } else if (pathOpen_) {
         host.EndPath();
-        pathOpen = false;
+        pathOpen_ = false;
       }
     } else if (figure) {
       host.DrawFigure(withPoints);
     }
     const TraceHost::Poll poll = host.PollStop();
-    if (poll == TraceHost::Poll::Gone) return TraceOutcome::Gone;
+    if (poll == TraceHost::Poll::Gone) {
+      ended_ = true;
+      return Result::Gone;
+    }
     if (poll == TraceHost::Poll::Stop) {
-      outcome = TraceOutcome::Stopped;
+      result = Result::Stopped;
+      break;
+    }
+    if (next_ < count && sliceOver && sliceOver()) {
+      result = Result::Paused;
       break;
     }
   }
-  if (pathOpen) host.EndPath();
-  host.SetDriverValue(node, saved);
+  if (result != Result::Paused) {
+    ended_ = true;
+    if (pathOpen_) host.EndPath();
+    pathOpen_ = false;
+  }
+  host.SetDriverValue(node_, saved);
   host.RebuildFigure();
-  return outcome;
+  return result;
+}
+
+TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host) {
+  TraceWalker walker(node);
+  switch (walker.Run(host)) {
+    case TraceWalker::Result::Stopped: return TraceOutcome::Stopped;
+    case TraceWalker::Result::Gone: return TraceOutcome::Gone;
+    default: return TraceOutcome::Completed;
+  }
 }

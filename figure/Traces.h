@@ -6,6 +6,7 @@
 // The walk over the driver values is computed here without any window: TraceWalk sets the driver, asks the
 // host to rebuild and draw, and always puts the driver and the figure back as they were.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,3 +89,27 @@ enum class TraceOutcome { Completed, Stopped, Gone };
 // is ended and the driver takes its former value again, followed by one more rebuild, whether the trace ran to
 // its end or was stopped.
 TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host);
+
+// The same walk run in slices, so that a window can walk a long trace on its timer and answer between slices.
+// Each Run goes on from the step where the last one ended and walks until the trace ends, the host asks to stop,
+// or `sliceOver` (asked after each step; at least one step is walked) says the slice has had its time. Unless the
+// host has gone, every Run puts the driver back to the value it had when the Run began and rebuilds the figure
+// once more, so that between slices the figure is as its window shows it; a path still open at a pause stays
+// open for the next slice, and the end of the walk (completed or stopped) ends it.
+class TraceWalker {
+ public:
+  enum class Result { Paused, Completed, Stopped, Gone };
+  explicit TraceWalker(const TraceNode& node) : node_(node) {}
+
+  Result Run(TraceHost& host, const std::function<bool()>& sliceOver = {});
+  const TraceNode& Node() const { return node_; }
+  // The driver values walked so far, and whether the walk has ended (completed, stopped or gone).
+  int StepsWalked() const { return next_; }
+  bool Ended() const { return ended_; }
+
+ private:
+  TraceNode node_;
+  int next_ = 0;
+  bool pathOpen_ = false;
+  bool ended_ = false;
+};

@@ -150,6 +150,67 @@ TEST(TraceWalk, WindowGoneDuringTheTraceTouchesNothingMore) {
   EXPECT_NE(host.events.back(), "end");
 }
 
+// A walk cut into slices of three steps visits the same values and draws the same paths as the whole walk; at
+// every pause the driver and the figure are back as they were, and an open path goes on in the next slice.
+TEST(TraceWalker, SlicesWalkLikeTheWholeWalk) {
+  RecordingTraceHost whole;
+  whole.visibleFrom = 0;
+  whole.visibleTo = 0.55L;
+  ASSERT_EQ(TraceWalk(MakeTrace(0, 1, 10), whole), TraceOutcome::Completed);
+
+  RecordingTraceHost sliced;
+  sliced.visibleFrom = 0;
+  sliced.visibleTo = 0.55L;
+  TraceWalker walker(MakeTrace(0, 1, 10));
+  std::vector<Real> values;
+  std::vector<std::string> events;
+  int runs = 0;
+  TraceWalker::Result result = TraceWalker::Result::Paused;
+  while (result == TraceWalker::Result::Paused) {
+    ASSERT_LT(++runs, 20);
+    int steps = 0;
+    result = walker.Run(sliced, [&] { return ++steps == 3; });
+    // Each slice ends with the rebuild that puts the figure back.
+    EXPECT_EQ(sliced.visited.back(), 0.25L);
+    EXPECT_EQ(sliced.driver, 0.25L);
+    values.insert(values.end(), sliced.visited.begin(), sliced.visited.end() - 1);
+    sliced.visited.clear();
+  }
+  EXPECT_EQ(result, TraceWalker::Result::Completed);
+  EXPECT_EQ(runs, 4);  // 3 + 3 + 3 + 2 values
+  EXPECT_EQ(walker.StepsWalked(), 11);
+  EXPECT_TRUE(walker.Ended());
+  whole.visited.pop_back();
+  EXPECT_EQ(values, whole.visited);
+  // Visible at 0 .. 0.5: one path through six positions, started once and ended once across two pauses.
+  EXPECT_EQ(sliced.events, whole.events);
+  EXPECT_EQ(sliced.events, (std::vector<std::string>{"start", "line", "line", "line", "line", "line", "end"}));
+  // A finished walk walks nothing more.
+  EXPECT_EQ(walker.Run(sliced), TraceWalker::Result::Completed);
+  EXPECT_TRUE(sliced.visited.empty());
+}
+
+// A stop in a later slice ends the open path at once and reports the stop; the last value needs no pause after it.
+TEST(TraceWalker, StopInALaterSliceEndsThePath) {
+  RecordingTraceHost host;
+  host.stopAtPoll = 4;  // the fifth step, in the second slice
+  TraceWalker walker(MakeTrace(0, 1, 100));
+  int asked = 0;
+  EXPECT_EQ(walker.Run(host, [&] { return ++asked == 3; }), TraceWalker::Result::Paused);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"start", "line", "line"}));
+  EXPECT_EQ(walker.Run(host, [] { return false; }), TraceWalker::Result::Stopped);
+  EXPECT_EQ(walker.StepsWalked(), 5);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"start", "line", "line", "line", "line", "end"}));
+  EXPECT_EQ(host.driver, 0.25L);
+  EXPECT_TRUE(walker.Ended());
+
+  RecordingTraceHost single;
+  TraceWalker one(MakeTrace(0, 1, 0));
+  int askedOnce = 0;
+  EXPECT_EQ(one.Run(single, [&] { return ++askedOnce > 0; }), TraceWalker::Result::Completed);
+  EXPECT_EQ(askedOnce, 0);
+}
+
 TEST(TraceBlock, ThreeTracesRoundTripNumberedInOrder) {
   TraceList traces(3);
   InitTraceNode(traces[0], 1, 1, 2, 7, -1.5L, 2.25L, 100, 4, 0);
