@@ -5,6 +5,7 @@
 
 #include "base/RealText.h"
 #include "docwin/Palette.h"
+#include "docwin/TTextWin.h"
 #include "draw/TextAnchors.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
@@ -52,6 +53,17 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
+      {CM_REPLAY_SLOWLY, &TKest10Win::ReplaySlowly, &TKest10Win::CeReplaySlowly},
+      {CM_FILL_OPAQUE, &TKest10Win::CmFillMode<CM_FILL_OPAQUE>, &TKest10Win::CeFillMode<CM_FILL_OPAQUE>},
+      {CM_FILL_NOT_XOR, &TKest10Win::CmFillMode<CM_FILL_NOT_XOR>, &TKest10Win::CeFillMode<CM_FILL_NOT_XOR>},
+      {CM_FILL_XOR, &TKest10Win::CmFillMode<CM_FILL_XOR>, &TKest10Win::CeFillMode<CM_FILL_XOR>},
+      {CM_ERASE_ON_REDRAW, &TKest10Win::CmEraseOnRedraw, &TKest10Win::CeEraseOnRedraw},
+      {CM_NEGATIVE_ANGLES, &TKest10Win::CmNegativeAngles, &TKest10Win::CeNegativeAngles},
+      {CM_COUNTERCLOCKWISE_ANGLES, &TKest10Win::CmCounterclockwiseAngles, &TKest10Win::CeCounterclockwiseAngles},
+      {CM_ASCII_VALUES, &TKest10Win::CmAsciiValues, nullptr},
+      {CM_TEMPORARY_TRACE, &TKest10Win::CmTemporaryTrace, &TKest10Win::CeTemporaryTrace},
+      {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
+      {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
   };
   return kTable;
 }
@@ -101,6 +113,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kOverlayLayer));
     DeviceCanvas canvas(*layer, view);
     PaintOverlay(canvas, flags);
+    PaintTrail(canvas);
     SetLayerUpToDate(kOverlayLayer);
   }
   view.viewPainted = true;
@@ -190,6 +203,7 @@ void TKest10Win::RenderFrame() {
     DeviceCanvas canvas(*dc, GetView());
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
+    PaintTrail(canvas);
   }
   dc.reset();
   ShowPicture();
@@ -198,6 +212,7 @@ void TKest10Win::RenderFrame() {
 void TKest10Win::FrameSource::RebuildFrame() {
   window_.Figure().RebuildFigure(nullptr);
   window_.ProjectAllPoints(-1);
+  window_.RecordTrailPoints();
 }
 
 void TKest10Win::FrameSource::AnimationEnded() {
@@ -253,9 +268,16 @@ void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
 // Documents and exports.
 
 void TKest10Win::ClearDocument() {
+  // A slow replay ends with the figure it showed.
+  if (slowReplay_) EndSlowReplay();
   TKest09Win::ClearDocument();
   fills_.clear();
   ClearTraces();
+  ClearDataTable();
+  ClearTrail();
+  temporaryTrace_.fill(-1);
+  ResetGraphState();
+  if (dataWindow_ != nullptr) dataWindow_->HideWindow();
   ValueTexts().clear();
   ClearTextItems();
   FreePictureItems();
@@ -272,6 +294,7 @@ void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
   DrawFigureTraces(canvas);
   PaintFigureLayer(canvas);
   PaintOverlay(canvas, kAllOverlay);
+  PaintTrail(canvas);
 }
 
 bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
@@ -280,6 +303,7 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
   dc.DrawBitmap(0, 0, {figure->Width(), figure->Height()}, *figure, 0, 0, RasterOp::Copy);
   DeviceCanvas canvas(dc, GetView());
   PaintOverlay(canvas, kAllOverlay);
+  PaintTrail(canvas);
   return true;
 }
 
@@ -302,6 +326,7 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
     DrawFigureTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
+    PaintTrail(canvas);
   }
   dc.RestoreState();
   ScaleFontsForDevice(false, 0);
