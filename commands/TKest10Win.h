@@ -110,7 +110,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // history refuses it unless the password is given.
   void ReplaySlowly();
   bool SlowReplayRunning() const { return slowReplay_; }
-  static constexpr int kSlowReplayTimerId = 478;
+  static constexpr int kSlowReplayTimerId = 479;
   static constexpr int kSlowReplayIntervalMs = 30;
 
   // The five text windows, made hidden when the window is set up (null before).

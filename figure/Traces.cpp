@@ -1,6 +1,5 @@
 #include "figure/Traces.h"
 
-#include "base/BinaryIo.h"
 #include "figure/AnimationParameters.h"
 #include "figure/PointTables.h"
 #include "resources/Resources.h"
@@ -31,55 +30,14 @@ void InitTraceNode(TraceNode& node, int16_t mode, uint8_t driverKind, int16_t dr
   node.width = width;
 }
 
-void WriteTraceNode(BinWriter& out, const TraceNode& node) {
-  out.I16(node.number);
-  out.I16(node.mode);
-  out.U8(node.driverKind);
-  out.I16(node.driver);
-  out.I16(node.tracedPoint);
-  out.I16(node.steps);
-  out.U8(node.colour);
-  out.U8(node.width);
-  out.I32(0);  // the link to the next node means nothing in a file
-  out.Real80(node.start);
-  out.Real80(node.end);
-}
+static_assert(FileSizeOf<TraceNode>() == kTraceNodeSize);
 
-TraceNode ReadTraceNode(BinReader& in) {
-  TraceNode node;
-  node.number = in.I16();
-  node.mode = in.I16();
-  node.driverKind = in.U8();
-  node.driver = in.I16();
-  node.tracedPoint = in.I16();
-  node.steps = in.I16();
-  node.colour = in.U8();
-  node.width = in.U8();
-  in.Skip(4);
-  node.start = in.Real80();
-  node.end = in.Real80();
-  return node;
-}
-
-void WriteTraces(BinWriter& out, const TraceList& traces) {
-  out.I16(static_cast<int16_t>(traces.size()));
-  for (const TraceNode& node : traces) WriteTraceNode(out, node);
-}
+void WriteTraces(BinWriter& out, const TraceList& traces) { WriteRecordList(out, traces); }
 
 bool ReadTraces(BinReader& in, TraceList& traces) {
-  const int16_t count = in.I16();
-  if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) * kTraceNodeSize > in.Remaining()) {
-    in.Fail();
-    return false;
-  }
   TraceList read;
-  read.reserve(static_cast<std::size_t>(count));
-  for (int16_t i = 0; i < count; ++i) {
-    TraceNode node = ReadTraceNode(in);
-    node.number = i;
-    read.push_back(node);
-  }
-  if (!in.Ok()) return false;
+  if (!ReadRecordList(in, read)) return false;
+  for (std::size_t i = 0; i < read.size(); ++i) read[i].number = static_cast<int16_t>(i);
   traces = std::move(read);
   return true;
 }

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "base/Real.h"
+#include "base/RecordFields.h"
 #include "kernel/Point.h"
 
-class BinReader;
-class BinWriter;
 class PointTables;
 
 enum class TraceMode : int16_t {
@@ -42,12 +41,25 @@ struct TraceNode {
 };
 using TraceList = std::vector<TraceNode>;
 
+// The stored record; its link to the next node is written as zero and ignored when read.
+template <typename Fields, RecordOf<TraceNode> Node>
+constexpr void DescribeFields(Fields& io, Node& node) {
+  io.Field(node.number);
+  io.Field(node.mode);
+  io.Field(node.driverKind);
+  io.Field(node.driver);
+  io.Field(node.tracedPoint);
+  io.Field(node.steps);
+  io.Field(node.colour);
+  io.Field(node.width);
+  io.Link(4);
+  io.Field(node.start);
+  io.Field(node.end);
+}
+
 void InitTraceNode(TraceNode& node, int16_t mode, uint8_t driverKind, int16_t driver, int16_t tracedPoint,
                    Real start, Real end, int16_t steps, uint8_t colour, uint8_t width);
 
-// The record as stored: the link field is written as zero and ignored when read.
-void WriteTraceNode(BinWriter& out, const TraceNode& node);
-TraceNode ReadTraceNode(BinReader& in);
 void WriteTraces(BinWriter& out, const TraceList& traces);
 // Reads a trace-list block; the nodes are numbered in order. A negative count or one the data cannot hold
 // refuses the whole block: false, and `traces` is left as it was.

@@ -6,6 +6,7 @@
 #include "base/BinaryIo.h"
 #include "figure/FigureModel.h"
 #include "figure/Traces.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -245,21 +246,39 @@ TEST(TraceBlock, ThreeTracesRoundTripNumberedInOrder) {
 
 TEST(TraceBlock, RecordLayoutIsFieldByField) {
   TraceNode node;
-  InitTraceNode(node, 2, 0, 0x0102, 0x0304, 0, 1, 0x0506, 7, 8);
+  InitTraceNode(node, 2, 0, 0x0102, 0x0304, -0.5L, 2.75L, 0x0506, 7, 8);
   node.number = 0x0A0B;
   BinWriter out;
-  WriteTraceNode(out, node);
-  const std::vector<uint8_t>& b = out.Data();
-  ASSERT_EQ(b.size(), kTraceNodeSize);
-  EXPECT_EQ(b[0], 0x0B);
-  EXPECT_EQ(b[2], 2);
+  WriteTraces(out, {node});
+  const std::vector<uint8_t>& block = out.Data();
+  ASSERT_EQ(block.size(), 2 + kTraceNodeSize);
+  EXPECT_EQ(I16At(block, 0), 1);
+  const std::vector<uint8_t> b(block.begin() + 2, block.end());
+  EXPECT_EQ(I16At(b, 0), 0x0A0B);
+  EXPECT_EQ(I16At(b, 2), 2);
   EXPECT_EQ(b[4], 0);
-  EXPECT_EQ(b[5], 0x02);
-  EXPECT_EQ(b[7], 0x04);
-  EXPECT_EQ(b[9], 0x06);
+  EXPECT_EQ(I16At(b, 5), 0x0102);
+  EXPECT_EQ(I16At(b, 7), 0x0304);
+  EXPECT_EQ(I16At(b, 9), 0x0506);
   EXPECT_EQ(b[11], 7);
   EXPECT_EQ(b[12], 8);
-  EXPECT_EQ(b[13] | b[14] | b[15] | b[16], 0);
+  EXPECT_EQ(I32At(b, 13), 0);  // the link
+  EXPECT_EQ(Real80At(b, 17), -0.5L);
+  EXPECT_EQ(Real80At(b, 27), 2.75L);
+}
+
+// A link stored in a file is no part of the node: read and written again, it becomes zero.
+TEST(TraceBlock, AStoredLinkIsIgnored) {
+  BinWriter out;
+  WriteTraces(out, {TraceNode{}});
+  std::vector<uint8_t> bytes = out.Data();
+  PutI32(bytes, 2 + 13, 0x01020304);
+  BinReader in(bytes);
+  TraceList read;
+  ASSERT_TRUE(ReadTraces(in, read));
+  BinWriter again;
+  WriteTraces(again, read);
+  EXPECT_EQ(again.Data(), out.Data());
 }
 
 TEST(TraceBlock, DamagedBlocksAreRefusedAndLeaveTheList) {
