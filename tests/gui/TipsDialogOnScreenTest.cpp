@@ -1,7 +1,7 @@
 // The tip of the day on the Qt back end (offscreen): every tip shows whole, wrapped in a text column of a fixed
 // width, left-aligned, the dialog keeping its size from tip to tip; the icon static shows the program's icon.
 #include "docwin/TTipsDlg.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
