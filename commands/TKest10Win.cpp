@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "base/Angles.h"
 #include "docwin/Palette.h"
 #include "draw/TextAnchors.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
 constexpr int16_t kFillOpaque = 901;
 constexpr int16_t kFillNotXor = 902;
 constexpr int16_t kFillXor = 903;
-constexpr Real kDegreesPerRadian = 57.29577951308232L;
 
 RasterOp FillRasterOp(int16_t mode) {
   if (mode == kFillNotXor) return RasterOp::NotXor;
@@ -34,18 +34,10 @@ TKest10Win::TKest10Win(Window* parent, const std::string& title, std::unique_ptr
 TKest10Win::~TKest10Win() = default;
 
 CommandTable<TKest10Win> TKest10Win::Commands() {
-  static constexpr CommandEntry<TKest10Win> kTable[] = {
-      {CM_TOOL_SEGMENTS, &TKest10Win::CmMouseTool<CM_TOOL_SEGMENTS>, &TKest10Win::CeMouseTool<CM_TOOL_SEGMENTS>},
-      {CM_TOOL_CIRCLES, &TKest10Win::CmMouseTool<CM_TOOL_CIRCLES>, &TKest10Win::CeMouseTool<CM_TOOL_CIRCLES>},
-      {CM_TOOL_DRAG_VERTEX, &TKest10Win::CmMouseTool<CM_TOOL_DRAG_VERTEX>,
-       &TKest10Win::CeMouseTool<CM_TOOL_DRAG_VERTEX>},
-      {CM_TOOL_TEXT, &TKest10Win::CmMouseTool<CM_TOOL_TEXT>, &TKest10Win::CeMouseTool<CM_TOOL_TEXT>},
-      {CM_TOOL_PASTE, &TKest10Win::CmMouseTool<CM_TOOL_PASTE>, &TKest10Win::CeMouseTool<CM_TOOL_PASTE>},
-      {CM_TOOL_COORDINATES, &TKest10Win::CmMouseTool<CM_TOOL_COORDINATES>,
-       &TKest10Win::CeMouseTool<CM_TOOL_COORDINATES>},
-      {CM_TOOL_ROTATE, &TKest10Win::CmMouseTool<CM_TOOL_ROTATE>, &TKest10Win::CeMouseTool<CM_TOOL_ROTATE>},
-      {CM_TOOL_RAYS, &TKest10Win::CmMouseTool<CM_TOOL_RAYS>, &TKest10Win::CeMouseTool<CM_TOOL_RAYS>},
-      {CM_TOOL_LINES, &TKest10Win::CmMouseTool<CM_TOOL_LINES>, &TKest10Win::CeMouseTool<CM_TOOL_LINES>},
+  using Row = CommandEntry<TKest10Win>;
+  // The mouse tools are one choice: CM_TOOL_SEGMENTS to CM_TOOL_LINES.
+  static constexpr Row kTable[] = {
+      Row::Exclusive(CM_TOOL_SEGMENTS, CM_TOOL_LINES, &TKest10Win::ChosenMouseTool, &TKest10Win::ChooseMouseTool),
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
@@ -212,8 +204,8 @@ void TKest10Win::PaintCircleFill(DeviceContext& dc, const FillPolygon& fill) {
   Real degrees = 360;
   if (circle.full == 0) {
     Point2 Q;
-    HyperbolicRotate(model, C, P, circle.arcAngle / kDegreesPerRadian, Q);
-    degrees = VertexAngle(P, E, Q) * kDegreesPerRadian;
+    HyperbolicRotate(model, C, P, circle.arcAngle / DEGREES_PER_RADIAN, Q);
+    degrees = VertexAngle(P, E, Q) * DEGREES_PER_RADIAN;
     if (degrees < 0) degrees += 360;
   }
   FillCircleRegion(dc, E, P, degrees, fill.color, fill.color, fill.hatch);

@@ -93,14 +93,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     TKest10Win& window_;
   };
 
-  template <int Tool>
-  void CmMouseTool() {
-    SetMouseToolMode(Tool);
-  }
-  template <int Tool>
-  void CeMouseTool(CommandState& state) const {
-    state.checked = MouseToolMode() == Tool;
-  }
+  int ChosenMouseTool() const { return MouseToolMode(); }
+  void ChooseMouseTool(int tool) { SetMouseToolMode(static_cast<int16_t>(tool)); }
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
   void CmRedrawTrace();
   void CeRedrawTrace(CommandState& state) const { state.enabled = !Traces().empty(); }

@@ -58,7 +58,7 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   if (!in.Ok() || kind != expectedKind || version <= 0) return 0;
   // Counts beyond the window's tables refuse the file rather than spill over them.
   if (fontCount < 0 || fontCount > kFontSlotCount || slotCount < 0 || slotCount > kColorSlotCount ||
-      paletteCount < 0 || paletteCount > kPaletteSize) {
+      paletteCount < 0 || paletteCount > kPaletteColorCount) {
     return 0;
   }
   // The writer rounds the print values to hundredths within +-2147483647, so the one int32 it can never write
@@ -87,7 +87,7 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   for (size_t i = 0; i < static_cast<size_t>(slotCount); ++i) {
     // A colour slot holds a palette index; anything else refuses the file.
     header.colorSlots[i] = in.I16();
-    if (header.colorSlots[i] < 0 || header.colorSlots[i] >= kPaletteSize) return 0;
+    if (header.colorSlots[i] < 0 || header.colorSlots[i] >= kPaletteColorCount) return 0;
   }
   const auto entries = static_cast<size_t>(paletteCount);
   header.palette.assign(entries, PaletteRgb{});

@@ -22,7 +22,12 @@ void DrawPaletteRectangle(DeviceContext& dc, int left, int top, int right, int b
   dc.SetBrush(brush);
 }
 
-TColWin::TColWin(TOAKWin& owner) : TPreWin(&owner, "color"), owner_(owner) {}
+TColWin::TColWin(TOAKWin& owner) : CommandLayer(&owner, "color"), owner_(owner) {}
+
+CommandTable<TColWin> TColWin::Commands() {
+  static constexpr CommandEntry<TColWin> kTable[] = {{CM_CLOSE, &TColWin::CmClose, nullptr}};
+  return kTable;
+}
 
 void TColWin::SetupWindow() {
   TPreWin::SetupWindow();
@@ -89,11 +94,7 @@ void TColWin::OnMouseDown(const MouseEvent& event) {
   if (event.button == MouseButton::Left) PickAt(event.x, event.y);
 }
 
-bool TColWin::HandleCommand(int id) {
-  if (id == CM_CLOSE) {
-    hidden_ = true;
-    Hide();
-    return true;
-  }
-  return TPreWin::HandleCommand(id);
+void TColWin::CmClose() {
+  hidden_ = true;
+  Hide();
 }

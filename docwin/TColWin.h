@@ -8,7 +8,7 @@
 
 class TOAKWin;
 
-class TColWin : public TPreWin {
+class TColWin : public CommandLayer<TColWin, TPreWin> {
  public:
   explicit TColWin(TOAKWin& owner);
 
@@ -28,14 +28,16 @@ class TColWin : public TPreWin {
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }
 
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override { return id == CM_CLOSE || TPreWin::HasCommandHandler(id); }
+  // CM_CLOSE hides the picker; the owner keeps it for the next colour.
+  static CommandTable<TColWin> Commands();
   bool NeedsSaving() const override { return false; }
 
  protected:
   void SetupWindow() override;
 
  private:
+  void CmClose();
+
   TOAKWin& owner_;
   int16_t* variable_ = nullptr;
   int32_t refreshKind_ = -1;

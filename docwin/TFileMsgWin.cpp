@@ -1,9 +1,8 @@
 #include "docwin/TFileMsgWin.h"
 
 #include "docwin/TPrnSpecsDlg.h"
-#include "resources/DrawingWindowCommandIds.h"
-
 #include "resources/CommandIds.h"
+
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
 #include "base/Paths.h"

@@ -20,7 +20,7 @@ int32_t HeightForPoints(int32_t points, int ppi) {
 }  // namespace
 
 TFontWin::TFontWin(Window* parent, const std::string& title)
-    : TFileMsgWin(parent, title), fonts_(DefaultFontSlots(HasBackend() ? CurrentBackend().ScreenPixelsPerInch() : 96)) {
+    : CommandLayer(parent, title), fonts_(DefaultFontSlots(HasBackend() ? CurrentBackend().ScreenPixelsPerInch() : 96)) {
   fontCaptions_.fill(kTextWindowFontCaption);
 }
 
@@ -76,14 +76,11 @@ void TFontWin::MeasureTextScale(DeviceContext& dc) {
   devicePixelsPerInch_ = dc.Caps().logPixelsY;
 }
 
-bool TFontWin::HasCommandHandler(int id) const {
-  return (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) || TFileMsgWin::HasCommandHandler(id);
-}
+static_assert(CM_FONT_SLOT9 - CM_FONT_SLOT0 + 1 == kFontSlotCount, "one command per font slot");
 
-bool TFontWin::HandleCommand(int id) {
-  if (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) {
-    ChooseSlotFont(id - CM_FONT_SLOT0);
-    return true;
-  }
-  return TFileMsgWin::HandleCommand(id);
+CommandTable<TFontWin> TFontWin::Commands() {
+  static constexpr CommandEntry<TFontWin> kTable[] = {
+      CommandEntry<TFontWin>::Range(CM_FONT_SLOT0, CM_FONT_SLOT9, &TFontWin::CmFontSlot),
+  };
+  return kTable;
 }

@@ -9,7 +9,7 @@
 
 class DeviceContext;
 
-class TFontWin : public TFileMsgWin {
+class TFontWin : public CommandLayer<TFontWin, TFileMsgWin> {
  public:
   TFontWin(Window* parent, const std::string& title);
   ~TFontWin() override;
@@ -41,14 +41,15 @@ class TFontWin : public TFileMsgWin {
   bool fontChangesModify = true;
 
   // CM_FONT_SLOT0 to CM_FONT_SLOT9 choose the fonts of slots 0 to 9.
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override;
+  static CommandTable<TFontWin> Commands();
 
  protected:
   // Slot defaults for the screen's pixels per inch; colours and effects off.
   void SetupWindow() override;
 
  private:
+  void CmFontSlot(int slot) { ChooseSlotFont(slot); }
+
   FontSlots fonts_;
   std::array<int32_t, kFontSlotCount> fontCaptions_{};
   std::array<bool, kFontSlotCount> fontEffects_{};

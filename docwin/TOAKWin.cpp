@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 #include "base/Paths.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
 #include "base/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "base/NumberText.h"
@@ -20,21 +19,11 @@
 #include <cstring>
 
 CommandTable<TOAKWin> TOAKWin::Commands() {
-  static constexpr CommandEntry<TOAKWin> kTable[] = {
+  using Row = CommandEntry<TOAKWin>;
+  static constexpr Row kTable[] = {
       {CM_HELP, &TOAKWin::CmHelp, nullptr},
-      {CM_HELP_TOPIC0 + 0, &TOAKWin::CmHelpTopicN<0>, nullptr},
-      {CM_HELP_TOPIC0 + 1, &TOAKWin::CmHelpTopicN<1>, nullptr},
-      {CM_HELP_TOPIC0 + 2, &TOAKWin::CmHelpTopicN<2>, nullptr},
-      {CM_HELP_TOPIC0 + 3, &TOAKWin::CmHelpTopicN<3>, nullptr},
-      {CM_HELP_TOPIC0 + 4, &TOAKWin::CmHelpTopicN<4>, nullptr},
-      {CM_HELP_TOPIC0 + 5, &TOAKWin::CmHelpTopicN<5>, nullptr},
-      {CM_HELP_TOPIC0 + 6, &TOAKWin::CmHelpTopicN<6>, nullptr},
-      {CM_HELP_TOPIC0 + 7, &TOAKWin::CmHelpTopicN<7>, nullptr},
-      {CM_HELP_TOPIC0 + 8, &TOAKWin::CmHelpTopicN<8>, nullptr},
-      {CM_HELP_TOPIC0 + 9, &TOAKWin::CmHelpTopicN<9>, nullptr},
-      {CM_HELP_TOPIC0 + 10, &TOAKWin::CmHelpTopicN<10>, nullptr},
-      {CM_HELP_TOPIC0 + 11, &TOAKWin::CmHelpTopicN<11>, nullptr},
-      {CM_HELP_TOPIC0 + 12, &TOAKWin::CmHelpTopicN<12>, nullptr},
+      Row::Range(CM_HELP_TOPIC0, CM_HELP_TOPIC12, &TOAKWin::CmHelpTopic),
+      Row::Range(CM_COLOR_SLOT0, CM_COLOR_SLOT14, &TOAKWin::EditColorSlot),
       {CM_DECIMALS, &TOAKWin::CmDecimals, nullptr},
       {CM_ANIMATION_DELAY, &TOAKWin::CmAnimationDelay, nullptr},
       {CM_NEW, &TOAKWin::CmNew, nullptr},

@@ -81,9 +81,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   // The picker changed a colour: the window redraws what uses it (refresh kind of the slot).
   virtual void ColorSlotChanged(int32_t refreshKind);
 
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override;
-
   // The settings header on the open document file. WriteSettingsHeader writes the window's own kind when `kind`
   // is 0 or less. ReadSettingsHeader reads into `header` (which starts as the window's current settings) and
   // returns the version, or 0 after closing the file when the header is refused.
@@ -208,8 +205,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   bool PickerAlive() const;
   void CmHelp();
   void CmHelpTopic(int topic);
-  template <int Topic>
-  void CmHelpTopicN() { CmHelpTopic(Topic); }
   void CmDecimals();
   void CmAnimationDelay();
   void CmNew();

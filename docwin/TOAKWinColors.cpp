@@ -81,14 +81,4 @@ void TOAKWin::ColorSlotChanged(int32_t refreshKind) {
   }
 }
 
-bool TOAKWin::HasCommandHandler(int id) const {
-  return (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) || CommandLayer::HasCommandHandler(id);
-}
-
-bool TOAKWin::HandleCommand(int id) {
-  if (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) {
-    EditColorSlot(id - CM_COLOR_SLOT0);
-    return true;
-  }
-  return CommandLayer::HandleCommand(id);
-}
+static_assert(CM_COLOR_SLOT14 - CM_COLOR_SLOT0 + 1 == kColorSlotCount, "one command per colour slot");

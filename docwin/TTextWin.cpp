@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 #include "base/Random.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
 #include "shell/TInpDlg.h"

@@ -1,7 +1,7 @@
 #include "draw/TGridWin.h"
 
 #include "base/NumberText.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
 
 TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 

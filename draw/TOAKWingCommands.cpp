@@ -8,8 +8,7 @@
 #include "docwin/StringResource.h"
 #include "draw/TOAKWing.h"
 #include "kernel/Constants.h"
-#include "resources/DrawingWindowCommandIds.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/TInpDlg.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "draw/TTextDlg.h"
 #include "draw/TextPictex.h"
 #include "platform/Dialog.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/MessageBoxes.h"

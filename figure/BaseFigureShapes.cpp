@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/PaletteSize.h"
 #include "figure/BaseFigure.h"
 #include "figure/FigureTexts.h"
 #include "figure/HistoryTemplateTable.h"
@@ -25,7 +26,6 @@ constexpr int kWordConic = 260;
 constexpr int kWordFocus = 821;
 constexpr int kWordFoci = 822;
 constexpr int kFirstColourName = 30;
-constexpr int kColourCount = 25;
 
 short QuadrilateralWord(StepCode code) {
   if (code == STEP_KITE_SAS) return 195;
@@ -133,6 +133,6 @@ std::string BaseFigure::DescribeConicNode(const ConicNode& node) const {
     out.append(FigureWord(node.kind == 0 ? kWordEllipse : kWordHyperbola));
     out.append(" ").append(FigureWord(kWordFoci)).append(" ").append(ab);
   }
-  const int colour = node.colour >= 0 && node.colour < kColourCount ? node.colour : 0;
+  const int colour = node.colour >= 0 && node.colour < kPaletteColorCount ? node.colour : 0;
   return out.append(" [").append(FigureWord(kFirstColourName + colour)).append("]");
 }

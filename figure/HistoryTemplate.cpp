@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/PaletteSize.h"
 #include "figure/ConstructionStep.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr std::size_t kMaxStringLength = 255;  // a string-table text inserted by code 5
-constexpr int kPaletteSize = 25;
 constexpr int kColourNameBase = 30;  // string 30 + colour index
 
 const HistoryRenderHooks kDefaultHooks;
@@ -36,7 +36,7 @@ void AppendLineStyleName(TextBuffer& out, int style) {
 }
 
 void AppendColourName(TextBuffer& out, int colour) {
-  if (colour < 0 || colour >= kPaletteSize) return;
+  if (colour < 0 || colour >= kPaletteColorCount) return;
   AppendString(out, kColourNameBase + colour);
 }
 

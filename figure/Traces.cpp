@@ -1,5 +1,6 @@
 #include "figure/Traces.h"
 
+#include "base/PaletteSize.h"
 #include "base/BinaryIo.h"
 #include "figure/AnimationParameters.h"
 #include "figure/PointTables.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kFirstColourName = 30;  // string 30 + palette index
-constexpr int kPaletteSize = 25;
 
 std::string DriverName(const TraceNode& node, const PointTables& points) {
   if (node.driverKind == kTraceDriverAnimationParameter) return AnimationParameterName(node.driver);
@@ -109,7 +109,7 @@ std::string DescribeTrace(const TraceNode& node, const PointTables& points) {
   out += "; ";
   out += ResourceStringOrEmpty(STR_TRACE_COLOUR);
   out += ' ';
-  if (node.colour < kPaletteSize) out += ResourceStringOrEmpty(kFirstColourName + node.colour);
+  if (node.colour < kPaletteColorCount) out += ResourceStringOrEmpty(kFirstColourName + node.colour);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/Angles.h"
 #include "base/NumberText.h"
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
@@ -14,7 +15,7 @@
 #include "draw/PolygonClip.h"
 #include "figwin/ArcClip.h"
 #include "figwin/ArcSampling.h"
-#include "figwin/FillCommandIds.h"
+#include "resources/CommandIds.h"
 #include "figwin/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
@@ -26,7 +27,6 @@ constexpr int kInputCaption = 5;        // "unos"
 constexpr int kThickerPrompt = 331;     // "deblja"
 constexpr std::size_t kWidthBufferSize = 30;
 constexpr int kHalfPlaneColorSlot = 10;
-constexpr Real kRadiansToDegrees = 57.29577951308232;
 constexpr Real kFullTurnTolerance = 1e-6L;
 
 // The entries before the first negative one.
@@ -242,7 +242,7 @@ void TFillWin::DrawArcAroundCentre(DeviceContext& dc, Point2 Z, Point2 S, Real a
 
 void TFillWin::DrawArcPrimitive(DeviceContext& dc, Point2 Z, Point2 S, Point2 E, Real angle, const PenSpec& pen) {
   if (PictexActive()) {
-    WritePictexPenArc(Z, S, angle * kRadiansToDegrees, pen.width);
+    WritePictexPenArc(Z, S, angle * DEGREES_PER_RADIAN, pen.width);
     return;
   }
   // The back ends below draw counter-clockwise: a clockwise arc is the same arc run from its end.

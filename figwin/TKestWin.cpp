@@ -7,7 +7,7 @@
 #include "figwin/PointScreenHelpers.h"
 
 #include "platform/Dialog.h"
-#include "resources/FigureWindowCommandIds.h"
+#include "resources/CommandIds.h"
 
 TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
     : CommandLayer(parent, title, std::move(figure)) {

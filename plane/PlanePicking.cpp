@@ -1,13 +1,16 @@
 #include "plane/PlanePicking.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/Angles.h"
 #include "kernel/HyperbolicLines.h"
 
 namespace {
 
 constexpr Real kTinyLength = 1e-16L;
-constexpr Real kDegreesPerRadian = 57.295779513082320876798L;
+// A click at an arc's end reads a fraction of 0 or 1 only up to the rounding of the angle's conversion to degrees.
+constexpr Real kFractionRounding = 1e-12L;
 
 Real Length(Point2 v) {
   const Real squared = v.x * v.x + v.y * v.y;
@@ -26,11 +29,14 @@ bool HitTestArc(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P, bool
   P = K + (P - K) * (r / d);
   const Point2 u = R - K;
   const Point2 v = P - K;
-  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * kDegreesPerRadian;
+  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * DEGREES_PER_RADIAN;
   if (w > 0 && angle < 0) w -= 360;
   if (w < 0 && angle > 0) w += 360;
   angle = std::fabs(angle) < kTinyLength ? Real{-1} : w / angle;
-  return closedArc ? angle >= 0 && angle <= 1 : angle > 0 && angle < 1;
+  if (!closedArc) return angle > kFractionRounding && angle < 1 - kFractionRounding;
+  if (angle < -kFractionRounding || angle > 1 + kFractionRounding) return false;
+  angle = std::clamp(angle, Real{0}, Real{1});
+  return true;
 }
 
 }  // namespace
@@ -136,7 +142,7 @@ PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables&
     if (result.first < 0) {
       result.first = i;
       result.value = fraction;
-      result.turn = fraction * circle.arcAngle / kDegreesPerRadian;
+      result.turn = fraction * circle.arcAngle / DEGREES_PER_RADIAN;
     } else {
       result.second = i;
       break;

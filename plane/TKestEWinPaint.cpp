@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "docwin/Palette.h"
+#include "base/Angles.h"
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointDrawingSegments.h"
 #include "kernel/HyperbolicModels.h"
@@ -17,8 +18,6 @@ constexpr int kTextBackgroundSlot = 0;
 constexpr short kNeverPaintedStyle = 5;
 // A ray or line is drawn as its segment stretched this many times its length beyond each open end.
 constexpr Real kOpenEndStretch = 100000;
-constexpr Real kRadiansPerDegree = 0.017453292519943295769L;
-constexpr Real kFullTurn = 6.283185307179586476925L;
 
 HyperbolicModel ModelOf(const TKestEWin& window) {
   return window.HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
@@ -154,17 +153,17 @@ void TKestEWin::DrawCircleRecord(DeviceContext& dc, int index) {
   const Point2 C = arrays.plane[circle.centre];
   const Point2 S = arrays.plane[circle.points[0]];
   Point2 E = C;
-  Real sweep = circle.arcAngle * kRadiansPerDegree;
+  Real sweep = circle.arcAngle * RADIANS_PER_DEGREE;
   if (HyperbolicFlag()) {
     const HyperbolicModel model = ModelOf(*this);
     if (!HyperbolicCircleCentre(model, C, S, E)) return;
     if (circle.full != 0) {
-      sweep = kFullTurn;
+      sweep = TWO_PI;
     } else {
       Point2 T;
-      HyperbolicRotate(model, C, S, circle.arcAngle * kRadiansPerDegree, T);
+      HyperbolicRotate(model, C, S, circle.arcAngle * RADIANS_PER_DEGREE, T);
       sweep = VertexAngle(S, E, T);
-      if (sweep < 0) sweep += kFullTurn;
+      if (sweep < 0) sweep += TWO_PI;
     }
   }
   if (circle.secondFlag != 0) {

@@ -1,7 +1,7 @@
 // The text windows' printing, printer choice, font and clipboard commands, on the headless back end.
 #include "docwin/TNoteWin.h"
 #include "docwin/TTextWin.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/docwin/TestDocWin.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "plane/TKest2Win.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
-#include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "shell/frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
