@@ -26,6 +26,15 @@ void FormatRealExp(Real x, int decimals, bool replaceE, std::string& output) {
   output = std::move(text);
 }
 
+void FormatShownReal(Real x, int width, int decimals, std::string& output) {
+  constexpr Real kLargestFixed = 1e19L;
+  if (std::isfinite(x) && std::fabs(x) < kLargestFixed) {
+    FormatReal(x, width, decimals, output);
+  } else {
+    FormatRealExp(x, decimals, false, output);
+  }
+}
+
 Real ParseReal(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;

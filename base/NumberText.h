@@ -14,6 +14,11 @@
 // "*10^" and the exponent as printed: 1.50*10^+02. The text never depends on the process locale.
 void FormatRealExp(Real x, int decimals, bool replaceE, std::string& output);
 
+// A number as a window shows it, whole: fixed notation (FormatReal with the width and decimals) while its whole
+// part has at most 19 digits, the most an extended real holds; beyond that scientific notation with the same
+// decimals (FormatRealExp, 1.00000E+70), so that no text runs into digits the value does not have.
+void FormatShownReal(Real x, int width, int decimals, std::string& output);
+
 // The leading number of the text (blanks skipped, optional sign, digits with an optional point and exponent);
 // 0 when the text does not start with a number. The decimal separator is always a point. A number beyond the
 // range of the extended real counts as no number (0), so that no infinity enters a figure.

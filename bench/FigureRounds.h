@@ -1,7 +1,8 @@
 #pragma once
-// The figure the replay and animation benchmarks rebuild: rounds of 7 steps (a free point, a triangle from three
-// sides, a circle, a segment, points on the segment and the circle, a ray) that make 6 points each.
+// The figure the replay, animation and drag benchmarks rebuild: rounds of 7 steps (a free point, a triangle from
+// three sides, a circle, a segment, points on the segment and the circle, a ray) that make 6 points each.
 #include <cmath>
+#include <cstdio>
 
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
@@ -14,13 +15,36 @@ inline ConstructionStep MakeBenchStep(StepCode code, short a0 = -1, short a1 = -
   return step;
 }
 
-inline void BuildFigureRounds(BaseFigure& figure, int rounds) {
+// Where each round's first point gets its position.
+enum class RoundPoint {
+  StepReals,     // a free point whose step carries the coordinates (the benchmarks' own figure classes)
+  NextSlot,      // a free point whose coordinates wait in the next point slot (the plane windows' free point)
+  FollowsHash,   // a point at typed coordinates whose x adds the parameter "#"
+};
+
+inline constexpr int kStepsPerRound = 7;
+inline constexpr int kPointsPerRound = 6;
+
+inline void BuildFigureRounds(BaseFigure& figure, int rounds, RoundPoint how = RoundPoint::StepReals) {
   for (int k = 0; k < rounds; ++k) {
     const short first = static_cast<short>(figure.Points().LastPoint() + 1);
-    ConstructionStep point = MakeBenchStep(STEP_FREE_POINT);
-    point.reals[0] = std::cos(Real{0.37} * k) * 10;
-    point.reals[1] = std::sin(Real{0.37} * k) * 10;
-    figure.ExecuteNewStep(point);
+    const Real x = std::cos(Real{0.37} * k) * 10;
+    const Real y = std::sin(Real{0.37} * k) * 10;
+    if (how == RoundPoint::FollowsHash) {
+      char xText[48];
+      char yText[48];
+      std::snprintf(xText, sizeof xText, "%.6f+#", static_cast<double>(x));
+      std::snprintf(yText, sizeof yText, "%.6f", static_cast<double>(y));
+      ConstructionStep typed = MakeBenchStep(STEP_POINT_FROM_COORDINATES, -1, -1, -1, xText);
+      SetStepTextPiece(typed, 1, yText);
+      figure.ExecuteNewStep(typed);
+    } else {
+      ConstructionStep point = MakeBenchStep(STEP_FREE_POINT);
+      point.reals[0] = x;
+      point.reals[1] = y;
+      if (how == RoundPoint::NextSlot) figure.Points().Arrays().plane[first] = Point2{x, y};
+      figure.ExecuteNewStep(point);
+    }
     ConstructionStep triangle = MakeBenchStep(STEP_TRIANGLE_SSS);
     SetStepTextPiece(triangle, 0, "3");
     SetStepTextPiece(triangle, 1, "4");

@@ -1,6 +1,7 @@
-// Replay of a figure's history, as undo, redo and a changed parameter run it: a figure of a few thousand steps
-// (free points, triangles from three sides, circles, segments, points on segments and circles) is rebuilt from
-// empty tables. Reports the time of one whole replay and, as a counter, the nanoseconds per step.
+// Replay of a figure's history, as undo, redo and a changed parameter run it: a figure of free points, triangles
+// from three sides, circles, segments, points on segments and circles, rays, rebuilt from empty tables, at about
+// 1,000 and 7,800 points (the point tables hold 7,878). Reports the time of one whole replay and, as a counter,
+// the seconds per step; scripts/bench.sh prints how much the cost per step grows between the two sizes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,16 +20,18 @@ class ReplayFigure : public BaseFigure {
 
 void BM_ReplayFigure(benchmark::State& state) {
   ReplayFigure figure;
-  BuildFigureRounds(figure, static_cast<int>(state.range(0)));
+  BuildFigureRounds(figure, static_cast<int>(state.range(0)) / kPointsPerRound);
   const double steps = static_cast<double>(figure.History().DoneList().size());
   for (auto _ : state) {
     figure.RebuildFigure(nullptr);
     benchmark::DoNotOptimize(figure.Points().LastPoint());
   }
   state.counters["steps"] = steps;
-  state.counters["ns_per_step"] = benchmark::Counter(steps * static_cast<double>(state.iterations()),
+  state.counters["points"] = figure.Points().LastPoint() + 1;
+  state.counters["per_step"] = benchmark::Counter(steps * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReplayFigure)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
+// The argument is the number of points.
+BENCHMARK(BM_ReplayFigure)->Arg(1000)->Arg(7800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

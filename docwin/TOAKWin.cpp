@@ -80,7 +80,7 @@ bool TOAKWin::CanClose() {
 }
 
 void TOAKWin::FormatMeasure(Real x, std::string& output) const {
-  FormatReal(x, numberFormat_.fieldWidth, numberFormat_.decimals, output);
+  FormatShownReal(x, numberFormat_.fieldWidth, numberFormat_.decimals, output);
 }
 
 void TOAKWin::CmHelp() { ShowHelpText(TextName{MainHelpName().c_str()}, nullptr); }

@@ -252,10 +252,9 @@ short BaseFigure::NextGroup() const { return static_cast<short>(Points().Highest
 bool BaseFigure::EvaluatePiece(int piece, Real& out) {
   const ConstructionStep* step = Step();
   if (!step) return false;
-  ExprValue value;
-  const short status = Evaluator().EvaluateExpression(std::string_view(StepTextPiece(*step, piece)), value);
-  if (status != -EXPR_NUMBER) return false;
-  out = value.x;
+  Real value = 0;
+  if (Evaluator().EvaluateNumber(std::string_view(StepTextPiece(*step, piece)), value) != 0) return false;
+  out = value;
   return true;
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 Real ZeroIfTiny(Real x) { return std::fabs(x) < EPS_ZERO ? Real{0} : x; }
 
+bool IsFinite(const ExprValue& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A point or vector times a number, component by component: a vector is scaled as it is, without the guard
+// that two numbers pass through.
+ExprValue Scaled(const ExprValue& v, Real f) { return {v.x * f, v.y * f, v.z * f}; }
+
 // Sine-family functions of an angle in radians; false where the function has a pole.
 bool Trigonometric(short family, Real angle, Real& out) {
   const Real s = std::sin(angle);
@@ -94,7 +100,8 @@ bool SafePower(Real a, Real b, Real& out) {
   const Real t = a < EPS_ZERO ? -EXPR_EXPONENT_LIMIT * b : b * std::log(a);
   // A zero base with a negative exponent is a division by zero.
   if (t > EXPR_EXPONENT_LIMIT || (a < EPS_ZERO && b < 0)) return false;
-  out = t > -EXPR_EXPONENT_LIMIT ? sign * std::exp(t) : Real{0};
+  // Within the limits the power itself is taken, which is exact where it can be (2^62, 10^19).
+  out = t > -EXPR_EXPONENT_LIMIT ? sign * (a < EPS_ZERO ? std::exp(t) : std::pow(a, b)) : Real{0};
   return true;
 }
 
@@ -104,8 +111,10 @@ bool SafeExp(Real x, Real& out) {
   return true;
 }
 
-bool ApplyExprOperator(short code, const ExprValue& L, short Lk, const ExprValue& R, short Rk, short nodeKind,
-                       ExprValue& out, short& kind) {
+namespace {
+
+bool Apply(short code, const ExprValue& L, short Lk, const ExprValue& R, short Rk, short nodeKind, ExprValue& out,
+           short& kind) {
   out = ExprValue{};
   kind = EXPR_NUMBER;
   const Real x = R.x;
@@ -122,9 +131,7 @@ bool ApplyExprOperator(short code, const ExprValue& L, short Lk, const ExprValue
     case tok::MUL: {
       if (Lk == EXPR_POINT && Rk == EXPR_POINT) return false;
       if (Lk == EXPR_POINT || Rk == EXPR_POINT) {
-        const ExprValue& v = Lk == EXPR_POINT ? L : R;
-        const Real f = Lk == EXPR_POINT ? R.x : L.x;
-        if (!SafeMultiply(v.x, f, out.x) || !SafeMultiply(v.y, f, out.y) || !SafeMultiply(v.z, f, out.z)) return false;
+        out = Lk == EXPR_POINT ? Scaled(L, R.x) : Scaled(R, L.x);
         kind = EXPR_POINT;
         return true;
       }
@@ -138,7 +145,7 @@ bool ApplyExprOperator(short code, const ExprValue& L, short Lk, const ExprValue
       Real r = 0;
       if (!SafeDivide(1, R.x, r)) return false;
       if (Lk == EXPR_POINT) {
-        if (!SafeMultiply(L.x, r, out.x) || !SafeMultiply(L.y, r, out.y) || !SafeMultiply(L.z, r, out.z)) return false;
+        out = Scaled(L, r);
         kind = EXPR_POINT;
         return true;
       }
@@ -210,9 +217,29 @@ bool ApplyExprOperator(short code, const ExprValue& L, short Lk, const ExprValue
       out.x = std::sqrt(x);
       kind = EXPR_MIXED_UNIT;
       return true;
+    case tok::PIE:
+    case tok::CIR:
+      // The disk and the circle of a radius; the windows measure them over points before.
+      if (Rk == EXPR_POINT || x < 0) return false;
+      out.x = code == tok::PIE ? PI * x * x : 2 * PI * x;
+      kind = code == tok::PIE ? EXPR_AREA : EXPR_LENGTH;
+      return true;
     default:
-      // Objects that no resolver took stand for nothing.
+      // Objects that no resolver took never get here: the evaluator refuses them before.
       kind = nodeKind;
       return true;
   }
+}
+
+}  // namespace
+
+bool ApplyExprOperator(short code, const ExprValue& L, short Lk, const ExprValue& R, short Rk, short nodeKind,
+                       ExprValue& out, short& kind) {
+  // No infinity and no NaN goes in or comes out: an operation that overflows fails.
+  if (!IsFinite(L) || !IsFinite(R) || !Apply(code, L, Lk, R, Rk, nodeKind, out, kind) || !IsFinite(out)) {
+    out = ExprValue{};
+    kind = EXPR_NUMBER;
+    return false;
+  }
+  return true;
 }

@@ -25,6 +25,11 @@ inline constexpr short EXPR_MIXED_UNIT = 9;
 inline constexpr short EXPR_UNDEFINED_SLOPE = 10;
 inline constexpr short EXPR_SOLID_ANGLE = 11;
 
+// Whether a value of this kind is a number (of any unit): points, vectors and lines are not.
+inline constexpr bool IsNumberKind(short kind) {
+  return kind != EXPR_POINT && kind != EXPR_LINE && kind != EXPR_VERTICAL_LINE && kind != EXPR_UNDEFINED_SLOPE;
+}
+
 // Token codes (one character of the rewritten text).
 namespace tok {
 inline constexpr short END = 0;  // before the first and after the last token

@@ -1,15 +1,15 @@
 #include "figure/ExpressionEvaluator.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <system_error>
 
 #include "figure/ExprGrammar.h"
 #include "figure/ExprTextPasses.h"
 #include "figure/LabelRename.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
-#include "base/RealText.h"
+#include "base/NumberText.h"
 #include "resources/Resources.h"
 #include "base/StatusCodes.h"
 
@@ -43,8 +43,8 @@ int ParameterOf(unsigned char c) {
   }
 }
 
-// The decimal value of a run of digits with at most one point; false for a run without digits or with two
-// points.
+// The decimal value of a run of digits with at most one point, rounded to the nearest extended real however
+// long the run is; false for a run without digits or with two points.
 bool DecimalValue(const char* run, int length, Real& value) {
   int points = 0;
   int digits = 0;
@@ -53,27 +53,40 @@ bool DecimalValue(const char* run, int length, Real& value) {
     else ++digits;
   }
   if (points > 1 || digits == 0) return false;
-  char copy[64];
-  if (length < static_cast<int>(sizeof copy)) {
-    std::memcpy(copy, run, static_cast<std::size_t>(length));
-    copy[length] = '\0';
-    value = std::strtold(copy, nullptr);
-    return true;
+  const char* const end = run + length;
+  const auto result = std::from_chars(run, end, value, std::chars_format::fixed);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+// The object codes that only a window's resolver gives a value; one left after the resolvers names something
+// this window cannot measure.
+bool IsObjectCode(short code) {
+  switch (code) {
+    case tok::SLICE:
+    case tok::SVOL:
+    case tok::CVOL:
+    case tok::VOL:
+    case tok::ANGP:
+    case tok::COORD_X:
+    case tok::COORD_Y:
+    case tok::COORD_Z:
+    case tok::PER:
+    case tok::ARC:
+    case tok::ARROW:
+    case tok::DOUBLE_ANGLE: return true;
+    default: return false;
   }
-  // Very long runs: accumulate the digits.
-  Real whole = 0;
-  Real scale = 1;
-  bool fraction = false;
-  for (int i = 0; i < length; ++i) {
-    if (run[i] == '.') {
-      fraction = true;
-      continue;
-    }
-    whole = whole * 10 + (run[i] - '0');
-    if (fraction) scale *= 10;
+}
+
+// After the resolvers: every number holds a finite value and no object is left unmeasured.
+short CheckResolvedTokens(const ExprTokenList& tokens) {
+  for (int i = 0; i < tokens.Count(); ++i) {
+    const ExprToken& token = tokens[i];
+    if (IsObjectCode(token.code)) return ERR_UNINTELLIGIBLE;
+    const ExprValue& v = token.value;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return ERR_EXPRESSION_DOMAIN;
   }
-  value = whole / scale;
-  return std::isfinite(value);
+  return 0;
 }
 
 }  // namespace
@@ -110,6 +123,7 @@ short ExpressionEvaluator::Evaluate(std::string_view text, ExprValue& out) {
   if (status == 0) status = resolver_->ResolveSliceFunctions(tokens_);
   if (status == 0) status = resolver_->ResolveObjectFunctions(tokens_);
   if (status == 0) status = CheckTokenSequence(tokens_);
+  if (status == 0) status = CheckResolvedTokens(tokens_);
   if (status == 0) status = ConvertCommaFunctions(tokens_);
   if (status == 0) status = tree_.Build(tokens_);
   tokens_.Clear();
@@ -200,6 +214,16 @@ short ExpressionEvaluator::EvaluateToNumber(std::string_view text, Real& out) {
   return status > 0 ? status : short{0};
 }
 
+short ExpressionEvaluator::EvaluateNumber(std::string_view text, Real& out) {
+  ExprValue value;
+  const short status = EvaluateExpression(text, value);
+  out = 0;
+  if (status > 0) return status;
+  if (!IsNumberKind(static_cast<short>(-status))) return ERR_UNINTELLIGIBLE;
+  out = value.x;
+  return 0;
+}
+
 short ExpressionEvaluator::FormatExpressionValue(std::string_view text, TextBuffer& out) {
   ExprValue value;
   const short status = EvaluateExpression(text, value);
@@ -210,9 +234,10 @@ short ExpressionEvaluator::FormatExpressionValue(std::string_view text, TextBuff
     out.Append(ResourceString(STR_UNDEFINED));
     return status;
   }
-  char number[64];
+  std::string number;
   auto append = [&](Real x) {
-    FormatReal(x, fieldWidth_, decimals_, number);
+    if (numberWriter_) numberWriter_(x, number);
+    else FormatShownReal(x, fieldWidth_, decimals_, number);
     out.Append(number);
   };
   out.Append(kind == EXPR_LINE || kind == EXPR_VERTICAL_LINE ? " : " : " = ");

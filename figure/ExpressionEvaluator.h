@@ -7,6 +7,7 @@
 //
 // All working storage is allocated once with the evaluator; an evaluation allocates nothing. Evaluations must
 // not nest (a resolver may not evaluate another text of the same evaluator).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ class ExpressionEvaluator {
   std::string FormatExpressionValue(std::string_view text);
   // The number of a typed text: x of the value, whatever its kind; 0 or the status.
   short EvaluateToNumber(std::string_view text, Real& out);
+  // A typed value that must be a number, of any unit (a length, an angle, a plain number ...): 0 with the value,
+  // the evaluator's status, or ERR_UNINTELLIGIBLE for a point or a line (out is then 0).
+  short EvaluateNumber(std::string_view text, Real& out);
 
   void SetResolver(ExpressionResolver* resolver) { resolver_ = resolver != nullptr ? resolver : &noResolver_; }
   UserFunctionLibrary& Functions() { return functions_; }
@@ -68,11 +72,14 @@ class ExpressionEvaluator {
   bool ShowUnits() const { return showUnits_; }
   void SetShowUnits(bool on) { showUnits_ = on; }
   void ToggleShowUnits() { showUnits_ = !showUnits_; }
-  // The window's number format for values.
+  // The number format for values, used unless a window writes the numbers itself (SetNumberWriter).
   void SetNumberFormat(int fieldWidth, int decimals) {
     fieldWidth_ = fieldWidth;
     decimals_ = decimals;
   }
+  // How the window shows a number (its own number format); an empty writer gives back the evaluator's format.
+  using NumberWriter = std::function<void(Real, std::string&)>;
+  void SetNumberWriter(NumberWriter writer) { numberWriter_ = std::move(writer); }
 
  private:
   short Evaluate(std::string_view text, ExprValue& out);
@@ -87,6 +94,7 @@ class ExpressionEvaluator {
   bool showUnits_ = false;
   int fieldWidth_ = 7;
   int decimals_ = 5;
+  NumberWriter numberWriter_;
 
   // Working storage of one evaluation.
   std::unique_ptr<char[]> work_;

@@ -36,7 +36,12 @@ void PointTables::SetAlive(int i, bool alive) {
 }
 
 void PointTables::SetLabelMapEntry(int code, short point) {
-  if (IsLabelCode(code)) labelMap_[code] = point;
+  if (!IsLabelCode(code)) return;
+  if (point < 0) {
+    FreeLabel(code);
+  } else {
+    labelMap_[code] = point;
+  }
 }
 
 void PointTables::ResetForNewDocument(short labelOffset) {
@@ -48,7 +53,7 @@ void PointTables::ResetForNewDocument(short labelOffset) {
     InitPointDefinition(definitions_[i], -1, -1, -1, -1, -1);
     arrays_.alive[i] = 0;
   }
-  labelMap_.assign(LABEL_CODE_COUNT, -1);
+  ClearLabelMap();
   last_ = -1;
   highestGroup_ = 0;
 }
@@ -58,15 +63,19 @@ void PointTables::ClearForReplay() {
     labels_[i].code = -1;
     arrays_.alive[i] = 0;
   }
-  labelMap_.assign(LABEL_CODE_COUNT, -1);
+  ClearLabelMap();
   last_ = -1;
   highestGroup_ = 0;
 }
 
 int PointTables::LowestFreeLabel() const {
-  for (int code = 0; code < LABEL_CODE_COUNT; ++code) {
-    if (labelMap_[code] < 0) return code;
+  for (int code = freeLabelFloor_; code < LABEL_CODE_COUNT; ++code) {
+    if (labelMap_[code] < 0) {
+      freeLabelFloor_ = code;
+      return code;
+    }
   }
+  freeLabelFloor_ = LABEL_CODE_COUNT;
   return -1;
 }
 
@@ -260,8 +269,8 @@ bool PointTables::RelabelPoint(int oldCode, int point, int newCode) {
   // The label the point bears now is freed too: a step whose old label is not the point's own (a damaged file,
   // a step replayed on other points) would otherwise leave the point listed under two labels.
   const short current = labels_[point].code;
-  if (IsLabelCode(current) && labelMap_[current] == point) labelMap_[current] = -1;
-  if (labelMap_[oldCode] == point) labelMap_[oldCode] = -1;
+  if (IsLabelCode(current) && labelMap_[current] == point) FreeLabel(current);
+  if (labelMap_[oldCode] == point) FreeLabel(oldCode);
   labelMap_[newCode] = static_cast<short>(point);
   labels_[point].code = static_cast<short>(newCode);
   return true;

@@ -78,7 +78,8 @@ class PointTables {
   // Adds n alive points after the last one with the lowest free labels and the group; with setLabel also the
   // shown byte and the marker. The coordinates are those already in the slots. Stops at the last slot.
   void AddLabelledPoints(int n, short group, bool setLabel, unsigned char shown, short marker);
-  // The lowest label no point bears, -1 when all 7878 are in use.
+  // The lowest label no point bears, -1 when all 7878 are in use. Costs nothing per call while labels are given
+  // out in order (a replay): the search starts at a floor below which every label is known to be in use.
   int LowestFreeLabel() const;
 
   // Upper-cases text, parses its labels (lists, ranges, "/" groups) and maps them to points: labels that name
@@ -139,11 +140,23 @@ class PointTables {
   // Maps the parsed codes in codeScratch_ to points; stops after limit entries. Returns the last index.
   int MapParsedCodes(const std::string& text, short* out, int limit) const;
 
+  // Every entry of the label map that becomes free goes through here, so the floor stays below it.
+  void FreeLabel(int code) {
+    labelMap_[code] = -1;
+    if (code < freeLabelFloor_) freeLabelFloor_ = code;
+  }
+  void ClearLabelMap() {
+    labelMap_.assign(LABEL_CODE_COUNT, -1);
+    freeLabelFloor_ = 0;
+  }
+
   PointArrays arrays_;
   int last_ = -1;
   short highestGroup_ = 0;
   std::vector<PointDefinition> definitions_;
   std::vector<short> labelMap_;
+  // Every label below it is borne by some point (the map entry is not negative); raised by LowestFreeLabel.
+  mutable int freeLabelFloor_ = 0;
   std::vector<PointLabelRecord> labels_;
   std::vector<unsigned char> selection_;
   std::vector<unsigned char> defaultSelection_;

@@ -4,9 +4,23 @@
 #include "resources/CommandIds.h"
 
 TFuncWin::TFuncWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
-    : CommandLayer(parent, title, std::move(figure)) {}
+    : CommandLayer(parent, title, std::move(figure)) {
+  Evaluator().SetResolver(&minusResolver_);
+  Evaluator().SetNumberWriter([this](Real x, std::string& text) { FormatMeasure(x, text); });
+}
 
-TFuncWin::~TFuncWin() = default;
+// The figure belongs to a lower layer and outlives this one: it must not keep the resolver or the writer.
+TFuncWin::~TFuncWin() {
+  Evaluator().SetResolver(nullptr);
+  Evaluator().SetNumberWriter({});
+}
+
+int16_t TFuncWin::ParseNumber(const std::string& text, Real& value) { return Evaluator().EvaluateToNumber(text, value); }
+
+void TFuncWin::SetExpressionResolver(std::unique_ptr<ExpressionResolver> resolver) {
+  resolver_ = std::move(resolver);
+  Evaluator().SetResolver(resolver_ ? resolver_.get() : &minusResolver_);
+}
 
 CommandTable<TFuncWin> TFuncWin::Commands() {
   static constexpr CommandEntry<TFuncWin> kTable[] = {

@@ -1,9 +1,12 @@
 #pragma once
-// The expression evaluator and the user functions of a figure window: the show-units option and the user-function
-// dialog (FNLIB, made on first use and kept until the window goes).
+// The expression evaluator and the user functions of a figure window: the show-units option, the user-function
+// dialog (FNLIB, made on first use and kept until the window goes), and the seam through which each window kind
+// gives typed texts its labels and measurements. Every number typed into the window's dialogs is an expression,
+// and every value is shown in the window's number format.
 #include <memory>
 #include <string>
 
+#include "figure/ExprPointResolver.h"
 #include "figwin/TFillWin.h"
 #include "platform/CommandRouting.h"
 
@@ -23,6 +26,14 @@ class TFuncWin : public CommandLayer<TFuncWin, TFillWin> {
   // Projects every point (-1) or point i to the screen; the space windows override it.
   virtual void ProjectAllPoints(int /*point*/) {}
 
+  // A number typed into one of the window's dialogs: the value of the expression (x of a point), 0 or the
+  // evaluator's status.
+  int16_t ParseNumber(const std::string& text, Real& value) override;
+
+  // The window kind's resolver of labels and object functions, owned by the window from now on; null gives back
+  // the resolver of a window that measures nothing, which only marks a leading minus.
+  void SetExpressionResolver(std::unique_ptr<ExpressionResolver> resolver);
+
   void CmShowUnits();
   void CmUserFunctions();
 
@@ -33,4 +44,6 @@ class TFuncWin : public CommandLayer<TFuncWin, TFillWin> {
   void CeShowUnits(CommandState& state) const;
 
   std::unique_ptr<TFuncDlg> functionDialog_;
+  ExprUnaryMinusResolver minusResolver_;
+  std::unique_ptr<ExpressionResolver> resolver_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "kernel/Constants.h"
@@ -98,12 +99,209 @@ void EmitFace(const std::vector<short>& cycle, const std::vector<short>& origina
   } while (end < c - 1);
 }
 
+// A tree of boxes over the points: each node holds a run of `order` and the box around those points; a node
+// with more than kLeafPoints points is split at the median of its box's longest side.
+class PointBoxTree {
+ public:
+  struct Node {
+    Point3 lo;
+    Point3 hi;
+    int begin = 0;
+    int end = 0;
+    int low = -1;   // children, -1 for a leaf
+    int high = -1;
+  };
+  static constexpr int kLeafPoints = 8;
+
+  explicit PointBoxTree(const std::vector<Point3>& pts) : pts_(pts), leafOf_(pts.size(), 0) {
+    order_.resize(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) order_[i] = static_cast<short>(i);
+    nodes_.reserve(2 * (pts.size() / kLeafPoints + 1));
+    Build(0, static_cast<int>(pts.size()));
+  }
+
+  const Node& At(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
+  short PointAt(int k) const { return order_[static_cast<std::size_t>(k)]; }
+  int LeafOf(short point) const { return leafOf_[static_cast<std::size_t>(point)]; }
+
+ private:
+  static Real Coordinate(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
+
+  int Build(int begin, int end) {
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(Node{});
+    Node box;
+    box.begin = begin;
+    box.end = end;
+    box.lo = box.hi = pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
+    for (int k = begin + 1; k < end; ++k) {
+      ExtendBounds3(box.lo, pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])], box.hi);
+    }
+    if (end - begin > kLeafPoints) {
+      const Point3 size = box.hi - box.lo;
+      const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+      const int middle = begin + (end - begin) / 2;
+      std::nth_element(order_.begin() + begin, order_.begin() + middle, order_.begin() + end,
+                       [this, axis](short a, short b) {
+                         return Coordinate(pts_[static_cast<std::size_t>(a)], axis) <
+                                Coordinate(pts_[static_cast<std::size_t>(b)], axis);
+                       });
+      box.low = Build(begin, middle);
+      box.high = Build(middle, end);
+    } else {
+      for (int k = begin; k < end; ++k) leafOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])] = index;
+    }
+    nodes_[static_cast<std::size_t>(index)] = box;
+    return index;
+  }
+
+  const std::vector<Point3>& pts_;
+  std::vector<short> order_;
+  std::vector<Node> nodes_;
+  std::vector<int> leafOf_;
+};
+
+// FaceThroughEdge3 over a tree of the points. The turning starts from the points in the leaves of the edge's
+// two ends, which on a hull usually hold the face's third corner, and then goes over the tree pass by pass:
+// a box whose highest corner lies more than twice the tolerance below the plane holds no point the turning
+// or the collecting would look at, so it is passed over. Every pass that turned the plane is followed by
+// another, and the pass that turns nothing has measured, against the final plane, every point that could lie
+// within the tolerance of it or above it, exactly as the plain search's last pass does.
+class NearEdgeFaceSearch {
+ public:
+  NearEdgeFaceSearch(const std::vector<Point3>& pts, Real tolerance) : pts_(pts), tree_(pts), tolerance_(tolerance) {}
+
+  short FaceThroughEdge(short* list) {
+    ia_ = list[0];
+    ib_ = list[1];
+    a_ = pts_[static_cast<std::size_t>(ia_)];
+    b_ = pts_[static_cast<std::size_t>(ib_)];
+    const Real edgeLength = Length3(b_ - a_);
+    if (edgeLength < EPS_ZERO) return -1;
+    along_ = (b_ - a_) * (1.0 / edgeLength);
+    chosen_.clear();
+    if (!StartNearTheEdge()) return -1;
+    do {
+      turned_ = false;
+      collected_.clear();
+      Visit(0);
+    } while (turned_);
+    std::sort(collected_.begin(), collected_.end());
+    short count = 2;
+    for (const short i : collected_) list[count++] = i;
+    return count;
+  }
+
+ private:
+  bool OffTheLine(short i) const {
+    Point3 foot;
+    Real t = 0;
+    const Point3 p = pts_[static_cast<std::size_t>(i)];
+    return FootOnLine3(p, a_, b_, foot, t) && Distance3(p, foot) > tolerance_;
+  }
+
+  void TurnTo(short i, const Point3& across) {
+    chosen_.push_back(i);
+    normal_ = across;
+    Normalize3(normal_);
+    offset_ = Dot3(normal_, a_);
+    turned_ = true;
+  }
+
+  // The first plane: through a point off the edge's line from the leaves of the ends, turned over the other
+  // points there; when they all lie on the line, through the first such point of all.
+  bool StartNearTheEdge() {
+    bool started = false;
+    const int leaves[2] = {tree_.LeafOf(ia_), tree_.LeafOf(ib_)};
+    for (int l = 0; l < 2; ++l) {
+      if (l == 1 && leaves[1] == leaves[0]) break;
+      const PointBoxTree::Node& leaf = tree_.At(leaves[l]);
+      for (int k = leaf.begin; k < leaf.end; ++k) {
+        const short i = tree_.PointAt(k);
+        if (i == ia_ || i == ib_) continue;
+        if (!started) {
+          if (!OffTheLine(i)) continue;
+          TurnTo(i, Cross(along_, pts_[static_cast<std::size_t>(i)] - a_));
+          started = true;
+          continue;
+        }
+        Consider(i, /*collect=*/false);
+      }
+    }
+    const short m = static_cast<short>(pts_.size());
+    for (short i = 0; i < m && !started; ++i) {
+      if (i == ia_ || i == ib_ || !OffTheLine(i)) continue;
+      TurnTo(i, Cross(along_, pts_[static_cast<std::size_t>(i)] - a_));
+      started = true;
+    }
+    return started;
+  }
+
+  // One point measured against the plane as the plain search's pass measures it.
+  void Consider(short i, bool collect) {
+    const Point3 v = pts_[static_cast<std::size_t>(i)] - a_;
+    const Real height = Dot3(v, normal_);
+    if (height <= tolerance_) {
+      if (collect && height >= -tolerance_) collected_.push_back(i);
+      return;
+    }
+    const Point3 across = Cross(along_, v);
+    if (Length3(across) <= tolerance_) {  // on the edge's line: it turns nothing
+      if (collect) collected_.push_back(i);
+      return;
+    }
+    if (std::find(chosen_.begin(), chosen_.end(), i) != chosen_.end()) return;
+    TurnTo(i, across);
+  }
+
+  // The height above the plane of the box's highest corner.
+  Real TopOf(const PointBoxTree::Node& node) const {
+    const Real x = normal_.x * (normal_.x >= 0 ? node.hi.x : node.lo.x);
+    const Real y = normal_.y * (normal_.y >= 0 ? node.hi.y : node.lo.y);
+    const Real z = normal_.z * (normal_.z >= 0 ? node.hi.z : node.lo.z);
+    return x + y + z - offset_;
+  }
+
+  void Visit(int index) {
+    const PointBoxTree::Node& node = tree_.At(index);
+    if (TopOf(node) < -2 * tolerance_) return;
+    if (node.low < 0) {
+      for (int k = node.begin; k < node.end; ++k) {
+        const short i = tree_.PointAt(k);
+        if (i != ia_ && i != ib_) Consider(i, /*collect=*/true);
+      }
+      return;
+    }
+    // The higher box first: the points that turn the plane most are likely there, and the lower box may then
+    // be passed over.
+    const bool lowFirst = TopOf(tree_.At(node.low)) >= TopOf(tree_.At(node.high));
+    Visit(lowFirst ? node.low : node.high);
+    Visit(lowFirst ? node.high : node.low);
+  }
+
+  const std::vector<Point3>& pts_;
+  PointBoxTree tree_;
+  Real tolerance_;
+  short ia_ = -1;
+  short ib_ = -1;
+  Point3 a_;
+  Point3 b_;
+  Point3 along_;
+  Point3 normal_;
+  Real offset_ = 0;
+  bool turned_ = false;
+  std::vector<short> chosen_;
+  std::vector<short> collected_;
+};
+
 enum class WrapResult { Done, NoFace, Collinear };
 
 // Gift wrapping from the hull edge (a, b) over the compact points.
 WrapResult WrapFromEdge(const std::vector<Point3>& pts, const std::vector<short>& original, Real tolerance,
-                        short a, short b, std::vector<Face>& faces) {
+                        short a, short b, HullFaceSearch search, std::vector<Face>& faces) {
   const short m = static_cast<short>(pts.size());
+  std::unique_ptr<NearEdgeFaceSearch> nearEdge;
+  if (search == HullFaceSearch::NearEdge) nearEdge = std::make_unique<NearEdgeFaceSearch>(pts, tolerance);
   std::vector<short> list(static_cast<std::size_t>(m));
   std::vector<Point3> facePoints(static_cast<std::size_t>(m));
   std::vector<short> order(static_cast<std::size_t>(m));
@@ -121,7 +319,8 @@ WrapResult WrapFromEdge(const std::vector<Point3>& pts, const std::vector<short>
     searched.Add(i, j);
     list[0] = i;
     list[1] = j;
-    const short k = FaceThroughEdge3(pts.data(), m, list.data(), tolerance);
+    const short k = nearEdge ? nearEdge->FaceThroughEdge(list.data())
+                             : FaceThroughEdge3(pts.data(), m, list.data(), tolerance);
     if (first && k < 0) return WrapResult::Collinear;
     first = false;
     if (k < 3) continue;
@@ -156,7 +355,7 @@ Real HullTolerance3(const Point3* points, short n) {
   return EPS_COINCIDE * scale;
 }
 
-std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& random) {
+std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& random, HullFaceSearch search) {
   std::vector<Face> faces;
   if (points == nullptr || n < 3) return faces;
   const Real tolerance = HullTolerance3(points, n);
@@ -174,7 +373,7 @@ std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& r
     const short b = SecondHullVertex3(unique.data(), m, a, direction);
     if (b < 0) return faces;
     faces.clear();
-    const WrapResult result = WrapFromEdge(unique, original, tolerance, a, b, faces);
+    const WrapResult result = WrapFromEdge(unique, original, tolerance, a, b, search, faces);
     if (result == WrapResult::Collinear) return {};
     if (result == WrapResult::Done) break;
     // The first edge was no edge of a face (a tie in the data fooled the start): draw again.

@@ -17,11 +17,19 @@
 
 class RandomRealSource;
 
+// How the hull finds the face on the left of each edge. NearEdge turns the plane only over the points that a
+// search tree of boxes cannot rule out (boxes wholly below the plane are passed over), starting from the
+// points beside the edge's ends; AllPoints turns it over every point, as FaceThroughEdge3 does. Both end on
+// the same plane and collect the same face points, so the faces are the same; AllPoints is the plain method,
+// quadratic in the number of hull corners, that NearEdge is checked against.
+enum class HullFaceSearch { NearEdge, AllPoints };
+
 // The faces of the convex hull of points[0 .. n-1], the last face found first (a caller that wants
 // the order of discovery walks the result from its end). Empty when no hull can be formed: all
 // points on one line or at one place, or no usable starting direction among a bounded number of
 // random draws. The directions are drawn from the caller's generator.
-std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& random);
+std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& random,
+                              HullFaceSearch search = HullFaceSearch::NearEdge);
 
 // The distance within which the hull takes a point to lie in a face's plane or on an edge's line:
 // EPS_COINCIDE for data of unit size, growing with the largest coordinate so that rounding of large

@@ -1,8 +1,14 @@
 #include "plane/PlaneFigure.h"
 
+#include <cmath>
+
+#include "base/StatusCodes.h"
 #include "figure/HistoryTemplateTable.h"
 #include "figure/StepDispatcher.h"
 #include "figure/TextBuffer.h"
+#include "kernel/Constants.h"
+#include "kernel/HyperbolicModels.h"
+#include "kernel/Vector2.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -10,6 +16,25 @@ namespace {
 constexpr std::size_t kFreePointLineLimit = 255;
 constexpr std::size_t kCoordinatesTextLimit = 40;
 constexpr int kMovableWord = 211;  // "pokretno"
+constexpr Real kDirectionUnit = 0.0001;
+
+// The point at hyperbolic distance r from m, before it is turned about m: straight up in the half-plane; in the
+// disk outward along the diameter through m (along the x axis when m is the centre). False when it would lie on
+// or beyond the edge of the model.
+bool HyperbolicPointAtRadius(HyperbolicModel model, Point2 m, Real r, Point2& q) {
+  const Real grow = std::exp(r);
+  if (model == HyperbolicModel::HalfPlane) {
+    q = {m.x, m.y * grow};
+    return std::isfinite(q.y);
+  }
+  const Real squared = m.x * m.x + m.y * m.y;
+  const Real rho = squared < EPS_ZERO ? Real{0} : std::sqrt(squared);
+  const Real e = grow * (1 + rho);
+  const Real length = (e + rho - 1) / (e + 1 - rho);
+  if (!std::isfinite(length) || length >= 1 - EPS_ZERO) return false;
+  q = rho == 0 ? Point2{length, 0} : Point2{m.x / rho * length, m.y / rho * length};
+  return true;
+}
 
 }  // namespace
 
@@ -58,6 +83,50 @@ short PlaneFigure::ExecutePointFromCoordinates(TextBuffer* historyLine) {
     historyLine->Append(',');
     historyLine->Append(StepTextPiece(*step, 1));
     historyLine->Append(')');
+  }
+  return 0;
+}
+
+short PlaneFigure::ExecuteCircleCentreRadius(TextBuffer* historyLine) {
+  const ConstructionStep* step = History().CurrentStep();
+  const short centre = step != nullptr ? step->operands[0] : short{-1};
+  Real radius = 0;
+  short status = step != nullptr && EvaluatePiece(0, radius) ? short{0} : STATUS_NOT_EVALUATED;
+  if (status == 0 && radius < EPS_ZERO) status = STATUS_NOT_POSITIVE;
+  if (!Points().PointExists(centre)) status = STATUS_OBJECT_MISSING;
+  if (Objects().circles.Full()) status = STATUS_TABLE_FULL;
+  Point2 q;
+  if (status == 0) {
+    const Point2 m = Plane(centre);
+    const Real direction = step->operands[1];
+    if (IsHyperbolic(Geometry())) {
+      const HyperbolicModel model = ModelOf(Geometry());
+      Point2 start;
+      if (HyperbolicPointAtRadius(model, m, radius, start)) {
+        HyperbolicRotate(model, m, start, direction, q);
+      } else {
+        status = ERR_OUT_OF_RANGE;
+      }
+    } else {
+      Point2 offset;
+      PolarToPoint2(radius, 2 * PI * kDirectionUnit * direction, offset);
+      q = {m.x + offset.x, m.y + offset.y};
+    }
+  }
+  if (status == 0 && Points().AddPlanePoint(q, -1, -1) < 0) status = STATUS_TABLE_FULL;
+  if (status != 0) {
+    AdjustObjectCounts(1, 0, 1, 0, 0);
+    return status;
+  }
+  const short point = static_cast<short>(Points().LastPoint());
+  CircleRecord* circle = Objects().circles.Append();
+  InitCircleRecord(*circle, centre, point, 360, -1, -1);
+  SetCurrentPen(step->operands[3], step->operands[4], step->operands[5]);
+  circle->pen = CurrentPen();
+  Objects().circleRadii[static_cast<std::size_t>(Objects().circles.Last())] = PointDistance(centre, point);
+  if (historyLine != nullptr) {
+    RenderHistoryTemplate(historyLine, GetHistoryTemplate(HT_CIRCLE_CENTRE_RADIUS), kFreePointLineLimit, nullptr, 0,
+                          {step, &Points(), nullptr});
   }
   return 0;
 }

@@ -27,6 +27,9 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
     FormatMeasure(p.y, y);
     return "(" + x + "," + y + ")";
   });
+  auto resolver = std::make_unique<PlaneExpressionResolver>(Figure());
+  resolver_ = resolver.get();
+  SetExpressionResolver(std::move(resolver));
   ColorSlotAt(kBackgroundColourSlot).index = kWhite;
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kAxesColourSlot).index = kBlack;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/TKest10Win.h"
+#include "plane/PlaneExpressionResolver.h"
 
 class TKestEWin : public TKest10Win {
  public:
@@ -34,6 +35,8 @@ class TKestEWin : public TKest10Win {
   void DrawCircleRecord(DeviceContext& dc, int index);
   // On when the window is built: the point being moved is drawn once more in colour slot 2.
   bool highlightMovedPoint = true;
+  // How the window's typed texts show measured angles that turn clockwise (both options off when it is built).
+  AngleOptions& MeasuredAngles() { return resolver_->angles; }
 
   // The mouse (TKestEWinMouse.cpp): the two buttons act by the current mouse tool.
   virtual void MouseLeftDown(DevicePoint mouse);
@@ -49,6 +52,10 @@ class TKestEWin : public TKest10Win {
   // make it a point at those coordinates, either left empty a free point where it stands. 0 (also when
   // cancelled), the status of a failing evaluation, or 18 when the point was made otherwise.
   virtual int EditPointCoordinates(int point);
+  // A free point dragged to a world position: the point's slot takes the position, the figure is replayed and the
+  // window repainted, so that everything made from the point and every measured value follows. False, with
+  // nothing changed, for a point that is not a free point or a position outside the hyperbolic model.
+  bool MoveFreePoint(int point, Point2 world);
 
  protected:
   void SetupWindow() override;
@@ -61,4 +68,6 @@ class TKestEWin : public TKest10Win {
   void EditLabelOrTextAt(DevicePoint mouse);
   // Runs a step that puts a point on an object at the position parameter; a failure leaves no trace and -1.
   int RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter);
+
+  PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
 };

@@ -179,6 +179,22 @@ int TKestEWin::RunPointOnObjectStep(StepCode code, short a, short b, short objec
   return -1;
 }
 
+bool TKestEWin::MoveFreePoint(int point, Point2 world) {
+  PointTables& points = Points();
+  // Group 0 is a free point's: every other point is made from others, or moves with its polygon.
+  if (!points.PointExists(point) || points.Definition(point).group != 0) return false;
+  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return false;
+  if (!std::isfinite(world.x) || !std::isfinite(world.y)) return false;
+  points.Arrays().plane[point] = world;
+  Figure().RebuildFigure(nullptr);
+  ProjectAllPoints(-1);
+  SetModified();
+  // The traces behind the figure follow the point too.
+  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  Invalidate();
+  return true;
+}
+
 // Editing a point's coordinates.
 
 int TKestEWin::EditPointCoordinates(int point) {

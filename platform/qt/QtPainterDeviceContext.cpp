@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <list>
+#include <map>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -97,7 +100,69 @@ QString QtTextFor(const LogFontRecord& font, std::string_view text) {
   return ToQt(std::string(text));
 }
 
+namespace {
+
+// A Qt font made once for a logical font, with its metrics and the texts measured in it. Surfaces last one paint
+// of a layer, the figure's labels and texts many paints: the fonts and texts are kept across surfaces (per
+// thread, as Qt's fonts are), the fonts last used first, so that no text is converted or measured twice.
+class CachedFont {
+ public:
+  explicit CachedFont(const LogFontRecord& record)
+      : record_(record), font_(QtFontFor(record)), metrics_(font_), symbol_(IsSymbolFace(record.FaceName())) {
+    thread_local uint64_t made = 0;
+    number_ = ++made;
+  }
+
+  const LogFontRecord& Record() const { return record_; }
+  // Never the same for two fonts made on one thread, so a surface can tell whether its painter holds this one.
+  uint64_t Number() const { return number_; }
+  const QFont& Font() const { return font_; }
+  const QFontMetrics& Metrics() const { return metrics_; }
+
+  struct Text {
+    QString text;
+    int width = 0;
+  };
+  const Text& TextFor(std::string_view bytes) {
+    const auto found = texts_.find(bytes);
+    if (found != texts_.end()) return found->second;
+    // The kept texts are bounded: a font that has seen very many different texts starts afresh.
+    if (texts_.size() >= kMaxTexts) texts_.clear();
+    Text text;
+    text.text = symbol_ ? QString::fromStdString(SymbolTextToUtf8(bytes)) : ToQt(std::string(bytes));
+    text.width = metrics_.horizontalAdvance(text.text);
+    return texts_.emplace(std::string(bytes), std::move(text)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMaxTexts = 8192;
+
+  LogFontRecord record_;
+  uint64_t number_ = 0;
+  QFont font_;
+  QFontMetrics metrics_;
+  bool symbol_;
+  std::map<std::string, Text, std::less<>> texts_;
+};
+
+CachedFont& FontFor(const LogFontRecord& record) {
+  static constexpr std::size_t kMaxFonts = 16;
+  thread_local std::list<CachedFont> fonts;
+  for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+    if (it->Record() == record) {
+      if (it != fonts.begin()) fonts.splice(fonts.begin(), fonts, it);
+      return fonts.front();
+    }
+  }
+  if (fonts.size() >= kMaxFonts) fonts.pop_back();
+  fonts.emplace_front(record);
+  return fonts.front();
+}
+
+}  // namespace
+
 void QtPainterDeviceContext::Begin(QPaintDevice* device) {
+  applied_ = AppliedState{};
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -107,7 +172,10 @@ void QtPainterDeviceContext::End() {
   if (painter_.isActive()) painter_.end();
 }
 
-void QtPainterDeviceContext::ApplyRasterOp(RasterOp op) {
+void QtPainterDeviceContext::UseRasterOp(RasterOp op) {
+  if (applied_.rasterOpKnown && applied_.rasterOp == op) return;
+  applied_.rasterOpKnown = true;
+  applied_.rasterOp = op;
   if (painter_.paintEngine() == nullptr || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
   switch (op) {
     case RasterOp::Copy: painter_.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
@@ -116,29 +184,67 @@ void QtPainterDeviceContext::ApplyRasterOp(RasterOp op) {
   }
 }
 
+void QtPainterDeviceContext::UseBackgroundMode(BackgroundMode mode) {
+  if (applied_.backgroundModeKnown && applied_.backgroundMode == mode) return;
+  applied_.backgroundModeKnown = true;
+  applied_.backgroundMode = mode;
+  painter_.setBackgroundMode(mode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+}
+
+void QtPainterDeviceContext::UseTextPen(ColorRef color) {
+  using PenKind = AppliedState::PenKind;
+  if (applied_.penKind == PenKind::Text && applied_.textColor == color) return;
+  applied_.penKind = PenKind::Text;
+  applied_.textColor = color;
+  painter_.setPen(ToQColor(color));
+}
+
 void QtPainterDeviceContext::ApplyState(bool withPen, bool withBrush) {
+  using PenKind = AppliedState::PenKind;
   const DeviceDrawingState& s = State();
   if (withPen && s.pen.style != PenStyle::Null) {
-    QPen pen(ToQColor(s.pen.color));
-    pen.setStyle(ToQtPenStyle(s.pen.style));
-    pen.setWidth(s.pen.width <= 1 ? 0 : s.pen.width);
-    pen.setCapStyle(s.pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
-  } else {
+    if (applied_.penKind != PenKind::Device || !(applied_.pen == s.pen)) {
+      QPen pen(ToQColor(s.pen.color));
+      pen.setStyle(ToQtPenStyle(s.pen.style));
+      pen.setWidth(s.pen.width <= 1 ? 0 : s.pen.width);
+      pen.setCapStyle(s.pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      painter_.setPen(pen);
+      applied_.penKind = PenKind::Device;
+      applied_.pen = s.pen;
+    }
+  } else if (applied_.penKind != PenKind::None) {
     painter_.setPen(Qt::NoPen);
+    applied_.penKind = PenKind::None;
   }
-  painter_.setBrush(withBrush ? ToQBrush(s.brush) : QBrush(Qt::NoBrush));
-  painter_.setBackground(QBrush(ToQColor(s.backgroundColor)));
-  painter_.setBackgroundMode(s.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-  ApplyRasterOp(s.rasterOp);
-  if (s.clipped) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(ToQPolygon(s.clip)));
-    path.setFillRule(s.clipMode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
-    painter_.setClipPath(path);
-  } else {
-    painter_.setClipping(false);
+  if (!applied_.brushKnown || applied_.brushOn != withBrush || (withBrush && !(applied_.brush == s.brush))) {
+    painter_.setBrush(withBrush ? ToQBrush(s.brush) : QBrush(Qt::NoBrush));
+    applied_.brushKnown = true;
+    applied_.brushOn = withBrush;
+    applied_.brush = s.brush;
+  }
+  if (!applied_.backgroundKnown || applied_.background != s.backgroundColor) {
+    painter_.setBackground(QBrush(ToQColor(s.backgroundColor)));
+    applied_.backgroundKnown = true;
+    applied_.background = s.backgroundColor;
+  }
+  UseBackgroundMode(s.backgroundMode);
+  UseRasterOp(s.rasterOp);
+  const bool clipSame = applied_.clipKnown && applied_.clipped == s.clipped &&
+                        (!s.clipped || (applied_.clipMode == s.clipMode && applied_.clip == s.clip));
+  if (!clipSame) {
+    if (s.clipped) {
+      QPainterPath path;
+      path.addPolygon(QPolygonF(ToQPolygon(s.clip)));
+      path.setFillRule(s.clipMode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+      painter_.setClipPath(path);
+    } else {
+      painter_.setClipping(false);
+    }
+    applied_.clipKnown = true;
+    applied_.clipped = s.clipped;
+    applied_.clip = s.clip;
+    applied_.clipMode = s.clipMode;
   }
 }
 
@@ -198,7 +304,7 @@ void QtPainterDeviceContext::FillRect(const DeviceRect& rect, const DeviceBrush&
 
 void QtPainterDeviceContext::SetPixel(int x, int y, ColorRef color) {
   ApplyState(false, false);
-  ApplyRasterOp(RasterOp::Copy);
+  UseRasterOp(RasterOp::Copy);
   painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
@@ -210,36 +316,51 @@ ColorRef QtPainterDeviceContext::Pixel(int x, int y) const {
 void QtPainterDeviceContext::TextOut(int x, int y, std::string_view text) {
   const DeviceDrawingState& s = State();
   ApplyState(false, false);
-  const QFont font = QtFontFor(s.font);
-  const QString q = QtTextFor(s.font, text);
-  const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(q);
+  CachedFont& font = FontFor(s.font);
+  const QFontMetrics& metrics = font.Metrics();
+  const CachedFont::Text& shown = font.TextFor(text);
+  const int width = shown.width;
   int dx = 0;
   if (s.align.horizontal == HorizontalAlign::Center) dx = -width / 2;
   if (s.align.horizontal == HorizontalAlign::Right) dx = -width;
   int baseline = metrics.ascent();
   if (s.align.vertical == VerticalAlign::Baseline) baseline = 0;
   if (s.align.vertical == VerticalAlign::Bottom) baseline = -metrics.descent();
-  painter_.save();
-  painter_.translate(x, y);
-  if (s.font.escapement != 0) painter_.rotate(-s.font.escapement / 10.0);
-  if (s.backgroundMode == BackgroundMode::Opaque) {
-    painter_.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.height()), ToQColor(s.backgroundColor));
+  if (s.font.escapement != 0) {
+    // Turned text: about its reference point, in a state of its own that the painter gives back afterwards.
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-s.font.escapement / 10.0);
+    if (s.backgroundMode == BackgroundMode::Opaque) {
+      painter_.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.height()), ToQColor(s.backgroundColor));
+    }
+    painter_.setFont(font.Font());
+    painter_.setPen(ToQColor(s.textColor));
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.drawText(QPoint(dx, baseline), shown.text);
+    painter_.restore();
+    return;
   }
-  painter_.setFont(font);
-  painter_.setPen(ToQColor(s.textColor));
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(QPoint(dx, baseline), q);
-  painter_.restore();
+  if (s.backgroundMode == BackgroundMode::Opaque) {
+    painter_.fillRect(QRect(x + dx, y + baseline - metrics.ascent(), width, metrics.height()),
+                      ToQColor(s.backgroundColor));
+  }
+  if (applied_.font != font.Number()) {
+    painter_.setFont(font.Font());
+    applied_.font = font.Number();
+  }
+  UseTextPen(s.textColor);
+  UseBackgroundMode(BackgroundMode::Transparent);
+  painter_.drawText(QPoint(x + dx, y + baseline), shown.text);
 }
 
 DeviceSize QtPainterDeviceContext::TextExtent(std::string_view text) const {
-  const QFontMetrics metrics(QtFontFor(State().font));
-  return {metrics.horizontalAdvance(QtTextFor(State().font, text)), metrics.height()};
+  CachedFont& font = FontFor(State().font);
+  return {font.TextFor(text).width, font.Metrics().height()};
 }
 
 TextMetrics QtPainterDeviceContext::GetTextMetrics() const {
-  const QFontMetrics metrics(QtFontFor(State().font));
+  const QFontMetrics& metrics = FontFor(State().font).Metrics();
   TextMetrics m;
   m.ascent = metrics.ascent();
   m.descent = metrics.descent();
@@ -260,7 +381,7 @@ void QtPainterDeviceContext::DrawBitmap(int x, int y, DeviceSize size, const Bit
   const QRect inside = wanted.intersected(source.rect());
   if (inside.isEmpty()) return;
   ApplyState(false, false);
-  ApplyRasterOp(op);
+  UseRasterOp(op);
   painter_.drawImage(QPoint(x + inside.x() - srcX, y + inside.y() - srcY), source, inside);
 }
 

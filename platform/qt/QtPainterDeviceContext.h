@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -45,12 +46,38 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   QPainter& PainterOf() { return painter_; }
 
  private:
+  // What the painter was last given, so that a primitive sets only what changed since (a figure draws thousands
+  // of primitives with a handful of pens). Forgotten when painting begins.
+  struct AppliedState {
+    enum class PenKind : uint8_t { Unknown, None, Device, Text };
+    PenKind penKind = PenKind::Unknown;
+    DevicePen pen;        // PenKind::Device
+    ColorRef textColor = 0;  // PenKind::Text
+    bool brushKnown = false;
+    bool brushOn = false;
+    DeviceBrush brush;
+    bool backgroundKnown = false;
+    ColorRef background = 0;
+    bool backgroundModeKnown = false;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    bool rasterOpKnown = false;
+    RasterOp rasterOp = RasterOp::Copy;
+    bool clipKnown = false;
+    bool clipped = false;
+    std::vector<DevicePoint> clip;
+    FillMode clipMode = FillMode::Winding;
+    uint64_t font = 0;  // the number of the cached font last set (0: none)
+  };
+
   // Applies the drawing state (pen, brush, raster operation, background, clip) to the painter.
   void ApplyState(bool withPen, bool withBrush);
-  void ApplyRasterOp(RasterOp op);
+  void UseRasterOp(RasterOp op);
+  void UseBackgroundMode(BackgroundMode mode);
+  void UseTextPen(ColorRef color);
 
   DeviceCaps caps_;
   QPainter painter_;
+  AppliedState applied_;
 };
 
 // Draws on the pages of a printer or PDF file.

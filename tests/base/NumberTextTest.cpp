@@ -84,6 +84,33 @@ TEST(FormatRealExp, ScientificWithOptionalPowerOfTen) {
   EXPECT_EQ(text, "      INF");
 }
 
+// A shown value is never cut: fixed notation while the whole part fits the digits an extended real holds, an
+// exponent beyond.
+TEST(FormatShownReal, FixedUpToNineteenDigitsThenWithAnExponent) {
+  struct Row {
+    const char* name;
+    Real x;
+    int width;
+    int decimals;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"ordinary", 2.5L, 7, 5, "2.50000"},
+      {"padded", -1, 7, 2, "  -1.00"},
+      {"nineteen digits", 9999999999999999999.0L, 7, 1, "9999999999999999999.0"},
+      {"the twentieth digit", 1e19L, 7, 5, "1.00000E+19"},
+      {"ten to the seventieth", 1e70L, 7, 5, "1.00000E+70"},
+      {"negative", -2.5e100L, 7, 3, "-2.500E+100"},
+      {"near the largest", 1e4930L, 7, 2, "1.00E+4930"},
+      {"tiny stays fixed", 1e-30L, 7, 5, "0.00000"},
+  };
+  for (const Row& row : rows) {
+    std::string text;
+    FormatShownReal(row.x, row.width, row.decimals, text);
+    EXPECT_EQ(text, row.expected) << row.name;
+  }
+}
+
 TEST(ParseReal, LeadingNumberOrZero) {
   struct Row {
     const char* name;

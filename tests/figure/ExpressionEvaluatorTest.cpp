@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "figure/ExprPointResolver.h"
 #include "figure/ExpressionEvaluator.h"
 #include "figure/TextBuffer.h"
 #include "resources/ExpressionText.h"
@@ -316,6 +318,176 @@ TEST(ExpressionEvaluator, TokenListMarksUnaryMinusAfterExactlySevenPredecessors)
   }
   // start, "(", "*", "/", ":", "+" and unary minus precede a unary minus; "^" and "," do not.
   EXPECT_EQ(marks, "ubuuuuubbuu");
+}
+
+// Decimal literals of any length become the nearest extended real (ties to the even one). The expected values
+// are the exact literals rounded by hand-checked exact rational arithmetic, written as 64-bit mantissas and powers
+// of two.
+TEST(ExpressionEvaluator, DecimalLiteralsOfAnyLengthAreRoundedToTheNearestValue) {
+  const std::string twoToMinus64 = "0000000000000000000542101086242752217003726400434970855712890625";
+  struct Literal {
+    const char* name;
+    std::string text;
+    unsigned long long mantissa;
+    int exponent;
+  };
+  const Literal literals[] = {
+      {"a tenth", "0.1", 0xcccccccccccccccdULL, -67},
+      {"pi to 70 decimals", "3.141592653589793238462643383279502884197169399375105820974944592307816",
+       0xc90fdaa22168c235ULL, -62},
+      {"exactly between 1 and the next value: to the even one", "1." + twoToMinus64, 0x8000000000000000ULL, -63},
+      {"a hair above half way, 150 digits later", "1." + twoToMinus64 + std::string(150, '0') + "1",
+       0x8000000000000001ULL, -63},
+      {"a hair below half way", "1." + std::string(twoToMinus64, 0, 63) + "4" + std::string(200, '9'),
+       0x8000000000000000ULL, -63},
+      {"a 100-digit whole number", [] {
+         std::string t;
+         for (int i = 0; i < 10; ++i) t += "1234567890";
+         return t;
+       }(),
+       0x907f05d0bfa34a56ULL, 266},
+      {"3000 zeros after the point", "0." + std::string(3000, '0') + "1", 0xedd47e99c2f2c356ULL, -10033},
+      {"3990 nines", std::string(3990, '9'), 0xb427cc820ab678dcULL, 13191},
+  };
+  ExpressionEvaluator evaluator;
+  for (const Literal& l : literals) {
+    ExprValue value;
+    ASSERT_EQ(evaluator.EvaluateExpression(std::string_view(l.text), value), 0) << l.name;
+    const Real expected = std::ldexp(static_cast<Real>(l.mantissa), l.exponent);
+    EXPECT_EQ(value.x, expected) << l.name;
+  }
+  // A point alone, a trailing point and a leading point.
+  ExpectCases(evaluator, {{"5.", 0, 5}, {".25", 0, 0.25}, {".", ERR_UNINTELLIGIBLE, 0}});
+}
+
+// Every operation that overflows fails with the overflow status: no infinity or NaN is ever a value. 10^1233
+// squared twice is about 10^4932, just below the largest extended real; a second such value overflows any sum.
+TEST(ExpressionEvaluator, EveryOperationThatOverflowsFails) {
+  ExpressionEvaluator evaluator;
+  TestResolver resolver;
+  const Real huge = std::numeric_limits<Real>::max() / 4 * 3;
+  resolver.SetPoint('H', huge, 1);
+  resolver.SetPoint('G', -huge, 1);
+  resolver.SetPoint('A', 2, 3);
+  resolver.SetPoint('K', 2 + 1e-10L, -huge);
+  evaluator.SetResolver(&resolver);
+  const std::string big = "[SQ]([SQ](10^1233))";
+  ExpectCases(evaluator, {
+      {"[SQ]([SQ](10^2000))", ERR_EXPRESSION_DOMAIN, 0},
+      {"[SQ]([SQ](10^2000))-[SQ]([SQ](10^2000))", ERR_EXPRESSION_DOMAIN, 0},
+      {"[SQ]([EXP](4000))*1", ERR_EXPRESSION_DOMAIN, 0},
+      {"[SQ]([SQ]([EXP](4000)))", ERR_EXPRESSION_DOMAIN, 0},
+      {"10^5000", ERR_EXPRESSION_DOMAIN, 0},
+      {"[EXP](5000)", ERR_EXPRESSION_DOMAIN, 0},
+      {"H+H", ERR_EXPRESSION_DOMAIN, 0},
+      {"H-G", ERR_EXPRESSION_DOMAIN, 0},
+      {"3*H", ERR_EXPRESSION_DOMAIN, 0},
+      {"H/0.25", ERR_EXPRESSION_DOMAIN, 0},
+      {"[SLOPE](A,K)", ERR_EXPRESSION_DOMAIN, 0},
+      {"[EQN](K,A)", ERR_EXPRESSION_DOMAIN, 0},
+  });
+  for (const std::string& text : {big + "+" + big, big + "--" + big, big + "*2", "[ABS](-" + big + ")+" + big,
+                                  "[INT](" + big + ")+" + big}) {
+    ExprValue value;
+    EXPECT_EQ(evaluator.EvaluateExpression(std::string_view(text), value), ERR_EXPRESSION_DOMAIN) << text;
+    EXPECT_EQ(value.x, 0) << text;
+  }
+  ExprUnaryMinusResolver radii;  // gives [PIE] and [CIR] their whole argument
+  evaluator.SetResolver(&radii);
+  for (const std::string& text : {"[PIE](" + big + ")", "[CIR](" + big + ")*" + big}) {
+    ExprValue value;
+    EXPECT_EQ(evaluator.EvaluateExpression(std::string_view(text), value), ERR_EXPRESSION_DOMAIN) << text;
+  }
+  // Just below the edge everything still computes.
+  ExprValue value;
+  ASSERT_EQ(evaluator.EvaluateExpression(std::string_view(big), value), -EXPR_MIXED_UNIT);
+  EXPECT_TRUE(std::isfinite(value.x));
+  EXPECT_GT(value.x, 1e4931L);
+}
+
+// A point times or divided by a number is scaled component by component, however small or large the result.
+TEST(ExpressionEvaluator, APointTimesANumberIsScaledPlainly) {
+  ExpressionEvaluator evaluator;
+  TestResolver resolver;
+  resolver.SetPoint('A', 3e-9L, 1e15L);
+  evaluator.SetResolver(&resolver);
+  struct Scaled {
+    const char* text;
+    Real x, y;
+  };
+  for (const Scaled& c : {Scaled{"A*10^(-9)", 3e-18L, 1e6L}, Scaled{"10^9*A", 3, 1e24L},
+                          Scaled{"A/10^9", 3e-18L, 1e6L}, Scaled{"A:2", 1.5e-9L, 5e14L}}) {
+    ExprValue value;
+    ASSERT_EQ(evaluator.EvaluateExpression(std::string_view(c.text), value), -EXPR_POINT) << c.text;
+    EXPECT_NEAR(static_cast<double>(value.x / c.x), 1, 1e-15) << c.text;
+    EXPECT_NEAR(static_cast<double>(value.y / c.y), 1, 1e-15) << c.text;
+  }
+  // Two numbers still go through the guard: a product below 1e-16 is 0, one beyond e^42 fails.
+  ExpectCases(evaluator, {{"10^(-9)*10^(-9)", 0, 0}, {"10^10*10^10", ERR_EXPRESSION_DOMAIN, 0}});
+}
+
+// A typed value of a step takes every number, whatever its unit, and refuses points and lines.
+TEST(ExpressionEvaluator, ATypedNumberTakesEveryKindOfNumber) {
+  ExpressionEvaluator evaluator;
+  TestResolver resolver;
+  resolver.SetPoint('A', 1, 2);
+  resolver.SetPoint('B', 1, 5);
+  resolver.SetPoint('C', 3, 5);
+  resolver.SetNumber('L', 2.5L, EXPR_LENGTH);
+  resolver.SetNumber('V', 7, EXPR_VOLUME);
+  evaluator.SetResolver(&resolver);
+  struct Typed {
+    const char* text;
+    short status;
+    long double value;
+  };
+  for (const Typed& t : {Typed{"[SQRT](2)", 0, std::sqrt(2.0L)}, Typed{"[SQ](0.5)", 0, 0.25L},
+                         Typed{"[ARCTAN](1)", 0, 45}, Typed{"L*L", 0, 6.25L}, Typed{"L", 0, 2.5L}, Typed{"V", 0, 7},
+                         Typed{"-3", 0, -3}, Typed{"[SLOPE](A,C)", 0, 1.5L}, Typed{"A", ERR_UNINTELLIGIBLE, 0},
+                         Typed{"[EQN](A,C)", ERR_UNINTELLIGIBLE, 0}, Typed{"[EQN](A,B)", ERR_UNINTELLIGIBLE, 0},
+                         Typed{"[SLOPE](A,B)", ERR_UNINTELLIGIBLE, 0}, Typed{"1/0", ERR_EXPRESSION_DOMAIN, 0}}) {
+    Real value = 99;
+    EXPECT_EQ(evaluator.EvaluateNumber(t.text, value), t.status) << t.text;
+    EXPECT_NEAR(static_cast<double>(value), static_cast<double>(t.value), 1e-15) << t.text;
+  }
+}
+
+// Values too long for fixed notation are shown with an exponent, never cut; objects that no window measured
+// are refused rather than taken for 0.
+TEST(ExpressionEvaluator, LargeValuesAreShownWholeAndUnmeasuredObjectsAreRefused) {
+  ExpressionEvaluator evaluator;
+  EXPECT_EQ(evaluator.FormatExpressionValue("10^70"), " = 1.00000E+70");
+  EXPECT_EQ(evaluator.FormatExpressionValue("0-10^70"), " = -1.00000E+70");
+  EXPECT_EQ(evaluator.FormatExpressionValue("2^62"), " = 4611686018427387904.00000");
+  EXPECT_EQ(evaluator.FormatExpressionValue("10^19"), " = 1.00000E+19");
+  EXPECT_EQ(evaluator.FormatExpressionValue("10^19-1"), " = 9999999999999999999.00000");
+  evaluator.SetNumberWriter([](Real x, std::string& text) { text = "<" + std::to_string(static_cast<int>(x)) + ">"; });
+  EXPECT_EQ(evaluator.FormatExpressionValue("6*7"), " = <42>");
+  evaluator.SetNumberWriter({});
+  EXPECT_EQ(evaluator.FormatExpressionValue("6*7"), " = 42.00000");
+  // A function needs its argument in parentheses, which the object brackets do not give: [Z](2) is "[Z]2".
+  ExpectCases(evaluator, {
+      {"[Z](2)", ERR_EXPRESSION_SYNTAX, 0},
+      {"[PIE](2)", ERR_EXPRESSION_SYNTAX, 0},
+      {"[Z]((2))", ERR_UNINTELLIGIBLE, 0},
+      {"[VOL]((2))", ERR_UNINTELLIGIBLE, 0},
+      {"[ANGP]((2))", ERR_UNINTELLIGIBLE, 0},
+      {"[PER]((2))+1", ERR_UNINTELLIGIBLE, 0},
+      {"[PIE]((2))", -EXPR_AREA, 4 * 3.141592653589793},
+      {"[CIR]((2))", -EXPR_LENGTH, 4 * 3.141592653589793},
+  });
+  // A window that measures no points still takes the whole argument as the radius, and marks a leading minus.
+  ExprUnaryMinusResolver minusOnly;
+  evaluator.SetResolver(&minusOnly);
+  ExpectCases(evaluator, {
+      {"[CIR](1+1)", -EXPR_LENGTH, 4 * 3.141592653589793},
+      {"[PIE](3-1)/2", -EXPR_AREA, 2 * 3.141592653589793},
+      {"[PIE]([CIR](1)/[PI])", -EXPR_AREA, 4 * 3.141592653589793},
+      {"-[PIE](1)", -EXPR_AREA, -3.141592653589793},
+      {"[PIE](-1)", ERR_EXPRESSION_DOMAIN, 0},
+      {"-2", 0, -2},
+      {"[PIE]()", ERR_EXPRESSION_SYNTAX, 0},
+  });
 }
 
 }  // namespace

@@ -254,4 +254,114 @@ TEST_F(PointTablesTest, FindPointsByPosition) {
   EXPECT_EQ(tables.FindPointNear3({1, 2, 3.45}, 0.1), 1);
 }
 
+// A plane point at (x, 0) with the label asked for (-1: the lowest free one).
+int AddAt(PointTables& tables, int x, int label = -1) { return tables.AddPlanePoint({Real(x), 0}, 0, label); }
+
+// The label a new point gets after the changes a figure makes to its tables: labels freed below the ones given
+// out must be found again, whatever the tables did before.
+TEST_F(PointTablesTest, LowestFreeLabelAfterLabelsAreFreedAndTaken) {
+  struct Case {
+    const char* name;
+    void (*change)(PointTables&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"labels given in order", [](PointTables& t) { for (int i = 0; i < 30; ++i) AddAt(t, i); }, 30},
+      {"a label taken out of order is skipped",
+       [](PointTables& t) {
+         AddAt(t, 0, B);
+         AddAt(t, 1);  // A
+       },
+       C},
+      {"a relabelled point frees its old label",
+       [](PointTables& t) {
+         for (int i = 0; i < 20; ++i) AddAt(t, i);
+         ASSERT_TRUE(t.RelabelPoint(C, 2, 500));
+       },
+       C},
+      {"the lower of two freed labels",
+       [](PointTables& t) {
+         for (int i = 0; i < 20; ++i) AddAt(t, i);
+         t.SetLabelMapEntry(P, -1);
+         t.SetLabelMapEntry(B, -1);
+       },
+       B},
+      {"a freed label taken again",
+       [](PointTables& t) {
+         for (int i = 0; i < 20; ++i) AddAt(t, i);
+         t.SetLabelMapEntry(B, -1);
+         AddAt(t, 20);  // takes B
+       },
+       20},
+      {"a label of a dead point stays in use",
+       [](PointTables& t) {
+         for (int i = 0; i < 5; ++i) AddAt(t, i);
+         t.SetAlive(1, false);
+       },
+       5},
+      {"a replay starts from A again",
+       [](PointTables& t) {
+         for (int i = 0; i < 40; ++i) AddAt(t, i);
+         t.ClearForReplay();
+         AddAt(t, 0, X);
+       },
+       A},
+      {"a swap keeps both labels in use",
+       [](PointTables& t) {
+         for (int i = 0; i < 3; ++i) AddAt(t, i);
+         ASSERT_TRUE(t.SwapPointLabels(0, 2));
+       },
+       3},
+      {"a new document after a full store",
+       [](PointTables& t) {
+         t.AddLabelledPoints(POINT_CAPACITY, 0, false, 1, 2);
+         ASSERT_EQ(t.LowestFreeLabel(), -1);
+         t.ResetForNewDocument();
+       },
+       A},
+      {"the last label freed in a full store",
+       [](PointTables& t) {
+         t.AddLabelledPoints(POINT_CAPACITY, 0, false, 1, 2);
+         ASSERT_EQ(t.LowestFreeLabel(), -1);
+         t.SetLabelMapEntry(LAST_POINT_SLOT, -1);
+       },
+       LAST_POINT_SLOT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tables.ResetForNewDocument();
+    c.change(tables);
+    EXPECT_EQ(tables.LowestFreeLabel(), c.expected);
+  }
+}
+
+// Many mixed changes, each followed by the question, against a scan of every label.
+TEST_F(PointTablesTest, LowestFreeLabelIsAlwaysTheFirstUnusedLabel) {
+  auto scan = [this] {
+    for (int code = 0; code < LABEL_CODE_COUNT; ++code) {
+      if (tables.PointOfLabel(code) < 0) return code;
+    }
+    return -1;
+  };
+  unsigned state = 12345;
+  auto next = [&state](int bound) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % static_cast<unsigned>(bound));
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const int what = next(10);
+    if (what < 5 || tables.LastPoint() < 0) {
+      Add(round, 0, what == 0 ? next(200) : -1);
+    } else if (what < 7) {
+      tables.SetLabelMapEntry(tables.LabelRecord(next(tables.LastPoint() + 1)).code, -1);
+    } else if (what < 9) {
+      const int point = next(tables.LastPoint() + 1);
+      tables.RelabelPoint(tables.LabelRecord(point).code, point, next(300));
+    } else if (next(20) == 0) {
+      tables.ClearForReplay();
+    }
+    ASSERT_EQ(tables.LowestFreeLabel(), scan()) << "after change " << round;
+  }
+}
+
 }  // namespace

@@ -313,3 +313,109 @@ TEST(EdgeInList, DirectionCounts) {
   EXPECT_FALSE(EdgeInList(edges, 7, 3));
   EXPECT_FALSE(EdgeInList(edges, 3, 8));
 }
+
+namespace {
+
+std::vector<Point3> RandomInCube(int n, unsigned seed) {
+  std::mt19937 engine(seed);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  std::vector<Point3> points;
+  for (int i = 0; i < n; ++i) points.push_back({uniform(engine), uniform(engine), uniform(engine)});
+  return points;
+}
+
+std::vector<Point3> RandomOnSphere(int n, unsigned seed, Real radius, Point3 centre) {
+  std::mt19937 engine(seed);
+  std::normal_distribution<double> normal;
+  std::vector<Point3> points;
+  for (int i = 0; i < n; ++i) {
+    const Point3 p{normal(engine), normal(engine), normal(engine)};
+    points.push_back(centre + p * (radius / HullLength(p)));
+  }
+  return points;
+}
+
+// Every point of a k x k x k grid of whole numbers: the faces hold many coplanar points, on sides and inside.
+std::vector<Point3> Grid(int k) {
+  std::vector<Point3> points;
+  for (int x = 0; x < k; ++x) {
+    for (int y = 0; y < k; ++y) {
+      for (int z = 0; z < k; ++z) points.push_back({Real(x), Real(y), Real(z)});
+    }
+  }
+  return points;
+}
+
+// Points on a cylinder of few sides, in rings along its axis, turned and shifted: long faces of many
+// coplanar points whose coordinates are not exact.
+std::vector<Point3> TurnedPrism(int sides, int rings) {
+  std::vector<Point3> points;
+  for (int r = 0; r < rings; ++r) {
+    for (int k = 0; k < sides; ++k) {
+      const Real angle = 2 * PI * k / sides;
+      points.push_back(RotateByQuaternion({std::cos(angle), std::sin(angle), Real(r) / rings}, 0.3, 0.5, -0.2, 0.7) +
+                       Point3{5, -3, 2});
+    }
+  }
+  return points;
+}
+
+}  // namespace
+
+// The search among the points near each edge must find exactly the faces the turning over every point finds,
+// in the same order with the same corners, whatever the points: in general position, on a sphere (every point
+// a corner), and with many points in the planes of the faces.
+TEST(ConvexHull3, NearEdgeSearchGivesTheFacesOfTheSearchOverAllPoints) {
+  struct Row {
+    const char* name;
+    std::vector<Point3> points;
+  };
+  std::vector<Point3> repeated = RandomOnSphere(300, 5, 1, {});
+  repeated.insert(repeated.end(), repeated.begin(), repeated.begin() + 100);
+  std::vector<Point3> boxWithInside = BoxCorners(2, 3, 4);
+  for (const Point3& p : RandomInCube(500, 9)) boxWithInside.push_back(p * 0.9 + Point3{1, 1.5, 2});
+  const std::vector<Point3> boxMids = BoxEdgeMidpoints(2, 3, 4);
+  boxWithInside.insert(boxWithInside.end(), boxMids.begin(), boxMids.end());
+  const Row rows[] = {
+      {"points in a cube", RandomInCube(2000, 1)},
+      {"points on a sphere", RandomOnSphere(800, 2, 1, {})},
+      {"points on a far small sphere", RandomOnSphere(400, 3, 1e-3, {1e4, -2e4, 3e3})},
+      {"a grid of whole numbers", Grid(6)},
+      {"a turned prism of rings", TurnedPrism(7, 12)},
+      {"sphere points repeated", repeated},
+      {"a box with edge midpoints and points inside", boxWithInside},
+      {"a flat square of points", [] {
+         std::vector<Point3> flat;
+         for (int x = 0; x < 9; ++x) {
+           for (int y = 0; y < 9; ++y) flat.push_back({Real(x), Real(y), 2});
+         }
+         return flat;
+       }()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const short n = static_cast<short>(row.points.size());
+    SeededRandomSource nearRandom(3);
+    SeededRandomSource allRandom(3);
+    const std::vector<Face> nearEdge = ConvexHull3(row.points.data(), n, nearRandom, HullFaceSearch::NearEdge);
+    const std::vector<Face> allPoints = ConvexHull3(row.points.data(), n, allRandom, HullFaceSearch::AllPoints);
+    ASSERT_FALSE(allPoints.empty());
+    ASSERT_EQ(nearEdge.size(), allPoints.size());
+    for (std::size_t f = 0; f < allPoints.size(); ++f) {
+      ASSERT_EQ(nearEdge[f].vertexCount, allPoints[f].vertexCount) << "face " << f;
+      for (int s = 0; s <= allPoints[f].vertexCount; ++s) {
+        ASSERT_EQ(nearEdge[f].vertices[s], allPoints[f].vertices[s]) << "face " << f << " corner " << s;
+      }
+    }
+  }
+}
+
+// A hull of many corners still closes up, and every sphere point is a corner of it: F = 2V - 4 triangles.
+TEST(ConvexHull3, ManySpherePointsAreAllCorners) {
+  const std::vector<Point3> points = RandomOnSphere(1500, 4, 2, {1, 1, 1});
+  const std::vector<Face> faces = Hull(points);
+  const HullCounts counts = CheckHullInvariants(points, faces, 1e-13);
+  EXPECT_EQ(counts.vertices, 1500);
+  EXPECT_EQ(counts.faces, 2 * 1500 - 4);
+  EXPECT_EQ(EulerCharacteristic(counts), 2);
+}

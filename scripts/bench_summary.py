@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Summary of a scripts/bench.sh run: the median of every benchmark over the rounds (before and after when a
+baseline was run), then the figures with targets. Exits 1 when a target is missed."""
+import glob
+import json
+import os
+import re
+import statistics
+import sys
+
+UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+# Targets: the drag frame, and how much the replay's cost per step and the hull's time against qhull may be.
+DRAG_TARGETS_MS = {1000: 4.0, 5000: 20.0}
+REPLAY_GROWTH_LIMIT = 1.3
+HULL_QHULL_LIMIT = 5.0
+HULL_CHECKED = ("cube-10000", "sphere-1000")
+HULL_BENCHMARKS = {"cube": "BM_HullOfPointsInCube", "sphere": "BM_HullOfPointsOnSphere"}
+
+
+def load(out):
+    """side -> benchmark name -> list of (milliseconds, counters), one entry per round."""
+    results = {}
+    for path in sorted(glob.glob(os.path.join(out, "*.json"))):
+        side = os.path.basename(path).split("-", 1)[0]
+        with open(path) as f:
+            data = json.load(f)
+        for b in data.get("benchmarks", []):
+            if b.get("run_type") == "aggregate":
+                continue
+            ms = b["real_time"] * UNIT_MS[b.get("time_unit", "ns")]
+            counters = {k: v for k, v in b.items() if isinstance(v, (int, float)) and k not in
+                        ("real_time", "cpu_time", "iterations", "repetitions", "repetition_index", "threads",
+                         "family_index", "per_family_instance_index")}
+            results.setdefault(side, {}).setdefault(b["name"], []).append((ms, counters))
+    return results
+
+
+def median_ms(runs):
+    return statistics.median(ms for ms, _ in runs) if runs else None
+
+
+def counter(runs, name):
+    values = [c[name] for _, c in runs if name in c]
+    return values[0] if values else None
+
+
+def qhull(out, point_set):
+    path = os.path.join(out, f"qhull-{point_set}.txt")
+    if not os.path.exists(path):
+        return None, None
+    seconds, facets = [], None
+    with open(path) as f:
+        for line in f:
+            word, value = line.split()
+            if word == "seconds":
+                seconds.append(float(value))
+            else:
+                facets = int(value)
+    return (min(seconds) * 1e3 if seconds else None), facets
+
+
+def fmt(value, digits=3):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+
+def main(out):
+    results = load(out)
+    current = results.get("current", {})
+    base = results.get("base", {})
+    failures = []
+
+    print(f"\n{'benchmark':44} {'before ms':>12} {'after ms':>12} {'after/before':>13}")
+    for name in sorted(set(current) | set(base)):
+        before, after = median_ms(base.get(name, [])), median_ms(current.get(name, []))
+        ratio = after / before if before and after else None
+        print(f"{name:44} {fmt(before):>12} {fmt(after):>12} {fmt(ratio, 2):>13}")
+
+    def both(name):
+        return median_ms(base.get(name, [])), median_ms(current.get(name, []))
+
+    print("\nDrag frame (move a free point, replay, repaint the stale layers):")
+    for steps, target in DRAG_TARGETS_MS.items():
+        before, after = both(f"BM_DragFrame/{steps}/real_time")
+        if after is None:
+            continue
+        ok = after <= target
+        print(f"  {steps:5} steps: before {fmt(before)} ms, after {fmt(after)} ms (target <= {target} ms) "
+              f"{'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(f"drag frame at {steps} steps")
+    before, after = both("BM_FullPaint/1000/real_time")
+    if after is not None:
+        print(f"  full paint, 1000 steps: before {fmt(before)} ms, after {fmt(after)} ms")
+
+    print("\nReplay per step:")
+    for side, runs in (("before", base), ("after", current)):
+        per_step = {}
+        for points in (1000, 7800):
+            name_runs = runs.get(f"BM_ReplayFigure/{points}", [])
+            steps = counter(name_runs, "steps")
+            if name_runs and steps:
+                per_step[points] = median_ms(name_runs) * 1e6 / steps
+        if len(per_step) == 2:
+            growth = per_step[7800] / per_step[1000]
+            ok = growth <= REPLAY_GROWTH_LIMIT
+            print(f"  {side:6}: {per_step[1000]:.1f} ns at 1000 points, {per_step[7800]:.1f} ns at 7800 points, "
+                  f"grows x{growth:.2f} (limit x{REPLAY_GROWTH_LIMIT}) {'ok' if ok else 'GROWS'}")
+            if side == "after" and not ok:
+                failures.append("replay cost per step grows")
+
+    print("\nConvex hull against qhull on the same points (qhull: its own CPU time after input, best run):")
+    for point_set in ("cube-1000", "cube-10000", "sphere-1000", "sphere-4000"):
+        kind, n = point_set.split("-")
+        name = f"{HULL_BENCHMARKS[kind]}/{n}"
+        before, after = both(name)
+        q_ms, q_facets = qhull(out, point_set)
+        faces = counter(current.get(name, []), "faces")
+        if after is None:
+            continue
+        ratio = after / q_ms if q_ms else None
+        line = f"  {point_set:12} before {fmt(before)} ms, after {fmt(after)} ms, qhull {fmt(q_ms)} ms"
+        if ratio is not None:
+            line += f", after/qhull x{ratio:.1f}"
+        if q_facets is not None and faces is not None:
+            same = int(faces) == q_facets
+            line += f", faces {int(faces)} (qhull {q_facets}) {'same' if same else 'DIFFERENT'}"
+            if not same:
+                failures.append(f"hull face count on {point_set}")
+        if point_set in HULL_CHECKED and ratio is not None:
+            ok = ratio <= HULL_QHULL_LIMIT
+            line += f" (limit x{HULL_QHULL_LIMIT}) {'ok' if ok else 'MISSED'}"
+            if not ok:
+                failures.append(f"hull against qhull on {point_set}")
+        print(line)
+
+    if failures:
+        print("\nMISSED: " + "; ".join(failures))
+        return 1
+    print("\nEvery target met.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results"))
