@@ -6,41 +6,58 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "bench/PlaneWindowBench.h"
 
 namespace {
 
+// One frame, apart so that a profiler can be told to count only frames (valgrind --toggle-collect=DragFrame*).
+[[gnu::noinline]] void DragFrame(TKest2Win& window, Point2 where) {
+  window.Points().Arrays().plane[0] = where;
+  window.Figure().RebuildFigure(nullptr);
+  window.InvalidateLayer(TKest10Win::kFigureLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
+[[gnu::noinline]] void FullPaint(TKest2Win& window) {
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QApplication::processEvents();
+}
+
 void BM_DragFrame(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
-  Point2* plane = window.Points().Arrays().plane;
-  const Point2 start = plane[0];
+  const Point2 start = window.Points().Arrays().plane[0];
   int frame = 0;
   for (auto _ : state) {
     const Real angle = 0.05L * frame++;
-    plane[0] = Point2{start.x + std::cos(angle), start.y + std::sin(angle)};
-    window.Figure().RebuildFigure(nullptr);
-    window.InvalidateLayer(TKest10Win::kFigureLayer);
-    window.RepaintNow();
-    QApplication::processEvents();
+    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
 }
-BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
+int FixedFrames() {
+  const char* frames = std::getenv("QUELMAR_BENCH_FRAMES");
+  return frames != nullptr ? std::atoi(frames) : 0;
+}
+
+void FixFrames(benchmark::internal::Benchmark* b) {
+  if (FixedFrames() > 0) b->Iterations(FixedFrames());
+}
+
+BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 void BM_FullPaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
-  for (auto _ : state) {
-    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-    window.RepaintNow();
-    QApplication::processEvents();
-  }
+  for (auto _ : state) FullPaint(window);
   state.counters["steps"] = bench.Steps();
 }
-BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 }  // namespace
 

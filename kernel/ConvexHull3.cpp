@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -133,12 +134,17 @@ class PointBoxTree {
     Node box;
     box.begin = begin;
     box.end = end;
-    box.lo = box.hi = pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
-    for (int k = begin + 1; k < end; ++k) {
-      ExtendBounds3(box.lo, pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])], box.hi);
-    }
     if (end - begin > kLeafPoints) {
-      const Point3 size = box.hi - box.lo;
+      // Split at the median of the longer side of the points' spread, measured on a few of them.
+      Point3 lo = pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
+      Point3 hi = lo;
+      const int step = std::max(1, (end - begin) / 64);
+      for (int k = begin; k < end; k += step) {
+        const Point3& p = pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      }
+      const Point3 size = hi - lo;
       const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
       const int middle = begin + (end - begin) / 2;
       std::nth_element(order_.begin() + begin, order_.begin() + middle, order_.begin() + end,
@@ -148,8 +154,20 @@ class PointBoxTree {
                        });
       box.low = Build(begin, middle);
       box.high = Build(middle, end);
+      // The box of a node is the box around its children's boxes.
+      const Node& low = nodes_[static_cast<std::size_t>(box.low)];
+      const Node& high = nodes_[static_cast<std::size_t>(box.high)];
+      box.lo = {std::min(low.lo.x, high.lo.x), std::min(low.lo.y, high.lo.y), std::min(low.lo.z, high.lo.z)};
+      box.hi = {std::max(low.hi.x, high.hi.x), std::max(low.hi.y, high.hi.y), std::max(low.hi.z, high.hi.z)};
     } else {
-      for (int k = begin; k < end; ++k) leafOf_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])] = index;
+      box.lo = box.hi = pts_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
+      for (int k = begin; k < end; ++k) {
+        const short i = order_[static_cast<std::size_t>(k)];
+        const Point3& p = pts_[static_cast<std::size_t>(i)];
+        box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y), std::min(box.lo.z, p.z)};
+        box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y), std::max(box.hi.z, p.z)};
+        leafOf_[static_cast<std::size_t>(i)] = index;
+      }
     }
     nodes_[static_cast<std::size_t>(index)] = box;
     return index;
@@ -294,6 +312,89 @@ class NearEdgeFaceSearch {
   std::vector<short> collected_;
 };
 
+// A plain generator for the hull of a few points inside the hull: always the same directions.
+class FixedDirections : public RandomRealSource {
+ public:
+  Real RandomReal(Real a, Real b) override {
+    value_ = value_ + Real{0.6180339887498949};
+    if (value_ >= 1) value_ -= 1;
+    return a + value_ * (b - a);
+  }
+
+ private:
+  Real value_ = Real{0.2};
+};
+
+// The input positions of the points that may matter to the hull: all but those lying, by more than a few
+// tolerances, inside the hull of the points farthest along the axes and the diagonals. Such a point is farther
+// than the tolerance below every plane that supports the hull, so no face collects it and none turns to it;
+// leaving it out changes no face and spares the search most of the points of a solid cloud.
+std::vector<short> PointsNearTheBoundary(const Point3* points, short n, Real tolerance) {
+  std::vector<short> kept(static_cast<std::size_t>(n));
+  for (short i = 0; i < n; ++i) kept[static_cast<std::size_t>(i)] = i;
+  if (n < 64) return kept;
+  constexpr int kDirections = 14;
+  constexpr double kSign[kDirections][3] = {{1, 0, 0},  {-1, 0, 0},  {0, 1, 0},   {0, -1, 0},  {0, 0, 1},
+                                             {0, 0, -1}, {1, 1, 1},   {1, 1, -1},  {1, -1, 1},  {1, -1, -1},
+                                             {-1, 1, 1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}};
+  short best[kDirections];
+  double bestValue[kDirections];
+  for (int d = 0; d < kDirections; ++d) {
+    best[d] = 0;
+    bestValue[d] = -std::numeric_limits<double>::infinity();
+  }
+  for (short i = 0; i < n; ++i) {
+    const double x = static_cast<double>(points[i].x), y = static_cast<double>(points[i].y),
+                 z = static_cast<double>(points[i].z);
+    for (int d = 0; d < kDirections; ++d) {
+      const double value = kSign[d][0] * x + kSign[d][1] * y + kSign[d][2] * z;
+      if (value > bestValue[d]) {
+        bestValue[d] = value;
+        best[d] = i;
+      }
+    }
+  }
+  std::vector<Point3> corners;
+  for (int d = 0; d < kDirections; ++d) {
+    if (std::find(best, best + d, best[d]) == best + d) corners.push_back(points[best[d]]);
+  }
+  FixedDirections directions;
+  const std::vector<Face> inner =
+      ConvexHull3(corners.data(), static_cast<short>(corners.size()), directions, HullFaceSearch::AllPoints);
+  if (inner.size() < 4) return kept;
+  // The inner hull's faces as planes, in double: its rounding is far below the margin.
+  struct Plane {
+    double nx, ny, nz, offset;
+  };
+  std::vector<Plane> planes;
+  for (const Face& face : inner) {
+    const Point3 v0 = corners[static_cast<std::size_t>(face.vertices[0])];
+    Point3 area;
+    for (int s = 1; s + 1 < face.vertexCount; ++s) {
+      area = area + Cross(corners[static_cast<std::size_t>(face.vertices[s])] - v0,
+                          corners[static_cast<std::size_t>(face.vertices[s + 1])] - v0);
+    }
+    if (!Normalize3(area)) return kept;
+    planes.push_back({static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.z),
+                      static_cast<double>(Dot3(area, v0))});
+  }
+  const double margin = static_cast<double>(4 * tolerance);
+  kept.clear();
+  for (short i = 0; i < n; ++i) {
+    const double x = static_cast<double>(points[i].x), y = static_cast<double>(points[i].y),
+                 z = static_cast<double>(points[i].z);
+    bool inside = true;
+    for (const Plane& plane : planes) {
+      if (plane.nx * x + plane.ny * y + plane.nz * z - plane.offset >= -margin) {
+        inside = false;
+        break;
+      }
+    }
+    if (!inside) kept.push_back(i);
+  }
+  return kept;
+}
+
 enum class WrapResult { Done, NoFace, Collinear };
 
 // Gift wrapping from the hull edge (a, b) over the compact points.
@@ -361,7 +462,16 @@ std::vector<Face> ConvexHull3(const Point3* points, short n, RandomRealSource& r
   const Real tolerance = HullTolerance3(points, n);
   std::vector<Point3> unique;
   std::vector<short> original;
-  CompactPoints(points, n, tolerance, unique, original);
+  if (search == HullFaceSearch::NearEdge) {
+    const std::vector<short> kept = PointsNearTheBoundary(points, n, tolerance);
+    std::vector<Point3> near;
+    near.reserve(kept.size());
+    for (const short i : kept) near.push_back(points[i]);
+    CompactPoints(near.data(), static_cast<short>(near.size()), tolerance, unique, original);
+    for (short& i : original) i = kept[static_cast<std::size_t>(i)];
+  } else {
+    CompactPoints(points, n, tolerance, unique, original);
+  }
   const short m = static_cast<short>(unique.size());
   if (m < 3) return faces;
   for (int attempt = 0; attempt < kMaxStartDirections; ++attempt) {

@@ -10,9 +10,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <numbers>
 #include <vector>
 
@@ -48,6 +51,15 @@ QBrush ToQBrush(const DeviceBrush& brush) {
     case HatchStyle::Vertical: pattern = Qt::VerPattern; break;
   }
   return QBrush(ToQColor(brush.color), pattern);
+}
+
+QPen ToQPen(const DevicePen& devicePen) {
+  QPen pen(ToQColor(devicePen.color));
+  pen.setStyle(ToQtPenStyle(devicePen.style));
+  pen.setWidth(devicePen.width <= 1 ? 0 : devicePen.width);
+  pen.setCapStyle(devicePen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
 }
 
 QPolygon ToQPolygon(std::span<const DevicePoint> points) {
@@ -102,13 +114,86 @@ QString QtTextFor(const LogFontRecord& font, std::string_view text) {
 
 namespace {
 
-// A Qt font made once for a logical font, with its metrics and the texts measured in it. Surfaces last one paint
-// of a layer, the figure's labels and texts many paints: the fonts and texts are kept across surfaces (per
-// thread, as Qt's fonts are), the fonts last used first, so that no text is converted or measured twice.
+// Stamps: small pictures of a shape or text drawn once on a transparent image and then copied wherever the same
+// shape or text is drawn again. Aliased drawing with solid colours puts only whole pixels down, at the same
+// offsets from a whole-pixel position wherever that is, so a stamp copied over the surface leaves exactly the
+// pixels that drawing there would. Stamps are used only where that holds: on images, with the copy raster
+// operation, solid pens and plain brushes, unturned text.
+constexpr int kMaxStampSide = 96;
+// The stamps kept, together, at most; when a new one would pass this, all are dropped and made again as needed.
+constexpr std::size_t kMaxStampBytes = std::size_t{32} << 20;
+
+}  // namespace
+
+struct QtSurfaceStamp {
+  QImage image;
+  QPoint origin;  // where the reference point of what was drawn lies in the image
+  bool wholePixels = false;  // every pixel either fully covered or untouched
+  // With whole pixels: the covered pixels as runs along the rows.
+  struct Run {
+    int y = 0;
+    int x = 0;
+    int length = 0;
+  };
+  std::vector<Run> runs;
+};
+
+namespace {
+
+using Stamp = QtSurfaceStamp;
+
+// Notes whether the stamp's pixels are all either opaque or untouched and, if so, the runs of opaque pixels, so
+// that it can be copied run by run.
+void FinishStamp(Stamp& stamp) {
+  stamp.wholePixels = true;
+  stamp.runs.clear();
+  for (int y = 0; y < stamp.image.height() && stamp.wholePixels; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y));
+    for (int x = 0; x < stamp.image.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      if (alpha == 0) continue;
+      if (alpha != 255) {
+        stamp.wholePixels = false;
+        break;
+      }
+      if (!stamp.runs.empty() && stamp.runs.back().y == y && stamp.runs.back().x + stamp.runs.back().length == x) {
+        ++stamp.runs.back().length;
+      } else {
+        stamp.runs.push_back({y, x, 1});
+      }
+    }
+  }
+  if (!stamp.wholePixels) stamp.runs.clear();
+}
+
+std::size_t StampBytes(const Stamp& stamp) { return static_cast<std::size_t>(stamp.image.sizeInBytes()); }
+
+QImage TransparentImage(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void BeginStampPainter(QPainter& painter, QImage& image) {
+  painter.begin(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+// A Qt font made once for a logical font, with its metrics and the texts measured in it (and their stamps, by
+// colour). Surfaces last one paint of a layer, the figure's labels and texts many paints: the fonts and texts are
+// kept across surfaces (per thread, as Qt's fonts are), the fonts last used first, so that no text is converted,
+// measured or laid out twice.
 class CachedFont {
  public:
   explicit CachedFont(const LogFontRecord& record)
-      : record_(record), font_(QtFontFor(record)), metrics_(font_), symbol_(IsSymbolFace(record.FaceName())) {
+      : record_(record),
+        font_(QtFontFor(record)),
+        metrics_(font_),
+        symbol_(IsSymbolFace(record.FaceName())),
+        ascent_(metrics_.ascent()),
+        descent_(metrics_.descent()),
+        height_(metrics_.height()) {
     thread_local uint64_t made = 0;
     number_ = ++made;
   }
@@ -122,41 +207,164 @@ class CachedFont {
   struct Text {
     QString text;
     int width = 0;
+    // By text colour and, for an opaque box behind the text, its colour (kNoColor: no box).
+    std::vector<std::pair<std::pair<ColorRef, ColorRef>, Stamp>> stamps;
   };
-  const Text& TextFor(std::string_view bytes) {
+  Text& TextFor(std::string_view bytes) {
     const auto found = texts_.find(bytes);
     if (found != texts_.end()) return found->second;
     // The kept texts are bounded: a font that has seen very many different texts starts afresh.
-    if (texts_.size() >= kMaxTexts) texts_.clear();
+    if (texts_.size() >= kMaxTexts) DropTexts();
     Text text;
     text.text = symbol_ ? QString::fromStdString(SymbolTextToUtf8(bytes)) : ToQt(std::string(bytes));
     text.width = metrics_.horizontalAdvance(text.text);
     return texts_.emplace(std::string(bytes), std::move(text)).first->second;
   }
 
+  // The text in the colour, over its box in the box colour unless that is kNoColor, drawn with its base line's
+  // start at the stamp's origin; null when it is too large.
+  const Stamp* TextStamp(Text& text, ColorRef colour, ColorRef box);
+  int Ascent() const { return ascent_; }
+  int Descent() const { return descent_; }
+  int Height() const { return height_; }
+
+  // Forgets every stamp; returns their bytes.
+  std::size_t DropStamps() {
+    std::size_t bytes = 0;
+    for (auto& [key, text] : texts_) {
+      for (const auto& [c, stamp] : text.stamps) bytes += StampBytes(stamp);
+      text.stamps.clear();
+    }
+    return bytes;
+  }
+
  private:
   static constexpr std::size_t kMaxTexts = 8192;
+  void DropTexts();
 
   LogFontRecord record_;
   uint64_t number_ = 0;
   QFont font_;
   QFontMetrics metrics_;
   bool symbol_;
+  int ascent_;
+  int descent_;
+  int height_;
   std::map<std::string, Text, std::less<>> texts_;
 };
 
+// What the surfaces of one thread keep: the fonts last used and the stamps of ellipses.
+struct SurfaceCaches {
+  struct EllipseKey {
+    int width = 0;
+    int height = 0;
+    DevicePen pen;  // a Null pen: no outline
+    DeviceBrush brush;
+    // Qt rasterises an outlined ellipse differently with an opaque background, whatever its colour.
+    bool opaque = false;
+    ColorRef background = 0;  // when opaque
+    bool operator<(const EllipseKey& o) const {
+      auto tie = [](const EllipseKey& k) {
+        return std::tuple(k.width, k.height, static_cast<int>(k.pen.style), k.pen.width, k.pen.color,
+                          static_cast<int>(k.brush.style), k.brush.style == BrushStyle::Null ? 0u : k.brush.color,
+                          k.opaque, k.background);
+      };
+      return tie(*this) < tie(o);
+    }
+  };
+
+  std::list<CachedFont> fonts;
+  std::map<EllipseKey, Stamp> ellipses;
+  std::size_t stampBytes = 0;
+
+  // Makes room for a stamp of the given size: over the budget, every stamp goes.
+  void RoomFor(std::size_t bytes) {
+    if (stampBytes + bytes <= kMaxStampBytes) return;
+    for (CachedFont& font : fonts) font.DropStamps();
+    ellipses.clear();
+    stampBytes = 0;
+  }
+};
+
+SurfaceCaches& Caches() {
+  thread_local SurfaceCaches caches;
+  return caches;
+}
+
+const Stamp* CachedFont::TextStamp(Text& text, ColorRef colour, ColorRef box) {
+  const std::pair<ColorRef, ColorRef> key{colour, box};
+  for (const auto& [k, stamp] : text.stamps) {
+    if (k == key) return &stamp;
+  }
+  const int margin = std::max(2, height_ / 4);
+  const QRect cell(0, -ascent_, text.width, height_);
+  const QRect area = metrics_.boundingRect(text.text).united(cell).adjusted(-margin, -margin, margin, margin);
+  if (area.width() > 4 * kMaxStampSide || area.height() > kMaxStampSide) return nullptr;
+  Stamp stamp{TransparentImage(area.width(), area.height()), QPoint(-area.left(), -area.top()), false, {}};
+  Caches().RoomFor(StampBytes(stamp));
+  QPainter painter;
+  BeginStampPainter(painter, stamp.image);
+  if (box != kNoColor) painter.fillRect(cell.translated(stamp.origin), ToQColor(box));
+  painter.setFont(font_);
+  painter.setPen(ToQColor(colour));
+  painter.drawText(stamp.origin, text.text);
+  painter.end();
+  FinishStamp(stamp);
+  Caches().stampBytes += StampBytes(stamp);
+  text.stamps.emplace_back(key, std::move(stamp));
+  return &text.stamps.back().second;
+}
+
+void CachedFont::DropTexts() {
+  Caches().stampBytes -= std::min(Caches().stampBytes, DropStamps());
+  texts_.clear();
+}
+
 CachedFont& FontFor(const LogFontRecord& record) {
   static constexpr std::size_t kMaxFonts = 16;
-  thread_local std::list<CachedFont> fonts;
+  std::list<CachedFont>& fonts = Caches().fonts;
   for (auto it = fonts.begin(); it != fonts.end(); ++it) {
     if (it->Record() == record) {
       if (it != fonts.begin()) fonts.splice(fonts.begin(), fonts, it);
       return fonts.front();
     }
   }
-  if (fonts.size() >= kMaxFonts) fonts.pop_back();
+  if (fonts.size() >= kMaxFonts) {
+    Caches().stampBytes -= std::min(Caches().stampBytes, fonts.back().DropStamps());
+    fonts.pop_back();
+  }
   fonts.emplace_front(record);
   return fonts.front();
+}
+
+const Stamp* EllipseStamp(const DeviceRect& bounds, const DeviceDrawingState& state) {
+  const DevicePen& pen = state.pen;
+  const DeviceBrush& brush = state.brush;
+  const int width = bounds.Width();
+  const int height = bounds.Height();
+  if (width <= 0 || height <= 0 || width > kMaxStampSide || height > kMaxStampSide) return nullptr;
+  const bool outlined = pen.style != PenStyle::Null;
+  if ((outlined && pen.style != PenStyle::Solid) || brush.style == BrushStyle::Hatched) return nullptr;
+  SurfaceCaches& caches = Caches();
+  const bool opaque = state.backgroundMode == BackgroundMode::Opaque;
+  const SurfaceCaches::EllipseKey key{width,  height, outlined ? pen : DevicePen::Null(), brush, opaque,
+                                      opaque ? state.backgroundColor : ColorRef{0}};
+  const auto found = caches.ellipses.find(key);
+  if (found != caches.ellipses.end()) return &found->second;
+  const int pad = (outlined ? std::max(pen.width, 1) : 0) + 2;
+  Stamp stamp{TransparentImage(width + 2 * pad, height + 2 * pad), QPoint(pad, pad), false, {}};
+  caches.RoomFor(StampBytes(stamp));
+  QPainter painter;
+  BeginStampPainter(painter, stamp.image);
+  painter.setPen(outlined ? ToQPen(pen) : QPen(Qt::NoPen));
+  painter.setBrush(ToQBrush(brush));
+  painter.setBackground(QBrush(ToQColor(key.background)));
+  painter.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter.drawEllipse(ShapeRect(DeviceRect{pad, pad, pad + width, pad + height}));
+  painter.end();
+  FinishStamp(stamp);
+  caches.stampBytes += StampBytes(stamp);
+  return &caches.ellipses.emplace(key, std::move(stamp)).first->second;
 }
 
 }  // namespace
@@ -199,17 +407,36 @@ void QtPainterDeviceContext::UseTextPen(ColorRef color) {
   painter_.setPen(ToQColor(color));
 }
 
+void QtPainterDeviceContext::PutStamp(const Stamp& stamp, QPoint at) {
+  const QPoint topLeft = at - stamp.origin;
+  QImage* target = TargetImage();
+  if (target == nullptr || State().clipped || !stamp.wholePixels) {
+    painter_.drawImage(topLeft, stamp.image);
+    return;
+  }
+  // Whole pixels without a clip: the covered ones are copied straight into the picture, run by run.
+  uchar* bits = target->bits();
+  const qsizetype stride = target->bytesPerLine();
+  const int width = target->width();
+  const int height = target->height();
+  for (const QtSurfaceStamp::Run& run : stamp.runs) {
+    const int y = topLeft.y() + run.y;
+    if (y < 0 || y >= height) continue;
+    const int first = std::max(topLeft.x() + run.x, 0);
+    const int end = std::min(topLeft.x() + run.x + run.length, width);
+    if (first >= end) continue;
+    const QRgb* from = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(run.y)) + (first - topLeft.x());
+    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + first, from,
+                static_cast<std::size_t>(end - first) * sizeof(QRgb));
+  }
+}
+
 void QtPainterDeviceContext::ApplyState(bool withPen, bool withBrush) {
   using PenKind = AppliedState::PenKind;
   const DeviceDrawingState& s = State();
   if (withPen && s.pen.style != PenStyle::Null) {
     if (applied_.penKind != PenKind::Device || !(applied_.pen == s.pen)) {
-      QPen pen(ToQColor(s.pen.color));
-      pen.setStyle(ToQtPenStyle(s.pen.style));
-      pen.setWidth(s.pen.width <= 1 ? 0 : s.pen.width);
-      pen.setCapStyle(s.pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-      pen.setJoinStyle(Qt::RoundJoin);
-      painter_.setPen(pen);
+      painter_.setPen(ToQPen(s.pen));
       applied_.penKind = PenKind::Device;
       applied_.pen = s.pen;
     }
@@ -280,6 +507,14 @@ void QtPainterDeviceContext::Rectangle(const DeviceRect& rect) {
 }
 
 void QtPainterDeviceContext::Ellipse(const DeviceRect& bounds) {
+  const DeviceDrawingState& s = State();
+  if (stamps_ && s.rasterOp == RasterOp::Copy) {
+    if (const Stamp* stamp = EllipseStamp(bounds, s)) {
+      ApplyState(false, false);
+      PutStamp(*stamp, QPoint(bounds.left, bounds.top));
+      return;
+    }
+  }
   ApplyState(true, true);
   painter_.drawEllipse(ShapeRect(bounds));
 }
@@ -317,22 +552,22 @@ void QtPainterDeviceContext::TextOut(int x, int y, std::string_view text) {
   const DeviceDrawingState& s = State();
   ApplyState(false, false);
   CachedFont& font = FontFor(s.font);
-  const QFontMetrics& metrics = font.Metrics();
-  const CachedFont::Text& shown = font.TextFor(text);
+  CachedFont::Text& shown = font.TextFor(text);
   const int width = shown.width;
   int dx = 0;
   if (s.align.horizontal == HorizontalAlign::Center) dx = -width / 2;
   if (s.align.horizontal == HorizontalAlign::Right) dx = -width;
-  int baseline = metrics.ascent();
+  int baseline = font.Ascent();
   if (s.align.vertical == VerticalAlign::Baseline) baseline = 0;
-  if (s.align.vertical == VerticalAlign::Bottom) baseline = -metrics.descent();
+  if (s.align.vertical == VerticalAlign::Bottom) baseline = -font.Descent();
+  const bool opaque = s.backgroundMode == BackgroundMode::Opaque;
   if (s.font.escapement != 0) {
     // Turned text: about its reference point, in a state of its own that the painter gives back afterwards.
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-s.font.escapement / 10.0);
-    if (s.backgroundMode == BackgroundMode::Opaque) {
-      painter_.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.height()), ToQColor(s.backgroundColor));
+    if (opaque) {
+      painter_.fillRect(QRect(dx, baseline - font.Ascent(), width, font.Height()), ToQColor(s.backgroundColor));
     }
     painter_.setFont(font.Font());
     painter_.setPen(ToQColor(s.textColor));
@@ -341,9 +576,15 @@ void QtPainterDeviceContext::TextOut(int x, int y, std::string_view text) {
     painter_.restore();
     return;
   }
-  if (s.backgroundMode == BackgroundMode::Opaque) {
-    painter_.fillRect(QRect(x + dx, y + baseline - metrics.ascent(), width, metrics.height()),
-                      ToQColor(s.backgroundColor));
+  if (stamps_ && s.rasterOp == RasterOp::Copy) {
+    // The box behind an opaque text is part of its stamp.
+    if (const Stamp* stamp = font.TextStamp(shown, s.textColor, opaque ? s.backgroundColor : kNoColor)) {
+      PutStamp(*stamp, QPoint(x + dx, y + baseline));
+      return;
+    }
+  }
+  if (opaque) {
+    painter_.fillRect(QRect(x + dx, y + baseline - font.Ascent(), width, font.Height()), ToQColor(s.backgroundColor));
   }
   if (applied_.font != font.Number()) {
     painter_.setFont(font.Font());
@@ -402,6 +643,7 @@ QtImageDeviceContext::QtImageDeviceContext(Bitmap& target, DeviceCaps caps)
       target_(target),
       image_(reinterpret_cast<uchar*>(target.Data()), target.Width(), target.Height(), target.Width() * 4,
              QImage::Format_RGB32) {
+  AllowStamps();
   if (!target.IsEmpty()) Begin(&image_);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPaintDevice;
+struct QtSurfaceStamp;
 
 // The Qt font for a logical font: the faces the workbench names get fixed substitutes from Debian's fonts.
 QFont QtFontFor(const LogFontRecord& font);
@@ -43,6 +44,10 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void End();
   // The image drawn on, when there is one (pixels can be read back).
   virtual const Bitmap* Target() const { return nullptr; }
+  // Images may take shapes and texts as stamps drawn once and copied (never a printer: it keeps them as shapes).
+  void AllowStamps() { stamps_ = true; }
+  // The image drawn on, when the surface is one, for stamps copied pixel by pixel.
+  virtual QImage* TargetImage() { return nullptr; }
   QPainter& PainterOf() { return painter_; }
 
  private:
@@ -74,10 +79,13 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   void UseRasterOp(RasterOp op);
   void UseBackgroundMode(BackgroundMode mode);
   void UseTextPen(ColorRef color);
+  // Copies a stamp (a shape or text drawn once, see the .cpp) with its origin at the point.
+  void PutStamp(const QtSurfaceStamp& stamp, QPoint at);
 
   DeviceCaps caps_;
   QPainter painter_;
   AppliedState applied_;
+  bool stamps_ = false;
 };
 
 // Draws on the pages of a printer or PDF file.
@@ -96,6 +104,7 @@ class QtImageDeviceContext : public QtPainterDeviceContext {
 
  protected:
   const Bitmap* Target() const override { return &target_; }
+  QImage* TargetImage() override { return &image_; }
 
  private:
   Bitmap& target_;

@@ -168,46 +168,170 @@ TEST_F(QtPainterState, OneSurfaceDrawsWhatFreshSurfacesDraw) {
   EXPECT_EQ(differing, 0);
 }
 
-// A text is Qt's own drawing of it in the substituted font, with its top at the reference point (the default
-// alignment); the width the surface reports for it is Qt's advance, asked many times.
-TEST_F(QtPainterState, TextIsQtsDrawingAtTheReferencePoint) {
-  LogFontRecord record;
-  record.height = -16;
-  record.weight = 700;
-  record.SetFaceName("Times New Roman");
-  const std::string words = "ABC\x9a\xe8";  // "ABCšč" in code page 1250
-  Bitmap picture(120, 40);
-  {
-    std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(picture);
-    dc->SetFont(record);
-    dc->SetTextColor(0);
-    dc->SetBackgroundMode(BackgroundMode::Transparent);
-    for (int k = 0; k < 3; ++k) dc->TextOut(7, 9, words);
-    const QFont font = QtFontFor(record);
-    EXPECT_EQ(dc->TextExtent(words).width, QFontMetrics(font).horizontalAdvance(QtTextFor(record, words)));
-  }
-  QImage expected(120, 40, QImage::Format_RGB32);
-  expected.fill(Qt::white);
-  {
-    QPainter painter(&expected);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont font = QtFontFor(record);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int k = 0; k < 3; ++k) painter.drawText(QPoint(7, 9 + QFontMetrics(font).ascent()), QtTextFor(record, words));
-  }
-  int dark = 0;
+// The pixels of the picture that differ from the image Qt's own painter drew; counts its dark pixels too.
+int DifferingPixels(const Bitmap& picture, const QImage& expected, int* dark = nullptr) {
   int differing = 0;
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 120; ++x) {
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
       const QRgb want = expected.pixel(x, y);
-      dark += qRed(want) < 128 ? 1 : 0;
+      if (dark != nullptr && qRed(want) + qGreen(want) + qBlue(want) < 384) ++*dark;
       differing += picture.Pixel(x, y) != MakeRgb(qRed(want), qGreen(want), qBlue(want)) ? 1 : 0;
     }
   }
-  EXPECT_GT(dark, 20) << "Qt drew no text";
-  EXPECT_EQ(differing, 0);
+  return differing;
+}
+
+QImage WhiteImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+void AliasedPainter(QPainter& painter, QImage& image) {
+  painter.begin(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+// Texts are Qt's own drawing of them in the substituted fonts, with the top at the reference point (the default
+// alignment), drawn again and again at places odd and even, near the edges and partly outside, some over an
+// opaque box in the background colour; the width the surface reports is Qt's advance.
+TEST_F(QtPainterState, TextsAreQtsDrawingWhereverTheyStand) {
+  struct Row {
+    const char* face;
+    int height;
+    int weight;
+    bool italic;
+    std::string words;
+  };
+  const Row rows[] = {
+      {"Times New Roman", -16, 700, false, "ABC\x9a\xe8"},  // "ABCšč" in code page 1250
+      {"Arial", -13, 400, false, "P_12'"},
+      {"Courier New", -15, 400, true, "fjy(Q)"},
+      {"Symbol", -18, 400, false, "abgp"},
+      {"Arial", -9, 400, false, "x"},
+  };
+  const std::vector<QPoint> places{{7, 9}, {8, 10}, {50, 3}, {-4, 30}, {150, 45}, {3, -6}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.face);
+    LogFontRecord record;
+    record.height = row.height;
+    record.weight = row.weight;
+    record.italic = row.italic ? 1 : 0;
+    record.SetFaceName(row.face);
+    const ColorRef colours[] = {MakeRgb(0, 0, 0), MakeRgb(0, 0, 160)};
+    const ColorRef kBox = MakeRgb(200, 240, 200);
+    Bitmap picture(160, 60);
+    {
+      std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(picture);
+      dc->SetFont(record);
+      dc->SetBackgroundMode(BackgroundMode::Transparent);
+      dc->SetBackgroundColor(kBox);
+      for (int round = 0; round < 2; ++round) {
+        for (std::size_t k = 0; k < places.size(); ++k) {
+          dc->SetTextColor(colours[k % 2]);
+          dc->SetBackgroundMode(k % 3 == 1 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+          dc->TextOut(places[k].x(), places[k].y(), row.words);
+        }
+      }
+      EXPECT_EQ(dc->TextExtent(row.words).width,
+                QFontMetrics(QtFontFor(record)).horizontalAdvance(QtTextFor(record, row.words)));
+    }
+    QImage expected = WhiteImage(160, 60);
+    {
+      QPainter painter;
+      AliasedPainter(painter, expected);
+      const QFont font = QtFontFor(record);
+      painter.setFont(font);
+      const QFontMetrics metrics(font);
+      const int ascent = metrics.ascent();
+      for (int round = 0; round < 2; ++round) {
+        for (std::size_t k = 0; k < places.size(); ++k) {
+          if (k % 3 == 1) {  // an opaque text: its cell in the background colour first
+            painter.fillRect(QRect(places[k], QSize(metrics.horizontalAdvance(QtTextFor(record, row.words)),
+                                                    metrics.height())),
+                             QColor(RedOf(kBox), GreenOf(kBox), BlueOf(kBox)));
+          }
+          const ColorRef c = colours[k % 2];
+          painter.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+          painter.drawText(places[k] + QPoint(0, ascent), QtTextFor(record, row.words));
+        }
+      }
+    }
+    int dark = 0;
+    EXPECT_EQ(DifferingPixels(picture, expected, &dark), 0);
+    EXPECT_GT(dark, 10) << "Qt drew no text";
+  }
+}
+
+// Ellipses (the point markers among them) are Qt's own drawing of them, whatever their pen and brush, wherever
+// they stand, partly outside the picture too.
+TEST_F(QtPainterState, EllipsesAreQtsDrawingWhereverTheyStand) {
+  struct Row {
+    const char* name;
+    DevicePen pen;
+    DeviceBrush brush;
+    int size;
+    BackgroundMode mode;
+  };
+  const BackgroundMode opaque = BackgroundMode::Opaque;
+  const BackgroundMode transparent = BackgroundMode::Transparent;
+  const Row rows[] = {
+      {"small disc, thin pen", DevicePen::Solid(MakeRgb(0, 0, 0)), DeviceBrush::Solid(MakeRgb(0, 0, 0)), 7, opaque},
+      {"small disc, thin pen, transparent", DevicePen::Solid(MakeRgb(0, 0, 0)), DeviceBrush::Solid(MakeRgb(0, 0, 0)),
+       7, transparent},
+      {"disc with a wide pen", DevicePen::Solid(MakeRgb(0, 0, 0), 2), DeviceBrush::Solid(MakeRgb(230, 0, 0)), 7,
+       opaque},
+      {"disc with a wide pen, transparent", DevicePen::Solid(MakeRgb(0, 0, 0), 2),
+       DeviceBrush::Solid(MakeRgb(230, 0, 0)), 7, transparent},
+      {"ring, wider pen", DevicePen::Solid(MakeRgb(0, 90, 0), 3), DeviceBrush::Null(), 20, opaque},
+      {"disc without a pen", DevicePen::Null(), DeviceBrush::Solid(MakeRgb(0, 0, 200)), 10, transparent},
+      {"even size", DevicePen::Solid(MakeRgb(60, 60, 60), 2), DeviceBrush::Solid(MakeRgb(250, 250, 0)), 8, opaque},
+      {"dashed ring, drawn as a shape", DevicePen{PenStyle::Dash, 0, MakeRgb(0, 0, 0)}, DeviceBrush::Null(), 40,
+       opaque},
+      {"hatched, drawn as a shape", DevicePen::Solid(0), DeviceBrush::Hatched(MakeRgb(0, 0, 0), HatchStyle::Cross),
+       30, opaque},
+  };
+  const std::vector<QPoint> places{{10, 10}, {11, 13}, {40, 7}, {-3, 30}, {95, 50}, {60, -4}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Bitmap picture(100, 60);
+    {
+      std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(picture);
+      dc->SetPen(row.pen);
+      dc->SetBrush(row.brush);
+      dc->SetBackgroundMode(row.mode);
+      dc->SetBackgroundColor(MakeRgb(255, 255, 255));
+      for (int round = 0; round < 2; ++round) {
+        for (const QPoint& at : places) dc->Ellipse({at.x(), at.y(), at.x() + row.size, at.y() + row.size});
+      }
+    }
+    QImage expected = WhiteImage(100, 60);
+    {
+      QPainter painter;
+      AliasedPainter(painter, expected);
+      QPen pen(QColor(RedOf(row.pen.color), GreenOf(row.pen.color), BlueOf(row.pen.color)));
+      pen.setStyle(row.pen.style == PenStyle::Null ? Qt::NoPen
+                                                   : (row.pen.style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine));
+      pen.setWidth(row.pen.width <= 1 ? 0 : row.pen.width);
+      pen.setCapStyle(row.pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      painter.setPen(pen);
+      // An opaque white background fills the gaps of dashes and hatches (and Qt draws outlines differently).
+      painter.setBackgroundMode(row.mode == opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+      painter.setBackground(QBrush(Qt::white));
+      const QColor fill(RedOf(row.brush.color), GreenOf(row.brush.color), BlueOf(row.brush.color));
+      painter.setBrush(row.brush.style == BrushStyle::Null
+                           ? QBrush(Qt::NoBrush)
+                           : (row.brush.style == BrushStyle::Hatched ? QBrush(fill, Qt::CrossPattern) : QBrush(fill)));
+      for (int round = 0; round < 2; ++round) {
+        for (const QPoint& at : places) painter.drawEllipse(QRect(at.x(), at.y(), row.size - 1, row.size - 1));
+      }
+    }
+    int dark = 0;
+    EXPECT_EQ(DifferingPixels(picture, expected, &dark), 0);
+    EXPECT_GT(dark, 0);
+  }
 }
 
 }  // namespace

@@ -376,6 +376,22 @@ TEST(ConvexHull3, NearEdgeSearchGivesTheFacesOfTheSearchOverAllPoints) {
   for (const Point3& p : RandomInCube(500, 9)) boxWithInside.push_back(p * 0.9 + Point3{1, 1.5, 2});
   const std::vector<Point3> boxMids = BoxEdgeMidpoints(2, 3, 4);
   boxWithInside.insert(boxWithInside.end(), boxMids.begin(), boxMids.end());
+  // Points on the faces of a box, some pushed inwards by a few times the hull's tolerance: around the depth
+  // below which points may be passed over.
+  std::vector<Point3> underFaces = BoxCorners(2, 3, 4);
+  {
+    std::mt19937 engine(21);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int k = 0; k < 600; ++k) {
+      const Real depth = (k % 12) * 1e-13 * 4 / 6;  // 0 to 7.3 tolerances (the tolerance is 1e-13 x 4 here)
+      const Point3 p{2 * unit(engine), 3 * unit(engine), 4 * unit(engine)};
+      switch (k % 3) {
+        case 0: underFaces.push_back({depth, p.y, p.z}); break;
+        case 1: underFaces.push_back({p.x, 3 - depth, p.z}); break;
+        default: underFaces.push_back({p.x, p.y, 4 - depth}); break;
+      }
+    }
+  }
   const Row rows[] = {
       {"points in a cube", RandomInCube(2000, 1)},
       {"points on a sphere", RandomOnSphere(800, 2, 1, {})},
@@ -384,6 +400,7 @@ TEST(ConvexHull3, NearEdgeSearchGivesTheFacesOfTheSearchOverAllPoints) {
       {"a turned prism of rings", TurnedPrism(7, 12)},
       {"sphere points repeated", repeated},
       {"a box with edge midpoints and points inside", boxWithInside},
+      {"points on and just under the faces of a box", underFaces},
       {"a flat square of points", [] {
          std::vector<Point3> flat;
          for (int x = 0; x < 9; ++x) {

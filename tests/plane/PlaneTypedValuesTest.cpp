@@ -363,6 +363,45 @@ TEST_F(PlaneTypedValues, ACircleOfATypedRadius) {
   EXPECT_NE(history.find("polumjer AB/2"), std::string::npos) << history;
 }
 
+// In the hyperbolic models the typed radius is a hyperbolic distance: about the disk's centre the point lies at
+// tanh(r / 2), elsewhere on the diameter outward; in the half-plane straight up at y e^r.
+TEST_F(PlaneTypedValues, ACircleOfATypedRadiusInTheHyperbolicModels) {
+  struct ModelCase {
+    const char* name;
+    int halfPlane;
+    const char* x;
+    const char* y;
+    const char* radius;
+    short status;
+    Point2 on;
+  };
+  const ModelCase cases[] = {
+      {"about the disk's centre", 0, "0", "0", "[LN](3)", 0, {0.5L, 0}},
+      {"off the centre, outward", 0, "1/2", "0", "[LN](3)", 0, {0.8L, 0}},  // 2 artanh(0.3 / 0.6) = ln 3
+      {"to the disk's edge", 0, "0", "0", "100", ERR_OUT_OF_RANGE, {}},
+      {"in the half-plane", 1, "0", "1", "[LN](2)", 0, {0, 2}},
+  };
+  for (const ModelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKestEWin window(nullptr, "lik", 1, c.halfPlane);
+    window.Create();
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_POINT_FROM_COORDINATES, {-1}, {c.x, c.y})), 0);
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_RADIUS, {0, 0, -1, 0, 0, 0}, {c.radius})),
+              c.status);
+    if (c.status == 0) {
+      const Point2 on = window.FigurePoints().plane[1];
+      EXPECT_NEAR(static_cast<double>(on.x), static_cast<double>(c.on.x), 1e-15);
+      EXPECT_NEAR(static_cast<double>(on.y), static_cast<double>(c.on.y), 1e-15);
+      Real radius = 0;
+      ASSERT_EQ(window.Evaluator().EvaluateNumber(c.radius, radius), 0);
+      EXPECT_NEAR(static_cast<double>(window.Objects().circleRadii[0]), static_cast<double>(radius), 1e-15);
+    } else {
+      EXPECT_TRUE(window.History().DoneList().size() == 1);
+    }
+    window.Destroy();
+  }
+}
+
 // ----- Measure texts follow the figure -------------------------------------------------------------------------
 
 TEST_F(PlaneTypedValues, MeasureTextsFollowADraggedPoint) {
