@@ -1,5 +1,7 @@
 #include "docwin/SettingsFile.h"
 
+#include <cstring>
+
 void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std::string& lastPath) {
   for (const auto* area : {&areas.a, &areas.b, &areas.c}) {
     for (int32_t value : *area) out.I32(value);
@@ -20,6 +22,11 @@ bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& last
     for (Real& value : *area) value = in.Real80();
   }
   for (auto* area : {&areas.g, &areas.h, &areas.i}) in.Bytes(area->data(), area->size());
-  lastPath = in.FixedText(kPathFieldSize);
+  // A path that fills the whole field has lost its end (the writer never stores one): cut to the field, it would
+  // name another file, so it is dropped as the writer drops it.
+  std::array<char, kPathFieldSize> field{};
+  in.Bytes(field.data(), field.size());
+  const size_t length = strnlen(field.data(), field.size());
+  lastPath = length < field.size() ? std::string(field.data(), length) : std::string();
   return in.Ok();
 }

@@ -30,5 +30,6 @@ struct SettingsAreas {
 
 void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std::string& lastPath);
 
-// False on a short read (the outputs are then partly filled and must be thrown away).
+// False on a short read (the outputs are then partly filled and must be thrown away). A path that fills its
+// whole field without a terminating zero reads as no path.
 bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& lastPath);

@@ -83,6 +83,10 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   for (size_t i = 0; i < fonts; ++i) header.fonts[i].pointSize = in.I32();
   for (size_t i = 0; i < fonts; ++i) header.fonts[i].font = ReadLogFont(in);
   for (size_t i = 0; i < fonts; ++i) header.fonts[i].color = static_cast<uint32_t>(in.I32());
+  // A font larger than any the workbench draws is damage, not a setting.
+  for (size_t i = 0; i < fonts; ++i) {
+    if (!FontPointsInRange(header.fonts[i].pointSize) || !FontSizesInRange(header.fonts[i].font)) return 0;
+  }
   in.Skip(kReservedBytes);
   for (size_t i = 0; i < static_cast<size_t>(slotCount); ++i) {
     // A colour slot holds a palette index; anything else refuses the file.

@@ -5,6 +5,8 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -13,8 +15,8 @@ constexpr int32_t kTextWindowFontCaption = 63;  // "font tekstnog prozora"
 
 int32_t HeightForPoints(int32_t points, int ppi) {
   // Rounded to nearest, as the system's multiply-divide does.
-  const int64_t product = int64_t{std::abs(points)} * ppi;
-  return -static_cast<int32_t>((product + 36) / 72);
+  const int64_t product = std::llabs(int64_t{points}) * ppi;
+  return static_cast<int32_t>(-std::clamp<int64_t>((product + 36) / 72, -INT32_MAX, INT32_MAX));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "docwin/Palette.h"
 #include "base/RealText.h"
 #include "base/TextEncoding.h"
+#include "platform/DeviceContext.h"
 
 namespace {
 
@@ -228,8 +229,9 @@ void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRef color, 
 void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
                           int32_t size, int anchor, int placement, int32_t angleTenths) {
   const int32_t pivotY = y;
-  if (placement < 0) y += 7 * size / 9;
-  if (placement > 0) y -= 2 * size / 9;
+  // In 64 bits: a font size may be as large as an int32 holds.
+  if (placement < 0) y = SaturatedInt(y + int64_t{size} * 7 / 9);
+  if (placement > 0) y = SaturatedInt(y - int64_t{size} * 2 / 9);
   out_ += "<text";
   IntAttribute(" x", x);
   IntAttribute(" y", y);
@@ -241,7 +243,7 @@ void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRe
     TextAttribute(" transform", "rotate(" + degrees + " " + std::to_string(x) + " " + std::to_string(pivotY) + ")");
   }
   TextAttribute(" font-family", SvgEscapedText(family));
-  IntAttribute(" font-size", 6 * size / 5);
+  IntAttribute(" font-size", SaturatedInt(int64_t{size} * 6 / 5));
   TextAttribute(" fill", ColorHex(color));
   TextAttribute(" text-anchor", anchor == 1 ? "start" : anchor == 0 ? "middle" : "end");
   out_ += "> " + SvgEscapedText(text) + " </text>" + kEnd;

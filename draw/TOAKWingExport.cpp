@@ -10,7 +10,6 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "base/StatusCodes.h"
-#include "shell/TextUtilities.h"
 
 namespace {
 
@@ -75,8 +74,7 @@ bool TOAKWing::OpenSvgFile() {
   int32_t height = GetView().PictureHeight();
   TSVGDlg dialog(*this, width, height);
   if (dialog.Execute() != kIdOk) return false;
-  std::string title;
-  FileTitle(title, DocumentPath());
+  const std::string title = DocumentTitle();
   svg_ = std::make_unique<SvgWriter>(GetView());
   svg_->WriteProlog(width, height, title, PaletteColor(ColorSlots()[0]));
   exportPath_ = svgFile_.path;

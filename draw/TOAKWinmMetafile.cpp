@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/FileIo.h"
+#include "base/TextEncoding.h"
 #include "base/StatusCodes.h"
 #include "docwin/PicturePrintout.h"
 #include "draw/TOAKWinm.h"
@@ -37,7 +38,8 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
   metafilePens.metafileMultiplier = multiplier;
   SetPenOutput(metafilePens);
   const std::vector<uint8_t> bytes = WriteFigureMetafile(
-      ScreenReferenceCaps(), {0, 0, client.width, client.height}, multiplier, applicationText_, DocumentPath(),
+      ScreenReferenceCaps(), {0, 0, client.width, client.height}, multiplier, applicationText_,
+      PathToCp1250(DocumentPath()),
       [&](DeviceContext& dc) {
         ScaleFontsForDevice(true, multiplier * 72);
         DrawOnMetafile(dc);

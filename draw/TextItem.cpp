@@ -48,5 +48,6 @@ TextItem ReadTextItem(BinReader& in) {
   item.visible = in.U8();
   item.displayMode = in.I16();
   if (!IsValidAnchor(item.anchor)) in.Fail();
+  if (!FontSizesInRange(item.font) || !FontPointsInRange(item.pointSize)) in.Fail();
   return item;
 }

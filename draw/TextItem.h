@@ -42,6 +42,6 @@ struct TextItem {
 bool IsValidAnchor(int16_t anchor);
 
 void WriteTextItem(BinWriter& out, const TextItem& item);
-// Reads one record; a text field without its terminating zero or an anchor outside the anchor table fails the
-// reader.
+// Reads one record; a text field without its terminating zero, an anchor outside the anchor table or a font
+// beyond kMaxFontPixels or kMaxFontPoints fails the reader.
 TextItem ReadTextItem(BinReader& in);

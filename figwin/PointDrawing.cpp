@@ -85,12 +85,13 @@ void DrawLabel(const PointLayer& layer, DeviceContext& dc, int i, DevicePoint p,
   int letterWidth = 0;
   LabelBox box = MeasureLabel(dc, fonts, label.code, letterWidth);
   const DevicePoint offset = ScaledOffset(layer, label);
-  box.left = offset.x - box.width / 2;
-  box.top = offset.y - box.height / 2;
-  if (layer.printing) box.top += box.height / 6;
-  const int x = p.x + box.left;
-  const int y = p.y + box.top;
-  const int subscriptY = y + box.height * 15 / 32;
+  // In 64 bits: a label's font and offset may be as large as an int holds.
+  box.left = SaturatedInt(int64_t{offset.x} - box.width / 2);
+  box.top = SaturatedInt(int64_t{offset.y} - box.height / 2);
+  if (layer.printing) box.top = SaturatedInt(int64_t{box.top} + box.height / 6);
+  const int x = SaturatedInt(int64_t{p.x} + box.left);
+  const int y = SaturatedInt(int64_t{p.y} + box.top);
+  const int subscriptY = SaturatedInt(int64_t{y} + int64_t{box.height} * 15 / 32);
   const bool boxed = layer.window.opaqueLabels;
   const ColorRef background = PaletteColor(layer.window.ColorSlotAt(0).index);
   if (layer.window.SvgActive()) {
@@ -98,9 +99,9 @@ void DrawLabel(const PointLayer& layer, DeviceContext& dc, int i, DevicePoint p,
     if (boxed) svg.WriteRect(x, y, box.width, box.height, background);
     const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
     const LogFontRecord& subFont = fonts[kSubscriptFontSlot].font;
-    svg.WriteText(x, y, name, colour, FontFamily(labelFont), std::abs(labelFont.height), 1, -1);
+    svg.WriteText(x, y, name, colour, FontFamily(labelFont), FontPixelsMagnitude(labelFont.height), 1, -1);
     if (!subscript.empty()) {
-      svg.WriteText(x + letterWidth, subscriptY, subscript, colour, FontFamily(subFont), std::abs(subFont.height), 1,
+      svg.WriteText(SaturatedInt(int64_t{x} + letterWidth), subscriptY, subscript, colour, FontFamily(subFont), FontPixelsMagnitude(subFont.height), 1,
                     -1);
     }
   } else {
@@ -113,15 +114,17 @@ void DrawLabel(const PointLayer& layer, DeviceContext& dc, int i, DevicePoint p,
     dc.TextOut(x, y, name);
     if (!subscript.empty()) {
       dc.SetFont(fonts[kSubscriptFontSlot].font);
-      dc.TextOut(x + letterWidth, subscriptY, subscript);
+      dc.TextOut(SaturatedInt(int64_t{x} + letterWidth), subscriptY, subscript);
     }
     dc.RestoreState();
   }
   if (!layer.printing && !layer.highResolution && !layer.window.SvgActive()) {
-    label.boxLeft = static_cast<short>(box.left);
-    label.boxTop = static_cast<short>(box.top);
-    label.boxWidth = static_cast<short>(box.width);
-    label.boxHeight = static_cast<short>(box.height);
+    // The record keeps 16 bits: a box beyond them is kept as large as they go rather than wrapped round.
+    const auto stored = [](int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); };
+    label.boxLeft = stored(box.left);
+    label.boxTop = stored(box.top);
+    label.boxWidth = stored(box.width);
+    label.boxHeight = stored(box.height);
   }
 }
 
@@ -139,7 +142,8 @@ LabelBox MeasureLabel(DeviceContext& dc, const FontSlots& fonts, int labelCode, 
   dc.SetFont(fonts[kSubscriptFontSlot].font);
   const int digitWidth = dc.TextExtent("0").width;
   dc.RestoreState();
-  box.width = std::max(letterWidth + digitWidth * static_cast<int>(subscript.size()), nameExtent.width);
+  box.width = std::max(SaturatedInt(letterWidth + int64_t{digitWidth} * static_cast<int64_t>(subscript.size())),
+                       nameExtent.width);
   box.height = nameExtent.height;
   return box;
 }

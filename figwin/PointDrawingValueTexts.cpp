@@ -112,7 +112,7 @@ void DrawValueTexts(ValueTextLayer& layer, DeviceContext& dc, ColorRef colour, b
     const int py = RoundToInt(y);
     const DeviceSize extent = dc.TextExtent(shown);
     if (window.SvgActive()) {
-      window.Svg()->WriteText(px, py, shown, colour, font.FaceName(), std::abs(font.height), 1, -1);
+      window.Svg()->WriteText(px, py, shown, colour, font.FaceName(), FontPixelsMagnitude(font.height), 1, -1);
     } else {
       dc.TextOut(px, py, shown);
     }

@@ -1,6 +1,6 @@
 // Document files of every window kind that reads one, as they come from disk: the window either refuses the
-// file and stays as it was, or takes it; a document it took is saved, and the saved file opens again and saves
-// to the same bytes.
+// file and stays as it was, or takes it; a document it took is copied to the clipboard as a metafile (which must
+// come out sound), saved, and the saved file opens again and saves to the same bytes.
 #include "fuzz/support/FuzzSupport.h"
 #include "plane/TKest2Win.h"
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-std::vector<TOAKWin*> DocumentWindows() {
-  static std::vector<TOAKWin*> windows = [] {
+std::vector<TKest2Win*> DocumentWindows() {
+  static std::vector<TKest2Win*> windows = [] {
     UseHeadlessProgram();
-    std::vector<TOAKWin*> made;
+    std::vector<TKest2Win*> made;
     for (int hyperbolic : {0, 1}) {
       auto* window = new TKest2Win(nullptr, "fuzz", hyperbolic);
       window->readSettings = false;
@@ -28,14 +28,15 @@ std::vector<TOAKWin*> DocumentWindows() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<TOAKWin*> windows = DocumentWindows();
+  const std::vector<TKest2Win*> windows = DocumentWindows();
   const std::string input = ScratchFile("input");
   const std::string saved = ScratchFile("saved");
   const std::string again = ScratchFile("again");
   PutFile(input, data, size);
-  for (TOAKWin* window : windows) {
+  for (TKest2Win* window : windows) {
     window->SetDocumentPath(input, true);
     if (window->LoadDocument() != 0) continue;
+    Require(window->FigureToMetafile(true), "an accepted document is copied as a sound metafile");
     window->SetDocumentPath(saved, true);
     Require(window->WriteDocument(), "an accepted document is saved");
     const std::vector<uint8_t> first = FileBytes(saved);

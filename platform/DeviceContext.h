@@ -28,14 +28,21 @@ inline bool operator==(const DeviceSize& a, const DeviceSize& b) {
   return a.width == b.width && a.height == b.height;
 }
 
+// Sums and products of device values are taken in 64 bits and brought back with this: saturated at the limits
+// of an int rather than wrapped round.
+inline int SaturatedInt(int64_t value) {
+  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+
 // Left and top inside, right and bottom just outside (a rectangle from 0, 0 to 10, 10 covers 10 by 10 pixels).
+// The width and height saturate, so edges far apart never wrap round.
 struct DeviceRect {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  int Width() const { return SaturatedInt(int64_t{right} - left); }
+  int Height() const { return SaturatedInt(int64_t{bottom} - top); }
 };
 inline bool operator==(const DeviceRect& a, const DeviceRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

@@ -207,6 +207,7 @@ void Player::ApplyFont() {
   LogFontRecord font = s_.font;
   font.height = ClampToInt(font.height * ScaleY());
   font.width = ClampToInt(font.width * ScaleX());
+  ClampFontSizes(font);
   dc_.SetFont(font);
 }
 
@@ -608,12 +609,14 @@ void Player::Apply(uint32_t type, const uint8_t* r, size_t size) {
     case kRectangle: case kRoundRect: case kEllipse: {
       const DeviceRect box = MapRect(r + 8);
       if (inPath_ || Rotated()) {
-        const int32_t l = GetI32(r + 8), t = GetI32(r + 12), rt = GetI32(r + 16), b = GetI32(r + 20);
+        // The corners as reals: their sums and differences need more than 32 bits.
+        const double l = GetI32(r + 8), t = GetI32(r + 12), rt = GetI32(r + 16), b = GetI32(r + 20);
         std::vector<DevicePoint> ring;
         if (type == kEllipse) {
           for (int k = 0; k < 64; ++k) {
             const double a = k * static_cast<double>(TWO_PI) / 64;
-            ring.push_back(MapPoint((l + rt) / 2.0 + (rt - l) / 2.0 * std::cos(a), (t + b) / 2.0 + (b - t) / 2.0 * std::sin(a)));
+            ring.push_back(
+                MapPoint((l + rt) / 2 + (rt - l) / 2 * std::cos(a), (t + b) / 2 + (b - t) / 2 * std::sin(a)));
           }
         } else {
           ring = {MapPoint(l, t), MapPoint(rt, t), MapPoint(rt, b), MapPoint(l, b)};

@@ -1,6 +1,8 @@
 #include "platform/EmfReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace emf;
 
@@ -175,9 +177,13 @@ std::optional<EmfPicture> EmfPicture::FromBytes(std::vector<uint8_t> bytes, std:
 
 namespace {
 
+// The frame's edges may lie the whole int32 range apart: the difference is taken in doubles, and a size beyond
+// an int saturates.
 int FramePixels(int32_t from, int32_t to, int res, int sizeMm) {
   if (res <= 0 || sizeMm <= 0) return 0;
-  return static_cast<int>(std::lround(static_cast<double>(to - from) * res / (sizeMm * 100.0)));
+  const double pixels = (static_cast<double>(to) - from) * res / (sizeMm * 100.0);
+  constexpr double kLimit = std::numeric_limits<int>::max();
+  return static_cast<int>(std::lround(std::clamp(pixels, -kLimit, kLimit)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/EmfWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,7 +108,8 @@ void EmfWriter::Extend(int x, int y) {
 
 void EmfWriter::ExtendRect(const DeviceRect& rect) {
   Extend(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom));
-  Extend(std::max(rect.left, rect.right) - 1, std::max(rect.top, rect.bottom) - 1);
+  Extend(SaturatedInt(int64_t{std::max(rect.left, rect.right)} - 1),
+         SaturatedInt(int64_t{std::max(rect.top, rect.bottom)} - 1));
 }
 
 void EmfWriter::WriteBrush(uint32_t handle, const DeviceBrush& brush) {
@@ -325,7 +327,7 @@ void EmfWriter::FillRect(const DeviceRect& rect, const DeviceBrush& brush) {
   WriteBrush(kScratchBrush, brush);
   Simple(kSelectObject, {kScratchBrush});
   const size_t start = Begin(kRectangle);
-  PutRect(body_, {rect.left, rect.top, rect.right + 1, rect.bottom + 1});
+  PutRect(body_, {rect.left, rect.top, SaturatedInt(int64_t{rect.right} + 1), SaturatedInt(int64_t{rect.bottom} + 1)});
   End(start);
   Simple(kSelectObject, {kStockNullBrush});
   brush_.selected = false;
@@ -343,17 +345,17 @@ void EmfWriter::SetPixel(int x, int y, ColorRef color) {
 ColorRef EmfWriter::Pixel(int, int) const { return kNoColor; }
 
 int EmfWriter::Em() const {
-  const int h = std::abs(State().font.height);
+  const int32_t h = FontPixelsMagnitude(State().font.height);
   return h == 0 ? 16 : h;
 }
 
 int EmfWriter::CharWidth() const {
-  const int w = std::abs(State().font.width);
+  const int32_t w = FontPixelsMagnitude(State().font.width);
   return w > 0 ? w : std::max(1, Em() / 2);
 }
 
 DeviceSize EmfWriter::TextExtent(std::string_view text) const {
-  return {CharWidth() * static_cast<int>(text.size()), Em()};
+  return {SaturatedInt(int64_t{CharWidth()} * static_cast<int64_t>(text.size())), Em()};
 }
 
 TextMetrics EmfWriter::GetTextMetrics() const {
@@ -371,7 +373,8 @@ void EmfWriter::TextOut(int x, int y, std::string_view text) {
   SyncAll(true);
   const std::u16string chars = Utf16FromCp1250(text);
   const DeviceSize extent = TextExtent(text);
-  const Rect32 box{x - extent.width, y - extent.height, x + extent.width, y + extent.height};
+  const Rect32 box{SaturatedInt(int64_t{x} - extent.width), SaturatedInt(int64_t{y} - extent.height),
+                   SaturatedInt(int64_t{x} + extent.width), SaturatedInt(int64_t{y} + extent.height)};
   const size_t start = Begin(kExtTextOutW);
   PutRect(body_, box);
   PutU32(body_, kGraphicsCompatible);
@@ -398,15 +401,16 @@ void EmfWriter::DrawBitmap(int x, int y, DeviceSize size, const Bitmap& bitmap, 
   if (finished_) return;
   // Only the part of the source inside the bitmap is written, as a picture of its own.
   const int left = std::max(srcX, 0), top = std::max(srcY, 0);
-  const int right = std::min(srcX + size.width, bitmap.Width()), bottom = std::min(srcY + size.height, bitmap.Height());
+  const int right = static_cast<int>(std::min<int64_t>(int64_t{srcX} + size.width, bitmap.Width()));
+  const int bottom = static_cast<int>(std::min<int64_t>(int64_t{srcY} + size.height, bitmap.Height()));
   if (right <= left || bottom <= top) return;
   const int w = right - left, h = bottom - top;
-  const int dx = x + (left - srcX), dy = y + (top - srcY);
+  const int dx = SaturatedInt(int64_t{x} + left - srcX), dy = SaturatedInt(int64_t{y} + top - srcY);
   SyncClip();
   const uint32_t rowBytes = static_cast<uint32_t>((w * 3 + 3) / 4 * 4);
   const uint32_t bitsBytes = rowBytes * static_cast<uint32_t>(h);
   const size_t start = Begin(kStretchDiBits);
-  PutRect(body_, {dx, dy, dx + w - 1, dy + h - 1});
+  PutRect(body_, {dx, dy, SaturatedInt(int64_t{dx} + w - 1), SaturatedInt(int64_t{dy} + h - 1)});
   for (int v : {dx, dy, 0, 0, w, h}) PutI32(body_, v);
   PutU32(body_, 80);  // the picture header's offset and size, then the pixels'
   PutU32(body_, 40);
@@ -433,7 +437,7 @@ void EmfWriter::DrawBitmap(int x, int y, DeviceSize size, const Bitmap& bitmap, 
     while (body_.size() - rowStart < rowBytes) body_.push_back(0);
   }
   End(start);
-  ExtendRect({dx, dy, dx + w, dy + h});
+  ExtendRect({dx, dy, SaturatedInt(int64_t{dx} + w), SaturatedInt(int64_t{dy} + h)});
 }
 
 std::unique_ptr<DeviceContext> EmfWriter::CreateBitmapContext(Bitmap&) { return nullptr; }
@@ -472,8 +476,8 @@ std::vector<uint8_t> EmfWriter::Finish() {
   PutU32(out, 0);  // no pixel format
   PutU32(out, 0);
   PutU32(out, 0);  // no OpenGL
-  PutI32(out, screen_.horzSizeMm * 1000);
-  PutI32(out, screen_.vertSizeMm * 1000);
+  PutI32(out, SaturatedInt(int64_t{screen_.horzSizeMm} * 1000));
+  PutI32(out, SaturatedInt(int64_t{screen_.vertSizeMm} * 1000));
   out.insert(out.end(), description.begin(), description.end());
   out.insert(out.end(), body_.begin(), body_.end());
   return out;

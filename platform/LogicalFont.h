@@ -42,3 +42,26 @@ inline bool operator==(const LogFontRecord& a, const LogFontRecord& b) {
 }
 
 inline constexpr size_t kLogFontSize = 60;
+
+// The largest font sizes the workbench takes in: a height or width of 16384 device pixels either way (the largest
+// point size below at nine times 72 pixels per inch still fits), and 1638 points, where the font dialogs end.
+// Documents, settings files, dialogs and pasted pictures are held to these before anything draws with them.
+inline constexpr int32_t kMaxFontPixels = 16384;
+inline constexpr int32_t kMaxFontPoints = 1638;
+
+inline bool FontPixelsInRange(int32_t pixels) { return pixels >= -kMaxFontPixels && pixels <= kMaxFontPixels; }
+inline bool FontPointsInRange(int32_t points) { return points >= -kMaxFontPoints && points <= kMaxFontPoints; }
+// Height and width within kMaxFontPixels.
+inline bool FontSizesInRange(const LogFontRecord& font) {
+  return FontPixelsInRange(font.height) && FontPixelsInRange(font.width);
+}
+// The size of a height or width without its sign, as an int32 (INT32_MIN counts as INT32_MAX), for the drawing
+// code, which takes any font it is handed.
+inline int32_t FontPixelsMagnitude(int32_t pixels) {
+  return pixels == INT32_MIN ? INT32_MAX : (pixels < 0 ? -pixels : pixels);
+}
+// Height and width brought within kMaxFontPixels, keeping their signs.
+inline void ClampFontSizes(LogFontRecord& font) {
+  font.height = std::clamp(font.height, -kMaxFontPixels, kMaxFontPixels);
+  font.width = std::clamp(font.width, -kMaxFontPixels, kMaxFontPixels);
+}

@@ -42,7 +42,8 @@ struct MetafileScale {
 MetafileScale FigureMetafileScale(const DeviceCaps& screen, int multiplier);
 // The client rectangle with each coordinate multiplied and rounded.
 emf::Rect32 FigureMetafileFrame(const DeviceRect& client, MetafileScale scale);
-// The application text, a zero, the document's file name and two zeros.
+// The application text, a zero, the document's name and two zeros (code page 1250, as the metafile writer takes it;
+// a path is made such text with PathToCp1250).
 std::string FigureMetafileDescription(const std::string& applicationText, const std::string& documentName);
 // The document name with its extension replaced by ".emf", or ".emf" appended when it has none.
 std::string MetafileNameFor(const std::string& documentName);

@@ -148,12 +148,82 @@ Corpus Pictures() {
   return {EncodeBmp(picture), EncodeBmp(Bitmap(1, 1))};
 }
 
-Corpus PictureBlocks() {
+// The reference screen of the seed metafiles: 1280 by 1024 pixels, 338 by 270 mm.
+DeviceCaps SeedScreen() {
   DeviceCaps screen;
   screen.horzRes = 1280;
   screen.vertRes = 1024;
   screen.horzSizeMm = 338;
   screen.vertSizeMm = 270;
+  return screen;
+}
+
+// Metafiles as the clipboard brings them: one of our own with every primitive, a clip and a picture, and one with
+// records other programs write (a path of an ellipse and a rectangle under a turning world transform, 16-bit
+// points, a mapping mode).
+Corpus Metafiles() {
+  const DeviceCaps screen = SeedScreen();
+  EmfWriter writer(screen, {0, 0, 2641, 1318}, std::string("Quelmar\0slika.ql2\0\0", 19));
+  writer.SetPen(DevicePen::Solid(0x000000FF, 2));
+  writer.SetBrush(DeviceBrush::Hatched(0x00FF0000, HatchStyle::Cross));
+  writer.Rectangle({0, 0, 100, 50});
+  writer.Ellipse({10, 10, 60, 40});
+  writer.Arc({0, 0, 40, 40}, {40, 20}, {0, 20});
+  writer.Pie({50, 0, 90, 40}, {90, 20}, {70, 0});
+  const DevicePoint triangle[] = {{0, 0}, {30, 40}, {60, 0}};
+  writer.Polygon(triangle);
+  writer.Polyline(triangle);
+  const DevicePoint clip[] = {{5, 5}, {95, 5}, {50, 45}};
+  writer.SetClipPolygon(clip, FillMode::Winding);
+  LogFontRecord font;
+  font.height = -12;
+  font.escapement = 450;
+  font.SetFaceName("Arial");
+  writer.SetFont(font);
+  writer.TextOut(10, 10, "x\xE8");
+  writer.ClearClip();
+  writer.SetPixel(3, 3, 0x00123456);
+  writer.DrawBitmap(20, 20, {2, 2}, Bitmap(2, 2), 0, 0, RasterOp::Copy);
+  Corpus corpus{writer.Finish()};
+
+  std::vector<uint8_t> body;
+  uint32_t records = 0;
+  auto record = [&](uint32_t type, std::initializer_list<uint32_t> values) {
+    emf::PutU32(body, type);
+    emf::PutU32(body, static_cast<uint32_t>(8 + 4 * values.size()));
+    for (uint32_t v : values) emf::PutU32(body, v);
+    ++records;
+  };
+  record(emf::kSetMapMode, {8});
+  record(emf::kSetWindowExtEx, {800, 600});
+  record(emf::kSetViewportExtEx, {400, 300});
+  record(emf::kSetWorldTransform, {0x3F3504F3, 0x3F3504F3, 0xBF3504F3, 0x3F3504F3, 0, 0});  // 45 degrees
+  record(emf::kBeginPath, {});
+  record(emf::kEllipse, {10, 10, 200, 100});
+  record(emf::kRectangle, {0, 0, 300, 200});
+  record(emf::kPolygon16, {0, 0, 0, 0, 3, 0 | (20u << 16), 40 | (20u << 16), 20 | (60u << 16)});
+  record(emf::kEndPath, {});
+  record(emf::kStrokeAndFillPath, {0, 0, 0, 0});
+  record(emf::kEof, {0, 16, 20});
+  std::vector<uint8_t> bytes;
+  emf::PutU32(bytes, emf::kHeader);
+  emf::PutU32(bytes, 88);
+  emf::PutRect(bytes, {0, 0, 399, 299});
+  emf::PutRect(bytes, {0, 0, 10000, 7500});
+  emf::PutU32(bytes, emf::kSignature);
+  emf::PutU32(bytes, emf::kVersion);
+  emf::PutU32(bytes, static_cast<uint32_t>(88 + body.size()));
+  emf::PutU32(bytes, records + 1);
+  emf::PutU16(bytes, 1);
+  emf::PutU16(bytes, 0);
+  for (uint32_t v : {0u, 0u, 0u, 1000u, 800u, 250u, 200u}) emf::PutU32(bytes, v);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  corpus.push_back(bytes);
+  return corpus;
+}
+
+Corpus PictureBlocks() {
+  const DeviceCaps screen = SeedScreen();
   EmfWriter writer(screen, {0, 0, 2641, 1318}, std::string("Quelmar\0slika.ql2\0\0", 19));
   writer.SetBrush(DeviceBrush::Solid(0x00FF0000));
   writer.Rectangle({0, 0, 100, 50});
@@ -287,6 +357,7 @@ int main(int argc, char** argv) {
       {"textlist_fuzz", TextBlocks()},
       {"trace_fuzz", TraceBlocks()},
       {"picturelist_fuzz", PictureBlocks()},
+      {"metafile_fuzz", Metafiles()},
       {"fill_fuzz", FillBlocks()},
       {"planelists_fuzz", PlaneFigureLists()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},

@@ -1,11 +1,12 @@
 #include "platform/headless/RecordingDeviceContext.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 int FontEm(const LogFontRecord& font) {
-  const int h = font.height < 0 ? -font.height : font.height;
+  const int h = FontPixelsMagnitude(font.height);
   return h == 0 ? 16 : h;
 }
 
@@ -180,9 +181,16 @@ void RecordingDeviceContext::PaintStraightLine(DevicePoint from, DevicePoint to)
   const DeviceDrawingState& s = State();
   if (s.pen.style != PenStyle::Solid || s.pen.width > 1) return;
   if (from.x != to.x && from.y != to.y) return;  // slanted lines are only recorded
-  // From the first pixel up to, not including, the last one.
-  const int dx = (to.x > from.x) - (to.x < from.x), dy = (to.y > from.y) - (to.y < from.y);
-  for (DevicePoint p = from; !(p == to); p = {p.x + dx, p.y + dy}) PaintPixel(p.x, p.y, s.pen.color, s.rasterOp);
+  if (from == to) return;
+  // From the first pixel up to, not including, the last one; only the part on the target is walked.
+  const bool across = from.y == to.y;
+  const int64_t a = across ? from.x : from.y, b = across ? to.x : to.y;
+  const int64_t first = b > a ? a : b + 1, last = b > a ? b - 1 : a;
+  const int64_t extent = across ? target_->Width() : target_->Height();
+  for (int64_t i = std::max<int64_t>(first, 0); i <= std::min<int64_t>(last, extent - 1); ++i) {
+    const int at = static_cast<int>(i);
+    PaintPixel(across ? at : from.x, across ? from.y : at, s.pen.color, s.rasterOp);
+  }
 }
 
 void RecordingDeviceContext::LineTo(int x, int y) {
@@ -249,7 +257,7 @@ void RecordingDeviceContext::TextOut(int x, int y, std::string_view text) {
 
 DeviceSize RecordingDeviceContext::TextExtent(std::string_view text) const {
   const LogFontRecord& font = State().font;
-  return {static_cast<int>(text.size()) * CharWidth(font), FontEm(font)};
+  return {SaturatedInt(static_cast<int64_t>(text.size()) * CharWidth(font)), FontEm(font)};
 }
 
 TextMetrics RecordingDeviceContext::GetTextMetrics() const {

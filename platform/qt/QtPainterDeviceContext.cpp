@@ -96,9 +96,10 @@ QString SubstituteFace(const std::string& face) {
 
 QFont QtFontFor(const LogFontRecord& font) {
   QFont q(SubstituteFace(font.FaceName()));
-  const int h = std::abs(font.height);
+  // In 64 bits: seven eighths of the height are taken before the division.
+  const int64_t h = FontPixelsMagnitude(font.height);
   // A positive height counts the internal leading too; the face's em is then a little smaller.
-  q.setPixelSize(h == 0 ? 16 : (font.height > 0 ? std::max(1, h * 7 / 8) : h));
+  q.setPixelSize(static_cast<int>(h == 0 ? 16 : (font.height > 0 ? std::max<int64_t>(1, h * 7 / 8) : h)));
   if (font.weight > 0) q.setWeight(static_cast<QFont::Weight>(std::clamp(static_cast<int>(font.weight), 1, 1000)));
   q.setItalic(font.italic != 0);
   q.setUnderline(font.underline != 0);

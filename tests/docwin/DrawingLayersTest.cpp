@@ -88,6 +88,40 @@ TEST_F(DrawingLayersTest, FontDialogStoresWholePointsAndCancelChangesNothing) {
   EXPECT_FALSE(window.ChooseSlotFont(10));
 }
 
+// The dialog's answer is held to the largest font the workbench draws; the settings written with it read back.
+TEST_F(DrawingLayersTest, AFontDialogAnswerBeyondTheLargestFontIsHeldToIt) {
+  TTestDocWin& window = NewWindow();
+  HeadlessBackend::FontDialogAnswer answer;
+  answer.confirm = true;
+  answer.data.font = window.Fonts()[2].font;
+  answer.data.font.height = INT32_MIN;
+  answer.data.font.width = 1 << 30;
+  answer.data.pointSizeTenths = INT32_MAX;
+  backend_.QueueFontDialogAnswer(answer);
+  ASSERT_TRUE(window.ChooseSlotFont(2));
+  EXPECT_EQ(window.Fonts()[2].font.height, -16384);
+  EXPECT_EQ(window.Fonts()[2].font.width, 16384);
+  EXPECT_EQ(window.Fonts()[2].pointSize, 1638);
+  window.Destroy();  // writes the settings file
+  EXPECT_TRUE(NewWindow().SettingsRead());
+}
+
+// Scaling works from the point size in 64 bits: a slot set to INT32_MIN points gives the largest height there is
+// rather than a wrapped one.
+TEST_F(DrawingLayersTest, ScalingAFontOfAnyPointSizeDoesNotWrapRound) {
+  TTestDocWin& window = NewWindow();
+  FontSlot huge = window.Fonts()[1];
+  huge.pointSize = INT32_MIN;
+  window.SetFontSlot(1, huge);
+  FontSlot largest = window.Fonts()[2];
+  largest.pointSize = 1638;
+  window.SetFontSlot(2, largest);
+  window.ScaleFontsForDevice(true, 600);
+  EXPECT_EQ(window.Fonts()[1].font.height, -INT32_MAX);
+  EXPECT_EQ(window.Fonts()[2].font.height, -13650);  // 1638 * 600 / 72
+  window.ScaleFontsForDevice(false, 0);
+}
+
 TEST_F(DrawingLayersTest, DrawingColoursFollowThePrinterAndTheBackground) {
   TTestDocWin& window = NewWindow();
   window.SetColorSlot(0, 1);  // white background

@@ -87,6 +87,22 @@ TEST_F(SettingsFileTest, ALastDocumentTooLongForItsFieldIsForgottenNotCut) {
   }
 }
 
+// "Open last" must never open another file than the one last used: a settings file whose path fills its whole
+// field is read with every other setting, and no last document.
+TEST_F(SettingsFileTest, ALastDocumentFillingAll256BytesIsNotTakenForTheFileItsStartNames) {
+  WriteChangedSettings();
+  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  const std::string full = "/tmp/" + std::string(kPathFieldSize - 11, 'p') + "/a.tst";
+  ASSERT_EQ(full.size(), kPathFieldSize);
+  std::copy(full.begin(), full.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kSettingsFileSize - kPathFieldSize));
+  WriteBytes(IniPath(), bytes);
+  TTestDocWin& window = NewWindow();
+  EXPECT_TRUE(window.SettingsRead());
+  EXPECT_EQ(window.LastDocumentPath(), "");
+  EXPECT_EQ(window.Areas().b[3], 77);
+  EXPECT_EQ(window.Fonts()[4].pointSize, 31);
+}
+
 TEST_F(SettingsFileTest, WithReadSettingsOffItIsIgnoredButStillWritten) {
   WriteChangedSettings();
   windows_.push_back(std::make_unique<TTestDocWin>(nullptr, "bezimena2.tst"));
@@ -198,24 +214,29 @@ TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
 
 namespace {
 
-TEST(IniSettingsBlock, ALastPathThatFillsItsFieldReadsAsItIsWrittenBack) {
+// A file that fills all 256 bytes of the path with no terminator: its first 255 bytes would be another file's
+// name, so the path is dropped (as the writer drops a path that long), and the block is still read.
+TEST(IniSettingsBlock, ALastPathThatFillsItsWholeFieldIsDroppedAndTheBlockStillReads) {
   SettingsAreas areas;
+  areas.b[0] = 5;
   BinWriter out;
   WriteIniSettingsBlock(out, areas, "");
   std::vector<uint8_t> bytes = out.Data();
   ASSERT_EQ(bytes.size(), kIniSettingsBlockSize);
-  // A file that fills all 256 bytes of the path with no terminator.
   for (size_t i = kIniSettingsBlockSize - kPathFieldSize; i < kIniSettingsBlockSize; ++i) bytes[i] = 'p';
   BinReader in(bytes);
-  std::string path;
-  ASSERT_TRUE(ReadIniSettingsBlock(in, areas, path));
+  SettingsAreas read;
+  std::string path = "kept from before";
+  ASSERT_TRUE(ReadIniSettingsBlock(in, read, path));
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(read.b[0], 5);
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  // With its zero in the last byte the path is whole: 255 bytes, kept.
+  bytes.back() = 0;
+  BinReader whole(bytes);
+  ASSERT_TRUE(ReadIniSettingsBlock(whole, read, path));
   EXPECT_EQ(path, std::string(kPathFieldSize - 1, 'p'));
-  BinWriter again;
-  WriteIniSettingsBlock(again, areas, path);
-  BinReader reread(again.Data());
-  std::string pathAgain;
-  ASSERT_TRUE(ReadIniSettingsBlock(reread, areas, pathAgain));
-  EXPECT_EQ(pathAgain, path);
 }
 
 }  // namespace

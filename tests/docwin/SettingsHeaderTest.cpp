@@ -123,6 +123,35 @@ TEST(SettingsHeader, RefusesWhatItCannotHold) {
   }
 }
 
+// Font sizes are taken up to 16384 pixels and 1638 points either way; one more is damage.
+TEST(SettingsHeader, FontSizesAreTakenUpToTheLargestTheWorkbenchDraws) {
+  struct Row {
+    const char* name;
+    size_t offset;
+    int32_t value;
+    bool taken;
+  };
+  constexpr size_t kPoints = 80, kHeight = 120, kWidth = 124;  // slot 0
+  const Row rows[] = {
+      {"height -16384", kHeight, -16384, true},      {"height 16384", kHeight, 16384, true},
+      {"height -16385", kHeight, -16385, false},     {"height 2^30", kHeight + 60 * 9, 1 << 30, false},
+      {"height INT32_MIN", kHeight, INT32_MIN, false}, {"width 16384", kWidth, 16384, true},
+      {"width 2^30", kWidth + 60 * 4, 1 << 30, false}, {"width INT32_MIN", kWidth, INT32_MIN, false},
+      {"1638 points", kPoints, 1638, true},           {"-1638 points", kPoints, -1638, true},
+      {"1639 points", kPoints + 4 * 9, 1639, false},  {"INT32_MIN points", kPoints, INT32_MIN, false},
+  };
+  for (const Row& row : rows) {
+    std::vector<uint8_t> bytes = Bytes(SampleHeader());
+    PutI32(bytes, row.offset, row.value);
+    BinReader in(bytes);
+    SettingsHeader read;
+    EXPECT_EQ(ReadSettingsHeader(in, 625, read), row.taken ? 28 : 0) << row.name;
+    if (row.taken) {
+      EXPECT_EQ(Bytes(read), bytes) << row.name;
+    }
+  }
+}
+
 TEST(SettingsHeader, EveryShortHeaderIsRefused) {
   const std::vector<uint8_t> bytes = Bytes(SampleHeader());
   for (size_t size = 0; size < bytes.size(); ++size) {

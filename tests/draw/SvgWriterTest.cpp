@@ -152,6 +152,21 @@ TEST_F(SvgElements, TextsArePlacedAnchoredAndEscaped) {
                  "text-anchor=\"end\"> y </text>\n"));
 }
 
+// A text size as large as an int32 (a label font of INT32_MIN pixels): the lowered base line and the font size
+// are 7/9 and 6/5 of it, worked out by hand, the font size stopped at INT32_MAX.
+TEST_F(SvgElements, TextsOfAnySizeAreLoweredAndSizedWithoutWrappingRound) {
+  writer.WriteText(10, 100, "a", MakeRgb(0, 0, 0), "Arial", 1 << 30, 1, -1);
+  writer.WriteText(10, 100, "b", MakeRgb(0, 0, 0), "Arial", INT32_MAX, 1, -1);
+  writer.WriteText(10, 100, "c", MakeRgb(0, 0, 0), "Arial", INT32_MAX, 1, 1);
+  EXPECT_EQ(writer.Text(),
+            Crlf("<text x=\"10\" y=\"835132629\" font-family=\"Arial\" font-size=\"1288490188\" fill=\"#000000\" "
+                 "text-anchor=\"start\"> a </text>\n"
+                 "<text x=\"10\" y=\"1670265158\" font-family=\"Arial\" font-size=\"2147483647\" fill=\"#000000\" "
+                 "text-anchor=\"start\"> b </text>\n"
+                 "<text x=\"10\" y=\"-477218488\" font-family=\"Arial\" font-size=\"2147483647\" fill=\"#000000\" "
+                 "text-anchor=\"start\"> c </text>\n"));
+}
+
 TEST_F(SvgElements, FilledArrowheadIsAClosedFilledPolygon) {
   writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, true, PenSpec{4, 0, 0});
   writer.WriteArrowhead({-1, 0.5L}, {0, 0}, {-1, -0.5L}, false, PenSpec{6, 2, 0});

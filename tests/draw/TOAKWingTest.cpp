@@ -266,7 +266,8 @@ TEST_F(DrawWinTest, CancelledOrRefusedExportsWriteNothing) {
 }
 
 TEST_F(DrawWinTest, SvgExportValidatesAndRenders) {
-  window_->SetDocumentPath(File(Utf8ToCp1250("trokut & <č>.ql2")), true);
+  // Paths are the file system's bytes (UTF-8): the title shows the name's own letters.
+  window_->SetDocumentPath(File("trokut & <č>.ql2"), true);
   const std::string path = File("slika.svg");
   backend_.QueueFileDialogAnswer(path);
   backend_.QueueDialog(DialogScript("SVG").Type(211, "9").Press(1).Type(211, "200").Press(1));

@@ -228,6 +228,28 @@ TEST_F(PictureWinTest, NothingOrSomethingDamagedOnTheClipboardIsRefusedWithItsMe
   EXPECT_FALSE(window.IsModified());
 }
 
+// A frame more than 2^31 - 1 hundredths of a millimetre wide and high (21 km): pasted, it still fits the space
+// beside the click with its shape kept.
+TEST_F(PictureWinTest, AClipboardPictureWhoseFrameIsWiderThanAnIntIsPastedToFit) {
+  TTestPictureWin& window = NewWindow();
+  const emf::Rect32 frame{-1, -1, INT32_MAX, INT32_MAX};
+  EmfWriter writer(ScreenReferenceCaps(), frame, std::string("test\0\0", 6));
+  writer.SetBrush(DeviceBrush::Solid(MakeRgb(0, 0, 255)));
+  writer.Rectangle({0, 0, 100, 100});
+  backend_.SetClipboardMetafileBytes(writer.Finish());
+  ASSERT_TRUE(window.PictureClick({10, 10}));
+  ASSERT_EQ(window.Pictures().size(), 1u);
+  const DeviceRect placed = OnScreen(window, 0);
+  EXPECT_EQ(placed.left, 10);
+  EXPECT_EQ(placed.top, 10);
+  EXPECT_LE(placed.right, kWidth);
+  EXPECT_EQ(placed.bottom, kHeight);  // the height is what runs out
+  // The headless screen (1280 by 1024 pixels, 338 by 270 mm) makes a square frame 1.0015 times as high as
+  // wide in pixels: 290 high, so 289.6 wide.
+  EXPECT_NEAR(placed.Width(), 290 * (1280.0 / 338) / (1024.0 / 270), 1.0);
+  EXPECT_TRUE(window.IsModified());
+}
+
 // ----- METADLG --------------------------------------------------------------------------------------------
 
 TEST_F(PictureWinTest, TheDialogShowsTheSizeInCentimetresAndAppliesANewOne) {
@@ -592,6 +614,19 @@ TEST_F(PictureWinTest, TheFigureOnTheClipboardPlaysBackTheSamePrimitivesAtOneAnd
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "ABC");
   }
+}
+
+// The document's path is the file system's bytes (UTF-8); the description carries its letters, and a character
+// that code page 1250 lacks as '?', as the caption shows it.
+TEST_F(PictureWinTest, TheMetafileDescriptionNamesAUtf8DocumentInItsOwnLetters) {
+  TTestPictureWin& window = NewWindow();
+  window.SetDocumentPath("/tmp/čvor/trokut šđ ž日.tst", true);
+  ASSERT_TRUE(window.ExecuteCommand(CM_COPY_TO_CLIPBOARD));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(backend_.ClipboardMetafile(bytes));
+  const auto picture = EmfPicture::FromBytes(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0/tmp/čvor/trokut šđ ž?.tst\0\0", 43));
 }
 
 TEST_F(PictureWinTest, TheFigureSavedAsAnEmfFileOpensHereAndInTheOutsideReaders) {

@@ -239,6 +239,61 @@ TEST_F(TextWinTest, TheFontButtonChoosesFaceSizeAndColour) {
   EXPECT_EQ(item.colour, MakeRgb(255, 0, 0));
 }
 
+// However large a size the font dialog hands back, a text gets no font larger than the workbench draws: written
+// at nine times into a metafile it measures without wrapping round, and the document saved with it opens again.
+TEST_F(TextWinTest, AFontDialogAnswerBeyondTheLargestFontIsHeldToIt) {
+  FontDialogData chosen;
+  chosen.font.SetFaceName("Liberation Sans");
+  chosen.font.height = -(1 << 30);
+  chosen.font.width = 1 << 30;
+  chosen.pointSizeTenths = INT32_MAX;
+  backend_.QueueFontDialogAnswer({true, chosen});
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "veliko").Press(60).Press(1));
+  ASSERT_TRUE(window_->EditTextAt({60, 40}));
+  const TextItem& item = window_->Texts()[0];
+  EXPECT_EQ(item.font.height, -16384);
+  EXPECT_EQ(item.font.width, 16384);
+  EXPECT_EQ(item.pointSize, 1638);
+
+  PenOutput metafile;
+  metafile.metafile = true;
+  metafile.metafileMultiplier = 9;
+  window_->SetPenOutput(metafile);
+  EmfWriter writer(RecordingDeviceContext::DefaultCaps(), {0, 0, 5000, 2500}, "");
+  window_->DrawTexts(writer, 0);
+  ASSERT_TRUE(EmfPicture::FromBytes(writer.Finish()));
+  window_->SetPenOutput(PenOutput{});
+
+  const std::string path = File("veliko.tst");
+  window_->SetDocumentPath(path, true);
+  ASSERT_TRUE(window_->WriteDocument());
+  TTextTestWin* other = MakeWindow();
+  other->SetDocumentPath(path, true);
+  ASSERT_EQ(other->ReadDocument(), 0);
+  ASSERT_EQ(other->Texts().size(), 1u);
+  EXPECT_EQ(other->Texts()[0].font, item.font);
+}
+
+// A stored free text whose font is 2^30 pixels wide (two letters of it are wider than an int) is damage: the
+// document is refused and the window keeps its texts.
+TEST_F(TextWinTest, ADocumentWithATextFontBeyondTheLargestIsRefused) {
+  Place({100, 50}, "ab");
+  const std::string path = File("siroko.tst");
+  window_->SetDocumentPath(path, true);
+  ASSERT_TRUE(window_->WriteDocument());
+  std::string bytes = export_check::ReadText(path);
+  const size_t width = kSettingsHeaderSize + 2 + 108 + 4;  // the first text's font width
+  bytes.replace(width, 4, std::string("\0\0\0\x40", 4));
+  { std::ofstream(path, std::ios::binary) << bytes; }
+
+  TTextTestWin* other = MakeWindow();
+  other->SetDocumentPath(path, true);
+  other->Texts().push_back(window_->Texts()[0]);
+  EXPECT_EQ(other->ReadDocument(), ERR_CANNOT_OPEN);
+  ASSERT_EQ(other->Texts().size(), 1u);
+  EXPECT_EQ(other->Texts()[0].font.width, window_->Texts()[0].font.width);
+}
+
 TEST_F(TextWinTest, FrameAndObjectAnchorsAreChosenInTheDialog) {
   window_->SetViewCentre(2, 1, 5);  // the origin now lies at (60, 70)
   Place({100, 50}, "okvir", 251);

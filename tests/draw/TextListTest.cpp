@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "draw/TextEditRules.h"
 #include "draw/TextHitTest.h"
@@ -155,6 +156,11 @@ TEST(TextListBlock, BadCountsAnchorsAndUnterminatedTextsRefuseTheBlock) {
       {"anchor -3", 2 + 174, {0xfd, 0xff}},
       {"anchor 8000", 2 + 174, {0x40, 0x1f}},
       {"anchor -32768", 2 + 174, {0x00, 0x80}},
+      {"font 2^30 pixels wide", 2 + 108 + 4, {0x00, 0x00, 0x00, 0x40}},
+      {"font INT32_MIN pixels high", 2 + 108, {0x00, 0x00, 0x00, 0x80}},
+      {"font 16385 pixels high", 2 + 108, {0x01, 0x40, 0x00, 0x00}},
+      {"font of 1639 points", 2 + 168, {0x67, 0x06}},
+      {"font of -32768 points", 2 + 168, {0x00, 0x80}},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = good.Data();
@@ -182,6 +188,22 @@ TEST(TextListBlock, EveryValidAnchorIsAccepted) {
     TextList read;
     ASSERT_TRUE(ReadTextList(in, false, read)) << anchor;
     EXPECT_EQ(read[0].anchor, anchor);
+  }
+}
+
+TEST(TextListBlock, FontsUpToTheLargestTheWorkbenchDrawsAreAccepted) {
+  for (const auto& [height, width, points] : {std::tuple{-16384, 16384, 1638}, std::tuple{16384, -16384, -1638}}) {
+    TextItem item = SampleItem();
+    item.font.height = height;
+    item.font.width = width;
+    item.pointSize = static_cast<int16_t>(points);
+    BinWriter out;
+    WriteTextList(out, {item});
+    BinReader in(out.Data());
+    TextList read;
+    ASSERT_TRUE(ReadTextList(in, false, read)) << height;
+    EXPECT_EQ(read[0].font, item.font);
+    EXPECT_EQ(read[0].pointSize, points);
   }
 }
 

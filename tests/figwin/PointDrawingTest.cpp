@@ -89,6 +89,32 @@ TEST_F(PointDrawingTest, PointsDrawMarkerAndLabelAndStoreTheBox) {
   EXPECT_GT(label.boxWidth, 0);
 }
 
+// The recording surface reports a font's height as given: in a label font of 2^30 pixels the box, the subscript
+// lowered by 15/32 of a line and the stored box go past what an int's products hold. Worked by hand: the letter
+// is 2^29 wide (half the em), the two digits 2^30, so the box is 3 * 2^29 wide and 2^30 high.
+TEST_F(PointDrawingTest, ALabelInAFontOf2To30PixelsIsPlacedWithoutWrappingRound) {
+  const int a = AddPoint(1, 1, MakeLabelCode(0, 12, 0));  // A_12
+  PointLabelRecord& label = Figure().Points().LabelRecord(a);
+  label.offsetX = 10;
+  label.offsetY = -7;
+  for (int slot : {kLabelFontSlot, kSubscriptFontSlot}) window_->FontSlotAt(slot).font.height = -(1 << 30);
+  RecordingDeviceContext dc;
+  PointLayer layer = Layer();
+  DrawPoints(layer, dc, -1, 0);
+  const std::vector<DrawRecord> texts = dc.RecordsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  const DevicePoint p = Screen(a);
+  const int x = p.x + 10 - 805306368;  // half of 3 * 2^29
+  const int y = p.y - 7 - 536870912;   // half of 2^30
+  EXPECT_EQ(texts[0].points[0], (DevicePoint{x, y}));
+  EXPECT_EQ(texts[1].points[0], (DevicePoint{x + 536870912, y + 503316480}));  // 2^30 * 15 / 32 lower
+  // The stored box keeps to its 16 bits.
+  EXPECT_EQ(label.boxLeft, -32768);
+  EXPECT_EQ(label.boxTop, -32768);
+  EXPECT_EQ(label.boxWidth, 32767);
+  EXPECT_EQ(label.boxHeight, 32767);
+}
+
 TEST_F(PointDrawingTest, HiddenLabelWithoutMarkerDrawsNothing) {
   const int a = AddPoint(0, 0, 0);
   Figure().Points().LabelRecord(a).shown = 0;

@@ -89,6 +89,29 @@ TEST_F(DrawingSurfaceOnScreen, TextIsMeasuredInTheSubstitutedFaces) {
   EXPECT_TRUE(inked);
 }
 
+// A positive height counts the leading, so the face's em is 7/8 of it; above 306,783,378 seven times the height
+// is more than an int holds. The pixel sizes are worked out by hand.
+TEST_F(DrawingSurfaceOnScreen, FontPixelSizesOfAnyHeightAreTakenWithoutWrappingRound) {
+  struct Row {
+    int32_t height;
+    int pixels;
+  } rows[] = {
+      {16, 14},
+      {-16, 16},
+      {0, 16},
+      {306783379, 268435456},   // 2147483653 / 8
+      {INT32_MAX, 1879048191},  // 15032385529 / 8
+      {-INT32_MAX, INT32_MAX},
+      {INT32_MIN, INT32_MAX},   // its size does not fit an int32 either: the largest there is
+  };
+  for (const Row& row : rows) {
+    LogFontRecord font;
+    font.height = row.height;
+    font.SetFaceName("Courier New");
+    EXPECT_EQ(QtFontFor(font).pixelSize(), row.pixels) << row.height;
+  }
+}
+
 TEST_F(DrawingSurfaceOnScreen, PickerCellsShowThePalette) {
   TOAKWin window(nullptr, "boje.ql2");
   ASSERT_TRUE(window.Create());
