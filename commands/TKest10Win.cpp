@@ -72,20 +72,24 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   if (!LayerUpToDate(kBackgroundLayer)) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kBackgroundLayer));
     PaintBackground(*layer);
-    DrawFigureTraces(*layer);
+    DeviceCanvas canvas(*layer, view);
+    DrawFigureTraces(canvas);
     SetLayerUpToDate(kBackgroundLayer);
   }
   if (!LayerUpToDate(kFigureLayer)) {
     *LayerBitmap(kFigureLayer) = *LayerBitmap(kBackgroundLayer);
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kFigureLayer));
+    // Hatched fills show the background between their lines.
     layer->SetBackgroundColor(ActualBackgroundColor());
-    PaintFigureLayer(*layer);
+    DeviceCanvas canvas(*layer, view);
+    PaintFigureLayer(canvas);
     SetLayerUpToDate(kFigureLayer);
   }
   if (!LayerUpToDate(kOverlayLayer)) {
     *LayerBitmap(kOverlayLayer) = *LayerBitmap(kFigureLayer);
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kOverlayLayer));
-    PaintOverlay(*layer, flags);
+    DeviceCanvas canvas(*layer, view);
+    PaintOverlay(canvas, flags);
     SetLayerUpToDate(kOverlayLayer);
   }
   view.viewPainted = true;
@@ -100,15 +104,15 @@ void TKest10Win::RepaintNow(int flags) {
   }
 }
 
-bool TKest10Win::DrawFigureTraces(DeviceContext& dc) {
+bool TKest10Win::DrawFigureTraces(Canvas& canvas) {
   if (Traces().empty()) return false;
   PointLayer layer = FigurePointLayer();
   TraceDrawingHooks hooks;
-  hooks.drawFigure = [this](DeviceContext& target, bool withPoints) {
+  hooks.drawFigure = [this](Canvas& target, bool withPoints) {
     PaintFigureLayer(target);
     if (withPoints) PaintOverlay(target, kAllOverlay);
   };
-  return DrawAllTraces(layer, Figure(), dc, std::move(hooks));
+  return DrawAllTraces(layer, Figure(), canvas, std::move(hooks));
 }
 
 PointLayer TKest10Win::FigurePointLayer() {
@@ -149,8 +153,11 @@ void TKest10Win::RenderFrame() {
   std::unique_ptr<DeviceContext> dc = DrawingContext();
   if (dc == nullptr) return;
   PaintBackground(*dc);
-  PaintFigureLayer(*dc);
-  PaintOverlay(*dc, kAllOverlay);
+  {
+    DeviceCanvas canvas(*dc, GetView());
+    PaintFigureLayer(canvas);
+    PaintOverlay(canvas, kAllOverlay);
+  }
   dc.reset();
   ShowPicture();
 }
@@ -167,25 +174,24 @@ void TKest10Win::FrameSource::AnimationEnded() {
 
 // Fills.
 
-void TKest10Win::PaintFills(DeviceContext& dc) {
+void TKest10Win::PaintFills(Canvas& canvas) {
   if (HideColors != 0 || fills_.empty()) return;
   const int width = MetafileMultiplier();
-  dc.SaveState();
-  dc.SetRasterOp(FillRasterOp(fillMode));
+  CanvasStateScope scope(canvas);
+  canvas.SetRasterOp(FillRasterOp(fillMode));
   for (const FillPolygon& fill : fills_) {
     const ColorRef colour = PaletteColor(fill.color);
-    dc.SetBrush(FillBrush(colour, fill.hatch));
-    dc.SetPen(DevicePen{PenStyle::Solid, width, colour});
+    canvas.SetBrush({FillBrush(colour, fill.hatch), fill.color, fill.hatch});
+    canvas.SetPen({DevicePen{PenStyle::Solid, width, colour}, PenSpec{fill.color, 1, 0}});
     if (IsCircleFill(fill)) {
-      PaintCircleFill(dc, fill);
+      PaintCircleFill(canvas, fill);
     } else {
-      FillPointPolygon(dc, fill.points, fill);
+      FillPointPolygon(canvas, fill.points, fill);
     }
   }
-  dc.RestoreState();
 }
 
-void TKest10Win::PaintCircleFill(DeviceContext& dc, const FillPolygon& fill) {
+void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
   const FigureObjectTables& objects = Objects();
   if (fill.circle > objects.circles.Last()) return;
   const CircleRecord& circle = objects.circles[fill.circle];
@@ -195,7 +201,7 @@ void TKest10Win::PaintCircleFill(DeviceContext& dc, const FillPolygon& fill) {
   const Point2 C = FigurePoints().plane[circle.centre];
   const Point2 P = FigurePoints().plane[circle.points[0]];
   if (!HyperbolicFlag()) {
-    FillCircleRegion(dc, C, P, circle.arcAngle, fill.color, fill.color, fill.hatch);
+    FillCircleRegion(canvas, C, P, circle.arcAngle);
     return;
   }
   const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
@@ -208,7 +214,7 @@ void TKest10Win::PaintCircleFill(DeviceContext& dc, const FillPolygon& fill) {
     degrees = VertexAngle(P, E, Q) * DEGREES_PER_RADIAN;
     if (degrees < 0) degrees += 360;
   }
-  FillCircleRegion(dc, E, P, degrees, fill.color, fill.color, fill.hatch);
+  FillCircleRegion(canvas, E, P, degrees);
 }
 
 // Documents and exports.
@@ -229,16 +235,18 @@ void TKest10Win::ClearDocument() {
 
 void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
   PaintBackground(dc);
-  DrawFigureTraces(dc);
-  PaintFigureLayer(dc);
-  PaintOverlay(dc, kAllOverlay);
+  DeviceCanvas canvas(dc, GetView());
+  DrawFigureTraces(canvas);
+  PaintFigureLayer(canvas);
+  PaintOverlay(canvas, kAllOverlay);
 }
 
 bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
   const Bitmap* figure = LayerBitmap(kFigureLayer);
   if (figure == nullptr) return false;
   dc.DrawBitmap(0, 0, {figure->Width(), figure->Height()}, *figure, 0, 0, RasterOp::Copy);
-  PaintOverlay(dc, kAllOverlay);
+  DeviceCanvas canvas(dc, GetView());
+  PaintOverlay(canvas, kAllOverlay);
   return true;
 }
 
@@ -255,9 +263,12 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
   const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
                                  {picture.originX, bottom}};
   dc.SetClipPolygon(corners, FillMode::Alternate);
-  DrawFigureTraces(dc);
-  PaintFigureLayer(dc);
-  PaintOverlay(dc, kAllOverlay);
+  {
+    DeviceCanvas canvas(dc, view, PaperOutput());
+    DrawFigureTraces(canvas);
+    PaintFigureLayer(canvas);
+    PaintOverlay(canvas, kAllOverlay);
+  }
   dc.RestoreState();
   ScaleFontsForDevice(false, 0);
   view = screenView;
@@ -266,10 +277,12 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
 
 void TKest10Win::ExportSvg() {
   if (!OpenSvgFile()) return;
+  // The window's picture measures the texts; the prolog has drawn the background.
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
-    PaintBackground(*dc);
-    DrawPointsAndTexts(*dc);
-    DrawFigureTraces(*dc);
+    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
+      DrawPointsAndTexts(*canvas);
+      DrawFigureTraces(*canvas);
+    }
   }
   CloseSvgFile();
   InvalidateLayer(kBackgroundLayer);
@@ -280,8 +293,10 @@ void TKest10Win::CmPictexFile() {
   if (!OpenPictexFile(true)) return;
   Pictex()->WriteShadeSymbol();
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
-    DrawFigureTraces(*dc);
-    DrawPointsAndTexts(*dc);
+    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
+      DrawFigureTraces(*canvas);
+      DrawPointsAndTexts(*canvas);
+    }
   }
   ClosePictexFile();
   InvalidateLayer(kBackgroundLayer);

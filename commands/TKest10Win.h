@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/DeviceCanvas.h"
 #include "figure/FillPolygon.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingValueTexts.h"
@@ -27,9 +28,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
   // Slots of the window kinds: the figure's lines, circles and fills (with the axes and the grid in plane
   // windows), and the overlay (flags: -1 everything, else the point drawn highlighted).
-  virtual void PaintFigureLayer(DeviceContext& dc) { (void)dc; }
-  virtual void PaintOverlay(DeviceContext& dc, int flags) {
-    (void)dc;
+  virtual void PaintFigureLayer(Canvas& canvas) { (void)canvas; }
+  virtual void PaintOverlay(Canvas& canvas, int flags) {
+    (void)canvas;
     (void)flags;
   }
   // Rebuilds the stale layers from the lowest one up and copies the top picture to the device.
@@ -41,9 +42,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::vector<FillPolygon>& Fills() { return fills_; }
   const std::vector<FillPolygon>& Fills() const { return fills_; }
   // Paints the fill list unless fills are hidden, in the window's fill mode.
-  void PaintFills(DeviceContext& dc);
+  void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.
-  virtual void PaintCircleFill(DeviceContext& dc, const FillPolygon& fill);
+  virtual void PaintCircleFill(Canvas& canvas, const FillPolygon& fill);
   // 901 opaque, 902 not-xor, 903 xor.
   int16_t fillMode = 901;
 
@@ -52,8 +53,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   ValueTextLayer MeasureTextLayer();
   // Frame-anchored free texts and measure texts keep their pixel when the view's size changes.
   void ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) override;
-  // The traces of the figure drawn on `dc`, with the window kind's whole-figure drawing for the figure modes.
-  bool DrawFigureTraces(DeviceContext& dc);
+  // The traces of the figure, with the window kind's whole-figure drawing for the figure modes.
+  bool DrawFigureTraces(Canvas& canvas);
 
   // A new figure: no steps, points, objects, fills, texts, measure texts, traces or pictures; the default view.
   void ClearDocument() override;
@@ -63,7 +64,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The figure on a printer page: the view mapped onto the printed picture, the fonts scaled for the printer,
   // everything cut to the picture; the screen's view and fonts come back afterwards.
   bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override;
-  // SVG and PiCTeX show the background, the traces, the points and the texts.
+  // SVG and PiCTeX show the figure, the points and the texts, and the traces over them.
   void ExportSvg() override;
   void CmPictexFile();
 

@@ -21,6 +21,7 @@ std::vector<GridLine> RectangularGridLines(int16_t gridFlags, const TickSettings
   const Real mx = 0.001L * (view.xmax - view.xmin);  // 0.002 of the half width
   const Real my = 0.001L * (view.ymax - view.ymin);
 
+  // The line at index 0 belongs to both halves; when both are drawn it comes once, across both of them.
   auto horizontal = [&](int32_t first, int32_t last, bool leftOn, bool rightOn) {
     for (int32_t i = first; i <= last; ++i) {
       const Real y = i * settings.interval.y + settings.origin.y;
@@ -44,9 +45,15 @@ std::vector<GridLine> RectangularGridLines(int16_t gridFlags, const TickSettings
     }
   };
 
-  if (range.yMin < 0 && (q3 || q4)) horizontal(range.yMin, 0, q3, q4);
-  if (range.yMax >= 1 && (q1 || q2)) horizontal(0, range.yMax, q2, q1);
-  if (range.xMin < 0 && (q2 || q3)) vertical(range.xMin, 0, q3, q2);
-  if (range.xMax >= 1 && (q1 || q4)) vertical(0, range.xMax, q4, q1);
+  const bool lower = range.yMin < 0 && (q3 || q4);
+  const bool upper = range.yMax >= 1 && (q1 || q2);
+  if (lower) horizontal(range.yMin, upper ? -1 : 0, q3, q4);
+  if (lower && upper) horizontal(0, 0, q2 || q3, q1 || q4);
+  if (upper) horizontal(lower ? 1 : 0, range.yMax, q2, q1);
+  const bool left = range.xMin < 0 && (q2 || q3);
+  const bool right = range.xMax >= 1 && (q1 || q4);
+  if (left) vertical(range.xMin, right ? -1 : 0, q3, q2);
+  if (left && right) vertical(0, 0, q3 || q4, q2 || q1);
+  if (right) vertical(left ? 1 : 0, range.xMax, q4, q1);
   return lines;
 }

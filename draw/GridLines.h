@@ -26,6 +26,6 @@ struct GridLine {
 
 // The rectangular grid lines of the view: lower and upper horizontal lines, then left and right vertical
 // ones. The quadrant borders are the world axes x = 0 and y = 0; the line at index 0 belongs to both halves
-// and comes twice. Empty when the rectangular bit is clear.
+// and comes once, spanning the halves that are drawn. Empty when the rectangular bit is clear.
 std::vector<GridLine> RectangularGridLines(int16_t gridFlags, const TickSettings& settings,
                                            const TickIndexRange& range, const WorldRect& view);

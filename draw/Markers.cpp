@@ -1,6 +1,7 @@
 #include "draw/Markers.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -45,5 +46,24 @@ int MarkerFigures(int kind, int32_t x, int32_t y, int32_t r, std::array<MarkerFi
       figures[2] = Figure(MarkerPart::Line, {{x - r, y + r}, {x + r, y - r}});
       return 3;
     default: return 0;
+  }
+}
+
+void DrawMarkerFigures(DeviceContext& dc, int kind, int32_t x, int32_t y, int32_t r) {
+  std::array<MarkerFigure, 3> figures;
+  const int count = MarkerFigures(kind, x, y, r, figures);
+  for (int i = 0; i < count; ++i) {
+    const MarkerFigure& f = figures[static_cast<std::size_t>(i)];
+    const std::span<const DevicePoint> points(f.points.data(), static_cast<std::size_t>(f.count));
+    switch (f.part) {
+      case MarkerPart::FilledRect: dc.Rectangle({f.points[0].x, f.points[0].y, f.points[1].x, f.points[1].y}); break;
+      case MarkerPart::FilledEllipse: dc.Ellipse({f.points[0].x, f.points[0].y, f.points[1].x, f.points[1].y}); break;
+      case MarkerPart::FilledPolygon: dc.Polygon(points); break;
+      case MarkerPart::Polyline: dc.Polyline(points); break;
+      case MarkerPart::Line:
+        dc.MoveTo(f.points[0].x, f.points[0].y);
+        dc.LineTo(f.points[1].x, f.points[1].y);
+        break;
+    }
   }
 }

@@ -17,3 +17,6 @@ struct MarkerFigure {
 // The figures of marker `kind` (0 .. 10) of radius r at (x, y); returns how many were written (0 for any
 // other kind). At most three.
 int MarkerFigures(int kind, int32_t x, int32_t y, int32_t r, std::array<MarkerFigure, 3>& figures);
+
+// Draws the figures of marker `kind` with the context's current pen and brush.
+void DrawMarkerFigures(DeviceContext& dc, int kind, int32_t x, int32_t y, int32_t r);

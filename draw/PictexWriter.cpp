@@ -228,7 +228,10 @@ void PictexWriter::WriteText(const std::string& text, const std::string& positio
   if (math) out_ += '$';
   out_ += text;
   if (math) out_ += '$';
-  out_ += "} " + position + " at ";
+  out_ += '}';
+  // A text without an orientation is centred on its point.
+  if (!position.empty()) out_ += ' ' + position;
+  out_ += " at ";
   MeasurePair(point);
   out_ += kEnd;
 }

@@ -60,6 +60,7 @@ class PictexWriter {
   // where the document does not know it (LaTeX has none of the three).
   void WritePlotSymbol(int points);
   bool WriteArcAsPolyline(Point2 centre, Point2 start, Real angleDegrees);
+  // "\put {text} position at x y"; an empty position is left out with its blank.
   void WriteText(const std::string& text, const std::string& position, Point2 point, bool math);
   void WriteArrow(Point2 direction, Point2 tip, Real headLength, bool filled, Real aspect, Real widthRatio);
   void SetLineStyle(int16_t style, bool solid);

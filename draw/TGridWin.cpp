@@ -1,6 +1,7 @@
 #include "draw/TGridWin.h"
 
 #include "base/NumberText.h"
+#include "draw/DeviceCanvas.h"
 #include "resources/CommandIds.h"
 
 TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
@@ -95,8 +96,10 @@ void TGridWin::MarkAxesChanged() {
 
 void TGridWin::ExportSvg() {
   if (!OpenSvgFile()) return;
-  // While the export is open every primitive goes to it; the context only stands in for the window's picture.
-  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) DrawExportedPicture(*dc);
+  // The window's picture measures the texts.
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
+    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) DrawExportedPicture(*canvas);
+  }
   CloseSvgFile();
 }
 
@@ -111,7 +114,8 @@ void TGridWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
   if (!LayerUpToDate(0)) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
     PaintBackground(*layer);
-    DrawAxesAndGrid(*layer);
+    DeviceCanvas canvas(*layer, view);
+    DrawAxesAndGrid(canvas);
     SetLayerUpToDate(0);
     view.viewPainted = true;
   }

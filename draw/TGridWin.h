@@ -46,7 +46,7 @@ class TGridWin : public CommandLayer<TGridWin, TOAKWing> {
   // drawing code (DrawExportedPicture) and the file is written.
   void ExportSvg() override;
   // What an export shows: here the axes and the grid; deeper layers add what they draw.
-  virtual void DrawExportedPicture(DeviceContext& dc) { DrawAxesAndGrid(dc); }
+  virtual void DrawExportedPicture(Canvas& canvas) { DrawAxesAndGrid(canvas); }
 
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;

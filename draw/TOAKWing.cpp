@@ -6,8 +6,6 @@
 #include "docwin/Palette.h"
 #include "draw/Arrowhead.h"
 #include "draw/Clipping.h"
-#include "draw/Labels.h"
-#include "draw/Markers.h"
 #include "kernel/Constants.h"
 #include "base/RealText.h"
 #include "shell/TextUtilities.h"
@@ -131,114 +129,52 @@ DevicePen TOAKWing::CreateScaledPen(ColorRef color, int width, PenStyle style) c
   return {style, ScaledPenWidth(width, penOutput_), color};
 }
 
-int TOAKWing::DevicePenWidth(const DeviceContext& dc) {
-  devicePenWidth_ = DevicePenWidthFor(dc.Caps().horzRes, thickness, penOutput_);
+int TOAKWing::DevicePenWidth(const Canvas& canvas) {
+  devicePenWidth_ = DevicePenWidthFor(canvas.Caps().horzRes, thickness, penOutput_);
   return devicePenWidth_;
 }
 
-bool TOAKWing::DrawClippedSegment(DeviceContext& dc, Point2 P, Point2 Q, bool clip) {
+bool TOAKWing::DrawClippedSegment(Canvas& canvas, Point2 P, Point2 Q, bool clip) {
   if (clip && !ClipSegmentToView(view_, P, Q)) return false;
-  DevicePoint p;
-  DevicePoint q;
-  view_.WorldToScreen(P, p);
-  view_.WorldToScreen(Q, q);
-  dc.MoveTo(p.x, p.y);
-  dc.LineTo(q.x, q.y);
+  canvas.Line(P, Q);
   return true;
 }
 
-void TOAKWing::DrawWorldArc(DeviceContext& dc, Point2 centre, Real radius, Real startAngle, Real endAngle) {
-  const DeviceRect box{RoundToInt(view_.WorldToScreenXReal(centre.x - radius)),
-                       RoundToInt(view_.WorldToScreenYReal(centre.y + radius)),
-                       RoundToInt(view_.WorldToScreenXReal(centre.x + radius)) + 1,
-                       RoundToInt(view_.WorldToScreenYReal(centre.y - radius)) + 1};
-  if (std::fabs(endAngle - startAngle - 2 * PI) < EPS_ZERO) {
-    const DeviceBrush brush = dc.Brush();
-    dc.SetBrush(DeviceBrush::Null());
-    dc.Ellipse(box);
-    dc.SetBrush(brush);
-    return;
-  }
-  DevicePoint start;
-  DevicePoint end;
-  view_.WorldToScreen({centre.x + radius * std::cos(startAngle), centre.y + radius * std::sin(startAngle)}, start);
-  view_.WorldToScreen({centre.x + radius * std::cos(endAngle), centre.y + radius * std::sin(endAngle)}, end);
-  dc.Arc(box, start, end);
-}
-
-void TOAKWing::DrawMarker(DeviceContext& dc, int x, int y, int kind, int radius) {
-  std::array<MarkerFigure, 3> figures;
-  const int count = MarkerFigures(kind, x, y, radius, figures);
-  for (int i = 0; i < count; ++i) {
-    const MarkerFigure& f = figures[i];
-    const std::span<const DevicePoint> points(f.points.data(), static_cast<std::size_t>(f.count));
-    switch (f.part) {
-      case MarkerPart::FilledRect: dc.Rectangle({f.points[0].x, f.points[0].y, f.points[1].x, f.points[1].y}); break;
-      case MarkerPart::FilledEllipse: dc.Ellipse({f.points[0].x, f.points[0].y, f.points[1].x, f.points[1].y}); break;
-      case MarkerPart::FilledPolygon: dc.Polygon(points); break;
-      case MarkerPart::Polyline: dc.Polyline(points); break;
-      case MarkerPart::Line:
-        dc.MoveTo(f.points[0].x, f.points[0].y);
-        dc.LineTo(f.points[1].x, f.points[1].y);
-        break;
-    }
-  }
+void TOAKWing::DrawWorldArc(Canvas& canvas, Point2 centre, Real radius, Real startAngle, Real endAngle) {
+  const Point2 start{centre.x + radius * std::cos(startAngle), centre.y + radius * std::sin(startAngle)};
+  const Point2 end{centre.x + radius * std::cos(endAngle), centre.y + radius * std::sin(endAngle)};
+  canvas.Arc(centre, start, end, endAngle - startAngle);
 }
 
 bool TOAKWing::ArrowheadPoints(Point2 direction, Real length, Point2& A, Point2& B) const {
   return ::ArrowheadPoints(direction, length, view_.Aspect(), arrowheadWidthRatio, A, B);
 }
 
-void TOAKWing::DrawArrowhead(DeviceContext& dc, Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& spec) {
-  if (SvgActive()) {
-    svg_->WriteArrowhead(A, tip, B, filled, spec);
-    return;
-  }
-  if (filled) {
-    std::array<DevicePoint, 3> points;
-    view_.WorldToScreen(A, points[0]);
-    view_.WorldToScreen(tip, points[1]);
-    view_.WorldToScreen(B, points[2]);
-    dc.Polygon(points);
-    return;
-  }
-  DrawClippedSegment(dc, A, tip, false);
-  DrawClippedSegment(dc, B, tip, false);
-}
-
-DeviceRect TOAKWing::PlaceLabel(DeviceContext& dc, std::string& text, Point2& point, int h, int v) const {
+std::string TOAKWing::LabelText(std::string text) const {
   if (minusReplacement) ReplaceMinusSigns(text, minusCharacter);
-  const DeviceSize extent = dc.TextExtent(text);
-  return ::PlaceLabel(view_, extent.width, extent.height, point, h, v);
+  return text;
 }
 
-void TOAKWing::DrawLabelText(DeviceContext& dc, const std::string& text, const DeviceRect& rect, int boxSlot,
-                             int textSlot) {
-  if (!LabelVisible(rect)) return;
+void TOAKWing::DrawWorldLabel(Canvas& canvas, const std::string& text, Point2 point, int h, int v, int boxSlot,
+                              int fontSlot, int exportV) {
   const auto& slots = ColorSlots();
-  const int textIndex = slots[textSlot < 0 || textSlot >= kColorSlotCount ? 3 : textSlot];
-  const ColorRef box = PaletteColor(slots[boxSlot >= 0 && boxSlot < kColorSlotCount ? boxSlot : 0]);
-  dc.SaveState();
-  dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
-  dc.SetTextColor(ContrastingColor(textIndex));
-  if (!penOutput_.metafile || ColoredBackground()) {
-    dc.SetBackgroundColor(box);
-    dc.SetBackgroundMode(opaqueLabels ? BackgroundMode::Opaque : BackgroundMode::Transparent);
-    if (opaqueLabels) {
-      dc.SetBrush(DeviceBrush::Solid(box));
-      dc.SetPen(DevicePen::Solid(box, 1));
-      dc.Rectangle(rect);
-    }
-  } else {
-    dc.SetBackgroundMode(BackgroundMode::Transparent);
-  }
-  dc.TextOut(rect.left, rect.top, text);
-  dc.RestoreState();
-}
-
-void TOAKWing::DrawWorldLabel(DeviceContext& dc, std::string text, Point2 point, int h, int v, int boxSlot) {
-  const DeviceRect rect = PlaceLabel(dc, text, point, h, v);
-  DrawLabelText(dc, text, rect, boxSlot, -1);
+  const FontSlot& font = Fonts()[static_cast<std::size_t>(fontSlot)];
+  const std::string shown = LabelText(text);
+  CanvasText label;
+  label.text = shown;
+  label.at = {view_.WorldToScreenX(point.x), view_.WorldToScreenY(point.y)};
+  label.h = h;
+  label.v = v;
+  label.font = font.font;
+  label.colour = ContrastingColor(slots[3]);
+  label.boxColour = PaletteColor(slots[static_cast<std::size_t>(boxSlot >= 0 && boxSlot < kColorSlotCount ? boxSlot : 0)]);
+  // A metafile without a coloured background keeps its labels transparent.
+  const bool boxed = opaqueLabels && (!penOutput_.metafile || ColoredBackground());
+  label.box = boxed ? TextBox::Outlined : TextBox::None;
+  label.skipBeyondOrigin = true;
+  label.exportSize = font.pointSize;
+  label.exportV = exportV;
+  canvas.Text(label);
 }
 
 void TOAKWing::PrintOutputChanged() {

@@ -1,13 +1,14 @@
 #pragma once
 // The drawing layer of the document-window chain: the view that maps the world plane onto the window's picture,
-// with its stack of earlier views; pens, point markers, arrowheads and labels; and the three output back ends.
-// Every drawing routine tests PictexActive() first, then SvgActive(), and draws on the device context only when
-// neither is set; an export opens its file, paints the figure with the ordinary paint code, and closes the file.
+// with its stack of earlier views; pens and labels; and the outputs. Paint code draws to a canvas (draw/Canvas.h):
+// a device canvas for the screen, printer pages and metafiles, or the canvas of the open export (SVG or PiCTeX),
+// which an export command opens, hands to the ordinary paint code, and closes.
 #include <memory>
 #include <string>
 
 #include "docwin/TOAKWin.h"
 #include "draw/AxesSettings.h"
+#include "draw/Canvas.h"
 #include "draw/PenRules.h"
 #include "draw/PictexWriter.h"
 #include "draw/SvgWriter.h"
@@ -41,7 +42,7 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   virtual void PanView(Real dx, Real dy);
   virtual void SetView(Real cx, Real cy, Real halfWidth, Real halfHeight, bool exact);
   // One tick label of the x axis at the world point: on the picture border (border) or beside the axis.
-  virtual void DrawTickLabel(DeviceContext& dc, Point2 point, bool border, bool axis);
+  virtual void DrawTickLabel(Canvas& canvas, Point2 point, bool border, bool axis);
   // True where the window's geometry has no points (outside a model disk, outside a colour triangle).
   virtual bool PointOutsideDomain(Point2 point) const {
     (void)point;
@@ -50,8 +51,8 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   // Redraws the axes when their look depends on a setting that changed (the arrowheads).
   virtual void RefreshAxesLayer();
   virtual void ExportSvg() {}
-  virtual int DrawSpaceAxes(DeviceContext& dc) {
-    (void)dc;
+  virtual int DrawSpaceAxes(Canvas& canvas) {
+    (void)canvas;
     return 0;
   }
 
@@ -79,27 +80,29 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   Point2 HalfDot() const { return halfDot_; }
   Real WorldArrowheadLength() const { return worldArrowheadLength_; }
 
-  void DrawAxesAndGrid(DeviceContext& dc);
-  void PaintGridLines(DeviceContext& dc, const TickIndexRange& range, const DevicePen& thinPen,
-                      const DevicePen& thickPen, const PenSpec& thinSpec, const PenSpec& thickSpec);
-  void DrawPolarGrid(DeviceContext& dc, const DevicePen& thinPen, const PenSpec& thinSpec);
-  void PaintGridDots(DeviceContext& dc, const TickIndexRange& range, const DevicePen& thinPen, int16_t gridIndex);
+  void DrawAxesAndGrid(Canvas& canvas);
+  void PaintGridLines(Canvas& canvas, const TickIndexRange& range, const CanvasPen& thinPen,
+                      const CanvasPen& thickPen);
+  void DrawPolarGrid(Canvas& canvas, const CanvasPen& thinPen);
+  void PaintGridDots(Canvas& canvas, const TickIndexRange& range, const CanvasPen& thinPen);
   // `range` is null when the ticks could not be fitted to the view: the axes are drawn without ticks and labels.
-  void DrawXAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen, const DeviceBrush& brush,
-                 const PenSpec& spec);
-  void DrawYAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen, const DeviceBrush& brush,
-                 const PenSpec& spec);
-  void DrawYTickLabel(DeviceContext& dc, Point2 point, bool border, bool axis);
-  void DrawAxisNames(DeviceContext& dc);
+  void DrawXAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen, const CanvasBrush& brush);
+  void DrawYAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen, const CanvasBrush& brush);
+  void DrawYTickLabel(Canvas& canvas, Point2 point, bool border, bool axis);
+  void DrawAxisNames(Canvas& canvas);
 
   Real zoomFactor = 1.01L;
   Real panStep = 0.01L;
 
-  // Back ends.
+  // The exports. While one is open (between Open...File and Close...File), ExportCanvas gives the canvas that
+  // writes it; `measure` stands in for the window's picture when texts are measured.
   bool PictexActive() const { return pictex_ != nullptr; }
   bool SvgActive() const { return svg_ != nullptr; }
   PictexWriter* Pictex() { return pictex_.get(); }
   SvgWriter* Svg() { return svg_.get(); }
+  std::unique_ptr<Canvas> ExportCanvas(DeviceContext& measure);
+  // Printer pages are paper for the device canvases: fills cut to the view and drawn with their pen, device arcs.
+  bool PaperOutput() const { return Printing(); }
 
   // Pens for the current output (screen, printer page or metafile).
   void SetPenOutput(const PenOutput& output) { penOutput_ = output; }
@@ -108,21 +111,29 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   void PrintOutputChanged() override;
   ColorRef ContrastingColor(int index) const;
   DevicePen MakePen(const PenSpec& spec) const;
+  // The pen of a figure element: MakePen's device pen, the spec for the exports.
+  CanvasPen FigurePen(const PenSpec& spec) const { return {MakePen(spec), spec}; }
   DevicePen MakePenFromValues(int16_t color, int16_t width, int16_t style) const;
   DevicePen CreateScaledPen(ColorRef color, int width, PenStyle style) const;
   // Stores and returns the pen width of point marks for the device and the thickness setting.
-  int DevicePenWidth(const DeviceContext& dc);
+  int DevicePenWidth(const Canvas& canvas);
   int LastDevicePenWidth() const { return devicePenWidth_; }
 
   // Primitives.
-  bool DrawClippedSegment(DeviceContext& dc, Point2 P, Point2 Q, bool clip);
-  void DrawWorldArc(DeviceContext& dc, Point2 centre, Real radius, Real startAngle, Real endAngle);
-  void DrawMarker(DeviceContext& dc, int x, int y, int kind, int radius);
+  // PQ, clipped to the view first when `clip`; false when nothing of it is in the view.
+  bool DrawClippedSegment(Canvas& canvas, Point2 P, Point2 Q, bool clip);
+  // The arc about the centre from startAngle to endAngle (radians, counter-clockwise).
+  void DrawWorldArc(Canvas& canvas, Point2 centre, Real radius, Real startAngle, Real endAngle);
   bool ArrowheadPoints(Point2 direction, Real length, Point2& A, Point2& B) const;
-  void DrawArrowhead(DeviceContext& dc, Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& spec);
-  DeviceRect PlaceLabel(DeviceContext& dc, std::string& text, Point2& point, int h, int v) const;
-  void DrawLabelText(DeviceContext& dc, const std::string& text, const DeviceRect& rect, int boxSlot, int textSlot);
-  void DrawWorldLabel(DeviceContext& dc, std::string text, Point2 point, int h, int v, int boxSlot);
+  // The label text as this window shows it: every "-" replaced by the minus character when that is on.
+  std::string LabelText(std::string text) const;
+  // A label beside a world point: h -1 ends the text at the point, 0 centres it, 1 starts it there; v -1 hangs it
+  // below, 0 centres it, 1 stands it on the point. A device draws it in the current text colour slot (the axes
+  // slot when textSlot is -1) over a box of the box slot's colour when labels are opaque, and not at all when its
+  // box would begin left of or above the picture. `exportV` is the vertical placement the SVG export writes
+  // (1 above, 0 on the baseline, -1 below the point), `font` the label's font slot.
+  void DrawWorldLabel(Canvas& canvas, const std::string& text, Point2 point, int h, int v, int boxSlot,
+                      int fontSlot, int exportV);
 
   // Exports. Open asks for the file and the settings and writes the header; Close writes the file and reports.
   bool OpenPictexFile(bool withBlankRadius);
@@ -131,7 +142,6 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   bool CloseSvgFile();
   // The extent of "M" in the first font slot, for the blank radius; the font layer overrides it.
   virtual DeviceSize LetterExtent() const { return {10, 16}; }
-  MeasureFormat numberFormat;
   PictexSettings pictexSettings;  // the mode and the width persist; the box and the factor restart per export
 
   // Settings of this layer.
@@ -146,10 +156,11 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
 
  private:
   struct AxisSide;
-  void DrawAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen, const DeviceBrush& brush,
-                const PenSpec& spec, const AxisSide& side);
-  void DrawAxisLabel(DeviceContext& dc, const std::string& text, Point2 point, const char* pictexPosition,
-                     int svgAnchor, int svgPlacement, int h, int v);
+  void DrawAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen, const CanvasBrush& brush,
+                const AxisSide& side);
+  void DrawTick(Canvas& canvas, bool vertical, Real along);
+  void DrawAxisLabel(Canvas& canvas, const std::string& text, Point2 point, const char* pictexPosition, int h,
+                     int v, int exportV);
   // Commands.
   void CmOpaqueLabels();
   void CmSvgFile() { ExportSvg(); }

@@ -28,8 +28,8 @@ struct TOAKWing::AxisSide {
   bool labels = false;
 };
 
-void TOAKWing::DrawXAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen,
-                         const DeviceBrush& brush, const PenSpec& spec) {
+void TOAKWing::DrawXAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen,
+                         const CanvasBrush& brush) {
   const bool quadrantOneOnly = (axes.gridFlags & 31) == (kGridRectangular | kGridQuadrant1);
   AxisSide side;
   side.drawn = axes.kind == kAxesXOnly || axes.kind == kAxesBoth || axes.kind == kAxesPolar;
@@ -41,11 +41,11 @@ void TOAKWing::DrawXAxis(DeviceContext& dc, const TickIndexRange* range, const D
     side.firstIndexFloor = 1;
   }
   side.labels = (tickSettings.labelFlags & kXLabels) != 0;
-  DrawAxis(dc, range, pen, brush, spec, side);
+  DrawAxis(canvas, range, pen, brush, side);
 }
 
-void TOAKWing::DrawYAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen,
-                         const DeviceBrush& brush, const PenSpec& spec) {
+void TOAKWing::DrawYAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen,
+                         const CanvasBrush& brush) {
   const bool quadrantOneOnly = (axes.gridFlags & 31) == (kGridRectangular | kGridQuadrant1);
   AxisSide side;
   side.vertical = true;
@@ -54,11 +54,11 @@ void TOAKWing::DrawYAxis(DeviceContext& dc, const TickIndexRange* range, const D
   side.startAtOrigin = quadrantOneOnly;
   if (quadrantOneOnly) side.firstIndexFloor = 0;
   side.labels = (tickSettings.labelFlags & kYLabels) != 0;
-  DrawAxis(dc, range, pen, brush, spec, side);
+  DrawAxis(canvas, range, pen, brush, side);
 }
 
-void TOAKWing::DrawAxis(DeviceContext& dc, const TickIndexRange* range, const DevicePen& pen,
-                        const DeviceBrush& brush, const PenSpec& spec, const AxisSide& side) {
+void TOAKWing::DrawAxis(Canvas& canvas, const TickIndexRange* range, const CanvasPen& pen, const CanvasBrush& brush,
+                        const AxisSide& side) {
   const bool v = side.vertical;
   const WorldRect& view = view_.Corners();
   const Real low = v ? view.ymin : view.xmin;
@@ -68,46 +68,30 @@ void TOAKWing::DrawAxis(DeviceContext& dc, const TickIndexRange* range, const De
   const Real acrossHalf = v ? view_.HalfSizes().x : view_.HalfSizes().y;
   const Real pixelAlong = v ? view_.UnitsPerPixel().y : view_.UnitsPerPixel().x;
   const Real halfTick = v ? halfTick_.x : halfTick_.y;
-  const Real acrossPerUnit = v ? view_.PixelsPerUnit().x : view_.PixelsPerUnit().y;
   const bool border = tickSettings.labelFlags >= 5;
 
-  // The axis row (or column) on the device; the axis shows only when world 0 lies in the picture.
-  int32_t axisPixel = 0;
+  // The axis shows only when world 0 lies in the picture.
+  int32_t axisPixel = 0;  // its row or column
   const bool inPicture = v ? view_.WorldToScreenXChecked(0, axisPixel) : view_.WorldToScreenYChecked(0, axisPixel);
   const bool visible = axes.shown && side.drawn && inPicture;
 
-  dc.SetPen(pen);
-  dc.SetBrush(brush);
+  canvas.SetPen(pen);
+  canvas.SetBrush(brush);
   if (visible) {
     Point2 start = OnAxis(v, low + 0.002L * half, 0);
     Point2 end = OnAxis(v, high - 0.002L * half, 0);
     if (side.startAtOrigin && (v ? start.y : start.x) < 0) start = {0, 0};
-    if (PictexActive()) {
-      pictex_->WriteRule(start, end);
-    } else if (SvgActive()) {
-      svg_->WriteLine(start, end, spec);
-    } else {
-      DrawClippedSegment(dc, start, end, false);
-    }
+    canvas.Line(start, end);
     if (axes.arrows) {
       const Real length = worldArrowheadLength_;
       end = OnAxis(v, high - 0.002L * half - pixelAlong, 0);
       const Point2 direction = OnAxis(v, (v ? view_.Aspect() : 1) * length, 0);
-      if (PictexActive()) {
-        pictex_->WriteArrow(direction, end, length, axes.filledArrowheads, view_.Aspect(), arrowheadWidthRatio);
-      } else {
-        Point2 A;
-        Point2 B;
-        if (ArrowheadPoints(direction, length, A, B)) {
-          DrawArrowhead(dc, end + A, end, end + B, axes.filledArrowheads, spec);
-        }
-      }
+      canvas.Arrowhead(end, direction, length, axes.filledArrowheads, arrowheadWidthRatio);
     }
   }
   if (range == nullptr) return;
 
   const Real labelAcross = border ? acrossLow + 0.002L * acrossHalf : -halfTick;
-  const int32_t tickPixels = static_cast<int32_t>(std::trunc(std::fabs(halfTick) * acrossPerUnit));
   const Real interval = v ? tickSettings.interval.y : tickSettings.interval.x;
   const Real origin = v ? tickSettings.origin.y : tickSettings.origin.x;
   const int16_t frequency = v ? tickSettings.yLabelFrequency : tickSettings.xLabelFrequency;
@@ -116,83 +100,57 @@ void TOAKWing::DrawAxis(DeviceContext& dc, const TickIndexRange* range, const De
   const int32_t last = v ? range->yMax : range->xMax;
   if (first < 0 && side.firstIndexFloor != INT32_MIN) first = side.firstIndexFloor;
 
-  dc.SetFont(Fonts()[1].font);
   for (int32_t i = first; i <= last; ++i) {
     const Real along = i * interval + origin;
     const bool atZero = std::fabs(along) <= kZeroTick;
-    if (tickSettings.ticks && visible && !(atZero && evenKind)) {
-      const Point2 labelPoint = OnAxis(v, along, labelAcross);
-      const Point2 tickEnd = OnAxis(v, along, halfTick);
-      if (PictexActive()) {
-        pictex_->WriteRule(labelPoint, tickEnd);
-      } else if (SvgActive()) {
-        svg_->WriteLine(labelPoint, tickEnd, spec);
-      } else if (v) {
-        const int32_t py = view_.WorldToScreenY(along);
-        dc.MoveTo(axisPixel - tickPixels, py);
-        dc.LineTo(axisPixel + tickPixels + 1, py);
-      } else {
-        const int32_t px = view_.WorldToScreenX(along);
-        dc.MoveTo(px, axisPixel + tickPixels);
-        dc.LineTo(px, axisPixel - tickPixels - 1);
-      }
-    }
+    if (tickSettings.ticks && visible && !(atZero && evenKind)) DrawTick(canvas, v, along);
     const bool labelled = frequency > 0 && i % frequency == 0;
     if (side.labels && (visible || border) && labelled && !(atZero && side.otherPresent)) {
       const Point2 labelPoint = OnAxis(v, along, labelAcross);
       if (v) {
-        DrawYTickLabel(dc, labelPoint, border, visible);
+        DrawYTickLabel(canvas, labelPoint, border, visible);
       } else {
-        DrawTickLabel(dc, labelPoint, border, visible);
+        DrawTickLabel(canvas, labelPoint, border, visible);
       }
     }
   }
 }
 
-void TOAKWing::DrawTickLabel(DeviceContext& dc, Point2 point, bool border, bool axis) {
+void TOAKWing::DrawTick(Canvas& canvas, bool vertical, Real along) {
+  // Half a tick each way across the axis, both end pixels drawn.
+  const Real halfTick = vertical ? halfTick_.x : halfTick_.y;
+  canvas.Line(OnAxis(vertical, along, -halfTick), OnAxis(vertical, along, halfTick), true);
+}
+
+void TOAKWing::DrawTickLabel(Canvas& canvas, Point2 point, bool border, bool axis) {
   const std::string text =
       TickLabelText(point.x, tickSettings.xDecimals, axes.xPiLabels, static_cast<char>(axes.piCharacter));
   if (border) {
-    DrawAxisLabel(dc, text, point, "[t]", 0, 1, 0, 1);
+    DrawAxisLabel(canvas, text, point, "[t]", 0, 1, 1);
   } else if (axis) {
-    DrawAxisLabel(dc, text, point, "[t]", 0, -1, 0, -1);
-  } else if (PictexActive()) {
-    pictex_->WriteText(text, "[t]", point, true);
+    DrawAxisLabel(canvas, text, point, "[t]", 0, -1, -1);
   }
 }
 
-void TOAKWing::DrawYTickLabel(DeviceContext& dc, Point2 point, bool border, bool axis) {
+void TOAKWing::DrawYTickLabel(Canvas& canvas, Point2 point, bool border, bool axis) {
   if (point.y < view_.Corners().ymin) return;
   const std::string text =
       TickLabelText(point.y, tickSettings.yDecimals, axes.yPiLabels, static_cast<char>(axes.piCharacter));
   if (border) {
-    DrawAxisLabel(dc, text, point, "[r]", 1, -1, 1, 0);
+    DrawAxisLabel(canvas, text, point, "[r]", 1, 0, -1);
   } else if (axis) {
-    DrawAxisLabel(dc, text, point, "[r]", -1, 0, -1, 0);
-  } else if (PictexActive()) {
-    pictex_->WriteText(text, "[r]", point, true);
+    DrawAxisLabel(canvas, text, point, "[r]", -1, 0, 0);
   }
 }
 
-void TOAKWing::DrawAxisLabel(DeviceContext& dc, const std::string& text, Point2 point, const char* pictexPosition,
-                             int svgAnchor, int svgPlacement, int h, int v) {
-  if (PictexActive()) {
-    pictex_->WriteText(text, pictexPosition, point, true);
-    return;
-  }
-  if (SvgActive()) {
-    DevicePoint p;
-    view_.WorldToScreen(point, p);
-    // The colour the screen draws tick labels in, so that they show on any background.
-    const FontSlot& font = Fonts()[1];
-    svg_->WriteText(p.x, p.y, text, ContrastingColor(ColorSlots()[3]), font.font.FaceName(), font.pointSize,
-                    svgAnchor, svgPlacement);
-    return;
-  }
-  DrawWorldLabel(dc, text, point, h, v, axes.labelBoxSlot);
+void TOAKWing::DrawAxisLabel(Canvas& canvas, const std::string& text, Point2 point, const char* pictexPosition, int h,
+                             int v, int exportV) {
+  // Tick labels are in font slot 1 and the axes' colour, on screen and in SVG alike.
+  DrawWorldLabel(canvas, text, point, h, v, axes.labelBoxSlot, 1, exportV);
+  canvas.Typeset({text, point, pictexPosition, true});
 }
 
-void TOAKWing::DrawAxisNames(DeviceContext& dc) {
+void TOAKWing::DrawAxisNames(Canvas& canvas) {
   if (!axes.namesShown || !axes.shown) return;
   AxisNameLayout layout;
   layout.view = view_.Corners();
@@ -203,14 +161,15 @@ void TOAKWing::DrawAxisNames(DeviceContext& dc) {
   NamePlacement xName;
   NamePlacement yName;
   PlaceAxisNames(layout, xName, yName);
-  dc.SetFont(Fonts()[5].font);
   const NamePlacement* places[2] = {&xName, &yName};
   for (int axis = 0; axis < 2; ++axis) {
     const NamePlacement& place = *places[axis];
-    if (PictexActive()) {
-      pictex_->WriteText(axes.names[static_cast<size_t>(axis)], "[t]", place.point, true);
-    } else {
-      DrawWorldLabel(dc, axes.names[static_cast<size_t>(axis)], place.point, place.h, place.v, axes.labelBoxSlot);
+    const std::string& name = axes.names[static_cast<size_t>(axis)];
+    {
+      // Axis names are not written to SVG.
+      CanvasForms noSvg(canvas, kDeviceForm | kPictexForm);
+      DrawWorldLabel(canvas, name, place.point, place.h, place.v, axes.labelBoxSlot, 5, place.v);
     }
+    canvas.Typeset({name, place.point, "[t]", true});
   }
 }

@@ -4,6 +4,8 @@
 
 #include "docwin/Palette.h"
 #include "draw/ExportDialogs.h"
+#include "draw/PictexCanvas.h"
+#include "draw/SvgCanvas.h"
 #include "draw/TOAKWing.h"
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
@@ -51,7 +53,9 @@ bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
     const DeviceSize letter = LetterExtent();
     blankRadius = PictexBlankRadius(letter.width, letter.height, settings.blankFactor, GetView().UnitsPerPixel().x);
   }
-  pictex_ = std::make_unique<PictexWriter>(GetView(), numberFormat, settings, blankRadius);
+  // Coordinates in the window's own number format, as every number it shows.
+  const MeasureFormat format{GetNumberFormat().fieldWidth, GetNumberFormat().decimals};
+  pictex_ = std::make_unique<PictexWriter>(GetView(), format, settings, blankRadius);
   exportPath_ = pictexFile_.path;
   if (!pictex_->WriteHeader()) ErrorBox(ERR_CONTRADICTORY_DATA);
   return true;
@@ -87,4 +91,10 @@ bool TOAKWing::CloseSvgFile() {
   const std::string text = svg_->Text();
   svg_.reset();
   return WriteExport(exportPath_, text, 92);
+}
+
+std::unique_ptr<Canvas> TOAKWing::ExportCanvas(DeviceContext& measure) {
+  if (pictex_) return std::make_unique<PictexCanvas>(GetView(), *pictex_, measure);
+  if (svg_) return std::make_unique<SvgCanvas>(GetView(), *svg_, measure);
+  return nullptr;
 }

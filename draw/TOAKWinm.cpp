@@ -101,9 +101,11 @@ void TOAKWinm::PicturesChanged() {
   Invalidate();
 }
 
-void TOAKWinm::DrawPictures(DeviceContext& dc) {
+void TOAKWinm::DrawPictures(Canvas& canvas) {
   if (pictures_.empty()) return;
-  ::DrawPictures(pictures_, *pictureView_, dc, PaletteColor(ColorSlots()[0]), ColoredBackground());
+  canvas.PlayOnDevice([this](DeviceContext& dc) {
+    ::DrawPictures(pictures_, *pictureView_, dc, PaletteColor(ColorSlots()[0]), ColoredBackground());
+  });
 }
 
 const PictureView& TOAKWinm::PictureViewOfWindow() const { return *pictureView_; }

@@ -50,7 +50,8 @@ class TOAKWinm : public CommandLayer<TOAKWinm, TOAKWint> {
   // Moves the picture under the device point with the rubber box; false when there is none.
   bool DragPicture(DevicePoint point);
   // Plays every picture into its place (after the figure, by every paint, print and metafile path).
-  void DrawPictures(DeviceContext& dc);
+  // The pictures have a form only on devices: the exports leave them out.
+  void DrawPictures(Canvas& canvas);
   // The clipboard's metafile, checked; none (with the message shown) when it holds none or a damaged one.
   std::shared_ptr<const EmfPicture> PasteMetafileFromClipboard();
   void FreePictureItems();

@@ -6,7 +6,6 @@
 #include "docwin/Palette.h"
 #include "docwin/RubberBoxDrag.h"
 #include "draw/TTextDlg.h"
-#include "draw/TextPictex.h"
 #include "platform/Dialog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
@@ -39,9 +38,9 @@ void TOAKWint::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor)
   (void)currentAnchor;
 }
 
-void TOAKWint::DrawExportedPicture(DeviceContext& dc) {
-  TGridWin::DrawExportedPicture(dc);
-  DrawTexts(dc, 0);
+void TOAKWint::DrawExportedPicture(Canvas& canvas) {
+  TGridWin::DrawExportedPicture(canvas);
+  DrawTexts(canvas, 0);
 }
 
 void TOAKWint::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) { RescaleFrameTexts(texts_, newHalf, oldHalf); }
@@ -86,48 +85,32 @@ std::optional<TextHit> TOAKWint::TextItemAt(DevicePoint point, const TextList* l
   return ::TextItemAt(list != nullptr ? *list : texts_, GetView(), AnchorPoints(), point);
 }
 
-void TOAKWint::WritePictexTexts() {
-  if (!PictexActive()) return;
-  Pictex()->Append(PictexTextLines(texts_, GetView(), AnchorPoints(), GetNumberFormat().decimals, "\\"));
-}
-
-void TOAKWint::DrawTexts(DeviceContext& dc, int backgroundSlot) {
+void TOAKWint::DrawTexts(Canvas& canvas, int backgroundSlot) {
   if (texts_.empty()) return;
-  if (PictexActive()) {
-    WritePictexTexts();
-    return;
-  }
   const PenOutput& output = GetPenOutput();
   const int slot = backgroundSlot >= 0 && backgroundSlot < kColorSlotCount ? backgroundSlot : 0;
-  dc.SaveState();
-  dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
-  if (ColoredBackground() || !output.metafile) dc.SetBackgroundColor(PaletteColor(ColorSlots()[slot]));
-  const ColorRef background = dc.BackgroundColor();
-  dc.SetPen(DevicePen::Null());
-  for (TextItem& item : texts_) DrawOneText(dc, item, background);
-  dc.RestoreState();
+  // A metafile without a coloured background keeps its texts transparent.
+  const bool boxesShown = ColoredBackground() || !output.metafile;
+  const ColorRef background = PaletteColor(ColorSlots()[static_cast<std::size_t>(slot)]);
+  for (TextItem& item : texts_) DrawOneText(canvas, item, boxesShown, background);
 }
 
-void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef background) {
+void TOAKWint::DrawOneText(Canvas& canvas, TextItem& stored, bool boxesShown, ColorRef background) {
   const PenOutput& output = GetPenOutput();
   // The printing code sets the pens' output or the document's printing flag; the page knows its colours.
   const bool printing = output.printing || Printing();
-  const bool monochrome = printing && (!output.colorPrinter || !dc.Caps().color);
-  dc.SetTextColor(monochrome ? MakeRgb(0, 0, 0) : stored.colour);
-  const bool opaque = stored.transparent == 0 && (!output.metafile || ColoredBackground());
-  dc.SetBackgroundMode(opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+  const bool monochrome = printing && (!output.colorPrinter || !canvas.Caps().color);
   LogFontRecord font = stored.font;
   const int points = std::abs(static_cast<int>(stored.pointSize));
   if (output.metafile) {
     font.height = -(points * output.metafileMultiplier);
   } else if (printing) {
-    font.height = -(points * dc.Caps().logPixelsY / 72);
+    font.height = -(points * canvas.Caps().logPixelsY / 72);
   }
-  dc.SetFont(font);
 
   TextItem item = stored;
   MakeTextAbsolute(item);
-  const DeviceSize extent = dc.TextExtent(item.text);
+  const DeviceSize extent = canvas.TextExtent(font, item.text);
   const View& view = GetView();
   DevicePoint position{view.WorldToScreenX(item.leftX), view.WorldToScreenY(item.topY)};
   if (printing) {
@@ -135,18 +118,24 @@ void TOAKWint::DrawOneText(DeviceContext& dc, TextItem& stored, ColorRef backgro
                 view.WorldToScreenY((item.bottomY + item.topY) / 2) - extent.height / 2};
   }
   if (position.x >= 0 && position.y >= 0 && item.visible != 0) {
+    const bool opaque = stored.transparent == 0 && boxesShown;
+    // Turned texts get no box, only their cells.
     const bool box = opaque && item.font.escapement == 0;
-    if (SvgActive()) {
-      if (box) Svg()->WriteRect(position.x, position.y, extent.width, extent.height, background);
-      Svg()->WriteText(position.x, position.y, item.text, item.colour, item.font.FaceName(), item.pointSize, 1, -1,
-                       item.font.escapement);
-    } else {
-      if (box) {
-        dc.FillRect({position.x, position.y, position.x + extent.width, position.y + extent.height},
-                    DeviceBrush::Solid(background));
-      }
-      dc.TextOut(position.x, position.y, item.text);
-    }
+    CanvasText text;
+    text.text = item.text;
+    text.at = position;
+    text.font = font;
+    text.colour = monochrome ? MakeRgb(0, 0, 0) : stored.colour;
+    text.box = box ? TextBox::Filled : opaque ? TextBox::Cells : TextBox::None;
+    text.boxColour = background;
+    text.exportSize = item.pointSize;
+    text.exportBox = box ? extent : DeviceSize{};
+    text.exportAngle = item.font.escapement;
+    canvas.Text(text);
+  }
+  // PiCTeX puts the text in math mode at the centre of its box, wherever that is.
+  if (item.visible != 0) {
+    canvas.Typeset({item.text, {(item.leftX + item.rightX) / 2, (item.bottomY + item.topY) / 2}, "", true});
   }
   if (!printing) {
     stored.rightX = view.ScreenToWorldX(position.x + extent.width);

@@ -52,13 +52,10 @@ class TOAKWint : public CommandLayer<TOAKWint, TGridWin> {
   void MakeTextRelative(TextItem& item) const;
   AnchorPointFunction AnchorPoints() const;
 
-  // Draws the texts on the device, or writes them to the open SVG or PiCTeX export. `backgroundSlot` is the
-  // colour slot of opaque text backgrounds.
-  void DrawTexts(DeviceContext& dc, int backgroundSlot);
+  // Draws the visible texts. `backgroundSlot` is the colour slot of opaque text backgrounds.
+  void DrawTexts(Canvas& canvas, int backgroundSlot);
   // Exports show the free texts over the axes and the grid.
-  void DrawExportedPicture(DeviceContext& dc) override;
-  // The PiCTeX lines of the texts, appended to the open PiCTeX export.
-  void WritePictexTexts();
+  void DrawExportedPicture(Canvas& canvas) override;
   // The first visible text of `list` (the free texts when none is given) whose box holds the device point.
   std::optional<TextHit> TextItemAt(DevicePoint point, const TextList* list = nullptr) const;
   // Edits the text under the device point in the dialog NEWTEXT, or makes a new one there modelled on the last
@@ -85,7 +82,7 @@ class TOAKWint : public CommandLayer<TOAKWint, TGridWin> {
   void WithExtentsReported(Change change);
   // The texts changed: the document is modified, layer 0 is drawn again.
   void TextsChanged();
-  void DrawOneText(DeviceContext& dc, TextItem& item, ColorRef background);
+  void DrawOneText(Canvas& canvas, TextItem& item, bool boxesShown, ColorRef background);
 
   void CmDeleteTexts();
   void CmToggleTextFlag();

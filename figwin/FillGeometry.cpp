@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/Angles.h"
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 

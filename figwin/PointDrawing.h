@@ -1,8 +1,7 @@
 #pragma once
 // The point layer of a figure window: markers, labels with primes and subscripts, their hit tests and drags, and
 // the coordinate text of a point. Every routine takes the drawing window and the figure's point tables, so it
-// works for any figure window kind; the same code serves the screen, printing, metafiles and SVG, with a
-// PiCTeX sibling.
+// works for any figure window kind; the points are drawn once, to any canvas.
 #include <string>
 
 #include "draw/TOAKWing.h"
@@ -37,15 +36,14 @@ struct LabelBox {
 
 // The label's width and height in the device's label and subscript fonts: the wider of the letter plus one
 // subscript character per subscript digit, and the letter with its primes; one label line high.
-LabelBox MeasureLabel(DeviceContext& dc, const FontSlots& fonts, int labelCode, int& letterWidth);
+LabelBox MeasureLabel(Canvas& canvas, const FontSlots& fonts, int labelCode, int& letterWidth);
 
 // The point's screen position and whether it lies in the picture; false for a dead point.
 bool PointScreenPosition(const PointLayer& layer, int i, DevicePoint& position, bool& inPicture);
 
 // Draws the alive, visible points that lie in the picture: all when which < 0, else point which. The labels
-// are in `colour` (a colour reference). In PiCTeX output DrawPointsPictex is used instead.
-void DrawPoints(const PointLayer& layer, DeviceContext& dc, int which, ColorRef colour);
-void DrawPointsPictex(const PointLayer& layer, DeviceContext& dc, int which);
+// are in `colour` (a colour reference); PiCTeX typesets them at the point shifted by the label offset.
+void DrawPoints(const PointLayer& layer, Canvas& canvas, int which, ColorRef colour);
 
 // The coordinates of point i in the window's number format: "(x,y)" or "(x,y,z)" bracketed, else "x y" (the
 // PiCTeX form). withOffset shifts by the label offset in world units; planar gives a space point's projected

@@ -1,5 +1,7 @@
 #include "figwin/PointDrawingValueTexts.h"
 
+#include <cstdlib>
+
 #include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "docwin/RubberBoxDrag.h"
@@ -89,17 +91,16 @@ std::string ValueTextShown(const TextItem& item, const std::string& formattedVal
   return value;
 }
 
-void DrawValueTexts(ValueTextLayer& layer, DeviceContext& dc, ColorRef colour, bool screen) {
+void DrawValueTexts(ValueTextLayer& layer, Canvas& canvas, ColorRef colour) {
   TOAKWing& window = layer.window;
   const View& view = window.GetView();
   const LogFontRecord& font = window.Fonts()[kValueTextFontSlot].font;
-  const ColorRef background = PaletteColor(window.ColorSlotAt(layer.backgroundSlot).index);
-  dc.SaveState();
-  dc.SetFont(font);
-  dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
-  dc.SetTextColor(colour);
-  dc.SetBackgroundColor(background);
-  dc.SetBackgroundMode(layer.transparent ? BackgroundMode::Transparent : BackgroundMode::Opaque);
+  CanvasText text;
+  text.font = font;
+  text.colour = colour;
+  text.box = layer.transparent ? TextBox::None : TextBox::Cells;
+  text.boxColour = PaletteColor(window.ColorSlotAt(layer.backgroundSlot).index);
+  text.exportSize = FontPixelsMagnitude(font.height);
   for (TextItem& item : layer.texts) {
     if (item.visible == 0) continue;
     const std::string value = layer.formatValue ? layer.formatValue(item.text) : std::string();
@@ -108,20 +109,13 @@ void DrawValueTexts(ValueTextLayer& layer, DeviceContext& dc, ColorRef colour, b
     const Real x = view.WorldToScreenXReal(topLeft.x);
     const Real y = view.WorldToScreenYReal(topLeft.y);
     if (x < 0 || y < 0) continue;
-    const int px = RoundToInt(x);
-    const int py = RoundToInt(y);
-    const DeviceSize extent = dc.TextExtent(shown);
-    if (window.SvgActive()) {
-      window.Svg()->WriteText(px, py, shown, colour, font.FaceName(), FontPixelsMagnitude(font.height), 1, -1);
-    } else {
-      dc.TextOut(px, py, shown);
-    }
-    if (screen && !window.SvgActive()) {
-      item.rightX = topLeft.x + extent.width * view.UnitsPerPixel().x;
-      item.bottomY = topLeft.y - extent.height * view.UnitsPerPixel().y;
-    }
+    text.text = shown;
+    text.at = {RoundToInt(x), RoundToInt(y)};
+    canvas.Text(text);
+    const DeviceSize extent = canvas.TextExtent(font, shown);
+    item.rightX = topLeft.x + extent.width * view.UnitsPerPixel().x;
+    item.bottomY = topLeft.y - extent.height * view.UnitsPerPixel().y;
   }
-  dc.RestoreState();
 }
 
 std::optional<std::size_t> FindTextAt(const ValueTextLayer& layer, DevicePoint mouse) {

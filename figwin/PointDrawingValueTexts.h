@@ -36,9 +36,9 @@ void AddValueText(ValueTextLayer& layer, const std::string& text, int resultKind
 void StackTexts(ValueTextLayer& layer);
 // What a text shows: the expression and its value, or from display mode 1000 on the value alone.
 std::string ValueTextShown(const TextItem& item, const std::string& formattedValue);
-// Draws the texts that show values, left- and top-aligned at their anchored place, in `colour`; on the screen
-// their box is stored (world units) for the hit tests.
-void DrawValueTexts(ValueTextLayer& layer, DeviceContext& dc, ColorRef colour, bool screen = true);
+// Draws the texts that show values, left- and top-aligned at their anchored place, in `colour`, and stores their
+// boxes (world units) for the hit tests. They have no PiCTeX form.
+void DrawValueTexts(ValueTextLayer& layer, Canvas& canvas, ColorRef colour);
 // The text whose box holds the mouse.
 std::optional<std::size_t> FindTextAt(const ValueTextLayer& layer, DevicePoint mouse);
 // Drags the text under the mouse with the rubber box: it goes where it is dropped, a frame text becomes a world

@@ -6,16 +6,13 @@
 #include <limits>
 #include <utility>
 
-#include "base/Angles.h"
+#include "resources/CommandIds.h"
 #include "base/NumberText.h"
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
-#include "docwin/Palette.h"
 #include "docwin/StringResource.h"
-#include "draw/PolygonClip.h"
-#include "figwin/ArcClip.h"
-#include "figwin/ArcSampling.h"
-#include "resources/CommandIds.h"
+#include "draw/ArcClip.h"
+#include "draw/ArcSampling.h"
 #include "figwin/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
@@ -26,8 +23,6 @@ namespace {
 constexpr int kInputCaption = 5;        // "unos"
 constexpr int kThickerPrompt = 331;     // "deblja"
 constexpr std::size_t kWidthBufferSize = 30;
-constexpr int kHalfPlaneColorSlot = 10;
-constexpr Real kFullTurnTolerance = 1e-6L;
 
 // The entries before the first negative one.
 std::span<const int16_t> VertexNumbers(std::span<const int16_t> list) {
@@ -90,11 +85,6 @@ void TFillWin::CmThickerPrint() {
   SetPrinterPenWidth(static_cast<int16_t>(width));
 }
 
-DevicePoint TFillWin::ToDevice(Point2 p) const {
-  const View& view = GetView();
-  return {RoundToInt(view.WorldToScreenXReal(p.x)), RoundToInt(view.WorldToScreenYReal(p.y))};
-}
-
 int TFillWin::SampleArc(Point2 Z, Point2 V, Real angle, Point2* out) const {
   return ::SampleArc(GetView(), Z, V, angle, out);
 }
@@ -107,13 +97,13 @@ TFillWin::FillPointSource TFillWin::FillPoints() const {
           HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk};
 }
 
-bool TFillWin::FillPointPolygon(DeviceContext& dc, std::span<const int16_t> list, const FillPolygon& fill) {
+bool TFillWin::FillPointPolygon(Canvas& canvas, std::span<const int16_t> list, const FillPolygon& fill) {
   const FillPointSource source = FillPoints();
-  if (source.hyperbolic) return FillHyperbolicPolygon(dc, list, fill);
-  if (source.spherical) return FillSphericalPolygon(dc, list, fill);
+  if (source.hyperbolic) return FillHyperbolicPolygon(canvas, list, fill);
+  if (source.spherical) return FillSphericalPolygon(canvas, list, fill);
   std::vector<Point2> points;
   if (!GatherPolygonPoints(list, points)) return false;
-  return FillWorldPolygon(dc, points, fill.color, true, fill.hatch);
+  return FillWorldPolygon(canvas, points, true);
 }
 
 bool TFillWin::GatherPolygonPoints(std::span<const int16_t> list, std::vector<Point2>& out) const {
@@ -126,178 +116,64 @@ bool TFillWin::GatherPolygonPoints(std::span<const int16_t> list, std::vector<Po
   return true;
 }
 
-bool TFillWin::FillHyperbolicPolygon(DeviceContext& dc, std::span<const int16_t> list, const FillPolygon& fill) {
+bool TFillWin::FillHyperbolicPolygon(Canvas& canvas, std::span<const int16_t> list, const FillPolygon& /*fill*/) {
   std::vector<Point2> vertices;
   if (!GatherPolygonPoints(list, vertices)) return false;
   const std::vector<Point2> outline = HyperbolicPolygonOutline(GetView(), FillPoints().model, vertices);
-  return FillWorldPolygon(dc, outline, fill.color, true, fill.hatch);
+  return FillWorldPolygon(canvas, outline, true);
 }
 
 // Fills of world polygons and circles.
 
-bool TFillWin::FillWorldPolygon(DeviceContext& dc, std::span<const Point2> points, int16_t color, bool clip,
-                                int16_t hatch) {
-  if (!PictexActive() && !SvgActive() && !Printing()) return PaintPolygonRegion(dc, points);
-  std::vector<Point2> cut;
-  if (clip) {
-    cut = ClipPolygonToView(GetView(), points);
-    points = cut;
-  }
-  // Nothing of the polygon is in the view.
+bool TFillWin::FillWorldPolygon(Canvas& canvas, std::span<const Point2> points, bool clip) {
   if (points.size() < 3) return false;
-  if (PictexActive()) {
-    const int count = static_cast<int>(points.size());
-    return Pictex()->WriteShadedPolygon(points.data(), count, true, color) ||
-           Pictex()->WriteShadedPolygon(points.data(), count, false, color);
-  }
-  if (SvgActive()) {
-    Svg()->WriteWorldPolygon(points.data(), static_cast<int>(points.size()), false, PaletteColor(color), -1,
-                             PaletteColor(0), hatch);
-    return true;
-  }
-  return DrawWorldPolygon(dc, points);
-}
-
-bool TFillWin::PaintPolygonRegion(DeviceContext& dc, std::span<const Point2> points) {
-  if (points.size() < 3) return false;
-  const View& view = GetView();
-  std::vector<Point2> device;
-  device.reserve(points.size());
-  for (Point2 p : points) device.push_back({view.WorldToScreenXReal(p.x), view.WorldToScreenYReal(p.y)});
-  // Cut to the picture (one pixel round it), so far-away vertices never reach the device.
-  const Real left = view.OriginX() - 1;
-  const Real top = view.OriginY() - 1;
-  const WorldRect picture{left, left + view.PictureWidth() + 2, top, top + view.PictureHeight() + 2};
-  const std::vector<Point2> inside = ClipPolygonToBox(picture, device);
-  if (inside.size() < 3) return true;
-  std::vector<DevicePoint> pixels;
-  pixels.reserve(inside.size());
-  for (Point2 p : inside) pixels.push_back({RoundToInt(p.x), RoundToInt(p.y)});
-  dc.SaveState();
-  dc.SetPen(DevicePen::Null());
-  dc.SetFillMode(FillMode::Winding);
-  dc.Polygon(pixels);
-  dc.RestoreState();
+  canvas.FillPolygon(points, clip);
   return true;
 }
 
-bool TFillWin::DrawWorldPolygon(DeviceContext& dc, std::span<const Point2> points) {
-  if (points.size() < 3) return false;
-  std::vector<DevicePoint> pixels;
-  pixels.reserve(points.size());
-  for (Point2 p : points) pixels.push_back(ToDevice(p));
-  dc.Polygon(pixels);
-  return true;
-}
-
-void TFillWin::FillCircleRegion(DeviceContext& dc, Point2 Z, Point2 S, Real degrees, int16_t strokeColor,
-                                int16_t fillColor, int16_t hatch) {
+void TFillWin::FillCircleRegion(Canvas& canvas, Point2 Z, Point2 S, Real degrees) {
   const CircleRegion region = CircleRegionOutline(GetView(), Z, S, degrees);
   if (region.radius < EPS_ZERO) return;
-  if (SvgActive() && region.full) {
-    Svg()->WriteCircle(Z, region.start, PenSpec{strokeColor, 1, 0}, fillColor, hatch);
-    return;
-  }
-  if (region.full && !PictexActive() && !SvgActive()) {
-    const Real r = region.radius;
-    const DevicePoint topLeft = ToDevice({Z.x - r, Z.y + r});
-    const DevicePoint bottomRight = ToDevice({Z.x + r, Z.y - r});
-    dc.Ellipse({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+  if (region.full) {
+    canvas.FillDisc(Z, region.radius, region.start, region.outline, region.leavesView);
     return;
   }
   if (region.empty) return;
-  FillWorldPolygon(dc, region.outline, fillColor, region.leavesView, hatch);
+  canvas.FillPolygon(region.outline, region.leavesView);
 }
 
-bool TFillWin::FillUpperHalfPlane(DeviceContext& dc) {
+bool TFillWin::FillUpperHalfPlane(Canvas& canvas) {
   const View& view = GetView();
   const int x0 = view.OriginX();
   const int y0 = view.OriginY();
   const int width = view.PictureWidth();
   const int bottom = y0 + std::min(view.WorldToScreenY(0), view.PictureHeight());
-  const DevicePoint corners[4] = {{x0, bottom}, {x0 + width, bottom}, {x0 + width, y0}, {x0, y0}};
-  if (PictexActive()) return true;  // PiCTeX gets no background
-  if (SvgActive()) {
-    Svg()->WritePolygon(corners, 4, false, PaletteColor(ColorSlots()[kHalfPlaneColorSlot]), 1, PaletteColor(0), 0);
-    return true;
-  }
-  dc.Polygon(corners);
+  const Point2 corners[4] = {view.ScreenToWorld({x0, bottom}), view.ScreenToWorld({x0 + width, bottom}),
+                             view.ScreenToWorld({x0 + width, y0}), view.ScreenToWorld({x0, y0})};
+  // The model's background has no PiCTeX form.
+  CanvasForms noPictex(canvas, kDeviceForm | kSvgForm);
+  canvas.FillPolygon(corners, false);
   return true;
 }
 
 // Circle arcs.
 
-void TFillWin::DrawArcAroundCentre(DeviceContext& dc, Point2 Z, Point2 S, Real angle, const PenSpec& pen) {
+void TFillWin::DrawArcAroundCentre(Canvas& canvas, Point2 Z, Point2 S, Real angle) {
   const ArcInView arc = CutArcToView(GetView(), Z, S, angle);
   if (arc.wholeCircleInside) {
-    if (SvgActive() && arc.full) {
-      Svg()->WriteCircle(Z, S, pen, -1, 0);
-    } else {
-      DrawArcPrimitive(dc, Z, arc.start, arc.end, arc.angle, pen);
-    }
+    canvas.Arc(Z, arc.start, arc.end, arc.angle);
     return;
   }
-  for (const ArcPiece& piece : arc.pieces) DrawArcPrimitive(dc, Z, piece.start, piece.end, piece.angle, pen);
+  for (const ArcPiece& piece : arc.pieces) canvas.Arc(Z, piece.start, piece.end, piece.angle);
 }
 
-void TFillWin::DrawArcPrimitive(DeviceContext& dc, Point2 Z, Point2 S, Point2 E, Real angle, const PenSpec& pen) {
-  if (PictexActive()) {
-    WritePictexPenArc(Z, S, angle * DEGREES_PER_RADIAN, pen.width);
-    return;
-  }
-  // The back ends below draw counter-clockwise: a clockwise arc is the same arc run from its end.
-  if (angle < 0) {
-    std::swap(S, E);
-    angle = -angle;
-  }
-  if (SvgActive()) {
-    // An SVG arc whose ends coincide draws nothing: the full turn is a circle.
-    if (angle + kFullTurnTolerance > 2 * PI) {
-      Svg()->WriteCircle(Z, S, pen, -1, 0);
-    } else {
-      Svg()->WriteArc(Z, S, angle, pen);
-    }
-    return;
-  }
-  const Real r = ArcRadius(S - Z);
-  if (Printing()) {
-    const DevicePoint topLeft = ToDevice({Z.x - r, Z.y + r});
-    const DevicePoint bottomRight = ToDevice({Z.x + r, Z.y - r});
-    dc.Arc({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, ToDevice(S), ToDevice(E));
-    return;
-  }
-  const int count = ScreenArcChordCount(r, GetView().UnitsPerPixel().x, angle);
-  if (count == 0) return;
-  const Real step = angle / count;
-  const Real c = std::cos(step);
-  const Real s = std::sin(step);
-  Point2 V = S - Z;
-  Point2 previous = S;
-  for (int i = 1; i <= count; ++i) {
-    V = {c * V.x - s * V.y, s * V.x + c * V.y};
-    const Point2 next = i == count ? E : Z + V;
-    DrawClippedSegment(dc, previous, next, false);
-    previous = next;
-  }
-}
-
-void TFillWin::WritePictexPenArc(Point2 Z, Point2 S, Real degrees, int16_t width) {
-  PictexWriter* pictex = Pictex();
-  if (pictex == nullptr) return;
-  // An arc of a large radius goes as a polyline in the normal plot symbol.
-  if (pictex->WriteArcAsPolyline(Z, S, degrees)) return;
-  if (width >= 2) pictex->WritePlotSymbol(width == 2 ? 7 : 10);
-  pictex->WriteArc(S, Z, degrees);
-  if (width >= 2) pictex->WritePlotSymbol(5);
-}
-
-void TFillWin::DrawAngleArc(DeviceContext& dc, Point2 V, Point2 A, Point2 B, const PenSpec& pen) {
+void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
   const Real alpha = VertexAngle(A, V, B);
   if (alpha < 0) std::swap(A, B);
-  DrawArcAroundCentre(dc, V, A, std::fabs(alpha), pen);
+  DrawArcAroundCentre(canvas, V, A, std::fabs(alpha));
 }
 
-void TFillWin::DrawAngleArcOrdered(DeviceContext& dc, Point2 V, Point2 A, Point2 B, const PenSpec& pen) {
+void TFillWin::DrawAngleArcOrdered(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
   if (B.x > A.x) std::swap(A, B);
-  DrawAngleArc(dc, V, A, B, pen);
+  DrawAngleArc(canvas, V, A, B);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "draw/DeviceCanvas.h"
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointScreenHelpers.h"
 
@@ -157,13 +158,13 @@ void TKestWin::ClearTraces() {
   InvalidateLayer(2);
 }
 
-bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceContext& dc, TraceDrawingHooks hooks) {
+bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& canvas, TraceDrawingHooks hooks) {
   if (traces_.empty()) return false;
   const bool animating = Animating();
   if (!animating) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
   if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
   BeginCollectingKeys();
-  const bool stopped = DrawTraceList(layer, figure, dc, traces_, hooks);
+  const bool stopped = DrawTraceList(layer, figure, canvas, traces_, hooks);
   EndCollectingKeys();
   if (!animating) UpdateCaption(false);
   return stopped;
@@ -174,7 +175,11 @@ bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNo
   std::unique_ptr<DeviceContext> dc = DrawingContext();
   if (dc == nullptr) return false;
   BeginCollectingKeys();
-  const bool stopped = DrawTrace(layer, figure, *dc, node, hooks);
+  bool stopped = false;
+  {
+    DeviceCanvas canvas(*dc, GetView(), PaperOutput());
+    stopped = DrawTrace(layer, figure, canvas, node, hooks);
+  }
   EndCollectingKeys();
   dc.reset();
   InvalidateLayer(1);

@@ -52,8 +52,8 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
 
   // Slots of the figure windows of each geometry, with their defaults.
   virtual void PaintFromLayers(DeviceContext& /*dc*/, int /*flags*/) {}
-  virtual void DrawPointsAndTexts(DeviceContext& /*dc*/) {}
-  virtual void DrawFigureShapes(DeviceContext& /*dc*/) {}
+  virtual void DrawPointsAndTexts(Canvas& /*canvas*/) {}
+  virtual void DrawFigureShapes(Canvas& /*canvas*/) {}
   virtual void DuplicatePoint(int /*point*/) {}
   virtual bool PointVisible(int /*point*/) const { return true; }
   virtual void UpdatePointVisibility() {}
@@ -94,7 +94,7 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   void ClearTraces();
   // Draws the traces in list order until one is stopped (Q, or an accelerator key, unless an animation runs,
   // which reads the keys itself). The caption shows "pritisni Q za prekid" meanwhile. True when stopped.
-  bool DrawAllTraces(PointLayer& layer, FigureModel& figure, DeviceContext& dc, TraceDrawingHooks hooks);
+  bool DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& canvas, TraceDrawingHooks hooks);
   // Draws one trace straight into the window's picture and shows it; the figure layer goes stale so that the next
   // paint draws it from the layers. True when the user stopped it.
   bool RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks);

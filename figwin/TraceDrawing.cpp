@@ -1,31 +1,25 @@
 #include "figwin/TraceDrawing.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "docwin/Palette.h"
 
 namespace {
 
-constexpr int kSvgSpareVertices = 10;
-
 class WindowTraceHost : public TraceHost {
  public:
-  WindowTraceHost(PointLayer& layer, FigureModel& figure, DeviceContext& dc, const TraceNode& node,
+  WindowTraceHost(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceNode& node,
                   const TraceDrawingHooks& hooks)
-      : layer_(layer), figure_(figure), dc_(dc), hooks_(hooks) {
+      : layer_(layer), figure_(figure), canvas_(canvas), hooks_(hooks) {
+    canvas_.SaveState();
     if (node.mode == static_cast<int16_t>(TraceMode::PointLocus)) {
-      colour_ = PaletteColor(std::min<int>(node.colour, kPaletteColorCount - 1));
-      width_ = std::max<int>(1, node.width);
-      dc_.SaveState();
-      dc_.SetPen(layer_.window.CreateScaledPen(colour_, width_, PenStyle::Solid));
-      penSet_ = true;
-      if (layer_.window.SvgActive()) svgPoints_.reserve(static_cast<std::size_t>(TraceValueCount(node)) + kSvgSpareVertices);
+      const auto colour = static_cast<int16_t>(std::min<int>(node.colour, kPaletteColorCount - 1));
+      const int width = std::max<int>(1, node.width);
+      canvas_.SetPen({layer_.window.CreateScaledPen(PaletteColor(colour), width, PenStyle::Solid),
+                      PenSpec{colour, static_cast<int16_t>(width), 0}});
     }
   }
-  ~WindowTraceHost() override {
-    if (penSet_) dc_.RestoreState();
-  }
+  ~WindowTraceHost() override { canvas_.RestoreState(); }
   WindowTraceHost(const WindowTraceHost&) = delete;
   WindowTraceHost& operator=(const WindowTraceHost&) = delete;
 
@@ -49,56 +43,19 @@ class WindowTraceHost : public TraceHost {
     if (!layer_.window.GetView().InView(position)) return false;
     return !hooks_.pointVisible || hooks_.pointVisible(i);
   }
-  void StartPath(const Point2& position) override {
-    last_ = position;
-    if (layer_.window.PictexActive()) {
-      layer_.window.Pictex()->BeginPolyline();
-      layer_.window.Pictex()->AddPolylinePoint(position);
-    } else if (layer_.window.SvgActive()) {
-      svgPoints_.clear();
-      AddSvgPoint(position);
-    }
-  }
-  void ContinuePath(const Point2& position) override {
-    if (layer_.window.PictexActive()) {
-      layer_.window.Pictex()->AddPolylinePoint(position);
-    } else if (layer_.window.SvgActive()) {
-      AddSvgPoint(position);
-    } else {
-      layer_.window.DrawClippedSegment(dc_, last_, position, true);
-    }
-    last_ = position;
-  }
-  void EndPath() override {
-    if (layer_.window.PictexActive()) {
-      layer_.window.Pictex()->EndPolyline();
-    } else if (layer_.window.SvgActive() && !svgPoints_.empty()) {
-      int lastIndex = static_cast<int>(svgPoints_.size()) - 1;
-      layer_.window.Svg()->WritePolyline(svgPoints_.data(), lastIndex, colour_, width_);
-      svgPoints_.clear();
-    }
-  }
+  void StartPath(const Point2& position) override { canvas_.BeginPolyline(position); }
+  void ContinuePath(const Point2& position) override { canvas_.PolylineTo(position); }
+  void EndPath() override { canvas_.EndPolyline(); }
   void DrawFigure(bool withPoints) override {
-    if (hooks_.drawFigure) hooks_.drawFigure(dc_, withPoints);
+    if (hooks_.drawFigure) hooks_.drawFigure(canvas_, withPoints);
   }
   Poll PollStop() override { return hooks_.pollStop ? hooks_.pollStop() : Poll::Continue; }
 
  private:
-  void AddSvgPoint(const Point2& position) {
-    DevicePoint p;
-    layer_.window.GetView().WorldToScreen(position, p);
-    svgPoints_.push_back(p);
-  }
-
   PointLayer& layer_;
   FigureModel& figure_;
-  DeviceContext& dc_;
+  Canvas& canvas_;
   const TraceDrawingHooks& hooks_;
-  ColorRef colour_ = 0;
-  int width_ = 1;
-  bool penSet_ = false;
-  Point2 last_;
-  std::vector<DevicePoint> svgPoints_;
 };
 
 bool DriverExists(const FigureModel& figure, const TraceNode& node) {
@@ -110,23 +67,23 @@ bool DriverExists(const FigureModel& figure, const TraceNode& node) {
 
 }  // namespace
 
-bool DrawTrace(PointLayer& layer, FigureModel& figure, DeviceContext& dc, const TraceNode& node,
+bool DrawTrace(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceNode& node,
                const TraceDrawingHooks& hooks, TraceOutcome* outcome) {
   // A trace read from a file may name a driver the figure does not have: it draws nothing.
   if (!DriverExists(figure, node)) {
     if (outcome) *outcome = TraceOutcome::Completed;
     return false;
   }
-  WindowTraceHost host(layer, figure, dc, node, hooks);
+  WindowTraceHost host(layer, figure, canvas, node, hooks);
   const TraceOutcome result = TraceWalk(node, host);
   if (outcome) *outcome = result;
   return result != TraceOutcome::Completed;
 }
 
-bool DrawTraceList(PointLayer& layer, FigureModel& figure, DeviceContext& dc, const TraceList& traces,
+bool DrawTraceList(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceList& traces,
                    const TraceDrawingHooks& hooks) {
   for (const TraceNode& node : traces) {
-    if (DrawTrace(layer, figure, dc, node, hooks)) return true;
+    if (DrawTrace(layer, figure, canvas, node, hooks)) return true;
   }
   return false;
 }

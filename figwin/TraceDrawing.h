@@ -1,6 +1,6 @@
 #pragma once
-// Drawing a trace of a figure window: the trace walk (figure/Traces.h) with its locus drawn on the device, as a
-// PiCTeX path or as SVG polylines, and the whole-figure modes drawn by the window kind.
+// Drawing a trace of a figure window: the trace walk (figure/Traces.h) with its locus drawn as polylines on a
+// canvas, and the whole-figure modes drawn by the window kind.
 #include <functional>
 
 #include "figure/FigureModel.h"
@@ -9,7 +9,7 @@
 
 struct TraceDrawingHooks {
   // Modes 2 and 3: the figure's lines, circles and curves, with its points when asked.
-  std::function<void(DeviceContext& dc, bool withPoints)> drawFigure;
+  std::function<void(Canvas& canvas, bool withPoints)> drawFigure;
   // Space figures: whether the point is visible (hidden points end the path). Plane figures: always.
   std::function<bool(int point)> pointVisible;
   // Between steps: Q (or an accelerator key) stops; Gone when the window went meanwhile.
@@ -17,8 +17,8 @@ struct TraceDrawingHooks {
 };
 
 // Draws one trace of the figure; true when the user asked to stop.
-bool DrawTrace(PointLayer& layer, FigureModel& figure, DeviceContext& dc, const TraceNode& node,
+bool DrawTrace(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceNode& node,
                const TraceDrawingHooks& hooks, TraceOutcome* outcome = nullptr);
 // Draws the traces in list order until one reports a stop; returns whether one did.
-bool DrawTraceList(PointLayer& layer, FigureModel& figure, DeviceContext& dc, const TraceList& traces,
+bool DrawTraceList(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceList& traces,
                    const TraceDrawingHooks& hooks);

@@ -1,11 +1,21 @@
 #pragma once
-// Finding the lines and circles of a plane figure (Euclidean, or in either hyperbolic model) under the mouse: the
-// hit tests of one segment and one circle, and the finders that scan the tables in index order for the first two
-// objects near a world point.
+// Finding the lines, circles and curves of a plane figure (Euclidean, or in either hyperbolic model) under the
+// mouse. The window paints its figure through a picker canvas (draw/PickerCanvas.h), which records every object
+// drawn within the pick tolerance with the point of it nearest to the click; the position values of those points
+// on their objects come from here, and so do the hit tests of one segment and one circle.
+#include <vector>
+
+#include "draw/PickerCanvas.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/PointTables.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
+
+// What the plane windows' paint tags its lines, circles and curves with (draw/Canvas.h, PickTag).
+inline constexpr int kPickSegment = 1;
+inline constexpr int kPickCircle = 2;
+inline constexpr int kPickEquidistant = 3;
+inline constexpr int kPickHorocycle = 4;
 
 // Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
 inline constexpr int kPickPixels = 5;
@@ -35,7 +45,8 @@ bool HitTestSegmentHyperbolic(HyperbolicModel model, const SegmentRecord& seg, P
 // back into the model, and the arc's end points count as hits.
 bool HitTestCircleHyperbolic(HyperbolicModel model, Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P);
 
-// The first two objects hit, in index order (-1 when fewer), and the position value of the first hit.
+// The first two objects hit of one kind, in painting order (their index order), -1 when fewer, and the position
+// value of the first hit.
 struct PickResult {
   int first = -1;
   int second = -1;
@@ -44,13 +55,20 @@ struct PickResult {
   Real turn = 0;
 };
 
-// Alive segments, rays and lines near `world`; value is the position t of the first hit between the record's
-// first and last point. `model` is null in the Euclidean plane.
-PickResult FindSegmentsNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                            Real tolerance, const HyperbolicModel* model = nullptr);
-// Alive circles and arcs near `world`; value is the arc fraction at the first hit (0.5 when none is hit).
-PickResult FindCirclesNear(const FigureObjectTables& objects, const PointTables& points, Point2 world,
-                           Real tolerance, const HyperbolicModel* model = nullptr);
+struct PlanePicks {
+  PickResult segments;   // value: t from the record's first point (0) to its last (1)
+  PickResult circles;    // value: the fraction of the arc (0.5 when none is hit)
+  PickResult equidistants;
+  PickResult horocycles;
+  // How many objects were hit (at most two of each kind count).
+  int Count() const;
+};
+
+// The picker's hits as the objects' position values. `model` is null in the Euclidean plane; `tolerance` is the
+// pick tolerance the hits were found with. A hit that gives no place on its object (the very end of a Euclidean
+// arc) does not count.
+PlanePicks CollectPlanePicks(const std::vector<PickHit>& hits, const FigureObjectTables& objects,
+                             const PointTables& points, const HyperbolicModel* model, Real tolerance);
 
 // The first alive point (lowest number) within the reach along each axis of `world`, -1 when none.
 int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach);

@@ -5,6 +5,7 @@
 
 #include "commands/TKest10Win.h"
 #include "plane/PlaneExpressionResolver.h"
+#include "plane/PlanePicking.h"
 
 class TKestEWin : public TKest10Win {
  public:
@@ -14,25 +15,32 @@ class TKestEWin : public TKest10Win {
 
   // Painting (TKestEWinPaint.cpp): the fills, axes and grid in the figure layer; the measure texts, free texts,
   // points with their labels and the pictures over them.
-  void PaintFigureLayer(DeviceContext& dc) override;
-  void PaintOverlay(DeviceContext& dc, int flags) override;
-  void DrawPointsAndTexts(DeviceContext& dc) override;
-  void DrawFigureShapes(DeviceContext& dc) override;
+  void PaintFigureLayer(Canvas& canvas) override;
+  void PaintOverlay(Canvas& canvas, int flags) override;
+  void DrawPointsAndTexts(Canvas& canvas) override;
+  // Segments, rays and lines, circles and arcs, and in hyperbolic windows the equidistant curves and horocycles.
+  void DrawFigureShapes(Canvas& canvas) override;
   // The measure texts with their values, in colour slot 13.
-  void DrawMeasureTexts(DeviceContext& dc);
+  void DrawMeasureTexts(Canvas& canvas);
   // A new figure; a hyperbolic one shows its model's default view.
   void ClearDocument() override;
   // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
   void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
-  // Segments, rays and lines (unless lines are hidden) and circles and arcs of the figure.
-  void PaintSegments(DeviceContext& dc);
-  void DrawSegmentRecord(DeviceContext& dc, int index);
+  // Segments, rays and lines and circles and arcs of the figure. Hidden lines and records never painted (pen style
+  // 5) are drawn with an invisible pen: nothing shows, but the mouse can still pick them.
+  void PaintSegments(Canvas& canvas);
+  void DrawSegmentRecord(Canvas& canvas, int index);
   // curve: the segment's model curve in a hyperbolic window, null in the Euclidean plane.
-  void DrawPlaneLine(DeviceContext& dc, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd, const PenSpec& pen,
+  void DrawPlaneLine(Canvas& canvas, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd, const CanvasPen& pen,
                      const HyperbolicCurve* curve);
-  void PaintCircles(DeviceContext& dc);
-  void DrawCircleRecord(DeviceContext& dc, int index);
+  void PaintCircles(Canvas& canvas);
+  void DrawCircleRecord(Canvas& canvas, int index);
+  // The equidistant curves and horocycles of a hyperbolic window.
+  void PaintEquidistantCurves(Canvas& canvas);
+  void DrawEquidistantCurve(Canvas& canvas, int index);
+  void PaintHorocycles(Canvas& canvas);
+  void DrawHorocycle(Canvas& canvas, int index);
   // On when the window is built: the point being moved is drawn once more in colour slot 2.
   bool highlightMovedPoint = true;
   // How the window's typed texts show measured angles that turn clockwise (both options off when it is built).
@@ -45,8 +53,10 @@ class TKestEWin : public TKest10Win {
   // The right click of the drawing tools (segments, circles, rays, lines) at a world point: 1000 + i when it
   // hits point i, 0 when a point was made (or the click is ignored), else the status to show.
   int CreatePointAtClick(Point2 world);
-  // A point on the line or circle under the click; -1 when nothing was made there (a free point is made
-  // instead), else the status of the construction.
+  // The lines, circles and curves under a click: the figure's shapes painted through a picker canvas.
+  PlanePicks PickObjectsAt(Point2 world);
+  // A point on the line, circle or curve under the click; -1 when nothing was made there (a free point is made
+  // instead), else the status of the construction (0 also when two objects meet there: nothing is made).
   int SnapNewPoint(Point2 world);
   // The typed coordinates of a free point or a point at typed coordinates, edited in XYEDIT: both texts given
   // make it a point at those coordinates, either left empty a free point where it stands. 0 (also when
@@ -62,6 +72,8 @@ class TKestEWin : public TKest10Win {
   void OnMouseDown(const MouseEvent& event) override;
 
  private:
+  // The pen of a line, circle or curve: its figure pen, or an invisible one when it is not shown.
+  CanvasPen ShapePen(const PenSpec& pen, bool shown) const;
   // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click
   // of the text tool.
   void DragTextOrPictureWithMouse(DevicePoint mouse);

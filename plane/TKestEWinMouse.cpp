@@ -1,7 +1,9 @@
 #include <cmath>
+#include <memory>
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
+#include "draw/PickerCanvas.h"
 #include "figwin/PointScreenHelpers.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlanePicking.h"
@@ -25,13 +27,6 @@ bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
 
 bool IsDrawingTool(int tool) {
   return tool == CM_TOOL_SEGMENTS || tool == CM_TOOL_CIRCLES || tool == CM_TOOL_RAYS || tool == CM_TOOL_LINES;
-}
-
-bool HasAliveRecord(const ObjectTable<SegmentRecord>& table) {
-  for (int i = 0; i <= table.Last(); ++i) {
-    if (table[i].alive != 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -134,33 +129,42 @@ int TKestEWin::CreatePointAtClick(Point2 world) {
   return 0;
 }
 
-int TKestEWin::SnapNewPoint(Point2 world) {
+PlanePicks TKestEWin::PickObjectsAt(Point2 world) {
+  // The picker draws nothing; the window's picture only measures what the paint asks it to.
+  std::unique_ptr<DeviceContext> measure = DrawingContext();
+  if (measure == nullptr) return {};
   const Real tolerance = kPickPixels * GetView().UnitsPerPixel().x;
-  const FigureObjectTables& objects = Figure().Objects();
-  const PointTables& points = Points();
+  PickerCanvas picker(GetView(), *measure, world, tolerance);
+  DrawFigureShapes(picker);
   const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
-  const HyperbolicModel* hyperbolic = HyperbolicFlag() ? &model : nullptr;
-  // Equidistant curves and horocycles are not picked: while the figure has any, a click could mean a point on
-  // one of them, so nothing is made rather than a free point in its place.
-  if (hyperbolic != nullptr && (HasAliveRecord(objects.hypercycles) || HasAliveRecord(objects.horocycles))) return 0;
-  const PickResult segments = FindSegmentsNear(objects, points, world, tolerance, hyperbolic);
-  const PickResult circles = FindCirclesNear(objects, points, world, tolerance, hyperbolic);
-  // Two lines or circles meet at the click: their intersection belongs there, which the intersection commands
-  // make; until this window has them, nothing is made rather than a point on only one of them.
-  if ((segments.first >= 0 && (segments.second >= 0 || circles.first >= 0)) ||
-      (circles.first >= 0 && circles.second >= 0)) {
-    return 0;
-  }
-  if (segments.first >= 0) {
-    const SegmentRecord& seg = objects.segments[segments.first];
+  return CollectPlanePicks(picker.Hits(), Figure().Objects(), Points(), HyperbolicFlag() ? &model : nullptr,
+                           tolerance);
+}
+
+int TKestEWin::SnapNewPoint(Point2 world) {
+  const PlanePicks picks = PickObjectsAt(world);
+  // Two objects meet at the click: their intersection belongs there, which the intersection commands make; until
+  // this window has them, nothing is made rather than a point on only one of them.
+  if (picks.Count() >= 2) return 0;
+  const FigureObjectTables& objects = Figure().Objects();
+  if (picks.segments.first >= 0) {
+    const SegmentRecord& seg = objects.segments[picks.segments.first];
     return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_SEGMENT, seg.points[1], seg.points[seg.count],
-                                static_cast<short>(segments.first), segments.value);
+                                static_cast<short>(picks.segments.first), picks.segments.value);
   }
-  if (circles.first >= 0) {
-    const CircleRecord& circle = objects.circles[circles.first];
+  if (picks.circles.first >= 0) {
+    const CircleRecord& circle = objects.circles[picks.circles.first];
     // The circle's executor turns its first point about the centre by the parameter in radians.
     return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_CIRCLE, circle.centre, circle.points[0],
-                                static_cast<short>(circles.first), circles.turn);
+                                static_cast<short>(picks.circles.first), picks.circles.turn);
+  }
+  if (picks.equidistants.first >= 0) {
+    return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_EQUIDISTANT, static_cast<short>(picks.equidistants.first), -1,
+                                -1, picks.equidistants.value);
+  }
+  if (picks.horocycles.first >= 0) {
+    return RunPointOnObjectStep(STEP_MOVABLE_POINT_ON_HOROCYCLE, static_cast<short>(picks.horocycles.first), -1, -1,
+                                picks.horocycles.value);
   }
   return -1;
 }

@@ -7,7 +7,9 @@
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointDrawingSegments.h"
 #include "kernel/HyperbolicModels.h"
+#include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
+#include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
 
 namespace {
@@ -27,51 +29,51 @@ ColorRef SlotColour(const TKestEWin& window, int slot) { return PaletteColor(win
 
 }  // namespace
 
-void TKestEWin::PaintFigureLayer(DeviceContext& dc) {
+void TKestEWin::PaintFigureLayer(Canvas& canvas) {
   // The mouse tools find points by their pixels: they follow the figure and the view.
   ProjectAllPoints(-1);
   if (History().DoneList().empty()) {
-    DrawAxesAndGrid(dc);
+    DrawAxesAndGrid(canvas);
     return;
   }
-  PaintFills(dc);
-  DrawAxesAndGrid(dc);
-  PaintSegments(dc);
-  PaintCircles(dc);
+  PaintFills(canvas);
+  DrawAxesAndGrid(canvas);
+  DrawFigureShapes(canvas);
 }
 
-void TKestEWin::PaintOverlay(DeviceContext& dc, int flags) {
+void TKestEWin::PaintOverlay(Canvas& canvas, int flags) {
   // Free texts and pictures are shown also on a figure without steps: they may be all there is.
-  if (!History().DoneList().empty()) DrawMeasureTexts(dc);
-  DrawTexts(dc, kTextBackgroundSlot);
+  if (!History().DoneList().empty()) DrawMeasureTexts(canvas);
+  DrawTexts(canvas, kTextBackgroundSlot);
   if (!History().DoneList().empty()) {
     const PointLayer points = FigurePointLayer();
-    DrawPoints(points, dc, -1, SlotColour(*this, kFigureColourSlot));
-    DrawPictures(dc);
-    if (flags >= 0 && highlightMovedPoint) DrawPoints(points, dc, flags, SlotColour(*this, kMovedPointColourSlot));
+    DrawPoints(points, canvas, -1, SlotColour(*this, kFigureColourSlot));
+    DrawPictures(canvas);
+    if (flags >= 0 && highlightMovedPoint) DrawPoints(points, canvas, flags, SlotColour(*this, kMovedPointColourSlot));
     return;
   }
-  DrawPictures(dc);
+  DrawPictures(canvas);
 }
 
-void TKestEWin::DrawPointsAndTexts(DeviceContext& dc) {
-  PaintFigureLayer(dc);
-  DrawPoints(FigurePointLayer(), dc, -1, SlotColour(*this, kFigureColourSlot));
-  DrawMeasureTexts(dc);
-  DrawTexts(dc, kTextBackgroundSlot);
-  DrawPictures(dc);
+void TKestEWin::DrawPointsAndTexts(Canvas& canvas) {
+  PaintFigureLayer(canvas);
+  DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
+  DrawMeasureTexts(canvas);
+  DrawTexts(canvas, kTextBackgroundSlot);
+  DrawPictures(canvas);
 }
 
-void TKestEWin::DrawMeasureTexts(DeviceContext& dc) {
+void TKestEWin::DrawMeasureTexts(Canvas& canvas) {
   ValueTextLayer texts = MeasureTextLayer();
-  // The exports keep no boxes for the mouse.
-  const bool keepBoxes = !PictexActive() && !SvgActive();
-  DrawValueTexts(texts, dc, SlotColour(*this, kValueTextColourSlot), keepBoxes);
+  DrawValueTexts(texts, canvas, SlotColour(*this, kValueTextColourSlot));
 }
 
-void TKestEWin::DrawFigureShapes(DeviceContext& dc) {
-  PaintSegments(dc);
-  PaintCircles(dc);
+void TKestEWin::DrawFigureShapes(Canvas& canvas) {
+  PaintSegments(canvas);
+  PaintCircles(canvas);
+  if (!HyperbolicFlag()) return;
+  PaintEquidistantCurves(canvas);
+  PaintHorocycles(canvas);
 }
 
 void TKestEWin::ProjectAllPoints(int point) {
@@ -90,16 +92,19 @@ void TKestEWin::ProjectAllPoints(int point) {
 
 // Lines and circles.
 
-void TKestEWin::PaintSegments(DeviceContext& dc) {
-  if (HideLines != 0) return;
+CanvasPen TKestEWin::ShapePen(const PenSpec& pen, bool shown) const {
+  if (shown && pen.style != kNeverPaintedStyle) return FigurePen(pen);
+  return {DevicePen::Null(), PenSpec{pen.color, pen.width, -1}};
+}
+
+void TKestEWin::PaintSegments(Canvas& canvas) {
   const ObjectTable<SegmentRecord>& segments = Objects().segments;
   for (int i = 0; i <= segments.Last(); ++i) {
-    const SegmentRecord& segment = segments[i];
-    if (segment.alive != 0 && segment.pen.style != kNeverPaintedStyle) DrawSegmentRecord(dc, i);
+    if (segments[i].alive != 0) DrawSegmentRecord(canvas, i);
   }
 }
 
-void TKestEWin::DrawSegmentRecord(DeviceContext& dc, int index) {
+void TKestEWin::DrawSegmentRecord(Canvas& canvas, int index) {
   const SegmentRecord& segment = Objects().segments[index];
   // Slots 1 to n hold the points along the line.
   const short first = segment.count > 0 ? segment.points[1] : short{-1};
@@ -107,46 +112,45 @@ void TKestEWin::DrawSegmentRecord(DeviceContext& dc, int index) {
   if (!Points().Alive(first) || !Points().Alive(last)) return;
   const PointArrays& arrays = FigurePoints();
   const HyperbolicCurve* curve = HyperbolicFlag() ? &Objects().segmentCurves[static_cast<std::size_t>(index)] : nullptr;
-  DrawPlaneLine(dc, arrays.plane[first], arrays.plane[last], segment.extendsBeforeFirst != 0,
-                segment.extendsAfterLast != 0, segment.pen, curve);
+  CanvasStateScope scope(canvas);
+  canvas.SetPickTag({kPickSegment, index});
+  DrawPlaneLine(canvas, arrays.plane[first], arrays.plane[last], segment.extendsBeforeFirst != 0,
+                segment.extendsAfterLast != 0, ShapePen(segment.pen, HideLines == 0), curve);
 }
 
-void TKestEWin::DrawPlaneLine(DeviceContext& dc, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd,
-                              const PenSpec& pen, const HyperbolicCurve* curve) {
+void TKestEWin::DrawPlaneLine(Canvas& canvas, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd,
+                              const CanvasPen& pen, const HyperbolicCurve* curve) {
+  CanvasStateScope scope(canvas);
+  canvas.SetPen(pen);
   if (curve == nullptr) {
     const Point2 d{(Q.x - P.x) * kOpenEndStretch, (Q.y - P.y) * kOpenEndStretch};
     if (openAtStart) P = Point2{P.x - d.x, P.y - d.y};
     if (openAtEnd) Q = Point2{Q.x + d.x, Q.y + d.y};
-    DrawSegmentInView(*this, dc, P, Q, pen);
+    DrawLineInView(*this, canvas, P, Q);
     return;
   }
   const Point2 p0 = curve->points[0];
   const Point2 p1 = curve->points[1];
   const Point2 p2 = curve->points[2];
   if (curve->flag != 0) {
-    DrawSegmentInView(*this, dc, openAtStart ? p0 : P, openAtEnd ? p1 : Q, pen);
+    DrawLineInView(*this, canvas, openAtStart ? p0 : P, openAtEnd ? p1 : Q);
     return;
   }
-  // The arcs draw with the device's pen.
-  dc.SaveState();
-  dc.SetPen(MakePen(pen));
   if (openAtStart && openAtEnd) {
-    DrawAngleArcOrdered(dc, p2, p0, p1, pen);
+    DrawAngleArcOrdered(canvas, p2, p0, p1);
   } else {
-    DrawAngleArc(dc, p2, openAtStart ? p0 : P, openAtEnd ? p1 : Q, pen);
+    DrawAngleArc(canvas, p2, openAtStart ? p0 : P, openAtEnd ? p1 : Q);
   }
-  dc.RestoreState();
 }
 
-void TKestEWin::PaintCircles(DeviceContext& dc) {
+void TKestEWin::PaintCircles(Canvas& canvas) {
   const ObjectTable<CircleRecord>& circles = Objects().circles;
   for (int i = 0; i <= circles.Last(); ++i) {
-    const CircleRecord& circle = circles[i];
-    if (circle.alive != 0 && circle.pen.style != kNeverPaintedStyle) DrawCircleRecord(dc, i);
+    if (circles[i].alive != 0) DrawCircleRecord(canvas, i);
   }
 }
 
-void TKestEWin::DrawCircleRecord(DeviceContext& dc, int index) {
+void TKestEWin::DrawCircleRecord(Canvas& canvas, int index) {
   const CircleRecord& circle = Objects().circles[index];
   if (circle.count < 1 || !Points().Alive(circle.centre) || !Points().Alive(circle.points[0])) return;
   const PointArrays& arrays = FigurePoints();
@@ -166,13 +170,61 @@ void TKestEWin::DrawCircleRecord(DeviceContext& dc, int index) {
       if (sweep < 0) sweep += TWO_PI;
     }
   }
+  CanvasStateScope scope(canvas);
+  canvas.SetPen(ShapePen(circle.pen, true));
   if (circle.secondFlag != 0) {
-    dc.SaveState();
-    dc.SetPen(MakePen(circle.pen));
-    DrawArcAroundCentre(dc, E, S, sweep, circle.pen);
-    dc.RestoreState();
+    canvas.SetPickTag({kPickCircle, index});
+    DrawArcAroundCentre(canvas, E, S, sweep);
   } else if (circle.count >= 2) {
+    // Drawn as the chord from its first to its last point, which is no place on the circle to pick.
     const short last = circle.points[circle.count - 1];
-    if (Points().Alive(last)) DrawSegmentInView(*this, dc, S, arrays.plane[last], circle.pen);
+    if (Points().Alive(last)) DrawLineInView(*this, canvas, S, arrays.plane[last]);
   }
+}
+
+void TKestEWin::PaintEquidistantCurves(Canvas& canvas) {
+  const ObjectTable<SegmentRecord>& curves = Objects().hypercycles;
+  for (int i = 0; i <= curves.Last(); ++i) {
+    if (curves[i].alive != 0) DrawEquidistantCurve(canvas, i);
+  }
+}
+
+void TKestEWin::DrawEquidistantCurve(Canvas& canvas, int index) {
+  const HyperbolicCurve& curve = Objects().hypercycleCurves[static_cast<std::size_t>(index)];
+  const Point2 p0 = curve.points[0];
+  const Point2 p1 = curve.points[1];
+  const Point2 p2 = curve.points[2];
+  CanvasStateScope scope(canvas);
+  canvas.SetPen(ShapePen(Objects().hypercycles[index].pen, true));
+  canvas.SetPickTag({kPickEquidistant, index});
+  if (curve.flag != 0) {
+    DrawLineInView(*this, canvas, p0, p1);
+    return;
+  }
+  const int point = curve.references[1];
+  if (!Points().PointExists(point)) return;
+  const Real angle = VertexAngle(p0, p2, p1);
+  Real sweep = std::fabs(angle);
+  bool fromSecond = angle < 0;
+  // The curve runs on the side of its defining point: the long way round when that lies with the centre.
+  if (SameSideOfLine2(p0, p1, FigurePoints().plane[point], p2)) {
+    sweep = TWO_PI - sweep;
+    fromSecond = !fromSecond;
+  }
+  DrawArcAroundCentre(canvas, p2, fromSecond ? p1 : p0, sweep);
+}
+
+void TKestEWin::PaintHorocycles(Canvas& canvas) {
+  const ObjectTable<SegmentRecord>& curves = Objects().horocycles;
+  for (int i = 0; i <= curves.Last(); ++i) {
+    if (curves[i].alive != 0) DrawHorocycle(canvas, i);
+  }
+}
+
+void TKestEWin::DrawHorocycle(Canvas& canvas, int index) {
+  const HyperbolicCurve& curve = Objects().horocycleCurves[static_cast<std::size_t>(index)];
+  CanvasStateScope scope(canvas);
+  canvas.SetPen(ShapePen(Objects().horocycles[index].pen, true));
+  canvas.SetPickTag({kPickHorocycle, index});
+  DrawArcAroundCentre(canvas, curve.points[1], curve.points[0], TWO_PI);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ExternalReaders.h"
@@ -54,7 +55,10 @@ std::string ExportAxes(HeadlessBackend& backend, const std::string& path) {
   backend.QueueDialog(DialogScript("SVG").Press(1));
   EXPECT_TRUE(window.OpenSvgFile());
   RecordingDeviceContext dc;
-  window.DrawAxesAndGrid(dc);
+  std::unique_ptr<Canvas> canvas = window.ExportCanvas(dc);
+  EXPECT_NE(canvas, nullptr);
+  if (canvas) window.DrawAxesAndGrid(*canvas);
+  canvas.reset();
   EXPECT_TRUE(dc.Records().empty());
   EXPECT_TRUE(window.CloseSvgFile());
   window.Destroy();
@@ -104,7 +108,10 @@ TEST(AxesPictexExport, RulesLabelsAndTheDottedGridCompile) {
     backend.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
     ASSERT_TRUE(window.OpenPictexFile(false));
     RecordingDeviceContext dc;
-    window.DrawAxesAndGrid(dc);
+    std::unique_ptr<Canvas> canvas = window.ExportCanvas(dc);
+    ASSERT_NE(canvas, nullptr);
+    window.DrawAxesAndGrid(*canvas);
+    canvas.reset();
     ASSERT_TRUE(window.ClosePictexFile());
     window.Destroy();
     tex = export_check::ReadText(path);

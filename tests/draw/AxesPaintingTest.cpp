@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docwin/Palette.h"
+#include "draw/DeviceCanvas.h"
 #include "draw/GridLines.h"
 #include "draw/TOAKWing.h"
 #include "kernel/Constants.h"
@@ -64,6 +65,11 @@ class AxesPaintingTest : public testing::Test {
   static bool Has(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
+  // Axes and grid through a device canvas on the recording surface, as on a screen or on paper.
+  void Paint(bool paper = false) {
+    DeviceCanvas canvas(dc_, window_->GetView(), paper);
+    window_->DrawAxesAndGrid(canvas);
+  }
 
   HeadlessBackend backend_;
   std::unique_ptr<TAxesWin> window_;
@@ -73,7 +79,7 @@ class AxesPaintingTest : public testing::Test {
 TEST_F(AxesPaintingTest, NothingIsDrawnWithAxesGridAndDotsOff) {
   window_->axes.shown = false;
   window_->axesChanged = true;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   EXPECT_TRUE(dc_.Records().empty());
   EXPECT_TRUE(window_->axesChanged);  // nothing was drawn, so nothing was brought up to date
 }
@@ -82,7 +88,7 @@ TEST_F(AxesPaintingTest, QuadrantOneGridStartsAtTheOrigin) {
   window_->axes.shown = true;
   window_->axes.gridFlags = kGridRectangular | kGridQuadrant1;
   window_->axesChanged = true;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   EXPECT_FALSE(window_->axesChanged);
   const auto grid = GridLines();
   ASSERT_EQ(grid.size(), 12u);  // six horizontal and six vertical lines, index 0 to 5
@@ -104,11 +110,11 @@ TEST_F(AxesPaintingTest, AllQuadrantsOnScreenUseTheThinPen) {
   window_->axes.gridScreenWidth = 1;
   window_->axes.gridPrintWidth = 3;
   window_->tickSettings.xLabelFrequency = 5;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto grid = GridLines();
-  // Lower and upper halves share the lines at index 0 (drawn twice); the lines on the left and bottom edges
-  // (index -5) are left out: 5 + 6 horizontal and 5 + 6 vertical lines.
-  EXPECT_EQ(grid.size(), 22u);
+  // Lower and upper halves share the lines at index 0 (drawn once); the lines on the left and bottom edges
+  // (index -5) are left out: 10 horizontal and 10 vertical lines.
+  EXPECT_EQ(grid.size(), 20u);
   for (const DrawRecord& line : grid) EXPECT_EQ(line.pen.width, 1);
 }
 
@@ -118,7 +124,7 @@ TEST_F(AxesPaintingTest, PrintingThickensEveryLabelledGridLine) {
     int16_t frequency;
     size_t thickVertical;
   };
-  for (const Case& c : {Case{"every fifth", 5, 3}, Case{"every one", 1, 11}}) {
+  for (const Case& c : {Case{"every fifth", 5, 2}, Case{"every one", 1, 10}}) {
     SCOPED_TRACE(c.name);
     dc_.ClearRecords();
     PenOutput printer;
@@ -128,7 +134,7 @@ TEST_F(AxesPaintingTest, PrintingThickensEveryLabelledGridLine) {
     window_->axes.gridScreenWidth = 1;
     window_->axes.gridPrintWidth = 3;
     window_->tickSettings.xLabelFrequency = c.frequency;
-    window_->DrawAxesAndGrid(dc_);
+    Paint();
     size_t thick = 0;
     size_t vertical = 0;
     for (const DrawRecord& line : GridLines()) {
@@ -136,8 +142,8 @@ TEST_F(AxesPaintingTest, PrintingThickensEveryLabelledGridLine) {
       ++vertical;
       if (line.pen.width == 3) ++thick;
     }
-    EXPECT_EQ(vertical, 11u);
-    EXPECT_EQ(thick, c.thickVertical);  // indices 0 (twice) and 5 with every fifth labelled
+    EXPECT_EQ(vertical, 10u);
+    EXPECT_EQ(thick, c.thickVertical);  // indices 0 and 5 with every fifth labelled
   }
 }
 
@@ -153,7 +159,7 @@ TEST_F(AxesPaintingTest, TickLabelAtZeroIsLeftOutWhereTheOtherAxisCrosses) {
     window_->axes.shown = true;
     window_->axes.kind = c.kind;
     window_->tickSettings.labelFlags = kXLabels;
-    window_->DrawAxesAndGrid(dc_);
+    Paint();
     const auto texts = Texts();
     EXPECT_TRUE(Has(texts, "1.0"));
     EXPECT_TRUE(Has(texts, "-4.0"));
@@ -168,7 +174,7 @@ TEST_F(AxesPaintingTest, TicksCrossTheAxisOnTheDevice) {
   window_->axes.kind = kAxesXOnly;
   window_->axes.tickLength = 10;
   window_->UpdateWorldMarkSizes();
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto lines = AxesLines();
   ASSERT_EQ(lines.size(), 1u + 11u);  // the axis and the ticks of -5 .. 5
   // A vertical tick at world x = 1: five pixels above and below the axis row, the end pixel left out.
@@ -183,7 +189,7 @@ TEST_F(AxesPaintingTest, PiLabelsAsFractions) {
   window_->axes.xPiLabels = true;
   window_->tickSettings.labelFlags = kXLabels;
   window_->tickSettings.interval.x = PI / 2;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto texts = Texts();
   EXPECT_TRUE(Has(texts, "p/2"));
   EXPECT_TRUE(Has(texts, "p"));
@@ -191,7 +197,7 @@ TEST_F(AxesPaintingTest, PiLabelsAsFractions) {
   EXPECT_TRUE(Has(texts, "3p/2"));
   window_->axes.piCharacter = 0xB9;
   dc_.ClearRecords();
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   EXPECT_TRUE(Has(Texts(), "\xB9/2"));
 }
 
@@ -200,7 +206,7 @@ TEST_F(AxesPaintingTest, BorderLabelsShowWithTheAxisOffScreen) {
   window_->axes.shown = true;
   window_->axes.kind = kAxesXOnly;
   window_->tickSettings.labelFlags = kXLabels | kLabelsOnBorder;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto texts = dc_.RecordsOf(DrawKind::Text);
   ASSERT_FALSE(texts.empty());
   for (const DrawRecord& r : texts) EXPECT_GT(r.points[0].y, 150) << r.text;  // standing on the bottom edge
@@ -210,7 +216,7 @@ TEST_F(AxesPaintingTest, BorderLabelsShowWithTheAxisOffScreen) {
 TEST_F(AxesPaintingTest, AxisNamesBesideTheArrowheads) {
   window_->axes.shown = true;
   window_->axes.namesShown = true;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   auto names = dc_.RecordsOf(DrawKind::Text);
   ASSERT_EQ(names.size(), 2u);
   // Without arrows: x ends four pixels before the right edge, centred on the axis row; y is centred on the
@@ -224,7 +230,7 @@ TEST_F(AxesPaintingTest, AxisNamesBesideTheArrowheads) {
   dc_.ClearRecords();
   window_->axes.arrows = true;
   window_->tickSettings.labelFlags = kXLabels | kYLabels;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   names.clear();
   for (const DrawRecord& r : dc_.RecordsOf(DrawKind::Text)) {
     if (r.text == "x" || r.text == "y") names.push_back(r);
@@ -240,7 +246,7 @@ TEST_F(AxesPaintingTest, ArrowheadsAtThePositiveEnds) {
   window_->axes.arrows = true;
   window_->tickSettings.ticks = false;
   window_->axes.filledArrowheads = true;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto heads = dc_.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(heads.size(), 2u);
   EXPECT_EQ(heads[0].points[1].y, 100);  // the x arrow's tip on the axis row, one pixel back from the end
@@ -254,7 +260,7 @@ TEST_F(AxesPaintingTest, AnOverflowingTickIndexSkipsGridAndTicksOnly) {
   window_->axes.gridDots = true;
   window_->axes.gridFlags = kGridRectangular | kGridPolar | 15;
   window_->tickSettings.labelFlags = kXLabels;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   EXPECT_TRUE(GridLines().empty());
   EXPECT_TRUE(dc_.RecordsOf(DrawKind::Text).empty());
   EXPECT_EQ(AxesLines().size(), 1u);  // the x axis itself, without ticks
@@ -265,10 +271,9 @@ TEST_F(AxesPaintingTest, AnOverflowingTickIndexSkipsGridAndTicksOnly) {
 TEST_F(AxesPaintingTest, PolarGridAroundAnOriginOutsideTheView) {
   window_->SetViewCentre(10, 10, 5);  // 5 .. 15 both ways
   window_->axes.gridFlags = kGridRectangular | kGridPolar;  // no quadrant: circles and rays only
-  window_->DrawAxesAndGrid(dc_);
-  // Circles of radius 8 .. 21 cross the view; rays at 30 and 60 degrees run through it.
-  const auto arcs = dc_.RecordsOf(DrawKind::Arc);
-  EXPECT_EQ(arcs.size(), 14u);
+  // On paper each circle is one device arc: radii 8 .. 21 cross the view; rays at 30 and 60 degrees run through it.
+  Paint(true);
+  EXPECT_EQ(dc_.RecordsOf(DrawKind::Arc).size(), 14u);
   EXPECT_TRUE(dc_.RecordsOf(DrawKind::Ellipse).empty());
   const auto rays = GridLines();
   ASSERT_EQ(rays.size(), 2u);
@@ -278,14 +283,31 @@ TEST_F(AxesPaintingTest, PolarGridAroundAnOriginOutsideTheView) {
       EXPECT_LE(p.x, 199);
     }
   }
+  // On screen the circles are chords, those outside the picture left out: nothing runs along its edges.
+  dc_.ClearRecords();
+  Paint();
+  EXPECT_TRUE(dc_.RecordsOf(DrawKind::Arc).empty());
+  const auto chords = GridLines();
+  EXPECT_GT(chords.size(), 14u);
+  for (const DrawRecord& chord : chords) {
+    for (const DevicePoint& p : chord.points) {
+      EXPECT_TRUE(p.x >= 1 && p.x <= 199 && p.y >= 1 && p.y <= 199) << DescribeRecord(chord);
+    }
+  }
 }
 
 TEST_F(AxesPaintingTest, PolarGridWithTheOriginInView) {
   window_->axes.gridFlags = kGridPolar;
   window_->axes.sectorCount = 4;
   window_->axes.kind = kAxesYOnly;  // an even kind draws the ray at angle 0 too
-  window_->DrawAxesAndGrid(dc_);
-  EXPECT_EQ(dc_.RecordsOf(DrawKind::Ellipse).size(), 7u);  // radii 1 .. 7 below the far corner's 7.07
+  Paint(true);
+  // Radii 1 .. 7 below the far corner's 7.07, each a whole device arc (start and end where the circle crosses
+  // the x axis).
+  const auto circles = dc_.RecordsOf(DrawKind::Arc);
+  ASSERT_EQ(circles.size(), 7u);
+  EXPECT_EQ(circles[0].points[0], (DevicePoint{80, 80}));
+  EXPECT_EQ(circles[0].points[1], (DevicePoint{120, 120}));
+  EXPECT_EQ(circles[0].points[2], circles[0].points[3]);
   EXPECT_GE(GridLines().size(), 4u);
 }
 
@@ -293,7 +315,7 @@ TEST_F(AxesPaintingTest, GridDotsCoverTheView) {
   window_->axes.gridDots = true;
   window_->axes.gridDotSize = 4;
   window_->UpdateWorldMarkSizes();
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   const auto dots = GridLines();
   EXPECT_EQ(dots.size(), 2u * 11 * 11);
   EXPECT_EQ(dots[0].points[0], (DevicePoint{-2, 200}));  // the dot at (-5, -5): a cross of half size 2
@@ -305,7 +327,7 @@ TEST_F(AxesPaintingTest, GridInTheBackgroundColourBecomesIndexZero) {
   slots[10] = kBackground;
   window_->SetColorSlotIndices(slots);
   window_->axes.gridDots = true;
-  window_->DrawAxesAndGrid(dc_);
+  Paint();
   EXPECT_EQ(window_->ColorSlots()[10], 0);
   EXPECT_FALSE(LinesIn(PaletteColor(0)).empty());
 }

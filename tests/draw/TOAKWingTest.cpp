@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ExternalReaders.h"
 #include "docwin/Palette.h"
+#include "draw/ArcSampling.h"
+#include "draw/DeviceCanvas.h"
+#include "draw/Markers.h"
 #include "draw/TOAKWing.h"
 #include "kernel/Constants.h"
 #include "base/RealText.h"
@@ -12,6 +19,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "base/TextEncoding.h"
 #include "shell/TMsgDlg.h"
+#include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -85,103 +93,155 @@ TEST_F(DrawWinTest, PensOnTheRecordingSurface) {
 }
 
 TEST_F(DrawWinTest, DevicePenWidthFollowsTheDevice) {
-  const RecordingDeviceContext screen;
+  RecordedCanvas screen(window_->GetView());
   window_->thickness = 2;
-  EXPECT_EQ(window_->DevicePenWidth(screen), 3);  // 1280 pixels wide
+  EXPECT_EQ(window_->DevicePenWidth(screen.canvas), 3);  // 1280 pixels wide
   window_->thickness = 0;
-  EXPECT_EQ(window_->DevicePenWidth(screen), 1);
-  const RecordingDeviceContext page(RecordingDeviceContext::PrinterCaps(600, true));
+  EXPECT_EQ(window_->DevicePenWidth(screen.canvas), 1);
+  RecordedCanvas page(window_->GetView(), RecordingDeviceContext::PrinterCaps(600, true), true);
   window_->thickness = 2;
-  const int expected = RoundToInt((Real(page.Caps().horzRes) * 5 - 1023) / 2048);
-  EXPECT_EQ(window_->DevicePenWidth(page), expected);
+  const int expected = RoundToInt((Real(page.dc.Caps().horzRes) * 5 - 1023) / 2048);
+  EXPECT_EQ(window_->DevicePenWidth(page.canvas), expected);
   EXPECT_GE(expected, 11);
   EXPECT_EQ(window_->LastDevicePenWidth(), expected);
 }
 
 TEST_F(DrawWinTest, MarkersOnTheRecordingSurface) {
   RecordingDeviceContext dc;
-  window_->DrawMarker(dc, 50, 40, 6, 3);
+  DrawMarkerFigures(dc, 6, 50, 40, 3);
   EXPECT_EQ(dc.Describe().size(), 3u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Polyline).size(), 1u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line)[0].points[1], (DevicePoint{50, 44}));
   dc.ClearRecords();
-  window_->DrawMarker(dc, 50, 40, 1, 3);
+  DrawMarkerFigures(dc, 1, 50, 40, 3);
   ASSERT_EQ(dc.RecordsOf(DrawKind::Ellipse).size(), 1u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].points[1], (DevicePoint{54, 44}));
   dc.ClearRecords();
-  for (int kind = 0; kind <= 10; ++kind) window_->DrawMarker(dc, 50, 40, kind, 3);
+  for (int kind = 0; kind <= 10; ++kind) DrawMarkerFigures(dc, kind, 50, 40, 3);
   EXPECT_EQ(dc.Records().size(), 1u + 1 + 4 + 3 + 1 + 2 + 2 + 3);
   dc.ClearRecords();
-  window_->DrawMarker(dc, 50, 40, 11, 3);
+  DrawMarkerFigures(dc, 11, 50, 40, 3);
   EXPECT_TRUE(dc.Records().empty());
 }
 
-TEST_F(DrawWinTest, ArrowheadsOnScreenAndInSvg) {
-  RecordingDeviceContext dc;
-  Point2 A;
-  Point2 B;
-  ASSERT_TRUE(window_->ArrowheadPoints({1, 0}, 0.5L, A, B));
-  const Point2 tip{2, 0};
-  window_->DrawArrowhead(dc, tip + A, tip, tip + B, true, {4, 1, 0});
+TEST_F(DrawWinTest, PointMarkersOfTheDeviceCanvas) {
+  struct Case {
+    const char* name;
+    MarkerShape shape;
+    std::vector<std::string> records;
+  };
+  // The world point (1, -1) is the pixel (120, 70); a radius of 4.
+  const Case cases[] = {
+      {"disc", MarkerShape::BlackDisc, {"Ellipse (116,66)-(125,75)"}},
+      {"filled disc", MarkerShape::FilledDisc, {"Ellipse (116,66)-(125,75)"}},
+      {"small cross at 0.8 of the radius", MarkerShape::SmallCross, {"Line (117,67)-(124,74)", "Line (117,73)-(124,66)"}},
+      {"cross", MarkerShape::Cross, {"Line (120,66)-(120,74)", "Line (116,70)-(124,70)"}},
+      {"grid dot with both ends", MarkerShape::GridDot, {"Line (116,70)-(125,70)", "Line (120,68)-(120,73)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedCanvas recorded(window_->GetView());
+    recorded.canvas.SetPen({DevicePen::Solid(MakeRgb(0, 0, 0), 1), PenSpec{0, 1, 0}});
+    recorded.canvas.Marker({1, -1}, c.shape, 4, 2);
+    std::vector<std::string> shapes;
+    for (const std::string& line : recorded.dc.Describe()) {
+      shapes.push_back(line.substr(0, line.find(')', line.find(")-(") + 3) + 1));  // the kind and the two points
+    }
+    EXPECT_EQ(shapes, c.records);
+  }
+}
+
+TEST_F(DrawWinTest, ArrowheadsOnScreen) {
+  RecordedCanvas recorded(window_->GetView());
+  recorded.canvas.SetPen(window_->FigurePen({4, 1, 0}));
+  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, true, window_->arrowheadWidthRatio);
+  const RecordingDeviceContext& dc = recorded.dc;
   ASSERT_EQ(dc.RecordsOf(DrawKind::Polygon).size(), 1u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Polygon)[0].points[1], (DevicePoint{140, 50}));
-  window_->DrawArrowhead(dc, tip + A, tip, tip + B, false, {4, 1, 0});
+  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, false, window_->arrowheadWidthRatio);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line).size(), 2u);
+  // A direction of no length has no arrowhead.
+  recorded.canvas.Arrowhead({2, 0}, {0, 0}, 0.5L, true, window_->arrowheadWidthRatio);
+  EXPECT_EQ(dc.RecordsOf(DrawKind::Polygon).size(), 1u);
 }
 
 TEST_F(DrawWinTest, LabelsWithTheFixedMetrics) {
-  RecordingDeviceContext dc;
   LogFontRecord font;
   font.height = 10;
   font.width = 6;
-  dc.SetFont(font);
+  window_->FontSlotAt(1).font = font;
   window_->minusReplacement = true;
-  window_->DrawWorldLabel(dc, "-2", {0, 0}, 0, 1, 0);
-  const auto texts = dc.RecordsOf(DrawKind::Text);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, std::string("\x96" "2"));
-  EXPECT_EQ(texts[0].points[0], (DevicePoint{94, 40}));  // centred on (100, 50), standing on it
-  ASSERT_EQ(dc.RecordsOf(DrawKind::Rectangle).size(), 1u);  // the opaque box
-  EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Opaque);
-
-  dc.ClearRecords();
-  PenOutput metafile;
-  metafile.metafile = true;
-  window_->SetPenOutput(metafile);
-  window_->DrawLabelText(dc, "x", {5, 5, 11, 15}, 0, -1);
-  ASSERT_EQ(dc.RecordsOf(DrawKind::Text).size(), 1u);
-  EXPECT_EQ(dc.RecordsOf(DrawKind::Text)[0].backgroundMode, BackgroundMode::Transparent);
-  EXPECT_TRUE(dc.RecordsOf(DrawKind::Rectangle).empty());
-
-  dc.ClearRecords();
-  window_->DrawLabelText(dc, "x", {-1, 5, 5, 15}, 0, -1);
-  EXPECT_TRUE(dc.Records().empty());
+  {
+    RecordedCanvas recorded(window_->GetView());
+    window_->DrawWorldLabel(recorded.canvas, "-2", {0, 0}, 0, 1, 0, 1, 1);
+    const auto texts = recorded.dc.RecordsOf(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, std::string("\x96" "2"));
+    EXPECT_EQ(texts[0].points[0], (DevicePoint{94, 40}));  // centred on (100, 50), standing on it
+    ASSERT_EQ(recorded.dc.RecordsOf(DrawKind::Rectangle).size(), 1u);  // the opaque box
+    EXPECT_EQ(recorded.dc.RecordsOf(DrawKind::Rectangle)[0].points[0], (DevicePoint{94, 40}));
+    EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Opaque);
+  }
+  {
+    // In a metafile without a coloured background the label is transparent, without its box.
+    PenOutput metafile;
+    metafile.metafile = true;
+    window_->SetPenOutput(metafile);
+    RecordedCanvas recorded(window_->GetView());
+    window_->DrawWorldLabel(recorded.canvas, "x", {-4, 2}, 1, -1, 0, 1, -1);
+    ASSERT_EQ(recorded.dc.RecordsOf(DrawKind::Text).size(), 1u);
+    EXPECT_EQ(recorded.dc.RecordsOf(DrawKind::Text)[0].backgroundMode, BackgroundMode::Transparent);
+    EXPECT_TRUE(recorded.dc.RecordsOf(DrawKind::Rectangle).empty());
+  }
+  {
+    // A label whose box would begin left of the picture is not drawn.
+    RecordedCanvas recorded(window_->GetView());
+    window_->DrawWorldLabel(recorded.canvas, "xx", {-4.99L, 0}, -1, 0, 0, 1, 0);
+    EXPECT_TRUE(recorded.dc.Records().empty());
+  }
 }
 
 TEST_F(DrawWinTest, SegmentsAndArcsOnTheRecordingSurface) {
-  RecordingDeviceContext dc;
-  EXPECT_FALSE(window_->DrawClippedSegment(dc, {6, 0}, {7, 1}, true));
+  RecordedCanvas recorded(window_->GetView());
+  Canvas& canvas = recorded.canvas;
+  RecordingDeviceContext& dc = recorded.dc;
+  EXPECT_FALSE(window_->DrawClippedSegment(canvas, {6, 0}, {7, 1}, true));
   EXPECT_TRUE(dc.Records().empty());
-  EXPECT_TRUE(window_->DrawClippedSegment(dc, {6, 0}, {7, 1}, false));  // unclipped: clamped one pixel outside
+  EXPECT_TRUE(window_->DrawClippedSegment(canvas, {6, 0}, {7, 1}, false));  // unclipped: clamped one pixel outside
   ASSERT_EQ(dc.RecordsOf(DrawKind::Line).size(), 1u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line)[0].points[0], (DevicePoint{201, 50}));
   dc.ClearRecords();
-  EXPECT_TRUE(window_->DrawClippedSegment(dc, {-9, 0}, {0, 0}, true));
+  EXPECT_TRUE(window_->DrawClippedSegment(canvas, {-9, 0}, {0, 0}, true));
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line)[0].points[0], (DevicePoint{1, 50}));  // one pixel inside the edge
 
+  // On screen an arc is chords of at most half a pixel's sagitta: the full circle of radius 20 pixels in as many as
+  // ScreenArcChordCount says, each from one point of the circle to the next.
   dc.ClearRecords();
-  dc.SetBrush(DeviceBrush::Solid(MakeRgb(1, 2, 3)));
-  window_->DrawWorldArc(dc, {0, 0}, 1, 0.5L, 0.5L + 2 * PI);
-  ASSERT_EQ(dc.RecordsOf(DrawKind::Ellipse).size(), 1u);
-  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].brush.style, BrushStyle::Null);  // a full circle stays unfilled
-  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].points[0], (DevicePoint{80, 30}));
-  EXPECT_EQ(dc.RecordsOf(DrawKind::Ellipse)[0].points[1], (DevicePoint{121, 71}));
-  EXPECT_EQ(dc.Brush().style, BrushStyle::Solid);
-  window_->DrawWorldArc(dc, {0, 0}, 1, 0, PI);
-  const auto arcs = dc.RecordsOf(DrawKind::Arc);
+  window_->DrawWorldArc(canvas, {0, 0}, 1, 0.5L, 0.5L + 2 * PI);
+  const auto chords = dc.RecordsOf(DrawKind::Line);
+  ASSERT_EQ(static_cast<int>(chords.size()), ScreenArcChordCount(1, 0.05L, 2 * PI));
+  for (const DrawRecord& chord : chords) {
+    for (const DevicePoint& p : chord.points) {
+      EXPECT_NEAR(std::hypot(p.x - 100, p.y - 50), 20, 1) << DescribeRecord(chord);
+    }
+  }
+  EXPECT_EQ(chords.front().points[0], chords.back().points[1]);  // closed
+
+  // On paper the arc is one device arc over the circle's box, counter-clockwise from start to end.
+  RecordedCanvas paper(window_->GetView(), RecordingDeviceContext::PrinterCaps(300, true), true);
+  paper.canvas.SetBrush({DeviceBrush::Solid(MakeRgb(1, 2, 3)), 1, 0});
+  window_->DrawWorldArc(paper.canvas, {0, 0}, 1, 0, PI);
+  const auto arcs = paper.dc.RecordsOf(DrawKind::Arc);
   ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].points[0], (DevicePoint{80, 30}));
+  EXPECT_EQ(arcs[0].points[1], (DevicePoint{120, 70}));
   EXPECT_EQ(arcs[0].points[2], (DevicePoint{120, 50}));
   EXPECT_EQ(arcs[0].points[3], (DevicePoint{80, 50}));
+  // A clockwise arc is the same arc run from its end.
+  window_->DrawWorldArc(paper.canvas, {0, 0}, 1, PI, 0);
+  ASSERT_EQ(paper.dc.RecordsOf(DrawKind::Arc).size(), 2u);
+  EXPECT_EQ(paper.dc.RecordsOf(DrawKind::Arc)[1].points[2], (DevicePoint{120, 50}));
+  EXPECT_EQ(paper.dc.RecordsOf(DrawKind::Arc)[1].points[3], (DevicePoint{80, 50}));
 }
 
 TEST_F(DrawWinTest, ViewCommandsWalkBack) {
@@ -204,24 +264,24 @@ TEST_F(DrawWinTest, ViewCommandsWalkBack) {
   EXPECT_GT(window_->markSizeUpdates, 0);
 }
 
-// Paints a small figure through the back end that is open.
+// Paints a small figure into the open export: a line, a text, a typeset text and a filled arrowhead.
 void PaintFigure(TOAKWing& window, DeviceContext& dc) {
-  const PenSpec pen{6, 1, 0};
-  if (window.PictexActive()) {
-    window.Pictex()->WriteRule({-4, 0}, {4, 0});
-    window.Pictex()->WriteText(Utf8ToCp1250("A"), "[t]", {0, 1}, true);
-  } else if (window.SvgActive()) {
-    window.Svg()->WriteLine({-4, 0}, {4, 0}, pen);
-    DevicePoint p;
-    window.GetView().WorldToScreen({0, 1}, p);
-    window.Svg()->WriteText(p.x, p.y, Utf8ToCp1250("čćđšž & <A>"), MakeRgb(0, 0, 0), "Liberation Sans", 12, 0, 1);
-  } else {
-    window.DrawClippedSegment(dc, {-4, 0}, {4, 0}, true);
-  }
-  Point2 A;
-  Point2 B;
-  window.ArrowheadPoints({1, 0}, 0.4L, A, B);
-  window.DrawArrowhead(dc, Point2{4, 0} + A, {4, 0}, Point2{4, 0} + B, true, pen);
+  std::unique_ptr<Canvas> canvas = window.ExportCanvas(dc);
+  ASSERT_NE(canvas, nullptr);
+  canvas->SetPen(window.FigurePen({6, 1, 0}));
+  canvas->SetBrush({DeviceBrush::Solid(PaletteColor(6)), 6, 0});
+  window.DrawClippedSegment(*canvas, {-4, 0}, {4, 0}, true);
+  const std::string text = Utf8ToCp1250("čćđšž & <A>");
+  CanvasText label;
+  label.text = text;
+  window.GetView().WorldToScreen({0, 1}, label.at);
+  label.font.SetFaceName("Liberation Sans");
+  label.exportSize = 12;
+  label.h = 0;
+  label.exportV = 1;
+  canvas->Text(label);
+  canvas->Typeset({"A", {0, 1}, "[t]", true});
+  canvas->Arrowhead({4, 0}, {1, 0}, 0.4L, true, window.arrowheadWidthRatio);
 }
 
 TEST_F(DrawWinTest, PictexExportWithTheSettingsDialog) {

@@ -11,6 +11,7 @@
 #include "base/FileIo.h"
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
+#include "draw/DeviceCanvas.h"
 #include "draw/TOAKWinm.h"
 #include "draw/pictures/FigureMetafile.h"
 #include "resources/CommandIds.h"
@@ -22,6 +23,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "shell/TMsgDlg.h"
 #include "tests/platform/EmfOutsideReaders.h"
+#include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -84,7 +86,8 @@ class TTestPictureWin : public TOAKWinm {
     pensWhileDrawing = GetPenOutput();
     multiplierWhileDrawing = MetafileMultiplier();
     DrawFigure(dc, MetafileMultiplier());
-    DrawPictures(dc);
+    DeviceCanvas canvas(dc, GetView());
+    DrawPictures(canvas);
   }
   void DrawFigure(DeviceContext& dc, int m) {
     dc.SetPen(MakePenFromValues(4, 1, 0));
@@ -458,8 +461,9 @@ TEST_F(PictureWinTest, ADocumentWithPicturesSavesAndLoadsByteForByte) {
   EXPECT_EQ(copy, original);
 
   // The pictures are drawn into their places, the opaque one on its background box.
-  RecordingDeviceContext dc;
-  reader.DrawPictures(dc);
+  RecordedCanvas recorded(reader.GetView());
+  reader.DrawPictures(recorded.canvas);
+  const RecordingDeviceContext& dc = recorded.dc;
   const auto rects = dc.RecordsOf(DrawKind::Rectangle);
   ASSERT_EQ(rects.size(), 3u);  // red, the box, blue
   EXPECT_EQ(rects[0].brush.color, MakeRgb(255, 0, 0));

@@ -11,6 +11,7 @@
 #include "base/TextEncoding.h"
 #include "docwin/Palette.h"
 #include "docwin/SettingsHeader.h"
+#include "draw/DeviceCanvas.h"
 #include "draw/TOAKWint.h"
 #include "platform/Dialog.h"
 #include "platform/EmfPlayer.h"
@@ -97,8 +98,19 @@ class TextWinTest : public testing::Test {
   // Draws the texts on screen (which also measures their boxes); the recorded texts.
   std::vector<DrawRecord> DrawOnScreen() {
     RecordingDeviceContext dc;
-    window_->DrawTexts(dc, 0);
+    DrawOn(dc);
     return dc.Records();
+  }
+  // Draws the texts through a device canvas on `dc`.
+  void DrawOn(DeviceContext& dc) {
+    DeviceCanvas canvas(dc, window_->GetView(), window_->PaperOutput());
+    window_->DrawTexts(canvas, 0);
+  }
+  // Draws the texts into the open export, measured on `dc`.
+  void DrawToExport(DeviceContext& dc) {
+    std::unique_ptr<Canvas> canvas = window_->ExportCanvas(dc);
+    ASSERT_NE(canvas, nullptr);
+    window_->DrawTexts(*canvas, 0);
   }
 
   IsolatedProgramFolders folders_;
@@ -260,7 +272,7 @@ TEST_F(TextWinTest, AFontDialogAnswerBeyondTheLargestFontIsHeldToIt) {
   metafile.metafileMultiplier = 9;
   window_->SetPenOutput(metafile);
   EmfWriter writer(RecordingDeviceContext::DefaultCaps(), {0, 0, 5000, 2500}, "");
-  window_->DrawTexts(writer, 0);
+  DrawOn(writer);
   ASSERT_TRUE(EmfPicture::FromBytes(writer.Finish()));
   window_->SetPenOutput(PenOutput{});
 
@@ -386,7 +398,7 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   printer.colorPrinter = false;
   window_->SetPenOutput(printer);
   RecordingDeviceContext page(RecordingDeviceContext::PrinterCaps(150, false));
-  window_->DrawTexts(page, 0);
+  DrawOn(page);
   auto texts = page.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   const int printerEm = window_->Fonts()[4].pointSize * 150 / 72;
@@ -401,7 +413,7 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   window_->SetPenOutput(PenOutput{});
   window_->SetPrinting(true);
   RecordingDeviceContext colourPage(RecordingDeviceContext::PrinterCaps(150, true));
-  window_->DrawTexts(colourPage, 0);
+  DrawOn(colourPage);
   texts = colourPage.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].font.height, -printerEm);
@@ -413,7 +425,7 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   metafile.metafileMultiplier = 9;
   window_->SetPenOutput(metafile);
   RecordingDeviceContext emf;
-  window_->DrawTexts(emf, 0);
+  DrawOn(emf);
   texts = emf.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].font.height, -(window_->Fonts()[4].pointSize * 9));
@@ -433,7 +445,7 @@ TEST_F(TextWinTest, TurnedTextsKeepTheirAngleInAMetafile) {
   // 200 x 100 pixels of the screen, in hundredths of a millimetre.
   EmfWriter writer(screen, {0, 0, 200 * screen.horzSizeMm * 100 / screen.horzRes,
                             100 * screen.vertSizeMm * 100 / screen.vertRes}, "");
-  window_->DrawTexts(writer, 0);
+  DrawOn(writer);
   const std::optional<EmfPicture> picture = EmfPicture::FromBytes(writer.Finish());
   ASSERT_TRUE(picture.has_value());
   RecordingDeviceContext played;
@@ -559,7 +571,7 @@ TEST_F(TextExportTest, SvgWithTextsValidatesAndRenders) {
   backend_.QueueDialog(DialogScript("SVG").Press(1));
   ASSERT_TRUE(window_->OpenSvgFile());
   RecordingDeviceContext dc;
-  window_->DrawTexts(dc, 0);
+  DrawToExport(dc);
   EXPECT_TRUE(Only(dc.Records(), DrawKind::Text).empty());  // written to the SVG, not drawn
   ASSERT_TRUE(window_->CloseSvgFile());
   const std::string svg = export_check::ReadText(path);
@@ -590,7 +602,7 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
   ASSERT_TRUE(window_->OpenPictexFile(true));
   RecordingDeviceContext dc;
-  window_->DrawTexts(dc, 0);
+  DrawToExport(dc);
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->ClosePictexFile());
   const std::string tex = export_check::ReadText(path);
@@ -608,6 +620,47 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   const std::filesystem::path log = folder / "texts-pictex-run.log";
   EXPECT_TRUE(export_check::Run(command, log)) << export_check::ReadText(log);
   EXPECT_EQ(export_check::ReadText(folder / "texts-pictex-driver.log").find("\n!"), std::string::npos);
+}
+
+TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
+  window_->SetViewCentre(1, 0, 5);
+  NumberFormat format = window_->GetNumberFormat();
+  format.decimals = 2;
+  format.fieldWidth = 4;
+  window_->SetNumberFormat(format);
+  TextItem world;
+  world.text = "\xe8" "a";  // č in code page 1250
+  world.leftX = 1;
+  world.rightX = 2;
+  world.topY = 1;
+  world.bottomY = 0.5L;
+  TextItem frame = world;
+  frame.text = "B";
+  frame.anchor = kAnchorFrame;
+  frame.leftX = -1;  // absolute 0: frame texts are kept from the view's centre
+  frame.rightX = 3;
+  TextItem hidden = world;
+  hidden.text = "skriven";
+  hidden.visible = 0;
+  // Texts far off the picture are typeset too: PiCTeX makes its picture as large as they need.
+  TextItem far = world;
+  far.text = "C";
+  far.leftX = -101;
+  far.rightX = -100;
+  window_->TakeOverTexts({world, frame, hidden, far});
+  const std::string path = File("sredista.tex");
+  backend_.QueueFileDialogAnswer(path);
+  backend_.QueueDialog(DialogScript("PICTEX").Check(254).Press(1));
+  ASSERT_TRUE(window_->OpenPictexFile(false));
+  RecordingDeviceContext dc;
+  DrawToExport(dc);
+  ASSERT_TRUE(window_->ClosePictexFile());
+  const std::string tex = export_check::ReadText(path);
+  const std::size_t texts = tex.find("\\put {$");
+  ASSERT_NE(texts, std::string::npos);
+  EXPECT_EQ(tex.substr(texts),
+            "\\put {$\xe8" "a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n\\put {$C$} at -100.50 0.75\r\n"
+            "\\endpicture\r\n");
 }
 
 }  // namespace

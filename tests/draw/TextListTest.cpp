@@ -5,7 +5,6 @@
 
 #include "draw/TextEditRules.h"
 #include "draw/TextHitTest.h"
-#include "draw/TextPictex.h"
 #include "draw/TextList.h"
 #include "draw/View.h"
 
@@ -363,33 +362,6 @@ TEST(TextHitTest, FirstVisibleTextUnderThePointIsFound) {
 
 }  // namespace
 
-namespace {
-
-TEST(TextPictex, VisibleTextsArePutAtTheirBoxCentres) {
-  View view;
-  view.SetPicture(500, 500);
-  view.Recompute();
-  view.SetViewCentre(1, 0, 5);
-  TextItem world;
-  world.text = "\xe8" "a";  // č in code page 1250
-  world.leftX = 1;
-  world.rightX = 2;
-  world.topY = 1;
-  world.bottomY = 0.5L;
-  TextItem frame = world;
-  frame.text = "B";
-  frame.anchor = kAnchorFrame;
-  frame.leftX = -1;  // absolute 0
-  frame.rightX = 3;
-  TextItem hidden = world;
-  hidden.text = "skriven";
-  hidden.visible = 0;
-  const std::string lines = PictexTextLines({world, hidden, frame}, view, NoAnchorObjects, 2, "\\");
-  EXPECT_EQ(lines, "\\put {$\xe8" "a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n");
-  EXPECT_EQ(PictexTextLines({}, view, NoAnchorObjects, 2, "\\"), "");
-}
-
-}  // namespace
 
 namespace {
 

@@ -237,12 +237,34 @@ TEST(RectangularGridLines, QuadrantFlagsChooseTheHalfLines) {
   ASSERT_TRUE(FitTickInterval(settings, view, range));
   const Real m = 0.01L;  // 0.002 of the half width 5
 
-  // Everything: lines at -5 are dropped (not above the view's minimum), index 0 comes in both halves.
+  // Everything: lines at -5 are dropped (not above the view's minimum); index 0 belongs to both halves and is
+  // drawn once.
   auto all = RectangularGridLines(kGridRectangular | 15, settings, range, view);
-  ASSERT_EQ(all.size(), 22u);  // (5 + 6) horizontal, (5 + 6) vertical
+  ASSERT_EQ(all.size(), 20u);  // -4 .. 5 horizontal, -4 .. 5 vertical
   EXPECT_EQ(all.front().from.y, -4);
   EXPECT_EQ(all.front().from.x, -5 + m);
   EXPECT_EQ(all.front().to.x, 5 - m);
+  for (int axis = 0; axis < 2; ++axis) {
+    SCOPED_TRACE(axis);
+    int throughOrigin = 0;
+    for (const GridLine& line : all) {
+      const bool horizontal = line.from.y == line.to.y;
+      if ((axis == 0) != horizontal || (horizontal ? line.from.y : line.from.x) != 0) continue;
+      ++throughOrigin;
+      EXPECT_EQ(horizontal ? line.from.x : line.from.y, -5 + m);
+      EXPECT_EQ(horizontal ? line.to.x : line.to.y, 5 - m);
+    }
+    EXPECT_EQ(throughOrigin, 1);
+  }
+
+  // Quadrants I and III: the halves meet at the origin, and the lines at index 0 cross the whole view.
+  auto diagonal = RectangularGridLines(kGridRectangular | kGridQuadrant1 | kGridQuadrant3, settings, range, view);
+  ASSERT_EQ(diagonal.size(), 20u);
+  EXPECT_EQ(diagonal[4].from.y, 0);
+  EXPECT_EQ(diagonal[4].from.x, -5 + m);
+  EXPECT_EQ(diagonal[4].to.x, 5 - m);
+  EXPECT_EQ(diagonal[3].to.x, 0);    // y = -1 ends at the y axis
+  EXPECT_EQ(diagonal[5].from.x, 0);  // y = 1 starts there
 
   // Quadrant I only: upper lines from x = 0, right lines from y = 0.
   auto first = RectangularGridLines(kGridRectangular | kGridQuadrant1, settings, range, view);

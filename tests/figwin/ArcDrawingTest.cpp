@@ -1,10 +1,11 @@
 // Circle arcs and angle arcs of the window layer through the recording surface, a printer page, SVG and PiCTeX.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"
 
@@ -19,8 +20,9 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST_F(FillWindowTest, FullCircleInViewIsOneChainOfHalfPixelChords) {
-  RecordingDeviceContext dc;
-  window_->DrawArcAroundCentre(dc, {0, 0}, {2, 0}, 2 * PI, kPen);
+  RecordedCanvas screen(window_->GetView());
+  const RecordingDeviceContext& dc = screen.dc;
+  Arc(screen.canvas, {0, 0}, {2, 0}, 2 * PI, kPen);
   const auto lines = dc.RecordsOf(DrawKind::Line);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(ScreenArcChordCount(2, 0.02L, 2 * PI)));
   EXPECT_EQ(lines.front().points[0], (DevicePoint{350, 250}));
@@ -29,8 +31,9 @@ TEST_F(FillWindowTest, FullCircleInViewIsOneChainOfHalfPixelChords) {
 }
 
 TEST_F(FillWindowTest, CircleOverTheEdgeDrawsOnlyItsVisibleArc) {
-  RecordingDeviceContext dc;
-  window_->DrawArcAroundCentre(dc, {-4, 0}, {-2, 0}, 2 * PI, kPen);
+  RecordedCanvas screen(window_->GetView());
+  const RecordingDeviceContext& dc = screen.dc;
+  Arc(screen.canvas, {-4, 0}, {-2, 0}, 2 * PI, kPen);
   const auto lines = dc.RecordsOf(DrawKind::Line);
   ASSERT_FALSE(lines.empty());
   for (const DrawRecord& line : lines) {
@@ -45,25 +48,25 @@ TEST_F(FillWindowTest, CircleOverTheEdgeDrawsOnlyItsVisibleArc) {
 
 TEST_F(FillWindowTest, ClockwiseArcDrawsLikeTheCounterClockwiseArcFromItsEnd) {
   for (Point2 Z : {Point2{0, 0}, Point2{4, 4}}) {
-    RecordingDeviceContext clockwise;
-    RecordingDeviceContext counter;
-    window_->DrawArcAroundCentre(clockwise, Z, Z + Point2{0, -2}, -PI / 2, kPen);
-    window_->DrawArcAroundCentre(counter, Z, Z + Point2{-2, 0}, PI / 2, kPen);
-    EXPECT_FALSE(counter.Records().empty());
-    EXPECT_EQ(clockwise.Describe(), counter.Describe()) << double(Z.x);
+    RecordedCanvas clockwise(window_->GetView());
+    RecordedCanvas counter(window_->GetView());
+    Arc(clockwise.canvas, Z, Z + Point2{0, -2}, -PI / 2, kPen);
+    Arc(counter.canvas, Z, Z + Point2{-2, 0}, PI / 2, kPen);
+    EXPECT_FALSE(counter.dc.Records().empty());
+    EXPECT_EQ(clockwise.dc.Describe(), counter.dc.Describe()) << double(Z.x);
   }
 }
 
 TEST_F(FillWindowTest, TinyCircleIsLeftOutOnScreenAndPrintedAsADeviceArc) {
-  RecordingDeviceContext screen;
-  window_->DrawArcAroundCentre(screen, {1, 1}, {1.012L, 1}, 2 * PI, kPen);
-  EXPECT_TRUE(screen.Records().empty());
+  RecordedCanvas screen(window_->GetView());
+  Arc(screen.canvas, {1, 1}, {1.012L, 1}, 2 * PI, kPen);
+  EXPECT_TRUE(screen.dc.Records().empty());
   window_->SetPrinting(true);
-  RecordingDeviceContext page(RecordingDeviceContext::PrinterCaps(600, true));
-  window_->DrawArcAroundCentre(page, {1, 1}, {1.012L, 1}, 2 * PI, kPen);
-  window_->DrawArcAroundCentre(page, {0, 0}, {0, -2}, -PI / 2, kPen);
+  RecordedCanvas page(window_->GetView(), RecordingDeviceContext::PrinterCaps(600, true), window_->PaperOutput());
+  Arc(page.canvas, {1, 1}, {1.012L, 1}, 2 * PI, kPen);
+  Arc(page.canvas, {0, 0}, {0, -2}, -PI / 2, kPen);
   window_->SetPrinting(false);
-  const auto arcs = page.RecordsOf(DrawKind::Arc);
+  const auto arcs = page.dc.RecordsOf(DrawKind::Arc);
   ASSERT_EQ(arcs.size(), 2u);
   EXPECT_EQ(arcs[0].points[0], (DevicePoint{299, 199}));
   EXPECT_EQ(arcs[0].points[1], (DevicePoint{301, 201}));
@@ -73,17 +76,20 @@ TEST_F(FillWindowTest, TinyCircleIsLeftOutOnScreenAndPrintedAsADeviceArc) {
 }
 
 TEST_F(FillWindowTest, AngleArcsRunTheShortWayRound) {
-  RecordingDeviceContext counter;
-  RecordingDeviceContext clockwise;
-  window_->DrawAngleArc(counter, {0, 0}, {1, 0}, {0, 1}, kPen);
-  window_->DrawAngleArc(clockwise, {0, 0}, {0, 1}, {1, 0}, kPen);
-  ASSERT_FALSE(counter.Records().empty());
-  EXPECT_EQ(counter.Describe(), clockwise.Describe());
-  EXPECT_EQ(counter.RecordsOf(DrawKind::Line).front().points[0], (DevicePoint{300, 250}));
+  RecordedCanvas counter(window_->GetView());
+  RecordedCanvas clockwise(window_->GetView());
+  counter.canvas.SetPen(window_->FigurePen(kPen));
+  clockwise.canvas.SetPen(window_->FigurePen(kPen));
+  window_->DrawAngleArc(counter.canvas, {0, 0}, {1, 0}, {0, 1});
+  window_->DrawAngleArc(clockwise.canvas, {0, 0}, {0, 1}, {1, 0});
+  ASSERT_FALSE(counter.dc.Records().empty());
+  EXPECT_EQ(counter.dc.Describe(), clockwise.dc.Describe());
+  EXPECT_EQ(counter.dc.RecordsOf(DrawKind::Line).front().points[0], (DevicePoint{300, 250}));
   // A straight angle with ordered arms runs from the arm with the larger x over the top.
-  RecordingDeviceContext straight;
-  window_->DrawAngleArcOrdered(straight, {0, 0}, {-1, 0}, {1, 0}, kPen);
-  const auto lines = straight.RecordsOf(DrawKind::Line);
+  RecordedCanvas straight(window_->GetView());
+  straight.canvas.SetPen(window_->FigurePen(kPen));
+  window_->DrawAngleArcOrdered(straight.canvas, {0, 0}, {-1, 0}, {1, 0});
+  const auto lines = straight.dc.RecordsOf(DrawKind::Line);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().points[0], (DevicePoint{300, 250}));
   for (const DrawRecord& line : lines) EXPECT_LE(line.points[1].y, 250);
@@ -93,11 +99,16 @@ TEST_F(FillWindowTest, SvgArcsValidateAndAFullTurnIsACircle) {
   const std::string path = File("lukovi.svg");
   OpenSvg(path);
   RecordingDeviceContext dc;
-  window_->DrawArcAroundCentre(dc, {0, 0}, {2, 0}, 2 * PI, kPen);         // circle inside the view
-  window_->DrawArcAroundCentre(dc, {-4, 0}, {-2, 0}, 2 * PI, kPen);       // crossing the left edge
-  window_->DrawArcPrimitive(dc, {1, 1}, {2, 1}, {2, 1}, 2 * PI, kPen);    // a full turn given as an arc
-  window_->DrawArcAroundCentre(dc, {0, 0}, {0, -1}, -PI / 2, kPen);       // clockwise quarter
-  window_->DrawAngleArc(dc, {2, -2}, {3, -2}, {2, -1}, kPen);
+  {
+    std::unique_ptr<Canvas> canvas = ExportCanvas(dc);
+    ASSERT_NE(canvas, nullptr);
+    Arc(*canvas, {0, 0}, {2, 0}, 2 * PI, kPen);    // circle inside the view
+    Arc(*canvas, {-4, 0}, {-2, 0}, 2 * PI, kPen);  // crossing the left edge
+    canvas->SetPen(window_->FigurePen(kPen));
+    canvas->Arc({1, 1}, {2, 1}, {2, 1}, 2 * PI);   // a full turn given as one arc
+    Arc(*canvas, {0, 0}, {0, -1}, -PI / 2, kPen);  // clockwise quarter
+    window_->DrawAngleArc(*canvas, {2, -2}, {3, -2}, {2, -1});
+  }
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->CloseSvgFile());
   const std::string svg = export_check::ReadText(path);
@@ -114,11 +125,18 @@ class PictexArcTest : public FillWindowTest {
   std::string ExportPenArcs(const std::string& name, int modeButton) {
     const std::string path = File(name + ".tex");
     OpenPictex(path, modeButton);
-    window_->WritePictexPenArc({0, 0}, {1, 0}, 90, 1);
-    window_->WritePictexPenArc({0, 0}, {2, 0}, 180, 2);
-    window_->WritePictexPenArc({0, 0}, {3, 0}, 45, 3);
     RecordingDeviceContext dc;
-    window_->DrawArcAroundCentre(dc, {-4, 0}, {-2, 0}, 2 * PI, {6, 2, 0});
+    {
+      std::unique_ptr<Canvas> canvas = ExportCanvas(dc);
+      if (canvas == nullptr) return "";
+      // Quarter, half and eighth turns with pens 1, 2 and 3 pixels wide.
+      const Real sweeps[] = {PI / 2, PI, PI / 4};
+      for (int16_t width = 1; width <= 3; ++width) {
+        canvas->SetPen(window_->FigurePen({6, width, 0}));
+        canvas->Arc({0, 0}, {Real(width), 0}, {0, 0}, sweeps[width - 1]);
+      }
+      Arc(*canvas, {-4, 0}, {-2, 0}, 2 * PI, {6, 2, 0});
+    }
     EXPECT_TRUE(dc.Records().empty());
     EXPECT_TRUE(window_->ClosePictexFile());
     return export_check::ReadText(path);

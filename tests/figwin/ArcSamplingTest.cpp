@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "figwin/ArcClip.h"
-#include "figwin/ArcSampling.h"
+#include "draw/ArcClip.h"
+#include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"
 

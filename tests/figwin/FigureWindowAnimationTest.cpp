@@ -11,6 +11,7 @@
 #include "figure/StepCodes.h"
 #include "platform/Keys.h"
 #include "tests/figwin/FigureWindowFixture.h"
+#include "tests/support/RecordedCanvas.h"
 
 namespace {
 
@@ -130,10 +131,10 @@ TEST_F(TraceWindowTest, LocusLeavingTheViewIsDrawnAsTwoPaths) {
   const Real before = figure_.Points().Arrays().plane[0].x;
   // # = 0, 0.05, ..., 1: visible at 0.15 .. 0.35 and at 0.65 .. 0.85, five positions each.
   window_->Traces().push_back(Trace(0, 1, 20));
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
   PointLayer layer = Layer();
-  EXPECT_FALSE(window_->DrawAllTraces(layer, figure_, dc, {}));
-  const std::vector<DrawRecord> lines = dc.RecordsOf(DrawKind::Line);
+  EXPECT_FALSE(window_->DrawAllTraces(layer, figure_, screen.canvas, {}));
+  const std::vector<DrawRecord> lines = screen.dc.RecordsOf(DrawKind::Line);
   ASSERT_EQ(lines.size(), 8u);
   for (const DrawRecord& line : lines) {
     EXPECT_LE(std::abs(line.points[1].x - line.points[0].x), 81);  // no chord across the gap
@@ -153,11 +154,11 @@ TEST_F(TraceWindowTest, QDuringTheSecondOfThreeTracesStopsTheRest) {
     if (polls == 11 + 4) window_->PendingKeys().Push({'Q', 0, 'q'});
     return window_->PollAnimationKey() == 'Q' ? TraceHost::Poll::Stop : TraceHost::Poll::Continue;
   };
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
   PointLayer layer = Layer();
-  EXPECT_TRUE(window_->DrawAllTraces(layer, figure_, dc, hooks));
+  EXPECT_TRUE(window_->DrawAllTraces(layer, figure_, screen.canvas, hooks));
   EXPECT_EQ(polls, 15);
-  EXPECT_EQ(dc.RecordsOf(DrawKind::Line).size(), 10u + 3u);
+  EXPECT_EQ(screen.dc.RecordsOf(DrawKind::Line).size(), 10u + 3u);
 }
 
 TEST_F(TraceWindowTest, RenderTraceDrawsIntoThePictureAndPutsTheFigureBack) {
@@ -180,9 +181,9 @@ TEST_F(TraceWindowTest, ClearTracesEmptiesTheList) {
   window_->Traces().push_back(Trace(0, 1, 10));
   window_->ClearTraces();
   EXPECT_TRUE(window_->Traces().empty());
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
   PointLayer layer = Layer();
-  EXPECT_FALSE(window_->DrawAllTraces(layer, figure_, dc, {}));
+  EXPECT_FALSE(window_->DrawAllTraces(layer, figure_, screen.canvas, {}));
   EXPECT_EQ(window_->Title(), "lik");
 }
 

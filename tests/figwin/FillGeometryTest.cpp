@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 #include "figwin/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"

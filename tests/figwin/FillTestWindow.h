@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/draw/ExternalReaders.h"
+#include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
 
 // [-5, 5] x [-5, 5] on 500 x 500 pixels: 0.02 world units per pixel.
@@ -81,6 +82,19 @@ class FillWindowTest : public testing::Test {
   }
 
   std::string File(const std::string& name) const { return folders_.Dir().File(name); }
+
+  // The canvas of the open export, measured on `measure`.
+  std::unique_ptr<Canvas> ExportCanvas(DeviceContext& measure) {
+    std::unique_ptr<Canvas> canvas = window_->ExportCanvas(measure);
+    EXPECT_NE(canvas, nullptr);
+    return canvas;
+  }
+  // The arc about Z from S through `angle` radians with the figure pen of `pen`.
+  void Arc(Canvas& canvas, Point2 Z, Point2 S, Real angle, const PenSpec& pen) {
+    CanvasStateScope scope(canvas);
+    canvas.SetPen(window_->FigurePen(pen));
+    window_->DrawArcAroundCentre(canvas, Z, S, angle);
+  }
 
   // Opens an SVG export of the whole picture, or a PiCTeX export of the given mode (251 .. 254) 10 cm wide.
   void OpenSvg(const std::string& path) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,27 +25,32 @@ TEST_F(FillWindowTest, ScreenFillIsARegionWithTheCallersBrushInEveryHatch) {
   SetPoint(1, {1, -1});
   SetPoint(2, {0, 1});
   for (int16_t hatch = 0; hatch <= 6; ++hatch) {
-    RecordingDeviceContext dc;
+    RecordedCanvas screen(window_->GetView());
     const DeviceBrush brush = hatch == 0 ? DeviceBrush::Solid(PaletteColor(7))
                                          : DeviceBrush::Hatched(PaletteColor(7), static_cast<HatchStyle>(hatch));
-    dc.SetBrush(brush);
-    dc.SetPen(DevicePen::Solid(PaletteColor(7), 1));
+    screen.canvas.SetBrush({brush, 7, hatch});
+    screen.canvas.SetPen({DevicePen::Solid(PaletteColor(7), 1), PenSpec{7, 1, 0}});
     const FillPolygon fill = PolygonFill({0, 1, 2}, 7, hatch);
-    ASSERT_TRUE(window_->FillPointPolygon(dc, fill.points, fill)) << hatch;
-    const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+    ASSERT_TRUE(window_->FillPointPolygon(screen.canvas, fill.points, fill)) << hatch;
+    const auto polygons = screen.dc.RecordsOf(DrawKind::Polygon);
     ASSERT_EQ(polygons.size(), 1u) << hatch;
     EXPECT_EQ(polygons[0].brush, brush) << hatch;
     EXPECT_EQ(polygons[0].pen.style, PenStyle::Null);
     EXPECT_EQ(polygons[0].fillMode, FillMode::Winding);
     EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{300, 300}, {250, 200}, {200, 300}}));
-    EXPECT_EQ(dc.Pen(), DevicePen::Solid(PaletteColor(7), 1));  // the caller's state comes back
+    // A line after the fill has the caller's pen again.
+    screen.canvas.Line({0, 0}, {1, 0});
+    ASSERT_EQ(screen.dc.RecordsOf(DrawKind::Line).size(), 1u);
+    EXPECT_EQ(screen.dc.RecordsOf(DrawKind::Line)[0].pen, DevicePen::Solid(PaletteColor(7), 1));
+    EXPECT_EQ(screen.dc.RecordsOf(DrawKind::Line)[0].fillMode, FillMode::Alternate);
   }
 }
 
 TEST_F(FillWindowTest, FarVerticesNeverReachTheScreen) {
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
+  RecordingDeviceContext& dc = screen.dc;
   const std::vector<Point2> wide = {{-1e12L, -1}, {1e12L, -1}, {0, 1e15L}};
-  ASSERT_TRUE(window_->FillWorldPolygon(dc, wide, 3, true, 0));
+  ASSERT_TRUE(window_->FillWorldPolygon(screen.canvas, wide, true));
   const auto polygons = dc.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(polygons.size(), 1u);
   for (DevicePoint p : polygons[0].points) {
@@ -54,22 +60,23 @@ TEST_F(FillWindowTest, FarVerticesNeverReachTheScreen) {
     EXPECT_LE(p.y, 501);
   }
   dc.ClearRecords();
-  EXPECT_FALSE(window_->PaintPolygonRegion(dc, std::vector<Point2>{{0, 0}, {1, 1}}));
+  EXPECT_FALSE(window_->FillWorldPolygon(screen.canvas, std::vector<Point2>{{0, 0}, {1, 1}}, false));
   EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(FillWindowTest, PolygonThroughAMissingPointIsNotPainted) {
   SetPoint(0, {-1, -1});
   SetPoint(2, {0, 1});
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
+  const RecordingDeviceContext& dc = screen.dc;
   const FillPolygon dead = PolygonFill({0, 1, 2}, 7, 0);
-  EXPECT_FALSE(window_->FillPointPolygon(dc, dead.points, dead));
+  EXPECT_FALSE(window_->FillPointPolygon(screen.canvas, dead.points, dead));
   std::vector<Point2> gathered;
   EXPECT_FALSE(window_->GatherPolygonPoints(dead.points, gathered));
   EXPECT_EQ(gathered.size(), 1u);  // what was gathered before the missing point stays
   // The same in the hyperbolic plane, whose fill used to read the missing point's stale coordinates.
   window_->arrays.HyperbolicFlag = 1;
-  EXPECT_FALSE(window_->FillPointPolygon(dc, dead.points, dead));
+  EXPECT_FALSE(window_->FillPointPolygon(screen.canvas, dead.points, dead));
   EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -78,10 +85,10 @@ TEST_F(FillWindowTest, HyperbolicFillFollowsTheCurvedSides) {
   SetPoint(0, {0, 0});
   SetPoint(1, {0.5L, 0});
   SetPoint(2, {0, 0.5L});
-  RecordingDeviceContext dc;
+  RecordedCanvas screen(window_->GetView());
   const FillPolygon fill = PolygonFill({0, 1, 2}, 5, 0);
-  ASSERT_TRUE(window_->FillPointPolygon(dc, fill.points, fill));
-  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  ASSERT_TRUE(window_->FillPointPolygon(screen.canvas, fill.points, fill));
+  const auto polygons = screen.dc.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_EQ(polygons[0].points.size(), 6u);  // two vertices on diameters and the five arc points but the last
   const std::vector<DevicePoint>& outline = polygons[0].points;
@@ -90,32 +97,37 @@ TEST_F(FillWindowTest, HyperbolicFillFollowsTheCurvedSides) {
 
 TEST_F(FillWindowTest, PrintedFillsAreCutToTheViewAndKeepThePen) {
   window_->SetPrinting(true);
-  RecordingDeviceContext dc(RecordingDeviceContext::PrinterCaps(600, true));
-  dc.SetPen(DevicePen::Solid(PaletteColor(4), 3));
+  RecordedCanvas page(window_->GetView(), RecordingDeviceContext::PrinterCaps(600, true), window_->PaperOutput());
+  RecordingDeviceContext& dc = page.dc;
+  page.canvas.SetPen({DevicePen::Solid(PaletteColor(4), 3), PenSpec{4, 3, 0}});
+  page.canvas.SetBrush({DeviceBrush::Hatched(PaletteColor(4), HatchStyle::Cross), 4, 2});
   // A polygon round the whole view prints as the view.
   const std::vector<Point2> around = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
-  ASSERT_TRUE(window_->FillWorldPolygon(dc, around, 4, true, 2));
+  ASSERT_TRUE(window_->FillWorldPolygon(page.canvas, around, true));
   const auto polygons = dc.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{0, 500}, {500, 500}, {500, 0}, {0, 0}}));
   EXPECT_EQ(polygons[0].pen, DevicePen::Solid(PaletteColor(4), 3));
   // Nothing in view: nothing printed.
   dc.ClearRecords();
-  EXPECT_FALSE(window_->FillWorldPolygon(dc, std::vector<Point2>{{10, 10}, {20, 10}, {15, 20}}, 4, true, 0));
+  window_->FillWorldPolygon(page.canvas, std::vector<Point2>{{10, 10}, {20, 10}, {15, 20}}, true);
   EXPECT_TRUE(dc.Records().empty());
   window_->SetPrinting(false);
 }
 
 TEST_F(FillWindowTest, CircleRegionsOnTheScreen) {
-  RecordingDeviceContext dc;
-  window_->FillCircleRegion(dc, {1, 1}, {2, 1}, 359.99995L, -1, 6, 0);
+  RecordedCanvas screen(window_->GetView());
+  RecordingDeviceContext& dc = screen.dc;
+  Canvas& canvas = screen.canvas;
+  canvas.SetBrush({DeviceBrush::Solid(PaletteColor(6)), 6, 0});
+  window_->FillCircleRegion(canvas, {1, 1}, {2, 1}, 359.99995L);
   const auto ellipses = dc.RecordsOf(DrawKind::Ellipse);
   ASSERT_EQ(ellipses.size(), 1u);
   EXPECT_EQ(ellipses[0].points, (std::vector<DevicePoint>{{250, 150}, {350, 250}}));
   dc.ClearRecords();
-  window_->FillCircleRegion(dc, {1, 1}, {3, 1}, -90, -1, 6, 0);
+  window_->FillCircleRegion(canvas, {1, 1}, {3, 1}, -90);
   const auto negative = dc.RecordsOf(DrawKind::Polygon);
-  window_->FillCircleRegion(dc, {1, 1}, {1, -1}, 90, -1, 6, 0);
+  window_->FillCircleRegion(canvas, {1, 1}, {1, -1}, 90);
   const auto both = dc.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0].points, both[1].points);
@@ -124,36 +136,47 @@ TEST_F(FillWindowTest, CircleRegionsOnTheScreen) {
   ASSERT_EQ(negative.size(), 1u);
   // Degenerate circles and empty sectors paint nothing.
   dc.ClearRecords();
-  window_->FillCircleRegion(dc, {1, 1}, {1, 1}, 360, -1, 6, 0);
-  window_->FillCircleRegion(dc, {1, 1}, {2, 1}, 1e-14L, -1, 6, 0);
+  window_->FillCircleRegion(canvas, {1, 1}, {1, 1}, 360);
+  window_->FillCircleRegion(canvas, {1, 1}, {2, 1}, 1e-14L);
   EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(FillWindowTest, UpperHalfPlaneReachesDownToTheAxisOrThePictureBottom) {
-  RecordingDeviceContext dc;
-  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  RecordedCanvas screen(window_->GetView());
+  screen.canvas.SetBrush({DeviceBrush::Solid(PaletteColor(1)), 1, 0});
+  EXPECT_TRUE(window_->FillUpperHalfPlane(screen.canvas));
   window_->SetViewCentre(0, 10, 5);  // the real axis lies below the picture
-  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
-  const auto polygons = dc.RecordsOf(DrawKind::Polygon);
+  EXPECT_TRUE(window_->FillUpperHalfPlane(screen.canvas));
+  const auto polygons = screen.dc.RecordsOf(DrawKind::Polygon);
   ASSERT_EQ(polygons.size(), 2u);
-  EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{0, 250}, {500, 250}, {500, 0}, {0, 0}}));
-  EXPECT_EQ(polygons[1].points, (std::vector<DevicePoint>{{0, 500}, {500, 500}, {500, 0}, {0, 0}}));
+  // Filled like every screen fill, from the second corner on.
+  EXPECT_EQ(polygons[0].points, (std::vector<DevicePoint>{{500, 250}, {500, 0}, {0, 0}, {0, 250}}));
+  EXPECT_EQ(polygons[1].points, (std::vector<DevicePoint>{{500, 500}, {500, 0}, {0, 0}, {0, 500}}));
 }
 
 TEST_F(FillWindowTest, SvgFillsValidateAndRender) {
   const std::string path = File("ispune.svg");
   OpenSvg(path);
   RecordingDeviceContext dc;
-  for (int16_t hatch = 0; hatch <= 6; ++hatch) {
-    const Real x = -4.5L + hatch * 1.3L;
-    const std::vector<Point2> square = {{x, 2}, {x + 1, 2}, {x + 1, 3}, {x, 3}};
-    EXPECT_TRUE(window_->FillWorldPolygon(dc, square, static_cast<int16_t>(2 + hatch), true, hatch));
+  {
+    std::unique_ptr<Canvas> canvas = ExportCanvas(dc);
+    ASSERT_NE(canvas, nullptr);
+    for (int16_t hatch = 0; hatch <= 6; ++hatch) {
+      const Real x = -4.5L + hatch * 1.3L;
+      const std::vector<Point2> square = {{x, 2}, {x + 1, 2}, {x + 1, 3}, {x, 3}};
+      canvas->SetBrush({DeviceBrush::Solid(0), static_cast<int16_t>(2 + hatch), hatch});
+      EXPECT_TRUE(window_->FillWorldPolygon(*canvas, square, true));
+    }
+    const std::vector<Point2> around = {{-50, -50}, {50, -50}, {50, -4}, {-50, -4}};
+    canvas->SetBrush({DeviceBrush::Solid(0), 9, 0});
+    EXPECT_TRUE(window_->FillWorldPolygon(*canvas, around, true));
+    canvas->SetPen({DevicePen::Solid(0), PenSpec{0, 1, 0}});
+    canvas->SetBrush({DeviceBrush::Solid(0), 12, 3});
+    window_->FillCircleRegion(*canvas, {0, 0}, {1, 0}, 360);
+    canvas->SetBrush({DeviceBrush::Solid(0), 13, 0});
+    window_->FillCircleRegion(*canvas, {3, -1}, {4, -1}, 120);
+    EXPECT_TRUE(window_->FillUpperHalfPlane(*canvas));
   }
-  const std::vector<Point2> around = {{-50, -50}, {50, -50}, {50, -4}, {-50, -4}};
-  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 9, true, 0));
-  window_->FillCircleRegion(dc, {0, 0}, {1, 0}, 360, 0, 12, 3);
-  window_->FillCircleRegion(dc, {3, -1}, {4, -1}, 120, -1, 13, 0);
-  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->CloseSvgFile());
   const std::string svg = export_check::ReadText(path);
@@ -167,13 +190,21 @@ TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
   const std::string path = File("ispune.tex");
   OpenPictex(path, 253);
   RecordingDeviceContext dc;
-  const std::vector<Point2> triangle = {{-4, -4}, {-1, -4}, {-2.5L, -1}};
-  EXPECT_TRUE(window_->FillWorldPolygon(dc, triangle, 7, true, 1));
-  const std::vector<Point2> around = {{-50, 2}, {50, 2}, {50, 50}, {-50, 50}};
-  EXPECT_TRUE(window_->FillWorldPolygon(dc, around, 9, true, 0));
-  window_->FillCircleRegion(dc, {2, -2}, {3, -2}, 360, -1, 11, 0);
-  window_->FillCircleRegion(dc, {2, 0}, {3, 0}, 90, -1, 12, 0);
-  EXPECT_TRUE(window_->FillUpperHalfPlane(dc));
+  {
+    std::unique_ptr<Canvas> canvas = ExportCanvas(dc);
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<Point2> triangle = {{-4, -4}, {-1, -4}, {-2.5L, -1}};
+    canvas->SetBrush({DeviceBrush::Solid(0), 7, 1});
+    EXPECT_TRUE(window_->FillWorldPolygon(*canvas, triangle, true));
+    const std::vector<Point2> around = {{-50, 2}, {50, 2}, {50, 50}, {-50, 50}};
+    canvas->SetBrush({DeviceBrush::Solid(0), 9, 0});
+    EXPECT_TRUE(window_->FillWorldPolygon(*canvas, around, true));
+    canvas->SetBrush({DeviceBrush::Solid(0), 11, 0});
+    window_->FillCircleRegion(*canvas, {2, -2}, {3, -2}, 360);
+    canvas->SetBrush({DeviceBrush::Solid(0), 12, 0});
+    window_->FillCircleRegion(*canvas, {2, 0}, {3, 0}, 90);
+    EXPECT_TRUE(window_->FillUpperHalfPlane(*canvas));  // the model's background has no PiCTeX form
+  }
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->ClosePictexFile());
   const std::string tex = export_check::ReadText(path);

@@ -12,6 +12,7 @@
 #include "figwin/PointDrawingValueTexts.h"
 #include "figwin/PointScreenHelpers.h"
 #include "tests/figwin/FigureWindowFixture.h"
+#include "tests/support/RecordedCanvas.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ class PointDrawingTest : public FigureWindowFixture {
 
   // Point i drawn once (which stores its label box); returns the box's top-left on the screen.
   DevicePoint DrawnLabelCorner(int i) {
-    RecordingDeviceContext dc;
+    RecordedCanvas dcCanvas(window_->GetView());
     PointLayer layer = Layer();
-    DrawPoints(layer, dc, -1, 0);
+    DrawPoints(layer, dcCanvas.canvas, -1, 0);
     const PointLabelRecord& label = Figure().Points().LabelRecord(i);
     const DevicePoint p = Screen(i);
     return {p.x + label.boxLeft, p.y + label.boxTop};
@@ -44,7 +45,8 @@ class PointDrawingTest : public FigureWindowFixture {
 };
 
 TEST_F(PointDrawingTest, LabelBoxWidthsWithSubscriptsAndPrimes) {
-  RecordingDeviceContext dc;
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
   const FontSlots& fonts = window_->Fonts();
   dc.SetFont(fonts[kLabelFontSlot].font);
   const int letter = dc.TextExtent("A").width;
@@ -64,7 +66,7 @@ TEST_F(PointDrawingTest, LabelBoxWidthsWithSubscriptsAndPrimes) {
   };
   for (const Case& c : cases) {
     int letterWidth = 0;
-    const LabelBox box = MeasureLabel(dc, fonts, c.code, letterWidth);
+    const LabelBox box = MeasureLabel(dcCanvas.canvas, fonts, c.code, letterWidth);
     EXPECT_EQ(box.width, c.width) << c.code;
     EXPECT_EQ(box.height, line);
     EXPECT_EQ(letterWidth, letter);
@@ -73,9 +75,10 @@ TEST_F(PointDrawingTest, LabelBoxWidthsWithSubscriptsAndPrimes) {
 
 TEST_F(PointDrawingTest, PointsDrawMarkerAndLabelAndStoreTheBox) {
   const int a = AddPoint(1, 1, MakeLabelCode(0, 12, 0));  // A_12
-  RecordingDeviceContext dc;
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0x0000FF);
+  DrawPoints(layer, dcCanvas.canvas, -1, 0x0000FF);
   ASSERT_EQ(dc.RecordsOf(DrawKind::Ellipse).size(), 1u);
   const std::vector<DrawRecord> texts = dc.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 2u);
@@ -98,9 +101,10 @@ TEST_F(PointDrawingTest, ALabelInAFontOf2To30PixelsIsPlacedWithoutWrappingRound)
   label.offsetX = 10;
   label.offsetY = -7;
   for (int slot : {kLabelFontSlot, kSubscriptFontSlot}) window_->FontSlotAt(slot).font.height = -(1 << 30);
-  RecordingDeviceContext dc;
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0);
+  DrawPoints(layer, dcCanvas.canvas, -1, 0);
   const std::vector<DrawRecord> texts = dc.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 2u);
   const DevicePoint p = Screen(a);
@@ -121,9 +125,10 @@ TEST_F(PointDrawingTest, HiddenLabelWithoutMarkerDrawsNothing) {
   Figure().Points().LabelRecord(a).marker = 0;
   const int b = AddPoint(100, 0, 1);  // outside the view
   (void)b;
-  RecordingDeviceContext dc;
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
   PointLayer layer = Layer();
-  DrawPoints(layer, dc, -1, 0);
+  DrawPoints(layer, dcCanvas.canvas, -1, 0);
   EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -165,8 +170,9 @@ TEST_F(PointDrawingTest, LabelDragMovesTheOffsetInPixelsAndWorldUnits) {
   const std::string after = PointCoordinatesText(layer, a, false, true, false);
   EXPECT_NE(after, before);
   EXPECT_EQ(after.substr(0, after.find(' ')), x);
-  RecordingDeviceContext again;
-  DrawPoints(layer, again, -1, 0);
+  RecordedCanvas againCanvas(window_->GetView());
+  RecordingDeviceContext& again = againCanvas.dc;
+  DrawPoints(layer, againCanvas.canvas, -1, 0);
   EXPECT_EQ(again.RecordsOf(DrawKind::Text)[0].points[0].x, grab.x + 10 - 2);
   EXPECT_FALSE(DragLabel(layer, {0, 0}));
 }
@@ -266,8 +272,9 @@ TEST_F(ValueTextTest, TextsStackFromTheTopLeftOfTheFrame) {
   AddValueText(layer, "BC", 4, true);
   ASSERT_EQ(texts_.size(), 2u);
   EXPECT_EQ(texts_[1].displayMode, 1);
-  RecordingDeviceContext dc;
-  DrawValueTexts(layer, dc, 0);
+  RecordedCanvas dcCanvas(window_->GetView());
+  RecordingDeviceContext& dc = dcCanvas.dc;
+  DrawValueTexts(layer, dcCanvas.canvas, 0);
   const std::vector<DrawRecord> drawn = dc.RecordsOf(DrawKind::Text);
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].text, "AB = 2.50000");
@@ -280,16 +287,17 @@ TEST_F(ValueTextTest, TextsStackFromTheTopLeftOfTheFrame) {
   texts_[1].topY = -1;
   StackTexts(layer);
   EXPECT_EQ(texts_[1].anchor, kAnchorFrame);
-  RecordingDeviceContext again;
-  DrawValueTexts(layer, again, 0);
+  RecordedCanvas againCanvas(window_->GetView());
+  RecordingDeviceContext& again = againCanvas.dc;
+  DrawValueTexts(layer, againCanvas.canvas, 0);
   EXPECT_EQ(again.RecordsOf(DrawKind::Text)[1].points[0], (DevicePoint{kFrameTextMargin, kFrameTextMargin + 14}));
 }
 
 TEST_F(ValueTextTest, DraggedFrameTextBecomesAWorldText) {
   ValueTextLayer layer = Texts();
   AddValueText(layer, "AB", 1, true);
-  RecordingDeviceContext dc;
-  DrawValueTexts(layer, dc, 0);  // stores the box
+  RecordedCanvas dcCanvas(window_->GetView());
+  DrawValueTexts(layer, dcCanvas.canvas, 0);  // stores the box
   const DevicePoint grab{kFrameTextMargin + 5, kFrameTextMargin + 3};
   ASSERT_TRUE(FindTextAt(layer, grab).has_value());
   backend_.PressMouse(*window_, grab.x, grab.y);
@@ -299,8 +307,9 @@ TEST_F(ValueTextTest, DraggedFrameTextBecomesAWorldText) {
   EXPECT_TRUE(DragTextAt(layer, grab));
   EXPECT_EQ(texts_[0].anchor, kAnchorWorld);
   EXPECT_TRUE(window_->IsModified());
-  RecordingDeviceContext again;
-  DrawValueTexts(layer, again, 0);
+  RecordedCanvas againCanvas(window_->GetView());
+  RecordingDeviceContext& again = againCanvas.dc;
+  DrawValueTexts(layer, againCanvas.canvas, 0);
   EXPECT_EQ(again.RecordsOf(DrawKind::Text)[0].points[0], (DevicePoint{kFrameTextMargin + 50, kFrameTextMargin + 40}));
   EXPECT_FALSE(DragTextAt(layer, {390, 390}));
 }

@@ -16,6 +16,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/plane/PlaneWindowsFixture.h"
+#include "tests/support/RecordedCanvas.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST_F(PlaneFigurePicture, ACopiedFigureIsPastedIntoAnotherPlaneWindow) {
   ASSERT_TRUE(target.PictureClick({20, 20}));
   ASSERT_EQ(target.Pictures().size(), 1u);
   EXPECT_TRUE(target.IsModified());
-  RecordingDeviceContext overlay;
-  target.PaintOverlay(overlay, TKest10Win::kAllOverlay);
-  EXPECT_EQ(TextsDrawn(overlay), (std::vector<std::string>{"A", "B", "C"})) << "the pasted picture is not drawn";
+  RecordedCanvas overlay(target.GetView());
+  target.PaintOverlay(overlay.canvas, TKest10Win::kAllOverlay);
+  EXPECT_EQ(TextsDrawn(overlay.dc), (std::vector<std::string>{"A", "B", "C"})) << "the pasted picture is not drawn";
 }
 
 }  // namespace

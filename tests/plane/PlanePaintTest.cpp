@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/draw/ExternalReaders.h"
+#include "tests/support/RecordedCanvas.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
@@ -25,13 +26,13 @@ namespace {
 class CountingPlaneWindow : public TKest2Win {
  public:
   using TKest2Win::TKest2Win;
-  void PaintFigureLayer(DeviceContext& dc) override {
+  void PaintFigureLayer(Canvas& canvas) override {
     ++figurePaints;
-    TKest2Win::PaintFigureLayer(dc);
+    TKest2Win::PaintFigureLayer(canvas);
   }
-  void PaintOverlay(DeviceContext& dc, int flags) override {
+  void PaintOverlay(Canvas& canvas, int flags) override {
     ++overlayPaints;
-    TKest2Win::PaintOverlay(dc, flags);
+    TKest2Win::PaintOverlay(canvas, flags);
   }
   int figurePaints = 0;
   int overlayPaints = 0;
@@ -72,8 +73,9 @@ TEST_F(PlanePaint, FigureLayerDrawsTheLinesAndCirclesAndHidingLinesKeepsTheCircl
   for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
     SCOPED_TRACE(hidden);
     window.HideLines = hidden;
-    RecordingDeviceContext dc;
-    window.PaintFigureLayer(dc);
+    RecordedCanvas dcCanvas(window.GetView());
+    const RecordingDeviceContext& dc = dcCanvas.dc;
+    window.PaintFigureLayer(dcCanvas.canvas);
     EXPECT_EQ(CountLines(dc, {200, 200}, {320, 200}), hidden ? 0 : 1);  // AB
     EXPECT_EQ(CountLines(dc, {320, 200}, {320, 40}), hidden ? 0 : 2);   // BC, twice
     EXPECT_EQ(CountLines(dc, {320, 40}, {200, 200}), hidden ? 0 : 1);   // CA
@@ -89,15 +91,18 @@ TEST_F(PlanePaint, FigureLayerDrawsTheLinesAndCirclesAndHidingLinesKeepsTheCircl
 TEST_F(PlanePaint, OverlayDrawsEveryLabelAndTheMovedPointOnceMore) {
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
-  RecordingDeviceContext all;
-  window.PaintOverlay(all, TKest10Win::kAllOverlay);
+  RecordedCanvas allCanvas(window.GetView());
+  const RecordingDeviceContext& all = allCanvas.dc;
+  window.PaintOverlay(allCanvas.canvas, TKest10Win::kAllOverlay);
   EXPECT_EQ(Texts(all), (std::vector<std::string>{"A", "B", "C"}));
-  RecordingDeviceContext moved;
-  window.PaintOverlay(moved, 1);
+  RecordedCanvas movedCanvas(window.GetView());
+  const RecordingDeviceContext& moved = movedCanvas.dc;
+  window.PaintOverlay(movedCanvas.canvas, 1);
   EXPECT_EQ(Texts(moved), (std::vector<std::string>{"A", "B", "C", "B"}));
   window.highlightMovedPoint = false;
-  RecordingDeviceContext plain;
-  window.PaintOverlay(plain, 1);
+  RecordedCanvas plainCanvas(window.GetView());
+  const RecordingDeviceContext& plain = plainCanvas.dc;
+  window.PaintOverlay(plainCanvas.canvas, 1);
   EXPECT_EQ(Texts(plain).size(), 3u);
 }
 
@@ -108,8 +113,9 @@ TEST_F(PlanePaint, AFigureWithoutStepsShowsItsFreeTextsAndNoPoints) {
   note.leftX = -4;
   note.topY = 4;
   window.Texts().push_back(note);
-  RecordingDeviceContext dc;
-  window.PaintOverlay(dc, TKest10Win::kAllOverlay);
+  RecordedCanvas dcCanvas(window.GetView());
+  const RecordingDeviceContext& dc = dcCanvas.dc;
+  window.PaintOverlay(dcCanvas.canvas, TKest10Win::kAllOverlay);
   EXPECT_EQ(Texts(dc), (std::vector<std::string>{"bilješka"}));
 }
 
@@ -163,8 +169,9 @@ TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
   for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
     SCOPED_TRACE(hidden);
     window.HideColors = hidden;
-    RecordingDeviceContext dc;
-    window.PaintFigureLayer(dc);
+    RecordedCanvas dcCanvas(window.GetView());
+    const RecordingDeviceContext& dc = dcCanvas.dc;
+    window.PaintFigureLayer(dcCanvas.canvas);
     std::vector<DeviceBrush> brushes;
     for (const DrawRecord& r : dc.Records()) {
       if (r.brush.style != BrushStyle::Null && IsRegion(r.kind)) brushes.push_back(r.brush);
@@ -350,8 +357,9 @@ TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
   window.GetView().WorldToScreen(window.Figure().Plane(1), B);
   window.GetView().WorldToScreen(window.Figure().Plane(2), C);
   const DevicePen sidePen = window.MakePen(window.Objects().segments[1].pen);
-  RecordingDeviceContext dc;
-  window.PaintFigureLayer(dc);
+  RecordedCanvas dcCanvas(window.GetView());
+  const RecordingDeviceContext& dc = dcCanvas.dc;
+  window.PaintFigureLayer(dcCanvas.canvas);
   std::vector<DrawRecord> arc;
   for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
     // AB and CA run through the centre A and are straight.
@@ -370,6 +378,39 @@ TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
 }  // namespace
 
 namespace {
+
+// A hyperbolic circle is drawn in its own pen, round the Euclidean circle that carries it: about the centre of the
+// disk for a circle centred there.
+TEST_F(PlanePaint, HyperbolicCirclesAreDrawnInTheirOwnPen) {
+  CountingPlaneWindow& window = Window(1);
+  window.GetView().SetViewCentre(0, 0, 1.07L);
+  window.RecomputeView();
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"0.5", "0.6", "0.7"})), 0);
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+  ASSERT_EQ(window.Figure().Plane(0).x, 0);  // A, the circle's centre, is the centre of the disk
+  ASSERT_EQ(window.Figure().Plane(0).y, 0);
+  window.Objects().circles[0].pen = PenSpec{9, 3, 2};
+  const DevicePen circlePen = window.MakePen(window.Objects().circles[0].pen);
+  const DevicePen sidePen = window.MakePen(window.Objects().segments[0].pen);
+  ASSERT_NE(circlePen, sidePen);
+  DevicePoint centre;
+  DevicePoint B;
+  window.GetView().WorldToScreen({0, 0}, centre);
+  window.GetView().WorldToScreen(window.Figure().Plane(1), B);
+  const double radius = std::hypot(B.x - centre.x, B.y - centre.y);
+  RecordedCanvas screen(window.GetView());
+  window.PaintFigureLayer(screen.canvas);
+  int chords = 0;
+  for (const DrawRecord& r : screen.dc.RecordsOf(DrawKind::Line)) {
+    const bool onCircle = std::abs(std::hypot(r.points[0].x - centre.x, r.points[0].y - centre.y) - radius) < 1.5 &&
+                          std::abs(std::hypot(r.points[1].x - centre.x, r.points[1].y - centre.y) - radius) < 1.5;
+    if (r.pen == circlePen) {
+      EXPECT_TRUE(onCircle) << DescribeRecord(r);
+      ++chords;
+    }
+  }
+  EXPECT_GE(chords, 10) << "the circle is not drawn in its own pen";  // at least ten chords for any circle
+}
 
 // The measure texts the window draws are the ones the figure renames: relabelling B to P turns "AB" into "AP",
 // undoing it turns it back, and a plain text (no expression) is left alone.

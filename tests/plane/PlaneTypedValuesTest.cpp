@@ -16,6 +16,7 @@
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/RecordedCanvas.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ class PlaneTypedValues : public PlaneWindowsTest {
 
   // The texts of the measure texts as the window draws them over its figure.
   static std::vector<std::string> MeasureTextsShown(TKest2Win& window) {
-    RecordingDeviceContext dc;
-    window.DrawMeasureTexts(dc);
-    return TextsDrawn(dc);
+    RecordedCanvas screen(window.GetView());
+    window.DrawMeasureTexts(screen.canvas);
+    return TextsDrawn(screen.dc);
   }
 
   struct Typed {

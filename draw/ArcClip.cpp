@@ -1,9 +1,9 @@
-#include "figwin/ArcClip.h"
+#include "draw/ArcClip.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 

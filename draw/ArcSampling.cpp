@@ -1,4 +1,4 @@
-#include "figwin/ArcSampling.h"
+#include "draw/ArcSampling.h"
 
 #include <cmath>
 

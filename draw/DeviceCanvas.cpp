@@ -1,0 +1,242 @@
+#include "draw/DeviceCanvas.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "base/RealText.h"
+#include "draw/ArcSampling.h"
+#include "draw/Arrowhead.h"
+#include "draw/Clipping.h"
+#include "draw/Markers.h"
+#include "draw/PolygonClip.h"
+
+namespace {
+
+constexpr int kDiagonalCrossMarker = 8;
+constexpr int kUprightCrossMarker = 9;
+
+DeviceRect DiscBounds(DevicePoint p, int r) { return {p.x - r, p.y - r, p.x + r + 1, p.y + r + 1}; }
+
+}  // namespace
+
+DeviceCanvas::DeviceCanvas(DeviceContext& dc, const View& view, bool paper)
+    : Canvas(view, dc, kDeviceForm), dc_(dc), paper_(paper) {
+  dc_.SaveState();
+}
+
+DeviceCanvas::~DeviceCanvas() { dc_.RestoreState(); }
+
+DevicePoint DeviceCanvas::ToDevice(Point2 p) const {
+  return {RoundToInt(GetView().WorldToScreenXReal(p.x)), RoundToInt(GetView().WorldToScreenYReal(p.y))};
+}
+
+DevicePoint DeviceCanvas::ToPicture(Point2 p) const {
+  DevicePoint device;
+  GetView().WorldToScreen(p, device);
+  return device;
+}
+
+void DeviceCanvas::ApplyPen(const DevicePen& pen) {
+  if (pen_ && *pen_ == pen) return;
+  dc_.SetPen(pen);
+  pen_ = pen;
+}
+
+void DeviceCanvas::ApplyBrush(const DeviceBrush& brush) {
+  if (brush_ && *brush_ == brush) return;
+  dc_.SetBrush(brush);
+  brush_ = brush;
+}
+
+void DeviceCanvas::ApplyRasterOp(RasterOp op) {
+  if (rasterOp_ && *rasterOp_ == op) return;
+  dc_.SetRasterOp(op);
+  rasterOp_ = op;
+}
+
+void DeviceCanvas::ApplyStyle() {
+  ApplyPen(CurrentState().pen.device);
+  ApplyBrush(CurrentState().brush.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+}
+
+void DeviceCanvas::Segment(Point2 P, Point2 Q, bool endPixel) {
+  const DevicePoint p = ToPicture(P);
+  DevicePoint q = ToPicture(Q);
+  if (endPixel) {
+    // One pixel further along the line's longer direction, so that the end pixel is drawn too.
+    const int dx = q.x - p.x;
+    const int dy = q.y - p.y;
+    if (std::abs(dx) >= std::abs(dy)) {
+      q.x += dx >= 0 ? 1 : -1;
+    } else {
+      q.y += dy >= 0 ? 1 : -1;
+    }
+  }
+  dc_.MoveTo(p.x, p.y);
+  dc_.LineTo(q.x, q.y);
+}
+
+void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
+  if (CurrentState().pen.Hidden()) return;
+  ApplyPen(CurrentState().pen.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+  Segment(P, Q, endPixel);
+}
+
+void DeviceCanvas::DrawBeginPolyline(Point2 first) { last_ = first; }
+
+void DeviceCanvas::DrawPolylineTo(Point2 next) {
+  Point2 from = last_;
+  Point2 to = next;
+  last_ = next;
+  if (CurrentState().pen.Hidden() || !ClipSegmentToView(GetView(), from, to)) return;
+  ApplyPen(CurrentState().pen.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+  Segment(from, to);
+}
+
+void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
+  if (CurrentState().pen.Hidden()) return;
+  // Devices draw counter-clockwise: a clockwise arc is the same arc run from its end.
+  if (sweep < 0) {
+    std::swap(S, E);
+    sweep = -sweep;
+  }
+  ApplyPen(CurrentState().pen.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+  const Real r = ArcRadius(S - Z);
+  if (paper_) {
+    const DevicePoint topLeft = ToDevice({Z.x - r, Z.y + r});
+    const DevicePoint bottomRight = ToDevice({Z.x + r, Z.y - r});
+    dc_.Arc({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, ToDevice(S), ToDevice(E));
+    return;
+  }
+  const int count = ScreenArcChordCount(r, GetView().UnitsPerPixel().x, sweep);
+  if (count == 0) return;
+  const Real step = sweep / count;
+  const Real c = std::cos(step);
+  const Real s = std::sin(step);
+  Point2 V = S - Z;
+  Point2 previous = S;
+  for (int i = 1; i <= count; ++i) {
+    V = {c * V.x - s * V.y, s * V.x + c * V.y};
+    const Point2 next = i == count ? E : Z + V;
+    Point2 from = previous;
+    Point2 to = next;
+    // Arcs that reach beyond the view (the polar grid's circles) lose the chords outside it.
+    if (ClipSegmentToView(GetView(), from, to)) Segment(from, to);
+    previous = next;
+  }
+}
+
+void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool filled, Real widthRatio) {
+  Point2 A;
+  Point2 B;
+  if (!ArrowheadPoints(direction, length, GetView().Aspect(), widthRatio, A, B)) return;
+  if (filled) {
+    ApplyStyle();
+    const std::array<DevicePoint, 3> points{ToPicture(tip + A), ToPicture(tip), ToPicture(tip + B)};
+    dc_.Polygon(points);
+    return;
+  }
+  if (CurrentState().pen.Hidden()) return;
+  ApplyPen(CurrentState().pen.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+  Segment(tip + A, tip);
+  Segment(tip + B, tip);
+}
+
+void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radiusY) {
+  const DevicePoint p = ToPicture(at);
+  ApplyStyle();
+  switch (shape) {
+    case MarkerShape::BlackDisc:
+    case MarkerShape::FilledDisc: dc_.Ellipse(DiscBounds(p, radius)); break;
+    case MarkerShape::SmallCross: DrawMarkerFigures(dc_, kDiagonalCrossMarker, p.x, p.y, RoundToInt(0.8L * radius)); break;
+    case MarkerShape::Cross: DrawMarkerFigures(dc_, kUprightCrossMarker, p.x, p.y, radius); break;
+    case MarkerShape::GridDot:
+      dc_.MoveTo(p.x - radius, p.y);
+      dc_.LineTo(p.x + radius + 1, p.y);
+      dc_.MoveTo(p.x, p.y - radiusY);
+      dc_.LineTo(p.x, p.y + radiusY + 1);
+      break;
+  }
+}
+
+void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
+  if (points.size() < 3) return;
+  if (paper_) {
+    std::vector<Point2> cut;
+    points = CutToView(points, clip, cut);
+    if (points.size() < 3) return;
+    std::vector<DevicePoint> pixels;
+    pixels.reserve(points.size());
+    for (Point2 p : points) pixels.push_back(ToDevice(p));
+    ApplyStyle();
+    dc_.Polygon(pixels);
+    return;
+  }
+  // Cut to the picture (one pixel round it), so far-away vertices never reach the device.
+  const View& view = GetView();
+  std::vector<Point2> device;
+  device.reserve(points.size());
+  for (Point2 p : points) device.push_back({view.WorldToScreenXReal(p.x), view.WorldToScreenYReal(p.y)});
+  const Real left = view.OriginX() - 1;
+  const Real top = view.OriginY() - 1;
+  const WorldRect picture{left, left + view.PictureWidth() + 2, top, top + view.PictureHeight() + 2};
+  const std::vector<Point2> inside = ClipPolygonToBox(picture, device);
+  if (inside.size() < 3) return;
+  std::vector<DevicePoint> pixels;
+  pixels.reserve(inside.size());
+  for (Point2 p : inside) pixels.push_back({RoundToInt(p.x), RoundToInt(p.y)});
+  ApplyPen(DevicePen::Null());
+  ApplyBrush(CurrentState().brush.device);
+  ApplyRasterOp(CurrentState().rasterOp);
+  dc_.SaveState();
+  dc_.SetFillMode(FillMode::Winding);
+  dc_.Polygon(pixels);
+  dc_.RestoreState();
+}
+
+void DeviceCanvas::DrawFillDisc(Point2 Z, Real radius, Point2 /*start*/, std::span<const Point2> /*outline*/,
+                                bool /*outlineLeavesView*/) {
+  const DevicePoint topLeft = ToDevice({Z.x - radius, Z.y + radius});
+  const DevicePoint bottomRight = ToDevice({Z.x + radius, Z.y - radius});
+  ApplyStyle();
+  dc_.Ellipse({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+}
+
+void DeviceCanvas::DrawText(const CanvasText& text) {
+  dc_.SaveState();
+  dc_.SetFont(text.font);
+  const DeviceSize extent = dc_.TextExtent(text.text);
+  const DevicePoint corner = PlaceTextBox(text.at, extent, text.h, text.v);
+  if (text.skipBeyondOrigin && (corner.x < 0 || corner.y < 0)) {
+    dc_.RestoreState();
+    return;
+  }
+  const DeviceRect box{corner.x, corner.y, SaturatedInt(int64_t{corner.x} + extent.width),
+                       SaturatedInt(int64_t{corner.y} + extent.height)};
+  dc_.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
+  dc_.SetTextColor(text.colour);
+  dc_.SetBackgroundColor(text.boxColour);
+  dc_.SetBackgroundMode(text.box == TextBox::None ? BackgroundMode::Transparent : BackgroundMode::Opaque);
+  if (text.box == TextBox::Filled) dc_.FillRect(box, DeviceBrush::Solid(text.boxColour));
+  if (text.box == TextBox::Outlined) {
+    dc_.SetBrush(DeviceBrush::Solid(text.boxColour));
+    dc_.SetPen(DevicePen::Solid(text.boxColour, 1));
+    dc_.Rectangle(box);
+  }
+  dc_.TextOut(corner.x, corner.y, text.text);
+  dc_.RestoreState();
+}
+
+void DeviceCanvas::DrawOnDevice(const std::function<void(DeviceContext&)>& draw) {
+  dc_.SaveState();
+  draw(dc_);
+  dc_.RestoreState();
+}
