@@ -4,11 +4,6 @@
 
 #include "base/Angles.h"
 
-namespace {
-
-
-}  // namespace
-
 PictexCanvas::PictexCanvas(const View& view, PictexWriter& writer, DeviceContext& measure)
     : Canvas(view, measure, kPictexForm), tex_(writer) {}
 
