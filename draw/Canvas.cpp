@@ -58,7 +58,6 @@ void Canvas::RestoreState() {
 }
 
 void Canvas::Note(const std::string& primitive) {
-  if (journal_ == nullptr) return;
   const State& s = state_;
   const CanvasPen& pen = s.pen;
   journal_->push_back(primitive + " | forms " + std::to_string(s.forms) + " pen " + ColorHex(pen.device.color) + "/" +
@@ -71,71 +70,81 @@ void Canvas::Note(const std::string& primitive) {
 }
 
 void Canvas::Line(Point2 P, Point2 Q, bool endPixel) {
-  Note("Line " + At(P) + "-" + At(Q) + (endPixel ? " with end" : ""));
+  if (journal_ != nullptr) Note("Line " + At(P) + "-" + At(Q) + (endPixel ? " with end" : ""));
   if (Shown()) DrawLine(P, Q, endPixel);
 }
 
 void Canvas::BeginPolyline(Point2 first) {
-  Note("Polyline " + At(first));
+  if (journal_ != nullptr) Note("Polyline " + At(first));
   inPolyline_ = Shown();
   if (inPolyline_) DrawBeginPolyline(first);
 }
 
 void Canvas::PolylineTo(Point2 next) {
-  Note("  to " + At(next));
+  if (journal_ != nullptr) Note("  to " + At(next));
   if (inPolyline_) DrawPolylineTo(next);
 }
 
 void Canvas::EndPolyline() {
-  Note("  end");
+  if (journal_ != nullptr) Note("  end");
   if (inPolyline_) DrawEndPolyline();
   inPolyline_ = false;
 }
 
 void Canvas::Arc(Point2 Z, Point2 S, Point2 E, Real sweep) {
-  Note("Arc " + At(Z) + " " + At(S) + "-" + At(E) + " sweep " + Number(sweep));
+  if (journal_ != nullptr) Note("Arc " + At(Z) + " " + At(S) + "-" + At(E) + " sweep " + Number(sweep));
   if (Shown()) DrawArc(Z, S, E, sweep);
 }
 
 void Canvas::Arrowhead(Point2 tip, Point2 direction, Real length, bool filled, Real widthRatio) {
-  Note("Arrowhead " + At(tip) + " along " + At(direction) + " " + Number(length) + (filled ? " filled" : "") +
-       " ratio " + Number(widthRatio));
+  if (journal_ != nullptr) {
+    Note("Arrowhead " + At(tip) + " along " + At(direction) + " " + Number(length) + (filled ? " filled" : "") +
+         " ratio " + Number(widthRatio));
+  }
   if (Shown()) DrawArrowhead(tip, direction, length, filled, widthRatio);
 }
 
 void Canvas::Marker(Point2 at, MarkerShape shape, int radius, int radiusY) {
-  Note("Marker " + std::to_string(static_cast<int>(shape)) + " " + At(at) + " " + std::to_string(radius) + "/" +
-       std::to_string(radiusY));
+  if (journal_ != nullptr) {
+    Note("Marker " + std::to_string(static_cast<int>(shape)) + " " + At(at) + " " + std::to_string(radius) + "/" +
+         std::to_string(radiusY));
+  }
   if (Shown()) DrawMarker(at, shape, radius, radiusY);
 }
 
 void Canvas::FillPolygon(std::span<const Point2> points, bool clip) {
-  Note("FillPolygon " + Points(points) + (clip ? " clipped" : ""));
+  if (journal_ != nullptr) Note("FillPolygon " + Points(points) + (clip ? " clipped" : ""));
   if (Shown()) DrawFillPolygon(points, clip);
 }
 
 void Canvas::FillDisc(Point2 Z, Real radius, Point2 start, std::span<const Point2> outline, bool outlineLeavesView) {
-  Note("FillDisc " + At(Z) + " " + Number(radius) + " " + At(start) + " outline " + Points(outline) +
-       (outlineLeavesView ? " clipped" : ""));
+  if (journal_ != nullptr) {
+    Note("FillDisc " + At(Z) + " " + Number(radius) + " " + At(start) + " outline " + Points(outline) +
+         (outlineLeavesView ? " clipped" : ""));
+  }
   if (Shown()) DrawFillDisc(Z, radius, start, outline, outlineLeavesView);
 }
 
 void Canvas::Text(const CanvasText& text) {
-  Note("Text '" + std::string(text.text) + "' at " + std::to_string(text.at.x) + "," + std::to_string(text.at.y) +
-       " " + std::to_string(text.h) + "/" + std::to_string(text.v) + "/" + std::to_string(text.exportV) + " font " +
-       text.font.FaceName() + "/" + std::to_string(text.font.height) + " " + ColorHex(text.colour) + " box " +
-       std::to_string(static_cast<int>(text.box)) + " " + ColorHex(text.boxColour) + " size " +
-       std::to_string(text.exportSize));
+  if (journal_ != nullptr) {
+    Note("Text '" + std::string(text.text) + "' at " + std::to_string(text.at.x) + "," + std::to_string(text.at.y) +
+         " " + std::to_string(text.h) + "/" + std::to_string(text.v) + "/" + std::to_string(text.exportV) + " font " +
+         text.font.FaceName() + "/" + std::to_string(text.font.height) + " " + ColorHex(text.colour) + " box " +
+         std::to_string(static_cast<int>(text.box)) + " " + ColorHex(text.boxColour) + " size " +
+         std::to_string(text.exportSize));
+  }
   if (Shown()) DrawText(text);
 }
 
 void Canvas::Typeset(const TypesetText& text) {
-  Note("Typeset '" + std::string(text.text) + "' " + std::string(text.position) + " at " + At(text.point));
+  if (journal_ != nullptr) {
+    Note("Typeset '" + std::string(text.text) + "' " + std::string(text.position) + " at " + At(text.point));
+  }
   if (Shown()) DrawTypeset(text);
 }
 
 void Canvas::PlayOnDevice(const std::function<void(DeviceContext&)>& draw) {
-  Note("OnDevice");
+  if (journal_ != nullptr) Note("OnDevice");
   if (Shown()) DrawOnDevice(draw);
 }
 

@@ -156,7 +156,9 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   switch (shape) {
     case MarkerShape::BlackDisc:
     case MarkerShape::FilledDisc: dc_.Ellipse(DiscBounds(p, radius)); break;
-    case MarkerShape::SmallCross: DrawMarkerFigures(dc_, kDiagonalCrossMarker, p.x, p.y, RoundToInt(0.8L * radius)); break;
+    case MarkerShape::SmallCross:
+      DrawMarkerFigures(dc_, kDiagonalCrossMarker, p.x, p.y, RoundToInt(0.8L * radius));
+      break;
     case MarkerShape::Cross: DrawMarkerFigures(dc_, kUprightCrossMarker, p.x, p.y, radius); break;
     case MarkerShape::GridDot:
       dc_.MoveTo(p.x - radius, p.y);

@@ -167,7 +167,8 @@ void TOAKWing::DrawWorldLabel(Canvas& canvas, const std::string& text, Point2 po
   label.v = v;
   label.font = font.font;
   label.colour = ContrastingColor(slots[3]);
-  label.boxColour = PaletteColor(slots[static_cast<std::size_t>(boxSlot >= 0 && boxSlot < kColorSlotCount ? boxSlot : 0)]);
+  const int box = boxSlot >= 0 && boxSlot < kColorSlotCount ? boxSlot : 0;
+  label.boxColour = PaletteColor(slots[static_cast<std::size_t>(box)]);
   // A metafile without a coloured background keeps its labels transparent.
   const bool boxed = opaqueLabels && (!penOutput_.metafile || ColoredBackground());
   label.box = boxed ? TextBox::Outlined : TextBox::None;

@@ -134,7 +134,9 @@ TEST_F(DrawWinTest, PointMarkersOfTheDeviceCanvas) {
   const Case cases[] = {
       {"disc", MarkerShape::BlackDisc, {"Ellipse (116,66)-(125,75)"}},
       {"filled disc", MarkerShape::FilledDisc, {"Ellipse (116,66)-(125,75)"}},
-      {"small cross at 0.8 of the radius", MarkerShape::SmallCross, {"Line (117,67)-(124,74)", "Line (117,73)-(124,66)"}},
+      {"small cross at 0.8 of the radius",
+       MarkerShape::SmallCross,
+       {"Line (117,67)-(124,74)", "Line (117,73)-(124,66)"}},
       {"cross", MarkerShape::Cross, {"Line (120,66)-(120,74)", "Line (116,70)-(124,70)"}},
       {"grid dot with both ends", MarkerShape::GridDot, {"Line (116,70)-(125,70)", "Line (120,68)-(120,73)"}},
   };

@@ -1,9 +1,10 @@
-// The real frame on the Qt back end (offscreen): opens a plane and a space window through their commands and
-// writes screenshots into the build folder.
+// The real frame on the Qt back end (offscreen): opens a plane and a space window through their commands; the frame
+// and the new plane window's picture match their reference images.
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
 #include "shell/frame/TKestFrame.h"
+#include "tests/support/ReferenceImage.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -58,12 +59,20 @@ TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
 
     const QImage shot = top->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/frame-screenshot.png")));
     // The client area shows the frame's background colour RGB(64, 128, 128).
     const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() - 10);
     EXPECT_EQ(middle, QColor(64, 128, 128));
-    const QImage plane = WidgetOf(*frame.Children()[frame.Children().size() - 2])->grab().toImage();
-    EXPECT_TRUE(plane.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/plane-window-screenshot.png")));
+    const std::string references = std::string(QUELMAR_SOURCE_DIR) + "/tests/gui/reference/";
+    // The menu bar's texts come from the system's fonts and style: a little more may differ there.
+    EXPECT_EQ(reference_image::CompareWithReference(shot, references + "frame.png", QUELMAR_BUILD_DIR, "frame",
+                                                    {40, 0.02}),
+              "");
+    // A new plane window: white, without axes.
+    const Window& plane = *frame.Children()[frame.Children().size() - 2];
+    EXPECT_EQ(reference_image::CompareWithReference(reference_image::ToImage(plane.Picture()),
+                                                    references + "new-plane-window.png", QUELMAR_BUILD_DIR,
+                                                    "new-plane-window"),
+              "");
     frame.Destroy();
     Settle();
   }

@@ -1,15 +1,14 @@
 // A plane figure on the Qt back end (offscreen): its fill, lines, circle, labelled points and a free text appear
-// in the window's picture, which is also kept as plane-figure-screenshot.png in the build folder.
+// in the window's picture, which matches its reference image; so does a figure of the hyperbolic disk.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
-#include "platform/qt/QtWindow.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/gui/QtBackendTest.h"
+#include "tests/support/ReferenceImage.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +28,10 @@ bool DarkAround(const Bitmap& picture, int x0, int y0, int x1, int y1) {
     }
   }
   return false;
+}
+
+std::string Reference(const std::string& name) {
+  return std::string(QUELMAR_SOURCE_DIR) + "/tests/gui/reference/" + name;
 }
 
 }  // namespace
@@ -75,8 +78,41 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
     view.WorldToScreen(Point2{-3, -4}, at);
     EXPECT_EQ(picture.Pixel(at.x, at.y), PaletteColor(1));
 
-    const QImage shot = static_cast<QtWindow*>(window.Native())->Widget()->grab().toImage();
-    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(QUELMAR_BUILD_DIR) + "/plane-figure-screenshot.png")));
+    EXPECT_EQ(reference_image::CompareWithReference(reference_image::ToImage(picture), Reference("plane-figure.png"),
+                                                    QUELMAR_BUILD_DIR, "plane-figure"),
+              "");
+    window.Destroy();
+    Settle();
+  }
+}
+
+// The disk on white: a triangle whose sides through A are straight and whose third side is an arc of the model, the
+// circle about A through B (about the disk's centre, so a Euclidean circle), an equidistant curve of the side AB
+// through C and the horocycle at B tangent to BA, all in black; the labelled points.
+TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
+  {
+    TKest2Win window(nullptr, "lik", 1);
+    ASSERT_TRUE(window.Create());
+    window.SetFrame({40, 40, 400, 400});
+    window.Show();
+    Settle();
+    window.GetView().SetViewCentre(0, 0, 1.07L);
+    window.RecomputeView();
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, -1, 0, -1}, {"0.5", "0.6", "0.7"})),
+              0);
+    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, -1, 0, -1})), 0);
+    window.Objects().hypercycles.Append()->alive = 1;
+    ASSERT_TRUE(window.Figure().ComputeHypercycle(window.Objects().hypercycleCurves[0], 0, 2));
+    window.Objects().horocycles.Append()->alive = 1;
+    ASSERT_TRUE(window.Figure().ComputeHorocycle(window.Objects().horocycleCurves[0], 1, 1, 0));
+    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window.Invalidate();
+    window.PaintPicture();
+    Settle();
+    EXPECT_EQ(reference_image::CompareWithReference(reference_image::ToImage(window.Picture()),
+                                                    Reference("hyperbolic-figure.png"), QUELMAR_BUILD_DIR,
+                                                    "hyperbolic-figure"),
+              "");
     window.Destroy();
     Settle();
   }

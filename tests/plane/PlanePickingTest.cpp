@@ -257,33 +257,33 @@ TEST_F(PlanePickingWindow, EveryLineCircleAndCurveOfBothHyperbolicModels) {
     SCOPED_TRACE(ModelName(model));
     const HyperbolicModel hyperbolic = ModelOf(model);
     const bool disk = model == Model::Disk;
-    // Each row on a figure of its own, so that no other object lies near its click.
+    // Each row on a figure of its own, so that no other object lies near its click. A line of the given kind
+    // through A and B (made segment 0), and the point `ratio` along it by hyperbolic distance.
+    const auto lineThrough = [&](StepCode code, Real ratio) {
+      Open(model);
+      const short a = disk ? Point(-0.6L, -0.2L) : Point(-1, 0.5L);
+      const short b = disk ? Point(0.5L, 0.4L) : Point(1, 1);
+      Run(code, a, b);
+      Point2 on;
+      HyperbolicPointAtRatio(hyperbolic, At(a), At(b), ratio, on);
+      return on;
+    };
+    // A horocycle at A tangent to B -> C (made horocycle 0).
+    const auto horocycle = [&] {
+      Open(model);
+      const short a = disk ? Point(-0.2L, -0.3L) : Point(0, 1);
+      const short b = disk ? Point(0.3L, 0.5L) : Point(1, 2.5L);
+      const short c = disk ? Point(0.6L, 0.5L) : Point(1.5L, 3);
+      return AddHorocycle(a, b, c);
+    };
     const std::vector<std::function<PickRow()>> rows = {
         [&] {
-          Open(model);
-          const short a = disk ? Point(-0.6L, -0.2L) : Point(-1, 0.5L);
-          const short b = disk ? Point(0.5L, 0.4L) : Point(1, 1);
-          Run(STEP_SEGMENTS, a, b);
-          Point2 on;
-          HyperbolicPointAtRatio(hyperbolic, At(a), At(b), 0.3L, on);
+          const Point2 on = lineThrough(STEP_SEGMENTS, 0.3L);
           return PickRow{"three tenths along a segment", Beside(on), kPickSegment, 0, 0.3L, 0.02L};
         },
+        [&] { return PickRow{"past a segment's end", lineThrough(STEP_SEGMENTS, 1.3L)}; },
         [&] {
-          Open(model);
-          const short a = disk ? Point(-0.6L, -0.2L) : Point(-1, 0.5L);
-          const short b = disk ? Point(0.5L, 0.4L) : Point(1, 1);
-          Run(STEP_SEGMENTS, a, b);
-          Point2 beyond;
-          HyperbolicPointAtRatio(hyperbolic, At(a), At(b), 1.3L, beyond);
-          return PickRow{"past a segment's end", beyond};
-        },
-        [&] {
-          Open(model);
-          const short a = disk ? Point(-0.6L, -0.2L) : Point(-1, 0.5L);
-          const short b = disk ? Point(0.5L, 0.4L) : Point(1, 1);
-          Run(STEP_LINES, a, b);
-          Point2 beyond;
-          HyperbolicPointAtRatio(hyperbolic, At(a), At(b), 1.3L, beyond);
+          const Point2 beyond = lineThrough(STEP_LINES, 1.3L);
           return PickRow{"a line beyond its second point", Beside(beyond), kPickSegment, 0, 1.3L, 0.05L};
         },
         [&] {
@@ -320,11 +320,7 @@ TEST_F(PlanePickingWindow, EveryLineCircleAndCurveOfBothHyperbolicModels) {
           return PickRow{"an equidistant curve at its point", Beside(At(p)), kPickEquidistant, curve, expected, 0.01L};
         },
         [&] {
-          Open(model);
-          const short a = disk ? Point(-0.2L, -0.3L) : Point(0, 1);
-          const short b = disk ? Point(0.3L, 0.5L) : Point(1, 2.5L);
-          const short c = disk ? Point(0.6L, 0.5L) : Point(1.5L, 3);
-          const int curve = AddHorocycle(a, b, c);
+          const int curve = horocycle();
           const HyperbolicCurve& record = window_->Objects().horocycleCurves[static_cast<std::size_t>(curve)];
           const Point2 centre = record.points[1];
           const Point2 v = record.points[0] - centre;
@@ -333,11 +329,7 @@ TEST_F(PlanePickingWindow, EveryLineCircleAndCurveOfBothHyperbolicModels) {
           return PickRow{"a quarter round a horocycle", Beside(quarter), kPickHorocycle, curve, 0.25L, 0.01L};
         },
         [&] {
-          Open(model);
-          const short a = disk ? Point(-0.2L, -0.3L) : Point(0, 1);
-          const short b = disk ? Point(0.3L, 0.5L) : Point(1, 2.5L);
-          const short c = disk ? Point(0.6L, 0.5L) : Point(1.5L, 3);
-          AddHorocycle(a, b, c);
+          horocycle();
           return PickRow{"far from a horocycle", disk ? Point2{0.9L, -0.2L} : Point2{-1.8L, 3.3L}};
         },
     };
