@@ -1,0 +1,55 @@
+#pragma once
+// The construction steps of a space figure. Each reads its operands from the step, checks them (a count, a side
+// number or a colour read from a step is never trusted: a history from a file may hold anything), checks that
+// the point and face tables have room for everything it adds, and only then writes positions, faces and
+// points. A step that fails reserves, as hidden placeholder points, the points it makes on success, so that
+// every later step of a replay keeps its point numbers and labels; a step whose counts are themselves unfit
+// reserves nothing.
+//
+// Solids keep their place through the point table: the first new point (the anchor) is placed beside the
+// scene on the first run (DefaultSolidPlace) and read back from its slot on every replay; the other vertices
+// follow from it and the step's numbers. Faces run counter-clockwise seen from outside the solid.
+#include "figure/ConstructionStep.h"
+
+class SpaceFigure;
+class TextBuffer;
+
+struct SpaceStepRun {
+  SpaceFigure& figure;
+  const ConstructionStep& step;
+  TextBuffer* line;  // null when no history line is wanted
+  bool firstRun;     // the creating command's own run (positions are placed and random values drawn)
+};
+
+// Largest side number of a regular face (a face holds at most 24 vertices).
+inline constexpr int SOLID_MAX_SIDES = 24;
+inline constexpr int SOLID_MIN_SIDES = 3;
+
+// 121: a free point at the position already in the next point slot, group 0, never fails but for a full table.
+short RunSpaceFreePoint(SpaceStepRun& run);
+// 301: the cuboid (t1, t2, t3 the edges along x, y, z) or, with the variant byte, the cube of edge t1.
+short RunCuboid(SpaceStepRun& run);
+// 302: the tetrahedron of six edge lengths, the three texts joined and read as a comma-separated list.
+short RunTetrahedron(SpaceStepRun& run);
+// 303: the regular n-prism (operand 0) of edge t1 and height t2, about the centre point of operand 2 or placed.
+short RunPrism(SpaceStepRun& run);
+// 304: the regular n-pyramid of base edge t1; t2 is the height, with the variant byte the lateral edge, with
+// operand 1 > 0 the slant height of a side; a negative t2 puts the apex below the base.
+short RunPyramid(SpaceStepRun& run);
+// 305: the corner of k regular faces (operand 0, sides in operands 1..k) of edge t1 about one vertex.
+short RunVertexConfigurationSolid(SpaceStepRun& run);
+// 306: the n-antiprism of edge t1 and height t2, or (operand 1 > 0) the uniform one of height real 0 x edge.
+short RunAntiprism(SpaceStepRun& run);
+// 312: the parallelepiped on point operand 0 spanned by three vectors (operand pairs 1-2, 3-4, 5-6) scaled by
+// t1, t2 and t3.
+short RunParallelepiped(SpaceStepRun& run);
+// 371: the stepped pyramid of n layers of cubes (operand 0) of edge t1; operands 1 and 2 hold its point and
+// face counts.
+short RunCubePyramid(SpaceStepRun& run);
+
+// The circumradius of the vertex figure of k regular faces of unit edge with the given side numbers (as the
+// vertex-configuration command computes it for operand real 0); 0 when k is not 3, 4 or 5.
+Real VertexFigureRadius(int k, const int* sides);
+// Points and faces of a stepped pyramid of n layers.
+constexpr int CubePyramidPoints(int n) { return 7 * n * n + 1; }
+constexpr int CubePyramidFaces(int n) { return 5 * n * n + 1; }
