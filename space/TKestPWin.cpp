@@ -10,7 +10,7 @@
 #include "figwin/PointDrawingSegments.h"
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
