@@ -217,6 +217,11 @@ int16_t TOAKWin::LoadDocument() {
 }
 
 
+void TOAKWin::UpdateCaption(bool saving, const char* extra) {
+  TPreWin::UpdateCaption(saving, extra);
+  if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
+}
+
 bool TOAKWin::SaveDocument() {
   if (!TPreWin::SaveDocument()) return false;
   if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
@@ -254,18 +259,19 @@ void TOAKWin::ShowHelpText(TextName resource, const char* keyword) {
   if (helpWindow_ != nullptr) {
     helpWindow_->SetStoredText(body);
     helpWindow_->ShowTextBuffer();
+    helpWindow_->ShowWindow();
+    helpWindow_->BringToTop();
     if (keyword != nullptr && keyword[0] != 0) {
       helpWindow_->SetFindPattern(keyword);
       helpWindow_->FindText(keyword);
     }
   }
-  // The screen shows the help text in a message box until the text windows have their own view.
-  MessageBox(this, body, resource.name, MessageBoxButtons::Ok);
 }
 
 DeviceSize TOAKWin::ScreenPictureSize() const {
-  const ScreenRect frame = Frame();
-  return {frame.width, frame.height};
+  // What the screen shows of the picture: the client area, not the window with its decorations and menu bar.
+  const ScreenSize client = ClientSize();
+  return {client.width, client.height};
 }
 
 bool TOAKWin::PrintPicturePage(DeviceContext& dc, const std::vector<TOAKWin*>& documents) {

@@ -53,6 +53,8 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   int16_t LoadDocument() override;
   // After a successful save the notebook's caption shows the new file title.
   bool SaveDocument() override;
+  // The notebook's caption follows the document's title (a new, loaded, saved or renamed document).
+  void UpdateCaption(bool saving, const char* extra = nullptr) override;
 
   // The notebook block of the document (figure, kite and rhomb documents, when the notebook is enabled).
   void WriteNotebookText(BinWriter& out);

@@ -87,7 +87,28 @@ void TTextWin::ShowTextBuffer() {
   edit_.firstVisibleLine = 0;
   edit_.selectionStart = edit_.selectionEnd = 0;
   searchFromStart_ = true;
-  Invalidate();
+  ShowEditedText();
+}
+
+void TTextWin::ShowEditedText() {
+  TextViewState view;
+  view.text = edit_.text;
+  view.selectionStart = edit_.selectionStart;
+  view.selectionEnd = edit_.selectionEnd;
+  view.firstVisibleLine = edit_.firstVisibleLine;
+  view.font = textFont_.font;
+  ShowTextView(view);
+}
+
+void TTextWin::OnTextViewEdited(const TextViewState& state) {
+  const bool changed = state.text != edit_.text;
+  // What does not fit into the window is left out where it was typed or pasted.
+  edit_.text = BoundedText(state.text, Capacity());
+  edit_.selectionEnd = std::min(std::max(state.selectionStart, state.selectionEnd), edit_.text.size());
+  edit_.selectionStart = std::min(std::min(state.selectionStart, state.selectionEnd), edit_.selectionEnd);
+  edit_.firstVisibleLine = state.firstVisibleLine;
+  if (changed) edit_.modified = true;
+  if (edit_.text.size() != state.text.size()) ShowEditedText();
 }
 
 bool TTextWin::FindText(const std::string& pattern) {
@@ -100,10 +121,12 @@ bool TTextWin::FindText(const std::string& pattern) {
     edit_.selectionStart = found;
     edit_.selectionEnd = found + pattern.size();
     ScrollCaretIntoView(4);
+    ShowEditedText();
     return true;
   }
   edit_.selectionStart = edit_.selectionEnd = 0;
   searchFromStart_ = true;
+  ShowEditedText();
   return false;
 }
 
@@ -166,6 +189,7 @@ void TTextWin::CmBackToTop() {
   edit_.firstVisibleLine = 0;
   edit_.selectionStart = edit_.selectionEnd = 0;
   searchFromStart_ = true;
+  ShowEditedText();
 }
 
 void TTextWin::CmMinusSign() {
@@ -186,6 +210,7 @@ void TTextWin::CmSelectAll() {
   TakeEditedText();
   edit_.selectionStart = 0;
   edit_.selectionEnd = stored_.size();
+  ShowEditedText();
 }
 
 void TTextWin::CmTextHelp() {

@@ -58,6 +58,8 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   PrinterSettings& Printer() { return printer_; }
 
   bool CanClose() override;
+  // What the user typed or selected in the window's text view.
+  void OnTextViewEdited(const TextViewState& state) override;
   int16_t ReadDocument() override;
   bool WriteDocument() override;
   bool NeedsSaving() const override { return edit_.modified; }
@@ -88,6 +90,8 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   void CePaste(CommandState& state) const;
   // The selection, kept inside the edited text.
   void ClampSelection();
+  // Shows the edited text, its selection, scroll line and font in the window's text view.
+  void ShowEditedText();
 
 
   std::string findText_;

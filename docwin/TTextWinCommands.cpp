@@ -20,7 +20,7 @@ constexpr int kTextFontCaption = 63;
 void TTextWin::ApplyTextFont(const ::FontSlot& font) {
   TakeEditedText();
   textFont_ = font;
-  Invalidate();
+  ShowEditedText();
 }
 
 void TTextWin::CmFont() {
@@ -80,7 +80,7 @@ void TTextWin::CmCut() {
   edit_.selectionEnd = edit_.selectionStart;
   edit_.modified = true;
   TakeEditedText();
-  Invalidate();
+  ShowEditedText();
 }
 
 void TTextWin::CePaste(CommandState& state) const { state.enabled = CurrentBackend().ClipboardHasText(); }
@@ -98,5 +98,5 @@ void TTextWin::CmPaste() {
   edit_.selectionEnd = edit_.selectionStart;
   edit_.modified = true;
   TakeEditedText();
-  Invalidate();
+  ShowEditedText();
 }

@@ -30,8 +30,9 @@ TOAKWing::TOAKWing(Window* parent, const std::string& title) : CommandLayer(pare
 TOAKWing::~TOAKWing() = default;
 
 DeviceSize TOAKWing::ClientPictureSize() const {
-  const ScreenRect frame = Frame();
-  return {frame.width, frame.height};
+  // The drawing area: inside the window's decorations and below its menu bar, as the screen shows it.
+  const ScreenSize client = ClientSize();
+  return {client.width, client.height};
 }
 
 void TOAKWing::SyncPicture() {

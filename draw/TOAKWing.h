@@ -59,7 +59,7 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   // The world sizes of tick marks, grid dots and arrowheads follow the scale; the default view resets the ticks.
   virtual void UpdateWorldMarkSizes();
   virtual void ResetTickIntervals();
-  // The picture size the view is fitted to; the picture layer overrides it with its client rectangle.
+  // The picture size the view is fitted to: the window's client area (tests put a fixed size in).
   virtual DeviceSize ClientPictureSize() const;
 
   // The check marks of this layer's options, then the base's.

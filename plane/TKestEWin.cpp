@@ -44,6 +44,7 @@ void TKestEWin::ClearDocument() {
 }
 
 void TKestEWin::SetDefaultHyperbolicView() {
+  RecomputeView();  // the box is fitted to the drawing area as it is now
   if (HalfPlaneFlag()) {
     GetView().FitViewToBox(0, 2, 2.3L, 2, false);
   } else {

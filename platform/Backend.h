@@ -7,6 +7,7 @@
 #include "platform/FontDialog.h"
 #include "platform/Printer.h"
 #include "platform/Geometry.h"
+#include "platform/TextView.h"
 #include "resources/Resources.h"
 
 #include <cstdint>
@@ -60,6 +61,9 @@ class NativeWindow {
   virtual void SetMouseCapture(bool capture) = 0;
   virtual void SetTimer(int id, int intervalMs) = 0;
   virtual void KillTimer(int id) = 0;
+  // Text windows: shows the text in an editable area that takes the place of the picture (made on the first
+  // call, then updated; platform/TextView.h). What the user changes there goes to Window::OnTextViewEdited.
+  virtual void ShowTextView(const TextViewState& state) = 0;
 };
 
 // The back end's side of one dialog, built from its resource description. Controls are addressed by their ids;
@@ -135,8 +139,8 @@ class Backend {
   virtual bool ClipboardHasBitmap() const = 0;
   virtual bool ClipboardBitmap(Bitmap& out) const = 0;  // false, with `out` untouched, when there is none
   virtual void SetClipboardBitmap(const Bitmap& bitmap) = 0;
-  // Enhanced metafiles, offered as "image/emf" with a picture of the same drawing beside it (PNG and SVG where the
-  // window system takes them; MetafilePreview draws it); read from "image/emf" or "image/x-emf". The bytes come
+  // Enhanced metafiles, offered as "image/emf" with a picture of the same drawing beside it (a PNG where the
+  // window system takes one; MetafilePreview draws it); read from "image/emf" or "image/x-emf". The bytes come
   // back unchecked, at most kMaxMetafileBytes: ClipboardPicture (platform/MetafileClipboard.h) checks them.
   virtual bool ClipboardHasMetafile() const = 0;
   virtual bool ClipboardMetafile(std::vector<uint8_t>& out) const = 0;  // false, `out` untouched, when there is none

@@ -1,6 +1,6 @@
 #pragma once
-// Metafiles on the clipboard: the checked picture taken from it, the preview picture offered beside a metafile,
-// and the SVG form of that preview.
+// Metafiles on the clipboard: the checked picture taken from it and the preview picture offered beside a metafile.
+// No SVG is offered: a picture in an SVG wrapper would claim vectors it does not have.
 #include "platform/Backend.h"
 #include "platform/EmfReader.h"
 
@@ -22,6 +22,3 @@ ClipboardPicture TakeClipboardPicture(const Backend& backend);
 // The picture drawn on white at the screen's pixels per inch, at most 4096 pixels a side (1 by 1 at least).
 Bitmap MetafilePreview(const EmfPicture& picture, Backend& backend);
 
-// An SVG 1.1 document of the given size that shows the PNG bytes.
-std::string SvgShowingPng(const std::vector<uint8_t>& png, int width, int height);
-std::string Base64(const std::vector<uint8_t>& bytes);

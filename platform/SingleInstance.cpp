@@ -212,11 +212,12 @@ void InstanceServer::ServeSender(int fd) {
   // Out of the list before the handler runs: it may open windows, and with them a nested event loop.
   senders_.erase(it);
   CurrentBackend().StopWatching(fd);
-  handler_(name);
-  // The sender waits for this one byte with nothing else in its socket, so it goes out at once.
-  const char handled = 1;
-  WriteAll(fd, &handled, 1);
+  // The sender is answered before the name is handled: opening it may show a box that waits for the user, and
+  // the second start must not wait with it. The answer is one byte into an empty socket, so it goes out at once.
+  const char taken = 1;
+  WriteAll(fd, &taken, 1);
   ::close(fd);
+  handler_(name);
 }
 
 void InstanceServer::DropFinishedAndExpired() {

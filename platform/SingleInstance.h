@@ -14,7 +14,7 @@ inline constexpr const char* kInstanceSocketName = "qlhrprev";
 // The longest file name that is handed over: what the message's 2-byte length can carry. Names are never cut.
 inline constexpr size_t kMaxHandOverLength = 65535;
 
-// Sends the name to a running instance and waits until it has handled it. True when an instance took it; false
+// Sends the name to a running instance and waits until it has taken it. True when an instance took it; false
 // when none runs (or it did not answer, or the name is too long to send), in which case the caller starts as the
 // first instance.
 bool HandOverToRunningInstance(const std::string& name);
@@ -42,8 +42,9 @@ class InstanceServer {
   // The listening descriptor.
   int Descriptor() const { return fd_; }
 
-  // Serves on the current back end's event loop: a valid name from the same user goes to the handler, then the
-  // sender is told that it was handled; anything else is dropped. Nothing here waits for a sender: every socket
+  // Serves on the current back end's event loop: the sender of a valid name from the same user is told at once
+  // that it was taken, then the name goes to the handler (which may show boxes that wait for the user); anything
+  // else is dropped. Nothing here waits for a sender: every socket
   // is read only as far as it has bytes, and a sender whose whole message has not come within kSenderTimeLimitMs
   // of connecting (or one beyond the kMaxWaitingSenders most recent) is dropped at the next event.
   void ServeOnEventLoop(std::function<void(const std::string&)> handler);

@@ -161,6 +161,10 @@ void Window::AcceptDroppedFiles(bool accept) {
 
 ScreenSize Window::ClientSize() const { return native_ ? native_->ClientSize() : ScreenSize{}; }
 
+void Window::ShowTextView(const TextViewState& state) {
+  if (native_) native_->ShowTextView(state);
+}
+
 void Window::PaintPicture() {
   const ScreenSize size = ClientSize();
   if (size.width != picture_.Width() || size.height != picture_.Height()) {

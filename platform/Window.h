@@ -49,6 +49,8 @@ class Window {
   virtual void OnTimer(int id) { (void)id; }
   // The client area changed size (reported once per new size, before the paint that shows it).
   virtual void OnResize(ScreenSize size) { (void)size; }
+  // The user changed the text of the window's text view (ShowTextView): its new text, selection and scroll line.
+  virtual void OnTextViewEdited(const TextViewState& state) { (void)state; }
   // Command routing: each class looks in its own table first, then asks its base (CommandRouting.h).
   virtual bool HandleCommand(int id) { (void)id; return false; }
   virtual bool QueryCommand(int id, CommandState& state) const { (void)id; (void)state; return false; }
@@ -87,6 +89,8 @@ class Window {
   std::unique_ptr<DeviceContext> DrawingContext();
   void ShowPicture();
   ScreenSize ClientSize() const;
+  // Text windows show an editable text instead of a picture (platform/TextView.h); nothing before Create.
+  void ShowTextView(const TextViewState& state);
 
   // Runs the task from the event loop, unless this window has been deleted by then.
   void PostTask(std::function<void()> task);

@@ -235,6 +235,21 @@ bool HeadlessBackend::RunUntil(const std::function<bool()>& done, int timeoutMs)
   return true;
 }
 
+void HeadlessWindow::ShowTextView(const TextViewState& state) {
+  hasTextView_ = true;
+  textView_ = state;
+}
+
+void HeadlessWindow::TypeIntoTextView(const std::string& typed) {
+  if (!hasTextView_) return;
+  TextViewState& view = textView_;
+  const size_t from = std::min({view.selectionStart, view.selectionEnd, view.text.size()});
+  const size_t to = std::min(std::max(view.selectionStart, view.selectionEnd), view.text.size());
+  view.text.replace(from, to - from, typed);
+  view.selectionStart = view.selectionEnd = from + typed.size();
+  owner_.OnTextViewEdited(view);
+}
+
 ScreenSize HeadlessWindow::ClientSize() const {
   // The frame less a caption and a menu bar, as the back end reports their heights.
   return {frame_.width, frame_.height > 43 ? frame_.height - 43 : 0};

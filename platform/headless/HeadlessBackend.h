@@ -39,6 +39,14 @@ class HeadlessWindow : public NativeWindow {
   void SetTimer(int id, int intervalMs) override { (void)id; (void)intervalMs; }
   void KillTimer(int id) override { (void)id; }
   bool HasMouseCapture() const { return captured_; }
+  void ShowTextView(const TextViewState& state) override;
+
+  // The text view as last shown, or as the user left it (empty until the window showed one).
+  bool HasTextView() const { return hasTextView_; }
+  const TextViewState& TextView() const { return textView_; }
+  // Plays the user typing into the text view: the text replaces the selection, the caret follows it, and the
+  // owner hears of the change.
+  void TypeIntoTextView(const std::string& typed);
 
   // Test controls.
   void Minimize() { minimized_ = true; maximized_ = false; }
@@ -72,6 +80,8 @@ class HeadlessWindow : public NativeWindow {
   int pictureChanges_ = 0;
   bool captured_ = false;
   NativeWindow* client_ = nullptr;
+  bool hasTextView_ = false;
+  TextViewState textView_;
 };
 
 class HeadlessBackend : public Backend {

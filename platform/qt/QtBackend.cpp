@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -107,9 +109,39 @@ std::unique_ptr<NativeDialog> QtBackend::CreateNativeDialog(Dialog& owner, const
   return std::make_unique<QtDialog>(owner, resource, modal, WidgetOf(owner.Parent()));
 }
 
+namespace {
+
+// Icons and type names for the file dialog from the directory entry and the name alone. Qt's own provider asks
+// the MIME database, which reads a file's first bytes to guess its type: a file such as /proc/kmsg never ends,
+// and the dialog (with unsaved work behind it) would wait on it for good. A file dialog reads no file.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return QFileIconProvider::icon(Drive);
+    if (info.isDir()) return QFileIconProvider::icon(Folder);
+    return QFileIconProvider::icon(File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile() || info.isRoot()) return QFileIconProvider::type(info);  // reads nothing for these
+    const QMimeType byName = names_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    return byName.comment().isEmpty() ? byName.name() : byName.comment();
+  }
+
+ private:
+  QMimeDatabase names_;
+};
+
+}  // namespace
+
 bool QtBackend::ShowFileDialog(Window* owner, FileDialogMode mode, const FileDialogData& data,
                                std::string& chosenPath) {
+  NameOnlyIconProvider icons;  // outlives the dialog
   QFileDialog dialog(WidgetOf(owner));
+  // Qt's own dialog, whatever the desktop offers: it is the one whose file reading is known (see above).
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
+  dialog.setIconProvider(&icons);
   QStringList filters;
   // Qt reads the patterns from the parentheses at the end of each filter line.
   for (const FileFilterEntry& entry : ParseFileFilter(data.filter)) filters << ToQt(FileFilterLine(entry));

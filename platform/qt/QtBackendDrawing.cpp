@@ -131,12 +131,9 @@ void QtBackend::SetClipboardMetafile(const EmfPicture& picture) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  const std::vector<uint8_t> pngBytes(png.begin(), png.end());
-  const std::string svg = SvgShowingPng(pngBytes, preview.Width(), preview.Height());
   auto* data = new QMimeData;
   const std::vector<uint8_t>& emf = picture.Bytes();
   data->setData(kEmfMime, QByteArray(reinterpret_cast<const char*>(emf.data()), static_cast<qsizetype>(emf.size())));
   data->setData("image/png", png);
-  data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
   QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "platform/Keys.h"
 #include "platform/qt/QtInput.h"
+#include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -18,8 +19,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -35,6 +39,15 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
     if (url.isLocalFile()) paths.push_back(PathFromQt(url.toLocalFile()));
   }
   return paths;
+}
+
+// The height of a main window's menu bar, also before the window has been shown and laid out (a hidden window's
+// bar reads as invisible and its height as a default): the bar's height at the window's width.
+int MenuBarHeightOf(const QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  if (bar->isHidden()) return 0;
+  if (window.isVisible()) return bar->height();
+  return bar->hasHeightForWidth() ? bar->heightForWidth(window.width()) : bar->sizeHint().height();
 }
 
 // Lets the owner paint its picture, then copies the picture to the widget at `top`. The owner may go away
@@ -97,9 +110,15 @@ class TopWidget : public PictureWidget<QMainWindow> {
   }
   void paintEvent(QPaintEvent* event) override {
     QMainWindow::paintEvent(event);
-    // A frame's client window paints itself; a document window shows its picture below the menu bar.
+    // A frame's client window paints itself; a document window shows its picture below the menu bar, on its
+    // background colour where the picture does not reach yet.
     if (centralWidget() != nullptr) return;
-    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, menuBar()->isVisible() ? menuBar()->height() : 0);
+    const int top = MenuBarHeightOf(*this);
+    {
+      QPainter painter(this);
+      painter.fillRect(QRect(0, top, width(), height() - top), native_.Background());
+    }
+    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, top);
   }
   void showEvent(QShowEvent* event) override {
     QMainWindow::showEvent(event);
@@ -117,7 +136,7 @@ class TopWidget : public PictureWidget<QMainWindow> {
   // A document window's own picture takes the input below the menu bar; a frame leaves it to its client.
   std::optional<int> PictureTop() const override {
     if (centralWidget() != nullptr) return std::nullopt;
-    return menuBar()->isVisible() ? menuBar()->height() : 0;
+    return MenuBarHeightOf(*this);
   }
 };
 
@@ -131,6 +150,28 @@ class ChildWidget : public PictureWidget<QWidget> {
     if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0);
   }
   std::optional<int> PictureTop() const override { return 0; }
+};
+
+// The text view of a text window. Keys that the window's accelerators may want (with Ctrl or Alt, and the
+// function keys) go to them first, so that copy, paste and find work on the window's own text; a key that no
+// accelerator takes comes back to the text as an ordinary key press.
+class TextViewEdit : public QPlainTextEdit {
+ public:
+  explicit TextViewEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool commandKey = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 ||
+                              (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+      if (commandKey) {
+        event->ignore();
+        return true;
+      }
+    }
+    return QPlainTextEdit::event(event);
+  }
 };
 
 QWidget* ParentWidget(Window& owner) {
@@ -200,10 +241,27 @@ ScreenRect QtWindow::Frame() const {
           inner.height() + margins.top() + margins.bottom()};
 }
 
+namespace {
+
+// The decorations the window manager last reported for any of our windows: a new window's inside is sized with
+// them before its own are known, so that its drawing area has its final size from the start (a hyperbolic
+// window fits its disk to the size it has when it is set up).
+QMargins lastKnownDecorations;
+
+}  // namespace
+
 QMargins QtWindow::Decorations() const {
   if (!widget_ || !widget_->isWindow()) return {};
   const QWindow* handle = widget_->windowHandle();
-  return handle != nullptr ? handle->frameMargins() : QMargins();
+  const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+  if (!margins.isNull()) lastKnownDecorations = margins;
+  return margins;
+}
+
+QMargins QtWindow::ExpectedDecorations() const {
+  const QMargins known = Decorations();
+  if (!known.isNull() || decorationsSettled_ || !widget_ || !widget_->isWindow()) return known;
+  return lastKnownDecorations;
 }
 
 void QtWindow::ApplyOuterFrame(const ScreenRect& rect, const QMargins& decorations) {
@@ -215,7 +273,7 @@ void QtWindow::ApplyOuterFrame(const ScreenRect& rect, const QMargins& decoratio
 
 void QtWindow::SetFrame(const ScreenRect& rect) {
   if (!widget_) return;
-  ApplyOuterFrame(rect, Decorations());
+  ApplyOuterFrame(rect, ExpectedDecorations());
   // Until a top-level window has been mapped, its decorations read as nothing: the size set now is corrected
   // once the window manager has told them, and the rectangle asked for is what Frame() reports meanwhile.
   if (mainWindow_ != nullptr && !decorationsSettled_) wantedFrame_ = rect;
@@ -376,6 +434,13 @@ void QtWindow::AcceleratorsChanged() {
 
 void QtWindow::SetBackgroundColor(uint32_t rgb) {
   if (!widget_) return;
+  background_ = ToQColor(rgb);
+  // A main window's palette reaches its menu bar: the colour goes only under the picture (the paint fills the
+  // area below the bar with it), so the bar keeps the desktop's colours.
+  if (mainWindow_ != nullptr) {
+    widget_->update();
+    return;
+  }
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(rgb));
   widget_->setPalette(palette);
@@ -399,8 +464,7 @@ ScreenSize QtWindow::ClientSize() const {
   if (!widget_) return {};
   if (mainWindow_ != nullptr) {
     if (QWidget* central = mainWindow_->centralWidget()) return {central->width(), central->height()};
-    const int menu = mainWindow_->menuBar()->isVisible() ? mainWindow_->menuBar()->height() : 0;
-    return {widget_->width(), std::max(0, widget_->height() - menu)};
+    return {widget_->width(), std::max(0, widget_->height() - MenuBarHeightOf(*mainWindow_))};
   }
   return {widget_->width(), widget_->height()};
 }
@@ -435,4 +499,59 @@ void QtWindow::KillTimer(int id) {
   if (it == timers_.end()) return;
   if (!it->second.isNull()) delete it->second.data();
   timers_.erase(it);
+}
+
+void QtWindow::ShowTextView(const TextViewState& state) {
+  if (mainWindow_ == nullptr) return;
+  if (!textView_) {
+    auto* edit = new TextViewEdit(mainWindow_);
+    edit->setObjectName("text-view");
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textView_ = edit;
+    updatingText_ = true;
+    mainWindow_->setCentralWidget(edit);
+    updatingText_ = false;
+    const auto report = [this] { ReportTextView(); };
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, report);
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, report);
+    QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, report);
+    QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, report);
+    edit->setFocus();
+  }
+  updatingText_ = true;
+  shownText_ = state;
+  QFont font = QtFontFor(state.font);
+  font.setStyleStrategy(QFont::PreferDefault);  // a text to read, not a drawing to match pixel for pixel
+  if (font != textView_->font()) textView_->setFont(font);
+  textCrLf_ = UsesCrLf(state.text);
+  const std::string lineFeeds = TextWithLineFeeds(state.text);
+  const QString shown = ToQt(lineFeeds);
+  if (shown != textView_->toPlainText()) textView_->setPlainText(shown);
+  // Positions count code page 1250 bytes; Qt counts UTF-16 units.
+  const auto qtPosition = [&](size_t position) {
+    return static_cast<int>(ToQt(lineFeeds.substr(0, PositionWithLineFeeds(state.text, position))).size());
+  };
+  QTextCursor cursor(textView_->document());
+  cursor.setPosition(qtPosition(std::min(state.selectionStart, state.selectionEnd)));
+  cursor.setPosition(qtPosition(std::max(state.selectionStart, state.selectionEnd)), QTextCursor::KeepAnchor);
+  textView_->setTextCursor(cursor);
+  const QTextBlock top = textView_->document()->findBlockByNumber(static_cast<int>(state.firstVisibleLine));
+  textView_->verticalScrollBar()->setValue(top.isValid() ? top.firstLineNumber() : 0);
+  updatingText_ = false;
+}
+
+void QtWindow::ReportTextView() {
+  if (updatingText_ || owner_ == nullptr || !textView_) return;
+  const QString all = textView_->toPlainText();
+  const QTextCursor cursor = textView_->textCursor();
+  const int from = std::min(cursor.anchor(), cursor.position());
+  const int to = std::max(cursor.anchor(), cursor.position());
+  const std::string lineFeeds = FromQt(all);
+  TextViewState state = shownText_;
+  state.text = TextWithLineEnds(lineFeeds, textCrLf_);
+  state.selectionStart = PositionWithLineEnds(lineFeeds, FromQt(all.left(from)).size(), textCrLf_);
+  state.selectionEnd = PositionWithLineEnds(lineFeeds, FromQt(all.left(to)).size(), textCrLf_);
+  state.firstVisibleLine = static_cast<size_t>(std::max(0, textView_->cursorForPosition(QPoint(0, 0)).blockNumber()));
+  shownText_ = state;
+  owner_->OnTextViewEdited(state);  // may show the view again (a text cut to the window's capacity)
 }

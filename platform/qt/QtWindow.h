@@ -2,6 +2,7 @@
 // The Qt side of one window: a QMainWindow for frames and document windows, a plain QWidget for child windows.
 #include "platform/Backend.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QPlainTextEdit;
 class QShortcut;
 
 class QtWindow : public NativeWindow {
@@ -41,8 +43,11 @@ class QtWindow : public NativeWindow {
   void SetMouseCapture(bool capture) override;
   void SetTimer(int id, int intervalMs) override;
   void KillTimer(int id) override;
+  void ShowTextView(const TextViewState& state) override;
 
   QWidget* Widget() const { return widget_; }
+  // The colour under the picture (SetBackgroundColor).
+  const QColor& Background() const { return background_; }
   Window* Owner() const { return owner_; }
   // The window object is going away: no more calls into it.
   void Detach() { owner_ = nullptr; }
@@ -57,8 +62,12 @@ class QtWindow : public NativeWindow {
   std::vector<std::string> BarTitles() const;
   // The decorations around a top-level window, as the window system reports them (zero until it has).
   QMargins Decorations() const;
+  // The decorations, or before they are known those of the last window that had them.
+  QMargins ExpectedDecorations() const;
   void ApplyOuterFrame(const ScreenRect& rect, const QMargins& decorations);
   void CheckDecorations();
+  // Tells the owner what the user did in the text view.
+  void ReportTextView();
 
   Window* owner_;
   WindowKind kind_;
@@ -75,4 +84,11 @@ class QtWindow : public NativeWindow {
   int decorationChecks_ = 0;
   QPointer<QTimer> decorationTimer_;
   std::map<int, QPointer<QTimer>> timers_;  // the window timers by id
+  QColor background_{Qt::white};
+  // The text view of a text window (ShowTextView), the state it was last given, and whether its text ends lines
+  // with CR LF (the view shows LF only).
+  QPointer<QPlainTextEdit> textView_;
+  TextViewState shownText_;
+  bool textCrLf_ = false;
+  bool updatingText_ = false;
 };

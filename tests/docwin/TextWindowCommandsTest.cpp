@@ -127,3 +127,59 @@ TEST_F(TextWindowCommandsTest, PastingIntoAFullNotebookKeepsItWithinItsCapacity)
 }
 
 }  // namespace
+
+namespace {
+
+class TextViewTest : public TextWindowCommandsTest {
+ protected:
+  HeadlessWindow& NativeOf(Window& window) { return *backend_.NativeOf(window); }
+};
+
+TEST_F(TextViewTest, ATextWindowShowsItsTextAndTakesWhatIsTyped) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "prva crta\r\ndruga crta\r\ntreća");
+  HeadlessWindow& view = NativeOf(list);
+  ASSERT_TRUE(view.HasTextView());
+  EXPECT_EQ(view.TextView().text, "prva crta\r\ndruga crta\r\ntreća");
+  EXPECT_EQ(view.TextView().font, list.TextFont().font);
+  // A search shows its find in the view.
+  ASSERT_TRUE(list.FindText("DRUGA"));
+  EXPECT_EQ(view.TextView().selectionStart, 11u);
+  EXPECT_EQ(view.TextView().selectionEnd, 16u);
+  // Typing replaces the selection; the window's text follows and is modified.
+  view.TypeIntoTextView("nova");
+  EXPECT_EQ(list.Edit().text, "prva crta\r\nnova crta\r\ntreća");
+  EXPECT_EQ(list.Edit().selectionStart, 15u);
+  EXPECT_TRUE(list.Edit().modified);
+  // The window's commands work on what was typed.
+  list.ExecuteCommand(CM_SELECT_ALL);
+  EXPECT_EQ(view.TextView().selectionEnd, list.Edit().text.size());
+  list.ExecuteCommand(CM_COPY);
+  EXPECT_EQ(backend_.ClipboardText(), "prva crta\r\nnova crta\r\ntreća");
+}
+
+TEST_F(TextViewTest, TypingIntoAFullNotebookIsCutWhereTheUserSeesIt) {
+  TTestDocWin& owner = NewWindow();
+  TNoteWin note(&owner, "title", "biljeznica.txt", "", 2);
+  note.Create();
+  note.SetNotebookText(std::string(TNoteWin::kNotebookCapacity - 2, 'n'));
+  HeadlessWindow& view = NativeOf(note);
+  view.TypeIntoTextView("12345");
+  EXPECT_EQ(note.Edit().text.size(), TNoteWin::kNotebookCapacity);
+  EXPECT_EQ(view.TextView().text, note.Edit().text) << "the view shows the text the notebook keeps";
+  EXPECT_TRUE(note.Edit().modified);
+  note.Destroy();
+}
+
+TEST_F(TextViewTest, HelpOpensTheHelpWindowWithTheTextAndNoMessageBox) {
+  TTestDocWin& window = NewWindow();
+  window.ShowHelpText(TextName{"PROGHELP"}, nullptr);
+  TTextWin& help = *window.HelpWindow();
+  EXPECT_TRUE(help.IsVisible());
+  ASSERT_TRUE(NativeOf(help).HasTextView());
+  EXPECT_EQ(NativeOf(help).TextView().text, help.StoredText());
+  EXPECT_FALSE(help.StoredText().empty());
+  EXPECT_TRUE(backend_.MessageBoxes().empty());
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -248,4 +249,25 @@ TEST(HandOverMessage, ParsesOnlyAWholeValidMessage) {
   EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Complete);
   longest.push_back('y');
   EXPECT_EQ(ParseHandOverMessage(longest, name), HandOverMessage::Invalid);
+}
+
+TEST_F(InstanceServerTest, TheSecondStartIsAnsweredBeforeTheNameIsHandled) {
+  ASSERT_TRUE(server_.Listen());
+  // The second start runs on a thread of its own; the handler stands for an error box that waits for the user.
+  std::atomic<int> senderResult{-1};
+  std::thread sender;
+  bool answeredWhileHandling = false;
+  server_.ServeOnEventLoop([&](const std::string& name) {
+    EXPECT_EQ(name, "/nowhere/kocka.ql3");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (senderResult.load() < 0 && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    answeredWhileHandling = senderResult.load() == 1;
+  });
+  sender = std::thread([&] { senderResult = HandOverToRunningInstance("/nowhere/kocka.ql3") ? 1 : 0; });
+  backend_.RunUntil([&] { return senderResult.load() >= 0; }, 10000);
+  sender.join();
+  EXPECT_TRUE(answeredWhileHandling) << "the second start waited for the first instance's box";
+  EXPECT_EQ(senderResult.load(), 1);
 }

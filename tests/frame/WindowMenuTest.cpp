@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include "docwin/TTextWin.h"
+
 #include "plane/TKest2Win.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
@@ -176,10 +178,16 @@ TEST_F(FrameTest, AboutAndHelpShowTheirTexts) {
   ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend_.MessageBoxes()[0].caption, "o quelmaru");
   EXPECT_NE(backend_.MessageBoxes()[0].text.find("Quelmar"), std::string::npos);
+  // Help is the help window with the whole text, not a message box.
   ASSERT_TRUE(frame.ExecuteCommand(CM_HELP));
-  ASSERT_EQ(backend_.MessageBoxes().size(), 2u);
-  EXPECT_FALSE(backend_.MessageBoxes()[1].text.empty());
-  EXPECT_EQ(backend_.MessageBoxes()[1].text.find("???"), std::string::npos);
+  EXPECT_EQ(backend_.MessageBoxes().size(), 1u);
+  TTextWin* help = frame.HiddenWindow()->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->IsVisible());
+  HeadlessWindow* shown = backend_.NativeOf(*help);
+  ASSERT_TRUE(shown->HasTextView());
+  EXPECT_FALSE(shown->TextView().text.empty());
+  EXPECT_EQ(shown->TextView().text.find("???"), std::string::npos);
 }
 
 TEST_F(FrameTest, ExitClosesTheFrame) {

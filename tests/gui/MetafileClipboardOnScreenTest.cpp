@@ -1,5 +1,5 @@
-// Metafiles on Qt's clipboard (offscreen): offered as image/emf with PNG and SVG of the same picture, taken back
-// from image/emf or image/x-emf.
+// Metafiles on Qt's clipboard (offscreen): offered as image/emf with a PNG of the same picture and no SVG, taken
+// back from image/emf or image/x-emf.
 #include "platform/EmfWriter.h"
 #include "platform/MetafileClipboard.h"
 #include "platform/qt/QtBackend.h"
@@ -37,7 +37,7 @@ class MetafileClipboardOnScreen : public ::testing::Test {
   QtBackend backend_{argc_, argv_};
 };
 
-TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithPngAndSvgBesideIt) {
+TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithAPngBesideItAndNoPictureDressedAsSvg) {
   const EmfPicture picture = RedBox();
   backend_.SetClipboardMetafile(picture);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -48,7 +48,8 @@ TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithPngAndSvgBesideIt) {
   const int side = backend_.ScreenPixelsPerInch();
   EXPECT_EQ(png.width(), side);
   EXPECT_EQ(QColor(png.pixel(side / 2, side / 2)), QColor(255, 0, 0));
-  EXPECT_TRUE(data->data("image/svg+xml").contains("data:image/png;base64,"));
+  // An SVG would have to be real vectors; a bitmap in an SVG wrapper is not offered.
+  EXPECT_FALSE(data->hasFormat("image/svg+xml"));
 
   const ClipboardPicture taken = TakeClipboardPicture(backend_);
   ASSERT_EQ(taken.state, ClipboardPictureState::Found);

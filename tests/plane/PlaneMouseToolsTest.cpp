@@ -42,6 +42,8 @@ class PlaneMouseTools : public ::testing::Test {
     }
     window_->Create();
     window_->SetFrame({0, 0, kSide, kSide});
+    // The drawing area is kSide square; the frame holds the caption and the menu bar too.
+    window_->SetFrame({0, 0, kSide, 2 * kSide - window_->ClientSize().height});
     window_->Show();
     window_->PaintPicture();
     if (halfPlane != 0) {

@@ -28,8 +28,8 @@ class PlaneWindowsTest : public ::testing::Test {
     return *windows_.back();
   }
 
-  // A window of the kind W (a plane document window or a test's subclass), shown 400 by 400 pixels on the
-  // world from -5 to 5 both ways.
+  // A window of the kind W (a plane document window or a test's subclass) whose drawing area is 400 by 400
+  // pixels, on the world from -5 to 5 both ways.
   template <class W = TKest2Win>
   W& ShownWindow(int hyperbolic = 0) {
     auto window = std::make_unique<W>(nullptr, "lik", hyperbolic);
@@ -37,6 +37,8 @@ class PlaneWindowsTest : public ::testing::Test {
     windows_.push_back(std::move(window));
     shown.Create();
     shown.SetFrame({0, 0, 400, 400});
+    // The frame holds the caption and the menu bar too.
+    shown.SetFrame({0, 0, 400, 800 - shown.ClientSize().height});
     shown.Show();
     shown.PaintPicture();
     shown.GetView().SetViewCentre(0, 0, 5);

@@ -44,18 +44,4 @@ TEST(MetafileClipboard, DamagedBytesFromAnotherProgramAreRefusedWithTheReason) {
   EXPECT_FALSE(taken.reason.empty());
 }
 
-TEST(MetafileClipboard, SvgBesideThePictureCarriesThePngInBase64) {
-  struct Case {
-    std::vector<uint8_t> bytes;
-    std::string text;
-  };
-  const Case cases[] = {{{}, ""}, {{'M'}, "TQ=="}, {{'M', 'a'}, "TWE="}, {{'M', 'a', 'n'}, "TWFu"},
-                        {{0xFF, 0xFE, 0x00, 0x01}, "//4AAQ=="}};
-  for (const Case& c : cases) EXPECT_EQ(Base64(c.bytes), c.text);
-  const std::string svg = SvgShowingPng({'M', 'a', 'n'}, 30, 20);
-  EXPECT_NE(svg.find("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\""), std::string::npos);
-  EXPECT_NE(svg.find("width=\"30\" height=\"20\" viewBox=\"0 0 30 20\""), std::string::npos);
-  EXPECT_NE(svg.find("xlink:href=\"data:image/png;base64,TWFu\""), std::string::npos);
-}
-
 }  // namespace
