@@ -4,14 +4,13 @@
 #include "platform/FontDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-constexpr int32_t kTextWindowFontCaption = 63;  // "font tekstnog prozora"
 
 int32_t HeightForPoints(int32_t points, int ppi) {
   // Rounded to nearest, as the system's multiply-divide does.
@@ -23,7 +22,7 @@ int32_t HeightForPoints(int32_t points, int ppi) {
 
 TFontWin::TFontWin(Window* parent, const std::string& title)
     : CommandLayer(parent, title), fonts_(DefaultFontSlots(HasBackend() ? CurrentBackend().ScreenPixelsPerInch() : 96)) {
-  fontCaptions_.fill(kTextWindowFontCaption);
+  fontCaptions_.fill(STR_TEXT_FONT_CAPTION);
 }
 
 TFontWin::~TFontWin() = default;
@@ -32,7 +31,7 @@ void TFontWin::SetupWindow() {
   TFileMsgWin::SetupWindow();
   fonts_ = DefaultFontSlots(CurrentBackend().ScreenPixelsPerInch());
   fontEffects_.fill(false);
-  fontCaptions_.fill(kTextWindowFontCaption);
+  fontCaptions_.fill(STR_TEXT_FONT_CAPTION);
 }
 
 bool TFontWin::ChooseSlotFont(int slot) {

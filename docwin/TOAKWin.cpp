@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "base/Paths.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "base/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "base/NumberText.h"
@@ -52,15 +53,16 @@ TOAKWin::~TOAKWin() = default;
 void TOAKWin::SetupWindow() {
   TPreWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
-  const std::string helpTitle = StringResource(297).substr(0, 50);
-  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
-  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
+  const std::string helpTitle = StringResource(STR_HELP_CAPTION).substr(0, 50);
+  const std::string helpFile = StringResource(STR_HELP_FILE_NAME);
+  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, helpFile, helpFile, kTextWindowFontSlot));
+  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, helpFile, helpFile, kTextWindowFontSlot));
   listWindow_->Create();
   listWindow_->HideWindow();
   helpWindow_->Create();
   helpWindow_->HideWindow();
   if (notebookEnabled) {
-    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(93) + ".txt", "", kTextWindowFontSlot));
+    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(STR_NOTEBOOK) + ".txt", "", kTextWindowFontSlot));
     noteWindow_->Create();
     noteWindow_->TFileMsgWin::HideWindow();
     noteWindow_->ClearNotebook();
@@ -111,7 +113,7 @@ void TOAKWin::CmDecimals() {
 
 void TOAKWin::CmAnimationDelay() {
   int32_t delay = animationDelay_;
-  if (AskInteger(this, StringResource(5), StringResource(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
+  if (AskInteger(this, StringResource(STR_INPUT_CAPTION), StringResource(STR_ANIMATION_DELAY_PROMPT), 0, 2147483647, delay) == 0) animationDelay_ = delay;
 }
 
 void TOAKWin::CmNew() {
@@ -308,7 +310,7 @@ std::vector<std::string> TOAKWin::AskBatchPaths() {
   std::vector<std::string> paths;
   if (!QuerySaveChanges()) return paths;
   std::string count = "2";
-  TInpDlg dialog(this, StringResource(23), StringResource(22), &count, 10);
+  TInpDlg dialog(this, StringResource(STR_BATCH_PRINT_CAPTION), StringResource(STR_BATCH_COUNT_PROMPT), &count, 10);
   if (dialog.Execute() != kIdOk) return paths;
   const int32_t n = ParseLeadingInteger(count);
   if (n < 1 || n > 12) {

@@ -74,7 +74,7 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
 
   // The colour picker, made on first use and kept (hidden) for later edits. It edits the variable until it is
   // opened for another one; the variable must live as long as this window.
-  void OpenColorPicker(int32_t captionId, int16_t* variable, int32_t refreshKind, const char* captionText);
+  void OpenColorPicker(StringId caption, int16_t* variable, int32_t refreshKind, const char* captionText);
   bool ColorPickerShown() const;
   void CloseColorPicker();
   TColWin* ColorPicker() const { return PickerAlive() ? picker_ : nullptr; }

@@ -11,6 +11,7 @@
 #include "kernel/Constants.h"
 #include "base/NumberText.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "base/StatusCodes.h"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr int kWorkCapacity = ExpressionEvaluator::MAX_TEXT_LENGTH + 1;
 // Every character is one token, and the sequence check adds at most one "*" after each.
 constexpr int kTokenCapacity = 2 * kWorkCapacity;
 
-constexpr int STR_UNDEFINED = 85;
-constexpr int STR_LENGTH = 163;
-constexpr int STR_AREA = 164;
-constexpr int STR_DIHEDRAL = 769;
 constexpr const char* kDegreeSign = "\xB0";  // code page 1250
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

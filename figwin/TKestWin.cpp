@@ -9,6 +9,7 @@
 
 #include "platform/Dialog.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 
 TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
     : CommandLayer(parent, title, std::move(figure)) {
@@ -143,10 +144,6 @@ void TKestWin::HistoryLink::SetModified() { window_.TFileMsgWin::SetModified(); 
 
 // Traces, the animation loop and the measure texts.
 
-namespace {
-constexpr int kStatusQuitOnly = 1;  // "pritisni Q za prekid"
-}  // namespace
-
 TraceHost::Poll TKestWin::PollTraceStop() {
   // An animation reads the keys itself.
   if (Animating()) return TraceHost::Poll::Continue;
@@ -161,7 +158,7 @@ void TKestWin::ClearTraces() {
 bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& canvas, TraceDrawingHooks hooks) {
   if (traces_.empty()) return false;
   const bool animating = Animating();
-  if (!animating) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
+  if (!animating) ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
   if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
   BeginCollectingKeys();
   const bool stopped = DrawTraceList(layer, figure, canvas, traces_, hooks);

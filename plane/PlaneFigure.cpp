@@ -10,12 +10,12 @@
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 constexpr std::size_t kFreePointLineLimit = 255;
 constexpr std::size_t kCoordinatesTextLimit = 40;
-constexpr int kMovableWord = 211;  // "pokretno"
 constexpr Real kDirectionUnit = 0.0001;
 
 // The point at hyperbolic distance r from m, before it is turned about m: straight up in the half-plane; in the
@@ -48,7 +48,7 @@ short PlaneFigure::ExecuteFreePoint(TextBuffer* historyLine) {
   if (points.AddPlanePoint(plane[slot], 0, wanted) < 0) return STATUS_TABLE_FULL;
   if (historyLine == nullptr) return 0;
   if (IsHyperbolic(Geometry()) || step == nullptr) {
-    historyLine->Assign(ResourceStringOrEmpty(kMovableWord));
+    historyLine->Assign(ResourceStringOrEmpty(STR_MOVABLE));
     historyLine->Append(' ');
     historyLine->Append(points.PointLabelText(slot));
     return 0;

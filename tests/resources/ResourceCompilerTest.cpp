@@ -108,6 +108,10 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"function key 25", "accelerators A\n F25 1\nend\n", ":2: unknown key"},
       {"id past the int range", "strings\n 4294967297 \"a\"\nend\n", ":2: number out of range"},
       {"negative id past the int range", "menu M\n item \"a\" -2147483649\nend\n", ":2: number out of range"},
+      {"run with a gap", "strings\n 30 \"a\"\n 32 \"c\"\n run STR_R 30 32\nend\n", ":4: run STR_R lacks string 31"},
+      {"run backwards", "strings\n 30 \"a\"\n run STR_R 31 30\nend\n", ":3: run STR_R ends before it begins"},
+      {"run named like a string", "strings\n 30 STR_R \"a\"\n run STR_R 30 30\nend\n", ":3: string name STR_R defined twice"},
+      {"run without its last id", "strings\n 30 \"a\"\n run STR_R 30\nend\n", ":3: expected: run STR_NAME"},
   };
   TempDir dir;
   for (const Row& row : rows) {
@@ -127,9 +131,23 @@ TEST(ResourceCompiler, WritesANamedConstantForEveryNamedStringOnly) {
   std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
   std::stringstream ids;
   ids << in.rdbuf();
-  EXPECT_NE(ids.str().find("inline constexpr int STR_UNTITLED = 29;"), std::string::npos) << ids.str();
-  EXPECT_NE(ids.str().find("inline constexpr int STR_SEVEN = 7;"), std::string::npos);
-  EXPECT_EQ(ids.str().find("= 30;"), std::string::npos);
+  EXPECT_NE(ids.str().find("inline constexpr StringId STR_UNTITLED = StringId::FromTable(29);"), std::string::npos)
+      << ids.str();
+  EXPECT_NE(ids.str().find("inline constexpr StringId STR_SEVEN = StringId::FromTable(7);"), std::string::npos);
+  EXPECT_EQ(ids.str().find("(30)"), std::string::npos);
+}
+
+TEST(ResourceCompiler, WritesARunOfConsecutiveStrings) {
+  TempDir dir;
+  const CompilerRun run =
+      Compile(dir, "strings\n  30 \"crna\"\n  31 \"plava\"\n  32 \"zelena\"\n  run STR_COLOURS 30 32\nend\n");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
+  std::stringstream ids;
+  ids << in.rdbuf();
+  EXPECT_NE(ids.str().find("inline constexpr StringRun STR_COLOURS{StringId::FromTable(30), StringId::FromTable(32)};"),
+            std::string::npos)
+      << ids.str();
 }
 
 TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
