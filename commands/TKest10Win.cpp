@@ -1,12 +1,15 @@
 #include "commands/TKest10Win.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Angles.h"
+#include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "draw/TextAnchors.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
+#include "platform/Backend.h"
 #include "resources/CommandIds.h"
 
 namespace {
@@ -120,12 +123,18 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
-  // Label offsets are screen pixels: a printer page or a high-resolution metafile scales them.
+  // Label offsets and the markers' radius are screen pixels: a printer page scales them by its resolution (the
+  // labels' fonts are scaled to it too), a high-resolution metafile by its multiplier, so that a marker is as large
+  // on paper as on the screen and its label stays as clear of it.
   if (layer.printing) {
-    layer.offsetScale = TextScale();
+    const int screenPpi = CurrentBackend().ScreenPixelsPerInch();
+    layer.offsetScale = screenPpi > 0 && DevicePixelsPerInch() > 0
+                            ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
+                            : TextScale();
   } else if (layer.highResolution) {
     layer.offsetScale = MetafileMultiplier();
   }
+  layer.markerRadius = std::max(1, RoundToInt(layer.markerRadius * layer.offsetScale));
   return layer;
 }
 
@@ -265,6 +274,7 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
   dc.SetClipPolygon(corners, FillMode::Alternate);
   {
     DeviceCanvas canvas(dc, view, PaperOutput());
+    DrawHyperbolicModel(canvas);
     DrawFigureTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
@@ -280,6 +290,7 @@ void TKest10Win::ExportSvg() {
   // The window's picture measures the texts; the prolog has drawn the background.
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
+      DrawHyperbolicModel(*canvas);
       DrawPointsAndTexts(*canvas);
       DrawFigureTraces(*canvas);
     }

@@ -33,6 +33,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     (void)canvas;
     (void)flags;
   }
+  // The area of the plane's model under every figure layer (the hyperbolic disk or half-plane); nothing in the
+  // Euclidean plane. The background paint, the printed page and the SVG file draw it.
+  virtual void DrawHyperbolicModel(Canvas& canvas) { (void)canvas; }
   // Rebuilds the stale layers from the lowest one up and copies the top picture to the device.
   void PaintFromLayers(DeviceContext& dc, int flags) override;
   // Repaints at once from the layers, on the window's own picture.

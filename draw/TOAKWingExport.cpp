@@ -7,6 +7,7 @@
 #include "draw/PictexCanvas.h"
 #include "draw/SvgCanvas.h"
 #include "draw/TOAKWing.h"
+#include "draw/pictures/PicturePlacement.h"
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
@@ -15,11 +16,13 @@
 
 namespace {
 
-// Asks for the export file: an ordinary save dialog (any new name), then the overwrite question.
+// Asks for the export file: an ordinary save dialog (any new name), then the overwrite question. The name proposed
+// is the document's with the export's extension, in the document's folder; "bezimena" for a document never saved.
 bool ChooseExportFile(TOAKWing& window, FileDialogData& data, StringId filter, const char* extension) {
   data.filter = ResourceString(filter);
   data.defaultExtension = extension;
-  if (data.path.empty()) data.path = std::string(ResourceString(STR_UNTITLED)) + "." + extension;
+  const std::string& document = window.DocumentPath();
+  data.path = ExportNameFor(window.HasName() && !document.empty() ? document : ResourceString(STR_UNTITLED), extension);
   if (!RunSaveFileDialog(&window, data)) return false;
   return window.ConfirmOverwrite(data.path);
 }

@@ -39,9 +39,9 @@ void TOAKWing::DrawAxesAndGrid(Canvas& canvas) {
   const CanvasPen axesPen{DevicePen::Solid(axesColor, axesWidth), PenSpec{axesIndex, axesWidth, 0}};
   const CanvasBrush axesBrush{DeviceBrush::Solid(axesColor), axesIndex, 0};
 
-  // A grid in the background's colour would not show.
-  if (ColorSlotAt(10).index == ColorSlotAt(0).index) ColorSlotAt(10).index = 0;
-  const int16_t gridIndex = ColorSlotAt(10).index;
+  // A grid in the background's colour would not show: it is drawn black. The slot keeps its colour (a hyperbolic
+  // window fills its model area with it).
+  const int16_t gridIndex = ColorSlotAt(10).index == ColorSlotAt(0).index ? int16_t{0} : ColorSlotAt(10).index;
   const ColorRef gridColor = monochrome ? black : ContrastingColor(gridIndex);
   const int16_t screenWidth = ScaledForMetafile(axes.gridScreenWidth, out);
   const int16_t printWidth = ScaledForMetafile(axes.gridPrintWidth, out);

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "base/FileIo.h"
-#include "base/TextEncoding.h"
 #include "base/StatusCodes.h"
 #include "docwin/PicturePrintout.h"
 #include "draw/TOAKWinm.h"
 #include "draw/pictures/FigureMetafile.h"
 #include "draw/pictures/PicturePlacement.h"
+#include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -19,7 +19,7 @@ bool ChooseMetafileFile(TOAKWinm& window) {
   data.filter = ResourceString(STR_METAFILE_FILTER);
   data.defaultExtension = "emf";
   const std::string& document = window.DocumentPath();
-  data.path = MetafileNameFor(document.empty() ? std::string(ResourceString(STR_UNTITLED)) : document);
+  data.path = MetafileNameFor(window.HasName() && !document.empty() ? document : ResourceString(STR_UNTITLED));
   if (!RunSaveFileDialog(&window, data)) return false;
   return window.ConfirmOverwrite(data.path);
 }
@@ -39,7 +39,7 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
   SetPenOutput(metafilePens);
   const std::vector<uint8_t> bytes = WriteFigureMetafile(
       ScreenReferenceCaps(), {0, 0, client.width, client.height}, multiplier, applicationText_,
-      PathToCp1250(DocumentPath()),
+      DocumentTitle(),
       [&](DeviceContext& dc) {
         ScaleFontsForDevice(true, multiplier * 72);
         DrawOnMetafile(dc);
@@ -65,5 +65,6 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
     ErrorBox(ERR_CANNOT_SAVE);
     return false;
   }
+  MessageBox(this, ResourceString(STR_METAFILE_SAVED), ResourceString(STR_SUCCESS));
   return true;
 }

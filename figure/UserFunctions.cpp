@@ -62,14 +62,17 @@ bool UserFunctionLibrary::Read(BinReader& in) {
   std::vector<UserFunction> read;
   read.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    UserFunction f;
-    f.body = in.FixedText(kBodyField);
-    f.name = in.FixedText(kNameField);
+    // Each text must end within its field: a record whose body or name runs on is damaged.
+    char body[kBodyField];
+    char name[kNameField];
+    in.Bytes(body, sizeof body);
+    in.Bytes(name, sizeof name);
     in.I32();
-    // A field without its terminator keeps the characters that a record can hold.
-    if (f.body.size() > USER_FUNCTION_BODY_MAX) f.body.resize(USER_FUNCTION_BODY_MAX);
-    if (f.name.size() > USER_FUNCTION_NAME_MAX) f.name.resize(USER_FUNCTION_NAME_MAX);
-    read.push_back(std::move(f));
+    if (!in.Ok() || std::memchr(body, 0, sizeof body) == nullptr || std::memchr(name, 0, sizeof name) == nullptr) {
+      in.Fail();
+      return false;
+    }
+    read.push_back(UserFunction{name, body});
   }
   if (!in.Ok()) return false;
   functions_ = std::move(read);

@@ -35,7 +35,8 @@ class UserFunctionLibrary {
 
   // The file block: int16 count, then one 75-byte record per function in list order (link written as 0).
   void Write(BinWriter& out) const;
-  // Replaces the list by the block's functions; false (and the list unchanged) when the block is damaged.
+  // Replaces the list by the block's functions; false (the list unchanged, the reader failed) when the block is
+  // damaged: a negative count, a count beyond the bytes there, or a body or name without its terminating zero.
   bool Read(BinReader& in);
 
  private:

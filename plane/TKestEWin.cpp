@@ -16,6 +16,8 @@ constexpr int16_t kWhite = 1;
 constexpr int16_t kBlack = 0;
 constexpr int16_t kBlue = 6;
 constexpr int kAxesColourSlot = 3;
+// In a hyperbolic window the grid's slot colours the inside of the model.
+constexpr int kModelColourSlot = 10;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kAxesColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
+  if (hyperbolic != 0) ColorSlotAt(kModelColourSlot).index = kWhite;
 }
 
 TKestEWin::~TKestEWin() = default;

@@ -18,6 +18,10 @@ class TKestEWin : public TKest10Win {
   void PaintFigureLayer(Canvas& canvas) override;
   void PaintOverlay(Canvas& canvas, int flags) override;
   void DrawPointsAndTexts(Canvas& canvas) override;
+  // The background colour, then the model: the unit disk or the half-plane above the x-axis in colour slot 10,
+  // the disk outlined in black.
+  void PaintBackground(DeviceContext& dc) override;
+  void DrawHyperbolicModel(Canvas& canvas) override;
   // Segments, rays and lines, circles and arcs, and in hyperbolic windows the equidistant curves and horocycles.
   void DrawFigureShapes(Canvas& canvas) override;
   // The measure texts with their values, in colour slot 13.

@@ -17,6 +17,7 @@ namespace {
 // The point being moved is drawn again in slot 2.
 constexpr int kMovedPointColourSlot = 2;
 constexpr int kTextBackgroundSlot = 0;
+constexpr int kModelAreaSlot = 10;
 constexpr short kNeverPaintedStyle = 5;
 // A ray or line is drawn as its segment stretched this many times its length beyond each open end.
 constexpr Real kOpenEndStretch = 100000;
@@ -39,6 +40,26 @@ void TKestEWin::PaintFigureLayer(Canvas& canvas) {
   PaintFills(canvas);
   DrawAxesAndGrid(canvas);
   DrawFigureShapes(canvas);
+}
+
+void TKestEWin::PaintBackground(DeviceContext& dc) {
+  TKest10Win::PaintBackground(dc);
+  if (!HyperbolicFlag()) return;
+  DeviceCanvas canvas(dc, GetView(), PaperOutput());
+  DrawHyperbolicModel(canvas);
+}
+
+void TKestEWin::DrawHyperbolicModel(Canvas& canvas) {
+  if (!HyperbolicFlag()) return;
+  CanvasStateScope scope(canvas);
+  const int16_t inside = ColorSlotAt(kModelAreaSlot).index;
+  canvas.SetPen({CreateScaledPen(PaletteColor(0), 1, PenStyle::Solid), PenSpec{0, 1, 0}});
+  canvas.SetBrush({DeviceBrush::Solid(PaletteColor(inside)), inside, 0});
+  if (HalfPlaneFlag()) {
+    FillUpperHalfPlane(canvas);
+  } else {
+    FillCircleRegion(canvas, {0, 0}, {1, 0}, 360);
+  }
 }
 
 void TKestEWin::PaintOverlay(Canvas& canvas, int flags) {

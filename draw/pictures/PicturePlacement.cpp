@@ -61,11 +61,15 @@ std::string FigureMetafileDescription(const std::string& applicationText, const 
   return out;
 }
 
-std::string MetafileNameFor(const std::string& documentName) {
+std::string MetafileNameFor(const std::string& documentName) { return ExportNameFor(documentName, "emf"); }
+
+std::string ExportNameFor(const std::string& documentName, const std::string& extension) {
   const size_t slash = documentName.find_last_of('/');
   const size_t dot = documentName.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return documentName.substr(0, dot) + ".emf";
-  return documentName + ".emf";
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    return documentName.substr(0, dot) + "." + extension;
+  }
+  return documentName + "." + extension;
 }
 
 bool PlacePastedPicture(PictureList& list, std::shared_ptr<const EmfPicture> metafile, DevicePoint click,

@@ -47,6 +47,8 @@ emf::Rect32 FigureMetafileFrame(const DeviceRect& client, MetafileScale scale);
 std::string FigureMetafileDescription(const std::string& applicationText, const std::string& documentName);
 // The document name with its extension replaced by ".emf", or ".emf" appended when it has none.
 std::string MetafileNameFor(const std::string& documentName);
+// The same with any extension (given without its dot).
+std::string ExportNameFor(const std::string& documentName, const std::string& extension);
 
 // The paste at a click that hit no picture: the metafile's frame sized on the screen, fitted beside the click,
 // turned into a world rectangle through the view and appended. False (nothing added) when the frame gives no

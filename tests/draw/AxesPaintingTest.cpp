@@ -322,14 +322,16 @@ TEST_F(AxesPaintingTest, GridDotsCoverTheView) {
   EXPECT_EQ(dots[0].points[1], (DevicePoint{3, 200}));
 }
 
-TEST_F(AxesPaintingTest, GridInTheBackgroundColourBecomesIndexZero) {
+TEST_F(AxesPaintingTest, GridInTheBackgroundColourIsDrawnInIndexZero) {
   std::array<int16_t, kColorSlotCount> slots = window_->ColorSlots();
   slots[10] = kBackground;
   window_->SetColorSlotIndices(slots);
   window_->axes.gridDots = true;
   Paint();
-  EXPECT_EQ(window_->ColorSlots()[10], 0);
   EXPECT_FALSE(LinesIn(PaletteColor(0)).empty());
+  EXPECT_TRUE(LinesIn(PaletteColor(kBackground)).empty());
+  // The slot is not rewritten: in a hyperbolic window it is the colour of the model's area.
+  EXPECT_EQ(window_->ColorSlots()[10], kBackground);
 }
 
 }  // namespace

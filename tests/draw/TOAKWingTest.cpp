@@ -327,6 +327,34 @@ TEST_F(DrawWinTest, CancelledOrRefusedExportsWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(File("nova.svg")));
 }
 
+// The name proposed for an export: the document's, with the export's extension, in the document's folder; a
+// document never saved proposes "bezimena" (in the dialog's own folder).
+TEST_F(DrawWinTest, ExportsProposeTheDocumentsNameInItsFolder) {
+  struct Case {
+    const char* name;
+    std::string document;
+    bool named;
+    std::string svg;
+    std::string tex;
+  };
+  const Case cases[] = {
+      {"named", File("trokut.ql2"), true, File("trokut.svg"), File("trokut.tex")},
+      {"named, no extension", File("kut"), true, File("kut.svg"), File("kut.tex")},
+      {"never saved", "bezimena1.ql2", false, "bezimena.svg", "bezimena.tex"},
+  };
+  for (const Case& c : cases) {
+    window_->SetDocumentPath(c.document, c.named);
+    backend_.QueueFileDialogAnswer("");
+    EXPECT_FALSE(window_->OpenSvgFile());
+    backend_.QueueFileDialogAnswer("");
+    EXPECT_FALSE(window_->OpenPictexFile(true));
+    const auto& asked = backend_.FileDialogs();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[asked.size() - 2].data.path, c.svg) << c.name;
+    EXPECT_EQ(asked.back().data.path, c.tex) << c.name;
+  }
+}
+
 TEST_F(DrawWinTest, SvgExportValidatesAndRenders) {
   // Paths are the file system's bytes (UTF-8): the title shows the name's own letters.
   window_->SetDocumentPath(File("trokut & <č>.ql2"), true);

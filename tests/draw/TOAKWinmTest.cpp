@@ -595,7 +595,8 @@ TEST_F(PictureWinTest, TheFigureOnTheClipboardPlaysBackTheSamePrimitivesAtOneAnd
     ASSERT_TRUE(picture) << why;
     EXPECT_EQ(picture->Header().frame,
               FigureMetafileFrame({0, 0, kWidth, kHeight}, FigureMetafileScale(ScreenReferenceCaps(), m)));
-    EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0/tmp/trokut.tst\0\0", 32));
+    // The document's title, not where it lies on this computer.
+    EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0trokut.tst\0\0", 27));
     EXPECT_GE(picture->Header().bounds.right, 359 * m);
     EXPECT_LE(picture->Header().bounds.left, 40 * m);
 
@@ -620,8 +621,8 @@ TEST_F(PictureWinTest, TheFigureOnTheClipboardPlaysBackTheSamePrimitivesAtOneAnd
   }
 }
 
-// The document's path is the file system's bytes (UTF-8); the description carries its letters, and a character
-// that code page 1250 lacks as '?', as the caption shows it.
+// The document's path is the file system's bytes (UTF-8); the description carries the letters of its title (the
+// file's name without its folder), and a character that code page 1250 lacks as '?', as the caption shows it.
 TEST_F(PictureWinTest, TheMetafileDescriptionNamesAUtf8DocumentInItsOwnLetters) {
   TTestPictureWin& window = NewWindow();
   window.SetDocumentPath("/tmp/čvor/trokut šđ ž日.tst", true);
@@ -630,7 +631,7 @@ TEST_F(PictureWinTest, TheMetafileDescriptionNamesAUtf8DocumentInItsOwnLetters) 
   ASSERT_TRUE(backend_.ClipboardMetafile(bytes));
   const auto picture = EmfPicture::FromBytes(bytes);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0/tmp/čvor/trokut šđ ž?.tst\0\0", 43));
+  EXPECT_EQ(picture->Header().description, std::u16string(u"Quelmar probni\0trokut šđ ž?.tst\0\0", 33));
 }
 
 TEST_F(PictureWinTest, TheFigureSavedAsAnEmfFileOpensHereAndInTheOutsideReaders) {
@@ -644,6 +645,10 @@ TEST_F(PictureWinTest, TheFigureSavedAsAnEmfFileOpensHereAndInTheOutsideReaders)
     const std::string path = File(high ? "trokut-9.emf" : "trokut-1.emf");
     backend_.QueueFileDialogAnswer(path);
     ASSERT_TRUE(window.ExecuteCommand(CM_SAVE_METAFILE));
+    // Confirmed as the SVG and PiCTeX exports are.
+    ASSERT_FALSE(backend_.MessageBoxes().empty());
+    EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), "EMF datoteka spremljena");
+    EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().caption), "uspjeh");
     const auto& asked = backend_.FileDialogs().back();
     EXPECT_EQ(asked.mode, FileDialogMode::Save);
     EXPECT_EQ(asked.data.path, File("trokut.emf"));  // proposed from the document's name
@@ -685,6 +690,8 @@ TEST_F(PictureWinTest, TheEmfSaveAsksBeforeWritingOverAFileAndACancelWritesNothi
   EXPECT_FALSE(window.FigureToMetafile(false));
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes.size(), 5u);
+  // Nothing saved, nothing confirmed.
+  for (const auto& box : backend_.MessageBoxes()) EXPECT_NE(Cp1250ToUtf8(box.caption), "uspjeh");
 
   backend_.QueueFileDialogAnswer(path);
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -114,15 +115,21 @@ TEST(UserFunctions, BlockRoundTripAndDamagedBlocks) {
     ASSERT_EQ(damaged.Count(), 1);
     EXPECT_EQ(damaged.At(0).name, "OLD");
   }
-  // Fields without their terminator keep what a record can hold.
-  std::vector<uint8_t> full(2 + USER_FUNCTION_RECORD_SIZE, 'Y');
-  full[0] = 1;
-  full[1] = 0;
-  UserFunctionLibrary unterminated;
-  BinReader fullIn(full);
-  ASSERT_TRUE(unterminated.Read(fullIn));
-  EXPECT_EQ(unterminated.At(0).body.size(), 60u);
-  EXPECT_EQ(unterminated.At(0).name.size(), 9u);
+  // A body or a name that runs to the end of its field without its terminator is damage: the block is refused.
+  for (std::size_t field : {std::size_t{0}, std::size_t{1}}) {
+    std::vector<uint8_t> full(2 + USER_FUNCTION_RECORD_SIZE, 0);
+    full[0] = 1;
+    const std::size_t begin = field == 0 ? 2 : 2 + USER_FUNCTION_BODY_MAX + 1;
+    const std::size_t width = field == 0 ? USER_FUNCTION_BODY_MAX + 1 : USER_FUNCTION_NAME_MAX + 1;
+    std::fill_n(full.begin() + static_cast<std::ptrdiff_t>(begin), width, 'Y');
+    UserFunctionLibrary unterminated;
+    unterminated.Append("OLD", "X");
+    BinReader fullIn(full);
+    EXPECT_FALSE(unterminated.Read(fullIn)) << field;
+    EXPECT_FALSE(fullIn.Ok());
+    ASSERT_EQ(unterminated.Count(), 1);
+    EXPECT_EQ(unterminated.At(0).name, "OLD");
+  }
 }
 
 TEST(AnimationParameters, RecordsRoundTrip) {

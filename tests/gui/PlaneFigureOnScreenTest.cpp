@@ -86,9 +86,10 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
   }
 }
 
-// The disk on white: a triangle whose sides through A are straight and whose third side is an arc of the model, the
-// circle about A through B (about the disk's centre, so a Euclidean circle), an equidistant curve of the side AB
-// through C and the horocycle at B tangent to BA, all in black; the labelled points.
+// The model's unit disk, outlined in black and filled white (slot 10), under a triangle whose sides through A are
+// straight and whose third side is an arc of the model, the circle about A through B (about the disk's centre, so
+// a Euclidean circle), an equidistant curve of the side AB through C ending on the disk's rim and the horocycle at
+// B tangent to BA, all in black; the labelled points.
 TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
   {
     TKest2Win window(nullptr, "lik", 1);
