@@ -28,6 +28,40 @@ Real ParseFormatted(const std::string& text) {
   return value;
 }
 
+// The Croatian letters of a code page 1250 text as plain TeX builds them from its Computer Modern fonts: accents
+// over the base letter, and d and D crossed by a short rule (the fonts have no crossed d). Each is a group; in math
+// mode a box of text.
+const char* CroatianLetter(unsigned char c) {
+  switch (c) {
+    case 0x8A: return "\\v{S}";
+    case 0x9A: return "\\v{s}";
+    case 0x8E: return "\\v{Z}";
+    case 0x9E: return "\\v{z}";
+    case 0xC8: return "\\v{C}";
+    case 0xE8: return "\\v{c}";
+    case 0xC6: return "\\'{C}";
+    case 0xE6: return "\\'{c}";
+    case 0xD0: return "\\leavevmode\\rlap{\\kern-.02em\\raise.32em\\hbox{\\vrule height.045em depth0pt width.3em}}D";
+    case 0xF0: return "\\leavevmode\\rlap{\\kern.3em\\raise.56em\\hbox{\\vrule height.04em depth0pt width.3em}}d";
+    default: return nullptr;
+  }
+}
+
+std::string TexLetters(const std::string& text, bool math) {
+  std::string out;
+  for (const char ch : text) {
+    const char* letter = CroatianLetter(static_cast<unsigned char>(ch));
+    if (letter == nullptr) {
+      out += ch;
+      continue;
+    }
+    out += math ? "\\hbox{" : "{";
+    out += letter;
+    out += '}';
+  }
+  return out;
+}
+
 }  // namespace
 
 int16_t CheckPictexSettings(const PictexSettings& settings) {
@@ -63,6 +97,8 @@ void PictexWriter::MeasurePair(Point2 p) {
 bool PictexWriter::WriteHeader() {
   const int32_t mode = settings_.mode;
   const bool boxed = mode == 0 || mode == 1;
+  // The LaTeX document of its own: PiCTeX and the picture's box are made in its preamble.
+  if (mode == 1) out_ += std::string("\\documentclass{article}") + kEnd;
   if (boxed) out_ += std::string("\\font\\fiverm = cmr5") + kEnd;
   if (mode == 1) out_ += std::string("\\input prepictex") + kEnd;
   if (mode <= 2) out_ += std::string("\\input pictex") + kEnd;
@@ -97,6 +133,10 @@ void PictexWriter::WriteClosing() {
   out_ += "\\endpicture";
   if (settings_.mode == 0 || settings_.mode == 1) out_ += '}';
   out_ += kEnd;
+  // A document of its own sets the picture's box on its page and ends.
+  const std::string box = "\\box" + std::to_string(settings_.boxNumber);
+  if (settings_.mode == 0) out_ += box + kEnd + "\\bye" + kEnd;
+  if (settings_.mode == 1) out_ += "\\begin{document}" + box + "\\end{document}" + kEnd;
 }
 
 void PictexWriter::WriteRule(Point2 P, Point2 Q) {
@@ -229,7 +269,7 @@ void PictexWriter::WritePlotSymbol(int points) {
 void PictexWriter::WriteText(const std::string& text, const std::string& position, Point2 point, bool math) {
   out_ += "\\put {";
   if (math) out_ += '$';
-  out_ += text;
+  out_ += TexLetters(text, math);
   if (math) out_ += '$';
   out_ += '}';
   // A text without an orientation is centred on its point.

@@ -61,6 +61,8 @@ Point3 RotateAboutAxis(const Point3& c, const Point3& p, Real t) {
 BaseFigure::BaseFigure(FigureGeometry geometry, int dimension)
     : FigureModel(geometry == FigureGeometry::Spherical ? 3 : dimension), geometry_(geometry) {}
 
+RandomRealSource& BaseFigure::Random() { return random_ ? *random_ : DefaultRandom(); }
+
 void BaseFigure::SetCurrentPen(short colour, short width, short style) {
   SetPenSpec(pen_, static_cast<short>(colour + 1), static_cast<short>(width + 1), static_cast<short>(style + 1));
 }

@@ -47,8 +47,10 @@ class BaseFigure : public FigureModel, public InputHandlers {
   FigureObjectTables& Objects() { return objects_; }
   const FigureObjectTables& Objects() const { return objects_; }
   const PenSpec& CurrentPen() const { return pen_; }
-  // The source of the random values drawn on a step's first run (tests plug in a fixed one).
+  // The source of the random values drawn on a step's first run (tests plug in a fixed one); without one a
+  // fixed fallback generator.
   void SetRandomSource(RandomRealSource* source) { random_ = source; }
+  RandomRealSource& Random();
 
   // The pen becomes each stored value plus one.
   void SetCurrentPen(short colour, short width, short style);

@@ -250,5 +250,6 @@ short SpaceFigure::ExecuteVertexConfigurationSolid(TextBuffer* historyLine) {
   return Run(RunVertexConfigurationSolid, historyLine);
 }
 short SpaceFigure::ExecuteAntiprism(TextBuffer* historyLine) { return Run(RunAntiprism, historyLine); }
+short SpaceFigure::ExecuteRandomPrism(TextBuffer* historyLine) { return Run(RunRandomPrism, historyLine); }
 short SpaceFigure::ExecuteParallelepiped(TextBuffer* historyLine) { return Run(RunParallelepiped, historyLine); }
 short SpaceFigure::ExecuteCubePyramid(TextBuffer* historyLine) { return Run(RunCubePyramid, historyLine); }

@@ -146,6 +146,7 @@ class SpaceFigure : public BaseFigure {
   short ExecutePyramid(TextBuffer* historyLine) override;
   short ExecuteVertexConfigurationSolid(TextBuffer* historyLine) override;
   short ExecuteAntiprism(TextBuffer* historyLine) override;
+  short ExecuteRandomPrism(TextBuffer* historyLine) override;
   short ExecuteParallelepiped(TextBuffer* historyLine) override;
   short ExecuteCubePyramid(TextBuffer* historyLine) override;
 

@@ -40,6 +40,10 @@ short RunPyramid(SpaceStepRun& run);
 short RunVertexConfigurationSolid(SpaceStepRun& run);
 // 306: the n-antiprism of edge t1 and height t2, or (operand 1 > 0) the uniform one of height real 0 x edge.
 short RunAntiprism(SpaceStepRun& run);
+// 307: a prism (or, with the variant byte, a pyramid) over a random n-gon (operand 0) of base form operand 1: 0
+// regular, 1 with its corners turned a little, 2 also stretched. Drawn on the first run; a replay keeps the
+// positions and rebuilds faces, labels and groups. The base and the top take a group each.
+short RunRandomPrism(SpaceStepRun& run);
 // 312: the parallelepiped on point operand 0 spanned by three vectors (operand pairs 1-2, 3-4, 5-6) scaled by
 // t1, t2 and t3.
 short RunParallelepiped(SpaceStepRun& run);

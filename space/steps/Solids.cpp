@@ -1,10 +1,12 @@
 // The solids of the space figure built from typed numbers: cuboids and cubes, tetrahedra, regular prisms,
-// pyramids and antiprisms, corners of a vertex configuration, parallelepipeds and pyramids of cubes.
+// pyramids and antiprisms, random prisms and pyramids, corners of a vertex configuration, parallelepipeds and
+// pyramids of cubes.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
+#include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "docwin/Palette.h"
 #include "figure/HistoryTemplate.h"
@@ -364,6 +366,61 @@ short RunAntiprism(SpaceStepRun& run) {
   BaseFace(out, n, n, true, colour);
   out.AddPoints(2 * n, SolidGroup(run, aboutCentre, centreGroup));
   RenderSolid(run, uniform ? HT_PRISM_ARCHIMEDEAN : HT_PRISM, 2 * n, n, kAntiprismWord);
+  return 0;
+}
+
+// Random prisms and pyramids.
+
+short RunRandomPrism(SpaceStepRun& run) {
+  const ConstructionStep& step = run.step;
+  const int n = Sides(step.operands[0]);
+  const int form = step.operands[1];
+  if (n == 0 || form < 0 || form > 2) return ERR_OUT_OF_RANGE;
+  const bool pyramid = step.variant != 0;
+  const int points = pyramid ? n + 1 : 2 * n;
+  SolidWriter out(run, points, pyramid ? n + 1 : n + 2);
+  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
+  SpaceFigure& figure = run.figure;
+  figure.SetHasRandomElements(true);
+  // The shape is drawn on the first run only; a replay rebuilds the faces over the positions it finds.
+  if (run.firstRun) {
+    RandomRealSource& random = figure.Random();
+    const SceneBox& box = figure.View().box;
+    const Real L0 = figure.Points().LastPoint() < 1 ? Real{1} : 0.3L * (box.max.x - box.min.x);
+    const Real h = L0 * random.RandomReal(0.7L, 3.0L);
+    const Real theta = 2 * PI / n;
+    const Real kx = 1.4L + 0.5L * random.RandomReal(0, 1);
+    const Real ky = 0.8L + 0.4L * random.RandomReal(0, 1);
+    const Point3 C = figure.DefaultSolidPlace({-L0, -L0, 0}, {L0, L0, h}) + Point3{L0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+      Real phi = i * theta;
+      if (form > 0) phi += theta * random.RandomReal(-0.2L, 0.2L);
+      Point3 offset{L0 * std::cos(phi), L0 * std::sin(phi), 0};
+      if (form == 2) {
+        offset.x *= kx;
+        offset.y *= ky;
+      }
+      out.Put(i, C + offset);
+      if (!pyramid) out.Put(n + i, C + offset + Point3{0, 0, h});
+    }
+    if (pyramid) out.Put(n, C + Point3{0, 0, h});
+  }
+  const short colour = FaceColour(step.operands[3]);
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    if (pyramid) {
+      out.Face({i, j, n}, colour);
+    } else {
+      out.Face({i, j, n + j, n + i}, colour);
+    }
+  }
+  BaseFace(out, n, 0, false, colour);
+  if (!pyramid) BaseFace(out, n, n, true, colour);
+  // The base and the top (or apex) are two groups: either can be moved without the other.
+  const short baseGroup = figure.NextSolidGroup();
+  out.AddPoints(n, baseGroup);
+  out.AddPoints(points - n, figure.NextSolidGroup());
+  RenderSolid(run, HT_RANDOM_PRISM, points, n, pyramid ? kPyramidWord : kPrismWord);
   return 0;
 }
 

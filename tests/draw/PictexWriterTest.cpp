@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "ExternalReaders.h"
+#include "base/TextEncoding.h"
 #include "draw/PictexWriter.h"
 
 namespace {
@@ -37,15 +38,42 @@ const char* const kBody =
     "\\put {\\phantom{.}} at 5.00000 2.50000\n"
     "\\setlinear\n";
 
+// Code page 1250 letters of Croatian become the accent macros of plain TeX, boxed inside a formula; a crossed d is
+// a d with a short rule across its stem. Other text is left as it is.
+TEST(PictexText, CroatianLettersAreWrittenAsPlainTexBuildsThem) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool math;
+    std::string written;
+  };
+  const std::string dj = "\\leavevmode\\rlap{\\kern.3em\\raise.56em\\hbox{\\vrule height.04em depth0pt width.3em}}d";
+  const std::string Dj = "\\leavevmode\\rlap{\\kern-.02em\\raise.32em\\hbox{\\vrule height.045em depth0pt width.3em}}D";
+  const Case cases[] = {
+      {"ASCII untouched", "A'_{7}", true, "\\put {$A'_{7}$} at "},
+      {"carons in a formula", Utf8ToCp1250("čšž"), true, "\\put {$\\hbox{\\v{c}}\\hbox{\\v{s}}\\hbox{\\v{z}}$} at "},
+      {"capitals", Utf8ToCp1250("ČŠŽĆ"), false, "\\put {{\\v{C}}{\\v{S}}{\\v{Z}}{\\'{C}}} at "},
+      {"acute in text", Utf8ToCp1250("ća"), false, "\\put {{\\'{c}}a} at "},
+      {"crossed d", Utf8ToCp1250("đĐ"), false, "\\put {{" + dj + "}{" + Dj + "}} at "},
+  };
+  for (const Case& c : cases) {
+    const View view = WideView();
+    PictexWriter writer(view, MeasureFormat{}, PictexSettings{}, 0);
+    writer.WriteText(c.text, "", {0, 0}, c.math);
+    EXPECT_EQ(writer.Text().substr(0, c.written.size()), c.written) << c.name;
+  }
+}
+
+// The two documents of their own put the picture's box on a page and end the document.
 TEST(PictexHeader, PlainTexDocument) {
   EXPECT_EQ(Header(0), Crlf(std::string("\\font\\fiverm = cmr5\n\\input pictex\n\\setbox1=\\vbox{\n\\beginpicture\n") +
-                            kBody + "\\endpicture}\n"));
+                            kBody + "\\endpicture}\n\\box1\n\\bye\n"));
 }
 
 TEST(PictexHeader, Latex2eDocument) {
-  EXPECT_EQ(Header(1), Crlf(std::string("\\font\\fiverm = cmr5\n\\input prepictex\n\\input pictex\n"
-                                        "\\input postpictex\n\\setbox1=\\vbox{\n\\beginpicture\n") +
-                            kBody + "\\endpicture}\n"));
+  EXPECT_EQ(Header(1), Crlf(std::string("\\documentclass{article}\n\\font\\fiverm = cmr5\n\\input prepictex\n"
+                                        "\\input pictex\n\\input postpictex\n\\setbox1=\\vbox{\n\\beginpicture\n") +
+                            kBody + "\\endpicture}\n\\begin{document}\\box1\\end{document}\n"));
 }
 
 TEST(PictexHeader, CompilableAndInsertable) {
@@ -291,6 +319,8 @@ std::string FullPicture(int mode) {
   writer.WriteArc({30, 0}, {0, 0}, 45);
   writer.WriteText("A'_{7}", "[t]", {1, -1}, true);
   writer.WriteText("os", "[r]", {-1, 1}, false);
+  writer.WriteText(Utf8ToCp1250("čćšžđ ČĆŠŽĐ"), "[l]", {-4, 1}, true);
+  writer.WriteText(Utf8ToCp1250("Đurđa"), "[l]", {-4, 0.5L}, false);
   writer.WriteArrow({1, 1}, {4, 2.5L}, 0.3L, true, 1, 1);
   writer.WriteArrow({0, -1}, {-4, 1}, 0.3L, false, 1, 1);
   const Point2 triangle[3] = {{-3, 0}, {-1, 0}, {-2, 2}};
@@ -301,32 +331,33 @@ std::string FullPicture(int mode) {
   return writer.Text();
 }
 
+// Compiles the picture of the mode through the driver, or on its own when there is no driver.
 void ExpectTexCompiles(int mode, const std::string& engine, const std::string& driver) {
   if (!export_check::ToolInstalled(engine)) GTEST_SKIP() << engine << " is not installed (texlive-pictures)";
   const std::string name = "pictex-mode" + std::to_string(mode);
   export_check::WriteExport(name + ".tex", FullPicture(mode));
-  export_check::WriteExport(name + "-driver.tex", driver);
+  const std::string main = driver.empty() ? name : name + "-driver";
+  if (!driver.empty()) export_check::WriteExport(main + ".tex", driver);
   const std::filesystem::path folder = export_check::ExportFolder();
   const std::filesystem::path texHome = folder / "texhome";
   std::filesystem::create_directories(texHome);
   const std::string command = "cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
                               texHome.string() + "' TEXMFCONFIG='" + texHome.string() + "' " + engine +
-                              " -interaction=nonstopmode -halt-on-error " + name + "-driver.tex";
+                              " -interaction=nonstopmode -halt-on-error " + main + ".tex </dev/null";
   const std::filesystem::path log = folder / (name + "-run.log");
   const bool ok = export_check::Run(command, log);
   EXPECT_TRUE(ok) << export_check::ReadText(log);
-  EXPECT_EQ(export_check::ReadText(folder / (name + "-driver.log")).find("\n!"), std::string::npos);
+  const std::string texLog = export_check::ReadText(folder / (main + ".log"));
+  EXPECT_EQ(texLog.find("\n!"), std::string::npos);
+  EXPECT_EQ(texLog.find("Missing character"), std::string::npos) << texLog;
+  // A page was made.
+  EXPECT_NE(texLog.find("Output written"), std::string::npos) << texLog;
 }
 
-TEST(PictexWithTex, PlainTexDocumentCompiles) {
-  ExpectTexCompiles(0, "tex", "\\input pictex-mode0.tex\n\\box1\n\\bye\n");
-}
+// "samostojni TeX" and "samostojni LaTeX2e": files that compile on their own.
+TEST(PictexWithTex, PlainTexDocumentCompilesAlone) { ExpectTexCompiles(0, "tex", ""); }
 
-TEST(PictexWithTex, Latex2eDocumentCompiles) {
-  ExpectTexCompiles(1, "latex",
-                    "\\documentclass{article}\n\\begin{document}\n\\input{pictex-mode1.tex}\n\\box1\n"
-                    "\\end{document}\n");
-}
+TEST(PictexWithTex, Latex2eDocumentCompilesAlone) { ExpectTexCompiles(1, "latex", ""); }
 
 TEST(PictexWithTex, CompilablePictureCompiles) {
   ExpectTexCompiles(2, "tex", "\\input pictex-mode2.tex\n\\bye\n");

@@ -606,7 +606,10 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->ClosePictexFile());
   const std::string tex = export_check::ReadText(path);
-  EXPECT_NE(tex.find("\\put {$" + Utf8ToCp1250("Kut čšžćđ") + "$} at "), std::string::npos);
+  // The Croatian letters as plain TeX builds them (accents, a crossed d), each a text box inside the formula.
+  EXPECT_NE(tex.find("\\put {$Kut \\hbox{\\v{c}}\\hbox{\\v{s}}\\hbox{\\v{z}}\\hbox{\\'{c}}\\hbox{\\leavevmode\\rlap{"), std::string::npos)
+      << tex;
+  EXPECT_EQ(tex.find(Utf8ToCp1250("č")), std::string::npos);
   EXPECT_NE(tex.find("\\put {$koso$} at "), std::string::npos);
   EXPECT_EQ(tex.find("skriveno"), std::string::npos);  // hidden texts are left out of PiCTeX too
   if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
@@ -619,7 +622,9 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
                               "' tex -interaction=nonstopmode -halt-on-error texts-pictex-driver.tex";
   const std::filesystem::path log = folder / "texts-pictex-run.log";
   EXPECT_TRUE(export_check::Run(command, log)) << export_check::ReadText(log);
-  EXPECT_EQ(export_check::ReadText(folder / "texts-pictex-driver.log").find("\n!"), std::string::npos);
+  const std::string texLog = export_check::ReadText(folder / "texts-pictex-driver.log");
+  EXPECT_EQ(texLog.find("\n!"), std::string::npos);
+  EXPECT_EQ(texLog.find("Missing character"), std::string::npos) << texLog;
 }
 
 TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
@@ -659,7 +664,7 @@ TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
   const std::size_t texts = tex.find("\\put {$");
   ASSERT_NE(texts, std::string::npos);
   EXPECT_EQ(tex.substr(texts),
-            "\\put {$\xe8" "a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n\\put {$C$} at -100.50 0.75\r\n"
+            "\\put {$\\hbox{\\v{c}}a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n\\put {$C$} at -100.50 0.75\r\n"
             "\\endpicture\r\n");
 }
 

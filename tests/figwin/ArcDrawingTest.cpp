@@ -162,9 +162,8 @@ TEST_F(PictexArcTest, PenWidthsSwitchThePlotSymbolAndBack) {
 
 TEST_F(PictexArcTest, LatexKnowsTheLargerPlotSymbols) {
   const std::string text = ExportPenArcs("pen-arcs-latex", 252);
-  ExpectTexCompiles("pen-arcs-latex", text, "latex",
-                 "\\documentclass{article}\n\\begin{document}\n\\input{pen-arcs-latex.tex}\n\\box1\n"
-                 "\\end{document}\n");
+  // A LaTeX2e document of its own.
+  ExpectTexCompiles("pen-arcs-latex", text, "latex", "");
 }
 
 }  // namespace

@@ -32,19 +32,20 @@ inline void ExpectSvgValidates(const std::string& name, const std::string& svg) 
 }
 
 // The PiCTeX text kept as <build>/exports/<name>.tex and compiled by `engine` through `driver`
-// (<name>-driver.tex).
+// (<name>-driver.tex), or on its own when the driver is empty.
 inline void ExpectTexCompiles(const std::string& name, const std::string& text, const std::string& engine,
                               const std::string& driver) {
   if (!export_check::ToolInstalled(engine)) GTEST_SKIP() << engine << " is not installed (texlive-pictures)";
   const std::filesystem::path folder = export_check::ExportFolder();
   export_check::WriteExport(name + ".tex", text);
-  export_check::WriteExport(name + "-driver.tex", driver);
+  const std::string main = driver.empty() ? name : name + "-driver";
+  if (!driver.empty()) export_check::WriteExport(main + ".tex", driver);
   const std::filesystem::path texHome = folder / "texhome";
   std::filesystem::create_directories(texHome);
   const std::filesystem::path log = folder / (name + "-run.log");
   EXPECT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
                                     texHome.string() + "' " + engine + " -interaction=nonstopmode -halt-on-error " +
-                                    name + "-driver.tex",
+                                    main + ".tex </dev/null",
                                 log))
       << export_check::ReadText(log);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "space/SpaceFigure.h"
@@ -147,6 +148,122 @@ TEST(SolidSteps, ClosedConvexSolidsHaveTheirCountsLengthsAndOutwardFlatFaces) {
     c.lengths(EdgeLengths(solid));
     for (int f = 0; f <= figure.LastFace(); ++f) EXPECT_EQ(figure.FaceAt(f).fillColor, 4);
   }
+}
+
+// Draws the middle of every range: every random prism of a form is the same.
+class MiddleOfRange : public RandomRealSource {
+ public:
+  Real RandomReal(Real a, Real b) override {
+    ++draws;
+    return (a + b) / 2;
+  }
+  int draws = 0;
+};
+
+// Draws the values of a list in turn, each as the fraction of its range.
+class FractionsOfRange : public RandomRealSource {
+ public:
+  explicit FractionsOfRange(std::vector<Real> fractions) : fractions_(std::move(fractions)) {}
+  Real RandomReal(Real a, Real b) override { return a + (b - a) * fractions_[next_++ % fractions_.size()]; }
+
+ private:
+  std::vector<Real> fractions_;
+  std::size_t next_ = 0;
+};
+
+ConstructionStep RandomPrism(int n, int form, bool pyramid) {
+  return Step(STEP_RANDOM_PRISM, {static_cast<short>(n), static_cast<short>(form), -1, 6}, {},
+              pyramid ? 1 : 0);
+}
+
+TEST(SolidSteps, RandomPrismsAndPyramidsAreClosedAndLookOutward) {
+  struct Case {
+    const char* name;
+    int n;
+    int form;
+    bool pyramid;
+  };
+  const Case cases[] = {{"regular triangular prism", 3, 0, false}, {"turned 7-prism", 7, 1, false},
+                        {"stretched 24-prism", 24, 2, false},      {"regular square pyramid", 4, 0, true},
+                        {"turned 5-pyramid", 5, 1, true},          {"stretched 9-pyramid", 9, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypedSpaceFigure figure;
+    // Corners turned by up to a fifth of their step either way, never past each other.
+    FractionsOfRange random({0.9L, 0.1L, 0.75L, 0.0L, 0.99L, 0.5L, 0.3L});
+    figure.SetRandomSource(&random);
+    ASSERT_EQ(figure.ExecuteNewStep(RandomPrism(c.n, c.form, c.pyramid)), 0);
+    const int points = c.pyramid ? c.n + 1 : 2 * c.n;
+    EXPECT_EQ(figure.Points().LastPoint() + 1, points);
+    EXPECT_EQ(figure.LastFace() + 1, c.pyramid ? c.n + 1 : c.n + 2);
+    EXPECT_TRUE(figure.HasRandomElements());
+    const SolidFaces solid = FacesOf(figure);
+    EXPECT_EQ(DistinctEdges(solid), c.pyramid ? 2 * c.n : 3 * c.n);
+    ExpectFlatFaces(solid, 1e-14L);
+    ExpectClosedSurface(solid);
+    ExpectOutwardConvex(solid, Range(0, points));
+    // The base is flat at the height of the first vertex; the top lies straight above it, or the apex over the
+    // base's centre of the unstretched, unturned ring (the middle of the first and the opposite vertex of a
+    // regular base).
+    const Real z0 = figure.Position(0).z;
+    for (int i = 0; i < c.n; ++i) EXPECT_NEAR(static_cast<double>(figure.Position(i).z - z0), 0, kTol);
+    const Real h = figure.Position(c.n).z - z0;
+    EXPECT_GE(h, 0.7L - kTol);
+    EXPECT_LE(h, 3.0L + kTol);
+    if (!c.pyramid) {
+      for (int i = 0; i < c.n; ++i) {
+        EXPECT_TRUE(figure.Position(c.n + i) == (figure.Position(i) + Point3{0, 0, h})) << i;
+      }
+    } else if (c.form == 0 && c.n % 2 == 0) {
+      const Point3 middle = 0.5L * (figure.Position(0) + figure.Position(c.n / 2));
+      EXPECT_NEAR(static_cast<double>(figure.Position(c.n).x - middle.x), 0, kTol);
+      EXPECT_NEAR(static_cast<double>(figure.Position(c.n).y - middle.y), 0, kTol);
+    }
+    // The base and the top are two groups.
+    const short base = figure.Points().Definition(0).group;
+    EXPECT_NE(base, 0);
+    for (int i = 1; i < c.n; ++i) EXPECT_EQ(figure.Points().Definition(i).group, base);
+    for (int i = c.n; i < points; ++i) EXPECT_EQ(figure.Points().Definition(i).group, base + 1);
+    for (int f = 0; f <= figure.LastFace(); ++f) EXPECT_EQ(figure.FaceAt(f).fillColor, 6);
+  }
+}
+
+TEST(SolidSteps, ARandomPrismOfMiddleDrawsOnAnEmptyFigure) {
+  // Height 1 x 1.85, stretch 1.65 along x and 1 along y, corners not turned; the default place of an empty
+  // figure moves nothing, so the ring's centre is (1, 0, 0).
+  TypedSpaceFigure figure;
+  MiddleOfRange random;
+  figure.SetRandomSource(&random);
+  ASSERT_EQ(figure.ExecuteNewStep(RandomPrism(4, 2, false)), 0);
+  const Point3 expected[8] = {{2.65L, 0, 0},     {1, 1, 0},     {-0.65L, 0, 0},     {1, -1, 0},
+                              {2.65L, 0, 1.85L}, {1, 1, 1.85L}, {-0.65L, 0, 1.85L}, {1, -1, 1.85L}};
+  for (int i = 0; i < 8; ++i) {
+    const Point3 d = figure.Position(i) - expected[i];
+    EXPECT_LT(static_cast<double>(Length(d)), kTol) << i;
+  }
+  EXPECT_EQ(random.draws, 3 + 4);  // height, two stretches, one turn per corner (drawn even when unused)
+}
+
+TEST(SolidSteps, ARandomPrismKeepsItsShapeOnReplayAndNamesOnlyItsSides) {
+  TypedSpaceFigure figure;
+  FractionsOfRange random({0.2L, 0.8L, 0.6L, 0.05L, 0.95L});
+  figure.SetRandomSource(&random);
+  ASSERT_EQ(figure.ExecuteNewStep(RandomPrism(5, 2, false)), 0);
+  figure.ComputeSceneBox();
+  ASSERT_EQ(figure.ExecuteNewStep(RandomPrism(6, 1, true)), 0);
+  std::vector<Point3> before;
+  for (int i = 0; i <= figure.Points().LastPoint(); ++i) before.push_back(figure.Position(i));
+  ASSERT_EQ(before.size(), 17u);
+  // The second one was placed beside the first.
+  EXPECT_GT(Length(before[10] - before[0]), 1);
+
+  figure.RebuildFigure(nullptr);
+  ASSERT_EQ(figure.Points().LastPoint(), 16);
+  for (int i = 0; i <= 16; ++i) EXPECT_TRUE(figure.Position(i) == before[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(figure.LastFace() + 1, 7 + 7);
+  const std::string text = figure.HistoryText();
+  EXPECT_NE(text.find("00: ABCDEFGHIJ = 5-prizma\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("01: KLMNOPQ = 6-piramida\r\n"), std::string::npos) << text;
 }
 
 TEST(SolidSteps, ACubeOnAnEmptyFigureStandsOnTheOrigin) {
@@ -351,6 +468,10 @@ TEST(SolidSteps, CountsReadFromAStepAreCheckedBeforeAnythingIsWritten) {
       {"prism of 32767 sides", Step(STEP_PRISM, {32767, -1, -1, 4}, {"1", "1"}), ERR_OUT_OF_RANGE, 0},
       {"pyramid of -1 sides", Step(STEP_PYRAMID, {-1, -1, -1, 4}, {"1", "1"}), ERR_OUT_OF_RANGE, 0},
       {"antiprism of 30 sides", Step(STEP_ANTIPRISM, {30, -1, -1, 4}, {"1", "1"}), ERR_OUT_OF_RANGE, 0},
+      {"random prism of 2 sides", RandomPrism(2, 0, false), ERR_OUT_OF_RANGE, 0},
+      {"random pyramid of 25 sides", RandomPrism(25, 1, true), ERR_OUT_OF_RANGE, 0},
+      {"random prism of base form 3", RandomPrism(5, 3, false), ERR_OUT_OF_RANGE, 0},
+      {"random prism of base form -1", RandomPrism(5, -1, false), ERR_OUT_OF_RANGE, 0},
       {"corner of 6 faces", VertexConfiguration({3, 3, 3, 3, 3, 3}, "1"), ERR_OUT_OF_RANGE, 0},
       {"corner of a 2-gon", VertexConfiguration({2, 4, 4}, "1"), ERR_OUT_OF_RANGE, 0},
       {"corner of a 25-gon", VertexConfiguration({3, 4, 25}, "1"), ERR_OUT_OF_RANGE, 0},
