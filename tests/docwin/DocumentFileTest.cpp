@@ -521,8 +521,8 @@ TEST_F(DocumentFileTest, CaptionShowsProtectionAndExtraText) {
   EXPECT_EQ(window.Title(), "Q=prekid X,Y,Z,R=os F=brzo S=sporo razmaknica=vrti 3");
   window.ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
   EXPECT_EQ(window.Title(), "pritisni Q za prekid");
-  window.ShowAnimationStatus(STR_ANIMATION_KEYS, 0);
-  EXPECT_EQ(window.Title(), "Q=prekid  P=pauza F=brže S=sporije 0");
+  window.ShowAnimationStatus(STR_ANIMATION_PAUSED_KEYS, 0);
+  EXPECT_EQ(window.Title(), "razmaknicu = nastavak, Q = prekid 0");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ struct Finding {
 // its own.
 bool MakesAStringId(const std::string& line, bool home) {
   const std::string code = line.substr(0, line.find("//"));
-  const bool fromNumber = code.find("FromTable(") != std::string::npos && !home;
+  const bool fromNumber = code.find("StringId::FromTable(") != std::string::npos && !home;
   bool ownConstant = code.find("StringId k") != std::string::npos || code.find("StringRun k") != std::string::npos;
   for (const char* type : {"int STR_", "short STR_", "StringId STR_", "StringRun STR_", "auto STR_"}) {
     ownConstant = ownConstant || code.find(type) != std::string::npos;
@@ -162,6 +162,7 @@ TEST(ResourceUse, TheLineTestFindsTheFormsItGuardsAgainst) {
       {"  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(prompt), &text, 22);", false, false},
       {"bool AskShortValue(int16_t& variable, StringId prompt);", false, false},
       {"// a string id is never made with FromTable(5) here", false, false},
+      {"LibrarySolid SolidFromTable(const PolyhedronTable& table, Real edge);", false, false},
   };
   for (const Row& row : rows) EXPECT_EQ(MakesAStringId(row.text, row.home), row.found) << row.text;
 }
@@ -185,8 +186,12 @@ TEST(ResourceUse, RunsReachTheirStringsByIndex) {
   for (const Row& row : rows) {
     EXPECT_EQ(row.run.Count(), row.count) << row.name;
     for (int i = 0; i < row.run.Count(); ++i) EXPECT_NE(ResourceString(row.run.At(i)), nullptr) << row.name << " " << i;
-    if (row.first != nullptr) EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(0))), row.first) << row.name;
-    if (row.last != nullptr) EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(row.count - 1))), row.last) << row.name;
+    if (row.first != nullptr) {
+      EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(0))), row.first) << row.name;
+    }
+    if (row.last != nullptr) {
+      EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(row.count - 1))), row.last) << row.name;
+    }
     EXPECT_EQ(ResourceString(row.run.At(-1)), nullptr) << row.name;
     EXPECT_EQ(ResourceString(row.run.At(row.count)), nullptr) << row.name;
   }
