@@ -76,6 +76,8 @@ inline constexpr short ERR_TOO_MANY_CIRCLES = 147;
 inline constexpr short ERR_NO_COMMON_TANGENT = ERR_NOT_FOUND;
 inline constexpr short ERR_POINT_INSIDE_CIRCLE = ERR_CONTRADICTORY_DATA;
 inline constexpr short ERR_UNKNOWN_KIND = ERR_NOTHING_TO_DO;
+// A handled step code that the figure has no executor for (a solid in a plane figure).
+inline constexpr short ERR_NO_EXECUTOR = ERR_NOTHING_TO_DO;
 inline constexpr short ERR_LINES_DO_NOT_MEET = ERR_NO_INTERSECTION;
 // The kernel's own codes.
 inline constexpr short ERR_MISMATCH = 30;  // no meeting, parallel or singular

@@ -1,18 +1,18 @@
 #pragma once
-// A figure that computes the steps every geometry shares: triangles from data, circles by centre and point,
-// points on segments, circles and polygons, segments, rays and lines, their extension and deletion, pens of
-// objects. It owns the object tables beside the point tables of FigureModel, rebuilds them by replaying the
-// history (undo, redo, a changed parameter) and works in the plane, in either hyperbolic model or on the
-// unit sphere. The document windows of each geometry derive from it and add their own steps.
-//
-// Every executor checks each operand it reads from the step before use: a step read from a file that names
-// missing objects fails with a status. A failed step reserves, as dead entries, exactly the objects it would
-// have made, so the numbers used by later steps stay valid during a replay.
+// A figure with the object tables beside the point tables of FigureModel: segments, circles, equidistant curves,
+// horocycles and the polygons points are placed on. It is made for one geometry (the plane, either hyperbolic
+// model, the unit sphere, or space), whose geometry object it keeps, and binds the families of the steps that
+// every geometry shares (StepFamilies.h): triangles and quadrilaterals from data, circles, points on objects,
+// segments, rays and lines, their extension and deletion, pens of objects. It rebuilds its tables by replaying
+// the history (undo, redo, a changed parameter). The document windows of each geometry own one, or a figure of
+// their own made from it that binds their own families too.
+#include <memory>
 #include <string>
 
 #include "figure/ConicNode.h"
 #include "figure/FigureModel.h"
 #include "figure/FigureObjectTables.h"
+#include "figure/Geometry.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
 #include "figure/InputDispatcher.h"
@@ -38,12 +38,17 @@ inline constexpr int TRIANGLE_DEGENERATE_OPERAND = 20;
 inline constexpr int RING_MIN_CIRCLES = 3;
 inline constexpr int RING_MAX_CIRCLES = CIRCLE_POINT_SLOTS - 1;
 
+// The geometry object's class, under a name that BaseFigure::Geometry() does not hide.
+using GeometryObject = Geometry;
+
 class BaseFigure : public FigureModel, public InputHandlers {
  public:
   // The spherical geometry keeps space points; the others plane points unless dimension is 3 (a space figure).
   explicit BaseFigure(FigureGeometry geometry = FigureGeometry::Euclidean, int dimension = 2);
 
   FigureGeometry Geometry() const { return geometry_; }
+  // The geometry object the executors measure and construct with.
+  const GeometryObject& Geo() const { return *geo_; }
   FigureObjectTables& Objects() { return objects_; }
   const FigureObjectTables& Objects() const { return objects_; }
   const PenSpec& CurrentPen() const { return pen_; }
@@ -54,15 +59,41 @@ class BaseFigure : public FigureModel, public InputHandlers {
 
   // The pen becomes each stored value plus one.
   void SetCurrentPen(short colour, short width, short style);
-  // Positive counts reserve dead entries at the end of each table, negative counts drop entries from the end.
-  // Nothing is reserved past a table's capacity; a drop never goes below an empty table.
-  void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles);
+  // FigureModel: the object tables join the points.
+  bool NamesObject(OperandKind kind, int value) const override;
+  ObjectCounts CountObjects() const override {
+    ObjectCounts counts = FigureModel::CountObjects();
+    counts.last[RESERVED_SEGMENTS] = objects_.segments.Last();
+    counts.last[RESERVED_CIRCLES] = objects_.circles.Last();
+    counts.last[RESERVED_HYPERCYCLES] = objects_.hypercycles.Last();
+    counts.last[RESERVED_HOROCYCLES] = objects_.horocycles.Last();
+    return counts;
+  }
+  void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles) override;
 
-  // Point i as a plane point (the figure's own coordinates) and as a sphere point.
-  Point2 Plane(int i) const;
-  Point3 Space(int i) const;
+  // Point i as a plane point (the figure's own coordinates), as a space point, and as the geometry's position.
+  Point2 Plane(int i) const {
+    const PointArrays& a = Points().Arrays();
+    return a.plane && i >= 0 && i < a.planeCount ? a.plane[i] : Point2{};
+  }
+  Point3 Space(int i) const {
+    const PointArrays& a = Points().Arrays();
+    return a.space && i >= 0 && i < a.spaceCount ? a.space[i] : Point3{};
+  }
+  Position PositionOf(int i) const { return planePoints_ ? AsPosition(Plane(i)) : Space(i); }
+  // Stores a position into a point slot (the next free slots take a construction's points before they are
+  // claimed); nothing outside the figure's coordinates.
+  void SetPosition(int slot, const Position& p);
+  // Adds an alive point at p with the group and the lowest free label; -1 when the store is full.
+  int AddPointAt(const Position& p, short group);
   // The distance of two points in the figure's geometry (arc length on the sphere).
   Real PointDistance(int a, int b) const;
+  // Whether the tables take that many more points, segments and circles.
+  bool HasRoom(int points, int segments, int circles) const;
+  // The next group number: one above the highest group of an existing point.
+  short NextGroup() const;
+  // The position parameter that the first run left in the next free point slot.
+  Real NextSlotParameter() const;
 
   // Closes the list (points[n] = points[0]) and writes the n side lengths to out[1..n], their sum to out[0].
   void PolygonSideLengths(int n, short* points, Real* out) const;
@@ -70,12 +101,27 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // in the current pen joining point j to the point step places further on its cycle. False (nothing added)
   // when the point or segment table has no room for them.
   bool AddPolygonWithSides(int n, short group, int step);
-  void SetHyperbolicLineThroughPoints(int segment, int a, int b);
-  void SetGreatCircleThroughPoints(int segment, int a, int b);
+  // The n points already stored in the next free slots become a polygon of the next group in the pen of the
+  // step's operands 3..5.
+  void AddStepPolygon(int n, const ConstructionStep& step);
+  // The curve the geometry keeps beside segment for its line through points a and b, and the frame beside circle
+  // about centre through point (nothing where the geometry keeps none).
+  void SetSegmentCurve(int segment, int a, int b);
+  void SetCircleFrame(int circle, int centre, int point);
   // The equidistant curve of hyperbolic line (segment record) through point; false when it cannot be formed.
   bool ComputeHypercycle(HyperbolicCurve& record, int line, int point);
   // The horocycle through a tangent at a to the direction b -> c; false when the points do not fix one.
   bool ComputeHorocycle(HyperbolicCurve& record, int a, int b, int c);
+
+  // Point placement on objects with the lowest free label: 0, or 9 when the point could not be made or entered
+  // in the object's list. On a segment: at t of the way from a to b, in the list in its order along the
+  // segment; on a circle: its first point turned about the centre by t radians. Both take the group that a and
+  // b share.
+  short PlacePointOnSegment(short a, short b, short segment, Real t);
+  short PlacePointOnCircle(short a, short b, short circle, Real t);
+  // Puts a point at position x (only its fractional part counts) along the perimeter of polygon.
+  short PlacePointOnPolygon(int polygon, short group, Real x);
+
   // The circle's description ("središte A; kroz B; polumjer 3"); returns its alive byte (0 outside the table).
   int DescribeCircle(int i, std::string& out, bool firstOnly, bool withNumbers, bool withEquation) const;
   // One line of a conic list: what defines the conic (foci, directrix, eccentricity) and its colour.
@@ -84,38 +130,8 @@ class BaseFigure : public FigureModel, public InputHandlers {
   std::string SegmentLabelText(int i) const;
   std::string HypercycleLabelText(int i) const;
   std::string HorocycleLabelText(int i) const;
-
-  // StepExecutor
-  short ExecuteTriangleFromData(TextBuffer* historyLine) override;
-  short ExecuteCircleCentrePoint(TextBuffer* historyLine) override;
-  // Parallelogram (56), kite (58) and isosceles trapezoid (63) from two sides (text pieces 1 and 3) and the
-  // angle between them in degrees (piece 2); pen at operands 3..5.
-  short ExecuteQuadrilateralFromSas(TextBuffer* historyLine) override;
-  // The Apollonius circle of A and B (operands 0, 1) for the ratio k (text piece 1): its two points on line AB
-  // and its centre are added, then the circle about the centre through the inner point; pen at 3..5.
-  short ExecuteApolloniusCircle(TextBuffer* historyLine) override;
-  short ExecutePointOnSegment(TextBuffer* historyLine) override;
-  short ExecutePointOnCircleAtAngle(TextBuffer* historyLine) override;
-  short ExecuteSegments(TextBuffer* historyLine) override;
-  short ExecuteExtendSegment(TextBuffer* historyLine) override;
-  short ExecuteDeleteLine(TextBuffer* historyLine) override;
-  short ExecuteDeleteCircle(TextBuffer* historyLine) override;
-  short ExecuteDeleteAllSegments(TextBuffer* historyLine) override;
-  short ExecuteSetAttributes(TextBuffer* historyLine) override;
-  // Ring of n circles around a central circle (operand 0 n, 1 the mode, 2 and 3 the points and circles it makes,
-  // pen at 4..6; text piece 1 the central radius, piece 2 the ring radius of the open ring).
-  short ExecuteCircleRing(TextBuffer* historyLine) override;
-  short ExecuteMovablePointOnSegment(TextBuffer* historyLine) override;
-  short ExecuteMovablePointOnCircle(TextBuffer* historyLine) override;
-  short ExecuteMovablePointOnEquidistant(TextBuffer* historyLine) override;
-  short ExecuteMovablePointOnHorocycle(TextBuffer* historyLine) override;
-  short ExecutePointOnPolygon(TextBuffer* historyLine) override;
-  short PlacePointOnSegment(short a, short b, short segment, Real t) override;
-  short PlacePointOnCircle(short a, short b, short circle, Real t) override;
-  short PlaceHyperbolicPointOnSegment(short a, short b, short segment, Real t) override;
-  short PlaceHyperbolicPointOnCircle(short a, short b, short circle, Real t) override;
-  // Puts a point at position x (only its fractional part counts) along the perimeter of polygon.
-  virtual short PlacePointOnPolygon(int polygon, short group, Real x);
+  bool SegmentAlive(int i) const;
+  bool CircleAlive(int i) const;
 
   // InputHandlers
   // The point-on-polygon input: text 1 the vertex labels, text 2 the typed position, choice 2 for a typed
@@ -126,34 +142,13 @@ class BaseFigure : public FigureModel, public InputHandlers {
 
  protected:
   void ClearFigureTables() override;
-  // The next group number: one above the highest group of an existing point.
-  short NextGroup() const;
-  // Evaluates text piece (0..2) of the current step to a number; false when it is no number.
-  bool EvaluatePiece(int piece, Real& out);
-  // The Euclidean quadrilateral of the quadrilateral steps (code 56, 58 or 63) into out; the status. The
-  // hyperbolic and spherical windows override it with their own constructions (the default refuses them).
-  virtual short BuildQuadrilateralFromSas(StepCode code, const Real* reals, Point2 out[4]);
-  // The position parameter that the first run left in the next free point slot.
-  Real NextSlotParameter() const;
 
  private:
-  bool SegmentAlive(int i) const;
-  bool CircleAlive(int i) const;
-  // Adds a point at p (plane) with the group and the lowest free label; -1 when the store is full.
-  int AddPoint(const Point2& p, short group);
-  int AddPoint(const Point3& p, short group);
-  short DeleteObjects(bool circles, TextBuffer* historyLine);
-  short PointOnCurve(bool circle, TextBuffer* historyLine);
-  short PointOnHyperbolicCurve(bool horocycle, TextBuffer* historyLine);
-  // Renders the executor's template into the line (nothing when no line is wanted).
-  void Render(TextBuffer* line, HistoryTemplate tpl) const;
-  // The same for a shared template whose first string word is the step's own.
-  void RenderWithWord(TextBuffer* line, HistoryTemplateId id, short word) const;
-  // The n points already stored in the next free slots become a polygon of the next group in the current step's
-  // pen (operands 3..5).
-  void AddStepPolygon(int n);
-
   FigureGeometry geometry_;
+  std::unique_ptr<GeometryObject> geo_;
+  bool planePoints_;  // the geometry's points are plane points
+  bool lineCurves_;   // it keeps a curve beside each segment
+  bool circleFrames_;  // it keeps a frame beside each circle
   FigureObjectTables objects_;
   PenSpec pen_{0, 1, 0};
   RandomRealSource* random_ = nullptr;

@@ -4,9 +4,9 @@
 
 #include "figure/LabelParser.h"
 #include "figure/LabelRename.h"
-#include "figure/RelabelSteps.h"
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
+#include "figure/StepFamilies.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -48,6 +48,7 @@ FigureModel::FigureModel(int dimension)
       history_(*this),
       evaluator_(dimension) {
   title_ = std::string(ResourceStringOrEmpty(STR_UNTITLED_FIGURE)).substr(0, kTitleMaxLength);
+  BindSteps(LabelSteps());
 }
 
 void FigureModel::ClearDocument() {
@@ -79,6 +80,35 @@ short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
 }
 
 void FigureModel::ClearFigureTables() { points_.ClearForReplay(); }
+
+bool FigureModel::NamesObject(OperandKind kind, int value) const {
+  switch (kind) {
+    case OperandKind::Point: return points_.PointExists(value);
+    case OperandKind::PointSlot: return value >= 0 && value <= points_.LastPoint();
+    case OperandKind::Label: return IsLabelCode(value);
+    default: return false;
+  }
+}
+
+void FigureModel::AdjustObjectCounts(int points, int /*segments*/, int /*circles*/, int /*hypercycles*/,
+                                     int /*horocycles*/) {
+  for (int k = 0; k < points; ++k) {
+    const int slot = points_.LastPoint() + 1;
+    if (slot > LAST_POINT_SLOT || points_.LowestFreeLabel() < 0) break;
+    // The slot keeps the position parameter that a replay of the failed step may still need.
+    const Real parameter = points_.Definition(slot).parameter;
+    points_.AddLabelledPoints(1, -1, false, 0, 0);
+    points_.SetAlive(slot, false);
+    points_.Definition(slot).parameter = parameter;
+  }
+  for (int k = 0; k < -points && points_.LastPoint() >= 0; ++k) {
+    const int last = points_.LastPoint();
+    const short code = points_.LabelRecord(last).code;
+    if (points_.PointOfLabel(code) == last) points_.SetLabelMapEntry(code, -1);
+    points_.SetAlive(last, false);
+    points_.SetLastPoint(last - 1);
+  }
+}
 
 void FigureModel::RebuildFigure(std::string* historyText) {
   const StepList& done = history_.DoneList();
@@ -167,14 +197,6 @@ int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
 }
 
 void FigureModel::RenameLabelInMeasureTexts(LabelCode from, LabelCode to) { RenameMeasureTexts(from, to); }
-
-short FigureModel::ExecuteRelabel(TextBuffer* historyLine) {
-  return Step() ? ExecuteRelabelStep(points_, *Step(), historyLine) : ERR_NOT_FOUND;
-}
-
-short FigureModel::ExecuteSwapLabels(TextBuffer* historyLine) {
-  return Step() ? ExecuteSwapLabelsStep(points_, *Step(), historyLine) : ERR_NOT_FOUND;
-}
 
 short FigureModel::CommitLabelStep(StepCode code, short a0, short a1, short a2) {
   ConstructionStep& step = history_.BeginStep(code);

@@ -10,16 +10,18 @@
 #include "figure/ConstructionHistory.h"
 #include "figure/ExpressionEvaluator.h"
 #include "figure/PointTables.h"
+#include "figure/StepDispatcher.h"
 #include "figure/StepExecutor.h"
 #include "figure/UserFunctionHost.h"
 #include "figure/UnsavedWork.h"
 
-class FigureModel : public StepExecutor, public HistoryHost, public UserFunctionHost {
+class FigureModel : public HistoryHost, public UserFunctionHost {
  public:
   // dimension 2 keeps plane coordinates, 3 space coordinates.
   explicit FigureModel(int dimension = 2);
   FigureModel(const FigureModel&) = delete;
   FigureModel& operator=(const FigureModel&) = delete;
+  ~FigureModel() override = default;
 
   PointTables& Points() { return points_; }
   const PointTables& Points() const { return points_; }
@@ -90,9 +92,23 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   void UserFunctionsChanged() override;
   void MarkFunctionsModified() override { SetModified(); }
 
-  // StepExecutor: the relabelling steps.
-  short ExecuteRelabel(TextBuffer* historyLine) override;
-  short ExecuteSwapLabels(TextBuffer* historyLine) override;
+  // The steps the figure computes. A figure binds its families when it is made; false when a family's rows
+  // clash with what is bound already (nothing of that family is then bound).
+  const StepRegistry& Steps() const { return steps_; }
+  bool BindSteps(const StepFamily& family) { return steps_.Bind(family); }
+
+  // For the dispatcher: whether an operand of the kind names something of the figure (points and labels here,
+  // the objects in the figures that have object tables), the last index of each table, and the reservation of
+  // a failed step. Positive counts reserve dead entries at the end of each table, negative counts drop entries
+  // from the end; nothing is reserved past a table's capacity and a drop never goes below an empty table. The
+  // model keeps points only.
+  virtual bool NamesObject(OperandKind kind, int value) const;
+  virtual ObjectCounts CountObjects() const {
+    ObjectCounts counts;
+    counts.last[RESERVED_POINTS] = points_.LastPoint();
+    return counts;
+  }
+  virtual void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles);
 
  protected:
   // Before a replay; windows with more tables extend it.
@@ -110,6 +126,7 @@ class FigureModel : public StepExecutor, public HistoryHost, public UserFunction
   int MeasureTextCount() const;
 
   int dimension_;
+  StepRegistry steps_;
   std::vector<Point2> planePoints_;
   std::vector<Point3> spacePoints_;
   std::vector<unsigned char> alive_;

@@ -9,17 +9,18 @@ namespace {
 
 constexpr Real kTiny = 1e-16;
 
-// The angle at vertex 0 between the sides a and c, opposite b, in the geometry.
-Real VertexAngle(FigureGeometry g, Real a, Real b, Real c) {
-  Real cosine = 1;
-  if (IsHyperbolic(g)) {
-    cosine = (std::cosh(a) * std::cosh(c) - std::cosh(b)) / (std::sinh(a) * std::sinh(c));
-  } else if (g == FigureGeometry::Spherical) {
-    cosine = (std::cos(b) - std::cos(a) * std::cos(c)) / (std::sin(a) * std::sin(c));
-  } else {
-    cosine = (a * a + c * c - b * b) / (2 * a * c);
-  }
-  return std::acos(std::clamp(cosine, Real{-1}, Real{1}));
+// The angle at vertex 0 between the sides a and c, opposite b, from the cosine that each geometry's law of
+// cosines gives.
+Real AngleOfCosine(Real cosine) { return std::acos(std::clamp(cosine, Real{-1}, Real{1})); }
+
+Real VertexAngleEuclidean(Real a, Real b, Real c) { return AngleOfCosine((a * a + c * c - b * b) / (2 * a * c)); }
+
+Real VertexAngleHyperbolic(Real a, Real b, Real c) {
+  return AngleOfCosine((std::cosh(a) * std::cosh(c) - std::cosh(b)) / (std::sinh(a) * std::sinh(c)));
+}
+
+Real VertexAngleSpherical(Real a, Real b, Real c) {
+  return AngleOfCosine((std::cos(b) - std::cos(a) * std::cos(c)) / (std::sin(a) * std::sin(c)));
 }
 
 }  // namespace
@@ -35,21 +36,23 @@ int DegenerateSideMark(Real a, Real b, Real c) {
   return 0;
 }
 
-bool RightTriangleLeg(FigureGeometry g, Real h, Real a, Real& leg) {
-  if (IsHyperbolic(g)) {
-    const Real ch = std::cosh(h);
-    const Real ca = std::cosh(a);
-    const Real d = ch * ch - ca * ca;
-    if (d < kTiny) return false;
-    leg = std::log(ch + std::sqrt(d)) - std::log(ca);
-    return true;
-  }
-  if (g == FigureGeometry::Spherical) {
-    const Real ca = std::cos(a);
-    if (ca < kTiny || ca < std::cos(h) + kTiny) return false;
-    leg = std::acos(std::clamp(std::cos(h) / ca, Real{-1}, Real{1}));
-    return true;
-  }
+bool RightTriangleLegHyperbolic(Real h, Real a, Real& leg) {
+  const Real ch = std::cosh(h);
+  const Real ca = std::cosh(a);
+  const Real d = ch * ch - ca * ca;
+  if (d < kTiny) return false;
+  leg = std::log(ch + std::sqrt(d)) - std::log(ca);
+  return true;
+}
+
+bool RightTriangleLegSpherical(Real h, Real a, Real& leg) {
+  const Real ca = std::cos(a);
+  if (ca < kTiny || ca < std::cos(h) + kTiny) return false;
+  leg = std::acos(std::clamp(std::cos(h) / ca, Real{-1}, Real{1}));
+  return true;
+}
+
+bool RightTriangleLegEuclidean(Real h, Real a, Real& leg) {
   const Real d = h * h - a * a;
   if (d < kTiny) return false;
   leg = std::sqrt(d);
@@ -70,27 +73,28 @@ Real ThirdSideEuclidean(Real a, Real angle, Real c, int& mark) {
   return std::sqrt(std::max(Real{0}, a * a + c * c - 2 * a * c * cosine));
 }
 
-void TriangleFromSides2(FigureGeometry g, Real a, Real b, Real c, Point2 out[3]) {
-  const Real angle = VertexAngle(g, a, b, c);
-  if (IsHyperbolic(g)) {
-    // In the disk a point at hyperbolic distance d from the centre lies at Euclidean radius tanh(d / 2).
-    const Real ra = std::tanh(a / 2);
-    const Real rc = std::tanh(c / 2);
-    out[0] = {0, 0};
-    out[1] = {ra, 0};
-    out[2] = {rc * std::cos(angle), rc * std::sin(angle)};
-    if (g == FigureGeometry::HyperbolicHalfPlane) {
-      for (int k = 0; k < 3; ++k) DiskToHalfPlane(out[k]);
-    }
-    return;
+void TriangleFromSidesHyperbolic(HyperbolicModel model, Real a, Real b, Real c, Point2 out[3]) {
+  const Real angle = VertexAngleHyperbolic(a, b, c);
+  // In the disk a point at hyperbolic distance d from the centre lies at Euclidean radius tanh(d / 2).
+  const Real ra = std::tanh(a / 2);
+  const Real rc = std::tanh(c / 2);
+  out[0] = {0, 0};
+  out[1] = {ra, 0};
+  out[2] = {rc * std::cos(angle), rc * std::sin(angle)};
+  if (model == HyperbolicModel::HalfPlane) {
+    for (int k = 0; k < 3; ++k) DiskToHalfPlane(out[k]);
   }
+}
+
+void TriangleFromSidesEuclidean(Real a, Real b, Real c, Point2 out[3]) {
+  const Real angle = VertexAngleEuclidean(a, b, c);
   out[0] = {0, 0};
   out[1] = {a, 0};
   out[2] = {c * std::cos(angle), c * std::sin(angle)};
 }
 
-void TriangleFromSides3(Real a, Real b, Real c, Point3 out[3]) {
-  const Real angle = VertexAngle(FigureGeometry::Spherical, a, b, c);
+void TriangleFromSidesSpherical(Real a, Real b, Real c, Point3 out[3]) {
+  const Real angle = VertexAngleSpherical(a, b, c);
   out[0] = {0, 0, 1};
   out[1] = {std::sin(a), 0, std::cos(a)};
   out[2] = {std::sin(c) * std::cos(angle), std::sin(c) * std::sin(angle), std::cos(c)};

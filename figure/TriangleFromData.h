@@ -1,20 +1,12 @@
 #pragma once
 // The vertices of triangles and quadrilaterals given by sides and angles, in the three geometries. Pure
-// computation: the figure stores the results in its next free point slots.
+// computation: the figure's geometry object (Geometry.h) calls the routines of its own geometry and the figure
+// stores the results in its next free point slots.
 //
 // Layout of a triangle from three sides a, b, c: vertex 0 at the reference point, vertex 1 at distance a from
 // it, vertex 2 at distance c from vertex 0 and b from vertex 1, turned counter-clockwise.
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
-
-enum class FigureGeometry : unsigned char { Euclidean, HyperbolicDisk, HyperbolicHalfPlane, Spherical };
-
-inline bool IsHyperbolic(FigureGeometry g) {
-  return g == FigureGeometry::HyperbolicDisk || g == FigureGeometry::HyperbolicHalfPlane;
-}
-inline HyperbolicModel ModelOf(FigureGeometry g) {
-  return g == FigureGeometry::HyperbolicHalfPlane ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
-}
 
 // Status of data that admit no figure.
 inline constexpr short STATUS_NO_FIGURE = 6;
@@ -24,16 +16,19 @@ inline constexpr short STATUS_NO_FIGURE = 6;
 int DegenerateSideMark(Real a, Real b, Real c);
 
 // The missing leg of a right triangle from hypotenuse h and leg a; false when none exists.
-bool RightTriangleLeg(FigureGeometry g, Real h, Real a, Real& leg);
+bool RightTriangleLegEuclidean(Real h, Real a, Real& leg);
+bool RightTriangleLegHyperbolic(Real h, Real a, Real& leg);
+bool RightTriangleLegSpherical(Real h, Real a, Real& leg);
 
 // The third side opposite the angle (radians) between sides a and c, in the plane (law of cosines); the
 // straight cases give |a - c| or a + c and the mark of the degenerate side (16, 17, 18; 0 otherwise).
 Real ThirdSideEuclidean(Real a, Real angle, Real c, int& mark);
 
-// The plane vertices of the triangle with sides a, b, c (already checked) in the geometry. Spherical vertices
-// are unit points; plane vertices start at the origin (the disk's centre; i in the half-plane).
-void TriangleFromSides2(FigureGeometry g, Real a, Real b, Real c, Point2 out[3]);
-void TriangleFromSides3(Real a, Real b, Real c, Point3 out[3]);
+// The vertices of the triangle with sides a, b, c (already checked). Plane vertices start at the origin (the
+// disk's centre; i in the half-plane); spherical vertices are unit points from the north pole.
+void TriangleFromSidesEuclidean(Real a, Real b, Real c, Point2 out[3]);
+void TriangleFromSidesHyperbolic(HyperbolicModel model, Real a, Real b, Real c, Point2 out[3]);
+void TriangleFromSidesSpherical(Real a, Real b, Real c, Point3 out[3]);
 // The plane triangle with side s between the angles alpha (at vertex 0) and beta (at vertex 1), radians.
 // False when the angles leave no triangle.
 bool TriangleFromAsa(Real alpha, Real s, Real beta, Point2 out[3]);

@@ -5,6 +5,7 @@
 
 #include "base/RealText.h"
 #include "figure/FaceRecord.h"
+#include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
@@ -38,7 +39,9 @@ SpaceFigure::SpaceFigure()
       edges_(EDGE_CAPACITY),
       surfaces_(ROUND_SURFACE_CAPACITY),
       snapshot_(POINT_CAPACITY),
-      images_(POINT_CAPACITY) {}
+      images_(POINT_CAPACITY) {
+  BindSteps(SpaceSolidSteps());
+}
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }
 
@@ -233,23 +236,3 @@ void SpaceFigure::Hooks::AppendLastPointCoordinates(TextBuffer& out) const {
   }
   out.Append(')');
 }
-
-short SpaceFigure::Run(SpaceStep step, TextBuffer* historyLine) {
-  const ConstructionStep* current = Step();
-  if (current == nullptr) return ERR_NOT_FOUND;
-  SpaceStepRun run{*this, *current, historyLine, FirstRun()};
-  return step(run);
-}
-
-short SpaceFigure::ExecuteFreePoint(TextBuffer* historyLine) { return Run(RunSpaceFreePoint, historyLine); }
-short SpaceFigure::ExecuteCuboid(TextBuffer* historyLine) { return Run(RunCuboid, historyLine); }
-short SpaceFigure::ExecuteTetrahedron(TextBuffer* historyLine) { return Run(RunTetrahedron, historyLine); }
-short SpaceFigure::ExecutePrism(TextBuffer* historyLine) { return Run(RunPrism, historyLine); }
-short SpaceFigure::ExecutePyramid(TextBuffer* historyLine) { return Run(RunPyramid, historyLine); }
-short SpaceFigure::ExecuteVertexConfigurationSolid(TextBuffer* historyLine) {
-  return Run(RunVertexConfigurationSolid, historyLine);
-}
-short SpaceFigure::ExecuteAntiprism(TextBuffer* historyLine) { return Run(RunAntiprism, historyLine); }
-short SpaceFigure::ExecuteRandomPrism(TextBuffer* historyLine) { return Run(RunRandomPrism, historyLine); }
-short SpaceFigure::ExecuteParallelepiped(TextBuffer* historyLine) { return Run(RunParallelepiped, historyLine); }
-short SpaceFigure::ExecuteCubePyramid(TextBuffer* historyLine) { return Run(RunCubePyramid, historyLine); }

@@ -138,18 +138,6 @@ class SpaceFigure : public BaseFigure {
   void RenderHistory(TextBuffer* line, HistoryTemplate tpl, const ConstructionStep& step) const;
   void SetNumberText(std::function<std::string(Real)> format) { hooks_.format = std::move(format); }
 
-  // The space steps (SpaceSteps.h).
-  short ExecuteFreePoint(TextBuffer* historyLine) override;
-  short ExecuteCuboid(TextBuffer* historyLine) override;
-  short ExecuteTetrahedron(TextBuffer* historyLine) override;
-  short ExecutePrism(TextBuffer* historyLine) override;
-  short ExecutePyramid(TextBuffer* historyLine) override;
-  short ExecuteVertexConfigurationSolid(TextBuffer* historyLine) override;
-  short ExecuteAntiprism(TextBuffer* historyLine) override;
-  short ExecuteRandomPrism(TextBuffer* historyLine) override;
-  short ExecuteParallelepiped(TextBuffer* historyLine) override;
-  short ExecuteCubePyramid(TextBuffer* historyLine) override;
-
  protected:
   // Before a replay: no points, faces, edges, round surfaces; the solid groups start again. The ids and the
   // camera stay.
@@ -163,8 +151,6 @@ class SpaceFigure : public BaseFigure {
     return static_cast<std::size_t>(i < 0 ? 0 : (i > LAST_ROUND_SURFACE_SLOT ? LAST_ROUND_SURFACE_SLOT : i));
   }
   static int PointSlot(int i);
-  using SpaceStep = short (*)(struct SpaceStepRun&);
-  short Run(SpaceStep step, TextBuffer* historyLine);
 
   class Hooks : public HistoryRenderHooks {
    public:

@@ -9,47 +9,45 @@
 // Solids keep their place through the point table: the first new point (the anchor) is placed beside the
 // scene on the first run (DefaultSolidPlace) and read back from its slot on every replay; the other vertices
 // follow from it and the step's numbers. Faces run counter-clockwise seen from outside the solid.
-#include "figure/ConstructionStep.h"
+#include "base/Real.h"
 
-class SpaceFigure;
-class TextBuffer;
+class StepRun;
+struct StepFamily;
 
-struct SpaceStepRun {
-  SpaceFigure& figure;
-  const ConstructionStep& step;
-  TextBuffer* line;  // null when no history line is wanted
-  bool firstRun;     // the creating command's own run (positions are placed and random values drawn)
-};
+// The rows of the steps below (space/steps/Solids.cpp), bound by every space figure. A row checks the side
+// numbers and the operand points it can; each step checks the counts that depend on each other and reserves the
+// placeholders of a failure itself (their number depends on what it reads).
+StepFamily SpaceSolidSteps();
 
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;
 inline constexpr int SOLID_MIN_SIDES = 3;
 
 // 121: a free point at the position already in the next point slot, group 0, never fails but for a full table.
-short RunSpaceFreePoint(SpaceStepRun& run);
+short RunSpaceFreePoint(StepRun& run);
 // 301: the cuboid (t1, t2, t3 the edges along x, y, z) or, with the variant byte, the cube of edge t1.
-short RunCuboid(SpaceStepRun& run);
+short RunCuboid(StepRun& run);
 // 302: the tetrahedron of six edge lengths, the three texts joined and read as a comma-separated list.
-short RunTetrahedron(SpaceStepRun& run);
+short RunTetrahedron(StepRun& run);
 // 303: the regular n-prism (operand 0) of edge t1 and height t2, about the centre point of operand 2 or placed.
-short RunPrism(SpaceStepRun& run);
+short RunPrism(StepRun& run);
 // 304: the regular n-pyramid of base edge t1; t2 is the height, with the variant byte the lateral edge, with
 // operand 1 > 0 the slant height of a side; a negative t2 puts the apex below the base.
-short RunPyramid(SpaceStepRun& run);
+short RunPyramid(StepRun& run);
 // 305: the corner of k regular faces (operand 0, sides in operands 1..k) of edge t1 about one vertex.
-short RunVertexConfigurationSolid(SpaceStepRun& run);
+short RunVertexConfigurationSolid(StepRun& run);
 // 306: the n-antiprism of edge t1 and height t2, or (operand 1 > 0) the uniform one of height real 0 x edge.
-short RunAntiprism(SpaceStepRun& run);
+short RunAntiprism(StepRun& run);
 // 307: a prism (or, with the variant byte, a pyramid) over a random n-gon (operand 0) of base form operand 1: 0
 // regular, 1 with its corners turned a little, 2 also stretched. Drawn on the first run; a replay keeps the
 // positions and rebuilds faces, labels and groups. The base and the top take a group each.
-short RunRandomPrism(SpaceStepRun& run);
+short RunRandomPrism(StepRun& run);
 // 312: the parallelepiped on point operand 0 spanned by three vectors (operand pairs 1-2, 3-4, 5-6) scaled by
 // t1, t2 and t3.
-short RunParallelepiped(SpaceStepRun& run);
+short RunParallelepiped(StepRun& run);
 // 371: the stepped pyramid of n layers of cubes (operand 0) of edge t1; operands 1 and 2 hold its point and
 // face counts.
-short RunCubePyramid(SpaceStepRun& run);
+short RunCubePyramid(StepRun& run);
 
 // The circumradius of the vertex figure of k regular faces of unit edge with the given side numbers (as the
 // vertex-configuration command computes it for operand real 0); 0 when k is not 3, 4 or 5.

@@ -11,6 +11,8 @@
 #include "docwin/Palette.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
+#include "figure/StepCodes.h"
+#include "figure/StepExecutor.h"
 #include "kernel/Constants.h"
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
@@ -18,6 +20,10 @@
 #include "space/SpaceSteps.h"
 
 namespace {
+
+namespace op = operands;
+
+SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
 constexpr int kRecentLabelsMax = 12;
 constexpr int kSlantedPyramidMode = 1;  // the variant byte: t2 is the lateral edge
@@ -38,23 +44,23 @@ int Sides(short value) { return value >= SOLID_MIN_SIDES && value <= SOLID_MAX_S
 // A length that counts: finite and at least 1e-16 (a NaN from a damaged step is none).
 bool Positive(Real x) { return x >= EPS_ZERO && std::isfinite(x); }
 
-short Fail(SpaceStepRun& run, short status, int placeholders) {
-  if (placeholders > 0) run.figure.AdjustObjectCounts(placeholders, 0, 0, 0, 0);
+short Fail(StepRun& run, short status, int placeholders) {
+  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
   return status;
 }
 
 // Text piece (0..2) as a number of any unit: 0, or the status (a point or a line gives ERR_UNINTELLIGIBLE).
-short Number(SpaceStepRun& run, int piece, Real& out) {
+short Number(StepRun& run, int piece, Real& out) {
   out = 0;
-  return run.figure.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(run.step, piece)), out);
+  return Fig(run).Evaluator().EvaluateNumber(std::string_view(StepTextPiece(run.step, piece)), out);
 }
 
 // The points and faces of one solid, written at the end of the tables. The capacity is checked once, before
 // anything is written; the vertices are numbered from 0 (point L + 1) in the order they are put.
 class SolidWriter {
  public:
-  SolidWriter(SpaceStepRun& run, int points, int faces)
-      : run_(run), figure_(run.figure), first_(run.figure.Points().LastPoint() + 1), points_(points), faces_(faces) {}
+  SolidWriter(StepRun& run, int points, int faces)
+      : run_(run), figure_(Fig(run)), first_(figure_.Points().LastPoint() + 1), points_(points), faces_(faces) {}
 
   bool HasRoom() const { return figure_.HasRoomForPoints(points_) && figure_.HasRoomForFaces(faces_); }
   int First() const { return first_; }
@@ -74,21 +80,21 @@ class SolidWriter {
   // The points 0 .. count - 1 become points of the group; the label style is set only on the first run, so that
   // a replay keeps what the user changed.
   void AddPoints(int count, short group, unsigned char shown = 1, short marker = 2) {
-    figure_.Points().AddLabelledPoints(count, group, run_.firstRun, shown, marker);
+    figure_.Points().AddLabelledPoints(count, group, run_.FirstRun(), shown, marker);
   }
 
  private:
-  SpaceStepRun& run_;
+  StepRun& run_;
   SpaceFigure& figure_;
   int first_;
   int points_;
   int faces_;
 };
 
-void Render(SpaceStepRun& run, HistoryTemplate tpl) { run.figure.RenderHistory(run.line, tpl, run.step); }
+void Render(StepRun& run, HistoryTemplate tpl) { Fig(run).RenderHistory(run.line, tpl, run.step); }
 
 // The template with its recent-labels count (first occurrence of code 25), its number and its word patched.
-void RenderSolid(SpaceStepRun& run, HistoryTemplateId id, int count, int number, short word) {
+void RenderSolid(StepRun& run, HistoryTemplateId id, int count, int number, short word) {
   if (run.line == nullptr) return;
   PatchedTemplate tpl(GetHistoryTemplate(id));
   tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(count));
@@ -98,10 +104,10 @@ void RenderSolid(SpaceStepRun& run, HistoryTemplateId id, int count, int number,
 }
 
 // The anchor of a solid placed beside the scene on the first run, kept in its slot on a replay.
-Point3 Anchor(SpaceStepRun& run, const SolidWriter& out, const Point3& boxMin, const Point3& boxMax,
+Point3 Anchor(StepRun& run, const SolidWriter& out, const Point3& boxMin, const Point3& boxMax,
               const Point3& shift) {
-  if (!run.firstRun) return out.At(0);
-  return run.figure.DefaultSolidPlace(boxMin, boxMax) + shift;
+  if (!run.FirstRun()) return out.At(0);
+  return Fig(run).DefaultSolidPlace(boxMin, boxMax) + shift;
 }
 
 // The faces of a solid over a regular base of n vertices 0..n-1 (counter-clockwise seen from above) with the
@@ -116,8 +122,8 @@ void BaseFace(SolidWriter& out, int n, int offset, bool seenFromAbove, short col
 
 // The free point.
 
-short RunSpaceFreePoint(SpaceStepRun& run) {
-  SpaceFigure& figure = run.figure;
+short RunSpaceFreePoint(StepRun& run) {
+  SpaceFigure& figure = Fig(run);
   PointTables& points = figure.Points();
   const int slot = points.LastPoint() + 1;
   if (!figure.HasRoomForPoints(1)) return ERR_DOMAIN_EXHAUSTED;
@@ -128,7 +134,7 @@ short RunSpaceFreePoint(SpaceStepRun& run) {
 
 // Cuboid and cube.
 
-short RunCuboid(SpaceStepRun& run) {
+short RunCuboid(StepRun& run) {
   constexpr int kPoints = 8;
   const bool cube = run.step.variant != 0;
   Real a = 0, b = 0, c = 0;
@@ -154,14 +160,14 @@ short RunCuboid(SpaceStepRun& run) {
   out.Face({2, 3, 7, 6}, colour);
   out.Face({0, 4, 7, 3}, colour);
   out.Face({4, 5, 6, 7}, colour);
-  out.AddPoints(kPoints, run.figure.NextSolidGroup());
+  out.AddPoints(kPoints, Fig(run).NextSolidGroup());
   Render(run, GetHistoryTemplate(cube ? HT_CUBE : HT_CUBOID));
   return 0;
 }
 
 // Tetrahedron from six edges.
 
-short RunTetrahedron(SpaceStepRun& run) {
+short RunTetrahedron(StepRun& run) {
   constexpr int kPoints = 4;
   const std::string text = GetStepText(run.step);
   Real d[6] = {0, 0, 0, 0, 0, 0};
@@ -173,7 +179,7 @@ short RunTetrahedron(SpaceStepRun& run) {
         text.substr(std::min(from, text.size()), comma == std::string::npos ? std::string::npos : comma - from);
     from = comma == std::string::npos ? text.size() : comma + 1;
     ExprValue value;
-    const short evaluated = run.figure.Evaluator().EvaluateExpression(std::string_view(part), value);
+    const short evaluated = Fig(run).Evaluator().EvaluateExpression(std::string_view(part), value);
     d[k] = value.x;
     if (evaluated > 0) {
       status = evaluated;
@@ -207,7 +213,7 @@ short RunTetrahedron(SpaceStepRun& run) {
   out.Face({0, 1, 3}, colour);
   out.Face({0, 3, 2}, colour);
   out.Face({1, 2, 3}, colour);
-  out.AddPoints(kPoints, run.figure.NextSolidGroup());
+  out.AddPoints(kPoints, Fig(run).NextSolidGroup());
   Render(run, GetHistoryTemplate(HT_TETRAHEDRON));
   return 0;
 }
@@ -222,32 +228,32 @@ Point3 RingVertex(const Point3& A, Real R, Real angle) {
 }
 
 // The centre point's position and group when operand 2 names one: 0, -1 when there is none, or ERR_NOT_FOUND.
-short CentrePoint(SpaceStepRun& run, Point3& centre, short& group) {
+short CentrePoint(StepRun& run, Point3& centre, short& group) {
   const short c = run.step.operands[2];
   if (c < 0) return -1;
-  if (!run.figure.PointExists(c)) return ERR_NOT_FOUND;
-  centre = run.figure.Position(c);
-  group = run.figure.Points().Definition(c).group;
+  if (!Fig(run).PointExists(c)) return ERR_NOT_FOUND;
+  centre = Fig(run).Position(c);
+  group = Fig(run).Points().Definition(c).group;
   return 0;
 }
 
 // The first base vertex of a prism or antiprism of circumradius R and height h: with a centre point the axis
 // runs through it (the point is the axis' middle), else the solid is placed beside the scene.
-Point3 PrismAnchor(SpaceStepRun& run, const SolidWriter& out, bool aboutCentre, const Point3& centre, Real R, Real h) {
+Point3 PrismAnchor(StepRun& run, const SolidWriter& out, bool aboutCentre, const Point3& centre, Real R, Real h) {
   if (aboutCentre) return centre + Point3{R, 0, -h / 2};
   return Anchor(run, out, {-R, -R, 0}, {R, R, h}, {R, 0, 0});
 }
 
 // Operand 2's group becomes the solids' group counter (a solid about a centre joins the centre's group).
-short SolidGroup(SpaceStepRun& run, bool aboutCentre, short centreGroup) {
-  if (!aboutCentre) return run.figure.NextSolidGroup();
-  run.figure.SetSolidGroupCounter(centreGroup);
+short SolidGroup(StepRun& run, bool aboutCentre, short centreGroup) {
+  if (!aboutCentre) return Fig(run).NextSolidGroup();
+  Fig(run).SetSolidGroupCounter(centreGroup);
   return centreGroup;
 }
 
 }  // namespace
 
-short RunPrism(SpaceStepRun& run) {
+short RunPrism(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
   if (n == 0) return ERR_OUT_OF_RANGE;
   Real a = 0, h = 0;
@@ -285,7 +291,7 @@ short RunPrism(SpaceStepRun& run) {
   return 0;
 }
 
-short RunPyramid(SpaceStepRun& run) {
+short RunPyramid(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
   if (n == 0) return ERR_OUT_OF_RANGE;
   int mode = run.step.variant != 0 ? kSlantedPyramidMode : 0;
@@ -323,12 +329,12 @@ short RunPyramid(SpaceStepRun& run) {
     }
   }
   BaseFace(out, n, 0, !above, colour);
-  out.AddPoints(n + 1, run.figure.NextSolidGroup());
+  out.AddPoints(n + 1, Fig(run).NextSolidGroup());
   RenderSolid(run, run.step.variant != 0 ? HT_PYRAMID_SLANTED : HT_PYRAMID, n + 1, n, kPyramidWord);
   return 0;
 }
 
-short RunAntiprism(SpaceStepRun& run) {
+short RunAntiprism(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
   if (n == 0) return ERR_OUT_OF_RANGE;
   Point3 centre;
@@ -371,7 +377,7 @@ short RunAntiprism(SpaceStepRun& run) {
 
 // Random prisms and pyramids.
 
-short RunRandomPrism(SpaceStepRun& run) {
+short RunRandomPrism(StepRun& run) {
   const ConstructionStep& step = run.step;
   const int n = Sides(step.operands[0]);
   const int form = step.operands[1];
@@ -380,10 +386,10 @@ short RunRandomPrism(SpaceStepRun& run) {
   const int points = pyramid ? n + 1 : 2 * n;
   SolidWriter out(run, points, pyramid ? n + 1 : n + 2);
   if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
-  SpaceFigure& figure = run.figure;
+  SpaceFigure& figure = Fig(run);
   figure.SetHasRandomElements(true);
   // The shape is drawn on the first run only; a replay rebuilds the faces over the positions it finds.
-  if (run.firstRun) {
+  if (run.FirstRun()) {
     RandomRealSource& random = figure.Random();
     const SceneBox& box = figure.View().box;
     const Real L0 = figure.Points().LastPoint() < 1 ? Real{1} : 0.3L * (box.max.x - box.min.x);
@@ -443,7 +449,7 @@ Real VertexFigureRadius(int k, const int* sides) {
   return std::sqrt((c[0] * c[1] + c[2] * c[3]) * (c[0] * c[2] + c[1] * c[3]) * (c[0] * c[3] + c[1] * c[2]) / P);
 }
 
-short RunVertexConfigurationSolid(SpaceStepRun& run) {
+short RunVertexConfigurationSolid(StepRun& run) {
   const ConstructionStep& step = run.step;
   const int k = step.operands[0];
   if (k < 3 || k > 5) return ERR_OUT_OF_RANGE;
@@ -510,7 +516,7 @@ short RunVertexConfigurationSolid(SpaceStepRun& run) {
     list[n - 1] = 0;
     out.Face(list, n, colour);
   }
-  out.AddPoints(added, run.figure.NextSolidGroup());
+  out.AddPoints(added, Fig(run).NextSolidGroup());
   if (run.line != nullptr) {
     const HistoryTemplateId ids[3] = {HT_VERTEX_CONFIGURATION_3, HT_VERTEX_CONFIGURATION_4, HT_VERTEX_CONFIGURATION_5};
     PatchedTemplate tpl(GetHistoryTemplate(ids[k - 3]));
@@ -522,12 +528,12 @@ short RunVertexConfigurationSolid(SpaceStepRun& run) {
 
 // Parallelepiped.
 
-short RunParallelepiped(SpaceStepRun& run) {
+short RunParallelepiped(StepRun& run) {
   constexpr int kPoints = 7;
   const ConstructionStep& step = run.step;
   short status = 0;
   for (int k = 0; k < 7; ++k) {
-    if (!run.figure.PointExists(step.operands[k])) status = ERR_NOT_FOUND;
+    if (!Fig(run).PointExists(step.operands[k])) status = ERR_NOT_FOUND;
   }
   Real t[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
@@ -536,7 +542,7 @@ short RunParallelepiped(SpaceStepRun& run) {
   if (status != 0) return Fail(run, status, kPoints);
   SolidWriter out(run, kPoints, 6);
   if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPoints);
-  const auto P = [&](int k) { return run.figure.Position(step.operands[k]); };
+  const auto P = [&](int k) { return Fig(run).Position(step.operands[k]); };
   const Point3 O = P(0);
   const Point3 a = t[0] * (P(2) - P(1));
   const Point3 b = t[1] * (P(4) - P(3));
@@ -555,7 +561,7 @@ short RunParallelepiped(SpaceStepRun& run) {
     for (int k = 0; k < 4; ++k) absolute[k] = face[k] + out.First();
     out.Face(absolute, 4, colour, true);
   }
-  out.AddPoints(kPoints, run.figure.NextSolidGroup());
+  out.AddPoints(kPoints, Fig(run).NextSolidGroup());
   Render(run, GetHistoryTemplate(HT_PARALLELEPIPED));
   return 0;
 }
@@ -601,7 +607,7 @@ int Wrap(int j, int n) { return ((j % n) + n) % n; }
 
 }  // namespace
 
-short RunCubePyramid(SpaceStepRun& run) {
+short RunCubePyramid(StepRun& run) {
   const ConstructionStep& step = run.step;
   const int n = step.operands[0];
   // The layers fit the point table (7 n^2 + 1 <= 7878), and the stored counts are the layers' own.
@@ -616,8 +622,8 @@ short RunCubePyramid(SpaceStepRun& run) {
   SolidWriter out(run, points, CubePyramidFaces(n));
   if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
   CubeFrame frame;
-  if (run.firstRun) {
-    const Point3 A = run.figure.DefaultSolidPlace({0, 0, 0}, {n * a, n * a, n * a});
+  if (run.FirstRun()) {
+    const Point3 A = Fig(run).DefaultSolidPlace({0, 0, 0}, {n * a, n * a, n * a});
     frame = {A + Point3{(n - 1) * a / 2, (n - 1) * a / 2, 0}, {a, 0, 0}, {0, a, 0}, {0, 0, -a}};
   } else {
     frame.O = out.At(3);
@@ -698,7 +704,7 @@ short RunCubePyramid(SpaceStepRun& run) {
       out.Face({base(3 * n + i - 1), base(3 * n + i - 2), I(n - i + 1, 1), I(n - i, 1)}, colour);
     }
   }
-  out.AddPoints(points, run.figure.NextSolidGroup(), 0, 0);
+  out.AddPoints(points, Fig(run).NextSolidGroup(), 0, 0);
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(n == 1 ? HT_CUBE_PYRAMID : HT_CUBE_PYRAMID_SHORT));
     tpl.SetArgument(HT_CODE_STRING, 0, kCubePyramidWord);
@@ -712,3 +718,43 @@ short RunCubePyramid(SpaceStepRun& run) {
   }
   return 0;
 }
+
+// The family. Side numbers and base forms are refused with ERR_OUT_OF_RANGE before anything is reserved; a
+// parallelepiped on a missing point keeps its seven placeholders. The lines of the solids whose template depends
+// on the step are rendered by the steps themselves.
+
+namespace {
+
+// The origin and the three vectors' ends of a parallelepiped: operands 0..6, all existing points.
+constexpr OperandSlot SevenPoints() {
+  OperandSlot s = op::PointList(0, 7);
+  s.least = 7;
+  return s;
+}
+
+constexpr OperandSpec kSides = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Text(0), op::Text(1));
+
+constexpr StepRow kSpaceSolidRows[] = {
+    {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .history = HT_FREE_POINT_3D,
+     .reserves = Reserves(1), .execute = RunSpaceFreePoint},
+    {.code = STEP_CUBOID, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)), .reserves = Reserves(8),
+     .execute = RunCuboid},
+    {.code = STEP_TETRAHEDRON, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)),
+     .history = HT_TETRAHEDRON, .reserves = Reserves(4), .execute = RunTetrahedron},
+    {.code = STEP_PRISM, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunPrism},
+    {.code = STEP_PYRAMID, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunPyramid},
+    {.code = STEP_VERTEX_CONFIGURATION_SOLID, .operands = Operands(op::Text(0)),
+     .execute = RunVertexConfigurationSolid},
+    {.code = STEP_ANTIPRISM, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunAntiprism},
+    {.code = STEP_RANDOM_PRISM,
+     .operands = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Count(1, 0, 2)),
+     .history = HT_RANDOM_PRISM, .refused = ERR_OUT_OF_RANGE, .execute = RunRandomPrism},
+    {.code = STEP_PARALLELEPIPED,
+     .operands = Operands(SevenPoints(), op::Text(0), op::Text(1), op::Text(2)),
+     .history = HT_PARALLELEPIPED, .reserves = Reserves(7), .execute = RunParallelepiped},
+    {.code = STEP_CUBE_PYRAMID, .operands = Operands(op::Text(0)), .execute = RunCubePyramid},
+};
+
+}  // namespace
+
+StepFamily SpaceSolidSteps() { return MakeStepFamily("space solids", kSpaceSolidRows); }

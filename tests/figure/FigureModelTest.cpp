@@ -13,30 +13,41 @@
 namespace {
 
 // A headless plane figure: free points and segments are all it computes.
+short HeadlessPlaneFreePoint(StepRun& run) {
+  const ConstructionStep& step = run.step;
+  PointTables& points = run.Model().Points();
+  if (points.AddPlanePoint({step.reals[0], step.reals[1]}, GROUP_FREE, step.operands[0]) < 0) return 4;
+  if (run.line) {
+    ConstructionStep shown = step;
+    char coordinates[40];
+    std::snprintf(coordinates, sizeof coordinates, "(%g, %g)", static_cast<double>(step.reals[0]),
+                  static_cast<double>(step.reals[1]));
+    SetStepTextPiece(shown, 2, coordinates);
+    RenderHistoryTemplate(run.line, GetHistoryTemplate(HT_FREE_POINT), 255, nullptr, 0, {&shown, &points, nullptr});
+  }
+  return 0;
+}
+
+short HeadlessPlaneSegments(StepRun& run) {
+  const ConstructionStep& step = run.step;
+  const PointTables& points = run.Model().Points();
+  if (!points.AllPointsExist(2, step.operands)) return 2;
+  PatchedTemplate tpl(GetHistoryTemplate(HT_SEGMENTS));
+  tpl.SetArgument(5, 0, step.code == STEP_LINES ? 216 : (step.code == STEP_RAYS ? 217 : 189));
+  RenderHistoryTemplate(run.line, tpl.View(), 255, nullptr, 0, {&step, &points, nullptr});
+  return 0;
+}
+
+constexpr StepRow kHeadlessPlaneRows[] = {
+    {.code = STEP_SEGMENTS, .execute = HeadlessPlaneSegments},
+    {.code = STEP_LINES, .execute = HeadlessPlaneSegments},
+    {.code = STEP_RAYS, .execute = HeadlessPlaneSegments},
+    {.code = STEP_FREE_POINT, .execute = HeadlessPlaneFreePoint},
+};
+
 class HeadlessPlane : public FigureModel {
  public:
-  short ExecuteFreePoint(TextBuffer* line) override {
-    const ConstructionStep& step = *Step();
-    if (Points().AddPlanePoint({step.reals[0], step.reals[1]}, GROUP_FREE, step.operands[0]) < 0) return 4;
-    if (line) {
-      ConstructionStep shown = step;
-      char coordinates[40];
-      std::snprintf(coordinates, sizeof coordinates, "(%g, %g)", static_cast<double>(step.reals[0]),
-                    static_cast<double>(step.reals[1]));
-      SetStepTextPiece(shown, 2, coordinates);
-      RenderHistoryTemplate(line, GetHistoryTemplate(HT_FREE_POINT), 255, nullptr, 0, {&shown, &Points(), nullptr});
-    }
-    return 0;
-  }
-
-  short ExecuteSegments(TextBuffer* line) override {
-    const ConstructionStep& step = *Step();
-    if (!Points().AllPointsExist(2, step.operands)) return 2;
-    PatchedTemplate tpl(GetHistoryTemplate(HT_SEGMENTS));
-    tpl.SetArgument(5, 0, step.code == STEP_LINES ? 216 : (step.code == STEP_RAYS ? 217 : 189));
-    RenderHistoryTemplate(line, tpl.View(), 255, nullptr, 0, {&step, &Points(), nullptr});
-    return 0;
-  }
+  HeadlessPlane() { BindSteps(MakeStepFamily("headless plane", kHeadlessPlaneRows)); }
 
   short AddPoint(Real x, Real y, short label = -1) {
     ConstructionStep step;

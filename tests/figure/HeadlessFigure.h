@@ -9,18 +9,24 @@
 
 // A headless figure whose free points (code 121) come from the step's reals; on the sphere they are unit
 // points (reals 0..2 normalised).
+inline short HeadlessFreePoint(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const ConstructionStep& step = run.step;
+  if (figure.Geometry() == FigureGeometry::Spherical) {
+    const Real n =
+        std::sqrt(step.reals[0] * step.reals[0] + step.reals[1] * step.reals[1] + step.reals[2] * step.reals[2]);
+    const Point3 p{step.reals[0] / n, step.reals[1] / n, step.reals[2] / n};
+    return figure.Points().AddSpacePoint(p, 1, -1) < 0 ? 4 : 0;
+  }
+  return figure.Points().AddPlanePoint({step.reals[0], step.reals[1]}, 1, -1) < 0 ? 4 : 0;
+}
+
+inline constexpr StepRow kHeadlessFreePoint[] = {{.code = STEP_FREE_POINT, .execute = HeadlessFreePoint}};
+
 class HeadlessFigure : public BaseFigure {
  public:
-  explicit HeadlessFigure(FigureGeometry g = FigureGeometry::Euclidean) : BaseFigure(g) {}
-
-  short ExecuteFreePoint(TextBuffer* /*line*/) override {
-    const ConstructionStep& step = *Step();
-    if (Geometry() == FigureGeometry::Spherical) {
-      const Real n = std::sqrt(step.reals[0] * step.reals[0] + step.reals[1] * step.reals[1] +
-                               step.reals[2] * step.reals[2]);
-      return Points().AddSpacePoint({step.reals[0] / n, step.reals[1] / n, step.reals[2] / n}, 1, -1) < 0 ? 4 : 0;
-    }
-    return Points().AddPlanePoint({step.reals[0], step.reals[1]}, 1, -1) < 0 ? 4 : 0;
+  explicit HeadlessFigure(FigureGeometry g = FigureGeometry::Euclidean) : BaseFigure(g) {
+    BindSteps(MakeStepFamily("headless free points", kHeadlessFreePoint));
   }
 
   short Point(Real x, Real y, Real z = 0) {

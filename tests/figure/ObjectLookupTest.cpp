@@ -30,7 +30,7 @@ class LookupFigure : public BaseFigure {
     InitSegmentRecord(*seg, points[0], points[1], 0, 1, 0);
     for (std::size_t k = 2; k < points.size(); ++k) InsertSegmentPoint(*seg, points[k], seg->count);
     const int index = Objects().segments.Last();
-    if (IsHyperbolic(Geometry())) SetHyperbolicLineThroughPoints(index, points[0], points[1]);
+    SetSegmentCurve(index, points[0], points[1]);
     return index;
   }
 

@@ -16,14 +16,18 @@
 namespace {
 
 // A figure with one point that sits at (10 # - 5, 0): the animation parameter "#" moves it across the view.
+short SlidingFreePoint(StepRun& run);
+constexpr StepRow kSlidingPoint[] = {{.code = STEP_FREE_POINT, .execute = SlidingFreePoint}};
+
 class SlidingPointFigure : public FigureModel, public AnimatedFigure {
  public:
   SlidingPointFigure() {
+    BindSteps(MakeStepFamily("sliding point", kSlidingPoint));
     ConstructionStep step;
     step.code = STEP_FREE_POINT;
     ExecuteNewStep(step);
   }
-  short ExecuteFreePoint(TextBuffer*) override {
+  short AddFreePoint() {
     const Real h = Evaluator().Parameters()[PARAM_HASH].value;
     const Real x = vShape ? 10 - 40 * (h > 0.5L ? h - 0.5L : 0.5L - h) : 10 * h - 5;
     return Points().AddPlanePoint({x, 0}, GROUP_FREE, 0) < 0 ? 4 : 0;
@@ -39,6 +43,8 @@ class SlidingPointFigure : public FigureModel, public AnimatedFigure {
   int recorded = PARAM_HASH;  // the parameter each frame records
   bool vShape = false;  // x = 10 - 40 |# - 1/2|: out, in, out, in, out of the view as # runs from 0 to 1
 };
+
+short SlidingFreePoint(StepRun& run) { return run.As<SlidingPointFigure>().AddFreePoint(); }
 
 class FigureWindowTest : public FigureWindowFixture {
  protected:

@@ -440,6 +440,8 @@ TEST(SolidSteps, FailuresKeepTheirPlaceholders) {
       {"corner of edge 0", VertexConfiguration({4, 4, 4}, "0"), ERR_NOT_POSITIVE, 7},
       {"parallelepiped on missing points", Step(STEP_PARALLELEPIPED, {0, 0, 1, 0, 1, 0, 1, 4}, {"1", "1", "1"}),
        ERR_NOT_FOUND, 7},
+      {"parallelepiped of six points", Step(STEP_PARALLELEPIPED, {0, 0, 1, 0, 1, 0, -1, 4}, {"1", "1", "1"}),
+       ERR_NOT_FOUND, 7},
       {"pyramid of cubes of edge 0", CubePyramid(2, "0"), ERR_NOT_POSITIVE, 29},
   };
   for (const Failure& c : cases) {

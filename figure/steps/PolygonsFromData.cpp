@@ -1,0 +1,138 @@
+// Triangles from three typed values (50 three angles, 51 angle-side-angle, 52 side-angle-side, 53 three sides,
+// 67 hypotenuse and leg) and quadrilaterals from two sides and the angle between them (56 parallelogram, 58 kite,
+// 63 isosceles trapezoid). Text pieces 0..2 hold the values (evaluated into reals 0..2 on every run), operands
+// 3..5 the pen; the new vertices become a polygon of a new group.
+#include "figure/BaseFigure.h"
+#include "figure/StepCodes.h"
+#include "figure/StepFamilies.h"
+#include "kernel/Constants.h"
+
+namespace {
+
+namespace op = operands;
+
+constexpr Real kTiny = 1e-16;
+// The case words of the triangles from data ("KKK", "KSK", "SKS", "SSS") are strings 850 to 853.
+constexpr short kTriangleCaseWords = 800;
+
+short TriangleFromData(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const Geometry& geometry = run.Geo();
+  ConstructionStep& step = run.step;
+  Real* r = step.reals;
+  // The right triangle computes its second value from the other two: its text piece 2 is not read.
+  const bool rightTriangle = step.code == STEP_TRIANGLE_HL;
+  for (int k = 0; k < 3; ++k) {
+    if (rightTriangle && k == 1) continue;
+    if (!run.Number(k, r[k])) return STATUS_NOT_EVALUATED;
+  }
+  // The middle value of side-angle-side is an angle, which may be 0 (a straight triangle).
+  const bool checkMiddle = step.code != STEP_TRIANGLE_SAS && !rightTriangle;
+  if (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny)) return STATUS_NOT_POSITIVE;
+  StepCode as = step.code;
+  if (rightTriangle) {
+    if (!geometry.RightTriangleLeg(r[0], r[2], r[1])) return STATUS_NO_FIGURE;
+    as = STEP_TRIANGLE_SSS;
+  }
+  if (!figure.HasRoom(3, 3, 0)) return STATUS_TABLE_FULL;
+  Position vertices[3];
+  if (as == STEP_TRIANGLE_AAA) return STATUS_NO_FIGURE;  // angles alone fix no plane triangle
+  if (as == STEP_TRIANGLE_ASA) {
+    const Real alpha = r[0] * PI / 180;
+    const Real beta = r[2] * PI / 180;
+    if (alpha + beta + kTiny > PI) return STATUS_ANGLES_TOO_LARGE;
+    const short status = geometry.TriangleFromAsa(alpha, r[1], beta, vertices);
+    if (status != 0) return status;
+  }
+  if (as == STEP_TRIANGLE_SAS) {
+    const short status = geometry.ThirdSide(r[0], r[1] * PI / 180, r[2], r[1]);
+    if (status != 0) return status;
+    as = STEP_TRIANGLE_SSS;
+  }
+  if (as == STEP_TRIANGLE_SSS) {
+    const int mark = DegenerateSideMark(r[0], r[1], r[2]);
+    if (mark < 0) return STATUS_NO_FIGURE;
+    step.operands[TRIANGLE_DEGENERATE_OPERAND] = static_cast<short>(mark);
+    const short status = geometry.TriangleFromSides(r[0], r[1], r[2], vertices);
+    if (status != 0) return status;
+  }
+  const int first = figure.Points().LastPoint() + 1;
+  for (int k = 0; k < 3; ++k) figure.SetPosition(first + k, vertices[k]);
+  figure.AddStepPolygon(3, step);
+  if (rightTriangle) {
+    run.Render();
+  } else {
+    run.RenderWithWord(static_cast<short>(kTriangleCaseWords + step.code));
+  }
+  return 0;
+}
+
+QuadrilateralKind KindOf(StepCode code) {
+  if (code == STEP_KITE_SAS) return QuadrilateralKind::Kite;
+  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return QuadrilateralKind::IsoscelesTrapezoid;
+  return QuadrilateralKind::Parallelogram;
+}
+
+short QuadrilateralWord(StepCode code) {
+  if (code == STEP_KITE_SAS) return 195;
+  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return 200;
+  return 194;
+}
+
+// Two sides (pieces 0 and 2) and the angle between them in degrees (piece 1, kept in radians in real 1).
+short QuadrilateralFromSas(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  ConstructionStep& step = run.step;
+  Real* r = step.reals;
+  short status = 0;
+  for (int k = 0; k < 3 && status == 0; ++k) {
+    if (!run.Number(k, r[k])) status = STATUS_NOT_EVALUATED;
+  }
+  if (status == 0 && (r[0] < kTiny || r[1] < kTiny || r[2] < kTiny)) status = STATUS_NOT_POSITIVE;
+  if (status == 0) {
+    r[1] = r[1] * PI / 180;
+    if (r[1] + kTiny > PI) status = STATUS_ANGLES_TOO_LARGE;
+  }
+  // Reals 3 and 4 (the offset of the random quadrilaterals) are cleared whatever the outcome.
+  r[3] = 0;
+  r[4] = 0;
+  if (status != 0) return status;
+  if (!figure.HasRoom(4, 4, 0)) return STATUS_TABLE_FULL;
+  Position corners[4];
+  status = run.Geo().QuadrilateralFromSas(KindOf(step.code), r[0], r[1], r[2], corners);
+  if (status != 0) return status;
+  const int first = figure.Points().LastPoint() + 1;
+  for (int k = 0; k < 4; ++k) figure.SetPosition(first + k, corners[k]);
+  figure.AddStepPolygon(4, step);
+  run.RenderWithWord(QuadrilateralWord(step.code));
+  return 0;
+}
+
+constexpr OperandSpec kTriangleOperands =
+    Operands(op::Text(0), op::Text(1), op::Text(2), op::Pen(3), op::Value(TRIANGLE_DEGENERATE_OPERAND));
+constexpr Reservation kTriangle = Reserves(3, 3);
+constexpr Reservation kQuadrilateral = Reserves(4, 4);
+
+constexpr StepRow kRows[] = {
+    {.code = STEP_TRIANGLE_AAA, .operands = kTriangleOperands, .history = HT_TRIANGLE_FROM_DATA,
+     .reserves = kTriangle, .execute = TriangleFromData},
+    {.code = STEP_TRIANGLE_ASA, .operands = kTriangleOperands, .history = HT_TRIANGLE_FROM_DATA,
+     .reserves = kTriangle, .execute = TriangleFromData},
+    {.code = STEP_TRIANGLE_SAS, .operands = kTriangleOperands, .history = HT_TRIANGLE_FROM_DATA,
+     .reserves = kTriangle, .execute = TriangleFromData},
+    {.code = STEP_TRIANGLE_SSS, .operands = kTriangleOperands, .history = HT_TRIANGLE_FROM_DATA,
+     .reserves = kTriangle, .execute = TriangleFromData},
+    {.code = STEP_TRIANGLE_HL,
+     .operands = Operands(op::Text(0), op::Text(2), op::Pen(3), op::Value(TRIANGLE_DEGENERATE_OPERAND)),
+     .history = HT_TRIANGLE_HL, .reserves = kTriangle, .execute = TriangleFromData},
+    {.code = STEP_PARALLELOGRAM_SAS, .operands = Operands(op::Text(0), op::Text(1), op::Text(2), op::Pen(3)),
+     .history = HT_QUADRILATERAL_FROM_SAS, .reserves = kQuadrilateral, .execute = QuadrilateralFromSas},
+    {.code = STEP_KITE_SAS, .operands = Operands(op::Text(0), op::Text(1), op::Text(2), op::Pen(3)),
+     .history = HT_QUADRILATERAL_FROM_SAS, .reserves = kQuadrilateral, .execute = QuadrilateralFromSas},
+    {.code = STEP_ISOSCELES_TRAPEZOID_SAS, .operands = Operands(op::Text(0), op::Text(1), op::Text(2), op::Pen(3)),
+     .history = HT_QUADRILATERAL_FROM_SAS, .reserves = kQuadrilateral, .execute = QuadrilateralFromSas},
+};
+
+}  // namespace
+
+StepFamily PolygonFromDataSteps() { return MakeStepFamily("polygons from data", kRows); }

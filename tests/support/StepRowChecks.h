@@ -1,0 +1,245 @@
+#pragma once
+// Checks that every registry row of a figure must pass, for the tests of each kind of figure: what its history
+// template reads of a step is in its operand specification, and a step whose operands name nothing of their
+// kind fails with the row's status and reserves what each step is documented to make.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figure/BaseFigure.h"
+#include "figure/HistoryTemplateTable.h"
+#include "figure/StepCodes.h"
+#include "figure/StepDispatcher.h"
+
+// What the template of a row reads of the step: "t1".."t3" (text pieces 0..2), "op0".."op5" (labels of the
+// points of operands 0..5), "pen k" (the pen of operands k..k+2).
+inline std::vector<std::string> TemplateReads(HistoryTemplate tpl) {
+  std::vector<std::string> reads;
+  std::size_t i = 0;
+  while (i < tpl.size) {
+    const short code = tpl.words[i++];
+    if (code <= 0) break;
+    if (code >= 1 && code <= 3) reads.push_back("t" + std::to_string(code));
+    if (code == HT_CODE_WHOLE_TEXT || code == HT_CODE_PLANE_EQUATION) {
+      for (const char* piece : {"t1", "t2", "t3"}) reads.push_back(piece);
+    }
+    if (code >= HT_CODE_OPERAND0_LABEL && code <= HT_CODE_OPERAND0_LABEL + 5) {
+      reads.push_back("op" + std::to_string(code - HT_CODE_OPERAND0_LABEL));
+    }
+    if (code == HT_CODE_PEN && i < tpl.size) reads.push_back("pen " + std::to_string(tpl.words[i]));
+    i += static_cast<std::size_t>(HistoryCodeArgumentCount(code));
+  }
+  return reads;
+}
+
+// Whether the row's specification (in any variant) names what the template reads.
+inline bool SpecifiesRead(const StepRow& row, const std::string& read) {
+  for (int s = 0; s < row.operands.count; ++s) {
+    const OperandSlot& slot = row.operands.items[s];
+    const bool text = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
+    if (text && read == "t" + std::to_string(slot.first + 1)) return true;
+    if (slot.kind == OperandKind::Pen && read == "pen " + std::to_string(slot.first)) return true;
+    const bool point = slot.kind == OperandKind::Point || slot.kind == OperandKind::PointSlot ||
+                       slot.kind == OperandKind::PointName;
+    for (int k = 0; point && k < slot.most; ++k) {
+      if (read == "op" + std::to_string(slot.Entry(k))) return true;
+    }
+  }
+  return false;
+}
+
+// Every template a figure's rows name reads only what the rows specify, and lists the row's code among the
+// steps that render it.
+inline void ExpectTemplatesMatchSpecifications(const FigureModel& figure) {
+  int templates = 0;
+  const HistoryTemplateEntry* entries = AllHistoryTemplates(templates);
+  figure.Steps().ForEachRow([&](const StepRow& row) {
+    if (row.history == HT_COUNT) return;
+    ASSERT_GE(row.history, 0);
+    ASSERT_LT(row.history, templates);
+    const HistoryTemplateEntry& entry = entries[row.history];
+    bool listed = false;
+    for (const short code : entry.stepCodes) listed = listed || code == row.code;
+    EXPECT_TRUE(listed) << row.Name() << " renders a template of other steps";
+    for (const std::string& read : TemplateReads(entry.words)) {
+      EXPECT_TRUE(SpecifiesRead(row, read)) << row.Name() << ": its template reads " << read << " ("
+                                            << (entry.words.notation ? entry.words.notation : "") << ")";
+    }
+  });
+}
+
+// The figure the malformed operands are tried on: points 0..4 alive and 5 a reserved placeholder; segment 0
+// alive, 1 deleted; circle 0 alive, 1 deleted; equidistant curve 0 on segment 0 and point 2, curve 1 on the
+// deleted segment; horocycle 0 alive.
+inline void AddOperandFixture(BaseFigure& figure) {
+  const Point3 where[5] = {{0, 0, 1}, {0.3, 0, 0.9}, {0, 0.3, 0.9}, {-0.3, 0.1, 0.9}, {0.1, -0.3, 0.9}};
+  for (const Point3& p : where) {
+    if (figure.Geo().PlanePoints()) {
+      figure.Points().AddPlanePoint({p.x, p.y}, 1, -1);
+    } else {
+      figure.Points().AddSpacePoint(p, 1, -1);
+    }
+  }
+  figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+  FigureObjectTables& objects = figure.Objects();
+  for (int k = 0; k < 2; ++k) {
+    InitSegmentRecord(*objects.segments.Append(), 0, 1, 1, 1, 1);
+    InitCircleRecord(*objects.circles.Append(), 0, 1, 360, -1, -1);
+    objects.circleRadii[static_cast<std::size_t>(k)] = figure.PointDistance(0, 1);
+    SegmentRecord* curve = objects.hypercycles.Append();
+    curve->alive = 1;
+    objects.hypercycleCurves[static_cast<std::size_t>(k)].references[0] = static_cast<short>(k);
+    objects.hypercycleCurves[static_cast<std::size_t>(k)].references[1] = 2;
+  }
+  objects.segments[1].alive = 0;
+  objects.circles[1].alive = 0;
+  objects.horocycles.Append()->alive = 1;
+}
+
+// A step of the row's code whose operands name what the fixture holds.
+inline ConstructionStep WellFormedStep(const StepRow& row, unsigned char variant) {
+  ConstructionStep step;
+  NewConstructionStep(step, row.code);
+  step.variant = variant;
+  short nextPoint = 0;
+  for (int s = 0; s < row.operands.count; ++s) {
+    const OperandSlot& slot = row.operands.items[s];
+    if (!slot.AppliesTo(variant)) continue;
+    short value = 0;
+    switch (slot.kind) {
+      case OperandKind::Point:
+      case OperandKind::PointSlot: value = nextPoint++; break;
+      case OperandKind::Label: value = 40; break;
+      case OperandKind::Value: value = slot.low <= slot.high ? slot.low : 2; break;
+      case OperandKind::Text: SetStepTextPiece(step, slot.first, "1"); continue;
+      case OperandKind::LineText: continue;
+      case OperandKind::Pen:
+        for (int k = 0; k < 3; ++k) step.operands[slot.first + k] = 0;
+        continue;
+      default: value = 0; break;
+    }
+    switch (slot.list) {
+      case OperandList::One: step.operands[slot.first] = value; break;
+      case OperandList::UntilMinusOne:
+        for (int k = 0; k < 3; ++k) step.operands[slot.Entry(k)] = static_cast<short>(value + k);
+        step.operands[slot.Entry(3)] = -1;
+        nextPoint = static_cast<short>(nextPoint + 2);
+        break;
+      case OperandList::WhileGuard:
+        step.operands[slot.Entry(0)] = value;
+        if (step.operands[slot.guard] < 0) step.operands[slot.guard] = 0;
+        break;
+      case OperandList::Counted:
+        step.operands[slot.counter] = 1;
+        step.operands[slot.Entry(0)] = value;
+        break;
+    }
+  }
+  return step;
+}
+
+// Values that name nothing of the slot's kind in the fixture (empty when the slot is not checked).
+inline std::vector<short> MalformedValues(const OperandSlot& slot) {
+  switch (slot.kind) {
+    case OperandKind::Point: return {-1, -2, 5, 99, 7877, 32767, -32768};
+    case OperandKind::PointSlot: return {-1, 6, 99, 32767};
+    case OperandKind::Label: return {-1, 7878, 32767, -32768};
+    case OperandKind::Segment:
+    case OperandKind::Circle: return {-1, 1, 2, 1000, 9000, 32767};
+    case OperandKind::SegmentEntry:
+    case OperandKind::CircleEntry: return {-2, 2, 1000, 9000, 32767};
+    case OperandKind::Hypercycle:
+    case OperandKind::Horocycle: return {-1, 1, 2, 25, 32767};
+    case OperandKind::Value:
+      if (slot.low > slot.high) return {};
+      return {static_cast<short>(slot.low - 1), static_cast<short>(slot.high + 1)};
+    default: return {};
+  }
+}
+
+// The objects a failed step of the code reserves, as each step is documented: points, segments, circles.
+struct ExpectedReservation {
+  int points = 0;
+  int segments = 0;
+  int circles = 0;
+};
+
+inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
+  switch (step.code) {
+    case STEP_TRIANGLE_AAA: case STEP_TRIANGLE_ASA: case STEP_TRIANGLE_SAS: case STEP_TRIANGLE_SSS:
+    case STEP_TRIANGLE_HL:
+      return {3, 3, 0};
+    case STEP_PARALLELOGRAM_SAS: case STEP_KITE_SAS: case STEP_ISOSCELES_TRAPEZOID_SAS: return {4, 4, 0};
+    case STEP_CIRCLE_CENTRE_POINT: return {0, 0, 1};
+    case STEP_CIRCLE_CENTRE_RADIUS: return {1, 0, 1};
+    case STEP_APOLLONIUS_CIRCLE: return {3, 0, 1};
+    case STEP_SEGMENTS: case STEP_LINES: case STEP_RAYS: return {0, 1, 0};
+    case STEP_POINT_ON_SEGMENT: case STEP_POINT_ON_CIRCLE_AT_ANGLE: case STEP_MOVABLE_POINT_ON_SEGMENT:
+    case STEP_MOVABLE_POINT_ON_CIRCLE: case STEP_MOVABLE_POINT_ON_EQUIDISTANT: case STEP_MOVABLE_POINT_ON_HOROCYCLE:
+    case STEP_POINT_ON_POLYGON: case STEP_POINT_FROM_COORDINATES:
+      return {1, 0, 0};
+    // The ring says in operands 2 and 3 how many points and circles it makes.
+    case STEP_CIRCLE_RING: return {step.operands[2], 0, step.operands[3]};
+    default: return {};
+  }
+}
+
+// Every row of the figure that make() builds, tried with each malformed value of each checked operand in each
+// variant: the step fails with the row's refusal, is not committed, reserves exactly what it is documented to
+// make (all dead), and changes none of the objects that were there. After each try the reservation is taken back,
+// as a creating command does.
+inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make) {
+  const std::unique_ptr<BaseFigure> rows = make();
+  int tried = 0;
+  rows->Steps().ForEachRow([&](const StepRow& row) {
+    const std::unique_ptr<BaseFigure> figure = make();
+    AddOperandFixture(*figure);
+    const ObjectCounts before = figure->CountObjects();
+    const PenSpec pen = figure->Objects().segments[0].pen;
+    for (const unsigned char variant : {0, 1}) {
+      const ConstructionStep good = WellFormedStep(row, variant);
+      for (int s = 0; s < row.operands.count; ++s) {
+        const OperandSlot& slot = row.operands.items[s];
+        if (!slot.AppliesTo(variant)) continue;
+        // (operand, value) pairs: the slot's operand, or its list's first entry, and a counted list's count.
+        std::vector<std::pair<int, short>> cases;
+        for (const short value : MalformedValues(slot)) cases.emplace_back(slot.Entry(0), value);
+        if (slot.list == OperandList::Counted) {
+          cases.emplace_back(slot.counter, -1);
+          cases.emplace_back(slot.counter, static_cast<short>(slot.most + 1));
+        }
+        for (const auto& [at, value] : cases) {
+          ConstructionStep bad = good;
+          bad.operands[at] = value;
+          const std::string what = std::string(row.Name()) + " operand " + std::to_string(at) + " = " +
+                                   std::to_string(value) + " variant " + std::to_string(variant);
+          EXPECT_EQ(figure->ExecuteNewStep(bad), row.refused) << what;
+          EXPECT_TRUE(figure->History().DoneList().empty()) << what;
+          const ExpectedReservation expected = DocumentedReservation(bad);
+          const ObjectCounts after = figure->CountObjects();
+          const int points = before.last[RESERVED_POINTS];
+          EXPECT_EQ(after.last[RESERVED_POINTS], points + expected.points) << what;
+          EXPECT_EQ(after.last[RESERVED_SEGMENTS], before.last[RESERVED_SEGMENTS] + expected.segments) << what;
+          EXPECT_EQ(after.last[RESERVED_CIRCLES], before.last[RESERVED_CIRCLES] + expected.circles) << what;
+          EXPECT_EQ(after.last[RESERVED_HYPERCYCLES], before.last[RESERVED_HYPERCYCLES]) << what;
+          EXPECT_EQ(after.last[RESERVED_HOROCYCLES], before.last[RESERVED_HOROCYCLES]) << what;
+          for (int p = points + 1; p <= after.last[RESERVED_POINTS]; ++p) EXPECT_FALSE(figure->Points().Alive(p));
+          const FigureObjectTables& objects = figure->Objects();
+          for (int i = 0; i <= objects.segments.Last(); ++i) EXPECT_EQ(objects.segments[i].alive, i == 0 ? 1 : 0);
+          for (int i = 0; i <= objects.circles.Last(); ++i) EXPECT_EQ(objects.circles[i].alive, i == 0 ? 1 : 0);
+          EXPECT_EQ(objects.segments[0].pen.color, pen.color) << what;
+          EXPECT_EQ(objects.segments[0].pen.width, pen.width) << what;
+          figure->AdjustObjectCounts(points - after.last[RESERVED_POINTS],
+                                     before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS],
+                                     before.last[RESERVED_CIRCLES] - after.last[RESERVED_CIRCLES], 0, 0);
+          ++tried;
+        }
+      }
+    }
+  });
+  EXPECT_GT(tried, 0);
+}
