@@ -60,6 +60,18 @@ bool ReadAdmittedFile(const std::string& path, const FileAdmission& admission, s
   return true;
 }
 
+bool ReadFileStart(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
+  uint64_t size = 0;
+  const int fd = OpenRegularFile(path, size);
+  if (fd < 0) return false;
+  std::vector<uint8_t> data;
+  const bool ok = ReadUpTo(fd, data, limit);
+  ::close(fd);
+  if (!ok) return false;
+  out.swap(data);
+  return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize) {
   FileAdmission admission;
   admission.maxSize = maxSize;

@@ -19,6 +19,10 @@ struct FileAdmission {
 // read, so a large file of another kind costs nothing.
 bool ReadAdmittedFile(const std::string& path, const FileAdmission& admission, std::vector<uint8_t>& out);
 
+// The first `limit` bytes of a regular file (all of a shorter one; a longer one is cut, not refused). False, and
+// `out` untouched, under the same conditions as ReadWholeFile but for the size.
+bool ReadFileStart(const std::string& path, size_t limit, std::vector<uint8_t>& out);
+
 // Writes the data to a temporary file beside the target, flushes it to disk and renames it over the target, so a
 // failure at any point leaves the previous file whole. False on any failure (the temporary file is removed).
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data);

@@ -117,8 +117,11 @@ function(quelmar_test name folder)
     # Unscripted questions and dialogs fail the test (the headless back end's strict mode).
     list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/StrictPrompts.cpp)
   endif()
+  # Failures print points as their coordinates, the same way in every file of the program.
+  list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.cpp)
   add_executable(${name} ${sources})
   quelmar_sees_everything(${name})
+  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.h)
   target_link_libraries(${name} PRIVATE quelmar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT

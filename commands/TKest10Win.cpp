@@ -6,6 +6,7 @@
 #include "base/Angles.h"
 #include "base/RealText.h"
 #include "docwin/Palette.h"
+#include "docwin/TTextWin.h"
 #include "draw/TextAnchors.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
@@ -14,13 +15,9 @@
 
 namespace {
 
-constexpr int16_t kFillOpaque = 901;
-constexpr int16_t kFillNotXor = 902;
-constexpr int16_t kFillXor = 903;
-
 RasterOp FillRasterOp(int16_t mode) {
-  if (mode == kFillNotXor) return RasterOp::NotXor;
-  if (mode == kFillXor) return RasterOp::Xor;
+  if (mode == CM_FILL_NOT_XOR) return RasterOp::NotXor;
+  if (mode == CM_FILL_XOR) return RasterOp::Xor;
   return RasterOp::Copy;
 }
 
@@ -38,12 +35,21 @@ TKest10Win::~TKest10Win() = default;
 
 CommandTable<TKest10Win> TKest10Win::Commands() {
   using Row = CommandEntry<TKest10Win>;
-  // The mouse tools are one choice: CM_TOOL_SEGMENTS to CM_TOOL_LINES.
+  // The mouse tools are one choice (CM_TOOL_SEGMENTS to CM_TOOL_LINES), so are the fill modes.
   static constexpr Row kTable[] = {
       Row::Exclusive(CM_TOOL_SEGMENTS, CM_TOOL_LINES, &TKest10Win::ChosenMouseTool, &TKest10Win::ChooseMouseTool),
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
+      {CM_REPLAY_SLOWLY, &TKest10Win::ReplaySlowly, &TKest10Win::CeReplaySlowly},
+      Row::Exclusive(CM_FILL_OPAQUE, CM_FILL_XOR, &TKest10Win::ChosenFillMode, &TKest10Win::SetFillMode),
+      {CM_ERASE_ON_REDRAW, &TKest10Win::CmEraseOnRedraw, &TKest10Win::CeEraseOnRedraw},
+      {CM_NEGATIVE_ANGLES, &TKest10Win::CmNegativeAngles, &TKest10Win::CeNegativeAngles},
+      {CM_COUNTERCLOCKWISE_ANGLES, &TKest10Win::CmCounterclockwiseAngles, &TKest10Win::CeCounterclockwiseAngles},
+      {CM_ASCII_VALUES, &TKest10Win::CmAsciiValues, nullptr},
+      {CM_TEMPORARY_TRACE, &TKest10Win::CmTemporaryTrace, &TKest10Win::CeTemporaryTrace},
+      {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
+      {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
   };
   return kTable;
 }
@@ -76,7 +82,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kBackgroundLayer));
     PaintBackground(*layer);
     DeviceCanvas canvas(*layer, view);
-    DrawFigureTraces(canvas);
+    PaintKeptTraces(canvas);
     SetLayerUpToDate(kBackgroundLayer);
   }
   if (!LayerUpToDate(kFigureLayer)) {
@@ -93,6 +99,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kOverlayLayer));
     DeviceCanvas canvas(*layer, view);
     PaintOverlay(canvas, flags);
+    PaintTrail(canvas);
     SetLayerUpToDate(kOverlayLayer);
   }
   view.viewPainted = true;
@@ -107,15 +114,31 @@ void TKest10Win::RepaintNow(int flags) {
   }
 }
 
-bool TKest10Win::DrawFigureTraces(Canvas& canvas) {
-  if (Traces().empty()) return false;
-  PointLayer layer = FigurePointLayer();
+TraceDrawingHooks TKest10Win::FigureTraceHooks() {
   TraceDrawingHooks hooks;
   hooks.drawFigure = [this](Canvas& target, bool withPoints) {
     PaintFigureLayer(target);
     if (withPoints) PaintOverlay(target, kAllOverlay);
   };
-  return DrawAllTraces(layer, Figure(), canvas, std::move(hooks));
+  return hooks;
+}
+
+bool TKest10Win::DrawFigureTraces(Canvas& canvas) {
+  if (Traces().empty()) return false;
+  PointLayer layer = FigurePointLayer();
+  return DrawAllTraces(layer, Figure(), canvas, FigureTraceHooks());
+}
+
+TraceWalker::Result TKest10Win::WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                               const std::function<bool()>& sliceOver) {
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return TraceWalker::Result::Stopped;
+  TraceRecordingCanvas recorder(GetView(), *dc, record);
+  PointLayer layer = FigurePointLayer();
+  TraceDrawingHooks hooks = FigureTraceHooks();
+  // Q is read between the slices, with the figure as its window shows it.
+  hooks.pollStop = [] { return TraceHost::Poll::Continue; };
+  return WalkKeptTrace(layer, Figure(), recorder, record, walker, hooks, sliceOver);
 }
 
 PointLayer TKest10Win::FigurePointLayer() {
@@ -166,6 +189,7 @@ void TKest10Win::RenderFrame() {
     DeviceCanvas canvas(*dc, GetView());
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
+    PaintTrail(canvas);
   }
   dc.reset();
   ShowPicture();
@@ -174,6 +198,7 @@ void TKest10Win::RenderFrame() {
 void TKest10Win::FrameSource::RebuildFrame() {
   window_.Figure().RebuildFigure(nullptr);
   window_.ProjectAllPoints(-1);
+  window_.RecordTrailPoints();
 }
 
 void TKest10Win::FrameSource::AnimationEnded() {
@@ -229,9 +254,16 @@ void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
 // Documents and exports.
 
 void TKest10Win::ClearDocument() {
+  // A slow replay ends with the figure it showed.
+  if (slowReplay_) EndSlowReplay();
   TKest09Win::ClearDocument();
   fills_.clear();
   ClearTraces();
+  ClearDataTable();
+  ClearTrail();
+  temporaryTrace_.fill(-1);
+  ResetGraphState();
+  if (dataWindow_ != nullptr) dataWindow_->HideWindow();
   ValueTexts().clear();
   ClearTextItems();
   FreePictureItems();
@@ -248,6 +280,7 @@ void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
   DrawFigureTraces(canvas);
   PaintFigureLayer(canvas);
   PaintOverlay(canvas, kAllOverlay);
+  PaintTrail(canvas);
 }
 
 bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
@@ -256,6 +289,7 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
   dc.DrawBitmap(0, 0, {figure->Width(), figure->Height()}, *figure, 0, 0, RasterOp::Copy);
   DeviceCanvas canvas(dc, GetView());
   PaintOverlay(canvas, kAllOverlay);
+  PaintTrail(canvas);
   return true;
 }
 
@@ -278,6 +312,7 @@ bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& pictur
     DrawFigureTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
+    PaintTrail(canvas);
   }
   dc.RestoreState();
   ScaleFontsForDevice(false, 0);
@@ -327,7 +362,7 @@ void TKest10Win::ShowClickCoordinates(DevicePoint mouse) {
 }
 
 void TKest10Win::CmRedrawTrace() {
-  InvalidateLayer(kBackgroundLayer);
+  ForgetKeptTraces();
   RepaintNow();
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 // The shared figure-window layer: the layered paint of every figure window (a background picture with the
 // traces, a figure picture over it, the points, labels and texts on top), the figure's fill list, the exports of
-// the whole figure, the mouse tools and a new empty document.
+// the whole figure, the mouse tools and a new empty document; the slow replay of the history, the text windows
+// (history, data, lines, circles, points) and the history listing, the data table, the trail of the temporary
+// traces, the graph state kept for the figure's graph window, the fill-mode, angle and redraw options, the special
+// characters, and the builders that the construction dialogs call.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "commands/GraphStateBlock.h"
 
 #include "draw/DeviceCanvas.h"
 #include "figure/FillPolygon.h"
@@ -12,6 +18,24 @@
 #include "figwin/PointDrawingValueTexts.h"
 #include "figwin/TKest09Win.h"
 #include "platform/CommandRouting.h"
+#include "resources/CommandIds.h"
+
+class TTextWin;
+
+// One row of the data table: the values of up to six shown measures (missing columns are 0).
+inline constexpr int DATA_TABLE_COLUMNS = 6;
+struct DataRow {
+  std::array<Real, DATA_TABLE_COLUMNS> columns{};
+};
+
+// One point of the trail: where a point of the temporary trace list stood, on the screen and in the world.
+struct TrailPoint {
+  DevicePoint device;
+  Point2 world;
+};
+
+// At most this many points leave a trail; the list is ended by -1.
+inline constexpr int TEMPORARY_TRACE_POINTS = 20;
 
 class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
  public:
@@ -48,8 +72,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.
   virtual void PaintCircleFill(Canvas& canvas, const FillPolygon& fill);
-  // 901 opaque, 902 not-xor, 903 xor.
-  int16_t fillMode = 901;
+  // The chosen fill mode, as the id of its command: CM_FILL_OPAQUE, CM_FILL_NOT_XOR or CM_FILL_XOR.
+  int16_t fillMode = CM_FILL_OPAQUE;
 
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
@@ -80,8 +104,101 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The centring click of the coordinates tool: the world point under the mouse becomes the view centre.
   void ShowClickCoordinates(DevicePoint mouse);
 
+  // The slow replay (command 1163): the history is replayed a step at a time, each step painted straight into
+  // the window (background, figure, points); space goes on to the next step, Q (q, or any accelerator key, whose
+  // command then runs on the whole figure) replays the rest at once. It runs on the window's timer and key queue,
+  // so the program stays responsive; a command that changes the figure meanwhile finishes it first. A protected
+  // history refuses it unless the password is given.
+  void ReplaySlowly();
+  bool SlowReplayRunning() const { return slowReplay_; }
+  static constexpr int kSlowReplayTimerId = 479;
+  static constexpr int kSlowReplayIntervalMs = 30;
+
+  // The five text windows, made hidden when the window is set up (null before).
+  TTextWin* HistoryWindow() const { return historyWindow_; }
+  TTextWin* DataWindow() const { return dataWindow_; }
+  TTextWin* LinesWindow() const { return linesWindow_; }
+  TTextWin* CirclesWindow() const { return circlesWindow_; }
+  TTextWin* PointsWindow() const { return pointsWindow_; }
+  // Puts a text into a text window with its caption and shows it.
+  void ShowInTextWindow(TTextWin* window, const std::string& caption, const std::string& text);
+  // The history listing (command 748): the figure's title, its numbered history, the animation parameters, the
+  // user functions, the traces and the shown measures, in the history window. A protected history refuses it
+  // unless the password is given.
+  void ListHistory();
+  std::string HistoryListing();
+
+  // The data table: rows of measured values, with the column width in characters.
+  std::vector<DataRow>& DataTable() { return dataTable_; }
+  const std::vector<DataRow>& DataTable() const { return dataTable_; }
+  int16_t dataColumnWidth = 12;
+  void ClearDataTable() { dataTable_.clear(); }
+
+  // The trail: the positions that the points of the temporary trace list pass through while the figure moves.
+  const std::vector<TrailPoint>& Trail() const { return trail_; }
+  // Adds the current position of every existing point of the temporary trace list that lies on the screen.
+  void RecordTrailPoints();
+  void ClearTrail() { trail_.clear(); }
+  // Every trail point as a dot of the marker size in the animation colour (slot 12); on paper and in exports the
+  // world positions are mapped again.
+  void PaintTrail(Canvas& canvas);
+  // The points whose positions go into the trail, ended by -1.
+  const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& TemporaryTracePoints() const { return temporaryTrace_; }
+  // Command 1133: asks for the labels; the existing points among the first 20 become the list.
+  void CmTemporaryTrace();
+
+  // The graph state kept for the figure's graph window (its document block and the defaults of a new figure).
+  FigureGraphState& GraphStateOfFigure() { return graphState_; }
+  const FigureGraphState& GraphStateOfFigure() const { return graphState_; }
+  void ResetGraphState();
+
+  // Options of the figure window. The angle options say how measured angles that turn clockwise are shown; a
+  // window kind that measures angles follows them (MeasuredAnglesChanged).
+  bool eraseOnRedraw = false;
+  bool NegativeAngles() const { return negativeAngles_; }
+  bool CounterclockwiseAngles() const { return counterclockwiseAngles_; }
+  void SetAngleOptions(bool negative, bool counterclockwise);
+  virtual void MeasuredAnglesChanged() {}
+  // Character codes of the special symbols: degree sign, pi, square, square root, golden ratio.
+  std::array<int16_t, 5> specialCharacters{248, 227, 253, 251, 232};
+
+  // Slots of the window kinds.
+  // Whether a circle or segment still needs the point (the status to report: 134 circle, 133 segment); 0 here.
+  virtual short CheckPointUnused(int point) {
+    (void)point;
+    return 0;
+  }
+  // The plane windows' polygon-covering demonstration (command 7778); nothing here.
+  virtual void PolygonCoveringDemo() {}
+  // The images of transformed fills (the transformation commands); nothing here.
+  virtual void TransformFills() {}
+
+  // Builders of the construction dialogs. Each runs its step as a creating command does: on success the step is
+  // committed and the view fitted; on failure the step is dropped, what its executor reserved is taken back and
+  // the status is shown. They return the status.
+  // The arc dialog: mode 1 circle by centre and point, 2 by centre and radius, 3 arc by centre and two points
+  // (variant: the other way round), 4 arc by centre, start point and angle. Labels that name no point give 2.
+  short MakeCircleOrArc(int mode, const std::string& centre, const std::string& second, const std::string& third,
+                        unsigned char variant = 0);
+  // The attribute dialogs: the pen of the listed segments (segments true) or circles; a dashed style is drawn
+  // solid when the line is thicker than 1.
+  short SetObjectAttributes(bool segments, const std::string& text, const std::vector<short>& indices,
+                            short colour, short style, short width);
+  // The copy dialog's scaled copy of the listed points (upper-cased, at most 7878 labels) by the scale
+  // expression: 1 when it does not evaluate, 14 when its size is below the zero tolerance, 2 when the copies would
+  // not fit in the point table.
+  short MakeScaledCopy(const std::string& labels, const std::string& scale, unsigned char variant = 0);
+
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
+  void SetupWindow() override;
+  void CleanupWindow() override;
+  void OnTimer(int id) override;
+  // Runs a creating step with the first run on: commits and fits the view on success, else takes back what the
+  // executor reserved and shows the status.
+  short RunCreatingStep(const ConstructionStep& step);
+  TraceWalker::Result WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                     const std::function<bool()>& sliceOver) override;
 
  private:
   // The window's own figure as the animation loop sees it.
@@ -99,12 +216,50 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
   int ChosenMouseTool() const { return MouseToolMode(); }
   void ChooseMouseTool(int tool) { SetMouseToolMode(static_cast<int16_t>(tool)); }
+  // The window kind's whole-figure drawing for the figure modes of the traces.
+  TraceDrawingHooks FigureTraceHooks();
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
   void CmRedrawTrace();
   void CeRedrawTrace(CommandState& state) const { state.enabled = !Traces().empty(); }
   void CmResetMeasurePositions();
   void CeResetMeasurePositions(CommandState& state) const;
+  void CeReplaySlowly(CommandState& state) const { state.enabled = !History().DoneList().empty() && !slowReplay_; }
+  // The fill mode is stored as the id of its command.
+  int ChosenFillMode() const { return fillMode; }
+  void SetFillMode(int mode);
+  void CmEraseOnRedraw();
+  void CeEraseOnRedraw(CommandState& state) const { state.checked = eraseOnRedraw; }
+  void CmNegativeAngles() { SetAngleOptions(!negativeAngles_, !negativeAngles_ ? true : counterclockwiseAngles_); }
+  void CeNegativeAngles(CommandState& state) const { state.checked = negativeAngles_; }
+  void CmCounterclockwiseAngles() {
+    SetAngleOptions(counterclockwiseAngles_ ? false : negativeAngles_, !counterclockwiseAngles_);
+  }
+  void CeCounterclockwiseAngles(CommandState& state) const { state.checked = counterclockwiseAngles_; }
+  void CmAsciiValues();
+  void CeTemporaryTrace(CommandState& state) const { state.checked = temporaryTrace_[0] >= 0; }
+  void CmPolygonCoveringGame() { PolygonCoveringDemo(); }
+  void CeListHistory(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
+
+  // The slow replay between its steps: the keys waiting, the step painted, the end.
+  void SlowReplayTick();
+  void PaintSlowReplayStep();
+  void EndSlowReplay();
+  // The command of an accelerator key, or 0.
+  int AcceleratorCommandOf(const KeyPress& press) const;
 
   std::vector<FillPolygon> fills_;
   FrameSource frameSource_{*this};
+  bool slowReplay_ = false;
+  unsigned slowReplayGeneration_ = 0;
+  TTextWin* historyWindow_ = nullptr;
+  TTextWin* dataWindow_ = nullptr;
+  TTextWin* linesWindow_ = nullptr;
+  TTextWin* circlesWindow_ = nullptr;
+  TTextWin* pointsWindow_ = nullptr;
+  std::vector<DataRow> dataTable_;
+  std::vector<TrailPoint> trail_;
+  std::array<int16_t, TEMPORARY_TRACE_POINTS + 1> temporaryTrace_{-1};
+  FigureGraphState graphState_;
+  bool negativeAngles_ = false;
+  bool counterclockwiseAngles_ = false;
 };

@@ -3,39 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-void WriteLogFont(BinWriter& out, const LogFontRecord& font) {
-  out.I32(font.height);
-  out.I32(font.width);
-  out.I32(font.escapement);
-  out.I32(font.orientation);
-  out.I32(font.weight);
-  for (uint8_t byte : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
-                       font.clipPrecision, font.quality, font.pitchAndFamily}) {
-    out.U8(byte);
-  }
-  out.Bytes(font.faceName.data(), font.faceName.size());
-}
-
-LogFontRecord ReadLogFont(BinReader& in) {
-  LogFontRecord font;
-  font.height = in.I32();
-  font.width = in.I32();
-  font.escapement = in.I32();
-  font.orientation = in.I32();
-  font.weight = in.I32();
-  font.italic = in.U8();
-  font.underline = in.U8();
-  font.strikeOut = in.U8();
-  font.charSet = in.U8();
-  font.outPrecision = in.U8();
-  font.clipPrecision = in.U8();
-  font.quality = in.U8();
-  font.pitchAndFamily = in.U8();
-  in.Bytes(font.faceName.data(), font.faceName.size());
-  font.faceName.back() = 0;  // a face name that fills its field still ends inside it
-  return font;
-}
-
 namespace {
 
 // The height of a font of `points` on a device of `ppi` pixels per inch, rounded as the system rounds it.

@@ -1,7 +1,6 @@
 #pragma once
 // The font slots of a document window as its settings header stores them: a logical font (the 60-byte record of
 // the font's height, width, angles, weight, style bytes and a 32-byte face name), a point size and a colour.
-#include "base/BinaryIo.h"
 #include "platform/LogicalFont.h"
 
 #include <array>
@@ -9,9 +8,6 @@
 #include <string>
 
 inline constexpr int kFontSlotCount = 10;
-
-void WriteLogFont(BinWriter& out, const LogFontRecord& font);
-LogFontRecord ReadLogFont(BinReader& in);
 
 struct FontSlot {
   LogFontRecord font;

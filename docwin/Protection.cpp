@@ -86,19 +86,6 @@ void WipeText(std::string& text) {
   text.clear();
 }
 
-void WriteProtectionBlock(BinWriter& out, const ProtectionTexts& texts) {
-  out.CountedString(texts.passwordHash, kPasswordHashSize);
-  out.CountedString(texts.author, kProtectionTextSize);
-  out.CountedString(texts.date, kProtectionTextSize);
-  out.CountedString(texts.email, kProtectionTextSize);
-  out.CountedString(texts.homepage, kProtectionTextSize);
-}
+void WriteProtectionBlock(BinWriter& out, const ProtectionTexts& texts) { WriteRecord(out, texts); }
 
-bool ReadProtectionBlock(BinReader& in, ProtectionTexts& texts) {
-  texts.passwordHash = in.CountedString(kPasswordHashSize);
-  texts.author = in.CountedString(kProtectionTextSize);
-  texts.date = in.CountedString(kProtectionTextSize);
-  texts.email = in.CountedString(kProtectionTextSize);
-  texts.homepage = in.CountedString(kProtectionTextSize);
-  return in.Ok();
-}
+bool ReadProtectionBlock(BinReader& in, ProtectionTexts& texts) { return ReadRecord(in, texts); }

@@ -2,7 +2,7 @@
 // Figure protection: a password guards saving, the history and the notebook, and the author may attach data that
 // others can view. The password itself is never stored: the window and the document file keep a salted one-way
 // hash of it (the text that libsodium's crypto_pwhash_str makes), and a typed password is checked against it.
-#include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +31,17 @@ struct ProtectionTexts {
 
 bool operator==(const ProtectionTexts& a, const ProtectionTexts& b);
 
+// The ProtectionBlock of a document file: five counted strings, the password hash first, then author, date,
+// e-mail and homepage.
+template <typename Fields, RecordOf<ProtectionTexts> Texts>
+constexpr void DescribeFields(Fields& io, Texts& texts) {
+  io.Counted(texts.passwordHash, kPasswordHashSize);
+  io.Counted(texts.author, kProtectionTextSize);
+  io.Counted(texts.date, kProtectionTextSize);
+  io.Counted(texts.email, kProtectionTextSize);
+  io.Counted(texts.homepage, kProtectionTextSize);
+}
+
 // The cost of hashing a new password. Interactive is what the program uses; Minimal keeps tests fast.
 struct PasswordHashLimits {
   unsigned long long opsLimit;
@@ -50,9 +61,7 @@ bool PasswordMatches(const std::string& typed, const std::string& hash);
 // Overwrites a typed password before its buffer is let go.
 void WipeText(std::string& text);
 
-// The ProtectionBlock of a document file: five counted strings, the password hash first, then author, date,
-// e-mail and homepage.
 void WriteProtectionBlock(BinWriter& out, const ProtectionTexts& texts);
-// False when a string is missing, longer than its buffer or not positive in length (`texts` is then partly
-// overwritten and must be thrown away).
+// False, the reader failed and `texts` unchanged, when a string is missing, longer than its buffer or not
+// positive in length.
 bool ReadProtectionBlock(BinReader& in, ProtectionTexts& texts);

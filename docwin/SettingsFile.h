@@ -3,7 +3,7 @@
 // areas of 21 int32 (A, B, C), three of 21 extended reals (D, E, F), three of 21 bytes (G, H, I) and the last
 // document path in a 256-byte field. With the 858-byte header the file is 2059 bytes.
 #include "base/Real.h"
-#include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 
 #include <array>
 #include <cstdint>
@@ -28,8 +28,29 @@ struct SettingsAreas {
   std::array<uint8_t, kSettingsAreaSize> i{};
 };
 
+// The block as the file holds it.
+struct IniSettingsBlock {
+  SettingsAreas areas;
+  std::string lastPath;
+};
+
+template <typename Fields, RecordOf<IniSettingsBlock> Block>
+constexpr void DescribeFields(Fields& io, Block& block) {
+  io.Field(block.areas.a);
+  io.Field(block.areas.b);
+  io.Field(block.areas.c);
+  io.Field(block.areas.d);
+  io.Field(block.areas.e);
+  io.Field(block.areas.f);
+  io.Field(block.areas.g);
+  io.Field(block.areas.h);
+  io.Field(block.areas.i);
+  io.UncutText(block.lastPath, kPathFieldSize);
+}
+
+// A path too long for its field is written as no path at all: cut, it would name another file.
 void WriteIniSettingsBlock(BinWriter& out, const SettingsAreas& areas, const std::string& lastPath);
 
-// False on a short read (the outputs are then partly filled and must be thrown away). A path that fills its
-// whole field without a terminating zero reads as no path.
+// False on a short read (the outputs are then left as they were). A path that fills its whole field without a
+// terminating zero reads as no path.
 bool ReadIniSettingsBlock(BinReader& in, SettingsAreas& areas, std::string& lastPath);

@@ -38,8 +38,8 @@ void WriteSettingsHeader(BinWriter& out, const SettingsHeader& header);
 
 // Reads a header into `header`, whose font and colour slots keep their values where the file holds fewer.
 // Returns the format version, or 0 when the header is refused: a short read, another kind than `expectedKind`,
-// a version of 0 or less, a font, colour-slot or palette count beyond its table (or negative), a font whose
-// size is beyond kMaxFontPixels or kMaxFontPoints, or a print value of INT32_MIN hundredths (which no write can
-// give back). After a refusal
-// `header` is partly overwritten and must be thrown away.
+// a version of 0 or less, a font, colour-slot or palette count beyond its table (or negative; these fail the
+// reader too), a font whose size is beyond kMaxFontPixels or kMaxFontPoints, a colour slot that is no palette
+// index, or a print value of INT32_MIN hundredths (which no write can give back). A refused header leaves
+// `header` as it was.
 int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& header);

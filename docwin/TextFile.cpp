@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 std::string BoundedText(const std::string& text, size_t capacity) {
@@ -13,13 +12,11 @@ std::string BoundedText(const std::string& text, size_t capacity) {
 }
 
 int16_t ReadTextFile(const std::string& path, std::string& text) {
-  // Only the first 64000 bytes are read, however long the file is.
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ERR_CANNOT_OPEN;
-  std::string bytes(kTextWindowCapacity, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  text = BoundedText(bytes, kTextWindowCapacity);
+  // Only the first 64000 bytes are read, however long the file is; a FIFO, a device or a folder is refused
+  // without waiting on it.
+  std::vector<uint8_t> bytes;
+  if (!ReadFileStart(path, kTextWindowCapacity, bytes)) return ERR_CANNOT_OPEN;
+  text = BoundedText(std::string(bytes.begin(), bytes.end()), kTextWindowCapacity);
   return 0;
 }
 

@@ -111,7 +111,7 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   void PrintOutputChanged() override;
   ColorRef ContrastingColor(int index) const;
   DevicePen MakePen(const PenSpec& spec) const;
-  // The pen of a figure element: MakePen's device pen, the spec for the exports.
+  // The pen of a figure element: MakePen's device pen, the pen description the exports write.
   CanvasPen FigurePen(const PenSpec& spec) const { return {MakePen(spec), spec}; }
   DevicePen MakePenFromValues(int16_t color, int16_t width, int16_t style) const;
   DevicePen CreateScaledPen(ColorRef color, int width, PenStyle style) const;

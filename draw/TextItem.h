@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/BinaryIo.h"
 #include "base/Real.h"
+#include "base/RecordFields.h"
 #include "platform/LogicalFont.h"
 
 inline constexpr int16_t kAnchorWorld = -1;
@@ -40,6 +40,26 @@ struct TextItem {
 };
 
 bool IsValidAnchor(int16_t anchor);
+// What a reader takes: a text whose anchor is valid and whose font sizes are in range.
+bool SoundTextItem(const TextItem& item);
+
+template <typename Fields, RecordOf<TextItem> Item>
+constexpr void DescribeFields(Fields& io, Item& item) {
+  io.Field(item.ordinal);
+  io.Field(item.transparent);
+  io.TerminatedText(item.text, kTextFieldSize);
+  io.Field(item.colour);
+  io.Field(item.leftX);
+  io.Field(item.rightX);
+  io.Field(item.bottomY);
+  io.Field(item.topY);
+  io.Field(item.font);
+  io.Field(item.pointSize);
+  io.Field(item.nextLink);
+  io.Field(item.anchor);
+  io.Field(item.visible);
+  io.Field(item.displayMode);
+}
 
 void WriteTextItem(BinWriter& out, const TextItem& item);
 // Reads one record; a text field without its terminating zero, an anchor outside the anchor table or a font

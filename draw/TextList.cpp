@@ -2,23 +2,13 @@
 
 #include <utility>
 
-void WriteTextList(BinWriter& out, const TextList& list) {
-  out.I16(static_cast<int16_t>(list.size()));
-  for (const TextItem& item : list) WriteTextItem(out, item);
-}
+void WriteTextList(BinWriter& out, const TextList& list) { WriteRecordList(out, list); }
 
 bool ReadTextList(BinReader& in, bool markVisible, TextList& list) {
-  const int16_t count = in.I16();
-  if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / kTextItemSize) {
-    in.Fail();
-    return false;
-  }
   TextList read;
-  read.reserve(static_cast<size_t>(count));
-  for (int16_t i = 0; i < count; ++i) {
-    read.push_back(ReadTextItem(in));
-    if (!in.Ok()) return false;
-    if (markVisible) read.back().visible = 1;
+  if (!ReadRecordList(in, read, SoundTextItem)) return false;
+  if (markVisible) {
+    for (TextItem& item : read) item.visible = 1;
   }
   list = std::move(read);
   return true;

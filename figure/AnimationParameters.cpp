@@ -1,7 +1,5 @@
 #include "figure/AnimationParameters.h"
 
-#include "base/BinaryIo.h"
-
 const char* AnimationParameterName(int i) {
   static constexpr const char* kNames[ANIMATION_PARAMETER_COUNT] = {"#", "$", "@", "&", "%", "?", "[t]"};
   return i >= 0 && i < ANIMATION_PARAMETER_COUNT ? kNames[i] : "";
@@ -14,13 +12,10 @@ void AnimationParameters::Reset() {
   params_[PARAM_TIME].value = 0;
 }
 
+static_assert(FileSizeOf<AnimationParameter>() == ANIMATION_PARAMETER_RECORD_SIZE);
+
 void AnimationParameters::Write(BinWriter& out) const {
-  for (const AnimationParameter& p : params_) {
-    out.Real80(p.lower);
-    out.Real80(p.value);
-    out.Real80(p.upper);
-    out.Real80(p.stopAt);
-  }
+  for (const AnimationParameter& p : params_) WriteRecord(out, p);
 }
 
 bool AnimationParameters::Read(BinReader& in, int count) {
@@ -31,13 +26,8 @@ bool AnimationParameters::Read(BinReader& in, int count) {
   }
   auto read = params_;
   for (int i = 0; i < count; ++i) {
-    AnimationParameter& p = read[static_cast<std::size_t>(i)];
-    p.lower = in.Real80();
-    p.value = in.Real80();
-    p.upper = in.Real80();
-    p.stopAt = in.Real80();
+    if (!ReadRecord(in, read[static_cast<std::size_t>(i)])) return false;
   }
-  if (!in.Ok()) return false;
   params_ = read;
   return true;
 }

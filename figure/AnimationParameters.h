@@ -4,9 +4,7 @@
 #include <array>
 
 #include "base/Real.h"
-
-class BinReader;
-class BinWriter;
+#include "base/RecordFields.h"
 
 struct AnimationParameter {
   Real lower = 0;
@@ -14,6 +12,15 @@ struct AnimationParameter {
   Real upper = 1;
   Real stopAt = 8;
 };
+
+// The file record: four 80-bit reals.
+template <typename Fields, RecordOf<AnimationParameter> Parameter>
+constexpr void DescribeFields(Fields& io, Parameter& p) {
+  io.Field(p.lower);
+  io.Field(p.value);
+  io.Field(p.upper);
+  io.Field(p.stopAt);
+}
 
 enum AnimationParameterIndex : int {
   PARAM_HASH = 0,      // "#", also the variable X while a user function is tested

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "figure/HistoryText.h"
 #include "figure/LabelParser.h"
 #include "figure/LabelRename.h"
 #include "figure/StepCodes.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr size_t kHistoryTextLimit = 64000;
-constexpr size_t kHistoryLineSize = 256;
 constexpr size_t kTitleMaxLength = 59;
 
 PointArrays MakeArrays(std::vector<Point2>& plane, std::vector<Point3>& space, std::vector<unsigned char>& alive) {
@@ -52,6 +51,8 @@ FigureModel::FigureModel(int dimension)
 }
 
 void FigureModel::ClearDocument() {
+  replay_.underWay = false;
+  replay_.text = nullptr;
   history_.ClearHistory();
   measureTexts_.clear();
   evaluator_.Functions().Clear();
@@ -65,6 +66,8 @@ short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
   // The step is copied before a new one is begun: a command may hand over the step it began itself, which
   // beginning the new step frees.
   const ConstructionStep given = step;
+  // A new step is computed on the whole figure, never on the part a slow replay has shown so far.
+  if (replay_.underWay) FinishReplay();
   // A full history takes no step, so nothing is computed that the figure could not keep.
   if (!history_.DoneList().empty() && history_.DoneList().back().sequence >= LAST_STEP_SEQUENCE) {
     return STATUS_HISTORY_FULL;
@@ -111,30 +114,48 @@ void FigureModel::AdjustObjectCounts(int points, int /*segments*/, int /*circles
 }
 
 void FigureModel::RebuildFigure(std::string* historyText) {
+  BeginReplay(historyText);
+  FinishReplay();
+}
+
+void FigureModel::BeginReplay(std::string* historyText) {
   const StepList& done = history_.DoneList();
-  int width = 2;
-  if (!done.empty()) {
-    const int last = done.back().sequence;
-    width = last < 100 ? 2 : (last < 1000 ? 3 : 4);
-  }
+  replay_.underWay = true;
+  replay_.next = 0;
+  replay_.text = historyText;
+  replay_.width = done.empty() ? 2 : HistoryNumberWidth(done.back().sequence);
+  ++replay_.generation;
+  history_.SetCurrentToDone(-1);
   ClearFigureTables();
-  const char* impossible = ResourceStringOrEmpty(STR_IMPOSSIBLE_STEP);
-  for (size_t i = 0; i < done.size(); ++i) {
-    history_.SetCurrentToDone(static_cast<int>(i));
-    char line[kHistoryLineSize];
-    TextBuffer buffer(line);
-    buffer.Assign(impossible);
-    DispatchStep(*this, done[i].code, historyText ? &buffer : nullptr);  // a replay ignores the status
-    if (!historyText || done[i].sequence <= history_.FixedPrefix() || historyText->size() >= kHistoryTextLimit) {
-      continue;
-    }
-    char number[16];
-    std::snprintf(number, sizeof number, "%0*d: ", width, static_cast<int>(done[i].sequence));
-    *historyText += number;
-    *historyText += buffer.View();
-    *historyText += "\r\n";
+}
+
+bool FigureModel::ReplayNextStep() {
+  const StepList& done = history_.DoneList();
+  if (!replay_.underWay || replay_.next >= done.size()) return false;
+  const std::size_t i = replay_.next++;
+  history_.SetCurrentToDone(static_cast<int>(i));
+  char line[HISTORY_LINE_SIZE];
+  TextBuffer buffer(line);
+  if (replay_.text) buffer.Assign(ResourceStringOrEmpty(STR_IMPOSSIBLE_STEP));
+  DispatchStep(*this, done[i].code, replay_.text ? &buffer : nullptr);  // a replay goes on whatever the status
+  if (replay_.text && done[i].sequence > history_.FixedPrefix()) {
+    AppendHistoryLine(*replay_.text, replay_.width, done[i].sequence, buffer.View());
   }
   history_.SetCurrentToDone(-1);
+  return true;
+}
+
+void FigureModel::FinishReplay() {
+  while (ReplayNextStep()) {
+  }
+  replay_.underWay = false;
+  replay_.text = nullptr;
+  history_.SetCurrentToDone(-1);
+}
+
+int FigureModel::ReplayStepsLeft() const {
+  const std::size_t size = history_.DoneList().size();
+  return replay_.underWay && replay_.next < size ? static_cast<int>(size - replay_.next) : 0;
 }
 
 std::string FigureModel::HistoryText() {
@@ -199,6 +220,7 @@ int FigureModel::SwapMeasureTexts(LabelCode a, LabelCode b) {
 void FigureModel::RenameLabelInMeasureTexts(LabelCode from, LabelCode to) { RenameMeasureTexts(from, to); }
 
 short FigureModel::CommitLabelStep(StepCode code, short a0, short a1, short a2) {
+  if (replay_.underWay) FinishReplay();
   ConstructionStep& step = history_.BeginStep(code);
   NewConstructionStep(step, code, a0, a1, a2);
   const short status = DispatchStep(*this, code, nullptr);

@@ -58,11 +58,26 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // Runs a step as its creating command does: makes a copy of it the current step, executes it with the
   // first-run flag on and no history text, commits it on status 0 and drops it otherwise. Returns the status.
   short ExecuteNewStep(const ConstructionStep& step);
-  // Replays the done list from empty tables. With historyText, every step's history line (string 235
+  // Replays the done list from empty tables: the one way a figure is rebuilt (undo, redo, a dragged point, a moved
+  // parameter, a read document, the history text). With historyText, every step's history line (string 235
   // "nemoguć korak" when its executor wrote none) is appended as "NN: line" + CR LF, numbered with 2 digits
-  // below step 100, 3 below 1000, else 4; steps up to the fixed prefix are not listed.
+  // below step 100, 3 below 1000, else 4; steps up to the fixed prefix are not listed, and no line is added once
+  // the text holds 64000 characters. A step that fails adds no live object and the replay goes on.
   void RebuildFigure(std::string* historyText);
   std::string HistoryText();
+
+  // The same replay taken a step at a time (a window's slow replay): BeginReplay clears the tables, each
+  // ReplayNextStep runs one step (false when none was left), FinishReplay runs the rest at once and ends it. A
+  // replay stays under way until it is finished or another one begins; a new step of a command finishes it
+  // first, so no step is ever computed on a part of the figure. The history text, when given, must outlive it.
+  void BeginReplay(std::string* historyText);
+  bool ReplayNextStep();
+  void FinishReplay();
+  bool ReplayUnderWay() const { return replay_.underWay; }
+  // Steps of the done list the replay under way has not run yet.
+  int ReplayStepsLeft() const;
+  // Counts the replays begun, so that a caller can tell whether its replay is still the one under way.
+  unsigned ReplayGeneration() const { return replay_.generation; }
 
   // Relabel (input kind 12): two labels; neither names a point: 2; both the same point: 9; one names a point:
   // it takes the first label of the other text (none: 1); both: their labels are swapped. The measure texts
@@ -125,7 +140,17 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   void ForEachMeasureText(const std::function<void(std::string&)>& visit);
   int MeasureTextCount() const;
 
+  // The replay under way: the next step of the done list, the history text and its number width.
+  struct ReplayState {
+    bool underWay = false;
+    std::size_t next = 0;
+    std::string* text = nullptr;
+    int width = 2;
+    unsigned generation = 0;
+  };
+
   int dimension_;
+  ReplayState replay_;
   StepRegistry steps_;
   std::vector<Point2> planePoints_;
   std::vector<Point3> spacePoints_;

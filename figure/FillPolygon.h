@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 
 inline constexpr std::size_t FILL_POLYGON_FILE_SIZE = 214;
 inline constexpr int FILL_VERTEX_SLOTS = 101;  // at most 100 vertices and the terminator
@@ -23,6 +23,18 @@ struct FillPolygon {
   int16_t hatch = FILL_HATCH_SOLID;
 };
 
+// The 214 bytes of one record, field by field; the link is written as zero and ignored when read (the list is
+// rebuilt in file order).
+template <typename Fields, RecordOf<FillPolygon> Fill>
+constexpr void DescribeFields(Fields& io, Fill& fill) {
+  io.Field(fill.ordinal);
+  io.Field(fill.points);
+  io.Field(fill.circle);
+  io.Field(fill.color);
+  io.Field(fill.hatch);
+  io.Link(4);
+}
+
 // A polygon record (circle number negative) or one bound to a circle.
 inline bool IsCircleFill(const FillPolygon& fill) { return fill.circle >= 0; }
 
@@ -35,7 +47,6 @@ void SetFillVertices(FillPolygon& fill, const std::vector<int16_t>& points);
 // The renumbering after an insertion, replacement or deletion: ordinals 0, 1, 2, ... in list order.
 void RenumberFills(std::vector<FillPolygon>& fills);
 
-// The 214 bytes of one record, field by field; the link is written as zero.
 void WriteFillPolygon(BinWriter& out, const FillPolygon& fill);
 // Reads one record and checks it: the vertex list ends within its 101 slots and names point numbers 0 .. 7877, the
 // circle number is negative or 0 .. 1000, the colour a palette index, the hatch 0 .. 6. False, `fill` unchanged,
@@ -43,7 +54,7 @@ void WriteFillPolygon(BinWriter& out, const FillPolygon& fill);
 bool ReadFillPolygon(BinReader& in, FillPolygon& fill);
 
 // The fill block: int16 count, then the records in list order (at most FILL_LIST_MAX of them).
-inline constexpr std::size_t FILL_LIST_MAX = 32767;
+inline constexpr std::size_t FILL_LIST_MAX = kMostListRecords;
 void WriteFillList(BinWriter& out, const std::vector<FillPolygon>& fills);
 // Reads a fill block. A negative count, a count beyond the bytes there, or any unsound record fails the reader
 // and leaves `fills` as it was; otherwise `fills` becomes the list read, in file order.

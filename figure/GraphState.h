@@ -9,6 +9,7 @@
 
 #include "base/BinaryIo.h"
 #include "base/Real.h"
+#include "base/RecordFields.h"
 #include "figure/Traces.h"
 #include "shell/WindowPlacement.h"
 
@@ -51,6 +52,35 @@ inline void SetGraphPointValue(GraphState& s, int i, Real v) { s.pointMinusOne[i
 
 // The 390 fixed bytes: the int16 group of 20 bytes and the real group of 100 (entries without a value written as
 // zeros), then the remaining fields in file order.
+template <typename Fields, RecordOf<GraphState> State>
+constexpr void DescribeFields(Fields& io, State& state) {
+  io.Field(state.settingA);
+  io.Field(state.settingB);
+  io.Field(state.gridColour);
+  io.Field(state.markerKind);
+  io.Field(state.pairMinusOne);
+  io.Reserved(4 * 2);  // the rest of the int16 group
+  io.Field(state.pointMinusOne);
+  io.Reserved(8 * 10);  // the rest of the real group
+  io.Field(state.placement);
+  io.Field(state.graphFlag);
+  io.Field(state.axesFitted);
+  io.Field(state.horizontalText);
+  io.Field(state.verticalText);
+  io.Field(state.axisRanges);
+  io.Field(state.viewPair1);
+  io.Field(state.viewPair2);
+  io.Field(state.viewSetting);
+  io.Field(state.text);
+  io.Field(state.setting);
+  io.Field(state.backgroundColour);
+  io.Field(state.realSetting);
+  io.Field(state.fontData);
+  io.Field(state.hasCurve);
+  io.Field(state.curve);
+  io.Field(state.hasOwnTexts);
+}
+
 void WriteGraphStateFields(BinWriter& out, const GraphState& state);
 // Reads the 390 fixed bytes into `state`; false (the reader failed, `state` unchanged) when they are not there.
 bool ReadGraphStateFields(BinReader& in, GraphState& state);

@@ -12,44 +12,17 @@ static_assert(FileSizeOf<Face>() == FACE_FILE_SIZE);
 static_assert(FileSizeOf<RoundSurface>() == ROUND_SURFACE_FILE_SIZE);
 static_assert(FileSizeOf<Conic5Node>() == CONIC5_NODE_FILE_SIZE);
 
-namespace {
-
-template <typename Record>
-void WriteRecord(BinWriter& out, const Record& record) {
-  FieldWriter writer(out);
-  writer.Field(record);
-}
-
-// Reads into a fresh record and takes it over only when the reader is still good and `sound` accepts it;
-// otherwise the reader fails and the target stays as it was.
-template <typename Record, typename Check>
-bool ReadRecord(BinReader& in, Record& target, Check sound) {
-  Record scratch{};
-  FieldReader reader(in);
-  reader.Field(scratch);
-  if (!in.Ok() || !sound(scratch)) {
-    in.Fail();
-    return false;
-  }
-  target = scratch;
-  return true;
-}
-
-constexpr auto kAnyRecord = [](const auto&) { return true; };
-
-}  // namespace
-
 void WriteConstructionStep(BinWriter& out, const ConstructionStep& step) { WriteRecord(out, step); }
 
-bool ReadConstructionStep(BinReader& in, ConstructionStep& step) { return ReadRecord(in, step, kAnyRecord); }
+bool ReadConstructionStep(BinReader& in, ConstructionStep& step) { return ReadRecord(in, step); }
 
 void WritePointDefinition(BinWriter& out, const PointDefinition& def) { WriteRecord(out, def); }
 
-bool ReadPointDefinition(BinReader& in, PointDefinition& def) { return ReadRecord(in, def, kAnyRecord); }
+bool ReadPointDefinition(BinReader& in, PointDefinition& def) { return ReadRecord(in, def); }
 
 void WritePointLabelRecord(BinWriter& out, const PointLabelRecord& rec) { WriteRecord(out, rec); }
 
-bool ReadPointLabelRecord(BinReader& in, PointLabelRecord& rec) { return ReadRecord(in, rec, kAnyRecord); }
+bool ReadPointLabelRecord(BinReader& in, PointLabelRecord& rec) { return ReadRecord(in, rec); }
 
 void WriteSegmentRecord(BinWriter& out, const SegmentRecord& seg) { WriteRecord(out, seg); }
 
@@ -77,4 +50,4 @@ bool ReadRoundSurface(BinReader& in, RoundSurface& s) {
 
 void WriteConic5Node(BinWriter& out, const Conic5Node& c) { WriteRecord(out, c); }
 
-bool ReadConic5Node(BinReader& in, Conic5Node& c) { return ReadRecord(in, c, kAnyRecord); }
+bool ReadConic5Node(BinReader& in, Conic5Node& c) { return ReadRecord(in, c); }

@@ -1,7 +1,5 @@
 #include "figure/Traces.h"
 
-#include "base/PaletteSize.h"
-#include "base/BinaryIo.h"
 #include "figure/AnimationParameters.h"
 #include "figure/PointTables.h"
 #include "resources/Resources.h"
@@ -29,55 +27,14 @@ void InitTraceNode(TraceNode& node, int16_t mode, uint8_t driverKind, int16_t dr
   node.width = width;
 }
 
-void WriteTraceNode(BinWriter& out, const TraceNode& node) {
-  out.I16(node.number);
-  out.I16(node.mode);
-  out.U8(node.driverKind);
-  out.I16(node.driver);
-  out.I16(node.tracedPoint);
-  out.I16(node.steps);
-  out.U8(node.colour);
-  out.U8(node.width);
-  out.I32(0);  // the link to the next node means nothing in a file
-  out.Real80(node.start);
-  out.Real80(node.end);
-}
+static_assert(FileSizeOf<TraceNode>() == kTraceNodeSize);
 
-TraceNode ReadTraceNode(BinReader& in) {
-  TraceNode node;
-  node.number = in.I16();
-  node.mode = in.I16();
-  node.driverKind = in.U8();
-  node.driver = in.I16();
-  node.tracedPoint = in.I16();
-  node.steps = in.I16();
-  node.colour = in.U8();
-  node.width = in.U8();
-  in.Skip(4);
-  node.start = in.Real80();
-  node.end = in.Real80();
-  return node;
-}
-
-void WriteTraces(BinWriter& out, const TraceList& traces) {
-  out.I16(static_cast<int16_t>(traces.size()));
-  for (const TraceNode& node : traces) WriteTraceNode(out, node);
-}
+void WriteTraces(BinWriter& out, const TraceList& traces) { WriteRecordList(out, traces); }
 
 bool ReadTraces(BinReader& in, TraceList& traces) {
-  const int16_t count = in.I16();
-  if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) * kTraceNodeSize > in.Remaining()) {
-    in.Fail();
-    return false;
-  }
   TraceList read;
-  read.reserve(static_cast<std::size_t>(count));
-  for (int16_t i = 0; i < count; ++i) {
-    TraceNode node = ReadTraceNode(in);
-    node.number = i;
-    read.push_back(node);
-  }
-  if (!in.Ok()) return false;
+  if (!ReadRecordList(in, read)) return false;
+  for (std::size_t i = 0; i < read.size(); ++i) read[i].number = static_cast<int16_t>(i);
   traces = std::move(read);
   return true;
 }
@@ -111,43 +68,64 @@ std::string DescribeTrace(const TraceNode& node, const PointTables& points) {
   return out;
 }
 
-TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host) {
-  const Real saved = host.DriverValue(node);
-  const bool locus = node.mode == static_cast<int16_t>(TraceMode::PointLocus);
-  const bool figure = node.mode == static_cast<int16_t>(TraceMode::WholeFigure) ||
-                      node.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
-  const bool withPoints = node.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
-  TraceOutcome outcome = TraceOutcome::Completed;
-  bool pathOpen = false;
-  const int count = TraceValueCount(node);
-  for (int k = 0; k < count; ++k) {
-    host.SetDriverValue(node, TraceDriverValue(node, k));
+TraceWalker::Result TraceWalker::Run(TraceHost& host, const std::function<bool()>& sliceOver) {
+  if (ended_) return Result::Completed;
+  const Real saved = host.DriverValue(node_);
+  const bool locus = node_.mode == static_cast<int16_t>(TraceMode::PointLocus);
+  const bool figure = node_.mode == static_cast<int16_t>(TraceMode::WholeFigure) ||
+                      node_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
+  const bool withPoints = node_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints);
+  Result result = Result::Completed;
+  const int count = TraceValueCount(node_);
+  while (next_ < count) {
+    host.SetDriverValue(node_, TraceDriverValue(node_, next_));
     host.RebuildFigure();
+    ++next_;
     if (locus) {
       Point2 position;
-      if (host.TracedPointVisible(node, position)) {
-        if (pathOpen) {
+      if (host.TracedPointVisible(node_, position)) {
+        if (pathOpen_) {
           host.ContinuePath(position);
         } else {
           host.StartPath(position);
-          pathOpen = true;
+          pathOpen_ = true;
         }
-      } else if (pathOpen) {
+      } else if (pathOpen_) {
         host.EndPath();
-        pathOpen = false;
+        pathOpen_ = false;
       }
     } else if (figure) {
       host.DrawFigure(withPoints);
     }
     const TraceHost::Poll poll = host.PollStop();
-    if (poll == TraceHost::Poll::Gone) return TraceOutcome::Gone;
+    if (poll == TraceHost::Poll::Gone) {
+      ended_ = true;
+      return Result::Gone;
+    }
     if (poll == TraceHost::Poll::Stop) {
-      outcome = TraceOutcome::Stopped;
+      result = Result::Stopped;
+      break;
+    }
+    if (next_ < count && sliceOver && sliceOver()) {
+      result = Result::Paused;
       break;
     }
   }
-  if (pathOpen) host.EndPath();
-  host.SetDriverValue(node, saved);
+  if (result != Result::Paused) {
+    ended_ = true;
+    if (pathOpen_) host.EndPath();
+    pathOpen_ = false;
+  }
+  host.SetDriverValue(node_, saved);
   host.RebuildFigure();
-  return outcome;
+  return result;
+}
+
+TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host) {
+  TraceWalker walker(node);
+  switch (walker.Run(host)) {
+    case TraceWalker::Result::Stopped: return TraceOutcome::Stopped;
+    case TraceWalker::Result::Gone: return TraceOutcome::Gone;
+    default: return TraceOutcome::Completed;
+  }
 }

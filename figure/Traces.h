@@ -6,14 +6,14 @@
 // The walk over the driver values is computed here without any window: TraceWalk sets the driver, asks the
 // host to rebuild and draw, and always puts the driver and the figure back as they were.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Real.h"
+#include "base/RecordFields.h"
 #include "kernel/Point.h"
 
-class BinReader;
-class BinWriter;
 class PointTables;
 
 enum class TraceMode : int16_t {
@@ -41,12 +41,25 @@ struct TraceNode {
 };
 using TraceList = std::vector<TraceNode>;
 
+// The stored record; its link to the next node is written as zero and ignored when read.
+template <typename Fields, RecordOf<TraceNode> Node>
+constexpr void DescribeFields(Fields& io, Node& node) {
+  io.Field(node.number);
+  io.Field(node.mode);
+  io.Field(node.driverKind);
+  io.Field(node.driver);
+  io.Field(node.tracedPoint);
+  io.Field(node.steps);
+  io.Field(node.colour);
+  io.Field(node.width);
+  io.Link(4);
+  io.Field(node.start);
+  io.Field(node.end);
+}
+
 void InitTraceNode(TraceNode& node, int16_t mode, uint8_t driverKind, int16_t driver, int16_t tracedPoint,
                    Real start, Real end, int16_t steps, uint8_t colour, uint8_t width);
 
-// The record as stored: the link field is written as zero and ignored when read.
-void WriteTraceNode(BinWriter& out, const TraceNode& node);
-TraceNode ReadTraceNode(BinReader& in);
 void WriteTraces(BinWriter& out, const TraceList& traces);
 // Reads a trace-list block; the nodes are numbered in order. A negative count or one the data cannot hold
 // refuses the whole block: false, and `traces` is left as it was.
@@ -88,3 +101,27 @@ enum class TraceOutcome { Completed, Stopped, Gone };
 // is ended and the driver takes its former value again, followed by one more rebuild, whether the trace ran to
 // its end or was stopped.
 TraceOutcome TraceWalk(const TraceNode& node, TraceHost& host);
+
+// The same walk run in slices, so that a window can walk a long trace on its timer and answer between slices.
+// Each Run goes on from the step where the last one ended and walks until the trace ends, the host asks to stop,
+// or `sliceOver` (asked after each step; at least one step is walked) says the slice has had its time. Unless the
+// host has gone, every Run puts the driver back to the value it had when the Run began and rebuilds the figure
+// once more, so that between slices the figure is as its window shows it; a path still open at a pause stays
+// open for the next slice, and the end of the walk (completed or stopped) ends it.
+class TraceWalker {
+ public:
+  enum class Result { Paused, Completed, Stopped, Gone };
+  explicit TraceWalker(const TraceNode& node) : node_(node) {}
+
+  Result Run(TraceHost& host, const std::function<bool()>& sliceOver = {});
+  const TraceNode& Node() const { return node_; }
+  // The driver values walked so far, and whether the walk has ended (completed, stopped or gone).
+  int StepsWalked() const { return next_; }
+  bool Ended() const { return ended_; }
+
+ private:
+  TraceNode node_;
+  int next_ = 0;
+  bool pathOpen_ = false;
+  bool ended_ = false;
+};

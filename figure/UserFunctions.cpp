@@ -3,14 +3,11 @@
 #include <cstring>
 
 #include "figure/ExprGrammar.h"
-#include "base/BinaryIo.h"
 #include "base/StatusCodes.h"
 
 namespace {
 
 constexpr const char* kBuiltInXNames[] = {"EXP", "MAX"};
-constexpr std::size_t kBodyField = USER_FUNCTION_BODY_MAX + 1;
-constexpr std::size_t kNameField = USER_FUNCTION_NAME_MAX + 1;
 
 // The first occurrence of pattern in text[from, length), or -1.
 int FindText(const char* text, int length, std::string_view pattern, int from = 0) {
@@ -44,40 +41,11 @@ bool UserFunctionLibrary::IsFunctionNameUsed(std::string_view name) const {
   return LookupFunctionName(name) != 0 || Find(name) >= 0;
 }
 
-void UserFunctionLibrary::Write(BinWriter& out) const {
-  out.I16(static_cast<int16_t>(functions_.size()));
-  for (const UserFunction& f : functions_) {
-    out.FixedText(f.body, kBodyField);
-    out.FixedText(f.name, kNameField);
-    out.I32(0);
-  }
-}
+static_assert(FileSizeOf<UserFunction>() == USER_FUNCTION_RECORD_SIZE);
 
-bool UserFunctionLibrary::Read(BinReader& in) {
-  const int16_t count = in.I16();
-  if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) * USER_FUNCTION_RECORD_SIZE > in.Remaining()) {
-    in.Fail();
-    return false;
-  }
-  std::vector<UserFunction> read;
-  read.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    // Each text must end within its field: a record whose body or name runs on is damaged.
-    char body[kBodyField];
-    char name[kNameField];
-    in.Bytes(body, sizeof body);
-    in.Bytes(name, sizeof name);
-    in.I32();
-    if (!in.Ok() || std::memchr(body, 0, sizeof body) == nullptr || std::memchr(name, 0, sizeof name) == nullptr) {
-      in.Fail();
-      return false;
-    }
-    read.push_back(UserFunction{name, body});
-  }
-  if (!in.Ok()) return false;
-  functions_ = std::move(read);
-  return true;
-}
+void UserFunctionLibrary::Write(BinWriter& out) const { WriteRecordList(out, functions_); }
+
+bool UserFunctionLibrary::Read(BinReader& in) { return ReadRecordList(in, functions_); }
 
 short XNameMasks::Mask(char* text, int length, const UserFunctionLibrary& library) {
   count_ = 0;

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-class BinReader;
-class BinWriter;
+#include "base/RecordFields.h"
 
 inline constexpr std::size_t USER_FUNCTION_BODY_MAX = 60;
 inline constexpr std::size_t USER_FUNCTION_NAME_MAX = 9;
@@ -16,6 +15,14 @@ struct UserFunction {
   std::string name;  // upper case, 1..9 characters
   std::string body;  // upper case, at most 60 characters
 };
+
+// The file record: the body's and the name's text fields, then the link (written as 0, ignored when read).
+template <typename Fields, RecordOf<UserFunction> Function>
+constexpr void DescribeFields(Fields& io, Function& f) {
+  io.TerminatedText(f.body, USER_FUNCTION_BODY_MAX + 1);
+  io.TerminatedText(f.name, USER_FUNCTION_NAME_MAX + 1);
+  io.Link(4);
+}
 
 class UserFunctionLibrary {
  public:

@@ -1,5 +1,6 @@
 #include "figwin/TKestWin.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -144,6 +145,39 @@ void TKestWin::HistoryLink::SetModified() { window_.TFileMsgWin::SetModified(); 
 
 // Traces, the animation loop and the measure texts.
 
+namespace {
+constexpr int kTraceWalkTimerId = 478;
+constexpr int kTraceSliceMs = 30;
+
+// FNV-1a over the values the kept trace drawing depends on.
+class KeyHash {
+ public:
+  void Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+      hash_ ^= bytes[i];
+      hash_ *= 1099511628211ULL;
+    }
+  }
+  void Int(int64_t value) { Bytes(&value, sizeof value); }
+  // A Real by its value, in two doubles: the padding bytes of a long double are left out.
+  void Number(Real value) {
+    const double high = static_cast<double>(value);
+    const double low = static_cast<double>(value - static_cast<Real>(high));
+    Bytes(&high, sizeof high);
+    Bytes(&low, sizeof low);
+  }
+  void Point(Point2 p) {
+    Number(p.x);
+    Number(p.y);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ULL;
+};
+}  // namespace
+
 TraceHost::Poll TKestWin::PollTraceStop() {
   // An animation reads the keys itself.
   if (Animating()) return TraceHost::Poll::Continue;
@@ -152,7 +186,7 @@ TraceHost::Poll TKestWin::PollTraceStop() {
 
 void TKestWin::ClearTraces() {
   traces_.clear();
-  InvalidateLayer(2);
+  ForgetKeptTraces();
 }
 
 bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& canvas, TraceDrawingHooks hooks) {
@@ -194,18 +228,174 @@ void TKestWin::ColorSlotChanged(int32_t refreshKind) {
       FigureColourSlotChanged(*this, refreshKind, !valueTexts_.empty(), lastFigureColour_);
   if (!refresh.handled || refreshKind == kBackgroundColourSlot) TFuncWin::ColorSlotChanged(refreshKind);
   if (!refresh.handled) return;
-  if (refresh.background) InvalidateLayer(2);
+  // The kept traces hold the colours they were drawn in.
+  if (refresh.background) ForgetKeptTraces();
   if (refresh.figure) InvalidateLayer(1);
   if (refresh.labels) InvalidateLayer(0);
   Invalidate();
 }
 
 void TKestWin::OnTimer(int id) {
+  if (id == kTraceWalkTimerId) {
+    TraceWalkTick();
+    return;
+  }
   if (!animation_.HandleTimer(id)) TFuncWin::OnTimer(id);
 }
 
 void TKestWin::CleanupWindow() {
   // A running animation ends with the window: its timer, capture and caption are put back first.
   animation_.Stop();
+  EndTraceWalk();
   TFuncWin::CleanupWindow();
+}
+
+// The kept traces.
+
+uint64_t TKestWin::TraceKey() {
+  KeyHash hash;
+  hash.Int(static_cast<int64_t>(traces_.size()));
+  for (const TraceNode& node : traces_) {
+    hash.Int(node.mode);
+    hash.Int(node.driverKind);
+    hash.Int(node.driver);
+    hash.Int(node.tracedPoint);
+    hash.Int(node.steps);
+    hash.Int(node.colour);
+    hash.Int(node.width);
+    hash.Number(node.start);
+    hash.Number(node.end);
+  }
+  FigureModel& figure = Figure();
+  for (int p = 0; p < ANIMATION_PARAMETER_COUNT; ++p) hash.Number(figure.Evaluator().Parameters()[p].value);
+  hash.Int(static_cast<int64_t>(figure.History().DoneList().size()));
+  const PointTables& points = figure.Points();
+  const PointArrays& arrays = points.Arrays();
+  hash.Int(points.LastPoint());
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    const bool exists = points.PointExists(i);
+    hash.Int(exists ? 1 : 0);
+    if (!exists) continue;
+    hash.Number(points.Definition(i).parameter);
+    if (arrays.plane != nullptr && i < arrays.planeCount) hash.Point(arrays.plane[i]);
+  }
+  const View& view = GetView();
+  hash.Int(view.PictureWidth());
+  hash.Int(view.PictureHeight());
+  hash.Int(view.OriginX());
+  hash.Int(view.OriginY());
+  hash.Point({view.WorldToScreenXReal(0), view.WorldToScreenYReal(0)});
+  hash.Point(view.PixelsPerUnit());
+  return hash.Value();
+}
+
+void TKestWin::DropKeptTraces() {
+  traceWalk_.valid = false;
+  traceWalk_.walker.reset();
+  traceWalk_.index = 0;
+  traceWalk_.building.Clear();
+  traceWalk_.shown.Clear();
+}
+
+void TKestWin::ForgetKeptTraces() {
+  DropKeptTraces();
+  InvalidateLayer(2);
+}
+
+void TKestWin::PaintKeptTraces(Canvas& canvas) {
+  if (traces_.empty()) {
+    if (!traceWalk_.shown.Empty()) DropKeptTraces();
+    return;
+  }
+  if (!traceWalk_.valid || TraceKey() != traceWalk_.key) StartTraceWalk();
+  traceWalk_.shown.Replay(canvas);
+}
+
+void TKestWin::StartTraceWalk() {
+  traceWalk_.valid = false;  // the tick starts the walk over from the first trace
+  if (traceWalk_.running) return;
+  if (!SetTimer(kTraceWalkTimerId, 1)) return;
+  traceWalk_.running = true;
+  BeginCollectingKeys();
+  if (!Animating()) ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
+}
+
+void TKestWin::EndTraceWalk() {
+  if (!traceWalk_.running) return;
+  traceWalk_.running = false;
+  KillTimer(kTraceWalkTimerId);
+  EndCollectingKeys();
+  if (!Animating()) UpdateCaption(false);
+}
+
+void TKestWin::TraceWalkTick() {
+  // An animation rebuilds the figure and reads the keys itself: the walk waits for its end.
+  if (!traceWalk_.running || Animating()) return;
+  if (traces_.empty()) {
+    EndTraceWalk();
+    return;
+  }
+  KeptTraceWalk& walk = traceWalk_;
+  // Q, or an accelerator key, stops the walk; the figure is as its window shows it between slices.
+  for (int key = PollAnimationKey(); key != 0; key = PollAnimationKey()) {
+    if (key != kAcceleratorKeyCode) continue;
+    if (!traceWalk_.running) return;  // the accelerator's command ended the walk itself
+    walk.walker.reset();
+    walk.index = traces_.size();
+    walk.shown = std::move(walk.building);
+    walk.building.Clear();
+    EndTraceWalk();
+    InvalidateLayer(2);
+    Invalidate();
+    return;
+  }
+  if (!walk.valid || TraceKey() != walk.key) {
+    walk.valid = true;
+    walk.key = TraceKey();
+    walk.index = 0;
+    walk.walker.reset();
+    walk.building.Clear();
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTraceSliceMs);
+  int steps = 0;
+  const std::function<bool()> sliceOver = [&] {
+    ++steps;
+    if (traceSliceSteps_ > 0) return steps >= traceSliceSteps_;
+    return std::chrono::steady_clock::now() >= deadline;
+  };
+  bool done = false;
+  while (!done) {
+    if (walk.index >= traces_.size()) {
+      done = true;
+      break;
+    }
+    if (!walk.walker) walk.walker.emplace(traces_[walk.index]);
+    const TraceWalker::Result result = WalkTraceSlice(*walk.walker, walk.building, sliceOver);
+    if (result == TraceWalker::Result::Paused) break;
+    walk.walker.reset();
+    if (result == TraceWalker::Result::Completed) {
+      ++walk.index;
+      if (walk.index < traces_.size() && sliceOver()) break;
+      continue;
+    }
+    // Stopped (a full record) or gone: the traces after it are not walked.
+    walk.index = traces_.size();
+    done = true;
+  }
+  // The drawing belongs to the figure as the walk left it.
+  walk.key = TraceKey();
+  if (!done) return;
+  walk.shown = std::move(walk.building);
+  walk.building.Clear();
+  EndTraceWalk();
+  InvalidateLayer(2);
+  Invalidate();
+}
+
+TraceWalker::Result TKestWin::WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                             const std::function<bool()>& sliceOver) {
+  (void)walker;
+  (void)record;
+  (void)sliceOver;
+  return TraceWalker::Result::Completed;
 }

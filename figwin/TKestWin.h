@@ -1,7 +1,9 @@
 #pragma once
 // The construction history, the point tables and the input dispatcher of a figure window; its traces, the
 // animation loop and the measure texts.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "draw/TextList.h"
@@ -98,6 +100,17 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   // Draws one trace straight into the window's picture and shows it; the figure layer goes stale so that the next
   // paint draws it from the layers. True when the user stopped it.
   bool RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks);
+  // The traces as the window's background shows them. The walk runs once for each state of the figure, its
+  // traces and its view, on the window's timer in slices of a few hundredths of a second, and keeps what it draws;
+  // Q (or an accelerator key) stops it, and what it kept until then is shown. Each paint draws the last finished
+  // walk's drawing (starting a walk first when the figure has changed since), so no paint walks a trace.
+  void PaintKeptTraces(Canvas& canvas);
+  // Drops the kept drawing: the next paint walks the traces anew.
+  void ForgetKeptTraces();
+  bool WalkingTraces() const { return traceWalk_.running; }
+  const TraceDrawingRecord& KeptTraces() const { return traceWalk_.shown; }
+  // Tests: a slice of `steps` driver values in place of a slice of time (0 goes back to time).
+  void SetTraceSliceSteps(int steps) { traceSliceSteps_ = steps; }
   // Starts the animation of parameter p; it runs on the window's timers until stopped or the window closes.
   bool RunAnimationLoop(AnimatedFigure& figure, int p, int mode, bool stopAt, Real stopValue,
                         std::function<void()> finished = {});
@@ -114,12 +127,35 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
  protected:
   void OnTimer(int id) override;
   void CleanupWindow() override;
+  // One slice of the kept walk of a trace, drawn as the window kind draws its figure; the default keeps nothing.
+  virtual TraceWalker::Result WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
+                                             const std::function<bool()>& sliceOver);
 
  private:
+  // The walk behind PaintKeptTraces: the traces, the figure and the view it was made for (a hash), the walk under
+  // way into `building`, and the drawing of the last finished walk.
+  struct KeptTraceWalk {
+    uint64_t key = 0;
+    bool valid = false;
+    bool running = false;
+    std::size_t index = 0;
+    std::optional<TraceWalker> walker;
+    TraceDrawingRecord building;
+    TraceDrawingRecord shown;
+  };
+
   // Between the steps of a trace: Q or an accelerator key stops it, unless an animation runs.
   TraceHost::Poll PollTraceStop();
+  // What the kept drawing depends on: the traces, the points, the parameters, the history's length and the view.
+  uint64_t TraceKey();
+  void DropKeptTraces();
+  void StartTraceWalk();
+  void TraceWalkTick();
+  void EndTraceWalk();
 
   TraceList traces_;
+  KeptTraceWalk traceWalk_;
+  int traceSliceSteps_ = 0;
   WindowKeyQueueSource keyQueue_{*this};
   WindowAnimation animation_{*this};
   TextList valueTexts_;

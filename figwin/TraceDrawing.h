@@ -1,11 +1,13 @@
 #pragma once
 // Drawing a trace of a figure window: the trace walk (figure/Traces.h) with its locus drawn as polylines on a
-// canvas, and the whole-figure modes drawn by the window kind.
+// canvas, and the whole-figure modes drawn by the window kind; or the same walk kept in a record, one slice at a
+// time, for the window to draw whenever it paints.
 #include <functional>
 
 #include "figure/FigureModel.h"
 #include "figure/Traces.h"
 #include "figwin/PointDrawing.h"
+#include "figwin/TraceRecording.h"
 
 struct TraceDrawingHooks {
   // Modes 2 and 3: the figure's lines, circles and curves, with its points when asked.
@@ -22,3 +24,10 @@ bool DrawTrace(PointLayer& layer, FigureModel& figure, Canvas& canvas, const Tra
 // Draws the traces in list order until one reports a stop; returns whether one did.
 bool DrawTraceList(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceList& traces,
                    const TraceDrawingHooks& hooks);
+
+// One slice of the walk of `walker`'s trace, kept in `record`: the locus as its points, the whole-figure modes as
+// what `hooks.drawFigure` draws on `recorder` (a recording canvas over the same record). A trace whose driver the
+// figure does not have keeps nothing and is complete; a record that fills up stops the walk.
+TraceWalker::Result WalkKeptTrace(PointLayer& layer, FigureModel& figure, TraceRecordingCanvas& recorder,
+                                  TraceDrawingRecord& record, TraceWalker& walker, const TraceDrawingHooks& hooks,
+                                  const std::function<bool()>& sliceOver);

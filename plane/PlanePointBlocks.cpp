@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "figure/RecordIo.h"
+#include "figure/RecordLayouts.h"
 
 namespace {
 
-constexpr std::size_t kPositionBytes = 20;
-constexpr std::size_t kLabelBytes = 17;
-constexpr std::size_t kDefinitionBytes = 20;
+constexpr std::size_t kSlotBytes = FileSizeOf<Point2>() + POINT_LABEL_RECORD_FILE_SIZE + POINT_DEFINITION_FILE_SIZE;
 
 bool Finite(Real value) { return std::isfinite(value); }
+
+bool FinitePosition(const Point2& p) { return Finite(p.x) && Finite(p.y); }
+
+bool FiniteParameter(const PointDefinition& definition) { return Finite(definition.parameter); }
 
 bool SoundLabel(const PointLabelRecord& label) {
   return label.code >= -1 && label.code < LABEL_CODE_COUNT && label.marker >= 0 && label.marker < MARKER_KIND_COUNT;
@@ -22,13 +25,9 @@ void WritePlanePointTables(BinWriter& out, const PointTables& points) {
   const int last = points.LastPoint();
   out.I16(static_cast<int16_t>(last));
   const PointArrays& arrays = points.Arrays();
-  for (int i = 0; i <= last; ++i) {
-    const Point2 p = i < arrays.planeCount ? arrays.plane[i] : Point2{};
-    out.Real80(p.x);
-    out.Real80(p.y);
-  }
-  for (int i = 0; i <= last; ++i) WritePointLabelRecord(out, points.LabelRecord(i));
-  for (int i = 0; i <= last; ++i) WritePointDefinition(out, points.Definition(i));
+  for (int i = 0; i <= last; ++i) WriteRecord(out, i < arrays.planeCount ? arrays.plane[i] : Point2{});
+  for (int i = 0; i <= last; ++i) WriteRecord(out, points.LabelRecord(i));
+  for (int i = 0; i <= last; ++i) WriteRecord(out, points.Definition(i));
 }
 
 bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {
@@ -38,24 +37,17 @@ bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {
     return false;
   }
   const std::size_t count = static_cast<std::size_t>(last + 1);
-  if (in.Remaining() < count * (kPositionBytes + kLabelBytes + kDefinitionBytes)) {
+  if (in.Remaining() < count * kSlotBytes) {
     in.Fail();
     return false;
   }
   tables.positions.resize(count);
   tables.labels.resize(count);
   tables.definitions.resize(count);
-  for (Point2& p : tables.positions) {
-    p.x = in.Real80();
-    p.y = in.Real80();
-    if (!Finite(p.x) || !Finite(p.y)) in.Fail();
-  }
-  for (PointLabelRecord& label : tables.labels) {
-    if (!ReadPointLabelRecord(in, label) || !SoundLabel(label)) in.Fail();
-  }
-  for (PointDefinition& definition : tables.definitions) {
-    if (!ReadPointDefinition(in, definition) || !Finite(definition.parameter)) in.Fail();
-  }
+  // A record that is short or unsound fails the reader, and every later read then fails too.
+  for (Point2& p : tables.positions) ReadRecord(in, p, FinitePosition);
+  for (PointLabelRecord& label : tables.labels) ReadRecord(in, label, SoundLabel);
+  for (PointDefinition& definition : tables.definitions) ReadRecord(in, definition, FiniteParameter);
   return in.Ok();
 }
 

@@ -49,6 +49,8 @@ class TKestEWin : public TKest10Win {
   bool highlightMovedPoint = true;
   // How the window's typed texts show measured angles that turn clockwise (both options off when it is built).
   AngleOptions& MeasuredAngles() { return resolver_->angles; }
+  // The window's angle options (commands 618 and 619) reach the typed texts.
+  void MeasuredAnglesChanged() override { MeasuredAngles() = {NegativeAngles(), CounterclockwiseAngles()}; }
 
   // The mouse (TKestEWinMouse.cpp): the two buttons act by the current mouse tool.
   virtual void MouseLeftDown(DevicePoint mouse);

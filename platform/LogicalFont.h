@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/RecordFields.h"
+
 struct LogFontRecord {
   int32_t height = 0;
   int32_t width = 0;
@@ -41,7 +43,28 @@ inline bool operator==(const LogFontRecord& a, const LogFontRecord& b) {
          a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
 }
 
+// The 60 bytes as documents and settings files keep them; the face name byte for byte, its last byte read as
+// the terminator.
+template <typename Fields, RecordOf<LogFontRecord> Font>
+constexpr void DescribeFields(Fields& io, Font& font) {
+  io.Field(font.height);
+  io.Field(font.width);
+  io.Field(font.escapement);
+  io.Field(font.orientation);
+  io.Field(font.weight);
+  io.Field(font.italic);
+  io.Field(font.underline);
+  io.Field(font.strikeOut);
+  io.Field(font.charSet);
+  io.Field(font.outPrecision);
+  io.Field(font.clipPrecision);
+  io.Field(font.quality);
+  io.Field(font.pitchAndFamily);
+  io.RawText(font.faceName);
+}
+
 inline constexpr size_t kLogFontSize = 60;
+static_assert(FileSizeOf<LogFontRecord>() == kLogFontSize);
 
 // The largest font sizes the workbench takes in: a height or width of 16384 device pixels either way (the largest
 // point size below at nine times 72 pixels per inch still fits), and 1638 points, where the font dialogs end.

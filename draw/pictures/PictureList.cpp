@@ -78,20 +78,31 @@ void DrawPictures(const PictureList& list, const PictureView& view, DeviceContex
   dc.RestoreState();
 }
 
+namespace {
+
+constexpr PictureRecordHead OlderHead() {
+  PictureRecordHead head;
+  head.anchoredForm = false;
+  return head;
+}
+
+static_assert(FileSizeOf(PictureRecordHead{}) == kPictureRecordHeadSize);
+static_assert(FileSizeOf(OlderHead()) == kOlderPictureRecordHeadSize);
+
+}  // namespace
+
 void WritePictures(BinWriter& out, const PictureList& list) {
-  const size_t count = std::min<size_t>(list.size(), 32767);
+  const size_t count = std::min<size_t>(list.size(), kMostListRecords);
   out.I16(static_cast<int16_t>(-static_cast<int>(count)));
   for (size_t i = 0; i < count; ++i) {
     const PictureItem& item = list[i];
-    out.Real80(item.rect.xLeft);
-    out.Real80(item.rect.xRight);
-    out.Real80(item.rect.yBottom);
-    out.Real80(item.rect.yTop);
-    out.U8(item.transparent ? 1 : 0);
-    out.I32(item.anchor);
-    out.Zeros(9 * 4);
     const std::vector<uint8_t>& bytes = item.metafile->Bytes();
-    out.I32(static_cast<int32_t>(bytes.size()));
+    PictureRecordHead head;
+    head.rect = item.rect;
+    head.transparent = item.transparent;
+    head.anchor = item.anchor;
+    head.metafileSize = static_cast<uint32_t>(bytes.size());
+    WriteRecord(out, head);
     out.Bytes(bytes.data(), bytes.size());
   }
 }
@@ -106,24 +117,20 @@ std::optional<PictureList> ReadPictures(BinReader& in, std::string* why) {
   if (!in.Ok()) return refuse("picture count cut short");
   const bool anchored = stored < 0;
   const int count = anchored ? -static_cast<int>(stored) : stored;
-  const size_t fixedBytes = 40 + 1 + (anchored ? 40 : 0) + 4;
-  if (static_cast<size_t>(count) * (fixedBytes + emf::kMinHeaderSize + emf::kEofSize) > in.Remaining())
+  const PictureRecordHead form = anchored ? PictureRecordHead{} : OlderHead();
+  if (static_cast<size_t>(count) * (FileSizeOf(form) + emf::kMinHeaderSize + emf::kEofSize) > in.Remaining())
     return refuse("more pictures than the bytes left can hold");
   PictureList list;
   for (int i = 0; i < count; ++i) {
+    PictureRecordHead head = form;
+    FieldReader(in).Field(head);
+    if (!in.Ok()) return refuse("picture record cut short");
     PictureItem item;
     item.ordinal = i;
-    item.rect.xLeft = in.Real80();
-    item.rect.xRight = in.Real80();
-    item.rect.yBottom = in.Real80();
-    item.rect.yTop = in.Real80();
-    item.transparent = in.U8() != 0;
-    if (anchored) {
-      item.anchor = in.I32();
-      in.Skip(9 * 4);
-    }
-    const uint32_t size = static_cast<uint32_t>(in.I32());
-    if (!in.Ok()) return refuse("picture record cut short");
+    item.rect = head.rect;
+    item.transparent = head.transparent;
+    item.anchor = head.anchor;
+    const uint32_t size = head.metafileSize;
     for (long double v : {item.rect.xLeft, item.rect.xRight, item.rect.yBottom, item.rect.yTop}) {
       if (!std::isfinite(v)) return refuse("picture rectangle is not a number");
     }

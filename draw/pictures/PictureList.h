@@ -2,7 +2,7 @@
 // The pictures a figure carries: enhanced metafiles placed in a world rectangle, free or anchored to a figure
 // object, with their document block. Free of windows: the drawing window owns a PictureList and hands the
 // operations its view (PictureView).
-#include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 #include "platform/DeviceContext.h"
 #include "platform/EmfReader.h"
 
@@ -28,6 +28,14 @@ struct PictureRect {
 };
 inline bool operator==(const PictureRect& a, const PictureRect& b) {
   return a.xLeft == b.xLeft && a.xRight == b.xRight && a.yBottom == b.yBottom && a.yTop == b.yTop;
+}
+
+template <typename Fields, RecordOf<PictureRect> Rect>
+constexpr void DescribeFields(Fields& io, Rect& rect) {
+  io.Field(rect.xLeft);
+  io.Field(rect.xRight);
+  io.Field(rect.yBottom);
+  io.Field(rect.yTop);
 }
 
 struct PictureItem {
@@ -79,6 +87,30 @@ void DrawPictures(const PictureList& list, const PictureView& view, DeviceContex
 // int16 minus the number of pictures; each: four 80-bit reals, a transparency byte, ten int32 (the anchor and
 // nine zeros), the uint32 byte size and the metafile. A positive count is the older form without the ten
 // int32, read with every picture on the world.
+
+// The fields before each picture's metafile bytes, in either form.
+struct PictureRecordHead {
+  PictureRect rect;
+  bool transparent = true;
+  int32_t anchor = kPictureAnchorWorld;
+  uint32_t metafileSize = 0;
+  bool anchoredForm = true;  // which form the block has: no field of the file
+};
+
+template <typename Fields, RecordOf<PictureRecordHead> Head>
+constexpr void DescribeFields(Fields& io, Head& head) {
+  io.Field(head.rect);
+  io.Field(head.transparent);
+  if (head.anchoredForm) {
+    io.Field(head.anchor);
+    io.Reserved(9 * 4);
+  }
+  io.Field(head.metafileSize);
+}
+
+inline constexpr size_t kPictureRecordHeadSize = 85;
+inline constexpr size_t kOlderPictureRecordHeadSize = 45;
+
 void WritePictures(BinWriter& out, const PictureList& list);
 
 // The list, or nothing with the reason in `why` when the block is damaged: a byte size beyond the data or

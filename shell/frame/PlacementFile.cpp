@@ -1,32 +1,20 @@
 #include "shell/frame/PlacementFile.h"
 
-#include "base/BinaryIo.h"
 #include "base/FileIo.h"
 #include "base/Random.h"
+
+static_assert(FileSizeOf<FramePlacementRecord>() == kPlacementFileSize);
 
 std::optional<FramePlacementRecord> DecodePlacementRecord(const std::vector<uint8_t>& data) {
   BinReader in(data);
   FramePlacementRecord record;
-  record.placement.x = in.I32();
-  record.placement.y = in.I32();
-  record.placement.width = in.I32();
-  record.placement.height = in.I32();
-  record.placement.maximized = in.U8();
-  record.openLast = in.U8();
-  record.useSuggested = in.U8();
-  if (!in.Ok()) return std::nullopt;
+  if (!ReadRecord(in, record)) return std::nullopt;
   return record;
 }
 
 std::vector<uint8_t> EncodePlacementRecord(const FramePlacementRecord& record) {
   BinWriter out;
-  out.I32(record.placement.x);
-  out.I32(record.placement.y);
-  out.I32(record.placement.width);
-  out.I32(record.placement.height);
-  out.U8(record.placement.maximized);
-  out.U8(record.openLast);
-  out.U8(record.useSuggested);
+  WriteRecord(out, record);
   return out.Data();
 }
 

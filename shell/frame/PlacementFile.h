@@ -1,5 +1,6 @@
 #pragma once
 // The main frame's placement file: where the frame stood and the two program-wide toggles (19 bytes).
+#include "base/RecordFields.h"
 #include "platform/Geometry.h"
 #include "shell/WindowPlacement.h"
 
@@ -16,6 +17,13 @@ struct FramePlacementRecord {
   uint8_t openLast = 0;
   uint8_t useSuggested = 1;
 };
+
+template <typename Fields, RecordOf<FramePlacementRecord> Record>
+constexpr void DescribeFields(Fields& io, Record& record) {
+  io.Field(record.placement);
+  io.Field(record.openLast);
+  io.Field(record.useSuggested);
+}
 
 // Nothing when the file is missing, unreadable or shorter than its 19 bytes.
 std::optional<FramePlacementRecord> ReadPlacementFile(const std::string& path);

@@ -16,16 +16,6 @@
 
 namespace {
 
-void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
-  const auto u = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-void PutI16(std::vector<uint8_t>& bytes, size_t offset, int16_t value) {
-  bytes[offset] = static_cast<uint8_t>(static_cast<uint16_t>(value) & 0xFF);
-  bytes[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
-}
-
 // Everything of a window that a document load could change.
 struct Snapshot {
   std::vector<uint8_t> header;
@@ -127,7 +117,7 @@ TEST_F(DocumentFileTest, SaveAndReopenGiveTheSameDocument) {
   EXPECT_EQ(reader.clearCount, 1);
   // Header, three values with their count, the note, the flags, and the protection block's five counted strings.
   const size_t hash = reader.Protection().passwordHash.size();
-  EXPECT_EQ(ReadBytes(path).size(), kSettingsHeaderSize + 2 + 6 + (2 + 16) + 2 + (2 + hash + 1) + (2 + 4) + 3 * 3);
+  EXPECT_EQ(ReadFileBytes(path).size(), kSettingsHeaderSize + 2 + 6 + (2 + 16) + 2 + (2 + hash + 1) + (2 + 4) + 3 * 3);
 }
 
 TEST_F(DocumentFileTest, APlacementOffTheScreenGivesTheDefaultOne) {
@@ -162,14 +152,14 @@ TEST_F(DocumentFileTest, APlacementBeyondTheIntegerRangeGivesTheDefaultOne) {
   TTestDocWin& writer = NewWindow();
   writer.SetDocumentPath(path, true);
   ASSERT_TRUE(writer.SaveDocument());
-  const std::vector<uint8_t> good = ReadBytes(path);
+  const std::vector<uint8_t> good = ReadFileBytes(path);
   for (const Row& row : rows) {
     std::vector<uint8_t> bytes = good;
     PutI32(bytes, 8, row.x);
     PutI32(bytes, 12, row.y);
     PutI32(bytes, 16, row.width);
     PutI32(bytes, 20, row.height);
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     TTestDocWin& reader = NewWindow();
     reader.SetDocumentPath(path, false);
     ASSERT_EQ(reader.LoadDocument(), 0) << row.name;
@@ -182,7 +172,7 @@ TEST_F(DocumentFileTest, APlacementBeyondTheIntegerRangeGivesTheDefaultOne) {
 
 TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
   const std::string good = SaveSample("good.tst");
-  const std::vector<uint8_t> bytes = ReadBytes(good);
+  const std::vector<uint8_t> bytes = ReadFileBytes(good);
   const size_t body = kSettingsHeaderSize;
   const size_t note = body + 8;                // after the value count and three values
   const size_t hash = note + 2 + 16 + 2;       // after the note ("bilješka: čćđšž" and its zero) and the flags
@@ -231,7 +221,7 @@ TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
   size_t boxes = backend_.MessageBoxes().size();
   for (const Row& row : rows) {
     const std::string path = File("bad.tst");
-    WriteBytes(path, row.bytes);
+    WriteFileBytes(path, row.bytes);
     backend_.QueueFileDialogAnswer(path);
     ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << row.name;
     ExpectSame(before, Snapshot::Of(window), row.name);
@@ -252,13 +242,13 @@ TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
 }
 
 TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {
-  const std::vector<uint8_t> bytes = ReadBytes(SaveSample("whole.tst"));
+  const std::vector<uint8_t> bytes = ReadFileBytes(SaveSample("whole.tst"));
   TTestDocWin& window = LiveWindow();
   const Snapshot before = Snapshot::Of(window);
   const std::string path = File("cut.tst");
   const std::string rememberedPath = window.DocumentPath();
   for (size_t size = 0; size < bytes.size(); ++size) {
-    WriteBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+    WriteFileBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
     window.SetDocumentPath(path, before.named);
     ASSERT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN) << size;
     window.SetDocumentPath(rememberedPath, before.named);
@@ -270,7 +260,7 @@ TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {
 TEST_F(DocumentFileTest, DamagedFilesAreReadWholeOrRefusedWithoutATrace) {
   // Random damage to a good file, the same every run: each damaged file either loads as a whole or is refused
   // and leaves the window exactly as it was; nothing may read out of bounds on the way (the sanitizers watch).
-  const std::vector<uint8_t> good = ReadBytes(SaveSample("good.tst"));
+  const std::vector<uint8_t> good = ReadFileBytes(SaveSample("good.tst"));
   TTestDocWin& window = LiveWindow();
   const std::string rememberedPath = window.DocumentPath();
   const std::string path = File("damaged.tst");
@@ -284,7 +274,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreReadWholeOrRefusedWithoutATrace) {
     std::vector<uint8_t> bytes = good;
     const int changes = 1 + static_cast<int>(next() % 4);
     for (int c = 0; c < changes; ++c) bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     const Snapshot before = Snapshot::Of(window);
     window.SetDocumentPath(path, before.named);
     const int16_t status = window.LoadDocument();
@@ -306,7 +296,7 @@ TEST_F(DocumentFileTest, AFailedSaveKeepsTheOldFileAndTheWindowModified) {
   window.values = {5};
   window.SetDocumentPath(path, true);
   ASSERT_TRUE(window.SaveDocument());
-  const std::vector<uint8_t> old = ReadBytes(path);
+  const std::vector<uint8_t> old = ReadFileBytes(path);
 
   window.values.assign(TTestDocWin::kMostValues, 7);
   window.SetModified();
@@ -321,7 +311,7 @@ TEST_F(DocumentFileTest, AFailedSaveKeepsTheOldFileAndTheWindowModified) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(ReadFileBytes(path), old);
   EXPECT_TRUE(window.IsModified());
   ASSERT_FALSE(backend_.MessageBoxes().empty());
   EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu spremiti datoteku");
@@ -446,13 +436,13 @@ TEST_F(DocumentFileTest, AnsweringNoHidesTheWindowAndALaterCloseDoesNotAsk) {
 
 TEST_F(DocumentFileTest, SaveAsOverAnExistingFileAsksFirst) {
   const std::string existing = SaveSample("postoji.tst");
-  const std::vector<uint8_t> old = ReadBytes(existing);
+  const std::vector<uint8_t> old = ReadFileBytes(existing);
   TTestDocWin& window = NewWindow("bezimena3.tst");
   window.values = {3};
   backend_.QueueFileDialogAnswer(existing);
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
   window.ExecuteCommand(CM_SAVE_AS);
-  EXPECT_EQ(ReadBytes(existing), old);
+  EXPECT_EQ(ReadFileBytes(existing), old);
   EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "pisati preko postoje\xe6" "e datoteke?");
   EXPECT_EQ(window.DocumentPath(), "bezimena3.tst");  // a refused name is not kept
   EXPECT_FALSE(window.HasName());
@@ -461,7 +451,7 @@ TEST_F(DocumentFileTest, SaveAsOverAnExistingFileAsksFirst) {
   backend_.QueueFileDialogAnswer(existing);
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
   window.ExecuteCommand(CM_SAVE_AS);
-  EXPECT_NE(ReadBytes(existing), old);
+  EXPECT_NE(ReadFileBytes(existing), old);
   EXPECT_EQ(window.DocumentPath(), existing);
   EXPECT_EQ(window.Title(), "postoji.tst");
   EXPECT_EQ(window.LastDocumentPath(), existing);
@@ -545,9 +535,9 @@ TEST_F(DocumentFileTest, AFifoAsStartUpOrLastDocumentIsRefusedAtOnce) {
 
 TEST_F(DocumentFileTest, ALargeFileOfAnotherKindIsRefused) {
   const std::string good = SaveSample("dobar.tst");
-  std::vector<uint8_t> bytes = ReadBytes(good);
+  std::vector<uint8_t> bytes = ReadFileBytes(good);
   PutI32(bytes, 0, TTestDocWin::kKind + 1);
-  WriteBytes(File("drugi.tst"), bytes);
+  WriteFileBytes(File("drugi.tst"), bytes);
   TTestDocWin& window = NewWindow("bezimena7.tst");
   window.SetDocumentPath(File("drugi.tst"), false);
   EXPECT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN);

@@ -231,7 +231,7 @@ TEST_F(DrawingLayersTest, MissingOrDamagedPictureKeepsTheOldOne) {
 
   window.BackgroundBitmapDialog().path = File("nema.bmp");
   EXPECT_EQ(window.LoadBackgroundBitmap(), 2);
-  WriteBytes(File("krivo.bmp"), {'B', 'M', 1, 2, 3});
+  WriteFileBytes(File("krivo.bmp"), {'B', 'M', 1, 2, 3});
   window.BackgroundBitmapDialog().path = File("krivo.bmp");
   EXPECT_EQ(window.LoadBackgroundBitmap(), 11);
   ASSERT_NE(window.BackgroundBitmap(), nullptr);
@@ -307,9 +307,9 @@ TEST_F(DrawingLayersTest, ARefusedDocumentKeepsTheBackgroundPicture) {
   window.values = {5};
   window.SetDocumentPath(File("prvi.tst"), true);
   ASSERT_TRUE(window.WriteDocument());
-  std::vector<uint8_t> bytes = ReadBytes(File("prvi.tst"));
+  std::vector<uint8_t> bytes = ReadFileBytes(File("prvi.tst"));
   bytes.resize(bytes.size() - 3);
-  WriteBytes(File("kratki.tst"), bytes);
+  WriteFileBytes(File("kratki.tst"), bytes);
 
   backend_.SetClipboardBitmap(Bitmap(3, 3));
   ASSERT_TRUE(window.PasteBackgroundBitmap());
@@ -326,15 +326,14 @@ TEST_F(DrawingLayersTest, AColourSlotOutsideThePaletteRefusesTheSettingsHeader) 
   window.values = {5};
   window.SetDocumentPath(File("boje.tst"), true);
   ASSERT_TRUE(window.WriteDocument());
-  const std::vector<uint8_t> good = ReadBytes(File("boje.tst"));
+  const std::vector<uint8_t> good = ReadFileBytes(File("boje.tst"));
   // The colour slots sit right before the document's own blocks: 15 int16 values.
   const size_t slot0 = kSettingsHeaderSize - 2 * kColorSlotCount;
   ASSERT_EQ(good[slot0], 19);
   for (int16_t bad : {int16_t{25}, int16_t{-1}, int16_t{30000}}) {
     std::vector<uint8_t> bytes = good;
-    bytes[slot0 + 6] = static_cast<uint8_t>(bad & 0xFF);
-    bytes[slot0 + 7] = static_cast<uint8_t>((bad >> 8) & 0xFF);
-    WriteBytes(File("losa.tst"), bytes);
+    PutI16(bytes, slot0 + 6, bad);
+    WriteFileBytes(File("losa.tst"), bytes);
     window.SetColorSlot(3, 4);
     window.SetDocumentPath(File("losa.tst"), true);
     EXPECT_EQ(window.LoadDocument(), ERR_CANNOT_OPEN) << bad;

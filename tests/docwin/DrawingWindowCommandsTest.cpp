@@ -148,7 +148,7 @@ TEST_F(DrawingWindowTest, ABatchIsReadIntoSeparateDocuments) {
     ASSERT_TRUE(window.WriteDocument());
     paths.push_back(window.DocumentPath());
   }
-  WriteBytes(File("pokvarena.tst"), {1, 2, 3});
+  WriteFileBytes(File("pokvarena.tst"), {1, 2, 3});
   paths.insert(paths.begin() + 1, File("pokvarena.tst"));
   window.values = {42};
   window.SetDocumentPath(File("vlastita.tst"), true);
@@ -177,7 +177,7 @@ TEST_F(DrawingWindowTest, ATextFileThatCannotBeReadLeavesTheTextWindowAsItWas) {
   list.SetDocumentPath(File("nema.txt"), true);
   EXPECT_EQ(list.LoadDocument(), 11);
   EXPECT_EQ(list.StoredText(), "ostaje");
-  WriteBytes(File("ima.txt"), {'n', 'o', 'v', 'o', 0});
+  WriteFileBytes(File("ima.txt"), {'n', 'o', 'v', 'o', 0});
   list.SetDocumentPath(File("ima.txt"), true);
   EXPECT_EQ(list.LoadDocument(), 0);
   EXPECT_EQ(list.Edit().text, "novo");

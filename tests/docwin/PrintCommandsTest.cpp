@@ -102,7 +102,7 @@ TEST_F(PrintCommandsTest, ABatchPrintsEveryReadableFileOnOnePageAndReportsTheOth
     window.SetDocumentPath(File("s" + std::to_string(i) + ".tst"), true);
     ASSERT_TRUE(window.WriteDocument());
   }
-  WriteBytes(File("kvar.tst"), {1, 2, 3});
+  WriteFileBytes(File("kvar.tst"), {1, 2, 3});
   window.values = {99};
   window.SetDocumentPath(File("vlastita.tst"), true);
   window.ClearModified();

@@ -87,6 +87,35 @@ TEST(ProtectionBlock, ReadsBackWhatWasWrittenAndRefusesOversizedTexts) {
   EXPECT_FALSE(ReadProtectionBlock(refused, read));
 }
 
+// Five counted strings in a row: the int16 length with the terminator, the bytes, the zero byte.
+TEST(ProtectionBlock, IsFiveCountedStrings) {
+  ProtectionTexts texts;
+  texts.passwordHash = "$h";
+  texts.author = "Ana";
+  texts.email = "a@b";
+  BinWriter out;
+  WriteProtectionBlock(out, texts);
+  const std::vector<uint8_t> expected = {3, 0, '$', 'h', 0,       4, 0, 'A', 'n', 'a', 0, 1, 0, 0,
+                                         4, 0, 'a', '@', 'b', 0, 1, 0, 0};
+  EXPECT_EQ(out.Data(), expected);
+}
+
+// A refused block leaves what the caller had.
+TEST(ProtectionBlock, ARefusedBlockLeavesTheTexts) {
+  ProtectionTexts texts;
+  texts.author = "Ana";
+  BinWriter out;
+  WriteProtectionBlock(out, texts);
+  std::vector<uint8_t> bytes = out.Data();
+  PutI16(bytes, 3, 200);  // the author's length (after the empty hash) beyond its buffer
+  ProtectionTexts kept;
+  kept.author = "Iva";
+  BinReader in(bytes);
+  EXPECT_FALSE(ReadProtectionBlock(in, kept));
+  EXPECT_FALSE(in.Ok());
+  EXPECT_EQ(kept.author, "Iva");
+}
+
 TEST(ProtectionBlock, ATextWithoutRoomForItsTerminatorIsRefused) {
   // Each text stored with its buffer's full length and no terminator: the author text of 101 characters, the
   // homepage, the 128-byte hash field.
@@ -194,7 +223,7 @@ TEST_F(ProtectionTest, SettingAPasswordProtectsTheCaptionAndTheFile) {
   // Saved without a question (its author has it unlocked) and loaded in another window.
   window.SetDocumentPath(File("zasticen.tst"), true);
   ASSERT_TRUE(window.ExecuteCommand(CM_SAVE));
-  const std::vector<uint8_t> bytes = ReadBytes(File("zasticen.tst"));
+  const std::vector<uint8_t> bytes = ReadFileBytes(File("zasticen.tst"));
   EXPECT_EQ(std::search(bytes.begin(), bytes.end(), std::begin("Tajna"), std::end("Tajna") - 1), bytes.end())
       << "the password itself is not in the file";
   TTestDocWin& other = NewWindow();

@@ -5,17 +5,6 @@
 
 namespace {
 
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
-  uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[offset + static_cast<size_t>(i)];
-  return static_cast<int32_t>(u);
-}
-
-void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
-  const auto u = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
-}
-
 class SettingsFileTest : public DocWinTest {
  protected:
   std::string IniPath() const { return folders_.ConfigFile("test.ini"); }
@@ -39,7 +28,7 @@ class SettingsFileTest : public DocWinTest {
 
 TEST_F(SettingsFileTest, IsHeaderPlusBlockIn2059Bytes) {
   WriteChangedSettings();
-  const std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  const std::vector<uint8_t> bytes = ReadFileBytes(IniPath());
   ASSERT_EQ(bytes.size(), kSettingsFileSize);
   EXPECT_EQ(I32At(bytes, 0), TTestDocWin::kKind);
   EXPECT_EQ(I32At(bytes, 4), TTestDocWin::kVersion);
@@ -82,7 +71,7 @@ TEST_F(SettingsFileTest, ALastDocumentTooLongForItsFieldIsForgottenNotCut) {
     TTestDocWin& window = NewWindow();
     window.SetLastDocumentPath(path);
     window.Destroy();
-    EXPECT_EQ(ReadBytes(IniPath()).size(), kSettingsFileSize) << row.name;
+    EXPECT_EQ(ReadFileBytes(IniPath()).size(), kSettingsFileSize) << row.name;
     EXPECT_EQ(NewWindow().LastDocumentPath(), row.kept ? path : "") << row.name;
   }
 }
@@ -91,11 +80,11 @@ TEST_F(SettingsFileTest, ALastDocumentTooLongForItsFieldIsForgottenNotCut) {
 // field is read with every other setting, and no last document.
 TEST_F(SettingsFileTest, ALastDocumentFillingAll256BytesIsNotTakenForTheFileItsStartNames) {
   WriteChangedSettings();
-  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  std::vector<uint8_t> bytes = ReadFileBytes(IniPath());
   const std::string full = "/tmp/" + std::string(kPathFieldSize - 11, 'p') + "/a.tst";
   ASSERT_EQ(full.size(), kPathFieldSize);
   std::copy(full.begin(), full.end(), bytes.begin() + static_cast<std::ptrdiff_t>(kSettingsFileSize - kPathFieldSize));
-  WriteBytes(IniPath(), bytes);
+  WriteFileBytes(IniPath(), bytes);
   TTestDocWin& window = NewWindow();
   EXPECT_TRUE(window.SettingsRead());
   EXPECT_EQ(window.LastDocumentPath(), "");
@@ -112,14 +101,14 @@ TEST_F(SettingsFileTest, WithReadSettingsOffItIsIgnoredButStillWritten) {
   EXPECT_FALSE(window.SettingsRead());
   EXPECT_EQ(window.Fonts()[4].pointSize, 12);
   window.Destroy();
-  const std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  const std::vector<uint8_t> bytes = ReadFileBytes(IniPath());
   ASSERT_EQ(bytes.size(), kSettingsFileSize);
   EXPECT_EQ(I32At(bytes, 80 + 16), 12);  // slot 4 as the built-in settings have it
 }
 
 TEST_F(SettingsFileTest, AFileThatIsNotWholeAndRightChangesNothing) {
   WriteChangedSettings();
-  const std::vector<uint8_t> good = ReadBytes(IniPath());
+  const std::vector<uint8_t> good = ReadFileBytes(IniPath());
   struct Row {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -139,7 +128,7 @@ TEST_F(SettingsFileTest, AFileThatIsNotWholeAndRightChangesNothing) {
   rows.push_back({"header only", std::vector<uint8_t>(good.begin(), good.begin() + 858)});
   rows.push_back({"empty", {}});
   for (const Row& row : rows) {
-    WriteBytes(IniPath(), row.bytes);
+    WriteFileBytes(IniPath(), row.bytes);
     TTestDocWin window(nullptr, "bezimena9.tst");
     window.SetWriteSettings(false);
     window.Create();
@@ -155,12 +144,12 @@ TEST_F(SettingsFileTest, AFileThatIsNotWholeAndRightChangesNothing) {
 
 TEST_F(SettingsFileTest, ShorterColourCycleKeepsTheRest) {
   WriteChangedSettings();
-  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  std::vector<uint8_t> bytes = ReadFileBytes(IniPath());
   PutI32(bytes, 858, 250);  // animation delay
   PutI32(bytes, 862, 2);
   PutI32(bytes, 866, 0x00050003);  // only the low 16 bits count
   PutI32(bytes, 870, 4);
-  WriteBytes(IniPath(), bytes);
+  WriteFileBytes(IniPath(), bytes);
   TTestDocWin& window = NewWindow();
   ASSERT_TRUE(window.SettingsRead());
   EXPECT_EQ(window.AnimationDelay(), 250);
@@ -187,14 +176,14 @@ TEST_F(SettingsFileTest, APlacementThatIsNoRectangleIsNotTaken) {
       {"negative width", 40, 50, -600, 400},
   };
   WriteChangedSettings();
-  const std::vector<uint8_t> good = ReadBytes(IniPath());
+  const std::vector<uint8_t> good = ReadFileBytes(IniPath());
   for (const Row& row : rows) {
     std::vector<uint8_t> bytes = good;
     PutI32(bytes, 8, row.x);
     PutI32(bytes, 12, row.y);
     PutI32(bytes, 16, row.width);
     PutI32(bytes, 20, row.height);
-    WriteBytes(IniPath(), bytes);
+    WriteFileBytes(IniPath(), bytes);
     TTestDocWin window(nullptr, "bezimena8.tst");
     window.SetWriteSettings(false);
     window.Create();
@@ -245,10 +234,10 @@ namespace {
 
 TEST_F(SettingsFileTest, APlacementOffTheScreenGivesTheDefaultAndTheSaveQuestionStaysSound) {
   WriteChangedSettings();
-  std::vector<uint8_t> bytes = ReadBytes(IniPath());
+  std::vector<uint8_t> bytes = ReadFileBytes(IniPath());
   PutI32(bytes, 8, 2147483000);
   PutI32(bytes, 12, 2147483000);
-  WriteBytes(IniPath(), bytes);
+  WriteFileBytes(IniPath(), bytes);
   TTestDocWin window(nullptr, "bezimena9.tst");
   window.SetWriteSettings(false);
   window.Create();

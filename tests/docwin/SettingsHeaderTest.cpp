@@ -1,22 +1,12 @@
 // The settings header byte by byte: size, field offsets, round trip and the refusals.
 #include "docwin/SettingsHeader.h"
+#include "tests/support/Bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
-  uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[offset + static_cast<size_t>(i)];
-  return static_cast<int32_t>(u);
-}
-
-void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
-  const auto u = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
-}
 
 SettingsHeader SampleHeader() {
   SettingsHeader header;
@@ -113,13 +103,18 @@ TEST(SettingsHeader, RefusesWhatItCannotHold) {
       {"other kind", 0, 676},           {"version 0", 4, 0},          {"negative version", 4, -1},
       {"negative palette count", 32, -1}, {"palette beyond 25", 32, 26}, {"font count beyond 10", 60, 11},
       {"negative font count", 60, -1},  {"colour slots beyond 15", 64, 16}, {"huge colour-slot count", 64, 0x7FFFFFFF},
+      {"colour slot 0 beyond the palette", 828, 25},
   };
+  SettingsHeader before;
+  before.fonts = DefaultFontSlots(120);
+  before.colorSlots.fill(2);
   for (const Row& row : rows) {
     std::vector<uint8_t> bytes = Bytes(SampleHeader());
     PutI32(bytes, row.offset, row.value);
     BinReader in(bytes);
-    SettingsHeader read;
+    SettingsHeader read = before;
     EXPECT_EQ(ReadSettingsHeader(in, 625, read), 0) << row.name;
+    EXPECT_EQ(Bytes(read), Bytes(before)) << row.name;  // nothing taken over
   }
 }
 
@@ -169,7 +164,7 @@ TEST(SettingsHeader, FewerSlotsKeepTheRestAndPaletteEntriesAreRead) {
   for (int i = 0; i < 3; ++i) out.I32(20 + i);
   LogFontRecord font;
   font.SetFaceName("Liberation Sans");
-  for (int i = 0; i < 3; ++i) WriteLogFont(out, font);
+  for (int i = 0; i < 3; ++i) WriteRecord(out, font);
   for (int i = 0; i < 3; ++i) out.I32(0xFF);
   out.Zeros(68);
   out.I16(7);

@@ -6,12 +6,11 @@
 #include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "base/StatusCodes.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,15 +124,6 @@ class DocWinTest : public ::testing::Test {
   }
 
   std::string File(const std::string& name) const { return folders_.Dir().File(name); }
-
-  static std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_{ScreenSize{1280, 1024}};

@@ -3,7 +3,10 @@
 #include "docwin/TextPagination.h"
 #include "docwin/TextSearch.h"
 #include "shell/TextUtilities.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,20 @@ TEST(TextFile, ReadsAtMost64000CharactersUpToTheZeroByte) {
   std::string kept = "ostaje";
   EXPECT_EQ(ReadTextFile(dir.File("nema.txt"), kept), 11);
   EXPECT_EQ(kept, "ostaje");
+}
+
+// A FIFO or a folder is no text file: refused at once, the text left as it was.
+TEST(TextFile, AFifoOrAFolderIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string fifo = dir.File("cijev.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, dir.Path()}) {
+    std::string text = "ostaje";
+    int16_t status = 0;
+    EXPECT_TRUE(ReturnsWithoutWaitingOnFifo(fifo, [&] { status = ReadTextFile(path, text); })) << path;
+    EXPECT_EQ(status, 11) << path;
+    EXPECT_EQ(text, "ostaje") << path;
+  }
 }
 
 TEST(TextFile, AWrittenFileEndsWithOneZeroByteAndReadsBack) {

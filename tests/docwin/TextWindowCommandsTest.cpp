@@ -3,6 +3,9 @@
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
 #include "tests/docwin/TestDocWin.h"
+#include "tests/support/Fifo.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +127,24 @@ TEST_F(TextWindowCommandsTest, PastingIntoAFullNotebookKeepsItWithinItsCapacity)
   note.ExecuteCommand(CM_PASTE);
   EXPECT_EQ(note.StoredText().size(), TNoteWin::kNotebookCapacity);
   EXPECT_EQ(note.StoredText().substr(0, 4), "n12n");
+}
+
+// A FIFO chosen in a text window's open dialog is refused at once with the message of a file that cannot be
+// opened; the window keeps its text and its file.
+TEST_F(TextWindowCommandsTest, AFifoChosenToOpenIsRefusedWithoutWaiting) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "ostaje");
+  const std::string pathBefore = list.DocumentPath();
+  const std::string fifo = File("cijev.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  backend_.QueueFileDialogAnswer(fifo);
+  bool handled = false;
+  EXPECT_TRUE(ReturnsWithoutWaitingOnFifo(fifo, [&] { handled = list.ExecuteCommand(CM_OPEN); }));
+  EXPECT_TRUE(handled);
+  ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend_.MessageBoxes()[0].text, "ne mogu otvoriti datoteku");
+  EXPECT_EQ(list.StoredText(), "ostaje");
+  EXPECT_EQ(list.DocumentPath(), pathBefore);
 }
 
 }  // namespace

@@ -124,8 +124,7 @@ TEST(ClipPolygonToView, TableAgainstTheReferenceClipperAndTheWindingRule) {
     for (int i = 0; i < 40; ++i) {
       for (int j = 0; j < 40; ++j) {
         const Point2 p{-4.9L + 0.2475L * i + 0.0013L, -4.9L + 0.2475L * j + 0.0017L};
-        EXPECT_EQ(Winding(cut, p) != 0, Winding(c.polygon, p) != 0) << c.name << " at " << double(p.x) << ", "
-                                                                    << double(p.y);
+        EXPECT_EQ(Winding(cut, p) != 0, Winding(c.polygon, p) != 0) << c.name << " at " << ::testing::PrintToString(p);
       }
     }
   }

@@ -23,6 +23,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "shell/TMsgDlg.h"
 #include "tests/platform/EmfOutsideReaders.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
 
@@ -516,7 +517,7 @@ TEST_F(PictureWinTest, ADocumentWhosePictureBlockIsDamagedIsRefusedAndTheWindowK
   const size_t block = good.size() - writer.Pictures()[0].metafile->Bytes().size() - 85 - 2;
   const size_t sizeField = block + 2 + 81;
   const std::vector<uint8_t>& emf = writer.Pictures()[0].metafile->Bytes();
-  const size_t firstRecord = sizeField + 4 + (emf[4] | (emf[5] << 8) | (emf[6] << 16) | (size_t(emf[7]) << 24));
+  const size_t firstRecord = sizeField + 4 + U32At(emf, 4);
 
   struct Damage {
     const char* what;

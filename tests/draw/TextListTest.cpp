@@ -7,6 +7,8 @@
 #include "draw/TextHitTest.h"
 #include "draw/TextList.h"
 #include "draw/View.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/RecordFiller.h"
 
 namespace {
 
@@ -39,21 +41,6 @@ std::vector<uint8_t> Encode(const TextItem& item) {
   return out.Data();
 }
 
-int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset) {
-  return static_cast<int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
-  return static_cast<int32_t>(value);
-}
-
-long double RealAt(const std::vector<uint8_t>& bytes, size_t offset) {
-  BinReader in(bytes.data() + offset, 10);
-  return in.Real80();
-}
-
 TEST(TextItemRecord, EveryFieldLiesAtItsOffset) {
   const std::vector<uint8_t> bytes = Encode(SampleItem());
   ASSERT_EQ(bytes.size(), kTextItemSize);
@@ -62,10 +49,10 @@ TEST(TextItemRecord, EveryFieldLiesAtItsOffset) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[3])), "Trokut \xe8\x9a");
   EXPECT_EQ(bytes[3 + 60], 0);
   EXPECT_EQ(I32At(bytes, 64), 0x00336699);
-  EXPECT_EQ(RealAt(bytes, 68), 1.5L);
-  EXPECT_EQ(RealAt(bytes, 78), -2.25L);
-  EXPECT_EQ(RealAt(bytes, 88), 0.125L);
-  EXPECT_EQ(RealAt(bytes, 98), 7.0L);
+  EXPECT_EQ(Real80At(bytes, 68), 1.5L);
+  EXPECT_EQ(Real80At(bytes, 78), -2.25L);
+  EXPECT_EQ(Real80At(bytes, 88), 0.125L);
+  EXPECT_EQ(Real80At(bytes, 98), 7.0L);
   EXPECT_EQ(I32At(bytes, 108), -17);       // font height
   EXPECT_EQ(I32At(bytes, 108 + 8), 450);   // escapement
   EXPECT_EQ(I32At(bytes, 108 + 16), 700);  // weight
@@ -76,6 +63,41 @@ TEST(TextItemRecord, EveryFieldLiesAtItsOffset) {
   EXPECT_EQ(I16At(bytes, 174), 42);
   EXPECT_EQ(bytes[176], 0);
   EXPECT_EQ(I16At(bytes, 177), 2);
+}
+
+// The face name is kept byte for byte, bytes after its terminator too; one that fills its 32 bytes ends inside
+// them when read.
+TEST(TextItemRecord, TheFaceNameKeepsItsBytesAndEndsInsideItsField) {
+  const size_t face = 108 + 28;
+  std::vector<uint8_t> bytes = Encode(SampleItem());
+  bytes[face + 6] = 'z';  // after "Arial" and its zero
+  BinReader in(bytes);
+  const TextItem read = ReadTextItem(in);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_EQ(read.font.FaceName(), "Arial");
+  EXPECT_EQ(Encode(read), bytes);
+
+  for (size_t i = 0; i < 32; ++i) bytes[face + i] = 'Q';
+  BinReader full(bytes);
+  const TextItem cut = ReadTextItem(full);
+  ASSERT_TRUE(full.Ok());
+  EXPECT_EQ(cut.font.FaceName(), std::string(31, 'Q'));
+  EXPECT_EQ(Encode(cut)[face + 31], 0);
+}
+
+// A value of its own in every field, the font's too, comes back from the file.
+TEST(TextItemRecord, EveryFieldSurvivesTheFile) {
+  const TextItem filled = FilledRecord<TextItem>();
+  ASSERT_TRUE(IsValidAnchor(filled.anchor));
+  const std::vector<uint8_t> bytes = Encode(filled);
+  BinReader in(bytes);
+  const TextItem read = ReadTextItem(in);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_EQ(read.text, filled.text);
+  EXPECT_EQ(read.colour, filled.colour);
+  EXPECT_EQ(read.font, filled.font);
+  EXPECT_EQ(read.displayMode, filled.displayMode);
+  EXPECT_EQ(Encode(read), bytes);
 }
 
 TEST(TextItemRecord, LongTextIsCutToSixtyCharacters) {

@@ -12,6 +12,7 @@
 #include "base/TextEncoding.h"
 #include "resources/Resources.h"
 #include "tests/figure/HeadlessFigure.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -185,8 +186,7 @@ TEST(HistoryBlock, CountsThatTheBytesCannotHoldFailTheReader) {
   WriteHistoryBlock(out, steps);
   for (int16_t count : {int16_t{3}, int16_t{32767}}) {
     std::vector<uint8_t> bytes = out.Data();
-    bytes[0] = static_cast<uint8_t>(count & 0xff);
-    bytes[1] = static_cast<uint8_t>((count >> 8) & 0xff);
+    PutI16(bytes, 0, count);
     BinReader in(bytes);
     StepList read(1);
     EXPECT_FALSE(ReadHistoryBlock(in, read)) << count;

@@ -12,9 +12,7 @@ namespace {
 
 ::testing::AssertionResult Near(Point2 a, Point2 b, Real tolerance) {
   if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << static_cast<double>(a.x) << ", " << static_cast<double>(a.y)
-                                       << ") vs (" << static_cast<double>(b.x) << ", " << static_cast<double>(b.y)
-                                       << ")";
+  return ::testing::AssertionFailure() << ::testing::PrintToString(a) << " vs " << ::testing::PrintToString(b);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "figure/FillPolygon.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ FillPolygon Triangle() {
   return fill;
 }
 
-int16_t Int16At(const std::vector<uint8_t>& bytes, std::size_t at) {
-  return static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
 TEST(FillPolygonRecord, FieldsLieAtTheirOffsets) {
   BinWriter out;
   FillPolygon fill = Triangle();
@@ -28,16 +25,16 @@ TEST(FillPolygonRecord, FieldsLieAtTheirOffsets) {
   WriteFillPolygon(out, fill);
   const std::vector<uint8_t>& bytes = out.Data();
   ASSERT_EQ(bytes.size(), FILL_POLYGON_FILE_SIZE);
-  EXPECT_EQ(Int16At(bytes, 0), 3);
-  EXPECT_EQ(Int16At(bytes, 2), 0);
-  EXPECT_EQ(Int16At(bytes, 4), 5);
-  EXPECT_EQ(Int16At(bytes, 6), 7877);
-  EXPECT_EQ(Int16At(bytes, 8), -1);
-  EXPECT_EQ(Int16At(bytes, 204), 1000);
-  EXPECT_EQ(Int16At(bytes, 206), 24);
-  EXPECT_EQ(Int16At(bytes, 208), 6);
-  EXPECT_EQ(Int16At(bytes, 210), 0);
-  EXPECT_EQ(Int16At(bytes, 212), 0);
+  EXPECT_EQ(I16At(bytes, 0), 3);
+  EXPECT_EQ(I16At(bytes, 2), 0);
+  EXPECT_EQ(I16At(bytes, 4), 5);
+  EXPECT_EQ(I16At(bytes, 6), 7877);
+  EXPECT_EQ(I16At(bytes, 8), -1);
+  EXPECT_EQ(I16At(bytes, 204), 1000);
+  EXPECT_EQ(I16At(bytes, 206), 24);
+  EXPECT_EQ(I16At(bytes, 208), 6);
+  EXPECT_EQ(I16At(bytes, 210), 0);
+  EXPECT_EQ(I16At(bytes, 212), 0);
 }
 
 TEST(FillPolygonRecord, HundredVerticesFitWithTheTerminatorLast) {
@@ -105,12 +102,10 @@ TEST(FillPolygonBlock, UnsoundRecordRefusesTheWholeBlock) {
     const std::size_t second = 2 + FILL_POLYGON_FILE_SIZE;
     if (c.name == "no terminator in 101 slots") {
       for (std::size_t slot = 0; slot < 101; ++slot) {
-        bytes[second + 2 + 2 * slot] = 1;
-        bytes[second + 3 + 2 * slot] = 0;
+        PutI16(bytes, second + 2 + 2 * slot, 1);
       }
     } else {
-      bytes[second + c.offset] = static_cast<uint8_t>(c.value & 0xFF);
-      bytes[second + c.offset + 1] = static_cast<uint8_t>((c.value >> 8) & 0xFF);
+      PutI16(bytes, second + c.offset, static_cast<int16_t>(c.value));
     }
     BinReader in(bytes);
     std::vector<FillPolygon> fills = {FillPolygon{}};

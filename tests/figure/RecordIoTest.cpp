@@ -5,19 +5,9 @@
 
 #include "figure/FaceRecord.h"
 #include "figure/RecordIo.h"
+#include "tests/support/Bytes.h"
 
 namespace {
-
-int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset) {
-  return static_cast<int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-// The 10 bytes of an extended real as the x87 keeps them.
-bool RealAt(const std::vector<uint8_t>& bytes, size_t offset, Real value) {
-  uint8_t raw[sizeof(Real)] = {};
-  std::memcpy(raw, &value, sizeof value);
-  return std::memcmp(bytes.data() + offset, raw, 10) == 0;
-}
 
 template <typename T, typename Write, typename Read>
 void ExpectByteRoundTrip(const T& record, Write write, Read read, size_t size) {
@@ -59,10 +49,10 @@ TEST(RecordIo, ConstructionStepLayout) {
   EXPECT_EQ(I16At(b, 4 + 2 * 5), 19);
   EXPECT_EQ(I16At(b, 4 + 2 * 20), 16);
   EXPECT_EQ(I16At(b, 82), -1);
-  EXPECT_TRUE(RealAt(b, 84, 1.5));
-  EXPECT_TRUE(RealAt(b, 94, -2.25));
-  EXPECT_TRUE(RealAt(b, 104, 1e-300));
-  EXPECT_TRUE(RealAt(b, 134, -0.0));
+  EXPECT_TRUE(Real80BytesAt(b, 84, 1.5));
+  EXPECT_TRUE(Real80BytesAt(b, 94, -2.25));
+  EXPECT_TRUE(Real80BytesAt(b, 104, 1e-300));
+  EXPECT_TRUE(Real80BytesAt(b, 134, -0.0));
   EXPECT_EQ(I16At(b, 144), 101);
   EXPECT_EQ(I16At(b, 146), 102);
   EXPECT_EQ(I16At(b, 148), 103);
@@ -98,7 +88,7 @@ TEST(RecordIo, PointRecordsLayout) {
   ASSERT_EQ(d.Size(), POINT_DEFINITION_FILE_SIZE);  // 20
   EXPECT_EQ(I16At(d.Data(), 0), 7);
   EXPECT_EQ(I16At(d.Data(), 6), 300);
-  EXPECT_TRUE(RealAt(d.Data(), 10, 0.25));
+  EXPECT_TRUE(Real80BytesAt(d.Data(), 10, 0.25));
   ExpectByteRoundTrip(def, WritePointDefinition, ReadPointDefinition, 20);
 
   PointLabelRecord rec;
@@ -151,11 +141,11 @@ TEST(RecordIo, SegmentAndCircleLayout) {
   EXPECT_EQ(I16At(w.Data(), 4), 3);
   EXPECT_EQ(I16At(w.Data(), 6), 8);
   EXPECT_EQ(w.Data()[104], 1);
-  EXPECT_TRUE(RealAt(w.Data(), 105, -360));
+  EXPECT_TRUE(Real80BytesAt(w.Data(), 105, -360));
   EXPECT_EQ(w.Data()[115], 1);
   EXPECT_EQ(w.Data()[116], 1);
-  EXPECT_TRUE(RealAt(w.Data(), 117, 1.25));
-  EXPECT_TRUE(RealAt(w.Data(), 127, -7));
+  EXPECT_TRUE(Real80BytesAt(w.Data(), 117, 1.25));
+  EXPECT_TRUE(Real80BytesAt(w.Data(), 127, -7));
   EXPECT_EQ(I16At(w.Data(), 137), 4);
   ExpectByteRoundTrip(c, WriteCircleRecord, ReadCircleRecord, 143);
 }
@@ -203,10 +193,10 @@ TEST(RecordIo, FaceRoundSurfaceAndConicLayout) {
   EXPECT_EQ(I16At(b, 8), 40);
   EXPECT_EQ(I16At(b, 10), 6);
   EXPECT_EQ(I16At(b, 12), 7);
-  EXPECT_TRUE(RealAt(b, 14 + 20, 2));
-  EXPECT_TRUE(RealAt(b, 94 + 50, -9));
-  EXPECT_TRUE(RealAt(b, 154, 0.5));
-  EXPECT_TRUE(RealAt(b, 164 + 90, 11));
+  EXPECT_TRUE(Real80BytesAt(b, 14 + 20, 2));
+  EXPECT_TRUE(Real80BytesAt(b, 94 + 50, -9));
+  EXPECT_TRUE(Real80BytesAt(b, 154, 0.5));
+  EXPECT_TRUE(Real80BytesAt(b, 164 + 90, 11));
   EXPECT_EQ(b[264], 1);
   EXPECT_EQ(b[265], 1);
   for (size_t i = 266; i < 270; ++i) EXPECT_EQ(b[i], 0);

@@ -4,44 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "figure/AnimationParameters.h"
 #include "figure/RecordIo.h"
+#include "figure/Traces.h"
+#include "figure/UserFunctions.h"
+#include "tests/support/RecordFiller.h"
 
 namespace {
-
-// Gives each field the next number of a counter (texts "f<number>").
-class FieldFiller {
- public:
-  template <typename T>
-  void Field(T& value) {
-    ++next_;
-    if constexpr (std::same_as<T, int16_t> || std::same_as<T, uint8_t> || std::same_as<T, int32_t>) {
-      value = static_cast<T>(next_);
-    } else if constexpr (std::same_as<T, long double>) {
-      value = next_ + 0.25L;
-    } else if constexpr (std::is_array_v<T> && std::same_as<std::remove_extent_t<T>, char>) {
-      std::snprintf(value, std::extent_v<T>, "f%d", next_);
-    } else if constexpr (std::is_array_v<T>) {
-      for (auto& element : value) Field(element);
-    } else {
-      DescribeFields(*this, value);
-    }
-  }
-  void Link(std::size_t) {}
-
- private:
-  int next_ = 0;
-};
-
-template <typename Record>
-Record Filled() {
-  Record record{};
-  FieldFiller filler;
-  filler.Field(record);
-  return record;
-}
 
 template <typename Record>
 void ExpectWholeRoundTrip(const Record& record, void (*write)(BinWriter&, const Record&),
@@ -63,41 +34,77 @@ void ExpectWholeRoundTrip(const Record& record, void (*write)(BinWriter&, const 
 TEST(RecordLayouts, EveryFieldSurvivesTheFile) {
   {
     SCOPED_TRACE("construction step");
-    ExpectWholeRoundTrip(Filled<ConstructionStep>(), WriteConstructionStep, ReadConstructionStep,
+    ExpectWholeRoundTrip(FilledRecord<ConstructionStep>(), WriteConstructionStep, ReadConstructionStep,
                          CONSTRUCTION_STEP_FILE_SIZE);
   }
   {
     SCOPED_TRACE("point definition");
-    ExpectWholeRoundTrip(Filled<PointDefinition>(), WritePointDefinition, ReadPointDefinition,
+    ExpectWholeRoundTrip(FilledRecord<PointDefinition>(), WritePointDefinition, ReadPointDefinition,
                          POINT_DEFINITION_FILE_SIZE);
   }
   {
     SCOPED_TRACE("point label");
-    ExpectWholeRoundTrip(Filled<PointLabelRecord>(), WritePointLabelRecord, ReadPointLabelRecord,
+    ExpectWholeRoundTrip(FilledRecord<PointLabelRecord>(), WritePointLabelRecord, ReadPointLabelRecord,
                          POINT_LABEL_RECORD_FILE_SIZE);
   }
   {
     SCOPED_TRACE("segment");
-    ExpectWholeRoundTrip(Filled<SegmentRecord>(), WriteSegmentRecord, ReadSegmentRecord, SEGMENT_RECORD_FILE_SIZE);
+    ExpectWholeRoundTrip(FilledRecord<SegmentRecord>(), WriteSegmentRecord, ReadSegmentRecord, SEGMENT_RECORD_FILE_SIZE);
   }
   {
     SCOPED_TRACE("circle");
-    ExpectWholeRoundTrip(Filled<CircleRecord>(), WriteCircleRecord, ReadCircleRecord, CIRCLE_RECORD_FILE_SIZE);
+    ExpectWholeRoundTrip(FilledRecord<CircleRecord>(), WriteCircleRecord, ReadCircleRecord, CIRCLE_RECORD_FILE_SIZE);
   }
   {
     SCOPED_TRACE("face");
-    ExpectWholeRoundTrip(Filled<Face>(), WriteFace, ReadFace, FACE_FILE_SIZE);
+    ExpectWholeRoundTrip(FilledRecord<Face>(), WriteFace, ReadFace, FACE_FILE_SIZE);
   }
   {
     SCOPED_TRACE("round surface");
-    RoundSurface surface = Filled<RoundSurface>();
+    RoundSurface surface = FilledRecord<RoundSurface>();
     surface.cutPointCount = 3;  // the reader refuses more than four cut points
     ExpectWholeRoundTrip(surface, WriteRoundSurface, ReadRoundSurface, ROUND_SURFACE_FILE_SIZE);
   }
 }
 
+// Records without a comparison: written, read back and written again give the same bytes, of the record's size.
+template <typename Record>
+void ExpectBytesRoundTrip(const Record& record, std::size_t size) {
+  BinWriter out;
+  WriteRecord(out, record);
+  ASSERT_EQ(out.Size(), size);
+  ASSERT_EQ(FileSizeOf<Record>(), size);
+  BinReader in(out.Data());
+  Record back{};
+  ASSERT_TRUE(ReadRecord(in, back));
+  EXPECT_EQ(in.Remaining(), 0u);
+  BinWriter again;
+  WriteRecord(again, back);
+  EXPECT_EQ(again.Data(), out.Data());
+}
+
+TEST(RecordLayouts, EveryFieldOfTheListRecordsSurvivesTheFile) {
+  {
+    SCOPED_TRACE("trace node");
+    const TraceNode node = FilledRecord<TraceNode>();
+    EXPECT_EQ(node.end, 10.25L);  // the tenth field
+    ExpectBytesRoundTrip(node, kTraceNodeSize);
+  }
+  {
+    SCOPED_TRACE("user function");
+    const UserFunction function = FilledRecord<UserFunction>();
+    EXPECT_EQ(function.body, "f1");
+    EXPECT_EQ(function.name, "f2");
+    ExpectBytesRoundTrip(function, USER_FUNCTION_RECORD_SIZE);
+  }
+  {
+    SCOPED_TRACE("animation parameter");
+    ExpectBytesRoundTrip(FilledRecord<AnimationParameter>(), ANIMATION_PARAMETER_RECORD_SIZE);
+  }
+}
+
 TEST(RecordLayouts, ConicNodeKeepsEveryFieldButItsLink) {
-  Conic5Node node = Filled<Conic5Node>();
+  Conic5Node node = FilledRecord<Conic5Node>();
   Conic5Node other;
   node.next = &other;
   BinWriter out;
@@ -131,7 +138,7 @@ TEST(RecordLayouts, TextFieldsHoldOneByteLessThanTheirWidth) {
 }
 
 TEST(RecordLayouts, ComparisonsSeeEveryField) {
-  const SegmentRecord filled = Filled<SegmentRecord>();
+  const SegmentRecord filled = FilledRecord<SegmentRecord>();
   SegmentRecord changed = filled;
   EXPECT_TRUE(changed == filled);
   changed.points[50] = static_cast<short>(changed.points[50] + 1);

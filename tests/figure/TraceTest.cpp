@@ -6,6 +6,7 @@
 #include "base/BinaryIo.h"
 #include "figure/FigureModel.h"
 #include "figure/Traces.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -150,6 +151,67 @@ TEST(TraceWalk, WindowGoneDuringTheTraceTouchesNothingMore) {
   EXPECT_NE(host.events.back(), "end");
 }
 
+// A walk cut into slices of three steps visits the same values and draws the same paths as the whole walk; at
+// every pause the driver and the figure are back as they were, and an open path goes on in the next slice.
+TEST(TraceWalker, SlicesWalkLikeTheWholeWalk) {
+  RecordingTraceHost whole;
+  whole.visibleFrom = 0;
+  whole.visibleTo = 0.55L;
+  ASSERT_EQ(TraceWalk(MakeTrace(0, 1, 10), whole), TraceOutcome::Completed);
+
+  RecordingTraceHost sliced;
+  sliced.visibleFrom = 0;
+  sliced.visibleTo = 0.55L;
+  TraceWalker walker(MakeTrace(0, 1, 10));
+  std::vector<Real> values;
+  std::vector<std::string> events;
+  int runs = 0;
+  TraceWalker::Result result = TraceWalker::Result::Paused;
+  while (result == TraceWalker::Result::Paused) {
+    ASSERT_LT(++runs, 20);
+    int steps = 0;
+    result = walker.Run(sliced, [&] { return ++steps == 3; });
+    // Each slice ends with the rebuild that puts the figure back.
+    EXPECT_EQ(sliced.visited.back(), 0.25L);
+    EXPECT_EQ(sliced.driver, 0.25L);
+    values.insert(values.end(), sliced.visited.begin(), sliced.visited.end() - 1);
+    sliced.visited.clear();
+  }
+  EXPECT_EQ(result, TraceWalker::Result::Completed);
+  EXPECT_EQ(runs, 4);  // 3 + 3 + 3 + 2 values
+  EXPECT_EQ(walker.StepsWalked(), 11);
+  EXPECT_TRUE(walker.Ended());
+  whole.visited.pop_back();
+  EXPECT_EQ(values, whole.visited);
+  // Visible at 0 .. 0.5: one path through six positions, started once and ended once across two pauses.
+  EXPECT_EQ(sliced.events, whole.events);
+  EXPECT_EQ(sliced.events, (std::vector<std::string>{"start", "line", "line", "line", "line", "line", "end"}));
+  // A finished walk walks nothing more.
+  EXPECT_EQ(walker.Run(sliced), TraceWalker::Result::Completed);
+  EXPECT_TRUE(sliced.visited.empty());
+}
+
+// A stop in a later slice ends the open path at once and reports the stop; the last value needs no pause after it.
+TEST(TraceWalker, StopInALaterSliceEndsThePath) {
+  RecordingTraceHost host;
+  host.stopAtPoll = 4;  // the fifth step, in the second slice
+  TraceWalker walker(MakeTrace(0, 1, 100));
+  int asked = 0;
+  EXPECT_EQ(walker.Run(host, [&] { return ++asked == 3; }), TraceWalker::Result::Paused);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"start", "line", "line"}));
+  EXPECT_EQ(walker.Run(host, [] { return false; }), TraceWalker::Result::Stopped);
+  EXPECT_EQ(walker.StepsWalked(), 5);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"start", "line", "line", "line", "line", "end"}));
+  EXPECT_EQ(host.driver, 0.25L);
+  EXPECT_TRUE(walker.Ended());
+
+  RecordingTraceHost single;
+  TraceWalker one(MakeTrace(0, 1, 0));
+  int askedOnce = 0;
+  EXPECT_EQ(one.Run(single, [&] { return ++askedOnce > 0; }), TraceWalker::Result::Completed);
+  EXPECT_EQ(askedOnce, 0);
+}
+
 TEST(TraceBlock, ThreeTracesRoundTripNumberedInOrder) {
   TraceList traces(3);
   InitTraceNode(traces[0], 1, 1, 2, 7, -1.5L, 2.25L, 100, 4, 0);
@@ -184,21 +246,39 @@ TEST(TraceBlock, ThreeTracesRoundTripNumberedInOrder) {
 
 TEST(TraceBlock, RecordLayoutIsFieldByField) {
   TraceNode node;
-  InitTraceNode(node, 2, 0, 0x0102, 0x0304, 0, 1, 0x0506, 7, 8);
+  InitTraceNode(node, 2, 0, 0x0102, 0x0304, -0.5L, 2.75L, 0x0506, 7, 8);
   node.number = 0x0A0B;
   BinWriter out;
-  WriteTraceNode(out, node);
-  const std::vector<uint8_t>& b = out.Data();
-  ASSERT_EQ(b.size(), kTraceNodeSize);
-  EXPECT_EQ(b[0], 0x0B);
-  EXPECT_EQ(b[2], 2);
+  WriteTraces(out, {node});
+  const std::vector<uint8_t>& block = out.Data();
+  ASSERT_EQ(block.size(), 2 + kTraceNodeSize);
+  EXPECT_EQ(I16At(block, 0), 1);
+  const std::vector<uint8_t> b(block.begin() + 2, block.end());
+  EXPECT_EQ(I16At(b, 0), 0x0A0B);
+  EXPECT_EQ(I16At(b, 2), 2);
   EXPECT_EQ(b[4], 0);
-  EXPECT_EQ(b[5], 0x02);
-  EXPECT_EQ(b[7], 0x04);
-  EXPECT_EQ(b[9], 0x06);
+  EXPECT_EQ(I16At(b, 5), 0x0102);
+  EXPECT_EQ(I16At(b, 7), 0x0304);
+  EXPECT_EQ(I16At(b, 9), 0x0506);
   EXPECT_EQ(b[11], 7);
   EXPECT_EQ(b[12], 8);
-  EXPECT_EQ(b[13] | b[14] | b[15] | b[16], 0);
+  EXPECT_EQ(I32At(b, 13), 0);  // the link
+  EXPECT_EQ(Real80At(b, 17), -0.5L);
+  EXPECT_EQ(Real80At(b, 27), 2.75L);
+}
+
+// A link stored in a file is no part of the node: read and written again, it becomes zero.
+TEST(TraceBlock, AStoredLinkIsIgnored) {
+  BinWriter out;
+  WriteTraces(out, {TraceNode{}});
+  std::vector<uint8_t> bytes = out.Data();
+  PutI32(bytes, 2 + 13, 0x01020304);
+  BinReader in(bytes);
+  TraceList read;
+  ASSERT_TRUE(ReadTraces(in, read));
+  BinWriter again;
+  WriteTraces(again, read);
+  EXPECT_EQ(again.Data(), out.Data());
 }
 
 TEST(TraceBlock, DamagedBlocksAreRefusedAndLeaveTheList) {

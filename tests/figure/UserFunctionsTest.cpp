@@ -10,6 +10,7 @@
 #include "figure/LabelRename.h"
 #include "base/BinaryIo.h"
 #include "base/StatusCodes.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -106,8 +107,7 @@ TEST(UserFunctions, BlockRoundTripAndDamagedBlocks) {
   // A count beyond the bytes, a negative count and a cut record leave the list as it was.
   std::vector<uint8_t> bytes = out.Data();
   for (int16_t count : {int16_t{3}, int16_t{-1}, int16_t{32767}}) {
-    bytes[0] = static_cast<uint8_t>(count & 0xFF);
-    bytes[1] = static_cast<uint8_t>((count >> 8) & 0xFF);
+    PutI16(bytes, 0, count);
     UserFunctionLibrary damaged;
     damaged.Append("OLD", "X");
     BinReader bad(bytes);
@@ -130,6 +130,39 @@ TEST(UserFunctions, BlockRoundTripAndDamagedBlocks) {
     ASSERT_EQ(unterminated.Count(), 1);
     EXPECT_EQ(unterminated.At(0).name, "OLD");
   }
+}
+
+TEST(UserFunctions, TheRecordIsBodyNameAndAZeroLink) {
+  UserFunctionLibrary library;
+  library.Append("KVAD", "X*X");
+  BinWriter out;
+  library.Write(out);
+  const std::vector<uint8_t>& b = out.Data();
+  ASSERT_EQ(b.size(), 2 + USER_FUNCTION_RECORD_SIZE);
+  EXPECT_EQ(I16At(b, 0), 1);
+  EXPECT_EQ(TextAt(b, 2, 61), "X*X");
+  EXPECT_EQ(b[2 + 60], 0);
+  EXPECT_EQ(TextAt(b, 2 + 61, 10), "KVAD");
+  EXPECT_EQ(b[2 + 61 + 9], 0);
+  EXPECT_EQ(I32At(b, 2 + 71), 0);
+}
+
+// Seven records of four reals each: lower, value, upper and stop-at, in the parameters' order.
+TEST(AnimationParameters, FieldsLieAtTheirOffsets) {
+  AnimationParameters params;
+  params[PARAM_PERCENT] = {-1, 0.25L, 3, 2};
+  BinWriter out;
+  params.Write(out);
+  const std::vector<uint8_t>& b = out.Data();
+  ASSERT_EQ(b.size(), 280u);
+  const size_t percent = 4 * 40;
+  EXPECT_EQ(Real80At(b, percent), -1);
+  EXPECT_EQ(Real80At(b, percent + 10), 0.25L);
+  EXPECT_EQ(Real80At(b, percent + 20), 3);
+  EXPECT_EQ(Real80At(b, percent + 30), 2);
+  EXPECT_EQ(Real80At(b, 10), Real{2} / 3);  // "#"
+  EXPECT_EQ(Real80At(b, 6 * 40 + 10), 0);   // "[t]"
+  EXPECT_EQ(Real80At(b, 6 * 40 + 30), 8);
 }
 
 TEST(AnimationParameters, RecordsRoundTrip) {

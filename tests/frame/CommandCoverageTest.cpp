@@ -2,14 +2,27 @@
 // window's chain of classes, for every kind of window the frame opens.
 #include "FrameFixture.h"
 
+#include "docwin/TColWin.h"
+#include "docwin/TNoteWin.h"
+#include "docwin/TOAKWin.h"
+#include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "shell/frame/FrameDocumentKinds.h"
 
+#include <iterator>
 #include <set>
+#include <vector>
 #include <typeinfo>
 
 namespace {
+
+// The window and every window below it: document windows are the frame's children, their text, help and
+// notebook windows and colour pickers its grandchildren.
+void CollectWindowTree(const Window& window, std::vector<const Window*>& windows) {
+  windows.push_back(&window);
+  for (const auto& child : window.Children()) CollectWindowTree(*child, windows);
+}
 
 std::set<int> OfferedCommands(const Window& window) {
   std::set<int> ids;
@@ -32,17 +45,41 @@ TEST_F(FrameTest, EveryOfferedCommandOfEveryWindowKindIsHandled) {
   };
   for (int command : windowCommands) ASSERT_TRUE(frame.ExecuteCommand(command)) << command;
 
-  std::vector<const Window*> windows{&frame};
-  for (const auto& child : frame.Children()) windows.push_back(child.get());
+  // A colour picker is made on first use: one for every drawing window.
+  for (const auto& child : frame.Children()) {
+    if (auto* drawing = dynamic_cast<TOAKWin*>(child.get()); drawing != nullptr && drawing->IsCreated()) {
+      drawing->EditColorSlot(0);
+    }
+  }
+
+  std::vector<const Window*> windows;
+  CollectWindowTree(frame, windows);
   size_t offered = 0;
+  size_t offeredBelowDocuments = 0;
+  size_t textWindows = 0;
+  size_t notebooks = 0;
+  size_t pickers = 0;
   for (const Window* window : windows) {
+    const bool grandchild = window->Parent() != nullptr && window->Parent() != &frame;
+    if (dynamic_cast<const TNoteWin*>(window) != nullptr) {
+      ++notebooks;
+    } else if (dynamic_cast<const TTextWin*>(window) != nullptr) {
+      ++textWindows;
+    }
+    if (dynamic_cast<const TColWin*>(window) != nullptr) ++pickers;
     for (int id : OfferedCommands(*window)) {
       ++offered;
+      if (grandchild) ++offeredBelowDocuments;
       EXPECT_TRUE(window->HasCommandHandler(id))
           << typeid(*window).name() << " \"" << window->Title() << "\" offers command " << id << " without a handler";
     }
   }
   EXPECT_GT(offered, 20u);  // the frame's and the plane windows' menus at least
+  // The windows below the document windows were walked: text and help windows, notebooks and colour pickers.
+  EXPECT_GT(offeredBelowDocuments, 0u);
+  EXPECT_GE(textWindows, 2 * std::size(windowCommands));
+  EXPECT_GE(notebooks, 1u);
+  EXPECT_GE(pickers, std::size(windowCommands));
 }
 
 TEST_F(FrameTest, ACommandWithoutHandlerIsSeenAsSuch) {

@@ -9,12 +9,12 @@
 #include "shell/frame/TKestFrame.h"
 #include "docwin/TOAKWin.h"
 #include "shell/frame/ProgramEntry.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +63,7 @@ class FrameTest : public ::testing::Test {
   std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const std::string path = folders_.Dir().File(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(WriteFileBytes(path, bytes)) << path;
     return path;
   }
 

@@ -4,7 +4,7 @@
 #include "base/StatusCodes.h"
 #include "docwin/TOAKWin.h"
 #include "platform/Printer.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,22 +2,17 @@
 // pressing OK, and the buffer that receives the value.
 #include "ModalAnswers.h"
 
-#include "platform/qt/QtBackend.h"
 #include "shell/TInpDlg.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
 
-TEST(DialogOnScreen, InputDialogFromItsResourceTakesTheTypedValue) {
-  IsolatedProgramFolders folders;
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+class DialogOnScreen : public QtBackendTest {};
+
+TEST_F(DialogOnScreen, InputDialogFromItsResourceTakesTheTypedValue) {
   {
     std::string value = "2";
     bool seen = false;
@@ -41,6 +36,4 @@ TEST(DialogOnScreen, InputDialogFromItsResourceTakesTheTypedValue) {
     EXPECT_EQ(value, "12345678");
     EXPECT_FALSE(dialog.IsCreated());
   }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetCurrentBackend(nullptr);
 }

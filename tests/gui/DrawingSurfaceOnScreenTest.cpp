@@ -7,7 +7,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "resources/CommandIds.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <gtest/gtest.h>
 

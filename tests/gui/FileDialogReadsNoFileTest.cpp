@@ -1,7 +1,7 @@
 // The file dialogs list folders without reading the files in them: choosing an icon or a type from a file's
 // contents would open files that never end (/proc/kmsg) and hang the program with unsaved work behind it. An
 // inotify watch on the folder sees every open of a file in it.
-#include "QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include "platform/FileDialog.h"
 #include "tests/support/QtWait.h"

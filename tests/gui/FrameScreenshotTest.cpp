@@ -1,11 +1,10 @@
 // The real frame on the Qt back end (offscreen): opens a plane and a space window through their commands; the frame
 // and the new plane window's picture match their reference images.
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
 #include "shell/frame/TKestFrame.h"
+#include "tests/support/QtBackendTest.h"
 #include "tests/support/ReferenceImage.h"
-#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,13 +24,9 @@ void Settle() {
 
 }  // namespace
 
-TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
-  IsolatedProgramFolders folders;
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+class FrameOnScreen : public QtBackendTest {};
+
+TEST_F(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
   {
     TKestFrame frame(nullptr, "Quelmar");
     ASSERT_TRUE(frame.Create());
@@ -76,5 +71,4 @@ TEST(FrameOnScreen, OpensPlaneAndSpaceWindowsAndTakesScreenshots) {
     frame.Destroy();
     Settle();
   }
-  SetCurrentBackend(nullptr);
 }

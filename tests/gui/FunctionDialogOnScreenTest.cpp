@@ -2,9 +2,8 @@
 // square as their symbols, while the figure keeps their token bytes.
 #include "figure/FigureModel.h"
 #include "figure/TFuncDlg.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtDialog.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,13 +13,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(FunctionDialogOnScreen, SymbolsAreTypedAndShownAsSymbols) {
-  IsolatedProgramFolders folders;
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+class FunctionDialogOnScreen : public QtBackendTest {};
+
+TEST_F(FunctionDialogOnScreen, SymbolsAreTypedAndShownAsSymbols) {
   {
     FigureModel figure;
     TFuncDlg dialog(nullptr, figure);
@@ -47,6 +42,4 @@ TEST(FunctionDialogOnScreen, SymbolsAreTypedAndShownAsSymbols) {
     EXPECT_EQ(dialog.EditedIndex(), 0);
     dialog.Destroy();
   }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetCurrentBackend(nullptr);
 }

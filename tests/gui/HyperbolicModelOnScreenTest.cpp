@@ -4,7 +4,7 @@
 #include "docwin/Palette.h"
 #include "plane/TKestEWin.h"
 #include "platform/Color.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
 

@@ -2,8 +2,7 @@
 // back from image/emf or image/x-emf.
 #include "platform/EmfWriter.h"
 #include "platform/MetafileClipboard.h"
-#include "platform/qt/QtBackend.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,8 @@
 
 namespace {
 
-class MetafileClipboardOnScreen : public ::testing::Test {
+class MetafileClipboardOnScreen : public QtBackendTest {
  protected:
-  MetafileClipboardOnScreen() { SetCurrentBackend(&backend_); }
-  ~MetafileClipboardOnScreen() override { SetCurrentBackend(nullptr); }
-
   static EmfPicture RedBox() {
     DeviceCaps screen;
     screen.horzRes = 1000;
@@ -29,12 +25,6 @@ class MetafileClipboardOnScreen : public ::testing::Test {
     writer.FillRect({0, 0, 100, 100}, DeviceBrush::Solid(MakeRgb(255, 0, 0)));
     return *EmfPicture::FromBytes(writer.Finish());
   }
-
-  IsolatedProgramFolders folders_;
-  int argc_ = 1;
-  char name_[9] = "quelmar";
-  char* argv_[2] = {name_, nullptr};
-  QtBackend backend_{argc_, argv_};
 };
 
 TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithAPngBesideItAndNoPictureDressedAsSvg) {

@@ -6,7 +6,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

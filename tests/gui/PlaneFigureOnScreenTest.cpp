@@ -4,7 +4,7 @@
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 #include "tests/support/ReferenceImage.h"
 
 #include <QApplication>

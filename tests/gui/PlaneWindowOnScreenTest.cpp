@@ -4,11 +4,10 @@
 
 #include "resources/CommandIds.h"
 #include "plane/TKest2Win.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtWindow.h"
 #include "shell/TMsgDlg.h"
 #include "shell/frame/TKestFrame.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QLabel>
 
@@ -24,14 +23,10 @@ TKest2Win* NewestPlane(TKestFrame& frame) { return dynamic_cast<TKest2Win*>(fram
 
 }  // namespace
 
-TEST(PlaneWindowOnScreen, AsksSavesReopensAndGuardsItsProtectedDocument) {
-  IsolatedProgramFolders folders;
-  const std::string path = folders.Dir().File("ravnina.ql2");
-  int argc = 1;
-  char name[] = "quelmar";
-  char* argv[] = {name, nullptr};
-  QtBackend backend(argc, argv);
-  SetCurrentBackend(&backend);
+class PlaneWindowOnScreen : public QtBackendTest {};
+
+TEST_F(PlaneWindowOnScreen, AsksSavesReopensAndGuardsItsProtectedDocument) {
+  const std::string path = folders_.Dir().File("ravnina.ql2");
   {
     TKestFrame frame(nullptr, "Quelmar");
     ASSERT_TRUE(frame.Create());
@@ -52,7 +47,7 @@ TEST(PlaneWindowOnScreen, AsksSavesReopensAndGuardsItsProtectedDocument) {
     EXPECT_TRUE(plane->CloseWindow());
     EXPECT_EQ(question, QString("spremi promjene ravnina.ql2?"));
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(folders.ConfigFile("quelmar2.ini")), 2059u);
+    EXPECT_EQ(std::filesystem::file_size(folders_.ConfigFile("quelmar2.ini")), 2059u);
 
     // Opened again by its extension, the document comes back under its own name.
     frame.OpenDocumentByExtension(path);
@@ -96,6 +91,4 @@ TEST(PlaneWindowOnScreen, AsksSavesReopensAndGuardsItsProtectedDocument) {
 
     frame.Destroy();
   }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  SetCurrentBackend(nullptr);
 }

@@ -1,7 +1,7 @@
 // The Qt print dialog keeps a chosen PDF file, paper and orientation both ways: it starts from the settings and
 // gives back what it confirmed; cancelled, it leaves them alone.
 #include "platform/Printer.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
 #include <QPrintDialog>

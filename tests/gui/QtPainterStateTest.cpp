@@ -3,7 +3,7 @@
 // remembered. Each step sets the whole state it draws with, so a state remembered wrongly (a pen not set again
 // after a text, a clip kept after a restore, a raster operation left by a pixel) shows as a changed pixel.
 #include "platform/qt/QtPainterDeviceContext.h"
-#include "tests/gui/QtBackendTest.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QImage>
 #include <QPainter>

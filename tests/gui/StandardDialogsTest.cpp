@@ -4,9 +4,8 @@
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/QtBackend.h"
 #include "base/TextEncoding.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/QtBackendTest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,21 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class QtBackendTest : public ::testing::Test {
- protected:
-  QtBackendTest() : backend_(argc_, argv_) { SetCurrentBackend(&backend_); }
-  ~QtBackendTest() override {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SetCurrentBackend(nullptr);
-  }
-
-  IsolatedProgramFolders folders_;
-  int argc_ = 1;
-  char name_[8] = "quelmar";
-  char* argv_[2] = {name_, nullptr};
-  QtBackend backend_;
-};
 
 // A dialog of two buttons that records which of its ways out was taken.
 const DialogControlResource kTwoButtons[] = {

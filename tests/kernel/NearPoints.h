@@ -16,11 +16,9 @@ inline std::string ShowReal(Real x) {
   return text.str();
 }
 
-inline std::string ShowPoint(const Point2& p) { return "(" + ShowReal(p.x) + ", " + ShowReal(p.y) + ")"; }
+inline std::string ShowPoint(const Point2& p) { return ::testing::PrintToString(p); }
 
-inline std::string ShowPoint(const Point3& p) {
-  return "(" + ShowReal(p.x) + ", " + ShowReal(p.y) + ", " + ShowReal(p.z) + ")";
-}
+inline std::string ShowPoint(const Point3& p) { return ::testing::PrintToString(p); }
 
 inline ::testing::AssertionResult RealNear(Real actual, Real expected, Real tolerance) {
   if (std::fabs(actual - expected) <= tolerance) {

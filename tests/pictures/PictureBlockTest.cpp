@@ -1,5 +1,6 @@
 #include "draw/pictures/PictureList.h"
 #include "tests/pictures/PictureTestView.h"
+#include "tests/support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::vector<uint8_t> Block(const PictureList& list) {
 TEST(PictureBlock, RoundTripsByteForByte) {
   const PictureList list = TwoPictures();
   const std::vector<uint8_t> bytes = Block(list);
-  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 0xFFFE);  // minus two
+  EXPECT_EQ(I16At(bytes, 0), -2);
   BinReader in(bytes);
   std::string why;
   auto back = ReadPictures(in, &why);
@@ -40,6 +41,30 @@ TEST(PictureBlock, RoundTripsByteForByte) {
     EXPECT_EQ(*(*back)[i].metafile, *list[i].metafile);
   }
   EXPECT_EQ(Block(*back), bytes);
+}
+
+// Each picture: four reals, the transparency byte, the anchor, nine zero int32, the byte size, the metafile.
+TEST(PictureBlock, FieldsLieAtTheirOffsets) {
+  const PictureList list = TwoPictures();
+  const std::vector<uint8_t> bytes = Block(list);
+  const size_t firstSize = list[0].metafile->Bytes().size();
+  ASSERT_EQ(bytes.size(), 2 + 2 * 85 + firstSize + list[1].metafile->Bytes().size());
+  const size_t second = 2 + 85 + firstSize;
+  EXPECT_EQ(Real80At(bytes, 2), -1.5L);
+  EXPECT_EQ(Real80At(bytes, 12), 2.25L);
+  EXPECT_EQ(Real80At(bytes, 22), -3);
+  EXPECT_EQ(Real80At(bytes, 32), 4.125L);
+  EXPECT_EQ(bytes[42], 1);                 // transparent
+  EXPECT_EQ(I32At(bytes, 43), -1);         // on the world
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(I32At(bytes, 47 + 4 * i), 0) << i;
+  EXPECT_EQ(U32At(bytes, 83), firstSize);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 87, bytes.begin() + 87 + static_cast<std::ptrdiff_t>(firstSize)),
+            list[0].metafile->Bytes());
+  EXPECT_EQ(Real80At(bytes, second), 0.1L);
+  EXPECT_EQ(Real80At(bytes, second + 30), 0.4L);
+  EXPECT_EQ(bytes[second + 40], 0);        // opaque
+  EXPECT_EQ(I32At(bytes, second + 41), 0);  // anchored to object 0
+  EXPECT_EQ(U32At(bytes, second + 81), list[1].metafile->Bytes().size());
 }
 
 TEST(PictureBlock, NoPicturesIsACountOfZero) {

@@ -452,14 +452,13 @@ TEST_F(PlaneDocumentBlocks, ABadCountInAnyListRefusesTheFileWithTheWindowUnchang
   TKest2Win& reader = ReaderWindow();
   const std::vector<uint8_t> before = Snapshot(reader);
   for (size_t b = 0; b < blocks.size(); ++b) {
-    const int16_t count = static_cast<int16_t>(saved[countAt[b]] | (saved[countAt[b] + 1] << 8));
+    const int16_t count = I16At(saved, countAt[b]);
     // The pictures store minus their number.
     const int16_t beyond = b == 7 ? static_cast<int16_t>(count - 1) : static_cast<int16_t>(count + 1);
     for (int16_t bad : {int16_t{-1}, beyond, int16_t{0x7fff}, int16_t{-0x8000}}) {
       if (b == 7 && bad == -1) continue;  // one picture in the newer form: the count as saved
       std::vector<uint8_t> bytes = saved;
-      bytes[countAt[b]] = static_cast<uint8_t>(bad & 0xff);
-      bytes[countAt[b] + 1] = static_cast<uint8_t>((bad >> 8) & 0xff);
+      PutI16(bytes, countAt[b], bad);
       EXPECT_EQ(ReadBytes(reader, bytes), ERR_CANNOT_OPEN) << names[b] << " " << bad;
       EXPECT_EQ(Snapshot(reader), before) << names[b] << " " << bad;
     }

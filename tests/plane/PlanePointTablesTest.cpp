@@ -66,17 +66,10 @@ TEST_F(PlanePointTablesTest, DamagedTablesRefuseTheFileAndTheWindowStays) {
   const std::size_t labels = positions + 20 * count;
   const std::size_t definitions = labels + 17 * count;
   auto int16At = [](std::size_t at, int16_t value) {
-    return [at, value](std::vector<uint8_t>& bytes) {
-      bytes[at] = static_cast<uint8_t>(value & 0xFF);
-      bytes[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-    };
+    return [at, value](std::vector<uint8_t>& bytes) { PutI16(bytes, at, value); };
   };
   auto realAt = [](std::size_t at, long double value) {
-    return [at, value](std::vector<uint8_t>& bytes) {
-      BinWriter out;
-      out.Real80(value);
-      std::copy(out.Data().begin(), out.Data().end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    };
+    return [at, value](std::vector<uint8_t>& bytes) { PutReal80(bytes, at, value); };
   };
   struct Case {
     const char* what;

@@ -11,6 +11,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 class PlaneWindowsTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "platform/EmfWriter.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/platform/EmfTestFiles.h"
+#include "tests/support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,6 @@ std::vector<uint8_t> SceneBytes() {
   Bitmap dot(2, 2);
   writer.DrawBitmap(1, 1, {2, 2}, dot, 0, 0, RasterOp::Copy);
   return writer.Finish();
-}
-
-void PutAt(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // The offsets of every record after the header.
@@ -55,7 +52,7 @@ TEST(EmfReader, RefusesEveryRecordWithABadSize) {
                          size + past, 0xFFFFFFFCu}) {
       if (bad == size) continue;
       std::vector<uint8_t> bytes = whole;
-      PutAt(bytes, at + 4, bad);
+      PutU32(bytes, at + 4, bad);
       EXPECT_FALSE(EmfPicture::FromBytes(bytes)) << "record at " << at << " of type "
                                                  << emf::GetU32(whole.data() + at) << " with size " << bad;
     }
@@ -88,7 +85,7 @@ TEST(EmfReader, RefusesBrokenHeaders) {
     if (c.at == 56) {
       bytes[56] = bytes[57] = 0;
     } else {
-      PutAt(bytes, c.at, c.value);
+      PutU32(bytes, c.at, c.value);
     }
     EXPECT_FALSE(EmfPicture::FromBytes(bytes)) << c.what;
   }
@@ -130,12 +127,12 @@ TEST(EmfReader, RefusesObjectIndicesBeyondTheHandleTableAndMisplacedRecords) {
   std::vector<uint8_t> bytes = stock.Finish(frame, 1);
   std::vector<uint8_t> after = bytes;
   for (uint32_t v : {static_cast<uint32_t>(emf::kSaveDc), 8u}) emf::PutU32(after, v);
-  PutAt(after, 48, static_cast<uint32_t>(after.size()));
-  PutAt(after, 52, emf::GetU32(bytes.data() + 52) + 1);
+  PutU32(after, 48, static_cast<uint32_t>(after.size()));
+  PutU32(after, 52, emf::GetU32(bytes.data() + 52) + 1);
   EXPECT_FALSE(EmfPicture::FromBytes(after));
   std::vector<uint8_t> noEof(bytes.begin(), bytes.end() - 20);
-  PutAt(noEof, 48, static_cast<uint32_t>(noEof.size()));
-  PutAt(noEof, 52, emf::GetU32(bytes.data() + 52) - 1);
+  PutU32(noEof, 48, static_cast<uint32_t>(noEof.size()));
+  PutU32(noEof, 52, emf::GetU32(bytes.data() + 52) - 1);
   EXPECT_FALSE(EmfPicture::FromBytes(noEof));
 }
 

@@ -2,7 +2,8 @@
 // before its body is read.
 #include "base/FileIo.h"
 
-#include "../support/TempDir.h"
+#include "tests/support/Fifo.h"
+#include "tests/support/TempDir.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,32 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <future>
-
 namespace {
-
-// Runs the read on its own thread; a read that still waits after five seconds is released by opening the FIFO
-// for writing, so that the test fails instead of hanging.
-bool ReadsWithoutWaiting(const std::string& path, const std::function<bool()>& read) {
-  auto result = std::async(std::launch::async, read);
-  if (result.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-  const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-  if (writer >= 0) ::close(writer);
-  result.wait();
-  return false;
-}
 
 TEST(FileIo, AFifoIsRefusedWithoutWaitingForAWriter) {
   TempDir dir;
   const std::string fifo = dir.File("cijev.ql2");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   bool read = true;
-  EXPECT_TRUE(ReadsWithoutWaiting(fifo, [&] {
+  EXPECT_TRUE(ReturnsWithoutWaitingOnFifo(fifo, [&] {
     std::vector<uint8_t> data;
     read = ReadWholeFile(fifo, data);
-    return read;
   }));
   EXPECT_FALSE(read);
   std::vector<uint8_t> data;
@@ -82,6 +67,43 @@ TEST(FileIo, KindAndSizeAreCheckedBeforeTheBody) {
     if (row.accepted) {
       EXPECT_EQ(std::string(data.begin(), data.end()), row.bytes) << row.name;
     }
+  }
+}
+
+// The start of a file: a longer file is cut at the limit, not refused; what is not a regular file is refused.
+TEST(FileIo, TheStartOfAFileIsReadUpToTheLimit) {
+  TempDir dir;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    size_t limit;
+    std::string read;
+  };
+  const Row rows[] = {
+      {"shorter than the limit", "abc", 10, "abc"},
+      {"exactly the limit", "abcdef", 6, "abcdef"},
+      {"longer than the limit", "abcdefgh", 5, "abcde"},
+      {"empty file", "", 4, ""},
+      {"limit of nothing", "abc", 0, ""},
+  };
+  const std::string path = dir.File("pocetak.txt");
+  for (const Row& row : rows) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, row.bytes.data(), row.bytes.size()), static_cast<ssize_t>(row.bytes.size()));
+    ::close(fd);
+    std::vector<uint8_t> data{9};
+    ASSERT_TRUE(ReadFileStart(path, row.limit, data)) << row.name;
+    EXPECT_EQ(std::string(data.begin(), data.end()), row.read) << row.name;
+  }
+  const std::string fifo = dir.File("cijev.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& refused : {fifo, dir.Path(), dir.File("nema.txt")}) {
+    std::vector<uint8_t> data{9};
+    bool read = true;
+    EXPECT_TRUE(ReturnsWithoutWaitingOnFifo(fifo, [&] { read = ReadFileStart(refused, 100, data); })) << refused;
+    EXPECT_FALSE(read) << refused;
+    EXPECT_EQ(data, std::vector<uint8_t>{9}) << refused;  // untouched
   }
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// How the tests print plane and space points: their coordinates, "(x, y)" and "(x, y, z)", to every digit an
+// extended real holds. Every test program includes this header first (see quelmar_test), so that each of its
+// files prints points the same way.
+#include <iosfwd>
+
+#include "kernel/Point.h"
+
+void PrintTo(const Point2& p, std::ostream* out);
+void PrintTo(const Point3& p, std::ostream* out);
