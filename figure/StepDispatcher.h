@@ -3,7 +3,7 @@
 // execution of a step (by its creating command) and on every replay of the history.
 //
 // For the step being executed the dispatcher finds the figure's row of its code, checks the operands against the
-// row's specification, runs the executor, and when the step fails (status above 0) tops the figure's tables up
+// row's operand slots, runs the executor, and when the step fails (status above 0) tops the figure's tables up
 // to the row's reservation: whatever the executor did not add of the objects the step would have made is
 // reserved as dead entries, so later object numbers stay valid in a replay.
 #include <array>

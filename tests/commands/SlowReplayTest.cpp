@@ -5,6 +5,7 @@
 
 #include "base/KeyCodes.h"
 #include "base/TextEncoding.h"
+#include "docwin/Protection.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
@@ -134,6 +135,56 @@ TEST_F(SlowReplayTest, ClosingTheWindowMakesTheFigureWhole) {
   Window().Destroy();
   EXPECT_EQ(Snapshot(Window()), whole_);
   EXPECT_EQ(backend_.RunningTimers(), 0u);
+}
+
+// A history guarded by a password is replayed slowly only for who knows it: a wrong password or a cancelled
+// question leaves the figure whole and starts nothing; a protection of saving alone does not ask.
+TEST_F(SlowReplayTest, AProtectedHistoryAsksForItsPasswordFirst) {
+  ProtectionTexts texts;
+  ASSERT_TRUE(HashPassword("Tajna", PasswordHashLimits::Minimal(), texts.passwordHash));
+  Window().SetProtection(kProtectSave, texts);
+  ASSERT_TRUE(Window().ExecuteCommand(CM_REPLAY_SLOWLY));
+  EXPECT_TRUE(backend_.Dialogs().empty());
+  EXPECT_TRUE(Window().SlowReplayRunning());
+  Type('q');
+  Tick();
+  ASSERT_FALSE(Window().SlowReplayRunning());
+
+  Window().SetProtection(kProtectHistory, texts);
+  struct Row {
+    const char* name;
+    const char* typed;  // nullptr: the question is closed
+    bool runs;
+    const char* message;  // nullptr: none
+  } rows[] = {
+      {"wrong case", "tajna", false, "nije autorizirana"},
+      {"empty", "", false, "nije autorizirana"},
+      {"closed", nullptr, false, nullptr},
+      {"right", "Tajna", true, nullptr},
+  };
+  for (const Row& row : rows) {
+    const std::size_t boxes = backend_.MessageBoxes().size();
+    const std::size_t dialogs = backend_.Dialogs().size();
+    const std::string title = Window().Title();
+    backend_.QueueDialog(row.typed != nullptr ? DialogScript("ASKPW").Type(211, row.typed).Press(kIdOk)
+                                              : DialogScript("ASKPW").Dismiss());
+    Window().ExecuteCommand(CM_REPLAY_SLOWLY);
+    EXPECT_EQ(backend_.Dialogs().size(), dialogs + 1) << row.name;
+    EXPECT_EQ(Window().SlowReplayRunning(), row.runs) << row.name;
+    EXPECT_EQ(Window().HasTimer(TKest10Win::kSlowReplayTimerId), row.runs) << row.name;
+    ASSERT_EQ(backend_.MessageBoxes().size(), boxes + (row.message ? 1 : 0)) << row.name;
+    if (row.message) {
+      EXPECT_EQ(backend_.MessageBoxes().back().text, row.message) << row.name;
+    }
+    if (!row.runs) {
+      EXPECT_EQ(Snapshot(Window()), whole_) << row.name;
+      EXPECT_EQ(Window().Title(), title) << row.name;  // no replay caption
+    }
+  }
+  EXPECT_EQ(SegmentsShown(), 3);  // the right password: the first step on the screen
+  Type('q');
+  Tick();
+  EXPECT_EQ(Snapshot(Window()), whole_);
 }
 
 TEST(SlowReplayEnabler, EmptyHistoryHasNothingToReplay) {

@@ -25,8 +25,8 @@ TEST(StepRegistry, TemplatesReadOnlyWhatTheRowsSpecify) {
   const StepRow noPen{.code = STEP_SEGMENTS, .operands = Operands(operands::Point(0), operands::Point(1))};
   EXPECT_FALSE(SpecifiesRead(noPen, "pen 3"));
   EXPECT_TRUE(SpecifiesRead(noPen, "op1"));
-  for (const FigureGeometry g : kGeometries) ExpectTemplatesMatchSpecifications(HeadlessFigure(g));
-  ExpectTemplatesMatchSpecifications(BaseFigure(FigureGeometry::Euclidean, 3));
+  for (const FigureGeometry g : kGeometries) ExpectTemplatesMatchOperandSlots(HeadlessFigure(g));
+  ExpectTemplatesMatchOperandSlots(BaseFigure(FigureGeometry::Euclidean, 3));
 }
 
 TEST(StepRegistry, MalformedOperandsFailWithTheirReservation) {

@@ -20,7 +20,7 @@ TEST(PlaneSteps, EveryRowOfThePlaneFiguresIsChecked) {
     EXPECT_NE(figure.Steps().Find(STEP_FREE_POINT), nullptr);
     EXPECT_NE(figure.Steps().Find(STEP_POINT_FROM_COORDINATES), nullptr);
     EXPECT_NE(figure.Steps().Find(STEP_TRIANGLE_SSS), nullptr);
-    ExpectTemplatesMatchSpecifications(figure);
+    ExpectTemplatesMatchOperandSlots(figure);
   }
   ExpectMalformedOperandsRefused([] { return std::make_unique<PlaneFigure>(FigureGeometry::Euclidean); });
 }

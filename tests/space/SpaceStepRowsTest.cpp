@@ -16,7 +16,7 @@ TEST(SpaceStepRows, SolidsAreBoundAndPlaneStepsRefused) {
                               STEP_PARALLELEPIPED, STEP_CUBE_PYRAMID, STEP_SEGMENTS, STEP_RELABEL}) {
     EXPECT_NE(figure.Steps().Find(code), nullptr) << code;
   }
-  ExpectTemplatesMatchSpecifications(figure);
+  ExpectTemplatesMatchOperandSlots(figure);
   for (const StepCode code : {STEP_POINT_FROM_COORDINATES, STEP_CIRCLE_CENTRE_RADIUS, STEP_LINE_LINE_INTERSECTION}) {
     EXPECT_EQ(figure.Steps().Find(code), nullptr) << code;
     ConstructionStep step;

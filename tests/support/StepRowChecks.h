@@ -1,6 +1,6 @@
 #pragma once
 // Checks that every registry row of a figure must pass, for the tests of each kind of figure: what its history
-// template reads of a step is in its operand specification, and a step whose operands name nothing of their
+// template reads of a step is in its operand slots, and a step whose operands name nothing of their
 // kind fails with the row's status and reserves what each step is documented to make.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ inline std::vector<std::string> TemplateReads(HistoryTemplate tpl) {
   return reads;
 }
 
-// Whether the row's specification (in any variant) names what the template reads.
+// Whether the row's operand slots (in any variant) names what the template reads.
 inline bool SpecifiesRead(const StepRow& row, const std::string& read) {
   for (int s = 0; s < row.operands.count; ++s) {
     const OperandSlot& slot = row.operands.items[s];
@@ -54,7 +54,7 @@ inline bool SpecifiesRead(const StepRow& row, const std::string& read) {
 
 // Every template a figure's rows name reads only what the rows specify, and lists the row's code among the
 // steps that render it.
-inline void ExpectTemplatesMatchSpecifications(const FigureModel& figure) {
+inline void ExpectTemplatesMatchOperandSlots(const FigureModel& figure) {
   int templates = 0;
   const HistoryTemplateEntry* entries = AllHistoryTemplates(templates);
   figure.Steps().ForEachRow([&](const StepRow& row) {
