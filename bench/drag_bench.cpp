@@ -2,9 +2,12 @@
 // the figure's first round a little, replays the whole history (as the drag does at each mouse move), repaints
 // the stale layers (the figure and, over it, the points, labels and texts; the background with the axes stays)
 // into the window's picture and lets Qt show it. Figures of about 1,000 and 5,000 steps; the argument is the
-// number of steps. BM_FullPaint repaints every layer of the same window, as after a change of the view.
+// number of steps. The first frames of the drag (they paint whole and find what the drag leaves unchanged) run
+// before the timed ones; their time is the counter first_frames_ms. Only the first round depends on the dragged
+// point. BM_FullPaint repaints every layer of the same window, as after a change of the view.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,17 +30,32 @@ namespace {
   QApplication::processEvents();
 }
 
+constexpr int kFirstFrames = 3;
+
 void BM_DragFrame(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
   const Point2 start = window.Points().Arrays().plane[0];
   int frame = 0;
+  // The first frames of a drag paint whole and find what the drag leaves unchanged; they are timed apart.
+  const auto began = std::chrono::steady_clock::now();
+  for (int k = 0; k < kFirstFrames; ++k) {
+    const Real angle = 0.05L * frame++;
+    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
+  }
+  state.counters["first_frames_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   for (auto _ : state) {
     const Real angle = 0.05L * frame++;
     DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
+  // How much of the last frame's figure and overlay was drawn, of all their primitives.
+  state.counters["figure_drawn"] = static_cast<double>(window.FigureLayerPaint().drawn);
+  state.counters["figure_all"] = static_cast<double>(window.FigureLayerPaint().primitives);
+  state.counters["overlay_drawn"] = static_cast<double>(window.OverlayLayerPaint().drawn);
+  state.counters["overlay_all"] = static_cast<double>(window.OverlayLayerPaint().primitives);
 }
 // QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
 int FixedFrames() {

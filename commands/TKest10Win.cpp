@@ -101,22 +101,24 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     DeviceCanvas canvas(*layer, view);
     PaintKeptTraces(canvas);
     SetLayerUpToDate(kBackgroundLayer);
+    ++backgroundVersion_;
   }
   if (!LayerUpToDate(kFigureLayer)) {
-    *LayerBitmap(kFigureLayer) = *LayerBitmap(kBackgroundLayer);
-    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kFigureLayer));
     // Hatched fills show the background between their lines.
-    layer->SetBackgroundColor(ActualBackgroundColor());
-    DeviceCanvas canvas(*layer, view);
-    PaintFigureLayer(canvas);
+    const ColorRef background = ActualBackgroundColor();
+    figureReuse_.Paint(
+        dc, *LayerBitmap(kBackgroundLayer), backgroundVersion_, *LayerBitmap(kFigureLayer), view, background,
+        [background](DeviceContext& layer) { layer.SetBackgroundColor(background); },
+        [this](Canvas& canvas) { PaintFigureLayer(canvas); });
     SetLayerUpToDate(kFigureLayer);
+    ++figureVersion_;
   }
   if (!LayerUpToDate(kOverlayLayer)) {
-    *LayerBitmap(kOverlayLayer) = *LayerBitmap(kFigureLayer);
-    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(kOverlayLayer));
-    DeviceCanvas canvas(*layer, view);
-    PaintOverlay(canvas, flags);
-    PaintTrail(canvas);
+    overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
+                        nullptr, [this, flags](Canvas& canvas) {
+                          PaintOverlay(canvas, flags);
+                          PaintTrail(canvas);
+                        });
     SetLayerUpToDate(kOverlayLayer);
   }
   view.viewPainted = true;

@@ -14,6 +14,7 @@
 #include "commands/InputDialogs.h"
 
 #include "draw/DeviceCanvas.h"
+#include "draw/LayerReuse.h"
 #include "figure/FillPolygon.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingValueTexts.h"
@@ -65,6 +66,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintFromLayers(DeviceContext& dc, int flags) override;
   // Repaints at once from the layers, on the window's own picture.
   void RepaintNow(int flags = kAllOverlay);
+  // What the last repaints of the figure and overlay layers drew (see LayerReuse).
+  const LayerReuse::Report& FigureLayerPaint() const { return figureReuse_.LastPaint(); }
+  const LayerReuse::Report& OverlayLayerPaint() const { return overlayReuse_.LastPaint(); }
 
   // The figure's filled polygons and circle regions, in painting order.
   std::vector<FillPolygon>& Fills() { return fills_; }
@@ -286,4 +290,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   FigureGraphState graphState_;
   bool negativeAngles_ = false;
   bool counterclockwiseAngles_ = false;
+  // The figure and overlay layers keep what a repaint left unchanged (a drag moves a few objects of many); the
+  // versions count the repaints of the layers under them.
+  LayerReuse figureReuse_;
+  LayerReuse overlayReuse_;
+  uint64_t backgroundVersion_ = 0;
+  uint64_t figureVersion_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "draw/Arrowhead.h"
 #include "draw/Clipping.h"
 #include "draw/Markers.h"
+#include "draw/PrimitiveFingerprint.h"
 #include "draw/PolygonClip.h"
 
 namespace {
@@ -63,6 +64,10 @@ void DeviceCanvas::ApplyStyle() {
   ApplyRasterOp(CurrentState().rasterOp);
 }
 
+bool DeviceCanvas::HeldBack(uint64_t fingerprint, RasterOp op) {
+  return sieve_ != nullptr && !sieve_->Pass(fingerprint, op == RasterOp::Copy);
+}
+
 void DeviceCanvas::Segment(Point2 P, Point2 Q, bool endPixel) {
   const DevicePoint p = ToPicture(P);
   DevicePoint q = ToPicture(Q);
@@ -82,8 +87,14 @@ void DeviceCanvas::Segment(Point2 P, Point2 Q, bool endPixel) {
 
 void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
   if (CurrentState().pen.Hidden()) return;
-  ApplyPen(CurrentState().pen.device);
-  ApplyRasterOp(CurrentState().rasterOp);
+  const State& state = CurrentState();
+  ApplyPen(state.pen.device);
+  ApplyRasterOp(state.rasterOp);
+  if (sieve_ != nullptr &&
+      HeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
+                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
+    return;
+  }
   Segment(P, Q, endPixel);
 }
 
@@ -94,8 +105,14 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
   Point2 to = next;
   last_ = next;
   if (CurrentState().pen.Hidden() || !ClipSegmentToView(GetView(), from, to)) return;
-  ApplyPen(CurrentState().pen.device);
-  ApplyRasterOp(CurrentState().rasterOp);
+  const State& state = CurrentState();
+  ApplyPen(state.pen.device);
+  ApplyRasterOp(state.rasterOp);
+  if (sieve_ != nullptr &&
+      HeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
+                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
+    return;
+  }
   Segment(from, to);
 }
 
@@ -106,8 +123,14 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
     std::swap(S, E);
     sweep = -sweep;
   }
-  ApplyPen(CurrentState().pen.device);
-  ApplyRasterOp(CurrentState().rasterOp);
+  const State& state = CurrentState();
+  ApplyPen(state.pen.device);
+  ApplyRasterOp(state.rasterOp);
+  if (sieve_ != nullptr &&
+      HeldBack((PrimitiveFingerprint(PrimitiveKind::Arc) << Z << S << E << sweep << state.pen.device
+                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
+    return;
+  }
   const Real r = ArcRadius(S - Z);
   if (paper_) {
     const DevicePoint topLeft = ToDevice({Z.x - r, Z.y + r});
@@ -137,15 +160,25 @@ void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool
   Point2 A;
   Point2 B;
   if (!ArrowheadPoints(direction, length, GetView().Aspect(), widthRatio, A, B)) return;
+  const State& state = CurrentState();
+  const auto heldBack = [&] {
+    return sieve_ != nullptr &&
+           HeldBack((PrimitiveFingerprint(PrimitiveKind::Arrowhead) << tip << A << B << filled << state.pen.device
+                     << (filled ? state.brush.device : DeviceBrush::Null()) << static_cast<int>(state.rasterOp))
+                        .Value(),
+                    state.rasterOp);
+  };
   if (filled) {
     ApplyStyle();
+    if (heldBack()) return;
     const std::array<DevicePoint, 3> points{ToPicture(tip + A), ToPicture(tip), ToPicture(tip + B)};
     dc_.Polygon(points);
     return;
   }
   if (CurrentState().pen.Hidden()) return;
-  ApplyPen(CurrentState().pen.device);
-  ApplyRasterOp(CurrentState().rasterOp);
+  ApplyPen(state.pen.device);
+  ApplyRasterOp(state.rasterOp);
+  if (heldBack()) return;
   Segment(tip + A, tip);
   Segment(tip + B, tip);
 }
@@ -153,6 +186,13 @@ void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool
 void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radiusY) {
   const DevicePoint p = ToPicture(at);
   ApplyStyle();
+  const State& state = CurrentState();
+  if (sieve_ != nullptr &&
+      HeldBack((PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius << radiusY
+                << state.pen.device << state.brush.device << static_cast<int>(state.rasterOp)).Value(),
+               state.rasterOp)) {
+    return;
+  }
   switch (shape) {
     case MarkerShape::BlackDisc:
     case MarkerShape::FilledDisc: dc_.Ellipse(DiscBounds(p, radius)); break;
@@ -169,6 +209,15 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   }
 }
 
+uint64_t DeviceCanvas::PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const {
+  const State& state = CurrentState();
+  PrimitiveFingerprint f(PrimitiveKind::FillPolygon);
+  f << static_cast<uint64_t>(pixels.size());
+  for (DevicePoint p : pixels) f << p;
+  f << (outlined ? state.pen.device : DevicePen::Null()) << state.brush.device << static_cast<int>(state.rasterOp);
+  return f.Value();
+}
+
 void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   if (points.size() < 3) return;
   if (paper_) {
@@ -179,6 +228,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
     pixels.reserve(points.size());
     for (Point2 p : points) pixels.push_back(ToDevice(p));
     ApplyStyle();
+    if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, true), CurrentState().rasterOp)) return;
     dc_.Polygon(pixels);
     return;
   }
@@ -198,6 +248,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   ApplyPen(DevicePen::Null());
   ApplyBrush(CurrentState().brush.device);
   ApplyRasterOp(CurrentState().rasterOp);
+  if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, false), CurrentState().rasterOp)) return;
   dc_.SaveState();
   dc_.SetFillMode(FillMode::Winding);
   dc_.Polygon(pixels);
@@ -209,10 +260,24 @@ void DeviceCanvas::DrawFillDisc(Point2 Z, Real radius, Point2 /*start*/, std::sp
   const DevicePoint topLeft = ToDevice({Z.x - radius, Z.y + radius});
   const DevicePoint bottomRight = ToDevice({Z.x + radius, Z.y - radius});
   ApplyStyle();
+  const State& state = CurrentState();
+  if (sieve_ != nullptr &&
+      HeldBack((PrimitiveFingerprint(PrimitiveKind::FillDisc) << topLeft << bottomRight << state.pen.device << state.brush.device
+                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
+    return;
+  }
   dc_.Ellipse({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
 }
 
 void DeviceCanvas::DrawText(const CanvasText& text) {
+  // A text is drawn with the raster operation the device was last given.
+  if (sieve_ != nullptr) {
+    const RasterOp op = dc_.GetRasterOp();
+    PrimitiveFingerprint f(PrimitiveKind::Text);
+    f << text.text << text.at << text.h << text.v << text.font << uint64_t{text.colour}
+      << static_cast<int>(text.box) << uint64_t{text.boxColour} << text.skipBeyondOrigin << static_cast<int>(op);
+    if (HeldBack(f.Value(), op)) return;
+  }
   dc_.SaveState();
   dc_.SetFont(text.font);
   const DeviceSize extent = dc_.TextExtent(text.text);
@@ -238,6 +303,9 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
 }
 
 void DeviceCanvas::DrawOnDevice(const std::function<void(DeviceContext&)>& draw) {
+  // What it draws is not known: never the same as before, and never only whole pixels of its own.
+  static uint64_t calls = 0;
+  if (sieve_ != nullptr && HeldBack(++calls, RasterOp::Xor)) return;
   dc_.SaveState();
   draw(dc_);
   dc_.RestoreState();

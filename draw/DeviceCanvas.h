@@ -2,9 +2,22 @@
 // The canvas of a device context: a picture layer of the screen, a printer page, a metafile or an off-screen
 // picture. World points go through the view to device pixels. Pens and brushes reach the device context only when
 // they change, and the device context's own state is given back when the canvas goes.
+#include <cstdint>
 #include <optional>
 
 #include "draw/Canvas.h"
+
+// Decides, primitive by primitive, which of a paint's primitives a device canvas puts on the device. The canvas
+// gives each primitive a fingerprint of everything that decides its pixels (its kind, coordinates, pen, brush,
+// raster operation, text and font) and says whether it only puts down whole pixels of its own colours (the copy
+// raster operation): such a primitive gives the same pixels over any picture. A primitive the sieve holds back
+// still changes the device's drawing state as it would have, so the ones drawn after it look the same.
+class PrimitiveSieve {
+ public:
+  virtual ~PrimitiveSieve() = default;
+  // True: the primitive is drawn.
+  virtual bool Pass(uint64_t fingerprint, bool replaces) = 0;
+};
 
 class DeviceCanvas : public Canvas {
  public:
@@ -15,6 +28,8 @@ class DeviceCanvas : public Canvas {
   ~DeviceCanvas() override;
 
   DeviceContext& Context() { return dc_; }
+  // Every primitive from here on goes through the sieve (none: all are drawn).
+  void SetSieve(PrimitiveSieve* sieve) { sieve_ = sieve; }
 
  protected:
   void DrawLine(Point2 P, Point2 Q, bool endPixel) override;
@@ -38,6 +53,11 @@ class DeviceCanvas : public Canvas {
   void ApplyBrush(const DeviceBrush& brush);
   void ApplyRasterOp(RasterOp op);
   void ApplyStyle();
+  // True when there is a sieve and it holds the primitive back; `op` is the raster operation it is drawn with.
+  bool HeldBack(uint64_t fingerprint, RasterOp op);
+  uint64_t PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const;
+
+  PrimitiveSieve* sieve_ = nullptr;
 
   DeviceContext& dc_;
   bool paper_;

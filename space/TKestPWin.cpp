@@ -7,10 +7,10 @@
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "figwin/PointDrawingColours.h"
-#include "figwin/PointDrawingSegments.h"
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
 #include "resources/SpaceCommandIds.h"
+#include "space/SpacePainter.h"
 
 namespace {
 
@@ -35,6 +35,8 @@ TKestPWin::TKestPWin(Window* parent, const std::string& title)
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
   ColorSlotAt(kSolidColourSlot).index = kWhite;
+  // The axes are named when they are shown.
+  axes.namesShown = true;
   SetupProjection();
 }
 
@@ -209,18 +211,39 @@ void TKestPWin::PaintFigureLayer(Canvas& canvas) {
   // The mouse finds points by their pixels: they follow the figure and the view.
   ProjectAllPoints(-1);
   if (History().DoneList().empty()) return;
-  DrawFaceEdges(canvas);
+  PrepareVisibility();
+  SpacePainter(*this, canvas).PaintFigureLayer();
 }
 
-void TKestPWin::DrawFaceEdges(Canvas& canvas) {
-  SpaceFigure& figure = Space();
-  PenSpec pen;
-  SetPenSpec(pen, ColorSlotAt(kFigureColourSlot).index, 0, 0);
-  const int last = figure.BuildEdgeList();
-  for (int e = 0; e <= last; ++e) {
-    const Edge3& edge = figure.EdgeAt(e);
-    DrawSegmentInView(*this, canvas, ProjectedPoint(edge.first), ProjectedPoint(edge.second), pen);
+void TKestPWin::DrawFigureShapes(Canvas& canvas) {
+  ProjectAllPoints(-1);
+  PrepareVisibility();
+  SpacePainter(*this, canvas).PaintShapes();
+}
+
+int TKestPWin::DrawSpaceAxes(Canvas& canvas) {
+  PrepareVisibility();
+  SpacePainter(*this, canvas).DrawSpaceAxes();
+  return 0;
+}
+
+void TKestPWin::PrepareVisibility() {
+  const int16_t mode = render_.displayMode;
+  const bool dotted = mode == DISPLAY_HIDDEN_DOTTED || mode == DISPLAY_COLOURED_DOTTED;
+  visibility_.Prepare(Space(), projection_, mode == DISPLAY_HIDDEN_SHOWN);
+  const bool everyPoint = mode == DISPLAY_HIDDEN_SHOWN || (dotted && render_.labelsInDottedView);
+  PointTables& points = Space().Points();
+  for (int i = 0; i <= points.LastPoint() && i <= LAST_POINT_SLOT; ++i) {
+    points.Visible(i) = everyPoint || visibility_.PointVisible(Space().Position(i)) ? 1 : 0;
   }
+}
+
+void TKestPWin::SetDisplayMode(int16_t mode) {
+  if (mode < DISPLAY_COLOURED || mode > DISPLAY_COLOURED_DOTTED || mode == render_.displayMode) return;
+  render_.displayMode = mode;
+  SetModified();
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
 }
 
 void TKestPWin::PaintOverlay(Canvas& canvas, int /*flags*/) {

@@ -2,8 +2,7 @@
 // The space layer of the window chain: a figure window that shows a space figure in central perspective. It owns
 // the window's space figure (SpaceFigure: points, faces, edges, round surfaces and the camera), keeps the
 // projected copy of every point, projects and unprojects through the eye, fits the 2-D view to the scene box, and
-// turns the eye about the scene. Until the space renderer joins the chain the figure layer shows the edges of
-// the faces as plain lines.
+// turns the eye about the scene. Its figure layer is painted by display mode (space/SpacePainter.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "commands/TKest10Win.h"
 #include "platform/CommandRouting.h"
 #include "space/SpaceFigure.h"
+#include "space/SpaceRender.h"
+#include "space/SpaceVisibility.h"
 
 class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
  public:
@@ -71,13 +72,30 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
   // A copy of the points for the transformations.
   void SnapshotImagePoints() { Space().SnapshotImagePoints(); }
 
-  // Painting: the edges of the faces as plain lines; the measure texts, free texts, points with their labels
-  // and the pictures over them.
+  // Painting by display mode (faces by depth, hidden lines dotted or shown with halos), then the space axes
+  // and the highlighted segments; the measure texts, free texts, the visible points with their labels and the
+  // pictures over them.
   void PaintFigureLayer(Canvas& canvas) override;
   void PaintOverlay(Canvas& canvas, int flags) override;
   void DrawPointsAndTexts(Canvas& canvas) override;
-  void DrawFigureShapes(Canvas& canvas) override { DrawFaceEdges(canvas); }
-  void DrawFaceEdges(Canvas& canvas);
+  void DrawFigureShapes(Canvas& canvas) override;
+  int DrawSpaceAxes(Canvas& canvas) override;
+
+  SpaceRenderSettings& RenderSettings() { return render_; }
+  const SpaceRenderSettings& RenderSettings() const { return render_; }
+  // A new display mode: the figure layer is painted anew and the document counts as changed.
+  void SetDisplayMode(int16_t mode);
+  // The snapshot the paint reads: every point's visibility byte (all visible when hidden lines are shown, and in
+  // the dotted modes when labels are shown there) and the faces as they are now.
+  void PrepareVisibility();
+  const SpaceVisibility& Visibility() const { return visibility_; }
+  bool SpacePointVisible(const Point3& P) const { return visibility_.PointVisible(P); }
+  // Point i as the last paint saw it.
+  bool PointVisible(int point) const override {
+    return Space().PointExists(point) && visibility_.PointVisible(Space().Position(point));
+  }
+  std::vector<HighlightSegment>& Highlights() { return highlights_; }
+  const std::vector<HighlightSegment>& Highlights() const { return highlights_; }
 
   // A new figure: no points, faces or round surfaces, the round-surface ids from 0, the view fitted to the
   // empty scene.
@@ -98,4 +116,7 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
 
   ProjectionFrame projection_;
   std::vector<Point2> projected_;
+  SpaceRenderSettings render_;
+  SpaceVisibility visibility_;
+  std::vector<HighlightSegment> highlights_;
 };

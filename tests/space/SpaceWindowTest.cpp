@@ -1,6 +1,6 @@
 // The space document window on the headless back end: opened from the frame, solids built from its menu
 // commands and dialogs, the eye turned by the arrow keys, points projected to their pixels, the view fitted to
-// the scene and the edges of the faces drawn as lines.
+// the scene and the edges of the faces drawn as lines (hidden lines dotted).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,8 +60,10 @@ class SpaceWindow : public ::testing::Test {
     return {x, y};
   }
 
-  // The lines drawn on the figure picture, each as its two end pixels (smaller first).
+  // The lines drawn on the figure picture with hidden lines dotted (one line per edge), each as its two end
+  // pixels (smaller first).
   static std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> DrawnLines(TKestRMWin& window) {
+    window.SetDisplayMode(DISPLAY_HIDDEN_DOTTED);
     RecordedCanvas recorded(window.GetView());
     window.PaintFigureLayer(recorded.canvas);
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> lines;
@@ -341,6 +343,8 @@ TEST_F(SpaceFromFrame, AUserBuildsThreeSolidsTurnsTheEyeAndSeesThemDrawn) {
     }
   }
 
+  // With hidden lines dotted every edge is one line.
+  window->SetDisplayMode(DISPLAY_HIDDEN_DOTTED);
   window->PaintPicture();
   const auto lines = [&] {
     RecordedCanvas recorded(window->GetView());

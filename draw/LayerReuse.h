@@ -1,0 +1,93 @@
+#pragma once
+// Repaints one picture layer keeping the pixels of what did not change since the last paint. A layer is a base
+// picture (the layer under it) with a paint over it; dragging a point repaints it every frame although most of
+// its primitives stay as they were.
+//
+// Each repaint walks the paint once; the device canvas gives every primitive's fingerprint to a sieve, which lets
+// through only the primitives that are not kept:
+// - the leading primitives are kept as the base with them drawn on it (while the base is the same picture);
+// - runs of primitives after them, up to the last ones, are kept as the pixels they cover, found by drawing the
+//   run once over black and once over white: a pixel that came out the same in both is one the run covers. The
+//   walk puts a kept run's pixels down when it gets past the run, so everything drawn after the run lies over it.
+//   Only primitives that put down whole pixels of their own colours (no xor, nothing played on the device) are
+//   kept this way, since only they give the same pixels over any picture.
+// So the layer comes out pixel for pixel as a whole paint would make it. Parts are kept when the same parts of
+// the paint changed twice in a row (a drag); when the kept primitives no longer match, the layer is painted whole.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "draw/DeviceCanvas.h"
+#include "platform/Bitmap.h"
+
+class LayerReuse {
+ public:
+  using SetupFunction = std::function<void(DeviceContext&)>;
+  using PaintFunction = std::function<void(Canvas&)>;
+
+  // Paints `paint` over `base` into `target` (the same size), through device contexts that `maker` makes on
+  // pictures. `baseVersion` changes whenever the base picture does; `setupKey` stands for what `setup` gives
+  // every context before the paint.
+  void Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target, const View& view,
+             uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
+
+  // What the last paint did: its device primitives, how many of them were drawn on the layer, and whether kept
+  // pictures stood in for the others.
+  struct Report {
+    std::size_t primitives = 0;
+    std::size_t drawn = 0;
+    bool reused = false;
+  };
+  const Report& LastPaint() const { return report_; }
+
+  struct Entry {
+    uint64_t fingerprint = 0;
+    bool replaces = false;
+  };
+  // A run of primitives kept as the pixels it covers: runs of the picture's pixels (offset, count) and their
+  // colours one after the other.
+  struct KeptRun {
+    std::size_t from = 0;  // the number of its first primitive (not used for the last run)
+    std::vector<uint64_t> prints;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+    std::vector<uint32_t> pixels;
+  };
+  // Where a paint had the same primitives as the one before it: at the start, in runs, at the end.
+  struct Change {
+    bool same = false;  // the same primitives as before, all of them
+    std::size_t start = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t end = 0;
+    bool operator==(const Change&) const = default;
+  };
+
+ private:
+  // One walk of the paint onto `onto` drawing the primitives from `from` up to, not including, `to`.
+  void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const SetupFunction& setup,
+            const PaintFunction& paint, std::size_t from, std::size_t to, std::vector<Entry>* prints);
+  bool PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
+                          const View& view, const SetupFunction& setup, const PaintFunction& paint,
+                          std::vector<Entry>& now);
+  Change Compare(const std::vector<Entry>& now, bool sameKey, bool sameBase) const;
+  KeptRun KeepRun(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
+                  const PaintFunction& paint, const std::vector<Entry>& now, std::size_t from, std::size_t to);
+  void DropKeptParts();
+
+  uint64_t key_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  // The last paint's primitives and the version of the base it was made on.
+  std::vector<Entry> last_;
+  uint64_t lastBase_ = 0;
+  std::optional<Change> lastChange_;
+  // The base with the leading primitives drawn on it.
+  Bitmap start_;
+  std::vector<uint64_t> startPrints_;
+  uint64_t startBase_ = 0;
+  std::vector<KeptRun> runs_;  // in paint order, by their numbers
+  KeptRun end_;                // the last primitives, counted from the end
+  Report report_;
+};

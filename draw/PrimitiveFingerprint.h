@@ -1,0 +1,93 @@
+#pragma once
+// Fingerprints of drawing primitives: a 64-bit digest of the values that decide a primitive's pixels, each value
+// stirred in with a strong mixer, so that two different primitives share a fingerprint with a chance of about
+// 2^-64. The device canvas gives them to its sieve; the layer reuse compares them between paints.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "kernel/Point.h"
+#include "platform/DeviceContext.h"
+
+// The kinds of primitive, first in their fingerprints.
+enum class PrimitiveKind : uint64_t {
+  Line = 1,
+  PolylinePiece,
+  Arc,
+  Arrowhead,
+  Marker,
+  FillPolygon,
+  FillDisc,
+  Text,
+  View,
+};
+
+class PrimitiveFingerprint {
+ public:
+  explicit PrimitiveFingerprint(PrimitiveKind kind) : h_(Mix(static_cast<uint64_t>(kind))) {}
+
+  PrimitiveFingerprint& operator<<(uint64_t v) {
+    h_ = Mix(h_ * 0x9E3779B97F4A7C15ull + v);
+    return *this;
+  }
+  PrimitiveFingerprint& operator<<(int v) { return *this << static_cast<uint64_t>(static_cast<int64_t>(v)); }
+  PrimitiveFingerprint& operator<<(bool v) { return *this << uint64_t{v ? 1u : 0u}; }
+  PrimitiveFingerprint& operator<<(Real v) {
+    if (v == 0) return *this << uint64_t{0};  // both zeros draw alike
+    if constexpr (std::numeric_limits<Real>::digits == 64) {
+      // The x87 extended format: 64 bits of mantissa and 16 of sign and exponent; the rest is padding.
+      unsigned char bytes[sizeof(Real)];
+      std::memcpy(bytes, &v, sizeof v);
+      uint64_t mantissa = 0;
+      uint16_t signExponent = 0;
+      std::memcpy(&mantissa, bytes, sizeof mantissa);
+      std::memcpy(&signExponent, bytes + sizeof mantissa, sizeof signExponent);
+      return *this << mantissa << uint64_t{signExponent};
+    } else {
+      const double d = static_cast<double>(v);
+      uint64_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      return *this << bits;
+    }
+  }
+  PrimitiveFingerprint& operator<<(Point2 p) { return *this << p.x << p.y; }
+  PrimitiveFingerprint& operator<<(DevicePoint p) { return *this << p.x << p.y; }
+  PrimitiveFingerprint& operator<<(const DevicePen& pen) {
+    return *this << static_cast<int>(pen.style) << pen.width << uint64_t{pen.color};
+  }
+  PrimitiveFingerprint& operator<<(const DeviceBrush& brush) {
+    return *this << static_cast<int>(brush.style) << uint64_t{brush.color}
+                 << (brush.style == BrushStyle::Hatched ? static_cast<int>(brush.hatch) : 0);
+  }
+  PrimitiveFingerprint& operator<<(std::string_view text) {
+    *this << static_cast<uint64_t>(text.size());
+    for (std::size_t i = 0; i < text.size(); i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, std::min<std::size_t>(8, text.size() - i));
+      *this << word;
+    }
+    return *this;
+  }
+  PrimitiveFingerprint& operator<<(const LogFontRecord& f) {
+    *this << f.height << f.width << f.escapement << f.orientation << f.weight
+          << uint64_t{f.italic} << uint64_t{f.underline} << uint64_t{f.strikeOut} << uint64_t{f.charSet}
+          << uint64_t{f.outPrecision} << uint64_t{f.clipPrecision} << uint64_t{f.quality}
+          << uint64_t{f.pitchAndFamily};
+    return *this << std::string_view(f.faceName.data(), strnlen(f.faceName.data(), f.faceName.size()));
+  }
+
+  uint64_t Value() const { return h_; }
+
+ private:
+  static uint64_t Mix(uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+
+  uint64_t h_;
+};
+

@@ -1,0 +1,378 @@
+#include "space/SpacePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "docwin/Palette.h"
+#include "figwin/PointDrawing.h"
+#include "figwin/PointDrawingSegments.h"
+#include "space/TKestPWin.h"
+#include "space/SpaceRender.h"
+#include "space/SpaceVisibility.h"
+
+namespace {
+
+constexpr int16_t kBlack = 0;
+constexpr int16_t kWhite = 1;
+constexpr int16_t kSolid = 0;
+constexpr int16_t kDotted = 1;
+constexpr int kAxesColourSlot = 3;
+// Depth keys at or below this belong to nothing that is drawn.
+constexpr Real kNoDepth = 1e-13L;
+// Pieces per view half width of a sampled segment.
+constexpr Real kPiecesPerHalfWidth = 40;
+// The axes end within the view: found by halving between an inner and an outer point this many times.
+constexpr int kAxisHalvings = 16;
+
+Real Length2(Point2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+Real Length3(const Point3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// What PiCTeX does not write.
+constexpr uint8_t kNotPictex = kDeviceForm | kSvgForm;
+
+}  // namespace
+
+SpacePainter::SpacePainter(TKestPWin& window, Canvas& canvas)
+    : window_(window),
+      canvas_(canvas),
+      visibility_(window.Visibility()),
+      settings_(window.RenderSettings()),
+      mode_(window.RenderSettings().displayMode),
+      convex_(window.RenderSettings().assumedConvexity) {}
+
+Point2 SpacePainter::Project(const Point3& P) const { return window_.ProjectSpacePoint(P); }
+
+bool SpacePainter::Visible(const Point3& P) const { return visibility_.PointVisible(P); }
+
+CanvasPen SpacePainter::BlackPen(int16_t width, int16_t style) const {
+  PenSpec spec;
+  return window_.FigurePen(SetPenSpec(spec, kBlack, width, style));
+}
+
+void SpacePainter::PaintShapes() {
+  switch (mode_) {
+    case DISPLAY_COLOURED:
+      PaintByDepth();
+      break;
+    case DISPLAY_HIDDEN_DOTTED:
+      PaintHiddenDotted();
+      break;
+    case DISPLAY_HIDDEN_SHOWN:
+      PaintHiddenShown();
+      break;
+    case DISPLAY_COLOURED_DOTTED: {
+      PaintByDepth();
+      // PiCTeX has had its dotted edges from the depth pass.
+      CanvasForms forms(canvas_, kNotPictex);
+      PaintHiddenDotted();
+      break;
+    }
+    default: {
+      // Shaded: the visible parts of the edges (sampled, whatever the convexity assumption says).
+      if (!settings_.edgesShown) break;
+      const bool convex = convex_;
+      convex_ = false;
+      PaintHiddenDotted();
+      convex_ = convex;
+      break;
+    }
+  }
+}
+
+void SpacePainter::PaintFigureLayer() {
+  PaintShapes();
+  DrawSpaceAxes();
+  DrawHighlightSegments();
+}
+
+// The depth pass.
+
+void SpacePainter::PaintByDepth() {
+  SpaceFigure& figure = window_.Space();
+  const int last = figure.LastFace();
+  if (last < 0) return;
+  {
+    CanvasForms forms(canvas_, kPictexForm);
+    PaintHiddenDotted();
+    FillFacesPictex();
+  }
+  CanvasForms forms(canvas_, kNotPictex);
+  const Point3& E = window_.Projection().eye;
+  struct Item {
+    Real key;
+    int face;
+    Point3 centre;
+  };
+  std::vector<Item> items;
+  items.reserve(static_cast<std::size_t>(last + 1));
+  for (int f = 0; f <= last; ++f) {
+    const Face& face = figure.FaceAt(f);
+    if (face.exists == 0 || face.vertexCount < 1) continue;
+    Point3 centre;
+    const int n = std::min<int>(face.vertexCount, FACE_MAX_VERTICES);
+    for (int k = 0; k < n; ++k) centre = centre + figure.Position(face.vertices[k]);
+    centre = centre * (1 / static_cast<Real>(n));
+    const Real key = Length3(E - centre);
+    if (key > kNoDepth) items.push_back({key, f, centre});
+  }
+  // Farthest first; faces at the same distance keep their table order.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key > b.key; });
+  // With one convex solid alone, a face whose centre is hidden faces away and is covered anyway.
+  const bool cull = convex_ && figure.SolidGroupCounter() <= 1 && figure.LastRoundSurface() < 0;
+  for (const Item& item : items) {
+    if (cull && !Visible(item.centre)) continue;
+    DrawFaceFilled(item.face);
+  }
+}
+
+void SpacePainter::DrawFaceFilled(int f) {
+  const SpaceFigure& figure = window_.Space();
+  const Face& face = figure.FaceAt(f);
+  if (face.exists == 0) return;
+  const int n = std::min<int>(face.vertexCount, FACE_MAX_VERTICES);
+  if (n < 2) return;
+  std::vector<Point2> corners(static_cast<std::size_t>(n));
+  bool clip = false;
+  for (int k = 0; k < n; ++k) {
+    corners[static_cast<std::size_t>(k)] = window_.ProjectedPoint(face.vertices[k]);
+    if (!window_.GetView().InView(corners[static_cast<std::size_t>(k)])) clip = true;
+  }
+  CanvasStateScope scope(canvas_);
+  if (face.flag == 0 && n >= 3) {
+    canvas_.SetPen({DevicePen::Null(), PenSpec{kBlack, 0, -1}});
+    canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(face.fillColor)), face.fillColor, 0});
+    canvas_.FillPolygon(corners, clip);
+  }
+  if (!settings_.edgesShown) return;
+  PenSpec spec;
+  SetPenSpec(spec, kBlack, face.pen.width, kSolid);
+  canvas_.SetPen({window_.CreateScaledPen(PaletteColor(kBlack), face.pen.width, PenStyle::Solid), spec});
+  canvas_.SetBrush({});
+  canvas_.BeginPolyline(corners[0]);
+  for (int k = 1; k < n; ++k) canvas_.PolylineTo(corners[static_cast<std::size_t>(k)]);
+  if (n >= 3) canvas_.PolylineTo(corners[0]);
+  canvas_.EndPolyline();
+}
+
+void SpacePainter::FillFacesPictex() {
+  const SpaceFigure& figure = window_.Space();
+  std::vector<Point2> corners;
+  for (int f = 0; f <= figure.LastFace(); ++f) {
+    const Face& face = figure.FaceAt(f);
+    const int n = std::min<int>(face.vertexCount, FACE_MAX_VERTICES);
+    if (face.exists == 0 || face.flag != 0 || face.fillColor == kWhite || n < 3) continue;
+    corners.clear();
+    bool seen = true;
+    bool clip = false;
+    for (int k = 0; k < n && seen; ++k) {
+      const short v = face.vertices[k];
+      seen = Visible(figure.Position(v));
+      corners.push_back(window_.ProjectedPoint(v));
+      if (!window_.GetView().InView(corners.back())) clip = true;
+    }
+    if (!seen) continue;
+    CanvasStateScope scope(canvas_);
+    canvas_.SetPen({DevicePen::Null(), PenSpec{kBlack, 0, -1}});
+    canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(face.fillColor)), face.fillColor, 0});
+    canvas_.FillPolygon(corners, clip);
+  }
+}
+
+// The line modes.
+
+void SpacePainter::PaintHiddenShown() {
+  SpaceFigure& figure = window_.Space();
+  const int last = figure.BuildEdgeList();
+  if (last < 0) return;
+  const Point3& E = window_.Projection().eye;
+  std::vector<std::pair<Real, int>> order;
+  order.reserve(static_cast<std::size_t>(last + 1));
+  for (int e = 0; e <= last; ++e) {
+    const Edge3& edge = figure.EdgeAt(e);
+    const Point3 middle = (figure.Position(edge.first) + figure.Position(edge.second)) * 0.5L;
+    order.emplace_back(Length3(E - middle), e);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const int16_t background = window_.ColorSlotAt(0).index;
+  PenSpec haloSpec;
+  SetPenSpec(haloSpec, background, settings_.haloWidth, kSolid);
+  const CanvasPen halo{window_.CreateScaledPen(PaletteColor(background), settings_.haloWidth, PenStyle::Solid),
+                       haloSpec};
+  PenSpec lineSpec;
+  SetPenSpec(lineSpec, kBlack, 1, kSolid);
+  const CanvasPen line{window_.CreateScaledPen(PaletteColor(kBlack), 1, PenStyle::Solid), lineSpec};
+  CanvasStateScope scope(canvas_);
+  for (const auto& [key, e] : order) {
+    const Edge3& edge = figure.EdgeAt(e);
+    const Point2 P = window_.ProjectedPoint(edge.first);
+    const Point2 Q = window_.ProjectedPoint(edge.second);
+    const bool clip = !window_.GetView().InView(P) || !window_.GetView().InView(Q);
+    {
+      CanvasForms forms(canvas_, kNotPictex);
+      canvas_.SetPen(halo);
+      window_.DrawClippedSegment(canvas_, P, Q, clip);
+    }
+    canvas_.SetPen(line);
+    window_.DrawClippedSegment(canvas_, P, Q, clip);
+  }
+}
+
+void SpacePainter::PaintHiddenDotted() {
+  SpaceFigure& figure = window_.Space();
+  if (figure.Points().LastPoint() < 0) return;
+  const int last = figure.BuildEdgeList();
+  const CanvasPen visible = BlackPen(0, kSolid);
+  const CanvasPen hidden = BlackPen(0, kDotted);
+  for (int e = 0; e <= last; ++e) {
+    const Edge3& edge = figure.EdgeAt(e);
+    DrawSegment3(figure.Position(edge.first), figure.Position(edge.second), visible, hidden);
+  }
+}
+
+// Space segments.
+
+void SpacePainter::DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted) {
+  // A run that ends where it starts (a hidden stretch up to the last sample) has nothing to show.
+  if (P == Q) return;
+  CanvasStateScope scope(canvas_);
+  if (dotted && mode_ == DISPLAY_COLOURED) canvas_.SetForms(static_cast<uint8_t>(canvas_.Forms() & kNotPictex));
+  canvas_.SetPen(pen);
+  window_.DrawClippedSegment(canvas_, P, Q, true);
+}
+
+void SpacePainter::DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible,
+                                const CanvasPen& hidden) {
+  const bool dottedMode = mode_ == DISPLAY_HIDDEN_DOTTED || mode_ == DISPLAY_COLOURED_DOTTED;
+  if (convex_) {
+    const Point3 M = (P + Q) * 0.5L;
+    if (Visible(P) && Visible(Q) && Visible(M)) {
+      DrawPiece(Project(P), Project(Q), visible, false);
+    } else if (mode_ != DISPLAY_SHADED) {
+      DrawPiece(Project(P), Project(Q), hidden, true);
+    }
+    return;
+  }
+  const Real halfWidth = window_.GetView().HalfSizes().x;
+  const Real length = Length2(Project(Q) - Project(P));
+  Real pieces = halfWidth > 0 ? std::floor(length * kPiecesPerHalfWidth / halfWidth) : 2;
+  if (!(pieces >= 2)) pieces = 2;
+  if (pieces > kMostPieces) pieces = kMostPieces;
+  const int n = static_cast<int>(pieces);
+  const Point3 step = (Q - P) * (1 / pieces);
+  Point3 runStart = P;
+  Point3 previous = P;
+  bool seen = Visible(P);
+  for (int k = 1; k <= n; ++k) {
+    const Point3 sample = k == n ? Q : P + step * static_cast<Real>(k);
+    const bool now = Visible(sample);
+    if (seen && !now) {
+      DrawPiece(Project(runStart), Project(previous), visible, false);
+      runStart = previous;
+    } else if (!seen && now) {
+      if (dottedMode) DrawPiece(Project(runStart), Project(sample), hidden, true);
+      runStart = sample;
+    }
+    seen = now;
+    previous = sample;
+  }
+  if (seen) {
+    DrawPiece(Project(runStart), Project(Q), visible, false);
+  } else if (dottedMode) {
+    DrawPiece(Project(runStart), Project(Q), hidden, true);
+  }
+}
+
+// Axes.
+
+void SpacePainter::FitAxisLengths() {
+  SpaceView& camera = window_.Camera();
+  if (camera.axisLengthsByHand) return;
+  const Point3& E = window_.Projection().eye;
+  const Real reach = std::fabs(E.x) + std::fabs(E.y) + std::fabs(E.z);
+  Real lengths[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    Real inner = 0.5L;
+    Real outer = reach;
+    for (int k = 0; k < kAxisHalvings; ++k) {
+      const Real middle = (inner + outer) / 2;
+      Point3 end;
+      (axis == 0 ? end.x : axis == 1 ? end.y : end.z) = middle;
+      if (window_.GetView().InView(Project(end))) {
+        inner = middle;
+      } else {
+        outer = middle;
+      }
+    }
+    lengths[axis] = 0.9L * inner;
+  }
+  camera.axisLengths = {lengths[0], lengths[1], lengths[2]};
+}
+
+void SpacePainter::DrawSpaceAxes() {
+  if (!window_.axes.shown) return;
+  const Point3 origin{0, 0, 0};
+  const Point2 O = Project(origin);
+  if (!window_.GetView().InView(O)) return;
+  const bool convex = convex_;
+  convex_ = false;
+  const int16_t colour = window_.ColorSlotAt(kAxesColourSlot).index;
+  PenSpec spec;
+  const CanvasPen visible = window_.FigurePen(SetPenSpec(spec, colour, 0, kSolid));
+  const CanvasPen hidden = window_.FigurePen(SetPenSpec(spec, colour, 0, kDotted));
+  FitAxisLengths();
+  const Point3& lengths = window_.Camera().axisLengths;
+  const LogFontRecord& font = window_.Fonts()[kLabelFontSlot].font;
+  const DeviceSize box = canvas_.TextExtent(font, "z");
+  const Real pixel = window_.GetView().UnitsPerPixel().x;
+  const Real gap = 0.5L * std::sqrt(static_cast<Real>(box.width) * box.width + static_cast<Real>(box.height) * box.height) * pixel;
+  for (int axis = 0; axis < 3; ++axis) {
+    const Point3 end = axis == 0 ? Point3{lengths.x, 0, 0} : axis == 1 ? Point3{0, lengths.y, 0} : Point3{0, 0, lengths.z};
+    DrawSegment3(origin, end, visible, hidden);
+    if (!Visible(end)) continue;
+    const Point2 tip = Project(end);
+    // The axis itself is drawn: the arrow adds its head.
+    if (window_.axes.arrows) {
+      CanvasStateScope scope(canvas_);
+      canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(colour)), colour, 0});
+      DrawArrowSegment(window_, canvas_, O, tip, false, false, 2 * window_.WorldArrowheadLength(), spec, true);
+    }
+    if (window_.axes.namesShown) {
+      const Real L = Length2(tip - O);
+      const Real f = L > kNoDepth ? 1 + gap / L : 1;
+      const Point2 at = Project(end * f);
+      const std::string& name = window_.axes.names[static_cast<std::size_t>(axis)];
+      {
+        CanvasForms forms(canvas_, kNotPictex);
+        window_.DrawWorldLabel(canvas_, name, at, 0, 1, 0, kLabelFontSlot, 0);
+      }
+      CanvasForms forms(canvas_, kPictexForm);
+      canvas_.Typeset({name, at, "", true});
+    }
+  }
+  convex_ = convex;
+}
+
+// Highlighted segments.
+
+void SpacePainter::DrawHighlightSegments() {
+  const SpaceFigure& figure = window_.Space();
+  for (const HighlightSegment& h : window_.Highlights()) {
+    if (!figure.PointExists(h.from) || !figure.PointExists(h.to)) continue;
+    PenSpec spec;
+    SetPenSpec(spec, h.colour, static_cast<int16_t>(h.widthCode % HIGHLIGHT_VECTOR_CODE), kSolid);
+    const CanvasPen pen = window_.FigurePen(spec);
+    const Point3 A = figure.Position(h.from);
+    const Point3 B = figure.Position(h.to);
+    const bool tailSeen = Visible(A);
+    const bool tipSeen = Visible(B);
+    if (tailSeen && tipSeen) DrawSegment3(A, B, pen, pen);
+    // A vector's head is drawn wherever its tip is seen, even when the segment is not.
+    if (tipSeen && h.widthCode >= HIGHLIGHT_VECTOR_CODE) {
+      CanvasStateScope scope(canvas_);
+      canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(h.colour)), h.colour, 0});
+      DrawArrowSegment(window_, canvas_, Project(A), Project(B), false, false, 2 * window_.WorldArrowheadLength(),
+                       spec, true);
+    }
+  }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The picture of a space figure, painted to a canvas by display mode: the faces back to front (painter's
+// algorithm), the edges with their hidden parts dotted or with halos, the space axes and the highlighted
+// segments. Every output (screen layers, printer pages, metafiles, SVG, PiCTeX) is painted by the same code; the
+// few elements that differ in PiCTeX are told apart by their canvas forms.
+//
+// The dotted hidden-line pass runs to its end in one go: it is fast enough not to need interrupting (a figure
+// of 1000 faces takes a few milliseconds), so it polls no keys and shows no status.
+#include <vector>
+
+#include "draw/Canvas.h"
+#include "kernel/Point.h"
+
+class TKestPWin;
+class SpaceVisibility;
+struct SpaceRenderSettings;
+
+class SpacePainter {
+ public:
+  // The window's visibility snapshot must be prepared (TKestPWin::PrepareVisibility).
+  SpacePainter(TKestPWin& window, Canvas& canvas);
+
+  // The figure layer: the face pass of the display mode, the axes and the highlighted segments.
+  void PaintFigureLayer();
+  // The figure alone, as one frame of a trace of the whole figure: the face pass of the display mode.
+  void PaintShapes();
+
+  // Modes 0 and 4: faces filled from the farthest to the nearest (PiCTeX: the dotted edges and the fills of the
+  // faces that are wholly visible).
+  void PaintByDepth();
+  void DrawFaceFilled(int face);
+  // Mode 2: every edge, farthest first, over a band of the background colour.
+  void PaintHiddenShown();
+  // Modes 1 and 4: every edge with its hidden parts dotted.
+  void PaintHiddenDotted();
+  // The faces that PiCTeX shades: not transparent, not white, every vertex visible.
+  void FillFacesPictex();
+
+  // The space segment PQ, its visible parts with `visible` and its hidden parts with `hidden` (drawn only in the
+  // dotted modes). With the convexity assumption it is tested at its ends and its middle and drawn whole with
+  // one pen; otherwise it is sampled along its length.
+  void DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible, const CanvasPen& hidden);
+  // The three coordinate axes from the origin, hidden parts dotted, with arrows and names as set.
+  void DrawSpaceAxes();
+  void DrawHighlightSegments();
+
+  // The number of pieces a sampled space segment is cut into at most (a point projected from near the eye's
+  // plane lies far outside the picture).
+  static constexpr int kMostPieces = 4000;
+
+ private:
+  Point2 Project(const Point3& P) const;
+  bool Visible(const Point3& P) const;
+  // One picture-plane piece of a space segment, clipped to the view. A dotted piece in the coloured mode is left
+  // out of PiCTeX.
+  void DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted);
+  void FitAxisLengths();
+  CanvasPen BlackPen(int16_t width, int16_t style) const;
+
+  TKestPWin& window_;
+  Canvas& canvas_;
+  const SpaceVisibility& visibility_;
+  const SpaceRenderSettings& settings_;
+  int mode_;
+  bool convex_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Which points of a space figure the eye sees. A paint takes one snapshot of the faces (their planes, which side
+// of each plane the eye is on, and their outlines projected onto the picture plane) and answers every visibility
+// question of that paint from it, so one picture never mixes two states of the figure.
+//
+// A point is hidden by a face when the eye and the point lie strictly on opposite sides of the face's plane and
+// the point's projection falls inside the face's projected outline (non-zero winding). The point is first moved
+// toward the eye by 10 scene scales, so that a point on a face is not hidden by that face itself.
+#include <vector>
+
+#include "kernel/Point.h"
+#include "space/SpaceView.h"
+
+class SpaceFigure;
+
+class SpaceVisibility {
+ public:
+  // Takes the snapshot of the figure's faces as seen through the frame. With `everythingVisible` (hidden lines
+  // shown) every point counts as visible.
+  void Prepare(const SpaceFigure& figure, const ProjectionFrame& frame, bool everythingVisible);
+
+  bool PointVisible(const Point3& P) const;
+  // Whether face f (of the snapshot) hides the point P whose projection is q; P is taken as it is.
+  bool FaceOccludes(int f, const Point3& P, const Point2& q) const;
+  // Every point visible: hidden lines shown.
+  bool EverythingVisible() const { return everythingVisible_; }
+  const ProjectionFrame& Frame() const { return frame_; }
+
+ private:
+  struct FaceShadow {
+    bool hides = false;        // exists, at least 3 vertices, not transparent, a plane of its own
+    double a = 0, b = 0, c = 0, d = 0;
+    double eyeSide = 0;        // a Ex + b Ey + c Ez - d
+    double left = 0, right = 0, bottom = 0, top = 0;  // box of the projected outline
+    int first = 0;             // its projected vertices in outline_
+    int count = 0;
+  };
+  struct Flat {
+    double x, y;
+  };
+  bool InsideOutline(const FaceShadow& face, double x, double y) const;
+
+  ProjectionFrame frame_;
+  std::vector<FaceShadow> faces_;
+  std::vector<Flat> outline_;
+  double shift_ = 0;  // how far a point is moved toward the eye
+  bool everythingVisible_ = false;
+};

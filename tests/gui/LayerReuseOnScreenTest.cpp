@@ -1,0 +1,319 @@
+// Repainting a layer that keeps what did not change (LayerReuse) on the Qt back end (offscreen): after every
+// change the layer is, pixel for pixel, what one whole paint of the same primitives over the same base gives,
+// and the kept pictures were really used. First a scripted paint of lines, with the changing one at the start, in
+// the middle or at the end, xor lines after it, lines that come and go; then a plane window whose free point is
+// dragged over the rest of its figure, with fills in each fill mode, against the window's paint done whole.
+#include "draw/LayerReuse.h"
+#include "figure/StepCodes.h"
+#include "plane/TKest2Win.h"
+#include "tests/support/QtBackendTest.h"
+#include "tests/support/FigureSteps.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The pixels where two pictures of one size differ.
+int DifferentPixels(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+// One line of the scripted paint, in world units of a view of -5..5 on 200 by 200 pixels.
+struct ScriptLine {
+  Point2 from;
+  Point2 to;
+  ColorRef colour = 0;
+  int width = 1;
+  RasterOp op = RasterOp::Copy;
+};
+
+void PaintScript(Canvas& canvas, const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) {
+    canvas.SetPen({DevicePen::Solid(line.colour, line.width), PenSpec{0, 0, 0}});
+    canvas.SetRasterOp(line.op);
+    canvas.Line(line.from, line.to);
+  }
+}
+
+// A grey base with a dark square, so that neither black nor white is the base's colour everywhere.
+Bitmap ScriptBase() {
+  Bitmap base(200, 200);
+  base.Fill(0xC0C0C0);
+  for (int y = 60; y < 120; ++y) {
+    for (int x = 40; x < 100; ++x) base.SetPixel(x, y, 0x203040);
+  }
+  return base;
+}
+
+Bitmap PaintWhole(DeviceContext& maker, const Bitmap& base, const View& view,
+                  const std::function<void(Canvas&)>& paint) {
+  Bitmap picture = base;
+  std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(picture);
+  {
+    DeviceCanvas canvas(*dc, view);
+    paint(canvas);
+  }
+  dc.reset();
+  return picture;
+}
+
+}  // namespace
+
+using LayerReuseOnScreen = QtBackendTest;
+
+TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  const Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+
+  // Static lines crossing the whole picture in several colours and widths; `at` is where the moving line goes
+  // among them.
+  const auto staticLines = [] {
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 80; ++k) {
+      const Real c = -4.5L + 0.1125L * k;
+      lines.push_back({{c, -5}, {-c, 5}, MakeRgb(static_cast<uint8_t>(3 * k), 0, 200), 1 + k % 4});
+    }
+    return lines;
+  };
+  struct Case {
+    std::string name;
+    int at;             // the moving line's place among the static ones
+    bool xorAfter;      // an xor line right after the moving one, and another at the very end
+    bool comesAndGoes;  // a second moving line drawn only in every other frame
+    int secondAt;       // a second moving line further on (-1: none), with a run of static ones between
+  };
+  const Case cases[] = {
+      {"moving line first", 0, false, false, -1},
+      {"moving line in the middle", 40, false, false, -1},
+      {"moving line last", 80, false, false, -1},
+      {"xor lines after the moving one", 3, true, false, -1},
+      {"a line that comes and goes", 5, false, true, -1},
+      {"xor lines and one that comes and goes", 4, true, true, -1},
+      {"two moving lines with a run between", 5, false, false, 60},
+      {"two moving lines, the second last", 0, false, false, 80},
+      {"two moving lines and xor lines", 2, true, false, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    bool reusedOnce = false;
+    for (int frame = 0; frame < 8; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      std::vector<ScriptLine> lines = staticLines();
+      const Real t = 0.6L * frame;
+      const ScriptLine moving{{-4 + t, -3}, {3 - t, 4}, MakeRgb(230, 40, 0), 3};
+      std::vector<ScriptLine> inserted{moving};
+      if (c.xorAfter) inserted.push_back({{-5, 0}, {5, 0.5L}, 0xFFFFFF, 2, RasterOp::Xor});
+      if (c.comesAndGoes && frame % 2 == 1) inserted.push_back({{-2, -4}, {-2 + t, 4}, MakeRgb(0, 160, 0), 2});
+      const ScriptLine second{{-1, 4 - t}, {4, -2 + t}, MakeRgb(250, 0, 250), 2};
+      if (c.secondAt >= 0) lines.insert(lines.begin() + c.secondAt, second);
+      lines.insert(lines.begin() + c.at, inserted.begin(), inserted.end());
+      if (c.xorAfter) lines.push_back({{0, -5}, {0.3L, 5}, MakeRgb(255, 255, 0), 1, RasterOp::Xor});
+      const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+
+      reuse.Paint(*maker, base, 1, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      const LayerReuse::Report& report = reuse.LastPaint();
+      EXPECT_EQ(report.primitives, lines.size());
+      if (report.reused) {
+        reusedOnce = true;
+        EXPECT_LT(report.drawn, report.primitives);
+      }
+    }
+    EXPECT_TRUE(reusedOnce);
+  }
+}
+
+TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  uint64_t baseVersion = 1;
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    // The static lines come first here, so the kept start (the base with them) is what must follow the base.
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 8; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 0), 2});
+    lines.push_back({{-4, -4 + 0.5L * frame}, {4, 4}, MakeRgb(255, 0, 0), 2});
+    if (frame == 4) {
+      // A new base picture (as when the background is painted anew).
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 200; ++x) base.SetPixel(x, y, 0x00FF00);
+      }
+      ++baseVersion;
+    }
+    if (frame == 6) view.PanView(0.7L, 0);
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    // Parts are kept when the same part changed twice in a row and used from the next paint on; a new base or
+    // view drops them (frames 4 and 6), and they are kept again once the same part changed twice more.
+    const bool reused[] = {false, false, false, true, false, false, false, false, false, true};
+    EXPECT_EQ(reuse.LastPaint().reused, reused[frame]);
+  }
+}
+
+namespace {
+
+constexpr int kSide = 360;
+
+class DraggedPlaneWindow : public QtBackendTest {
+ protected:
+  void Open() {
+    window_ = std::make_unique<TKest2Win>(nullptr, "lik", 0);
+    ASSERT_TRUE(window_->Create());
+    window_->SetFrame({40, 40, kSide, kSide});
+    window_->Show();
+    Settle();
+    window_->GetView().SetViewCentre(0, 0, 5);
+    window_->RecomputeView();
+  }
+  void TearDown() override {
+    if (window_) window_->Destroy();
+    window_.reset();
+  }
+
+  short FreePoint(Real x, Real y) {
+    const short point = static_cast<short>(window_->Points().LastPoint() + 1);
+    window_->Points().Arrays().plane[point] = Point2{x, y};
+    ConstructionStep step = MakeFigureStep(STEP_FREE_POINT, {-1, -1, -1, 0, 0, 0});
+    step.reals[0] = x;
+    step.reals[1] = y;
+    window_->Figure().ExecuteNewStep(step);
+    return point;
+  }
+  void Step(StepCode code, short a, short b) {
+    window_->Figure().ExecuteNewStep(MakeFigureStep(code, {a, b, -1, 0, 0, 0}));
+  }
+
+  // The window's layers painted as one paint each, without anything kept: the figure over the background, the
+  // overlay over the figure.
+  Bitmap WholePaint() {
+    std::unique_ptr<DeviceContext> maker = window_->DrawingContext();
+    Bitmap figure = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
+    {
+      std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(figure);
+      dc->SetBackgroundColor(window_->ActualBackgroundColor());
+      DeviceCanvas canvas(*dc, window_->GetView());
+      window_->PaintFigureLayer(canvas);
+    }
+    Bitmap overlay = figure;
+    {
+      std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(overlay);
+      DeviceCanvas canvas(*dc, window_->GetView());
+      window_->PaintOverlay(canvas, TKest10Win::kAllOverlay);
+    }
+    return overlay;
+  }
+
+  std::unique_ptr<TKest2Win> window_;
+};
+
+}  // namespace
+
+TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
+  enum class Order { MovingFirst, MovingBetween, MovingLast };
+  struct Case {
+    std::string name;
+    Order order;
+    int16_t fillMode;  // 901 opaque, 902 not-xor, 903 xor
+    bool fillMoves;    // the first fill has the moving point for a vertex (fills are painted first)
+  };
+  const Case cases[] = {
+      {"moving objects first, opaque fills", Order::MovingFirst, 901, true},
+      {"moving objects between the others, xor fills", Order::MovingBetween, 903, true},
+      {"moving objects last, not-xor fills", Order::MovingLast, 902, false},
+      {"moving objects first, xor fills", Order::MovingFirst, 903, true},
+      {"moving objects between the others, opaque fills that stay", Order::MovingBetween, 901, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    const short A = FreePoint(-3, -2);
+    const short B = FreePoint(2, -1);
+    const short C = FreePoint(0, 3);
+    const short D = FreePoint(-1, 1);
+    const short E = FreePoint(3, 2);
+    ASSERT_EQ(window_->Points().LastPoint(), E);
+    ASSERT_EQ(E, 4);
+    const auto moving = [&] {
+      Step(STEP_CIRCLE_CENTRE_POINT, A, B);
+      Step(STEP_SEGMENTS, A, C);
+      Step(STEP_SEGMENTS, A, E);
+    };
+    const auto firstStatic = [&] {
+      Step(STEP_CIRCLE_CENTRE_POINT, C, D);
+      Step(STEP_SEGMENTS, B, C);
+    };
+    const auto secondStatic = [&] {
+      Step(STEP_SEGMENTS, D, E);
+      Step(STEP_SEGMENTS, E, B);
+      Step(STEP_CIRCLE_CENTRE_POINT, E, B);
+    };
+    if (c.order == Order::MovingFirst) moving();
+    firstStatic();
+    if (c.order == Order::MovingBetween) moving();
+    secondStatic();
+    if (c.order == Order::MovingLast) moving();
+    window_->Fills().push_back(MakePointFill({c.fillMoves ? A : D, B, C}, 4));
+    window_->Fills().push_back(MakePointFill({C, D, E}, 6, 3));
+    window_->fillMode = c.fillMode;
+    window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window_->RepaintNow();
+
+    const Point2 path[] = {{-1, 0},    {0.5L, 1.5L}, {2, 2},      {1, -1},   {-0.5L, 2.5L},
+                           {-3, -2},   {2.5L, 0.5L}, {0, 0.5L},   {-2, 1.5L}, {1.5L, -0.5L}};
+    int reused = 0;
+    std::size_t drawn = 0;
+    std::size_t primitives = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      if (frame == 5) {
+        // A pan in the middle of the drag: the background and the view change.
+        window_->GetView().PanView(0.4L, -0.3L);
+        window_->RecomputeView();
+        window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+      }
+      ASSERT_TRUE(window_->MoveFreePoint(A, path[frame]));
+      window_->RepaintNow();
+      EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+      if (window_->FigureLayerPaint().reused) {
+        ++reused;
+        drawn += window_->FigureLayerPaint().drawn;
+        primitives += window_->FigureLayerPaint().primitives;
+      }
+    }
+    // Of the frames that used kept parts, fewer primitives were drawn than painted (a line of a static object
+    // may still be drawn when the number of lines before it changes).
+    EXPECT_LT(drawn, primitives);
+    // Parts are kept once the same objects moved twice in a row, at the start of the drag and after the pan.
+    EXPECT_GE(reused, 4);
+    TearDown();
+  }
+}
