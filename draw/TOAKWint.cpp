@@ -1,6 +1,8 @@
 #include "draw/TOAKWint.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "docwin/Palette.h"
@@ -16,6 +18,39 @@ namespace {
 
 // The font slot whose face and size a new text starts with.
 constexpr int kNewTextFontSlot = 4;
+
+// A free text as TeX prints it literally, in text mode: every space kept, TeX's special characters as the
+// characters themselves, those the text fonts lack taken from the math or typewriter fonts. Free texts are plain
+// texts, shown on the screen as typed; a '%' or an unmatched brace must not break the file around them.
+std::string TexLiteral(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    switch (ch) {
+      case ' ': out += "\\ "; break;
+      case '%': out += "\\%"; break;
+      case '#': out += "\\#"; break;
+      case '$': out += "\\$"; break;
+      case '&': out += "\\&"; break;
+      case '_': out += "{\\tt\\char95}"; break;
+      case '^': out += "{\\tt\\char94}"; break;
+      case '~': out += "{\\tt\\char126}"; break;
+      case '{': out += "$\\{$"; break;
+      case '}': out += "$\\}$"; break;
+      case '\\': out += "$\\backslash$"; break;
+      case '<': out += "$<$"; break;
+      case '>': out += "$>$"; break;
+      case '|': out += "$|$"; break;
+      case '-':
+        // Two hyphens stay two hyphens, not a dash.
+        out += '-';
+        if (i + 1 < text.size() && text[i + 1] == '-') out += "{}";
+        break;
+      default: out += ch; break;
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -133,9 +168,10 @@ void TOAKWint::DrawOneText(Canvas& canvas, TextItem& stored, bool boxesShown, Co
     text.exportAngle = item.font.escapement;
     canvas.Text(text);
   }
-  // PiCTeX puts the text in math mode at the centre of its box, wherever that is.
+  // PiCTeX puts the text at the centre of its box, wherever that is, as the screen shows it.
   if (item.visible != 0) {
-    canvas.Typeset({item.text, {(item.leftX + item.rightX) / 2, (item.bottomY + item.topY) / 2}, "", true});
+    const std::string literal = TexLiteral(item.text);
+    canvas.Typeset({literal, {(item.leftX + item.rightX) / 2, (item.bottomY + item.topY) / 2}, "", false});
   }
   if (!printing) {
     stored.rightX = view.ScreenToWorldX(position.x + extent.width);

@@ -23,3 +23,7 @@ struct DialogPosition {
 //   Jitter: x + 10 - r1 mod 20, y + 10 - r2 mod 20.
 ScreenPoint PlaceDialog(ScreenSize dialog, const ScreenRect& parent, ScreenSize screen, int menuAndCaptionHeight,
                         const std::function<int32_t()>& draw);
+
+// A question box's top-left corner: centred over its parent window, so that the question stands where the user
+// is looking, and moved back onto the screen where it would leave it.
+ScreenPoint CentreOverParent(ScreenSize dialog, const ScreenRect& parent, ScreenSize screen);

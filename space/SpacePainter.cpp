@@ -51,6 +51,11 @@ CanvasPen SpacePainter::BlackPen(int16_t width, int16_t style) const {
 }
 
 void SpacePainter::PaintShapes() {
+  PaintFacePass();
+  DrawRoundSurfaces(mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED);
+}
+
+void SpacePainter::PaintFacePass() {
   switch (mode_) {
     case DISPLAY_COLOURED:
       PaintByDepth();
@@ -81,8 +86,9 @@ void SpacePainter::PaintShapes() {
 }
 
 void SpacePainter::PaintFigureLayer() {
-  PaintShapes();
+  PaintFacePass();
   DrawSpaceAxes();
+  DrawRoundSurfaces(mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED);
   DrawHighlightSegments();
 }
 
@@ -91,7 +97,8 @@ void SpacePainter::PaintFigureLayer() {
 void SpacePainter::PaintByDepth() {
   SpaceFigure& figure = window_.Space();
   const int last = figure.LastFace();
-  if (last < 0) return;
+  const int lastSurface = figure.LastRoundSurface();
+  if (last < 0 && lastSurface < 0) return;
   {
     CanvasForms forms(canvas_, kPictexForm);
     PaintHiddenDotted();
@@ -99,13 +106,14 @@ void SpacePainter::PaintByDepth() {
   }
   CanvasForms forms(canvas_, kNotPictex);
   const Point3& E = window_.Projection().eye;
+  // Faces by their index, round surfaces by -1 - their index.
   struct Item {
     Real key;
-    int face;
+    int item;
     Point3 centre;
   };
   std::vector<Item> items;
-  items.reserve(static_cast<std::size_t>(last + 1));
+  items.reserve(static_cast<std::size_t>(last + lastSurface + 2));
   for (int f = 0; f <= last; ++f) {
     const Face& face = figure.FaceAt(f);
     if (face.exists == 0 || face.vertexCount < 1) continue;
@@ -116,13 +124,39 @@ void SpacePainter::PaintByDepth() {
     const Real key = Length3(E - centre);
     if (key > kNoDepth) items.push_back({key, f, centre});
   }
-  // Farthest first; faces at the same distance keep their table order.
+  for (int s = 0; s <= lastSurface; ++s) {
+    const RoundSurface& surface = figure.RoundSurfaceAt(s);
+    const Point3 P0 = figure.Position(surface.points[0]);
+    const Point3 P1 = figure.Position(surface.points[1]);
+    Point3 at;
+    int followers = 0;
+    if (surface.kind <= 2) {
+      at = (P0 + P1) * 0.5L;
+      // The caps follow their surface in the table and are drawn with it.
+      followers = surface.kind == 2 ? 1 : 2;
+    } else if (surface.kind == 3) {
+      at = P0 + (P1 - P0) * ((surface.r[1] + 1) / 2);
+      followers = surface.r[1] > -1 ? 1 : 0;
+    } else if (surface.kind == 6) {
+      at = P0;
+    } else {
+      continue;
+    }
+    const Real key = Length3(E - at);
+    if (surface.exists != 0 && key > kNoDepth) items.push_back({key, -1 - s, at});
+    s += followers;
+  }
+  // Farthest first; items at the same distance keep their table order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key > b.key; });
   // With one convex solid alone, a face whose centre is hidden faces away and is covered anyway.
-  const bool cull = convex_ && figure.SolidGroupCounter() <= 1 && figure.LastRoundSurface() < 0;
+  const bool cull = convex_ && figure.SolidGroupCounter() <= 1 && lastSurface < 0;
   for (const Item& item : items) {
+    if (item.item < 0) {
+      DrawRoundSurfaceByDepth(-1 - item.item);
+      continue;
+    }
     if (cull && !Visible(item.centre)) continue;
-    DrawFaceFilled(item.face);
+    DrawFaceFilled(item.item);
   }
 }
 

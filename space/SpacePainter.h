@@ -20,9 +20,9 @@ class SpacePainter {
   // The window's visibility snapshot must be prepared (TKestPWin::PrepareVisibility).
   SpacePainter(TKestPWin& window, Canvas& canvas);
 
-  // The figure layer: the face pass of the display mode, the axes and the highlighted segments.
+  // The figure layer: the face pass of the display mode, the axes, the round surfaces and the highlighted segments.
   void PaintFigureLayer();
-  // The figure alone, as one frame of a trace of the whole figure: the face pass of the display mode.
+  // The figure alone, as one frame of a trace of the whole figure: the face pass and the round surfaces.
   void PaintShapes();
 
   // Modes 0 and 4: faces filled from the farthest to the nearest (PiCTeX: the dotted edges and the fills of the
@@ -44,11 +44,20 @@ class SpacePainter {
   void DrawSpaceAxes();
   void DrawHighlightSegments();
 
+  // Round surfaces: all of them (with `filled`, the coloured mode leaves out those its depth pass has painted),
+  // one by its kind, and one with the caps of a cylinder, frustum or cone in the order that the nearer cover the
+  // farther.
+  void DrawRoundSurfaces(bool filled);
+  void DrawRoundSurface(int index);
+  void DrawRoundSurfaceByDepth(int index);
+
   // The number of pieces a sampled space segment is cut into at most (a point projected from near the eye's
   // plane lies far outside the picture).
   static constexpr int kMostPieces = 4000;
 
  private:
+  // The faces and edges as the display mode draws them.
+  void PaintFacePass();
   Point2 Project(const Point3& P) const;
   bool Visible(const Point3& P) const;
   // One picture-plane piece of a space segment, clipped to the view. A dotted piece in the coloured mode is left
@@ -56,6 +65,19 @@ class SpacePainter {
   void DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted);
   void FitAxisLengths();
   CanvasPen BlackPen(int16_t width, int16_t style) const;
+
+  // The arc O + cos t U + sin t V for t from a0 to a1 in n steps (n + 1 points), projected, each with whether it
+  // is seen (visible and in the view); true when some point lies outside the view.
+  bool SampleSpaceArc(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
+                      std::vector<Point2>& points, std::vector<char>& seen);
+  // The pieces of a sampled polyline whose ends are seen; in the dotted modes every other piece of a hidden run.
+  void DrawVisibilityPolyline(const std::vector<Point2>& points, const std::vector<char>& seen);
+  void FillSpacePolygon(const std::vector<Point2>& points, int16_t colour, bool clip);
+  void DrawSpaceCircle(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
+                       const PenSpec& pen, int16_t fill, bool outlineOnly);
+  void DrawConeOrCylinder(int index);
+  void DrawSphereOutline(int index);
+  CanvasPen SurfacePen(const PenSpec& pen) const;
 
   TKestPWin& window_;
   Canvas& canvas_;

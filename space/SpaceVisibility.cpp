@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernel/Constants.h"
 #include "space/SpaceFigure.h"
 
 namespace {
@@ -17,7 +18,15 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
   shift_ = kLift * static_cast<double>(figure.View().sceneScale);
   faces_.clear();
   outline_.clear();
+  surfaces_.clear();
   if (everythingVisible) return;
+  for (int k = 0; k <= figure.LastRoundSurface(); ++k) {
+    const RoundSurface& s = figure.RoundSurfaceAt(k);
+    if (s.exists == 0 || s.transparent != 0 || s.kind > 6 || s.kind == 4 || s.kind == 5) continue;
+    // A circle is a line: it hides nothing.
+    if (s.kind == 6 && s.variant == 1) continue;
+    surfaces_.push_back(ShapeOf(figure, s));
+  }
   const Point3& E = frame.eye;
   const int last = figure.LastFace();
   faces_.resize(static_cast<std::size_t>(last + 1));
@@ -85,7 +94,7 @@ bool SpaceVisibility::FaceOccludes(int f, const Point3& P, const Point2& q) cons
 
 bool SpaceVisibility::PointVisible(const Point3& P) const {
   if (everythingVisible_) return true;
-  if (faces_.empty()) return true;
+  if (faces_.empty() && surfaces_.empty()) return true;
   Point3 toEye = frame_.eye - P;
   const Real length = std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y + toEye.z * toEye.z);
   const Point3 lifted = length > 0 ? P + toEye * (static_cast<Real>(shift_) / length) : P;
@@ -93,5 +102,144 @@ bool SpaceVisibility::PointVisible(const Point3& P) const {
   for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
     if (FaceOccludes(f, lifted, q)) return false;
   }
+  for (const SurfaceShape& shape : surfaces_) {
+    if (PathMeetsSurface(shape, lifted, frame_.eye)) return false;
+  }
   return true;
+}
+
+// Round surfaces.
+
+namespace {
+
+constexpr Real kTiny = 1e-16L;
+constexpr Real kSame = 1e-13L;
+
+Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point3 Unit(const Point3& v) {
+  const Real n = std::sqrt(Dot(v, v));
+  return n > 0 ? v * (1 / n) : v;
+}
+// Two unit vectors across the unit vector w, (u, v, w) right-handed.
+void Across(const Point3& w, Point3& u, Point3& v) {
+  const Point3 helper = std::fabs(w.x) < 0.6L ? Point3{1, 0, 0} : Point3{0, 1, 0};
+  u = Unit(Cross(helper, w));
+  v = Cross(w, u);
+}
+
+// Cylinder, frustum, cone: the lateral surface between the base plane (z = 0) and the top plane (z = height) in
+// the frame at the base centre, the apex (for a cone or frustum) at height r3 on the axis.
+bool PathMeetsLateral(const SurfaceShape& s, const Point3& A, const Point3& B) {
+  const Point3 a = A - s.P0;
+  const Point3 d = B - A;
+  const Real x0 = Dot(a, s.u1), y0 = Dot(a, s.u2), z0 = Dot(a, s.u3);
+  const Real dx = Dot(d, s.u1), dy = Dot(d, s.u2), dz = Dot(d, s.u3);
+  const Real R = s.r[0], h = s.r[2], H = s.r[3];
+  Real qa, qb, qc;
+  if (!(std::fabs(H) <= INFINITE_DISTANCE)) {
+    qa = dx * dx + dy * dy;
+    qb = x0 * dx + y0 * dy;
+    qc = x0 * x0 + y0 * y0 - R * R;
+  } else {
+    qa = H * H * (dx * dx + dy * dy) - dz * dz * R * R;
+    qb = (H - z0) * dz * R * R + H * H * (x0 * dx + y0 * dy);
+    qc = R * R * z0 * (2 * H - z0) + H * H * (x0 * x0 + y0 * y0 - R * R);
+  }
+  const Real disc = qb * qb - qa * qc;
+  if (!(disc >= kTiny) || std::fabs(qa) + std::fabs(qb) < kTiny) return false;
+  Real t[2];
+  if (std::fabs(qa) >= kTiny) {
+    t[0] = (-qb - std::sqrt(disc)) / qa;
+    t[1] = (-qb + std::sqrt(disc)) / qa;
+  } else {
+    t[0] = t[1] = -qc / (2 * qb);
+  }
+  for (Real tk : t) {
+    const Real z = z0 + tk * dz;
+    // Only between A and B: what lies beyond the eye hides nothing.
+    if (z > 0 && z < h && tk > 0 && tk < 1) return true;
+  }
+  return false;
+}
+
+bool PathMeetsSphere(const SurfaceShape& s, const Point3& A, const Point3& B) {
+  const Point3 d = B - A;
+  const Point3 a = A - s.P0;
+  const Real R = s.r[0];
+  const Real qa = Dot(d, d);
+  if (qa < kTiny) return false;
+  const Real qb = Dot(a, d);
+  const Real qc = Dot(a, a) - R * R;
+  const Real disc = qb * qb - qa * qc;
+  // A path that only touches the sphere passes.
+  if (!(disc > kTiny * qa)) return false;
+  const Real root = std::sqrt(disc);
+  const Real cut = s.r[1];
+  const bool whole = cut + 1 < kTiny;
+  const Point3 pole = s.P1 - s.P0;
+  const Real poleLength2 = Dot(pole, pole);
+  for (Real tk : {(-qb - root) / qa, (-qb + root) / qa}) {
+    if (!(tk > 0 && tk < 1)) continue;
+    if (whole) return true;
+    // The axial place of the meeting point: 0 at the centre, 1 at the pole; only the part beyond the cut counts.
+    const Point3 X = a + d * tk;
+    if (poleLength2 > 0 && Dot(X, pole) / poleLength2 > cut) return true;
+  }
+  return false;
+}
+
+bool PathMeetsDisk(const SurfaceShape& s, const Point3& A, const Point3& B) {
+  const Point3& n = s.u3;
+  const Real den = Dot(n, B - A);
+  if (std::fabs(den) < kTiny) return false;
+  const Real t = -Dot(n, A - s.P0) / den;
+  if (!(t >= 0 && t < 1)) return false;
+  const Point3 X = A + (B - A) * t;
+  const Point3 off = X - s.P0;
+  return std::sqrt(Dot(off, off)) <= s.r[0] + kSame;
+}
+
+}  // namespace
+
+SurfaceShape ShapeOf(const SpaceFigure& figure, const RoundSurface& s) {
+  SurfaceShape shape;
+  shape.kind = s.kind;
+  shape.P0 = figure.Position(s.points[0]);
+  shape.P1 = figure.Position(s.points[1]);
+  for (int k = 0; k < 4; ++k) shape.r[k] = s.r[k];
+  if (s.kind == 6) {
+    shape.u3 = shape.P1 - shape.P0;
+    const Point3 axis = Unit(shape.u3);
+    Point3 across = s.points[2] >= 0 ? figure.Position(s.points[2]) - shape.P0 : Point3{};
+    // The rim point gives the start of the circle; without one any direction across the axis serves.
+    across = across - axis * Dot(across, axis);
+    if (Dot(across, across) < kTiny) {
+      Point3 other;
+      Across(axis, across, other);
+    }
+    shape.u1 = Unit(across) * s.r[0];
+    shape.u2 = Unit(Cross(axis, shape.u1)) * s.r[0];
+  } else {
+    shape.u3 = Unit(shape.P1 - shape.P0);
+    Across(shape.u3, shape.u1, shape.u2);
+  }
+  return shape;
+}
+
+bool PathMeetsSurface(const SurfaceShape& shape, const Point3& A, const Point3& B) {
+  switch (shape.kind) {
+    case 0:
+    case 1:
+    case 2:
+      return PathMeetsLateral(shape, A, B);
+    case 3:
+      return PathMeetsSphere(shape, A, B);
+    case 6:
+      return PathMeetsDisk(shape, A, B);
+    default:
+      return false;
+  }
 }

@@ -5,13 +5,31 @@
 //
 // A point is hidden by a face when the eye and the point lie strictly on opposite sides of the face's plane and
 // the point's projection falls inside the face's projected outline (non-zero winding). The point is first moved
-// toward the eye by 10 scene scales, so that a point on a face is not hidden by that face itself.
+// toward the eye by 10 scene scales, so that a point on a face is not hidden by that face itself. The opaque round
+// surfaces (the lateral surfaces of cylinders, frusta and cones, spheres and their cut forms, disks) hide a point
+// when the straight path from it to the eye meets them.
 #include <vector>
 
 #include "kernel/Point.h"
 #include "space/SpaceView.h"
 
 class SpaceFigure;
+struct RoundSurface;
+
+// A round surface where a paint sees it: its kind, first two defining points, radii and a frame (u3 along the
+// axis P0 -> P1, u1 and u2 across it; all unit vectors, except for a disk, whose u1 and u2 have its radius as
+// length and whose u3 is P1 - P0).
+struct SurfaceShape {
+  short kind = -1;
+  Point3 P0, P1;
+  Real r[4] = {0, 0, 0, 0};
+  Point3 u1, u2, u3;
+};
+// The shape of surface s of the figure (its points' current positions).
+SurfaceShape ShapeOf(const SpaceFigure& figure, const RoundSurface& s);
+// Whether the path from A to B (B excluded) meets the opaque surface: the lateral surface of a cylinder, frustum or
+// cone between its rims, a sphere (a hemisphere or spherical segment: only its part beyond the cut), a disk.
+bool PathMeetsSurface(const SurfaceShape& shape, const Point3& A, const Point3& B);
 
 class SpaceVisibility {
  public:
@@ -42,6 +60,7 @@ class SpaceVisibility {
 
   ProjectionFrame frame_;
   std::vector<FaceShadow> faces_;
+  std::vector<SurfaceShape> surfaces_;  // the opaque surfaces that can hide
   std::vector<Flat> outline_;
   double shift_ = 0;  // how far a point is moved toward the eye
   bool everythingVisible_ = false;

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "platform/qt/QtDesktopConventions.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/QtProgramIcon.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
@@ -26,6 +27,7 @@ QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplicatio
   // The program ends when the main frame is destroyed, not when its last window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName("quelmar");
+  QApplication::setWindowIcon(ProgramIcon());
   // QApplication adopts the user's locale; numbers are written and read by our own routines with a point, and
   // nothing else may see a decimal comma.
   std::setlocale(LC_NUMERIC, "C");

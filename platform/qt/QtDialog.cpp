@@ -2,6 +2,7 @@
 
 #include "platform/ControlOptions.h"
 #include "platform/Dialog.h"
+#include "platform/qt/QtProgramIcon.h"
 #include "platform/qt/QtText.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,27 @@ class ResourceDialog : public QDialog {
 };
 
 
+// A static text. One of several lines (height=n) wraps its words inside a fixed width (width=n characters), left
+// and top aligned, so that a long text shows whole and the dialog keeps its size whatever it holds. An icon
+// static (icon=...) shows the program's icon.
+QLabel* MakeStatic(const QString& text, const ControlOptions& options, const QFontMetrics& metrics) {
+  auto* label = new QLabel(text);
+  if (options.Value("icon")) {
+    label->setPixmap(ProgramIconPixmap(32));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+  }
+  const int lines = options.Number("height", 1);
+  if (lines <= 1) return label;
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  const int widthChars = options.Number("width", -1);
+  if (widthChars > 0) label->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * widthChars);
+  label->setMinimumHeight(metrics.lineSpacing() * lines);
+  return label;
+}
+
 }  // namespace
 
 QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QWidget* parent) : owner_(&owner) {
@@ -73,7 +95,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
     QWidget* widget = nullptr;
     if (control.kind != ControlKind::Radio) radioGroup = nullptr;
     switch (control.kind) {
-      case ControlKind::Static: widget = new QLabel(text); break;
+      case ControlKind::Static: widget = MakeStatic(text, ControlOptions(control.options), metrics); break;
       case ControlKind::GroupBox: {
         auto* label = new QLabel(text);
         QFont bold = label->font();
@@ -131,7 +153,9 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       case ControlKind::ScrollBar: widget = new QScrollBar(Qt::Horizontal); break;
     }
     if (widget == nullptr) continue;
-    if (widthChars > 0) widget->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * widthChars);
+    if (widthChars > 0 && widget->minimumWidth() != widget->maximumWidth()) {
+      widget->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * widthChars);
+    }
     rowLayout->addWidget(widget);
     if (control.id >= 0) {
       widget->setObjectName(QString("control-%1").arg(control.id));

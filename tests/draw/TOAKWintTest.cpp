@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "ExternalReaders.h"
 #include "base/StatusCodes.h"
@@ -595,7 +596,7 @@ TEST_F(TextExportTest, SvgWithTextsValidatesAndRenders) {
 
 TEST_F(TextExportTest, PictexWithTextsCompiles) {
   PlaceExportTexts();
-  window_->Texts()[0].text = Utf8ToCp1250("Kut čšžćđ");  // TeX markup is the user's own: no & here
+  window_->Texts()[0].text = Utf8ToCp1250("Kut čšžćđ");
   const std::string path = export_check::ExportFolder() / "texts-pictex.tex";
   std::filesystem::remove(path);
   backend_.QueueFileDialogAnswer(path);
@@ -606,11 +607,10 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   EXPECT_TRUE(dc.Records().empty());
   ASSERT_TRUE(window_->ClosePictexFile());
   const std::string tex = export_check::ReadText(path);
-  // The Croatian letters as plain TeX builds them (accents, a crossed d), each a text box inside the formula.
-  EXPECT_NE(tex.find("\\put {$Kut \\hbox{\\v{c}}\\hbox{\\v{s}}\\hbox{\\v{z}}\\hbox{\\'{c}}\\hbox{\\leavevmode\\rlap{"), std::string::npos)
-      << tex;
+  // The Croatian letters as plain TeX builds them (accents, a crossed d), each a group of the text; the space kept.
+  EXPECT_NE(tex.find("\\put {Kut\\ {\\v{c}}{\\v{s}}{\\v{z}}{\\'{c}}{\\leavevmode\\rlap{"), std::string::npos) << tex;
   EXPECT_EQ(tex.find(Utf8ToCp1250("č")), std::string::npos);
-  EXPECT_NE(tex.find("\\put {$koso$} at "), std::string::npos);
+  EXPECT_NE(tex.find("\\put {koso} at "), std::string::npos);
   EXPECT_EQ(tex.find("skriveno"), std::string::npos);  // hidden texts are left out of PiCTeX too
   if (!export_check::ToolInstalled("tex")) GTEST_SKIP() << "tex is not installed (texlive-pictures)";
   const std::filesystem::path folder = export_check::ExportFolder();
@@ -625,6 +625,85 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   const std::string texLog = export_check::ReadText(folder / "texts-pictex-driver.log");
   EXPECT_EQ(texLog.find("\n!"), std::string::npos);
   EXPECT_EQ(texLog.find("Missing character"), std::string::npos) << texLog;
+}
+
+// A free text is a plain text: PiCTeX prints it as typed, spaces and TeX's special characters included, and none
+// of them breaks the file. Each text is read back from the typeset page.
+TEST_F(TextExportTest, PictexPrintsFreeTextsAsTyped) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* written;  // as it stands in the file
+  };
+  const Case cases[] = {
+      {"spaces between words", "a  b c", "a\\ \\ b\\ c"},
+      {"percent sign", "50 %", "50\\ \\%"},
+      {"hash sign", "#1", "\\#1"},
+      {"dollar and ampersand", "a$b&c", "a\\$b\\&c"},
+      {"underscore, caret, tilde", "x_1^2~y", "x{\\tt\\char95}1{\\tt\\char94}2{\\tt\\char126}y"},
+      {"unmatched braces", "}{a", "$\\}$$\\{$a"},
+      {"backslash", "\\relax", "$\\backslash$relax"},
+      {"less, greater, bar", "<|>", "$<$$|$$>$"},
+      {"two hyphens", "a--b", "a-{}-b"},
+  };
+  std::vector<TextItem> items;
+  int row = 0;
+  for (const Case& c : cases) {
+    TextItem item;
+    item.text = c.typed;
+    item.leftX = -4;
+    item.rightX = -3;
+    item.topY = 2 - row * 0.5L;
+    item.bottomY = item.topY - 0.25L;
+    items.push_back(item);
+    ++row;
+  }
+  window_->TakeOverTexts(items);
+  const std::string path = export_check::ExportFolder() / "literal-texts.tex";
+  std::filesystem::remove(path);
+  backend_.QueueFileDialogAnswer(path);
+  backend_.QueueDialog(DialogScript("PICTEX").Check(251).Press(1));
+  ASSERT_TRUE(window_->OpenPictexFile(true));
+  RecordingDeviceContext dc;
+  DrawToExport(dc);
+  ASSERT_TRUE(window_->ClosePictexFile());
+  const std::string tex = export_check::ReadText(path);
+  for (const Case& c : cases) {
+    EXPECT_NE(tex.find(std::string("\\put {") + c.written + "} at "), std::string::npos) << c.name << "\n" << tex;
+  }
+
+  if (!export_check::ToolInstalled("pdftex") || !export_check::ToolInstalled("pdftotext")) {
+    GTEST_SKIP() << "pdftex or pdftotext is not installed (texlive-pictures, poppler-utils)";
+  }
+  const std::filesystem::path folder = export_check::ExportFolder();
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::filesystem::path log = folder / "literal-texts-run.log";
+  ASSERT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                                    texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
+                                    "' pdftex -interaction=nonstopmode -halt-on-error literal-texts.tex",
+                                log))
+      << export_check::ReadText(log);
+  EXPECT_EQ(export_check::ReadText(folder / "literal-texts.log").find("\n!"), std::string::npos);
+  ASSERT_TRUE(export_check::Run("pdftotext -raw '" + (folder / "literal-texts.pdf").string() + "' '" +
+                                    (folder / "literal-texts.txt").string() + "'",
+                                log))
+      << export_check::ReadText(log);
+  // The page's lines, top to bottom, in the order of the texts, and the page number.
+  std::istringstream page(export_check::ReadText(folder / "literal-texts.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(page, line);) {
+    if (!line.empty() && line != "\f") lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), std::size(cases) + 1) << export_check::ReadText(folder / "literal-texts.txt");
+  EXPECT_EQ(lines.back(), "1");
+  lines.pop_back();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string typed = cases[i].typed;
+    // The reader keeps one blank between words.
+    for (std::size_t at; (at = typed.find("  ")) != std::string::npos;) typed.erase(at, 1);
+    EXPECT_EQ(lines[i], typed) << cases[i].name;
+  }
 }
 
 TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
@@ -661,10 +740,11 @@ TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
   DrawToExport(dc);
   ASSERT_TRUE(window_->ClosePictexFile());
   const std::string tex = export_check::ReadText(path);
-  const std::size_t texts = tex.find("\\put {$");
+  // The texts follow the corner marks that span the picture.
+  const std::size_t texts = tex.find("\\put {{");
   ASSERT_NE(texts, std::string::npos);
   EXPECT_EQ(tex.substr(texts),
-            "\\put {$\\hbox{\\v{c}}a$} at 1.50 0.75\r\n\\put {$B$} at 1.50 0.75\r\n\\put {$C$} at -100.50 0.75\r\n"
+            "\\put {{\\v{c}}a} at 1.50 0.75\r\n\\put {B} at 1.50 0.75\r\n\\put {C} at -100.50 0.75\r\n"
             "\\endpicture\r\n");
 }
 

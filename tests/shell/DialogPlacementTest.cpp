@@ -3,7 +3,9 @@
 #include "platform/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/DialogPlacement.h"
+#include "shell/MessageBoxes.h"
 #include "shell/TGenDlg.h"
+#include "shell/TMsgDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,63 @@ TEST(PlaceDialog, AParentFarOutsideTheScreenDoesNotOverflow) {
     const ScreenPoint at = PlaceDialog({200, 100}, row.parent, kScreen, kMenuAndCaption, std::ref(draws));
     EXPECT_EQ(at.x, row.expected.x) << row.name;
     EXPECT_EQ(at.y, row.expected.y) << row.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A question box stands centred over its window wherever the window is, kept on the screen; without a window, in
+// the middle of the screen.
+TEST_F(TDlgPlacementTest, AQuestionBoxStandsOverItsWindow) {
+  struct Case {
+    const char* name;
+    ScreenRect window;
+    bool parented;
+  };
+  const Case cases[] = {
+      {"window at the left", {0, 0, 400, 300}, true},
+      {"window in the middle", {300, 200, 500, 400}, true},
+      {"window at the bottom right", {kScreen.width - 420, kScreen.height - 320, 400, 300}, true},
+      {"no window", {0, 0, kScreen.width, kScreen.height}, false},
+  };
+  for (const Case& c : cases) {
+    parent_.SetFrame(c.window);
+    backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+    EXPECT_EQ(AskBox(c.parented ? &parent_ : nullptr, "pitanje", "spremi promjene?", 1), kIdYes) << c.name;
+    const ScreenRect box = backend_.Dialogs().back().frame;
+    ASSERT_GT(box.width, 0) << c.name;
+    // Its centre within a pixel of the window's centre, the whole box on the screen.
+    EXPECT_NEAR(box.x + box.width / 2.0, c.window.x + c.window.width / 2.0, 1.0) << c.name;
+    EXPECT_NEAR(box.y + box.height / 2.0, c.window.y + c.window.height / 2.0, 1.0) << c.name;
+    EXPECT_GE(box.x, 0) << c.name;
+    EXPECT_GE(box.y, 0) << c.name;
+    EXPECT_LE(box.x + box.width, kScreen.width) << c.name;
+    EXPECT_LE(box.y + box.height, kScreen.height) << c.name;
+  }
+}
+
+TEST(CentreOverParent, AWindowPartlyOffTheScreenKeepsTheBoxOnIt) {
+  const ScreenSize screen{1024, 768};
+  struct Case {
+    const char* name;
+    ScreenSize box;
+    ScreenRect window;
+    int x;
+    int y;
+  };
+  const Case cases[] = {
+      {"centred", {200, 100}, {100, 100, 400, 300}, 200, 200},
+      {"window above and left of the screen", {200, 100}, {-300, -200, 400, 300}, 0, 0},
+      {"window below and right of it", {200, 100}, {900, 700, 400, 300}, 824, 668},
+      {"box larger than the screen", {2000, 1000}, {0, 0, 400, 300}, 0, 0},
+      {"window stored far away", {200, 100}, {2147483000, 2147483000, 600, 600}, 824, 668},
+  };
+  for (const Case& c : cases) {
+    const ScreenPoint at = CentreOverParent(c.box, c.window, screen);
+    EXPECT_EQ(at.x, c.x) << c.name;
+    EXPECT_EQ(at.y, c.y) << c.name;
   }
 }
 

@@ -1,0 +1,322 @@
+// The round surfaces of the space picture: cylinders, frusta and cones with their silhouettes, spheres by their
+// contour, disks and circles; rims and contours are sampled, each sample tested for visibility.
+#include <cmath>
+
+#include "docwin/Palette.h"
+#include "kernel/Constants.h"
+#include "space/SpacePainter.h"
+#include "space/SpaceRender.h"
+#include "space/SpaceVisibility.h"
+#include "space/TKestPWin.h"
+
+namespace {
+
+constexpr Real kSame = 1e-13L;
+constexpr int kArcSteps = 101;
+constexpr Real kTurn = 2 * PI;
+
+Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Real Norm(const Point3& v) { return std::sqrt(Dot(v, v)); }
+Point3 Unit(const Point3& v) {
+  const Real n = Norm(v);
+  return n > 0 ? v * (1 / n) : v;
+}
+void Across(const Point3& w, Point3& u, Point3& v) {
+  const Point3 helper = std::fabs(w.x) < 0.6L ? Point3{1, 0, 0} : Point3{0, 1, 0};
+  u = Unit(Cross(helper, w));
+  v = Cross(w, u);
+}
+
+bool Filling(int mode) { return mode == DISPLAY_COLOURED || mode == DISPLAY_COLOURED_DOTTED; }
+
+}  // namespace
+
+CanvasPen SpacePainter::SurfacePen(const PenSpec& pen) const {
+  if ((mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED) && !settings_.edgesShown) {
+    return {DevicePen::Null(), PenSpec{pen.color, pen.width, -1}};
+  }
+  return window_.FigurePen(pen);
+}
+
+bool SpacePainter::SampleSpaceArc(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
+                                  std::vector<Point2>& points, std::vector<char>& seen) {
+  const int steps = n < 0 ? -n : n;
+  const Real start = n >= 1 ? a0 : a1;
+  const Real step = steps > 0 ? (n >= 1 ? a1 - a0 : a0 - a1) / steps : 0;
+  points.resize(static_cast<std::size_t>(steps + 1));
+  seen.resize(static_cast<std::size_t>(steps + 1));
+  bool outside = false;
+  const View& view = window_.GetView();
+  for (int k = 0; k <= steps; ++k) {
+    const Real t = start + step * k;
+    const Point3 P = O + U * std::cos(t) + V * std::sin(t);
+    const Point2 q = Project(P);
+    const bool inView = view.InView(q);
+    outside = outside || !inView;
+    points[static_cast<std::size_t>(k)] = q;
+    seen[static_cast<std::size_t>(k)] = inView && Visible(P) ? 1 : 0;
+  }
+  return outside;
+}
+
+void SpacePainter::DrawVisibilityPolyline(const std::vector<Point2>& points, const std::vector<char>& seen) {
+  const bool dotted = mode_ == DISPLAY_HIDDEN_DOTTED || mode_ == DISPLAY_COLOURED_DOTTED;
+  int hiddenRun = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const bool bothSeen = seen[i - 1] != 0 && seen[i] != 0;
+    hiddenRun = seen[i - 1] != 0 || seen[i] != 0 ? 0 : hiddenRun + 1;
+    if (bothSeen || (dotted && hiddenRun % 2 == 1)) window_.DrawClippedSegment(canvas_, points[i - 1], points[i], true);
+  }
+}
+
+void SpacePainter::FillSpacePolygon(const std::vector<Point2>& points, int16_t colour, bool clip) {
+  if (points.size() < 3) return;
+  CanvasStateScope scope(canvas_);
+  canvas_.SetPen({DevicePen::Null(), PenSpec{colour, 0, -1}});
+  canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(colour)), colour, 0});
+  canvas_.FillPolygon(points, clip);
+}
+
+void SpacePainter::DrawSpaceCircle(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
+                                   const PenSpec& pen, int16_t fill, bool outlineOnly) {
+  std::vector<Point2> points;
+  std::vector<char> seen;
+  const bool outside = SampleSpaceArc(O, U, V, a0, a1, n, points, seen);
+  const bool full = std::fabs((a1 - a0) - kTurn) < kSame;
+  const bool noOutline = (mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED || mode_ == DISPLAY_COLOURED_DOTTED) &&
+                         !settings_.edgesShown;
+  CanvasStateScope scope(canvas_);
+  canvas_.SetPen(noOutline ? CanvasPen{DevicePen::Null(), PenSpec{pen.color, pen.width, -1}} : window_.FigurePen(pen));
+  if (!outlineOnly && Filling(mode_) && full) {
+    FillSpacePolygon(points, fill, outside);
+    if (noOutline) return;
+    // The disk's rim, where the fill does not draw one.
+    canvas_.BeginPolyline(points[0]);
+    for (std::size_t k = 1; k < points.size(); ++k) canvas_.PolylineTo(points[k]);
+    canvas_.EndPolyline();
+    return;
+  }
+  if (mode_ == DISPLAY_SHADED && !settings_.edgesShown) return;
+  DrawVisibilityPolyline(points, seen);
+}
+
+void SpacePainter::DrawConeOrCylinder(int index) {
+  const SpaceFigure& figure = window_.Space();
+  const RoundSurface& s = figure.RoundSurfaceAt(index);
+  const Point3 A = figure.Position(s.points[0]);
+  const Point3 B = figure.Position(s.points[1]);
+  const Real R0 = s.r[0];
+  const Real R1 = s.r[1];
+  const Real R3 = s.r[3];
+  if (std::fabs(R3) < kSame) return;
+  const bool cylinder = std::fabs(R0 - R1) < kSame;
+  const bool apexA = R0 < kSame;
+  const bool apexB = R1 < kSame;
+  const Point3& eye = window_.Projection().eye;
+  const Point3 D = B - A;
+  const Real axisLength = Norm(D);
+  if (axisLength < kSame) return;
+  const Point3 axis = D * (1 / axisLength);
+  const Point3 toEye = eye - A;
+  const Real h = Dot(toEye, axis);
+  const Point3 P = toEye - axis * h;
+  const Real d = Norm(P);
+  Point3 u, w;
+  bool inside = false;
+  Real k = 0;
+  if (d < kSame) {
+    // The eye on the axis sees the surface all round.
+    Across(axis, w, u);
+    inside = true;
+  } else {
+    u = P * (1 / d);
+    w = Unit(Cross(D, P));
+    k = cylinder ? R0 / d : R0 * (R3 - h) / (d * R3);
+    inside = std::fabs(k) > 1;
+  }
+  const Real t1 = inside ? -PI / 2 : std::asin(k);
+  const Real t2 = inside ? 3 * PI / 2 : PI - t1;
+  const bool beyondB = Dot(eye - B, D) > 0;
+  const bool beforeA = Dot(eye - A, D) < 0;
+  // Per rim: the full circle, the front arc (facing the eye) and the back arc.
+  struct Rim {
+    std::vector<Point2> full, front, back;
+    std::vector<char> fullSeen, frontSeen, backSeen;
+    bool outside = false;
+  } rims[2];
+  const Point3 centres[2] = {A, B};
+  const Real radii[2] = {R0, R1};
+  const bool apex[2] = {apexA, apexB};
+  for (int r = 0; r < 2; ++r) {
+    if (apex[r]) continue;
+    const Point3 U = w * radii[r];
+    const Point3 V = u * radii[r];
+    Rim& rim = rims[r];
+    rim.outside = SampleSpaceArc(centres[r], U, V, -PI / 2, 3 * PI / 2, kArcSteps, rim.full, rim.fullSeen);
+    rim.outside = SampleSpaceArc(centres[r], U, V, t1, t2, kArcSteps, rim.front, rim.frontSeen) || rim.outside;
+    rim.outside = SampleSpaceArc(centres[r], U, V, t2, t1 + 2 * PI, -kArcSteps, rim.back, rim.backSeen) ||
+                  rim.outside;
+  }
+  const bool clip = rims[0].outside || rims[1].outside;
+  const CanvasPen pen = SurfacePen(s.pen);
+  CanvasStateScope scope(canvas_);
+  canvas_.SetPen(pen);
+  if (Filling(mode_)) {
+    std::vector<Point2> polygon;
+    if (!apexA && !apexB && !inside) {
+      // The far half of the surface, seen through an open end: one rim's back arc and the other's backwards.
+      polygon = rims[0].back;
+      polygon.insert(polygon.end(), rims[1].back.rbegin(), rims[1].back.rend());
+      FillSpacePolygon(polygon, s.fillColour, clip);
+    }
+    polygon.clear();
+    if (inside) {
+      if (!apexA) polygon.insert(polygon.end(), rims[0].full.begin(), rims[0].full.end());
+      if (!apexB) polygon.insert(polygon.end(), rims[1].full.rbegin(), rims[1].full.rend());
+    } else {
+      if (!apexA) polygon.insert(polygon.end(), rims[0].front.begin(), rims[0].front.end());
+      else polygon.push_back(Project(A));
+      if (!apexB) polygon.insert(polygon.end(), rims[1].front.rbegin(), rims[1].front.rend());
+      else polygon.push_back(Project(B));
+    }
+    FillSpacePolygon(polygon, s.fillColour, clip);
+    if (settings_.edgesShown) {
+      if (inside) {
+        if (!apexA) DrawVisibilityPolyline(rims[0].full, rims[0].fullSeen);
+        if (!apexB) DrawVisibilityPolyline(rims[1].full, rims[1].fullSeen);
+      } else {
+        if (!apexB && beyondB) DrawVisibilityPolyline(rims[1].front, rims[1].frontSeen);
+        if (!apexA && beforeA) DrawVisibilityPolyline(rims[0].front, rims[0].frontSeen);
+      }
+    }
+  }
+  if (mode_ == DISPLAY_SHADED || mode_ == DISPLAY_COLOURED || !settings_.edgesShown) return;
+  for (int r = 0; r < 2; ++r) {
+    if (!apex[r]) DrawVisibilityPolyline(rims[r].full, rims[r].fullSeen);
+  }
+  if (inside) return;
+  // The two generators along the silhouette.
+  const Real across = std::sqrt(1 - k * k);
+  PenSpec hiddenSpec = s.pen;
+  hiddenSpec.style = 3;
+  const CanvasPen hidden = window_.FigurePen(hiddenSpec);
+  for (const Real side : {across, -across}) {
+    const Point3 direction = u * k + w * side;
+    const Point3 first = apexB ? B : A + direction * R0;
+    const Point3 second = apexB ? A + direction * R0 : B + direction * R1;
+    DrawSegment3(first, second, pen, hidden);
+  }
+}
+
+void SpacePainter::DrawSphereOutline(int index) {
+  const SpaceFigure& figure = window_.Space();
+  const RoundSurface& s = figure.RoundSurfaceAt(index);
+  const Point3 K = figure.Position(s.points[0]);
+  const Real R = s.r[0];
+  if (R * R < kSame) return;
+  const Point3& eye = window_.Projection().eye;
+  const Point3 toEye = eye - K;
+  const Real d = Norm(toEye);
+  if (d <= R) return;
+  // The contour seen from the eye: the circle where the tangent cone from the eye touches the sphere.
+  const Point3 n = toEye * (1 / d);
+  const Real offset = R * R / d;
+  const Real radius = std::sqrt(R * R - offset * offset);
+  Point3 U, V;
+  Across(n, U, V);
+  const Point3 centre = K + n * offset;
+  const bool cut = s.r[1] > -1 + kSame;
+  if (!cut) {
+    DrawSpaceCircle(centre, U * radius, V * radius, 0, kTurn, kArcSteps, s.pen, s.fillColour, false);
+    return;
+  }
+  // A hemisphere or spherical segment: the part of the contour beyond the cut and the cap's circle.
+  const Point3 pole = Unit(figure.Position(s.points[1]) - K);
+  std::vector<Point2> points;
+  std::vector<char> seen;
+  SampleSpaceArc(centre, U * radius, V * radius, 0, kTurn, kArcSteps, points, seen);
+  for (int k = 0; k <= kArcSteps; ++k) {
+    const Real t = kTurn * k / kArcSteps;
+    const Point3 P = centre + U * (radius * std::cos(t)) + V * (radius * std::sin(t));
+    if (Dot(P - K, pole) < s.r[1] * R) seen[static_cast<std::size_t>(k)] = 0;
+  }
+  CanvasStateScope scope(canvas_);
+  canvas_.SetPen(SurfacePen(s.pen));
+  // Below the cut there is nothing, not even a hidden line.
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    if (seen[k - 1] != 0 && seen[k] != 0) window_.DrawClippedSegment(canvas_, points[k - 1], points[k], true);
+  }
+  const Real capRadius = R * std::sqrt(std::fmax(0.0L, 1 - s.r[1] * s.r[1]));
+  Point3 cu, cv;
+  Across(pole, cu, cv);
+  DrawSpaceCircle(K + pole * (s.r[1] * R), cu * capRadius, cv * capRadius, 0, kTurn, kArcSteps, s.pen, s.fillColour,
+                  true);
+}
+
+void SpacePainter::DrawRoundSurface(int index) {
+  const SpaceFigure& figure = window_.Space();
+  if (index < 0 || index > figure.LastRoundSurface()) return;
+  const RoundSurface& s = figure.RoundSurfaceAt(index);
+  if (s.exists == 0) return;
+  switch (s.kind) {
+    case 0:
+    case 1:
+    case 2:
+      DrawConeOrCylinder(index);
+      break;
+    case 3:
+    case 4:
+    case 5:
+      DrawSphereOutline(index);
+      break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 14:
+    case 15:
+    case 16: {
+      const SurfaceShape shape = ShapeOf(figure, s);
+      DrawSpaceCircle(shape.P0, shape.u1, shape.u2, 0, kTurn * s.r[1], kArcSteps, s.pen, s.fillColour,
+                      s.kind != 6 || s.variant == 1);
+      break;
+    }
+    default:
+      // Section curves and the cylinder-sphere curve are drawn by the sections' own code.
+      break;
+  }
+}
+
+void SpacePainter::DrawRoundSurfaces(bool filled) {
+  const int mode = mode_;
+  if (mode_ == DISPLAY_COLOURED_DOTTED) mode_ = DISPLAY_HIDDEN_DOTTED;
+  const SpaceFigure& figure = window_.Space();
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+    const short kind = figure.RoundSurfaceAt(i).kind;
+    const bool painted = kind <= 3 || kind == 6;
+    if (filled && painted && mode_ == DISPLAY_COLOURED) continue;
+    DrawRoundSurface(i);
+  }
+  mode_ = mode;
+}
+
+void SpacePainter::DrawRoundSurfaceByDepth(int index) {
+  const SpaceFigure& figure = window_.Space();
+  const RoundSurface& s = figure.RoundSurfaceAt(index);
+  const Point3& eye = window_.Projection().eye;
+  const Point3 P0 = figure.Position(s.points[0]);
+  const Point3 P1 = figure.Position(s.points[1]);
+  const Point3 D = P1 - P0;
+  const bool firstAway = Dot(D, eye) > Dot(D, P0);
+  const bool secondAway = Dot(D, eye) < Dot(D, P1);
+  const bool twoCaps = s.kind == 0 || s.kind == 1;
+  if (twoCaps && firstAway) DrawRoundSurface(index + 1);
+  if (twoCaps && secondAway) DrawRoundSurface(index + 2);
+  DrawRoundSurface(index);
+  if (s.kind <= 2 && !firstAway) DrawRoundSurface(index + 1);
+  if (s.kind == 3 && s.r[1] > -1 && !firstAway) DrawRoundSurface(index + 1);
+  if (twoCaps && !secondAway) DrawRoundSurface(index + 2);
+}
