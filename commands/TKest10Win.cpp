@@ -1,5 +1,7 @@
 #include "commands/TKest10Win.h"
 
+#include "commands/TDoUndoDlg.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_TEMPORARY_TRACE, &TKest10Win::CmTemporaryTrace, &TKest10Win::CeTemporaryTrace},
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
+      {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
   };
   return kTable;
 }

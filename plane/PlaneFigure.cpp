@@ -1,5 +1,6 @@
 #include "plane/PlaneFigure.h"
 
+#include "base/StatusCodes.h"
 #include "figure/StepDispatcher.h"
 #include "plane/PlaneSteps.h"
 
@@ -7,6 +8,13 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
+  BindSteps(RandomFigureSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
+}
+
+void PlaneFigure::ClearFigureTables() {
+  BaseFigure::ClearFigureTables();
+  hasRandomSteps_ = false;
 }
 
 int PlaneFigure::StepThatMadePoint(int point) {
@@ -20,4 +28,18 @@ int PlaneFigure::StepThatMadePoint(int point) {
   }
   RebuildFigure(nullptr);
   return found;
+}
+
+short PlaneFigure::CheckPointUnused(int point) const {
+  const FigureObjectTables& objects = Objects();
+  for (int i = 0; i <= objects.circles.Last(); ++i) {
+    const CircleRecord& c = objects.circles[i];
+    if (!c.alive) continue;
+    if (c.centre == point || (c.count == 1 && c.points[0] == point)) return ERR_CIRCLE_DATA_NEEDED;
+  }
+  for (int i = 0; i <= objects.segments.Last(); ++i) {
+    const SegmentRecord& s = objects.segments[i];
+    if (s.alive && s.count == 2 && FindSegmentPoint(s, static_cast<short>(point)) >= 0) return ERR_SEGMENT_NEEDED;
+  }
+  return 0;
 }

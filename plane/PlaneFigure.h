@@ -10,6 +10,20 @@ class PlaneFigure : public BaseFigure {
  public:
   explicit PlaneFigure(FigureGeometry geometry);
 
+  // The part of the plane the window shows: its centre and half width and height. Random figures are placed
+  // in it on their first run.
+  struct ViewBox {
+    Point2 centre{0, 0};
+    Point2 half{5, 5};
+  };
+  void SetViewBox(std::function<ViewBox()> source) { viewBox_ = std::move(source); }
+  ViewBox CurrentViewBox() const { return viewBox_ ? viewBox_() : ViewBox{}; }
+
+  // Whether a step of the figure places a random figure (the randomize command has something to draw anew).
+  // Every replay starts without and each such step notes itself.
+  bool HasRandomSteps() const { return hasRandomSteps_; }
+  void NoteRandomStep() { hasRandomSteps_ = true; }
+
   // How a point's coordinates read in a Euclidean free point's history line (the window's number format).
   void SetCoordinatesText(std::function<std::string(Point2)> format) { coordinatesText_ = std::move(format); }
   std::string CoordinatesText(Point2 p) const { return coordinatesText_ ? coordinatesText_(p) : std::string{}; }
@@ -18,6 +32,30 @@ class PlaneFigure : public BaseFigure {
   // whole figure is rebuilt afterwards. -1 when no step made it.
   int StepThatMadePoint(int point);
 
+  // Whether the figure still needs the point before it may be deleted: ERR_CIRCLE_DATA_NEEDED when an alive
+  // circle has it as its centre or as its only point (circles are searched first), else ERR_SEGMENT_NEEDED when
+  // it is on an alive segment, ray or line that has only its two defining points; 0 when nothing needs it.
+  short CheckPointUnused(int point) const;
+
+  // Rays at an angle (PlaneRays.cpp). A new point N with the label (the lowest free one when the label is in
+  // use) and the ray from a through N in the current pen; the new segment's index, or -1 with nothing added
+  // when the point or segment table is full. Euclidean: N = a + 0.69314718056 v, v = b - a turned by the angle
+  // (radians, counter-clockwise). Hyperbolic: N lies at disk radius 0.577 from a seen with a at the centre of
+  // the disk, in the direction of b turned by the angle, and the ray keeps its hyperbolic line.
+  int AddRayAtAngle(short a, short b, Real angle, short label);
+  int AddHyperbolicRayAtAngle(short a, short b, Real angle, short label);
+  // The hyperbolic angle at v from the line to a to the line to b, as a fraction of a full turn
+  // (counter-clockwise positive).
+  Real AngleAsTurnFraction(Point2 v, Point2 a, Point2 b) const;
+  // Where x lies along the hyperbolic line of segment s, measured from point g (0) to point h (1) in
+  // proportion to the hyperbolic distance; 0 when g and h coincide or the segment keeps no line.
+  Real HyperbolicSegmentPosition(int s, Point2 x, short g, short h) const;
+
+ protected:
+  void ClearFigureTables() override;
+
  private:
   std::function<std::string(Point2)> coordinatesText_;
+  std::function<ViewBox()> viewBox_;
+  bool hasRandomSteps_ = false;
 };

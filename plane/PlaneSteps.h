@@ -11,3 +11,10 @@ StepFamily PlanePointSteps();
 // only its label (steps/Points.cpp).
 StepFamily EuclideanFreePointSteps();
 StepFamily HyperbolicFreePointSteps();
+// Random whole figures and random points on objects (steps/RandomFigures.cpp): the steps of both plane
+// geometries (54 circle, 60 triangle, 62 polygon, 73 isosceles triangle, 81 and 82 points on a segment and a
+// circle), the members placed differently in each (61 right triangle, 65 kite, 75 rhombus), and those of the
+// Euclidean plane only (57 trapezoid, 59 parallelogram, 71 isosceles trapezoid, 72 rectangle).
+StepFamily RandomFigureSteps();
+StepFamily EuclideanRandomFigureSteps();
+StepFamily HyperbolicRandomFigureSteps();

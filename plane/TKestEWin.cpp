@@ -1,5 +1,7 @@
 #include "plane/TKestEWin.h"
 
+#include "base/Random.h"
+#include "base/RandomSource.h"
 #include "figwin/PointDrawingColours.h"
 #include "plane/PlaneFigure.h"
 
@@ -19,15 +21,31 @@ constexpr int kAxesColourSlot = 3;
 // In a hyperbolic window the grid's slot colours the inside of the model.
 constexpr int kModelColourSlot = 10;
 
+// Random figures draw from the program's one generator.
+class ProgramRandom : public RandomRealSource {
+ public:
+  Real RandomReal(Real a, Real b) override { return RandomRealFromDraw(a, b, NextRandom()); }
+};
+
+ProgramRandom& ProgramRandomSource() {
+  static ProgramRandom source;
+  return source;
+}
+
 }  // namespace
 
 TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane)
-    : TKest10Win(parent, title, std::make_unique<PlaneFigure>(PlaneGeometry(hyperbolic, halfPlane))) {
+    : CommandLayer(parent, title, std::make_unique<PlaneFigure>(PlaneGeometry(hyperbolic, halfPlane))) {
   static_cast<PlaneFigure&>(Figure()).SetCoordinatesText([this](Point2 p) {
     std::string x, y;
     FormatMeasure(p.x, x);
     FormatMeasure(p.y, y);
     return "(" + x + "," + y + ")";
+  });
+  Figure().SetRandomSource(&ProgramRandomSource());
+  static_cast<PlaneFigure&>(Figure()).SetViewBox([this] {
+    const View& view = GetView();
+    return PlaneFigure::ViewBox{view.Centre(), view.HalfSizes()};
   });
   auto resolver = std::make_unique<PlaneExpressionResolver>(Figure());
   resolver_ = resolver.get();
@@ -40,6 +58,10 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
 }
 
 TKestEWin::~TKestEWin() = default;
+
+short TKestEWin::CheckPointUnused(int point) {
+  return static_cast<const PlaneFigure&>(Figure()).CheckPointUnused(point);
+}
 
 void TKestEWin::ClearDocument() {
   TKest10Win::ClearDocument();

@@ -7,11 +7,18 @@
 #include "plane/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
-class TKestEWin : public TKest10Win {
+class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
  public:
   // hyperbolic and halfPlane as the window kinds pass them (0 or 1).
   TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane);
   ~TKestEWin() override;
+  static CommandTable<TKestEWin> Commands();
+
+  // The random whole figures (TKestEWinCommands.cpp): each builds its step with the current pen in operands 3..5
+  // and runs it as a creating command. The trapezoid, parallelogram, isosceles trapezoid and rectangle exist in
+  // the Euclidean plane only; a polygon asks for its vertex count.
+  void CmRandomFigure(StepCode code);
+  void CmRandomPolygon(bool convex);
 
   // Painting (TKestEWinPaint.cpp): the fills, axes and grid in the figure layer; the measure texts, free texts,
   // points with their labels and the pictures over them.
@@ -31,6 +38,12 @@ class TKestEWin : public TKest10Win {
   // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
   void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
+  // Fits the view to the figure's points and circles (arcs count as full circles) so that it fills about three
+  // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
+  // outside it. The disk model's view never moves: the figure is only repainted.
+  void FitViewToFigure(int mode) override;
+  // The radius of circle i: the distance from its centre to its first point; 0 outside the table.
+  Real CircleRadius(int i) const;
   // Segments, rays and lines and circles and arcs of the figure. Hidden lines and records never painted (pen style
   // 5) are drawn with an invisible pen: nothing shows, but the mouse can still pick them.
   void PaintSegments(Canvas& canvas);
@@ -51,6 +64,9 @@ class TKestEWin : public TKest10Win {
   AngleOptions& MeasuredAngles() { return resolver_->angles; }
   // The window's angle options (commands 618 and 619) reach the typed texts.
   void MeasuredAnglesChanged() override { MeasuredAngles() = {NegativeAngles(), CounterclockwiseAngles()}; }
+
+  // A circle or a two-point segment that still needs the point (the figure's check).
+  short CheckPointUnused(int point) override;
 
   // The mouse (TKestEWinMouse.cpp): the two buttons act by the current mouse tool.
   virtual void MouseLeftDown(DevicePoint mouse);
@@ -78,6 +94,14 @@ class TKestEWin : public TKest10Win {
   void OnMouseDown(const MouseEvent& event) override;
 
  private:
+  template <StepCode code>
+  void CmRandom() {
+    CmRandomFigure(code);
+  }
+  void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
+  void CmRandomConvexPolygon() { CmRandomPolygon(true); }
+  void CeEuclideanOnly(CommandState& state) const;
+
   // The pen of a line, circle or curve: its figure pen, or an invisible one when it is not shown.
   CanvasPen ShapePen(const PenSpec& pen, bool shown) const;
   // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click

@@ -4,6 +4,7 @@
 // kind fails with the row's status and reserves what each step is documented to make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -180,8 +181,15 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_SEGMENTS: case STEP_LINES: case STEP_RAYS: return {0, 1, 0};
     case STEP_POINT_ON_SEGMENT: case STEP_POINT_ON_CIRCLE_AT_ANGLE: case STEP_MOVABLE_POINT_ON_SEGMENT:
     case STEP_MOVABLE_POINT_ON_CIRCLE: case STEP_MOVABLE_POINT_ON_EQUIDISTANT: case STEP_MOVABLE_POINT_ON_HOROCYCLE:
-    case STEP_POINT_ON_POLYGON: case STEP_POINT_FROM_COORDINATES:
+    case STEP_POINT_ON_POLYGON: case STEP_POINT_FROM_COORDINATES: case STEP_RANDOM_POINT_ON_SEGMENT:
+    case STEP_RANDOM_POINT_ON_CIRCLE:
       return {1, 0, 0};
+    // The random polygon's vertices and sides, as many as operand 0 says (at most a full point table): on the
+    // fixture's six points there is room for 7872 more.
+    case STEP_RANDOM_POLYGON: {
+      const int k = std::clamp<int>(step.operands[0], 0, 7878);
+      return {std::min(k, 7872), k, 0};
+    }
     // The ring says in operands 2 and 3 how many points and circles it makes.
     case STEP_CIRCLE_RING: return {step.operands[2], 0, step.operands[3]};
     default: return {};
