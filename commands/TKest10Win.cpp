@@ -1,6 +1,7 @@
 #include "commands/TKest10Win.h"
 
 #include "commands/TDoUndoDlg.h"
+#include "commands/TSlideDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,13 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
+      {CM_SLIDER_HASH, &TKest10Win::CmParameterSlider<0>, nullptr},
+      {CM_SLIDER_DOLLAR, &TKest10Win::CmParameterSlider<1>, nullptr},
+      {CM_SLIDER_AT, &TKest10Win::CmParameterSlider<2>, nullptr},
+      {CM_SLIDER_AMPERSAND, &TKest10Win::CmParameterSlider<3>, nullptr},
+      {CM_SLIDER_PERCENT, &TKest10Win::CmParameterSlider<4>, nullptr},
+      {CM_SLIDER_QUESTION, &TKest10Win::CmParameterSlider<5>, nullptr},
+      {CM_SLIDER_TIME, &TKest10Win::CmParameterSlider<6>, nullptr},
   };
   return kTable;
 }
@@ -196,8 +204,8 @@ void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
 
 // Animation.
 
-bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue) {
-  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue);
+bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue, std::function<void()> finished) {
+  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue, std::move(finished));
 }
 
 void TKest10Win::RenderFrame() {
