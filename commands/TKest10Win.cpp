@@ -117,13 +117,17 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     figureReuse_.Paint(
         dc, *LayerBitmap(kBackgroundLayer), backgroundVersion_, *LayerBitmap(kFigureLayer), view, background,
         [background](DeviceContext& layer) { layer.SetBackgroundColor(background); },
-        [this](Canvas& canvas) { PaintFigureLayer(canvas); });
+        [this](Canvas& canvas) {
+          canvas.UseExtentCache(&textExtents_);
+          PaintFigureLayer(canvas);
+        });
     SetLayerUpToDate(kFigureLayer);
     ++figureVersion_;
   }
   if (!LayerUpToDate(kOverlayLayer)) {
     overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
                         nullptr, [this, flags](Canvas& canvas) {
+                          canvas.UseExtentCache(&textExtents_);
                           PaintOverlay(canvas, flags);
                           PaintTrail(canvas);
                         });

@@ -317,6 +317,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // versions count the repaints of the layers under them.
   LayerReuse figureReuse_;
   LayerReuse overlayReuse_;
+  // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
+  TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;
   uint64_t figureVersion_ = 0;
 };

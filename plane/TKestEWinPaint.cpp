@@ -41,6 +41,7 @@ void TKestEWin::PaintFigureLayer(Canvas& canvas) {
   PaintFills(canvas);
   DrawAxesAndGrid(canvas);
   DrawFigureShapes(canvas);
+  PaintMarks(canvas);
 }
 
 void TKestEWin::PaintBackground(DeviceContext& dc) {

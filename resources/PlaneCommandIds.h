@@ -1,5 +1,5 @@
 #pragma once
-// Command ids of the plane windows' own commands: the random whole figures.
+// Command ids of the plane windows' own commands: the random whole figures and the marks dialog.
 
 inline constexpr int CM_RANDOM_CIRCLE = 706;
 inline constexpr int CM_RANDOM_TRAPEZOID = 709;
@@ -13,3 +13,4 @@ inline constexpr int CM_RANDOM_ISOSCELES_TRAPEZOID = 871;
 inline constexpr int CM_RANDOM_RECTANGLE = 872;
 inline constexpr int CM_RANDOM_ISOSCELES_TRIANGLE = 873;
 inline constexpr int CM_RANDOM_RHOMBUS = 875;
+inline constexpr int CM_MARKS = 971;
