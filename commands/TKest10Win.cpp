@@ -1,6 +1,7 @@
 #include "commands/TKest10Win.h"
 
 #include "commands/TDoUndoDlg.h"
+#include "commands/TSlideDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
+      Row::Range(CM_SLIDER_HASH, CM_SLIDER_TIME, &TKest10Win::CmParameterSlider),
   };
   return kTable;
 }
@@ -186,8 +188,8 @@ void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
 
 // Animation.
 
-bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue) {
-  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue);
+bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue, std::function<void()> finished) {
+  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue, std::move(finished));
 }
 
 void TKest10Win::RenderFrame() {
