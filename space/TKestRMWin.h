@@ -1,13 +1,13 @@
 #pragma once
 // The space document window that the frame's 3-dim command opens: menu KES3MENU, the solids from typed numbers
-// (cuboid, regular prism, regular pyramid), the view commands, and the ".ql3" document (space/file/).
+// (cuboid, regular prism, regular pyramid), the view commands, and the ".ql3" document (SpaceDocumentFile.h).
 #include <array>
 #include <string>
 
-#include "space/file/SpaceDocumentFile.h"
+#include "space/SpaceDocumentFile.h"
 
 #include "platform/CommandRouting.h"
-#include "space/view/TKestQWin.h"
+#include "space/TKestQWin.h"
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:

@@ -16,7 +16,7 @@
 #include "plane/KeptRecordLists.h"
 #include "base/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
-#include "space/file/SpaceDocumentFile.h"
+#include "space/SpaceDocumentFile.h"
 
 #include <cstdio>
 #include <filesystem>

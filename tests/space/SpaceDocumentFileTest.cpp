@@ -12,7 +12,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FigureSteps.h"

@@ -13,7 +13,7 @@
 #include "figure/StepCodes.h"
 #include "platform/Keys.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "space/view/TKestQWin.h"
+#include "space/TKestQWin.h"
 
 #include <cmath>
 
@@ -6,17 +6,15 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/Resources.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
-#include "space/view/EyeMoves.h"
+#include "space/EyeMoves.h"
 
 namespace {
 
 constexpr Real kDegreesPerRadian = 57.29577951308232L;
-// The prompt "stupnjevi" of the angle dialogs.
-constexpr int kDegreesPrompt = 199;
 // The angle's edit takes 21 characters, the axis lengths' 20 (the dialogs keep two for their own use).
 constexpr std::size_t kAngleBuffer = 23;
 constexpr std::size_t kAxisBuffer = 22;
@@ -96,7 +94,7 @@ void TKestQWin::CmIsometric() {
 void TKestQWin::CmTurnAngle() {
   std::string text;
   FormatMeasure(Camera().rotationStep * kDegreesPerRadian, text);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_TURN_ANGLE_CAPTION), ResourceStringOrEmpty(kDegreesPrompt), &text,
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_TURN_ANGLE_CAPTION), ResourceStringOrEmpty(STR_DEGREES_PROMPT), &text,
                  kAngleBuffer);
   if (dialog.Execute() != kIdOk) return;
   Real degrees = 0;

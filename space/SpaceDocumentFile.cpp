@@ -1,4 +1,4 @@
-#include "space/file/SpaceDocumentFile.h"
+#include "space/SpaceDocumentFile.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "space/view/EyeMoves.h"
+#include "space/EyeMoves.h"
 
 #include <cmath>
 

@@ -1,0 +1,58 @@
+// The modeless dialogs of the figure window: the construction-input dialogs of the table and the sliders of the
+// animation parameters.
+#include "commands/TDoUndoDlg.h"
+#include "commands/TKest10Win.h"
+#include "commands/TSlideDlg.h"
+
+TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
+  std::unique_ptr<TDoUndoDlg>& dialog = inputDialogs_[static_cast<std::size_t>(id)];
+  if (dialog == nullptr) {
+    const InputDialogRow& row = InputDialogRowOf(id);
+    InputKind kind = row.kind;
+    StepCode undo = row.undo;
+    if (Figure().Dimension() == 3 && row.spaceUndo != 0) undo = row.spaceUndo;
+    if (HyperbolicFlag() && row.hyperbolicKind != 0) {
+      kind = row.hyperbolicKind;
+      undo = row.hyperbolicUndo;
+    }
+    dialog = std::make_unique<TDoUndoDlg>(*this, id, kind, undo, texts);
+    if (!dialog->Create()) {
+      dialog.reset();
+      return nullptr;
+    }
+    dialog->SetAllowSameInput(row.sameInputAgain);
+  }
+  dialog->ShowDialog();
+  return dialog.get();
+}
+
+void TKest10Win::CmSwapLabels() {
+  const PointTables& points = Points();
+  ShowInputDialog(InputDialogId::SwapLabels, {points.PointLabelText(0), points.PointLabelText(points.LastPoint())});
+}
+
+TSlideDlg* TKest10Win::OpenParameterSlider(int p) {
+  if (p < 0 || p >= ANIMATION_PARAMETER_COUNT) return nullptr;
+  std::unique_ptr<TSlideDlg>& dialog = sliders_[static_cast<std::size_t>(p)];
+  if (dialog == nullptr) {
+    dialog = std::make_unique<TSlideDlg>(*this, p, true);
+    if (!dialog->Create()) {
+      dialog.reset();
+      return nullptr;
+    }
+  }
+  dialog->ShowDialog();
+  dialog->FocusControl(IDC_SLIDER_BAR);
+  return dialog.get();
+}
+
+void TKest10Win::DestroyInputDialogs() {
+  for (std::unique_ptr<TDoUndoDlg>& dialog : inputDialogs_) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  }
+  for (std::unique_ptr<TSlideDlg>& dialog : sliders_) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  }
+}
