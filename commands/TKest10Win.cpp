@@ -1,5 +1,7 @@
 #include "commands/TKest10Win.h"
 
+#include "commands/TDoUndoDlg.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_TEMPORARY_TRACE, &TKest10Win::CmTemporaryTrace, &TKest10Win::CeTemporaryTrace},
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
+      {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
   };
   return kTable;
 }
@@ -106,13 +109,17 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     figureReuse_.Paint(
         dc, *LayerBitmap(kBackgroundLayer), backgroundVersion_, *LayerBitmap(kFigureLayer), view, background,
         [background](DeviceContext& layer) { layer.SetBackgroundColor(background); },
-        [this](Canvas& canvas) { PaintFigureLayer(canvas); });
+        [this](Canvas& canvas) {
+          canvas.UseExtentCache(&textExtents_);
+          PaintFigureLayer(canvas);
+        });
     SetLayerUpToDate(kFigureLayer);
     ++figureVersion_;
   }
   if (!LayerUpToDate(kOverlayLayer)) {
     overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
                         nullptr, [this, flags](Canvas& canvas) {
+                          canvas.UseExtentCache(&textExtents_);
                           PaintOverlay(canvas, flags);
                           PaintTrail(canvas);
                         });

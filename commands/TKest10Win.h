@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/GraphStateBlock.h"
+#include "commands/InputDialogs.h"
 
 #include "draw/DeviceCanvas.h"
 #include "draw/LayerReuse.h"
@@ -20,6 +21,7 @@
 #include "figwin/TKest09Win.h"
 #include "platform/CommandRouting.h"
 
+class TDoUndoDlg;
 class TTextWin;
 
 // One row of the data table: the values of up to six shown measures (missing columns are 0).
@@ -192,6 +194,14 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // not fit in the point table.
   short MakeScaledCopy(const std::string& labels, const std::string& scale, unsigned char variant = 0);
 
+  // The construction-input dialogs: the first use of a dialog of the table makes it with the given texts (the
+  // window's input kind and undo code: the space and hyperbolic forms where the table has them) and shows it;
+  // later uses show it again as the user left it. Null when it could not be made.
+  TDoUndoDlg* ShowInputDialog(InputDialogId id, const InputDialogTexts& texts);
+  TDoUndoDlg* InputDialog(InputDialogId id) const { return inputDialogs_[static_cast<std::size_t>(id)].get(); }
+  // "Uredi > Oznake > Zamijeni ...": the label swap dialog with the labels of the first and the last point.
+  void CmSwapLabels();
+
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
   void SetupWindow() override;
@@ -261,8 +271,11 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void EndSlowReplay();
   // The command of an accelerator key, or 0.
   int AcceleratorCommandOf(const KeyPress& press) const;
+  // The window's modeless dialogs go with it.
+  void DestroyInputDialogs();
 
   std::vector<FillPolygon> fills_;
+  std::array<std::unique_ptr<TDoUndoDlg>, INPUT_DIALOG_COUNT> inputDialogs_;
   FrameSource frameSource_{*this};
   bool slowReplay_ = false;
   unsigned slowReplayGeneration_ = 0;
@@ -281,6 +294,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // versions count the repaints of the layers under them.
   LayerReuse figureReuse_;
   LayerReuse overlayReuse_;
+  // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
+  TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;
   uint64_t figureVersion_ = 0;
 };

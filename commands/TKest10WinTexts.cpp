@@ -42,6 +42,7 @@ void TKest10Win::CleanupWindow() {
     KillTimer(kSlowReplayTimerId);
     EndCollectingKeys();
   }
+  DestroyInputDialogs();
   TKest09Win::CleanupWindow();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/StatusCodes.h"
 #include "draw/DeviceCanvas.h"
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointScreenHelpers.h"
@@ -53,7 +54,9 @@ void TKestWin::RebuildAndRepaint() {
 }
 
 bool TKestWin::DispatchInput(InputKind kind, const InputTexts& input) {
-  return ::DispatchInput(Figure(), kind, input, [this](int status) { ErrorBox(status); });
+  // The dispatcher hands over the message's string id (400 + status); ErrorBox takes the status.
+  return ::DispatchInput(Figure(), kind, input,
+                         [this](int message) { ErrorBox(message - StatusMessageId(0)); });
 }
 
 void TKestWin::ClearDocument() {

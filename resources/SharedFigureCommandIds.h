@@ -1,6 +1,7 @@
 #pragma once
 // Command ids of the shared figure-window layer: the mouse tools, the figure exports, the slow replay, the fill
-// modes, the angle and redraw options, the special characters, the temporary trace and the history listing.
+// modes, the angle and redraw options, the special characters, the temporary trace, the history listing and the
+// dialogs of the layer.
 
 inline constexpr int CM_TOOL_SEGMENTS = 120;
 inline constexpr int CM_TOOL_CIRCLES = 121;
@@ -25,3 +26,4 @@ inline constexpr int CM_ASCII_VALUES = 807;
 inline constexpr int CM_TEMPORARY_TRACE = 1133;
 inline constexpr int CM_POLYGON_COVERING_GAME = 7778;
 inline constexpr int CM_LIST_HISTORY = 748;
+inline constexpr int CM_SWAP_LABELS = 1112;

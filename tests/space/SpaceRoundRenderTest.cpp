@@ -12,12 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "figure/RoundSurface.h"
 #include "figure/StepCodes.h"
-#include "kernel/Constants.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/DrawLog.h"
+#include "tests/space/SpaceScenes.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
@@ -45,34 +44,9 @@ class SpaceRoundRender : public ::testing::Test {
     return *window_;
   }
 
-  int AddPoint(const Point3& P) {
-    const int slot = window_->Space().Points().LastPoint() + 1;
-    window_->Space().SetPosition(slot, P);
-    EXPECT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    return slot;
-  }
-
-  // A cylinder as its step leaves it: the mantle, then the base disk and the top disk, each with its rim point.
+  int AddPoint(const Point3& P) { return AddScenePoint(*window_, P); }
   void AddCylinder(const Point3& A, const Point3& B, Real radius) {
-    const Real h = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y) + (B.z - A.z) * (B.z - A.z));
-    const short a = static_cast<short>(AddPoint(A));
-    const short b = static_cast<short>(AddPoint(B));
-    const short rimA = static_cast<short>(AddPoint(A + Point3{radius, 0, 0}));
-    const short rimB = static_cast<short>(AddPoint(B + Point3{radius, 0, 0}));
-    SpaceFigure& figure = window_->Space();
-    RoundSurface s;
-    InitRoundSurface(s, 0, a, b, radius, radius, h, 2 * INFINITE_DISTANCE, -1, -1);
-    s.fillColour = kCylinderColour;
-    s.pen.color = kCylinderPen;
-    ASSERT_GE(figure.AddRoundSurface(s), 0);
-    InitRoundSurface(s, 6, a, b, radius, 1, 0, 0, rimA, -1);
-    s.fillColour = kCylinderColour;
-    s.pen.color = kCylinderPen;
-    ASSERT_GE(figure.AddRoundSurface(s), 0);
-    InitRoundSurface(s, 6, b, a, radius, 1, 0, 0, rimB, -1);
-    s.fillColour = kCylinderColour;
-    s.pen.color = kCylinderPen;
-    ASSERT_GE(figure.AddRoundSurface(s), 0);
+    AddSceneCylinder(*window_, A, B, radius, kCylinderColour, kCylinderPen);
   }
 
   std::vector<DrawCall> Paint(int16_t mode) {

@@ -1,0 +1,147 @@
+#include "commands/InputDialogs.h"
+
+#include <vector>
+
+#include "figure/StepCodes.h"
+#include "resources/FigureWindowCommandIds.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+using Id = InputDialogId;
+
+constexpr std::array<int, INPUT_EDITS> NoPrompts{};
+constexpr std::array<int, INPUT_EDITS> Prompts(int first, int second) { return {first, second, 0, 0, 0}; }
+constexpr std::array<int, INPUT_RADIOS> NoRadios{};
+constexpr std::array<int, INPUT_RADIOS> Radios(int a, int b, int c = 0) { return {a, b, c}; }
+
+// id, resource, caption, kind, undo, space undo, hyperbolic kind and undo, edits, filled edits, prompts, radio
+// buttons, same input again, opened by.
+constexpr std::array<InputDialogRow, INPUT_DIALOG_COUNT> kRows = {{
+    {Id::LineIntersection, "INTLL", STR_INPUT_INTERSECTION, INPUT_INTERSECTION, STEP_LINE_LINE_INTERSECTION, 0, 0, 0,
+     2, 2, NoPrompts, NoRadios, false, 780},
+    {Id::CommonPerpendicular, "COMMPERP", STR_INPUT_COMMON_PERPENDICULARS, INPUT_COMMON_PERPENDICULAR,
+     STEP_COMMON_PERPENDICULAR, 0, 0, 0, 2, 2, NoPrompts, NoRadios, false, 665},
+    {Id::CircleDivision, "CDIVIS", STR_INPUT_DIVIDE_CIRCLE, INPUT_CIRCLE_DIVISION, STEP_POINT_ON_CIRCLE_AT_ANGLE, 0, 0,
+     0, 2, 2, NoPrompts, NoRadios, false, 778},
+    {Id::Altitude, "ALTI", STR_INPUT_ALTITUDE, INPUT_ALTITUDE, STEP_PERPENDICULAR, 0, 0, 0, 2, 2, NoPrompts, NoRadios,
+     false, 670},
+    {Id::Perpendicular, "PERP", STR_INPUT_PERPENDICULAR, INPUT_PERPENDICULAR, STEP_PERPENDICULAR, 0, 0, 0, 2, 2,
+     NoPrompts, NoRadios, false, 776},
+    {Id::RelativeOnSegment, "RELCOO1", STR_INPUT_NEW_POINT, INPUT_RELCOORD_SEGMENT, STEP_POINT_ON_SEGMENT,
+     STEP_POINT_RELATIVE_3D, 0, 0, 4, 4, NoPrompts, NoRadios, false, 794},
+    {Id::RelativeInTriangle, "RELCOO2", STR_INPUT_NEW_POINT, INPUT_RELCOORD_TRIANGLE, STEP_POINT_IN_TRIANGLE,
+     STEP_POINT_RELATIVE_3D, 0, 0, 4, 4, NoPrompts, NoRadios, false, 795},
+    {Id::RelativeInTetrahedron, "RELCOO3", STR_INPUT_NEW_POINT, INPUT_RELCOORD_TETRAHEDRON, STEP_POINT_RELATIVE_3D, 0, 0,
+     0, 4, 4, NoPrompts, NoRadios, false, 796},
+    {Id::PointOnPolygon, "POLYPT", STR_INPUT_POINT_ON_POLYGON, INPUT_POINT_ON_POLYGON, STEP_POINT_ON_POLYGON, 0, 0, 0,
+     2, 2, NoPrompts, Radios(STR_RADIO_MOVE_WITH_MOUSE, STR_RADIO_COORDINATE), false, 891},
+    {Id::SwapLabels, "SWAPBOX", STR_INPUT_SWAP_LABELS, INPUT_SWAP_LABELS, STEP_SWAP_LABELS, 0, 0, 0, 2, 2, NoPrompts,
+     NoRadios, false, 1112},
+    {Id::Angle, "DRANG", STR_INPUT_ANGLE, INPUT_ANGLE, STEP_RAY_AT_ANGLE, 0, 0, 0, 2, 2,
+     Prompts(STR_PROMPT_INITIAL_RAY, STR_PROMPT_ANGLE_SIZE), NoRadios, false, 774},
+    {Id::Mirror, "MIRRA", STR_INPUT_MIRROR, INPUT_REFLECTION, STEP_REFLECTION, STEP_REFLECTION_3D, 0, 0, 2, 2,
+     Prompts(STR_PROMPT_MIRROR, STR_PROMPT_VERTICES), NoRadios, false, 753},
+    {Id::GlueRegularPolygon, "GLUEREG", STR_INPUT_GLUE, INPUT_GLUE_REGULAR_POLYGON, STEP_REGULAR_POLYGON_ON_SEGMENT, 0,
+     0, 0, 2, 2, NoPrompts, NoRadios, false, 808},
+    {Id::Parallel, "PARA", STR_INPUT_PARALLEL, INPUT_PARALLEL, STEP_PERPENDICULAR, 0, INPUT_HYPERBOLIC_PARALLEL,
+     STEP_HYPERBOLIC_PARALLELS, 2, 2, NoPrompts, NoRadios, false, 775},
+    {Id::PointXY, "XYINPUT", STR_INPUT_COORDINATES, INPUT_POINT_XY, STEP_POINT_FROM_COORDINATES, 0, 0, 0, 2, 2,
+     NoPrompts, NoRadios, false, 789},
+    {Id::GluePolygon, "GLUE2", STR_INPUT_GLUE, INPUT_GLUE_POLYGON_EDGES, STEP_ATTACH_COPY, 0, 0, 0, 2, 2, NoPrompts,
+     NoRadios, false, 809},
+    {Id::Equidistant, "EQUIDIST", STR_INPUT_EQUIDISTANT, INPUT_EQUIDISTANT, STEP_EQUIDISTANT_CURVE, 0, 0, 0, 2, 2,
+     Prompts(STR_PROMPT_EQUIDISTANT_FROM, STR_PROMPT_THROUGH_POINT), NoRadios, false, 835},
+    {Id::Horocycle, "HOROCYC", STR_INPUT_HOROCYCLE, INPUT_HOROCYCLE, STEP_HOROCYCLE, 0, 0, 0, 2, 2,
+     Prompts(STR_PROMPT_TANGENT_TO, STR_PROMPT_AT_POINT), NoRadios, false, 836},
+    {Id::PointXYZ, "XYZINPUT", STR_INPUT_NEW_POINT_COORDINATES, INPUT_POINT_XYZ, STEP_POINT_XYZ, 0, 0, 0, 4, 3,
+     NoPrompts, Radios(STR_RADIO_FREELY_MOVABLE, STR_RADIO_FIXED_POSITION, STR_RADIO_BELONGS_TO_UNIT), false, 789},
+    {Id::LinePlaneIntersection, "INTSP", STR_INPUT_PIERCING_POINT, INPUT_INTERSECTION, STEP_LINE_PLANE_INTERSECTION, 0,
+     0, 0, 2, 2, Prompts(STR_PROMPT_WHERE_SEGMENT, STR_PROMPT_PIERCES_PLANE), NoRadios, false, 780},
+    {Id::SpaceAltitude, "ALTI", STR_INPUT_ALTITUDE, INPUT_PERPENDICULAR_TO_LINE3, STEP_FOOT_ON_LINE_3D, 0, 0, 0, 2, 2,
+     NoPrompts, NoRadios, false, 670},
+    {Id::PerpendicularToFace, "ALTIFACE", STR_INPUT_ALTITUDE, INPUT_PERPENDICULAR_TO_PLANE, STEP_FOOT_ON_PLANE, 0, 0, 0,
+     2, 2, NoPrompts, NoRadios, false, 671},
+    {Id::RegularPrism, "PRISM", STR_INPUT_REGULAR_PRISM, INPUT_REGULAR_PRISM, STEP_PRISM, 0, 0, 0, 3, 3, NoPrompts,
+     NoRadios, true, 612},
+    {Id::Antiprism, "ANTIP", STR_INPUT_ANTIPRISM, INPUT_ANTIPRISM, STEP_ANTIPRISM, 0, 0, 0, 3, 3, NoPrompts, NoRadios,
+     true, 609},
+    {Id::RandomPrism, "RNDPRI", STR_INPUT_PRISM, INPUT_RANDOM_PRISM, STEP_RANDOM_PRISM, 0, 0, 0, 2, 1, NoPrompts,
+     Radios(STR_RADIO_REGULAR, STR_RADIO_INSCRIBED, STR_RADIO_CONVEX), true, 1205},
+    {Id::RandomPyramid, "RNDPYR", STR_INPUT_PYRAMID, INPUT_RANDOM_PYRAMID, STEP_RANDOM_PRISM, 0, 0, 0, 2, 1, NoPrompts,
+     Radios(STR_RADIO_REGULAR, STR_RADIO_INSCRIBED, STR_RADIO_CONVEX), true, 1206},
+    {Id::RegularPyramid, "PYRAM", STR_INPUT_REGULAR_PYRAMID, INPUT_REGULAR_PYRAMID, STEP_PYRAMID, 0, 0, 0, 3, 3,
+     NoPrompts, Radios(STR_RADIO_HEIGHT, STR_RADIO_SIDE_EDGE, STR_RADIO_SIDE_HEIGHT), true, 611},
+    {Id::GlueInSpace, "GLUE3", STR_INPUT_GLUE, INPUT_GLUE_POLYGON_TRIPLE, STEP_ATTACH_POLYGON_3D, 0, 0, 0, 3, 3,
+     NoPrompts, Radios(STR_RADIO_REMOVE, STR_RADIO_KEEP), false, 809},
+    {Id::Hinge, "HINGE", STR_INPUT_HINGE, INPUT_HINGE, STEP_REGULAR_POLYGON_ON_EDGE_3D, 0, 0, 0, 3, 3, NoPrompts,
+     NoRadios, false, 838},
+    {Id::SphereApproximation, "SPHPOLY", STR_INPUT_SPHERE_APPROXIMATION, INPUT_SPHERE_APPROXIMATION,
+     STEP_SPHERE_APPROXIMATION, 0, 0, 0, 3, 3, NoPrompts, Radios(STR_RADIO_NO_CENTRE, STR_RADIO_CENTRE_NORTH_POLE), true,
+     639},
+    {Id::LatitudeLongitudePoint, "LATLONG", STR_INPUT_POINT_ON_SPHERE, INPUT_LATLONG_POINT,
+     STEP_POINT_LATITUDE_LONGITUDE, 0, 0, 0, 5, 5, NoPrompts, NoRadios, false, 629},
+    {Id::Meridian, "MERI", STR_INPUT_MERIDIAN, INPUT_MERIDIAN, STEP_MERIDIAN, 0, 0, 0, 4, 4, NoPrompts, NoRadios, false,
+     628},
+    {Id::Latitude, "LATI", STR_INPUT_LATITUDE, INPUT_LATITUDE, STEP_LATITUDE_CIRCLE, 0, 0, 0, 3, 3, NoPrompts, NoRadios,
+     false, 627},
+    {Id::GreatCircle, "GREAT", STR_INPUT_GREAT_CIRCLE, INPUT_GREAT_CIRCLE, STEP_GREAT_CIRCLE, 0, 0, 0, 3, 3, NoPrompts,
+     Radios(STR_RADIO_WHOLE, STR_RADIO_MINOR, STR_RADIO_MAJOR), false, 630},
+}};
+
+constexpr bool RowsInIdOrder() {
+  for (int i = 0; i < INPUT_DIALOG_COUNT; ++i) {
+    if (static_cast<int>(kRows[static_cast<std::size_t>(i)].id) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInIdOrder(), "the rows stand in the order of their ids");
+
+constexpr const char* kEditOptions = "width=24";
+
+// The description of one dialog, with the controls it points to.
+struct BuiltDialog {
+  std::vector<DialogControlResource> controls;
+  DialogResource resource{};
+};
+
+BuiltDialog Build(const InputDialogRow& row) {
+  BuiltDialog built;
+  int line = 0;
+  for (int i = 0; i < row.edits; ++i, ++line) {
+    const int prompt = row.prompts[static_cast<std::size_t>(i)];
+    if (prompt != 0) built.controls.push_back({ControlKind::Static, -1, ResourceStringOrEmpty(prompt), line, ""});
+    built.controls.push_back({ControlKind::Edit, INPUT_FIRST_EDIT + i, "", line, kEditOptions});
+  }
+  bool radios = false;
+  for (int i = 0; i < INPUT_RADIOS; ++i) {
+    const int caption = row.radios[static_cast<std::size_t>(i)];
+    if (caption == 0) continue;
+    built.controls.push_back({ControlKind::Radio, INPUT_FIRST_RADIO + i, ResourceStringOrEmpty(caption), line, ""});
+    radios = true;
+  }
+  if (radios) ++line;
+  built.controls.push_back({ControlKind::Button, CM_APPLY, ResourceStringOrEmpty(STR_INPUT_DO), line, ""});
+  built.controls.push_back({ControlKind::Button, CM_UNDO, ResourceStringOrEmpty(STR_INPUT_UNDO), line, ""});
+  built.resource = {row.resource, ResourceStringOrEmpty(row.caption), built.controls.data(),
+                    static_cast<int>(built.controls.size())};
+  return built;
+}
+
+}  // namespace
+
+const std::array<InputDialogRow, INPUT_DIALOG_COUNT>& InputDialogTable() { return kRows; }
+
+const InputDialogRow& InputDialogRowOf(InputDialogId id) { return kRows[static_cast<std::size_t>(id)]; }
+
+const DialogResource& InputDialogResource(InputDialogId id) {
+  static const std::vector<BuiltDialog> built = [] {
+    std::vector<BuiltDialog> all;
+    all.reserve(kRows.size());
+    for (const InputDialogRow& row : kRows) all.push_back(Build(row));
+    // Each description points into its own control list, which the moves above left where it was.
+    for (BuiltDialog& dialog : all) dialog.resource.controls = dialog.controls.data();
+    return all;
+  }();
+  return built[static_cast<std::size_t>(id)].resource;
+}
