@@ -27,7 +27,13 @@ std::string Points(std::span<const Point2> points) {
 Canvas::Canvas(const View& view, DeviceContext& measure, uint8_t ownForm)
     : view_(view), measure_(measure), ownForm_(ownForm) {}
 
+void Canvas::UseExtentCache(TextExtentCache* cache) {
+  extents_ = cache;
+  if (cache != nullptr) cache->MeasureOn(measure_.Caps());
+}
+
 DeviceSize Canvas::TextExtent(const LogFontRecord& font, std::string_view text) {
+  if (extents_ != nullptr) return extents_->Extent(measure_, font, text);
   measure_.SaveState();
   measure_.SetFont(font);
   const DeviceSize extent = measure_.TextExtent(text);

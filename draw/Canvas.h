@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/TextExtentCache.h"
 #include "draw/View.h"
 #include "kernel/PenSpec.h"
 #include "platform/DeviceContext.h"
@@ -120,6 +121,8 @@ class Canvas {
   DeviceCaps Caps() const { return measure_.Caps(); }
   DeviceSize TextExtent(const LogFontRecord& font, std::string_view text);
   TextMetrics Metrics(const LogFontRecord& font);
+  // Text extents from here on come from `cache` (none: the measuring device is asked every time).
+  void UseExtentCache(TextExtentCache* cache);
 
   // State: the pen and brush of the following primitives, their forms, the raster operation of the device's fills,
   // the object they draw. SaveState pushes all of it; RestoreState pops it (nothing without a save).
@@ -200,6 +203,7 @@ class Canvas {
 
   const View& view_;
   DeviceContext& measure_;
+  TextExtentCache* extents_ = nullptr;
   uint8_t ownForm_;
   State state_;
   std::vector<State> saved_;
