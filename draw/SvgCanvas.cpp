@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "base/RealText.h"
+#include "base/TextEncoding.h"
 #include "docwin/Palette.h"
 #include "draw/ArcSampling.h"
 #include "draw/Arrowhead.h"
 #include "kernel/Constants.h"
+#include "platform/FontFaces.h"
+#include "platform/SymbolFont.h"
 
 namespace {
 
@@ -92,9 +95,30 @@ void SvgCanvas::DrawFillDisc(Point2 Z, Real /*radius*/, Point2 start, std::span<
 }
 
 void SvgCanvas::DrawText(const CanvasText& text) {
+  // The text as the screen sets it: the box placed as the device places it, the base line one ascent below the
+  // box's top, the size the em of the screen's font, in the face the screen uses.
+  DeviceContext& measure = MeasuringContext();
+  measure.SaveState();
+  measure.SetFont(text.font);
+  const DeviceSize extent = measure.TextExtent(text.text);
+  const TextMetrics metrics = measure.GetTextMetrics();
+  measure.RestoreState();
+  const DevicePoint corner = PlaceTextBox(text.at, extent, text.h, text.v);
+  if (text.skipBeyondOrigin && (corner.x < 0 || corner.y < 0)) return;
   if (text.exportBox.width > 0) {
-    svg_.WriteRect(text.at.x, text.at.y, text.exportBox.width, text.exportBox.height, text.boxColour);
+    svg_.WriteRect(corner.x, corner.y, text.exportBox.width, text.exportBox.height, text.boxColour);
   }
-  svg_.WriteText(text.at.x, text.at.y, std::string(text.text), text.colour, text.font.FaceName(), text.exportSize,
-                 text.h, text.exportV, text.exportAngle);
+  const std::string face = text.font.FaceName();
+  SvgText svg;
+  // The anchor keeps the text's own alignment where a reader sets it in another face.
+  svg.anchor = text.h;
+  svg.x = text.h == 1 ? corner.x : SaturatedInt(int64_t{corner.x} + (text.h == 0 ? extent.width / 2 : extent.width));
+  svg.baseline = SaturatedInt(int64_t{corner.y} + metrics.ascent);
+  svg.utf8 = IsSymbolFace(face) ? SymbolTextToUtf8(text.text) : Cp1250ToUtf8(text.text);
+  svg.colour = text.colour;
+  svg.families = SvgFontFamilies(face);
+  svg.pixelSize = FontEmPixels(text.font.height);
+  svg.angleTenths = text.exportAngle;
+  svg.pivot = corner;
+  svg_.WriteText(svg);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/Angles.h"
 #include "docwin/Palette.h"
 #include "base/RealText.h"
 #include "base/TextEncoding.h"
@@ -24,10 +25,18 @@ const char* DashPattern(int16_t style) {
   }
 }
 
+// A device coordinate of a line `width` pixels wide (see SvgWriter::Coordinate).
+std::string LineCoordinate(int32_t value, int32_t width) {
+  if (width % 2 == 0) return std::to_string(value);
+  const int64_t twice = int64_t{value} * 2 + 1;
+  return (twice < 0 ? "-" : "") + std::to_string(std::abs(twice) / 2) + ".5";
+}
+
 }  // namespace
 
-std::string SvgEscapedText(const std::string& cp1250) {
-  const std::string utf8 = Cp1250ToUtf8(cp1250);
+std::string SvgEscapedText(const std::string& cp1250) { return SvgEscapedUtf8(Cp1250ToUtf8(cp1250)); }
+
+std::string SvgEscapedUtf8(const std::string& utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (char c : utf8) {
@@ -65,6 +74,10 @@ void SvgWriter::TextAttribute(const char* name, const std::string& value) {
 
 void SvgWriter::Width(int32_t width) { TextAttribute(" stroke-width", std::to_string(width) + "px"); }
 
+void SvgWriter::Coordinate(const char* name, int32_t value, int32_t width) {
+  TextAttribute(name, LineCoordinate(value, width));
+}
+
 void SvgWriter::WriteProlog(int32_t width, int32_t height, const std::string& title, ColorRef background) {
   const std::string w = std::to_string(width);
   const std::string h = std::to_string(height);
@@ -90,13 +103,14 @@ void SvgWriter::WriteLine(Point2 P, Point2 Q, const PenSpec& pen) {
   DevicePoint q;
   view_.WorldToScreen(P, p);
   view_.WorldToScreen(Q, q);
+  const int32_t width = pen.width == 0 ? 1 : pen.width;
   out_ += "<line";
-  IntAttribute(" x1", p.x);
-  IntAttribute(" y1", p.y);
-  IntAttribute(" x2", q.x);
-  IntAttribute(" y2", q.y);
+  Coordinate(" x1", p.x, width);
+  Coordinate(" y1", p.y, width);
+  Coordinate(" x2", q.x, width);
+  Coordinate(" y2", q.y, width);
   TextAttribute(" stroke", ColorHex(PaletteColor(pen.color)));
-  Width(pen.width == 0 ? 1 : pen.width);
+  Width(width);
   if (pen.style != 0) TextAttribute(" stroke-dasharray", DashPattern(pen.style));
   out_ += kElementEnd;
 }
@@ -105,7 +119,7 @@ void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRe
   if (lastIndex > 0) {
     std::string path = "M";
     for (int i = 0; i <= lastIndex; ++i) {
-      path.append(" ").append(std::to_string(points[i].x)).append(" ").append(std::to_string(points[i].y));
+      path.append(" ").append(LineCoordinate(points[i].x, width)).append(" ").append(LineCoordinate(points[i].y, width));
       if (i == 0) path += " L";
     }
     out_ += "<path";
@@ -176,7 +190,7 @@ void SvgWriter::WriteArc(Point2 centre, Point2 start, Real angle, const PenSpec&
   view_.WorldToScreen(end, E);
   const std::string radius = std::to_string(r);
   const std::string path = "M " + std::to_string(S.x) + "," + std::to_string(S.y) + " a" + radius + "," + radius +
-                           " 0 " + (angle > 3.14159265358979323846L ? "1,0 " : " 0,0 ") + " " +
+                           " 0 " + (angle > PI ? "1,0 " : " 0,0 ") + " " +
                            std::to_string(E.x - S.x) + "," + std::to_string(E.y - S.y);
   out_ += "<path";
   TextAttribute(" d", path);
@@ -216,7 +230,7 @@ void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRef color, 
   std::string path;
   for (int i = 0; i < 4; ++i) {
     path += i % 2 == 0 ? "M " : "L ";
-    path += std::to_string(p[i].x) + " " + std::to_string(p[i].y) + " ";
+    path += LineCoordinate(p[i].x, 1) + " " + LineCoordinate(p[i].y, 1) + " ";
   }
   out_ += "<path";
   TextAttribute(" d", path);
@@ -225,27 +239,25 @@ void SvgWriter::WriteCrossMark(int32_t x, int32_t y, int32_t c, ColorRef color, 
   out_ += kElementEnd;
 }
 
-void SvgWriter::WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
-                          int32_t size, int anchor, int placement, int32_t angleTenths) {
-  const int32_t pivotY = y;
-  // In 64 bits: a font size may be as large as an int32 holds.
-  if (placement < 0) y = SaturatedInt(y + int64_t{size} * 7 / 9);
-  if (placement > 0) y = SaturatedInt(y - int64_t{size} * 2 / 9);
+void SvgWriter::WriteText(const SvgText& text) {
   out_ += "<text";
-  IntAttribute(" x", x);
-  IntAttribute(" y", y);
-  if (angleTenths != 0) {
+  IntAttribute(" x", text.x);
+  IntAttribute(" y", text.baseline);
+  if (text.angleTenths != 0) {
     // SVG turns clockwise on its downward y axis; the tenths are written as a decimal.
-    const int32_t tenths = -(angleTenths % 3600);
+    const int32_t tenths = -(text.angleTenths % 3600);
     const std::string degrees = (tenths < 0 ? "-" : "") + std::to_string(std::abs(tenths) / 10) + "." +
                                 std::to_string(std::abs(tenths) % 10);
-    TextAttribute(" transform", "rotate(" + degrees + " " + std::to_string(x) + " " + std::to_string(pivotY) + ")");
+    TextAttribute(" transform", "rotate(" + degrees + " " + std::to_string(text.pivot.x) + " " +
+                                    std::to_string(text.pivot.y) + ")");
   }
-  TextAttribute(" font-family", SvgEscapedText(family));
-  IntAttribute(" font-size", SaturatedInt(int64_t{size} * 6 / 5));
-  TextAttribute(" fill", ColorHex(color));
-  TextAttribute(" text-anchor", anchor == 1 ? "start" : anchor == 0 ? "middle" : "end");
-  out_ += "> " + SvgEscapedText(text) + " </text>" + kEnd;
+  TextAttribute(" font-family", SvgEscapedUtf8(text.families));
+  IntAttribute(" font-size", text.pixelSize);
+  TextAttribute(" fill", ColorHex(text.colour));
+  TextAttribute(" text-anchor", text.anchor == 1 ? "start" : text.anchor == 0 ? "middle" : "end");
+  // Blanks are kept as typed.
+  TextAttribute(" xml:space", "preserve");
+  out_ += ">" + SvgEscapedUtf8(text.utf8) + "</text>" + kEnd;
 }
 
 void SvgWriter::WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& pen) {

@@ -12,8 +12,25 @@
 
 // Code-page-1250 text as UTF-8 with &, <, >, " and ' escaped.
 std::string SvgEscapedText(const std::string& cp1250);
+// The same for a UTF-8 text.
+std::string SvgEscapedUtf8(const std::string& utf8);
 // 0, or 17 ("out of range") unless both sizes are greater than 9.
 int16_t CheckSvgSize(int32_t width, int32_t height);
+
+// A text as the screen sets it: its base line starts, centres or ends (anchor 1, 0, other) at (x, baseline), its
+// size is the em of the screen's font in pixels, its family a CSS list (SvgFontFamilies). A text turned by
+// `angleTenths` tenths of a degree (counter-clockwise) turns about `pivot`.
+struct SvgText {
+  int32_t x = 0;
+  int32_t baseline = 0;
+  std::string utf8;
+  ColorRef colour = 0;
+  std::string families;
+  int32_t pixelSize = 16;
+  int anchor = 1;
+  int32_t angleTenths = 0;
+  DevicePoint pivot{};
+};
 
 class SvgWriter {
  public:
@@ -40,10 +57,7 @@ class SvgWriter {
   void WriteEllipse(DevicePoint centre, int32_t radius, ColorRef fill, ColorRef stroke);
   void WriteRect(int32_t x, int32_t y, int32_t width, int32_t height, ColorRef color);
   void WriteCrossMark(int32_t x, int32_t y, int32_t halfSize, ColorRef color, bool diagonal);
-  // anchor: 1 start, 0 middle, else end; placement: 1 above the point, 0 baseline at it, -1 below it.
-  // A text turned by `angleTenths` tenths of a degree (counter-clockwise) turns about the point (x, y).
-  void WriteText(int32_t x, int32_t y, const std::string& text, ColorRef color, const std::string& family,
-                 int32_t size, int anchor, int placement, int32_t angleTenths = 0);
+  void WriteText(const SvgText& text);
   // The SVG form of an arrowhead with back corners A and B (world): a closed polygon filled and stroked in the
   // pen's colour, or the two lines A-tip and tip-B.
   void WriteArrowhead(Point2 A, Point2 tip, Point2 B, bool filled, const PenSpec& pen);
@@ -57,6 +71,9 @@ class SvgWriter {
   void IntAttribute(const char* name, int32_t value);
   void TextAttribute(const char* name, const std::string& value);
   void Width(int32_t width);
+  // A device coordinate of a line `width` pixels wide: an odd width is centred on the pixel's middle, so that a
+  // line of one pixel covers one pixel, as on the screen, not half of two.
+  void Coordinate(const char* name, int32_t value, int32_t width);
 
   const View& view_;
   std::string out_;

@@ -64,6 +64,16 @@ const KeptRecordFormat kConicListAFormat{kConicNodeSize, &ConicAIsSound};
 const KeptRecordFormat kConicListBFormat{kConicNodeSize, &ConicBIsSound};
 const KeptRecordFormat kConicListCFormat{CONIC5_NODE_FILE_SIZE, &Conic5IsSound};
 
+void KeptRecordList::Prepend(const uint8_t* record) {
+  bytes_.insert(bytes_.begin(), record, record + format_->recordSize);
+}
+
+void KeptRecordList::Remove(int i) {
+  if (i < 0 || i >= Count()) return;
+  const auto first = bytes_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * format_->recordSize);
+  bytes_.erase(first, first + static_cast<std::ptrdiff_t>(format_->recordSize));
+}
+
 void KeptRecordList::Write(BinWriter& out) const {
   out.I16(static_cast<int16_t>(Count()));
   if (!bytes_.empty()) out.Bytes(bytes_.data(), bytes_.size());

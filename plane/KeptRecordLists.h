@@ -1,6 +1,6 @@
 #pragma once
-// Lists of a plane figure that the document carries but this program does not use yet: the marks on segments and
-// angles and the three conic lists. Each block is an int16 count followed by that many fixed-size records. A
+// Lists of a plane figure that are no construction steps: the marks on segments and angles (plane/Marks.h) and
+// the three conic lists. Each block is an int16 count followed by that many fixed-size records. A
 // reader checks the count against the bytes there and every record's fields, and keeps the records exactly as
 // they were stored (link bytes included), so that a save writes the block back unchanged.
 #include <cstddef>
@@ -36,6 +36,12 @@ class KeptRecordList {
   // The stored records one after the other, as the file held them.
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
   void Clear() { bytes_.clear(); }
+  // Record i (0 the first) as stored.
+  const uint8_t* Record(int i) const { return bytes_.data() + static_cast<std::size_t>(i) * format_->recordSize; }
+  // A new record before the first (the lists run from the newest record to the oldest).
+  void Prepend(const uint8_t* record);
+  // Removes record i; nothing for an index outside the list.
+  void Remove(int i);
 
   // The block: the int16 count, then the records.
   void Write(BinWriter& out) const;
@@ -48,7 +54,7 @@ class KeptRecordList {
   std::vector<uint8_t> bytes_;
 };
 
-// The marks and conics of a plane figure, kept as read so that a save writes them back.
+// The marks and conics of a plane figure, kept as read (or made) so that a save writes them back byte for byte.
 struct KeptPlaneLists {
   KeptRecordList marks{kMarkListFormat};
   KeptRecordList conicsB{kConicListBFormat};

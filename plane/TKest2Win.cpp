@@ -33,7 +33,7 @@ void TKest2Win::SetupWindow() {
 
 void TKest2Win::ClearDocument() {
   TKestEWin::ClearDocument();
-  kept_.Clear();
+  PlaneLists().Clear();
   ResetProtection();
   ClearModified();
 }
@@ -52,7 +52,7 @@ bool TKest2Win::WriteDocument() {
   lists.measureTexts = ValueTexts();
   lists.functions = Evaluator().Functions();
   lists.pictures = Pictures();
-  lists.kept = kept_;
+  lists.kept = PlaneLists();
   WritePlaneFigureLists(out, lists);
   return EndDocumentWrite();
 }
@@ -86,7 +86,7 @@ int16_t TKest2Win::ReadDocument() {
   ValueTexts() = std::move(lists.measureTexts);
   Evaluator().Functions() = std::move(lists.functions);
   TakeOverPictures(std::move(lists.pictures));
-  kept_ = std::move(lists.kept);
+  PlaneLists() = std::move(lists.kept);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
   for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);

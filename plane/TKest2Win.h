@@ -2,7 +2,6 @@
 // The plane or, with its flag set, the hyperbolic document window. Its document holds the settings header, the
 // protection flags, the protection block, the construction history and then the figure's lists (free texts,
 // traces, fills, marks, conics, measure texts, user functions, pictures); the figure is its history replayed.
-#include "plane/KeptRecordLists.h"
 #include "plane/TKestEWin.h"
 
 #include <string>
@@ -20,13 +19,10 @@ class TKest2Win : public TKestEWin {
   // The format version of the plane document files.
   static constexpr int32_t kFormatVersion = 28;
 
-  // The marks and conics of the document, not drawn yet, kept to be written back.
-  const KeptPlaneLists& KeptLists() const { return kept_; }
 
  protected:
   void SetupWindow() override;
 
  private:
   bool hyperbolic_;
-  KeptPlaneLists kept_;
 };

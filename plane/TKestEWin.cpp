@@ -43,6 +43,7 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
     return "(" + x + "," + y + ")";
   });
   Figure().SetRandomSource(&ProgramRandomSource());
+  markScreenWidth_ = CurrentBackend().Screen().width;
   static_cast<PlaneFigure&>(Figure()).SetViewBox([this] {
     const View& view = GetView();
     return PlaneFigure::ViewBox{view.Centre(), view.HalfSizes()};

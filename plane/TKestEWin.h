@@ -4,6 +4,8 @@
 #include <string>
 
 #include "commands/TKest10Win.h"
+#include "plane/KeptRecordLists.h"
+#include "plane/Marks.h"
 #include "plane/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
@@ -38,6 +40,14 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
   // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
   void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
+  // The figure's marks and conic lists (no construction steps: the document keeps them beside the history).
+  KeptPlaneLists& PlaneLists() { return planeLists_; }
+  const KeptPlaneLists& PlaneLists() const { return planeLists_; }
+  // The marks (TKestEWinMarks.cpp): a new one goes to the head of the list; after any change the figure layer is
+  // painted anew and the document is modified. PaintMarks draws them as the last item of the figure layer.
+  void AddMark(const Mark& mark);
+  void MarksChanged();
+  void PaintMarks(Canvas& canvas);
   // Fits the view to the figure's points and circles (arcs count as full circles) so that it fills about three
   // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
   // outside it. The disk model's view never moves: the figure is only repainted.
@@ -101,6 +111,10 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
   void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
   void CmRandomConvexPolygon() { CmRandomPolygon(true); }
   void CeEuclideanOnly(CommandState& state) const;
+  // Command 971: the marks dialog, while a segment exists.
+  void CmMarks();
+  void CeMarks(CommandState& state) const;
+  void PaintMark(Canvas& canvas, const Mark& mark);
 
   // The pen of a line, circle or curve: its figure pen, or an invisible one when it is not shown.
   CanvasPen ShapePen(const PenSpec& pen, bool shown) const;
@@ -112,4 +126,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
   int RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter);
 
   PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
+  KeptPlaneLists planeLists_;
+  MarkSizes markSizes_;
+  int markScreenWidth_ = 1024;  // the screen's width in pixels when the window was made
 };

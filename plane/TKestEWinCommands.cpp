@@ -1,10 +1,11 @@
-// The plane window's random whole figures: the commands build their steps and run them as creating commands.
+// The plane window's own commands: the random whole figures, built as steps and run as creating commands, and the
+// marks dialog.
 #include "base/Random.h"
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
 #include "plane/TKestEWin.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/AskInteger.h"
@@ -31,6 +32,7 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_RANDOM_ISOSCELES_TRAPEZOID, &TKestEWin::CmRandom<STEP_RANDOM_ISOSCELES_TRAPEZOID>,
        &TKestEWin::CeEuclideanOnly},
       {CM_RANDOM_RECTANGLE, &TKestEWin::CmRandom<STEP_RANDOM_RECTANGLE>, &TKestEWin::CeEuclideanOnly},
+      {CM_MARKS, &TKestEWin::CmMarks, &TKestEWin::CeMarks},
   };
   return kTable;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPainterDeviceContext.h"
 
+#include "platform/FontFaces.h"
 #include "platform/SymbolFont.h"
 #include "platform/qt/QtText.h"
 
@@ -85,21 +86,12 @@ std::pair<int, int> ArcAngles(const DeviceRect& r, DevicePoint start, DevicePoin
 
 QRect ShapeRect(const DeviceRect& r) { return QRect(r.left, r.top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1)); }
 
-QString SubstituteFace(const std::string& face) {
-  if (face == "Courier New" || face == "Courier" || face.empty()) return "Liberation Mono";
-  if (face == "Times New Roman" || face == "Times" || IsSymbolFace(face)) return "Liberation Serif";
-  if (face == "Arial" || face == "Helvetica") return "Liberation Sans";
-  return ToQt(face);
-}
 
 }  // namespace
 
 QFont QtFontFor(const LogFontRecord& font) {
-  QFont q(SubstituteFace(font.FaceName()));
-  // In 64 bits: seven eighths of the height are taken before the division.
-  const int64_t h = FontPixelsMagnitude(font.height);
-  // A positive height counts the internal leading too; the face's em is then a little smaller.
-  q.setPixelSize(static_cast<int>(h == 0 ? 16 : (font.height > 0 ? std::max<int64_t>(1, h * 7 / 8) : h)));
+  QFont q(ToQt(DrawnFaceName(font.FaceName())));
+  q.setPixelSize(FontEmPixels(font.height));
   if (font.weight > 0) q.setWeight(static_cast<QFont::Weight>(std::clamp(static_cast<int>(font.weight), 1, 1000)));
   q.setItalic(font.italic != 0);
   q.setUnderline(font.underline != 0);

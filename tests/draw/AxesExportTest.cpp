@@ -75,10 +75,12 @@ TEST(AxesSvgExport, DottedGridUnderSolidAxesMatchesTheReference) {
   // Grid lines are dotted and grey, the axes solid and white; tick labels are white like on screen.
   EXPECT_EQ(Count(svg, "stroke=\"#808080\""), Count(svg, "stroke-dasharray"));
   EXPECT_GT(Count(svg, "stroke-dasharray"), 0u);
-  EXPECT_GT(Count(svg, "<line x1=\"0\" y1=\"50\" x2=\"100\" y2=\"50\" stroke=\"#ffffff\""), 0u) << svg;
+  EXPECT_GT(Count(svg, "<line x1=\"0.5\" y1=\"50.5\" x2=\"100.5\" y2=\"50.5\" stroke=\"#ffffff\""), 0u) << svg;
   EXPECT_EQ(Count(svg, "<text"), Count(svg, "fill=\"#ffffff\""));
   EXPECT_EQ(Count(svg, "<text"), 8u);  // -2, -1, 1, 2 on each axis
-  EXPECT_NE(svg.find("> -1 </text>"), std::string::npos);
+  EXPECT_NE(svg.find(">-1</text>"), std::string::npos);
+  // Tick labels in the face the screen sets the "Symbol" slot in, at the em of its font.
+  EXPECT_EQ(svg.find("Symbol"), std::string::npos);
 
   const std::filesystem::path reference =
       std::filesystem::path(QUELMAR_SOURCE_DIR) / "tests/draw/golden/axes-dotted-grid.svg";

@@ -55,16 +55,22 @@ TEST_F(SvgElements, LinesWidthsAndDashes) {
   writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 2});
   writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 3});
   writer.WriteLine({0, 0}, {1, 0}, PenSpec{0, 1, 4});
+  writer.WriteLine({-5.1L, 5.1L}, {0, 0}, PenSpec{0, 2, 0});
+  writer.WriteLine({-5.1L, 5.1L}, {0, 0}, PenSpec{0, 1, 0});
+  // Lines of an odd width lie on the middles of their pixels (a line of 1 px covers one row, not half of two);
+  // lines of an even width on the pixels' edges.
   EXPECT_EQ(writer.Text(),
-            Crlf("<line x1=\"50\" y1=\"50\" x2=\"60\" y2=\"30\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"
-                 "<line x1=\"50\" y1=\"50\" x2=\"101\" y2=\"50\" stroke=\"#0000ff\" stroke-width=\"3px\" "
+            Crlf("<line x1=\"50.5\" y1=\"50.5\" x2=\"60.5\" y2=\"30.5\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"
+                 "<line x1=\"50.5\" y1=\"50.5\" x2=\"101.5\" y2=\"50.5\" stroke=\"#0000ff\" stroke-width=\"3px\" "
                  "stroke-dasharray=\"2,2\" />\n"
-                 "<line x1=\"50\" y1=\"50\" x2=\"60\" y2=\"50\" stroke=\"#000000\" stroke-width=\"1px\" "
+                 "<line x1=\"50.5\" y1=\"50.5\" x2=\"60.5\" y2=\"50.5\" stroke=\"#000000\" stroke-width=\"1px\" "
                  "stroke-dasharray=\"6,4\" />\n"
-                 "<line x1=\"50\" y1=\"50\" x2=\"60\" y2=\"50\" stroke=\"#000000\" stroke-width=\"1px\" "
+                 "<line x1=\"50.5\" y1=\"50.5\" x2=\"60.5\" y2=\"50.5\" stroke=\"#000000\" stroke-width=\"1px\" "
                  "stroke-dasharray=\"4,2,2,2\" />\n"
-                 "<line x1=\"50\" y1=\"50\" x2=\"60\" y2=\"50\" stroke=\"#000000\" stroke-width=\"1px\" "
-                 "stroke-dasharray=\"4,2,2,2,2,2\" />\n"));
+                 "<line x1=\"50.5\" y1=\"50.5\" x2=\"60.5\" y2=\"50.5\" stroke=\"#000000\" stroke-width=\"1px\" "
+                 "stroke-dasharray=\"4,2,2,2,2,2\" />\n"
+                 "<line x1=\"-1\" y1=\"-1\" x2=\"50\" y2=\"50\" stroke=\"#000000\" stroke-width=\"2px\" />\n"
+                 "<line x1=\"-0.5\" y1=\"-0.5\" x2=\"50.5\" y2=\"50.5\" stroke=\"#000000\" stroke-width=\"1px\" />\n"));
 }
 
 TEST_F(SvgElements, PolylinesAndPolygons) {
@@ -79,10 +85,13 @@ TEST_F(SvgElements, PolylinesAndPolygons) {
   writer.WritePolygon(points, 3, true, {}, -1, {}, 0);  // neither fill nor stroke: nothing
   writer.WritePolygon(points, 3, false, MakeRgb(0, 0, 255), -1, {}, 0);
   writer.WritePolygon(points, 3, true, {}, 0, MakeRgb(255, 0, 0), 0);
+  last = 1;
+  writer.WritePolyline(points, last, MakeRgb(255, 0, 0), 1);
   EXPECT_EQ(writer.Text(),
             Crlf("<path d=\"M 1 2 L 3 4 5 6\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"2px\" />\n"
                  "<polygon fill=\"#0000ff\" stroke=\"#0000ff\" stroke-width=\"1px\" points=\"1,2 3,4 5,6\" />\n"
-                 "<polygon fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1px\" points=\"1,2 3,4 5,6\" />\n"));
+                 "<polygon fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1px\" points=\"1,2 3,4 5,6\" />\n"
+                 "<path d=\"M 1.5 2.5 L 3.5 4.5\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1px\" />\n"));
 }
 
 TEST_F(SvgElements, HatchedFillsGetANewPatternEach) {
@@ -135,36 +144,48 @@ TEST_F(SvgElements, CirclesArcsAndMarks) {
                  "<ellipse cx=\"5\" cy=\"6\" rx=\"3\" ry=\"3\" fill=\"#ffff00\" stroke=\"#000000\" "
                  "stroke-width=\"1px\" />\n"
                  "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" fill=\"#00ff00\" />\n"
-                 "<path d=\"M 8 20 L 12 20 M 10 18 L 10 22 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"
-                 "<path d=\"M 8 22 L 12 18 M 8 18 L 12 22 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"));
+                 "<path d=\"M 8.5 20.5 L 12.5 20.5 M 10.5 18.5 L 10.5 22.5 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"
+                 "<path d=\"M 8.5 22.5 L 12.5 18.5 M 8.5 18.5 L 12.5 22.5 \" stroke=\"#000000\" stroke-width=\"1px\" />\n"));
 }
 
+SvgText Text(int32_t x, int32_t baseline, const std::string& utf8, int32_t size, int anchor) {
+  SvgText text;
+  text.x = x;
+  text.baseline = baseline;
+  text.utf8 = utf8;
+  text.families = "Liberation Sans, Arial, sans-serif";
+  text.pixelSize = size;
+  text.anchor = anchor;
+  return text;
+}
+
+// Texts at their base line, in the size given, anchored as asked, escaped; blanks kept as typed.
 TEST_F(SvgElements, TextsArePlacedAnchoredAndEscaped) {
-  writer.WriteText(10, 100, Utf8ToCp1250("A & B <č>"), MakeRgb(0, 0, 0), "Arial", 18, 1, 0);
-  writer.WriteText(10, 100, "x", MakeRgb(0, 0, 0), "Arial", 18, 0, 1);
-  writer.WriteText(10, 100, "y", MakeRgb(0, 0, 0), "Arial", 18, -1, -1);
+  writer.WriteText(Text(10, 100, "A & B <č>", 18, 1));
+  writer.WriteText(Text(10, 96, "x  y", 18, 0));
+  SvgText turned = Text(10, 114, " z", 18, -1);
+  turned.angleTenths = 300;
+  turned.pivot = {10, 100};
+  writer.WriteText(turned);
   EXPECT_EQ(writer.Text(),
-            Crlf("<text x=\"10\" y=\"100\" font-family=\"Arial\" font-size=\"21\" fill=\"#000000\" "
-                 "text-anchor=\"start\"> A &amp; B &lt;č&gt; </text>\n"
-                 "<text x=\"10\" y=\"96\" font-family=\"Arial\" font-size=\"21\" fill=\"#000000\" "
-                 "text-anchor=\"middle\"> x </text>\n"
-                 "<text x=\"10\" y=\"114\" font-family=\"Arial\" font-size=\"21\" fill=\"#000000\" "
-                 "text-anchor=\"end\"> y </text>\n"));
+            Crlf("<text x=\"10\" y=\"100\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"18\" "
+                 "fill=\"#000000\" text-anchor=\"start\" xml:space=\"preserve\">A &amp; B &lt;č&gt;</text>\n"
+                 "<text x=\"10\" y=\"96\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"18\" "
+                 "fill=\"#000000\" text-anchor=\"middle\" xml:space=\"preserve\">x  y</text>\n"
+                 "<text x=\"10\" y=\"114\" transform=\"rotate(-30.0 10 100)\" "
+                 "font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"18\" fill=\"#000000\" "
+                 "text-anchor=\"end\" xml:space=\"preserve\"> z</text>\n"));
 }
 
-// A text size as large as an int32 (a label font of INT32_MIN pixels): the lowered base line and the font size
-// are 7/9 and 6/5 of it, worked out by hand, the font size stopped at INT32_MAX.
-TEST_F(SvgElements, TextsOfAnySizeAreLoweredAndSizedWithoutWrappingRound) {
-  writer.WriteText(10, 100, "a", MakeRgb(0, 0, 0), "Arial", 1 << 30, 1, -1);
-  writer.WriteText(10, 100, "b", MakeRgb(0, 0, 0), "Arial", INT32_MAX, 1, -1);
-  writer.WriteText(10, 100, "c", MakeRgb(0, 0, 0), "Arial", INT32_MAX, 1, 1);
+// The extreme sizes and places a font of any size gives are written as they are, never wrapped round.
+TEST_F(SvgElements, TextsOfAnySizeAreWrittenWithoutWrappingRound) {
+  writer.WriteText(Text(10, INT32_MAX, "a", INT32_MAX, 1));
+  writer.WriteText(Text(INT32_MIN, INT32_MIN, "b", 1, 1));
   EXPECT_EQ(writer.Text(),
-            Crlf("<text x=\"10\" y=\"835132629\" font-family=\"Arial\" font-size=\"1288490188\" fill=\"#000000\" "
-                 "text-anchor=\"start\"> a </text>\n"
-                 "<text x=\"10\" y=\"1670265158\" font-family=\"Arial\" font-size=\"2147483647\" fill=\"#000000\" "
-                 "text-anchor=\"start\"> b </text>\n"
-                 "<text x=\"10\" y=\"-477218488\" font-family=\"Arial\" font-size=\"2147483647\" fill=\"#000000\" "
-                 "text-anchor=\"start\"> c </text>\n"));
+            Crlf("<text x=\"10\" y=\"2147483647\" font-family=\"Liberation Sans, Arial, sans-serif\" "
+                 "font-size=\"2147483647\" fill=\"#000000\" text-anchor=\"start\" xml:space=\"preserve\">a</text>\n"
+                 "<text x=\"-2147483648\" y=\"-2147483648\" font-family=\"Liberation Sans, Arial, sans-serif\" "
+                 "font-size=\"1\" fill=\"#000000\" text-anchor=\"start\" xml:space=\"preserve\">b</text>\n"));
 }
 
 TEST_F(SvgElements, FilledArrowheadIsAClosedFilledPolygon) {
@@ -202,8 +223,11 @@ std::string FullPicture() {
   writer.WriteCrossMark(320, 40, 3, MakeRgb(0, 0, 0), true);
   writer.WriteCrossMark(330, 40, 3, MakeRgb(0, 0, 0), false);
   const std::string text = Utf8ToCp1250("A'_7 čćđšž & <x> \"y\"");
-  writer.WriteText(200, 150, text, MakeRgb(0, 0, 0), "Liberation Sans", 12, 0, 0);
-  writer.WriteText(200, 170, Utf8ToCp1250("–2 ČĆĐŠŽ"), MakeRgb(160, 47, 0), "Liberation Serif", 10, 1, -1);
+  writer.WriteText(Text(200, 150, Cp1250ToUtf8(text), 12, 0));
+  SvgText serif = Text(200, 170, "–2 ČĆĐŠŽ", 10, 1);
+  serif.colour = MakeRgb(160, 47, 0);
+  serif.families = "Liberation Serif, Times New Roman, serif";
+  writer.WriteText(serif);
   writer.WriteArrowhead({3.7L, 0.2L}, {4, 0}, {3.7L, -0.2L}, true, PenSpec{4, 1, 0});
   writer.WriteArrowhead({-0.2L, 3.7L}, {0, 4}, {0.2L, 3.7L}, false, PenSpec{4, 1, 0});
   writer.WriteClosing();

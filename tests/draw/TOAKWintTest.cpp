@@ -20,7 +20,7 @@
 #include "platform/FontDialog.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "tests/support/TempDir.h"
 
@@ -576,10 +576,16 @@ TEST_F(TextExportTest, SvgWithTextsValidatesAndRenders) {
   EXPECT_TRUE(Only(dc.Records(), DrawKind::Text).empty());  // written to the SVG, not drawn
   ASSERT_TRUE(window_->CloseSvgFile());
   const std::string svg = export_check::ReadText(path);
-  EXPECT_NE(svg.find("> Kut čšžćđ ČŠŽĆĐ &amp; &lt;x&gt; </text>"), std::string::npos);
+  // Set as on the screen: 12 points of "Times New Roman" are 16 pixels at 96 pixels an inch, in the face the
+  // screen uses for it; the base line one ascent (13 px on this device) below the text's top.
+  EXPECT_NE(svg.find("<text x=\"40\" y=\"43\" font-family=\"Liberation Serif, Times New Roman, serif\" "
+                     "font-size=\"16\""),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find(">Kut čšžćđ ČŠŽĆĐ &amp; &lt;x&gt;</text>"), std::string::npos);
   EXPECT_NE(svg.find("<rect x=\"40\" y=\"30\""), std::string::npos);  // its opaque box
-  EXPECT_NE(svg.find("<text x=\"120\" y=\"89\" transform=\"rotate(-30.0 120 80)\""), std::string::npos);
-  EXPECT_NE(svg.find("> koso </text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"120\" y=\"93\" transform=\"rotate(-30.0 120 80)\""), std::string::npos);
+  EXPECT_NE(svg.find(">koso</text>"), std::string::npos);
   EXPECT_EQ(svg.find("skriveno"), std::string::npos);
   const std::filesystem::path kept = export_check::WriteExport("texts-export.svg", svg);
   if (!export_check::ToolInstalled("xmllint")) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";

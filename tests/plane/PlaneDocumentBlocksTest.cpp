@@ -117,7 +117,7 @@ std::vector<uint8_t> Snapshot(TKest2Win& window) {
   lists.measureTexts = window.ValueTexts();
   lists.functions = window.Evaluator().Functions();
   lists.pictures = window.Pictures();
-  lists.kept = window.KeptLists();
+  lists.kept = window.PlaneLists();
   WritePlaneFigureLists(out, lists);
   return out.Data();
 }
@@ -294,18 +294,18 @@ TEST_F(PlaneDocumentBlocks, MarksAndConicsAreKeptAsReadAndWrittenBack) {
 
   TKest2Win& reader = ReaderWindow();
   ASSERT_EQ(ReadBytes(reader, body.Data()), 0);
-  EXPECT_EQ(reader.KeptLists().marks.Count(), 3);
-  EXPECT_EQ(reader.KeptLists().conicsB.Count(), 2);
-  EXPECT_EQ(reader.KeptLists().conicsC.Count(), 1);
-  EXPECT_EQ(reader.KeptLists().conicsA.Count(), 1);
+  EXPECT_EQ(reader.PlaneLists().marks.Count(), 3);
+  EXPECT_EQ(reader.PlaneLists().conicsB.Count(), 2);
+  EXPECT_EQ(reader.PlaneLists().conicsC.Count(), 1);
+  EXPECT_EQ(reader.PlaneLists().conicsA.Count(), 1);
   const std::vector<uint8_t> again = Bytes(Save(reader, "opet.ql2"));
   ASSERT_EQ(again.size(), body.Size());
   EXPECT_TRUE(std::equal(again.begin() + kSettingsHeaderSize, again.end(), body.Data().begin() + kSettingsHeaderSize));
 
   // A new figure forgets them.
   reader.ClearDocument();
-  EXPECT_TRUE(reader.KeptLists().marks.Empty());
-  EXPECT_TRUE(reader.KeptLists().conicsA.Empty());
+  EXPECT_TRUE(reader.PlaneLists().marks.Empty());
+  EXPECT_TRUE(reader.PlaneLists().conicsA.Empty());
 }
 
 TEST(KeptRecordList, AnUnsoundRecordOrCountRefusesTheBlockAndKeepsTheList) {

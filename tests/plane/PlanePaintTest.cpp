@@ -258,7 +258,7 @@ TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(svgPath, bytes));
   const std::string svg(bytes.begin(), bytes.end());
-  EXPECT_NE(svg.find("> A <"), std::string::npos) << "no point label";
+  EXPECT_NE(svg.find(">A</text>"), std::string::npos) << "no point label";
   EXPECT_NE(svg.find("kut \xC4\x8D"), std::string::npos) << "no free text";
   EXPECT_NE(svg.find("<polygon"), std::string::npos) << "no fill";
 

@@ -1,0 +1,124 @@
+#include "plane/TMarkDlg.h"
+
+#include "base/StatusCodes.h"
+#include "figure/LabelCode.h"
+#include "figure/LabelParser.h"
+#include "figure/ObjectLookup.h"
+#include "plane/Marks.h"
+#include "plane/TKestEWin.h"
+#include "platform/MessageBox.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr int kLabelsLimit = 19;
+
+// "1.0" to "3.0": the relative size (10 + step) / 10 with one decimal.
+std::string SizeText(int step) { return std::to_string((10 + step) / 10) + "." + std::to_string((10 + step) % 10); }
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+TMarkDlg::TMarkDlg(TKestEWin& window) : TDlg(&window, DialogName{"ACCENTS"}), window_(window) {}
+
+void TMarkDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetTextLimit(kLabelsEdit, kLabelsLimit);
+  for (int kind = 1; kind <= MARK_KIND_COUNT; ++kind) {
+    AddListItem(kKindCombo, ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(kind - 1)));
+  }
+  for (int count = 1; count <= MARK_MOST_COUNT; ++count) AddListItem(kCountCombo, std::to_string(count));
+  for (int step = 0; step <= MARK_MOST_SIZE_STEP; ++step) AddListItem(kSizeCombo, SizeText(step));
+  for (const int combo : {kKindCombo, kCountCombo, kSizeCombo}) {
+    SelectListItem(combo, 0);
+    SetControlText(combo, ListItem(combo, 0));
+  }
+  ShowMarkList();
+}
+
+bool TMarkDlg::HandleButton(int id) {
+  switch (id) {
+    case kApplyButton: ApplyMark(); return true;
+    case kDeleteButton: DeleteMark(); return true;
+    case kDeleteAllButton: DeleteAllMarks(); return true;
+    default: return false;
+  }
+}
+
+int TMarkDlg::ComboChoice(int id) const {
+  const std::string shown = ControlText(id);
+  for (int k = 0; k < ListCount(id); ++k) {
+    if (ListItem(id, k) == shown) return k;
+  }
+  const int selected = SelectedListItem(id);
+  return selected >= 0 ? selected : 0;
+}
+
+bool TMarkDlg::ApplyMark() {
+  Mark mark;
+  mark.kind = static_cast<short>(ComboChoice(kKindCombo) + 1);
+  mark.count = static_cast<short>(ComboChoice(kCountCombo) + 1);
+  mark.sizeStep = static_cast<short>(ComboChoice(kSizeCombo));
+  const int wanted = mark.NamesThirdPoint() ? 3 : 2;
+  short codes[8];
+  const int last = ParseLabelCodes(UpperCase(ControlText(kLabelsEdit)), codes, 8);
+  const PointTables& points = window_.Points();
+  short found[3] = {-1, -1, -1};
+  int named = 0;
+  for (int k = 0; k <= last && named <= wanted; ++k) {
+    if (codes[k] == LABEL_GROUP_END) continue;
+    const int point = points.PointOfLabel(codes[k]);
+    if (!points.PointExists(point)) return false;
+    if (named < wanted) found[named] = static_cast<short>(point);
+    ++named;
+  }
+  if (named != wanted) return false;
+  mark.a = found[0];
+  mark.b = found[1];
+  mark.third = mark.NamesThirdPoint() ? found[2] : static_cast<short>(FindSegment(window_.Figure(), mark.a, mark.b));
+  if (mark.kind == MARK_RIGHT_ANGLE || mark.kind == MARK_VECTOR) mark.count = 1;
+  mark.colour = window_.Figure().CurrentPen().color;
+  window_.AddMark(mark);
+  ShowMarkList();
+  return true;
+}
+
+void TMarkDlg::DeleteMark() {
+  KeptRecordList& marks = window_.PlaneLists().marks;
+  if (marks.Empty()) return;
+  int index = marks.Count() == 1 ? 0 : SelectedListItem(kMarkList);
+  if (index < 0 || index >= marks.Count()) {
+    window_.ErrorBox(ERR_CHOOSE);
+    return;
+  }
+  marks.Remove(index);
+  window_.MarksChanged();
+  ShowMarkList();
+  if (index >= marks.Count()) index = 0;
+  SelectListItem(kMarkList, index);
+}
+
+void TMarkDlg::DeleteAllMarks() {
+  if (MessageBox(&window_, ResourceStringOrEmpty(STR_DELETE_ALL_ITEMS), ResourceStringOrEmpty(STR_CAREFUL),
+                 MessageBoxButtons::YesNo) != kIdYes) {
+    return;
+  }
+  window_.PlaneLists().marks.Clear();
+  window_.MarksChanged();
+  ShowMarkList();
+}
+
+void TMarkDlg::ShowMarkList() {
+  ClearList(kMarkList);
+  const KeptRecordList& marks = window_.PlaneLists().marks;
+  for (int i = 0; i < marks.Count(); ++i) AddListItem(kMarkList, DescribeMark(DecodeMark(marks.Record(i)), window_.Points()));
+  SetControlText(kLabelsEdit, "");
+  FocusControl(kLabelsEdit);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The marks dialog of the plane windows (resource ACCENTS, command 971): the labels of a mark's points, its kind,
+// count and relative size; "crtaj" adds the mark at the head of the figure's list, "briši jednu" deletes the
+// selected one (the only one without a selection), "briši sve" all of them after asking. The list shows the marks
+// newest first.
+#include <string>
+
+#include "shell/TDlg.h"
+
+class TKestEWin;
+
+class TMarkDlg : public TDlg {
+ public:
+  // Controls.
+  static constexpr int kLabelsEdit = 211;
+  static constexpr int kKindCombo = 296;
+  static constexpr int kCountCombo = 297;
+  static constexpr int kSizeCombo = 298;
+  static constexpr int kMarkList = 293;
+  static constexpr int kApplyButton = 91;
+  static constexpr int kDeleteButton = 52;
+  static constexpr int kDeleteAllButton = 54;
+
+  explicit TMarkDlg(TKestEWin& window);
+
+  // The buttons' actions. ApplyMark: false (nothing added) when the labels do not all name existing points.
+  bool ApplyMark();
+  void DeleteMark();
+  void DeleteAllMarks();
+  // Refills the list, one line per mark, clears the labels and puts the focus there.
+  void ShowMarkList();
+
+ protected:
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+
+ private:
+  // The line chosen in a combo box: the one whose text the box shows, else the selected one, else the first.
+  int ComboChoice(int id) const;
+
+  TKestEWin& window_;
+};
