@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/PaletteSize.h"
 #include "base/RecordFields.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/TNoteWin.h"
@@ -40,7 +41,6 @@ constexpr std::size_t kFileNameBytes = 256;
 constexpr std::size_t kReservedBytes = 8;
 // Records of the parameters before version 24: lower bound, value and upper bound only.
 constexpr std::size_t kShortParameterBytes = 30;
-constexpr int kPaletteColours = 25;
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
 constexpr int16_t kMostHighlights = 32767;
@@ -54,7 +54,7 @@ bool SoundLabel(const PointLabelRecord& label) {
 
 bool SoundHighlight(const HighlightSegment& s) {
   return s.from >= 0 && s.from <= LAST_POINT_SLOT && s.to >= 0 && s.to <= LAST_POINT_SLOT && s.widthCode >= 0 &&
-         s.colour >= 0 && s.colour < kPaletteColours;
+         s.colour >= 0 && s.colour < kPaletteColorCount;
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -64,7 +64,7 @@ bool SoundSettings(const SpaceFileSettings& s) {
   const int16_t tool = shorts[SPACE_SHORT_MOUSE_TOOL];
   if (!InRange(shorts[SPACE_SHORT_DECIMALS], 0, kMostDecimals)) return false;
   if (tool != 0 && !InRange(tool, kFirstMouseTool, kLastMouseTool)) return false;
-  if (!InRange(shorts[SPACE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColours - 1)) return false;
+  if (!InRange(shorts[SPACE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColorCount - 1)) return false;
   if (!InRange(shorts[SPACE_SHORT_LAST_POINT], -1, LAST_POINT_SLOT)) return false;
   if (!InRange(shorts[SPACE_SHORT_DISPLAY_MODE], DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) return false;
   // Parameter slots 0 .. n_a + 3 must lie among the seven parameters.

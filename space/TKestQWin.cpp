@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Angles.h"
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr Real kDegreesPerRadian = 57.29577951308232L;
 // The angle's edit takes 21 characters, the axis lengths' 20 (the dialogs keep two for their own use).
 constexpr std::size_t kAngleBuffer = 23;
 constexpr std::size_t kAxisBuffer = 22;
@@ -93,7 +93,7 @@ void TKestQWin::CmIsometric() {
 
 void TKestQWin::CmTurnAngle() {
   std::string text;
-  FormatMeasure(Camera().rotationStep * kDegreesPerRadian, text);
+  FormatMeasure(Camera().rotationStep * DEGREES_PER_RADIAN, text);
   TInpDlg dialog(this, ResourceStringOrEmpty(STR_TURN_ANGLE_CAPTION), ResourceStringOrEmpty(STR_DEGREES_PROMPT), &text,
                  kAngleBuffer);
   if (dialog.Execute() != kIdOk) return;
@@ -102,7 +102,7 @@ void TKestQWin::CmTurnAngle() {
     ErrorBox(ERR_UNINTELLIGIBLE);
     return;
   }
-  Camera().rotationStep = degrees / kDegreesPerRadian;
+  Camera().rotationStep = degrees / DEGREES_PER_RADIAN;
 }
 
 void TKestQWin::CmAxisLengths() {
