@@ -2,6 +2,7 @@
 
 #include "commands/TDoUndoDlg.h"
 #include "commands/TSlideDlg.h"
+#include "commands/TToolDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
+      {CM_TOOLBAR, &TKest10Win::CmToolbar, &TKest10Win::CeToolbar},
       {CM_SLIDER_HASH, &TKest10Win::CmParameterSlider<0>, nullptr},
       {CM_SLIDER_DOLLAR, &TKest10Win::CmParameterSlider<1>, nullptr},
       {CM_SLIDER_AT, &TKest10Win::CmParameterSlider<2>, nullptr},

@@ -27,6 +27,7 @@ inline constexpr int CM_TEMPORARY_TRACE = 1133;
 inline constexpr int CM_POLYGON_COVERING_GAME = 7778;
 inline constexpr int CM_LIST_HISTORY = 748;
 inline constexpr int CM_SWAP_LABELS = 1112;
+inline constexpr int CM_TOOLBAR = 1149;
 inline constexpr int CM_SLIDER_HASH = 691;
 inline constexpr int CM_SLIDER_DOLLAR = 692;
 inline constexpr int CM_SLIDER_AT = 693;
