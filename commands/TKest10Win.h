@@ -21,6 +21,7 @@
 #include "figwin/PointDrawingValueTexts.h"
 #include "figwin/TKest09Win.h"
 #include "platform/CommandRouting.h"
+#include "resources/CommandIds.h"
 
 class TDoUndoDlg;
 class TSlideDlg;
@@ -80,8 +81,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.
   virtual void PaintCircleFill(Canvas& canvas, const FillPolygon& fill);
-  // 901 opaque, 902 not-xor, 903 xor.
-  int16_t fillMode = 901;
+  // The chosen fill mode, as the id of its command: CM_FILL_OPAQUE, CM_FILL_NOT_XOR or CM_FILL_XOR.
+  int16_t fillMode = CM_FILL_OPAQUE;
 
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
@@ -251,14 +252,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     TKest10Win& window_;
   };
 
-  template <int Tool>
-  void CmMouseTool() {
-    SetMouseToolMode(Tool);
-  }
-  template <int Tool>
-  void CeMouseTool(CommandState& state) const {
-    state.checked = MouseToolMode() == Tool;
-  }
+  int ChosenMouseTool() const { return MouseToolMode(); }
+  void ChooseMouseTool(int tool) { SetMouseToolMode(static_cast<int16_t>(tool)); }
   // The window kind's whole-figure drawing for the figure modes of the traces.
   TraceDrawingHooks FigureTraceHooks();
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
@@ -267,14 +262,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CmResetMeasurePositions();
   void CeResetMeasurePositions(CommandState& state) const;
   void CeReplaySlowly(CommandState& state) const { state.enabled = !History().DoneList().empty() && !slowReplay_; }
-  template <int Mode>
-  void CmFillMode() {
-    SetFillMode(Mode);
-  }
-  template <int Mode>
-  void CeFillMode(CommandState& state) const {
-    state.checked = fillMode == Mode;
-  }
+  // The fill mode is stored as the id of its command.
+  int ChosenFillMode() const { return fillMode; }
   void SetFillMode(int mode);
   void CmEraseOnRedraw();
   void CeEraseOnRedraw(CommandState& state) const { state.checked = eraseOnRedraw; }
@@ -290,9 +279,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeListHistory(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
   void CmToolbar() { ShowToolPalette(); }
   void CeToolbar(CommandState& state) const;
-  template <int P>
-  void CmParameterSlider() {
-    OpenParameterSlider(P);
+  // The slider of parameter `index` (CM_SLIDER_HASH .. CM_SLIDER_TIME in the order of the parameters).
+  void CmParameterSlider(int index) {
+    OpenParameterSlider(index);
     SetModified();
   }
 

@@ -4,6 +4,7 @@
 // automatic runs of the parameter, and a free copy of a moving point. The full form (NEWPARAM) has all of it; the
 // short form (BRITE, the colour demonstration's brightness) only the bar, the value and one automatic run.
 #include "base/Real.h"
+#include "resources/CommandIds.h"
 #include "shell/TDlg.h"
 
 class TKest10Win;
@@ -15,15 +16,9 @@ inline constexpr int IDC_SLIDER_VALUE = 211;
 inline constexpr int IDC_SLIDER_POINT = 212;
 inline constexpr int IDC_SLIDER_STOP_VALUE = 213;
 inline constexpr int IDC_SLIDER_STOP_AT = 271;
-inline constexpr int CM_SET_LOWER_BOUND = 804;
-inline constexpr int CM_SET_UPPER_BOUND = 805;
-inline constexpr int CM_RUN_BACK_AND_FORTH = 996;
-inline constexpr int CM_RUN_CYCLE = 997;
-inline constexpr int CM_RUN_FORWARD = 998;
-inline constexpr int CM_RUN_BY_TIME = 999;
-inline constexpr int CM_RUN_AUTOMATICALLY = 738;
-inline constexpr int CM_FREE_COPY_OF_POINT = 91;
-inline constexpr int CM_UNDO_FREE_COPY = 98;
+// The free copy buttons are the construction dialogs' "do" and "undo".
+inline constexpr int CM_FREE_COPY_OF_POINT = CM_APPLY;
+inline constexpr int CM_UNDO_FREE_COPY = CM_UNDO;
 
 class TSlideDlg : public TDlg {
  public:

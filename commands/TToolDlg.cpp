@@ -1,7 +1,7 @@
 #include "commands/TToolDlg.h"
 
 #include "commands/TKest10Win.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 

@@ -18,3 +18,9 @@ StepFamily HyperbolicFreePointSteps();
 StepFamily RandomFigureSteps();
 StepFamily EuclideanRandomFigureSteps();
 StepFamily HyperbolicRandomFigureSteps();
+// Lines, rays and curves through given points (steps/LinesThroughPoints.cpp): the angle bisector (113), the ray at
+// an angle (114) and the parallels and perpendiculars (115) of both plane geometries; the arc orthogonal to a
+// circle (118) of the Euclidean plane; the limiting parallels (119), the equidistant curve (130), the horocycle
+// (138) and the common perpendicular (139) of the hyperbolic models.
+StepFamily EuclideanLineThroughPointSteps();
+StepFamily HyperbolicLineThroughPointSteps();

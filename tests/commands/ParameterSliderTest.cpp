@@ -7,7 +7,7 @@
 #include "base/TextEncoding.h"
 #include "commands/TSlideDlg.h"
 #include "figure/AnimationParameters.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/TToolDlg.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {
