@@ -24,3 +24,8 @@ StepFamily HyperbolicRandomFigureSteps();
 // (138) and the common perpendicular (139) of the hyperbolic models.
 StepFamily EuclideanLineThroughPointSteps();
 StepFamily HyperbolicLineThroughPointSteps();
+// Points of a triangle (steps/TrianglePoints.cpp): the point at coordinates relative to a triangle (106), the
+// centroid of listed points (108), the circumcentre (124), incentre (107) and orthocentre (128) of both plane
+// geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
+StepFamily EuclideanTrianglePointSteps();
+StepFamily HyperbolicTrianglePointSteps();
