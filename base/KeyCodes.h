@@ -4,6 +4,8 @@
 // accelerator tables hold them. Codes follow the usual virtual-key numbering: letters and digits are their ASCII
 // capitals, F1 to F24 are 0x70 to 0x87.
 #include <cstdint>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -24,15 +26,17 @@ enum AcceleratorModifier : uint8_t { kModNone = 0, kModShift = 1, kModCtrl = 2, 
 struct NamedKey {
   std::string_view name;
   KeyCode code;
+  std::string_view label = {};  // what a menu label shows, when not the name
 };
 
 // Every key that has a name of its own; letters, digits and F1..F24 are named by themselves ("A", "7", "F11").
 inline constexpr NamedKey kNamedKeys[] = {
-    {"Backspace", kKeyBackspace}, {"Tab", kKeyTab},       {"Enter", kKeyEnter},       {"Escape", kKeyEscape},
-    {"Space", kKeySpace},         {"PageUp", kKeyPageUp}, {"PageDown", kKeyPageDown}, {"End", kKeyEnd},
-    {"Home", kKeyHome},           {"Left", kKeyLeft},     {"Up", kKeyUp},             {"Right", kKeyRight},
-    {"Down", kKeyDown},           {"Insert", kKeyInsert}, {"Delete", kKeyDelete},     {"Plus", kKeyPlus},
-    {"Minus", kKeyMinus},
+    {"Backspace", kKeyBackspace}, {"Tab", kKeyTab},       {"Enter", kKeyEnter},
+    {"Escape", kKeyEscape},       {"Space", kKeySpace},   {"PageUp", kKeyPageUp, "PgUp"},
+    {"PageDown", kKeyPageDown, "PgDn"}, {"End", kKeyEnd}, {"Home", kKeyHome},
+    {"Left", kKeyLeft},           {"Up", kKeyUp},         {"Right", kKeyRight},
+    {"Down", kKeyDown},           {"Insert", kKeyInsert}, {"Delete", kKeyDelete, "Del"},
+    {"Plus", kKeyPlus},           {"Minus", kKeyMinus},
 };
 
 struct NamedModifier {
@@ -60,6 +64,23 @@ constexpr std::optional<int> KeyCodeFromName(std::string_view name) {
     if (number >= 1 && number <= kFunctionKeyCount) return kKeyF1 + number - 1;
   }
   return std::nullopt;
+}
+
+// The key as a menu label shows it ("PgDn", "F2", "Q"); empty for a code without a name.
+constexpr std::string_view KeyLabel(int code) {
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.code == code) return key.label.empty() ? key.name : key.label;
+  }
+  constexpr std::string_view kSingles = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (size_t i = 0; i < kSingles.size(); ++i) {
+    if (kSingles[i] == code) return kSingles.substr(i, 1);
+  }
+  constexpr std::string_view kFunctionKeys[] = {"F1",  "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",
+                                                "F9",  "F10", "F11", "F12", "F13", "F14", "F15", "F16",
+                                                "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24"};
+  static_assert(std::size(kFunctionKeys) == kFunctionKeyCount);
+  if (code >= kKeyF1 && code <= kKeyF24) return kFunctionKeys[code - kKeyF1];
+  return {};
 }
 
 constexpr std::optional<AcceleratorModifier> ModifierFromName(std::string_view name) {

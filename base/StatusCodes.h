@@ -2,6 +2,8 @@
 // Every status code of the workbench: what operations return and ErrorBox shows (string-table text 400 + code).
 // 0 is success. A few codes have a second name where the geometry gives the same message a narrower meaning.
 
+#include "base/StringId.h"
+
 inline constexpr short ERR_OK = 0;
 inline constexpr short ERR_UNINTELLIGIBLE = 1;
 inline constexpr short ERR_NOT_FOUND = 2;
@@ -84,7 +86,7 @@ inline constexpr short ERR_COLLINEAR_POINTS = 129;
 inline constexpr short ERR_COPLANAR_POINTS = 143;
 
 // The string-table id of a status code's message.
-inline constexpr int StatusMessageId(int code) { return 400 + code; }
+inline constexpr StringId StatusMessageId(int code) { return StringId::FromTable(400 + code); }
 
 // Typed expressions: each failure has a message of its own.
 inline constexpr short ERR_EXPRESSION_DOMAIN = 36;         // overflow, a domain error or a misused vector

@@ -9,7 +9,6 @@ endif()
 
 add_library(quelmar_options INTERFACE)
 target_compile_options(quelmar_options INTERFACE ${QUELMAR_WARNINGS})
-target_include_directories(quelmar_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(QUELMAR_SANITIZE)
   target_compile_options(quelmar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
@@ -21,6 +20,70 @@ if(QUELMAR_FUZZ)
   # Coverage for libFuzzer in every library; only the harnesses link the fuzzer's own main.
   target_compile_options(quelmar_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# Every library sees only its own folder and the folders of the libraries it uses (transitively): its include
+# path is a folder of its own below build/layers/ that holds links to exactly those folders' headers, so an include
+# of a folder above it does not compile. Headers are linked one by one, since a folder's code subfolders
+# (shell/frame in shell/) may stand above it.
+#
+# quelmar_header_view(<target> <folders>...): makes the view and puts it on the target's include path.
+function(quelmar_header_view target)
+  set(view ${PROJECT_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${view})
+  foreach(folder ${ARGN})
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    file(MAKE_DIRECTORY ${view}/${folder})
+    foreach(header ${headers})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder}/${header} ${view}/${folder}/${header} SYMBOLIC)
+    endforeach()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    # A folder of headers only: nothing of its own is compiled.
+    return()
+  endif()
+  target_include_directories(${target} PRIVATE ${view})
+endfunction()
+
+# The folders a target may include: its own and, transitively, those of the libraries it uses (those made by
+# quelmar_library or given QUELMAR_FOLDER and QUELMAR_DEPS by hand).
+function(quelmar_visible_folders out folder)
+  set(folders ${folder})
+  set(open ${ARGN})
+  set(seen "")
+  while(open)
+    list(POP_FRONT open dep)
+    if(dep IN_LIST seen OR NOT TARGET ${dep})
+      continue()
+    endif()
+    list(APPEND seen ${dep})
+    get_target_property(dep_folder ${dep} QUELMAR_FOLDER)
+    if(NOT dep_folder)
+      continue()
+    endif()
+    list(APPEND folders ${dep_folder})
+    get_target_property(dep_deps ${dep} QUELMAR_DEPS)
+    if(dep_deps)
+      list(APPEND open ${dep_deps})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Makes the header view of a target once every library is defined (libraries are added bottom first, but a
+# folder's code subfolder may be added after a library that uses it).
+function(quelmar_deferred_view target folder)
+  quelmar_visible_folders(folders ${folder} ${ARGN})
+  quelmar_header_view(${target} ${folders})
+endfunction()
+
+# quelmar_layered(<target> <folder> <libs>...): the target's view is its folder and those of the libraries.
+function(quelmar_layered target folder)
+  set_target_properties(${target} PROPERTIES QUELMAR_FOLDER "${folder}" QUELMAR_DEPS "${ARGN}")
+  cmake_language(EVAL CODE "
+    cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL quelmar_deferred_view \"${target}\" \"${folder}\" ${ARGN})")
+endfunction()
 
 # quelmar_library(<name> <folder> [DEPS <libs>...])
 function(quelmar_library name folder)
@@ -34,6 +97,13 @@ function(quelmar_library name folder)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE quelmar_options ${ARG_DEPS})
   endif()
+  quelmar_layered(${name} ${folder} ${ARG_DEPS})
+endfunction()
+
+# Programs outside the layers (tests, benchmarks, fuzz harnesses, build tools) include any folder from the
+# repository root.
+function(quelmar_sees_everything target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # quelmar_test(<name> <folder> [DEPS <libs>...]): one test program of every .cpp in tests/<folder>.
@@ -50,6 +120,7 @@ function(quelmar_test name folder)
   # Failures print points as their coordinates, the same way in every file of the program.
   list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.cpp)
   add_executable(${name} ${sources})
+  quelmar_sees_everything(${name})
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.h)
   target_link_libraries(${name} PRIVATE quelmar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})

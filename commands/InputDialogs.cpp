@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "figure/StepCodes.h"
-#include "resources/FigureWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 
 namespace {
 
 using Id = InputDialogId;
 
-constexpr std::array<int, INPUT_EDITS> NoPrompts{};
-constexpr std::array<int, INPUT_EDITS> Prompts(int first, int second) { return {first, second, 0, 0, 0}; }
-constexpr std::array<int, INPUT_RADIOS> NoRadios{};
-constexpr std::array<int, INPUT_RADIOS> Radios(int a, int b, int c = 0) { return {a, b, c}; }
+constexpr std::array<StringId, INPUT_EDITS> NoPrompts{};
+constexpr std::array<StringId, INPUT_EDITS> Prompts(StringId first, StringId second) { return {first, second}; }
+constexpr std::array<StringId, INPUT_RADIOS> NoRadios{};
+constexpr std::array<StringId, INPUT_RADIOS> Radios(StringId a, StringId b, StringId c = {}) { return {a, b, c}; }
 
 // id, resource, caption, kind, undo, space undo, hyperbolic kind and undo, edits, filled edits, prompts, radio
 // buttons, same input again, opened by.
@@ -109,14 +109,14 @@ BuiltDialog Build(const InputDialogRow& row) {
   BuiltDialog built;
   int line = 0;
   for (int i = 0; i < row.edits; ++i, ++line) {
-    const int prompt = row.prompts[static_cast<std::size_t>(i)];
-    if (prompt != 0) built.controls.push_back({ControlKind::Static, -1, ResourceStringOrEmpty(prompt), line, ""});
+    const StringId prompt = row.prompts[static_cast<std::size_t>(i)];
+    if (prompt != StringId()) built.controls.push_back({ControlKind::Static, -1, ResourceStringOrEmpty(prompt), line, ""});
     built.controls.push_back({ControlKind::Edit, INPUT_FIRST_EDIT + i, "", line, kEditOptions});
   }
   bool radios = false;
   for (int i = 0; i < INPUT_RADIOS; ++i) {
-    const int caption = row.radios[static_cast<std::size_t>(i)];
-    if (caption == 0) continue;
+    const StringId caption = row.radios[static_cast<std::size_t>(i)];
+    if (caption == StringId()) continue;
     built.controls.push_back({ControlKind::Radio, INPUT_FIRST_RADIO + i, ResourceStringOrEmpty(caption), line, ""});
     radios = true;
   }

@@ -51,13 +51,12 @@ inline constexpr int INPUT_FIRST_EDIT = 211;
 inline constexpr int INPUT_FIRST_RADIO = 251;
 inline constexpr int INPUT_EDITS = 5;
 inline constexpr int INPUT_RADIOS = 3;
-// The "do" button; "undo" is CM_UNDO (98).
-inline constexpr int CM_APPLY = 91;
+// The "do" button is CM_APPLY, "undo" is CM_UNDO (resources/CommandIds.h).
 
 struct InputDialogRow {
   InputDialogId id;
   const char* resource;
-  int caption;                      // string id
+  StringId caption;
   InputKind kind;
   StepCode undo;                    // the step its "undo" takes back
   StepCode spaceUndo;               // in a space window, when it differs (else 0)
@@ -65,8 +64,8 @@ struct InputDialogRow {
   StepCode hyperbolicUndo;          // the same for the undo code
   int edits;                        // edit fields of the dialog (211 on)
   int bound;                        // the first `bound` of them are filled by the command that opens it
-  std::array<int, INPUT_EDITS> prompts;  // string ids of the edits' prompts, 0 for none
-  std::array<int, INPUT_RADIOS> radios;  // string ids of the radio buttons' captions, 0 for none
+  std::array<StringId, INPUT_EDITS> prompts;  // the edits' prompts; StringId() for none
+  std::array<StringId, INPUT_RADIOS> radios;  // the radio buttons' captions; StringId() for none
   bool sameInputAgain;              // "do" runs again on unchanged texts
   int openedBy;                     // the command that opens it
 };

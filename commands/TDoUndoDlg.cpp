@@ -2,7 +2,7 @@
 
 #include "base/StatusCodes.h"
 #include "figwin/TKestWin.h"
-#include "resources/FigureWindowCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "commands/TKest10Win.h"
 
 #include "commands/TDoUndoDlg.h"
+#include "commands/TSlideDlg.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/Angles.h"
 #include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "docwin/TTextWin.h"
@@ -12,18 +14,13 @@
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
 #include "platform/Backend.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
-constexpr int16_t kFillOpaque = 901;
-constexpr int16_t kFillNotXor = 902;
-constexpr int16_t kFillXor = 903;
-constexpr Real kDegreesPerRadian = 57.29577951308232L;
-
 RasterOp FillRasterOp(int16_t mode) {
-  if (mode == kFillNotXor) return RasterOp::NotXor;
-  if (mode == kFillXor) return RasterOp::Xor;
+  if (mode == CM_FILL_NOT_XOR) return RasterOp::NotXor;
+  if (mode == CM_FILL_XOR) return RasterOp::Xor;
   return RasterOp::Copy;
 }
 
@@ -40,25 +37,15 @@ TKest10Win::TKest10Win(Window* parent, const std::string& title, std::unique_ptr
 TKest10Win::~TKest10Win() = default;
 
 CommandTable<TKest10Win> TKest10Win::Commands() {
-  static constexpr CommandEntry<TKest10Win> kTable[] = {
-      {CM_TOOL_SEGMENTS, &TKest10Win::CmMouseTool<CM_TOOL_SEGMENTS>, &TKest10Win::CeMouseTool<CM_TOOL_SEGMENTS>},
-      {CM_TOOL_CIRCLES, &TKest10Win::CmMouseTool<CM_TOOL_CIRCLES>, &TKest10Win::CeMouseTool<CM_TOOL_CIRCLES>},
-      {CM_TOOL_DRAG_VERTEX, &TKest10Win::CmMouseTool<CM_TOOL_DRAG_VERTEX>,
-       &TKest10Win::CeMouseTool<CM_TOOL_DRAG_VERTEX>},
-      {CM_TOOL_TEXT, &TKest10Win::CmMouseTool<CM_TOOL_TEXT>, &TKest10Win::CeMouseTool<CM_TOOL_TEXT>},
-      {CM_TOOL_PASTE, &TKest10Win::CmMouseTool<CM_TOOL_PASTE>, &TKest10Win::CeMouseTool<CM_TOOL_PASTE>},
-      {CM_TOOL_COORDINATES, &TKest10Win::CmMouseTool<CM_TOOL_COORDINATES>,
-       &TKest10Win::CeMouseTool<CM_TOOL_COORDINATES>},
-      {CM_TOOL_ROTATE, &TKest10Win::CmMouseTool<CM_TOOL_ROTATE>, &TKest10Win::CeMouseTool<CM_TOOL_ROTATE>},
-      {CM_TOOL_RAYS, &TKest10Win::CmMouseTool<CM_TOOL_RAYS>, &TKest10Win::CeMouseTool<CM_TOOL_RAYS>},
-      {CM_TOOL_LINES, &TKest10Win::CmMouseTool<CM_TOOL_LINES>, &TKest10Win::CeMouseTool<CM_TOOL_LINES>},
+  using Row = CommandEntry<TKest10Win>;
+  // The mouse tools are one choice (CM_TOOL_SEGMENTS to CM_TOOL_LINES), so are the fill modes.
+  static constexpr Row kTable[] = {
+      Row::Exclusive(CM_TOOL_SEGMENTS, CM_TOOL_LINES, &TKest10Win::ChosenMouseTool, &TKest10Win::ChooseMouseTool),
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
       {CM_REPLAY_SLOWLY, &TKest10Win::ReplaySlowly, &TKest10Win::CeReplaySlowly},
-      {CM_FILL_OPAQUE, &TKest10Win::CmFillMode<CM_FILL_OPAQUE>, &TKest10Win::CeFillMode<CM_FILL_OPAQUE>},
-      {CM_FILL_NOT_XOR, &TKest10Win::CmFillMode<CM_FILL_NOT_XOR>, &TKest10Win::CeFillMode<CM_FILL_NOT_XOR>},
-      {CM_FILL_XOR, &TKest10Win::CmFillMode<CM_FILL_XOR>, &TKest10Win::CeFillMode<CM_FILL_XOR>},
+      Row::Exclusive(CM_FILL_OPAQUE, CM_FILL_XOR, &TKest10Win::ChosenFillMode, &TKest10Win::SetFillMode),
       {CM_ERASE_ON_REDRAW, &TKest10Win::CmEraseOnRedraw, &TKest10Win::CeEraseOnRedraw},
       {CM_NEGATIVE_ANGLES, &TKest10Win::CmNegativeAngles, &TKest10Win::CeNegativeAngles},
       {CM_COUNTERCLOCKWISE_ANGLES, &TKest10Win::CmCounterclockwiseAngles, &TKest10Win::CeCounterclockwiseAngles},
@@ -67,6 +54,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
+      Row::Range(CM_SLIDER_HASH, CM_SLIDER_TIME, &TKest10Win::CmParameterSlider),
   };
   return kTable;
 }
@@ -200,8 +188,8 @@ void TKest10Win::ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) {
 
 // Animation.
 
-bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue) {
-  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue);
+bool TKest10Win::AnimateParameter(int p, int mode, bool stopAt, Real stopValue, std::function<void()> finished) {
+  return RunAnimationLoop(frameSource_, p, mode, stopAt, stopValue, std::move(finished));
 }
 
 void TKest10Win::RenderFrame() {
@@ -267,8 +255,8 @@ void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
   Real degrees = 360;
   if (circle.full == 0) {
     Point2 Q;
-    HyperbolicRotate(model, C, P, circle.arcAngle / kDegreesPerRadian, Q);
-    degrees = VertexAngle(P, E, Q) * kDegreesPerRadian;
+    HyperbolicRotate(model, C, P, circle.arcAngle / DEGREES_PER_RADIAN, Q);
+    degrees = VertexAngle(P, E, Q) * DEGREES_PER_RADIAN;
     if (degrees < 0) degrees += 360;
   }
   FillCircleRegion(canvas, E, P, degrees);

@@ -6,6 +6,7 @@
 // traces, the graph state kept for the figure's graph window, the fill-mode, angle and redraw options, the special
 // characters, and the builders that the construction dialogs call.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@
 #include "figwin/PointDrawingValueTexts.h"
 #include "figwin/TKest09Win.h"
 #include "platform/CommandRouting.h"
+#include "resources/CommandIds.h"
 
 class TDoUndoDlg;
+class TSlideDlg;
 class TTextWin;
 
 // One row of the data table: the values of up to six shown measures (missing columns are 0).
@@ -77,8 +80,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.
   virtual void PaintCircleFill(Canvas& canvas, const FillPolygon& fill);
-  // 901 opaque, 902 not-xor, 903 xor.
-  int16_t fillMode = 901;
+  // The chosen fill mode, as the id of its command: CM_FILL_OPAQUE, CM_FILL_NOT_XOR or CM_FILL_XOR.
+  int16_t fillMode = CM_FILL_OPAQUE;
 
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
@@ -102,7 +105,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
   // Animates parameter p on the window's timers (see TKestWin::RunAnimationLoop): each frame rebuilds the figure
   // and draws it straight into the window's picture; the layers are drawn anew when it ends.
-  bool AnimateParameter(int p, int mode, bool stopAt = false, Real stopValue = 0);
+  bool AnimateParameter(int p, int mode, bool stopAt = false, Real stopValue = 0,
+                        std::function<void()> finished = {});
   // One frame of an animation: background, figure and overlay into the window's picture, then shown.
   void RenderFrame();
 
@@ -202,6 +206,20 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // "Uredi > Oznake > Zamijeni ...": the label swap dialog with the labels of the first and the last point.
   void CmSwapLabels();
 
+  // The sliders of the seven animation parameters (0 "#" to 6 "[t]"): made on first use (the full form) and shown;
+  // null when the dialog could not be made.
+  TSlideDlg* OpenParameterSlider(int p);
+  TSlideDlg* ParameterSlider(int p) const { return sliders_[static_cast<std::size_t>(p)].get(); }
+  // The number of positions of a slider's bar and its page step.
+  int32_t sliderSteps = 100;
+  int32_t sliderPageStep = 10;
+  // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
+  virtual void RepaintLinkedGraph() {}
+  virtual void RecordLinkedGraphPoint() {}
+  virtual void ClearLinkedGraphTrail() {}
+  virtual void FitLinkedGraphAxes() {}
+  virtual void AfterParameterStep() {}
+
  protected:
   void Paint(DeviceContext& dc, const DeviceRect& area) override;
   void SetupWindow() override;
@@ -227,14 +245,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     TKest10Win& window_;
   };
 
-  template <int Tool>
-  void CmMouseTool() {
-    SetMouseToolMode(Tool);
-  }
-  template <int Tool>
-  void CeMouseTool(CommandState& state) const {
-    state.checked = MouseToolMode() == Tool;
-  }
+  int ChosenMouseTool() const { return MouseToolMode(); }
+  void ChooseMouseTool(int tool) { SetMouseToolMode(static_cast<int16_t>(tool)); }
   // The window kind's whole-figure drawing for the figure modes of the traces.
   TraceDrawingHooks FigureTraceHooks();
   void CeFigureExport(CommandState& state) const { state.enabled = CanExportPicture(); }
@@ -243,14 +255,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CmResetMeasurePositions();
   void CeResetMeasurePositions(CommandState& state) const;
   void CeReplaySlowly(CommandState& state) const { state.enabled = !History().DoneList().empty() && !slowReplay_; }
-  template <int Mode>
-  void CmFillMode() {
-    SetFillMode(Mode);
-  }
-  template <int Mode>
-  void CeFillMode(CommandState& state) const {
-    state.checked = fillMode == Mode;
-  }
+  // The fill mode is stored as the id of its command.
+  int ChosenFillMode() const { return fillMode; }
   void SetFillMode(int mode);
   void CmEraseOnRedraw();
   void CeEraseOnRedraw(CommandState& state) const { state.checked = eraseOnRedraw; }
@@ -264,6 +270,11 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeTemporaryTrace(CommandState& state) const { state.checked = temporaryTrace_[0] >= 0; }
   void CmPolygonCoveringGame() { PolygonCoveringDemo(); }
   void CeListHistory(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
+  // The slider of parameter `index` (CM_SLIDER_HASH .. CM_SLIDER_TIME in the order of the parameters).
+  void CmParameterSlider(int index) {
+    OpenParameterSlider(index);
+    SetModified();
+  }
 
   // The slow replay between its steps: the keys waiting, the step painted, the end.
   void SlowReplayTick();
@@ -276,6 +287,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
   std::vector<FillPolygon> fills_;
   std::array<std::unique_ptr<TDoUndoDlg>, INPUT_DIALOG_COUNT> inputDialogs_;
+  std::array<std::unique_ptr<TSlideDlg>, ANIMATION_PARAMETER_COUNT> sliders_;
   FrameSource frameSource_{*this};
   bool slowReplay_ = false;
   unsigned slowReplayGeneration_ = 0;

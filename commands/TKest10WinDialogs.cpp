@@ -1,6 +1,8 @@
-// The modeless dialogs of the figure window: the construction-input dialogs of the table.
+// The modeless dialogs of the figure window: the construction-input dialogs of the table and the sliders of the
+// animation parameters.
 #include "commands/TDoUndoDlg.h"
 #include "commands/TKest10Win.h"
+#include "commands/TSlideDlg.h"
 
 TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
   std::unique_ptr<TDoUndoDlg>& dialog = inputDialogs_[static_cast<std::size_t>(id)];
@@ -29,8 +31,27 @@ void TKest10Win::CmSwapLabels() {
   ShowInputDialog(InputDialogId::SwapLabels, {points.PointLabelText(0), points.PointLabelText(points.LastPoint())});
 }
 
+TSlideDlg* TKest10Win::OpenParameterSlider(int p) {
+  if (p < 0 || p >= ANIMATION_PARAMETER_COUNT) return nullptr;
+  std::unique_ptr<TSlideDlg>& dialog = sliders_[static_cast<std::size_t>(p)];
+  if (dialog == nullptr) {
+    dialog = std::make_unique<TSlideDlg>(*this, p, true);
+    if (!dialog->Create()) {
+      dialog.reset();
+      return nullptr;
+    }
+  }
+  dialog->ShowDialog();
+  dialog->FocusControl(IDC_SLIDER_BAR);
+  return dialog.get();
+}
+
 void TKest10Win::DestroyInputDialogs() {
   for (std::unique_ptr<TDoUndoDlg>& dialog : inputDialogs_) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  }
+  for (std::unique_ptr<TSlideDlg>& dialog : sliders_) {
     if (dialog != nullptr) dialog->Destroy();
     dialog.reset();
   }

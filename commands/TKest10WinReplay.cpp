@@ -5,10 +5,10 @@
 #include "docwin/Palette.h"
 #include "figure/ConstructionHistory.h"
 #include "figwin/PointDrawingColours.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kStatusReplayKeys = 10;  // "razmaknicu = nastavak, Q = prekid"
 constexpr int kNextStepKey = ' ';
 constexpr int kFinishKey = 'Q';
 
@@ -19,7 +19,7 @@ void TKest10Win::ReplaySlowly() {
   if (!CheckPermission(HISTORY_PERMISSION_MASK)) return;
   if (!SetTimer(kSlowReplayTimerId, kSlowReplayIntervalMs)) return;
   slowReplay_ = true;
-  ShowAnimationStatus(kStatusReplayKeys, -1, 0);
+  ShowAnimationStatus(STR_ANIMATION_PAUSED_KEYS);
   // Keys typed from now on wait in the queue for the replay; those typed before do not count.
   BeginCollectingKeys();
   PendingKeys().Clear();

@@ -13,13 +13,13 @@ namespace {
 constexpr int32_t kTextWindowFontSlot = 2;
 constexpr const char* kLineEnd = "\r\n";
 
-std::string TextFileName(int word) { return ResourceStringOrEmpty(word) + std::string(".txt"); }
+std::string TextFileName(StringId word) { return ResourceStringOrEmpty(word) + std::string(".txt"); }
 
 }  // namespace
 
 void TKest10Win::SetupWindow() {
   TKest09Win::SetupWindow();
-  const auto make = [this](int word) {
+  const auto make = [this](StringId word) {
     const std::string title = ResourceStringOrEmpty(word);
     TTextWin* window = Adopt(std::make_unique<TTextWin>(this, title, TextFileName(word), "", kTextWindowFontSlot));
     window->Create();

@@ -2,11 +2,10 @@
 // The workbench's fixed palette of 25 named colours, the grey levels that stand for them on monochrome printers,
 // the ordered-dither test and the cell of the colour picker's grid.
 #include "platform/Color.h"
+#include "base/PaletteSize.h"
 
 #include <cstdint>
 #include <string>
-
-inline constexpr int kPaletteColorCount = 25;
 
 struct PaletteEntry {
   uint8_t red;

@@ -36,9 +36,9 @@ struct SettingsHeaderForm {
   std::array<uint32_t, kFontSlotCount> colors{};
   std::array<int16_t, kColorSlotCount> colorSlots{};
   // The palette in three planes: every red, then every green, then every blue.
-  std::array<uint8_t, kPaletteSize> reds{};
-  std::array<uint8_t, kPaletteSize> greens{};
-  std::array<uint8_t, kPaletteSize> blues{};
+  std::array<uint8_t, kPaletteColorCount> reds{};
+  std::array<uint8_t, kPaletteColorCount> greens{};
+  std::array<uint8_t, kPaletteColorCount> blues{};
 };
 
 template <typename Fields, RecordOf<SettingsHeaderForm> Form>
@@ -122,7 +122,7 @@ int32_t ReadSettingsHeader(BinReader& in, int32_t expectedKind, SettingsHeader& 
   // A colour slot holds a palette index; anything else refuses the file.
   const auto slots = static_cast<size_t>(form.slotCount);
   for (size_t i = 0; i < slots; ++i) {
-    if (form.colorSlots[i] < 0 || form.colorSlots[i] >= kPaletteSize) return 0;
+    if (form.colorSlots[i] < 0 || form.colorSlots[i] >= kPaletteColorCount) return 0;
   }
 
   header.kind = form.kind;

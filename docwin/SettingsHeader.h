@@ -3,6 +3,7 @@
 // format version, the window's placement, the print format, the ten font slots and the fifteen colour slots.
 // Written field by field, little-endian, 858 bytes with the counts 10 and 15 and no palette entries.
 #include "docwin/FontSlot.h"
+#include "base/PaletteSize.h"
 #include "docwin/PrintFormat.h"
 #include "base/BinaryIo.h"
 #include "shell/WindowPlacement.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 inline constexpr int kColorSlotCount = 15;
-inline constexpr int kPaletteSize = 25;
 inline constexpr size_t kSettingsHeaderSize = 858;
 
 struct PaletteRgb {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-inline std::string StringResource(int id) {
+inline std::string StringResource(StringId id) {
   const char* text = ResourceString(id);
   return text != nullptr ? text : "";
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The caption of the background colour, caption id 0 (the string table keeps no text under id 0).
+// The caption of the background colour: a picker given neither a caption string nor a text.
 constexpr const char* kBackgroundCaption = "boja podloge";
 
 }  // namespace
@@ -22,7 +22,12 @@ void DrawPaletteRectangle(DeviceContext& dc, int left, int top, int right, int b
   dc.SetBrush(brush);
 }
 
-TColWin::TColWin(TOAKWin& owner) : TPreWin(&owner, "color"), owner_(owner) {}
+TColWin::TColWin(TOAKWin& owner) : CommandLayer(&owner, "color"), owner_(owner) {}
+
+CommandTable<TColWin> TColWin::Commands() {
+  static constexpr CommandEntry<TColWin> kTable[] = {{CM_CLOSE, &TColWin::CmClose, nullptr}};
+  return kTable;
+}
 
 void TColWin::SetupWindow() {
   TPreWin::SetupWindow();
@@ -34,10 +39,10 @@ void TColWin::SetupWindow() {
   SetFrame({ScreenWidth() / 4, top, side, side});
 }
 
-void TColWin::SetTarget(int16_t* variable, int32_t refreshKind, int32_t captionId, std::string captionText) {
+void TColWin::SetTarget(int16_t* variable, int32_t refreshKind, StringId caption, std::string captionText) {
   variable_ = variable;
   refreshKind_ = refreshKind;
-  captionId_ = captionId;
+  caption_ = caption;
   captionText_ = std::move(captionText);
 }
 
@@ -65,13 +70,13 @@ void TColWin::DrawPicker(DeviceContext& dc) {
   DrawPaletteRectangle(dc, cw, 2 * ch, 2 * cw + 1, 3 * ch + 1, 0, false);
   const int current = variable_ != nullptr ? *variable_ : 0;
   DrawPaletteRectangle(dc, 3 * cw, ch, 5 * cw, 2 * ch, current, true);
-  if (captionId_ == 0) {
-    SetTitle(kBackgroundCaption);
-  } else if (captionId_ > 0) {
-    const char* text = ResourceString(captionId_);
-    SetTitle(text != nullptr ? text : "");
-  } else {
+  const char* text = ResourceString(caption_);
+  if (text != nullptr) {
+    SetTitle(text);
+  } else if (!captionText_.empty()) {
     SetTitle(captionText_);
+  } else {
+    SetTitle(kBackgroundCaption);
   }
 }
 
@@ -89,11 +94,7 @@ void TColWin::OnMouseDown(const MouseEvent& event) {
   if (event.button == MouseButton::Left) PickAt(event.x, event.y);
 }
 
-bool TColWin::HandleCommand(int id) {
-  if (id == CM_CLOSE) {
-    hidden_ = true;
-    Hide();
-    return true;
-  }
-  return TPreWin::HandleCommand(id);
+void TColWin::CmClose() {
+  hidden_ = true;
+  Hide();
 }

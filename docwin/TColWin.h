@@ -8,13 +8,13 @@
 
 class TOAKWin;
 
-class TColWin : public TPreWin {
+class TColWin : public CommandLayer<TColWin, TPreWin> {
  public:
   explicit TColWin(TOAKWin& owner);
 
-  // What the picker edits next: the variable, the refresh kind reported to the owner, the caption (string id,
-  // or -1 to show `captionText`).
-  void SetTarget(int16_t* variable, int32_t refreshKind, int32_t captionId, std::string captionText);
+  // What the picker edits next: the variable, the refresh kind reported to the owner, the caption (a string, or
+  // with no string `captionText`, or with neither the background's caption).
+  void SetTarget(int16_t* variable, int32_t refreshKind, StringId caption, std::string captionText);
   int16_t* EditedVariable() const { return variable_; }
   bool Hidden() const { return hidden_; }
   void SetHidden(bool hidden) { hidden_ = hidden; }
@@ -28,18 +28,20 @@ class TColWin : public TPreWin {
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }
 
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override { return id == CM_CLOSE || TPreWin::HasCommandHandler(id); }
+  // CM_CLOSE hides the picker; the owner keeps it for the next colour.
+  static CommandTable<TColWin> Commands();
   bool NeedsSaving() const override { return false; }
 
  protected:
   void SetupWindow() override;
 
  private:
+  void CmClose();
+
   TOAKWin& owner_;
   int16_t* variable_ = nullptr;
   int32_t refreshKind_ = -1;
-  int32_t captionId_ = 0;
+  StringId caption_;
   std::string captionText_;
   int cellWidth_ = 1;
   int cellHeight_ = 1;

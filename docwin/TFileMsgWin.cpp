@@ -1,9 +1,8 @@
 #include "docwin/TFileMsgWin.h"
 
 #include "docwin/TPrnSpecsDlg.h"
-#include "resources/DrawingWindowCommandIds.h"
-
 #include "resources/CommandIds.h"
+
 #include "base/FileIo.h"
 #include "platform/MessageBox.h"
 #include "base/Paths.h"
@@ -16,9 +15,6 @@
 #include "base/StatusCodes.h"
 
 namespace {
-
-// The status texts of the animations are strings 600 + kind.
-constexpr int kAnimationStatusStrings = 600;
 
 std::string Cut(std::string text, size_t most) {
   if (text.size() > most) text.resize(most);
@@ -105,13 +101,13 @@ void TFileMsgWin::ShowAboutBox() {
   const std::string lineBreak = "\r\n";
   std::string text = std::string(ResourceStringOrEmpty(STR_ABOUT_TITLE)) + lineBreak;
   text += ResourceStringOrEmpty(STR_VERSION_OF) + std::string(" 22 ") + ResourceStringOrEmpty(STR_DECEMBER) + " 2008" + lineBreak + lineBreak;
-  for (int id = STR_ABOUT_FIRST_LINE; id <= STR_ABOUT_LAST_LINE; ++id) {
-    text += ResourceStringOrEmpty(id) + lineBreak;
-    if (id == STR_ABOUT_FIRST_LINE + 2 || id == STR_ABOUT_FIRST_LINE + 6) text += lineBreak;
+  for (int i = 0; i < STR_ABOUT_LINES.Count(); ++i) {
+    text += ResourceStringOrEmpty(STR_ABOUT_LINES.At(i)) + lineBreak;
+    if (i == 2 || i == 6) text += lineBreak;
   }
   text += lineBreak;
-  for (int id = STR_ABOUT_NOTES; id < STR_ABOUT_NOTES + 9; ++id) {
-    const std::string line = ResourceStringOrEmpty(id);
+  for (int i = 0; i < STR_ABOUT_NOTE_LINES.Count(); ++i) {
+    const std::string line = ResourceStringOrEmpty(STR_ABOUT_NOTE_LINES.At(i));
     if (line.empty()) break;
     text += line + lineBreak;
   }
@@ -120,13 +116,13 @@ void TFileMsgWin::ShowAboutBox() {
   MessageBox(this, Cut(text, 1999), ResourceStringOrEmpty(STR_ABOUT_CAPTION), MessageBoxButtons::Ok);
 }
 
-void TFileMsgWin::ShowAnimationStatus(int kind, int a, int /*b*/) {
-  std::string caption = ResourceStringOrEmpty(kAnimationStatusStrings + kind);
-  if (kind == 11 && a >= 0) {
-    caption += ' ';
-    caption += std::to_string(a);
+void TFileMsgWin::ShowAnimationStatus(StringId caption, int count) {
+  std::string title = ResourceStringOrEmpty(caption);
+  if (count >= 0) {
+    title += ' ';
+    title += std::to_string(count);
   }
-  SetTitle(caption);
+  SetTitle(title);
 }
 
 // Caption and the save question.

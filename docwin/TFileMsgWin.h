@@ -9,6 +9,7 @@
 #include "docwin/DocumentFile.h"
 #include "docwin/PrintFormat.h"
 #include "docwin/Protection.h"
+#include "base/StringId.h"
 #include "platform/CommandRouting.h"
 #include "platform/FileDialog.h"
 #include "platform/Window.h"
@@ -61,8 +62,8 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   int ErrorBox(int code, const char* caption = nullptr);
   int AskBox(const std::string& caption, const std::string& text, int kind);
   void ShowAboutBox();
-  // The caption of the animation loops: string 600 + kind (kind 11 followed by a when a >= 0).
-  void ShowAnimationStatus(int kind, int a, int b);
+  // The caption of the animation loops, followed by count when it is 0 or more.
+  void ShowAnimationStatus(StringId caption, int count = -1);
 
   // Figure protection.
   // True when the operation of the mask may run; asks for the password when the document is protected and locked.

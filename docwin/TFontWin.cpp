@@ -4,14 +4,13 @@
 #include "platform/FontDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-constexpr int32_t kTextWindowFontCaption = 63;  // "font tekstnog prozora"
 
 int32_t HeightForPoints(int32_t points, int ppi) {
   // Rounded to nearest, as the system's multiply-divide does.
@@ -22,8 +21,8 @@ int32_t HeightForPoints(int32_t points, int ppi) {
 }  // namespace
 
 TFontWin::TFontWin(Window* parent, const std::string& title)
-    : TFileMsgWin(parent, title), fonts_(DefaultFontSlots(HasBackend() ? CurrentBackend().ScreenPixelsPerInch() : 96)) {
-  fontCaptions_.fill(kTextWindowFontCaption);
+    : CommandLayer(parent, title), fonts_(DefaultFontSlots(HasBackend() ? CurrentBackend().ScreenPixelsPerInch() : 96)) {
+  fontCaptions_.fill(STR_TEXT_FONT_CAPTION);
 }
 
 TFontWin::~TFontWin() = default;
@@ -32,7 +31,7 @@ void TFontWin::SetupWindow() {
   TFileMsgWin::SetupWindow();
   fonts_ = DefaultFontSlots(CurrentBackend().ScreenPixelsPerInch());
   fontEffects_.fill(false);
-  fontCaptions_.fill(kTextWindowFontCaption);
+  fontCaptions_.fill(STR_TEXT_FONT_CAPTION);
 }
 
 bool TFontWin::ChooseSlotFont(int slot) {
@@ -78,14 +77,11 @@ void TFontWin::MeasureTextScale(DeviceContext& dc) {
   devicePixelsPerInch_ = dc.Caps().logPixelsY;
 }
 
-bool TFontWin::HasCommandHandler(int id) const {
-  return (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) || TFileMsgWin::HasCommandHandler(id);
-}
+static_assert(CM_FONT_SLOT9 - CM_FONT_SLOT0 + 1 == kFontSlotCount, "one command per font slot");
 
-bool TFontWin::HandleCommand(int id) {
-  if (id >= CM_FONT_SLOT0 && id < CM_FONT_SLOT0 + kFontSlotCount) {
-    ChooseSlotFont(id - CM_FONT_SLOT0);
-    return true;
-  }
-  return TFileMsgWin::HandleCommand(id);
+CommandTable<TFontWin> TFontWin::Commands() {
+  static constexpr CommandEntry<TFontWin> kTable[] = {
+      CommandEntry<TFontWin>::Range(CM_FONT_SLOT0, CM_FONT_SLOT9, &TFontWin::CmFontSlot),
+  };
+  return kTable;
 }

@@ -3,13 +3,14 @@
 // header, and rescaled for a printer or metafile while it is drawn on.
 #include "docwin/FontSlot.h"
 #include "docwin/TFileMsgWin.h"
+#include "base/StringId.h"
 
 #include <array>
 #include <memory>
 
 class DeviceContext;
 
-class TFontWin : public TFileMsgWin {
+class TFontWin : public CommandLayer<TFontWin, TFileMsgWin> {
  public:
   TFontWin(Window* parent, const std::string& title);
   ~TFontWin() override;
@@ -33,24 +34,25 @@ class TFontWin : public TFileMsgWin {
   const FontSlots& Fonts() const { return fonts_; }
   void SetFonts(const FontSlots& fonts) { fonts_ = fonts; }
   FontSlot& FontSlotAt(int slot) { return fonts_[static_cast<size_t>(slot)]; }
-  void SetFontCaption(int slot, int32_t stringId) { fontCaptions_[static_cast<size_t>(slot)] = stringId; }
-  int32_t FontCaption(int slot) const { return fontCaptions_[static_cast<size_t>(slot)]; }
+  void SetFontCaption(int slot, StringId caption) { fontCaptions_[static_cast<size_t>(slot)] = caption; }
+  StringId FontCaption(int slot) const { return fontCaptions_[static_cast<size_t>(slot)]; }
   void SetFontEffects(int slot, bool on) { fontEffects_[static_cast<size_t>(slot)] = on; }
   bool FontEffects(int slot) const { return fontEffects_[static_cast<size_t>(slot)]; }
   int32_t textWindowFontSlot = 4;
   bool fontChangesModify = true;
 
   // CM_FONT_SLOT0 to CM_FONT_SLOT9 choose the fonts of slots 0 to 9.
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override;
+  static CommandTable<TFontWin> Commands();
 
  protected:
   // Slot defaults for the screen's pixels per inch; colours and effects off.
   void SetupWindow() override;
 
  private:
+  void CmFontSlot(int slot) { ChooseSlotFont(slot); }
+
   FontSlots fonts_;
-  std::array<int32_t, kFontSlotCount> fontCaptions_{};
+  std::array<StringId, kFontSlotCount> fontCaptions_{};
   std::array<bool, kFontSlotCount> fontEffects_{};
   std::unique_ptr<std::array<LogFontRecord, kFontSlotCount>> savedFonts_;
   long double textScale_ = 1.0L;

@@ -1,6 +1,7 @@
 #include "docwin/TNoteWin.h"
 
 #include "docwin/StringResource.h"
+#include "resources/StringIds.h"
 
 TNoteWin::TNoteWin(TFileMsgWin* owner, const std::string& title, const std::string& fileName,
                    const std::string& text, int32_t fontSlot)
@@ -25,7 +26,7 @@ void TNoteWin::SetNotebookText(const std::string& text) {
 
 void TNoteWin::UpdateNoteCaption() {
   const std::string ownerTitle = owner_ != nullptr ? owner_->DocumentTitle() : std::string();
-  SetTitle(StringResource(93) + " [" + ownerTitle + "]");
+  SetTitle(StringResource(STR_NOTEBOOK) + " [" + ownerTitle + "]");
 }
 
 void TNoteWin::WriteNotebookBlock(BinWriter& out) {

@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "base/Paths.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/StringIds.h"
 #include "base/TextEncoding.h"
 #include "shell/AskInteger.h"
 #include "base/NumberText.h"
@@ -20,21 +20,11 @@
 #include <cstring>
 
 CommandTable<TOAKWin> TOAKWin::Commands() {
-  static constexpr CommandEntry<TOAKWin> kTable[] = {
+  using Row = CommandEntry<TOAKWin>;
+  static constexpr Row kTable[] = {
       {CM_HELP, &TOAKWin::CmHelp, nullptr},
-      {CM_HELP_TOPIC0 + 0, &TOAKWin::CmHelpTopicN<0>, nullptr},
-      {CM_HELP_TOPIC0 + 1, &TOAKWin::CmHelpTopicN<1>, nullptr},
-      {CM_HELP_TOPIC0 + 2, &TOAKWin::CmHelpTopicN<2>, nullptr},
-      {CM_HELP_TOPIC0 + 3, &TOAKWin::CmHelpTopicN<3>, nullptr},
-      {CM_HELP_TOPIC0 + 4, &TOAKWin::CmHelpTopicN<4>, nullptr},
-      {CM_HELP_TOPIC0 + 5, &TOAKWin::CmHelpTopicN<5>, nullptr},
-      {CM_HELP_TOPIC0 + 6, &TOAKWin::CmHelpTopicN<6>, nullptr},
-      {CM_HELP_TOPIC0 + 7, &TOAKWin::CmHelpTopicN<7>, nullptr},
-      {CM_HELP_TOPIC0 + 8, &TOAKWin::CmHelpTopicN<8>, nullptr},
-      {CM_HELP_TOPIC0 + 9, &TOAKWin::CmHelpTopicN<9>, nullptr},
-      {CM_HELP_TOPIC0 + 10, &TOAKWin::CmHelpTopicN<10>, nullptr},
-      {CM_HELP_TOPIC0 + 11, &TOAKWin::CmHelpTopicN<11>, nullptr},
-      {CM_HELP_TOPIC0 + 12, &TOAKWin::CmHelpTopicN<12>, nullptr},
+      Row::Range(CM_HELP_TOPIC0, CM_HELP_TOPIC12, &TOAKWin::CmHelpTopic),
+      Row::Range(CM_COLOR_SLOT0, CM_COLOR_SLOT14, &TOAKWin::EditColorSlot),
       {CM_DECIMALS, &TOAKWin::CmDecimals, nullptr},
       {CM_ANIMATION_DELAY, &TOAKWin::CmAnimationDelay, nullptr},
       {CM_NEW, &TOAKWin::CmNew, nullptr},
@@ -63,15 +53,16 @@ TOAKWin::~TOAKWin() = default;
 void TOAKWin::SetupWindow() {
   TPreWin::SetupWindow();
   settingsRead_ = LoadSettingsFile();
-  const std::string helpTitle = StringResource(297).substr(0, 50);
-  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
-  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, StringResource(25), StringResource(25), kTextWindowFontSlot));
+  const std::string helpTitle = StringResource(STR_HELP_CAPTION).substr(0, 50);
+  const std::string helpFile = StringResource(STR_HELP_FILE_NAME);
+  listWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, helpFile, helpFile, kTextWindowFontSlot));
+  helpWindow_ = Adopt(std::make_unique<TTextWin>(this, helpTitle, helpFile, helpFile, kTextWindowFontSlot));
   listWindow_->Create();
   listWindow_->HideWindow();
   helpWindow_->Create();
   helpWindow_->HideWindow();
   if (notebookEnabled) {
-    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(93) + ".txt", "", kTextWindowFontSlot));
+    noteWindow_ = Adopt(std::make_unique<TNoteWin>(this, "title", StringResource(STR_NOTEBOOK) + ".txt", "", kTextWindowFontSlot));
     noteWindow_->Create();
     noteWindow_->TFileMsgWin::HideWindow();
     noteWindow_->ClearNotebook();
@@ -122,7 +113,7 @@ void TOAKWin::CmDecimals() {
 
 void TOAKWin::CmAnimationDelay() {
   int32_t delay = animationDelay_;
-  if (AskInteger(this, StringResource(5), StringResource(24), 0, 2147483647, delay) == 0) animationDelay_ = delay;
+  if (AskInteger(this, StringResource(STR_INPUT_CAPTION), StringResource(STR_ANIMATION_DELAY_PROMPT), 0, 2147483647, delay) == 0) animationDelay_ = delay;
 }
 
 void TOAKWin::CmNew() {
@@ -319,7 +310,7 @@ std::vector<std::string> TOAKWin::AskBatchPaths() {
   std::vector<std::string> paths;
   if (!QuerySaveChanges()) return paths;
   std::string count = "2";
-  TInpDlg dialog(this, StringResource(23), StringResource(22), &count, 10);
+  TInpDlg dialog(this, StringResource(STR_BATCH_PRINT_CAPTION), StringResource(STR_BATCH_COUNT_PROMPT), &count, 10);
   if (dialog.Execute() != kIdOk) return paths;
   const int32_t n = ParseLeadingInteger(count);
   if (n < 1 || n > 12) {

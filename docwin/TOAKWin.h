@@ -74,7 +74,7 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
 
   // The colour picker, made on first use and kept (hidden) for later edits. It edits the variable until it is
   // opened for another one; the variable must live as long as this window.
-  void OpenColorPicker(int32_t captionId, int16_t* variable, int32_t refreshKind, const char* captionText);
+  void OpenColorPicker(StringId caption, int16_t* variable, int32_t refreshKind, const char* captionText);
   bool ColorPickerShown() const;
   void CloseColorPicker();
   TColWin* ColorPicker() const { return PickerAlive() ? picker_ : nullptr; }
@@ -82,9 +82,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   void EditColorSlot(int slot);
   // The picker changed a colour: the window redraws what uses it (refresh kind of the slot).
   virtual void ColorSlotChanged(int32_t refreshKind);
-
-  bool HandleCommand(int id) override;
-  bool HasCommandHandler(int id) const override;
 
   // The settings header on the open document file. WriteSettingsHeader writes the window's own kind when `kind`
   // is 0 or less. ReadSettingsHeader reads into `header` (which starts as the window's current settings) and
@@ -210,8 +207,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   bool PickerAlive() const;
   void CmHelp();
   void CmHelpTopic(int topic);
-  template <int Topic>
-  void CmHelpTopicN() { CmHelpTopic(Topic); }
   void CmDecimals();
   void CmAnimationDelay();
   void CmNew();

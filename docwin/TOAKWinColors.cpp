@@ -4,18 +4,13 @@
 #include "docwin/TOAKWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "base/StatusCodes.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kFirstColorName = 30;
-constexpr int kStatusNoMemory = 3;
-
-}  // namespace
-
 std::string TOAKWin::ColorName(int index) const {
-  const char* name = ResourceString(kFirstColorName + index);
+  const char* name = ResourceString(STR_COLOUR_NAMES.At(index));
   return name != nullptr ? name : "";
 }
 
@@ -34,16 +29,16 @@ int TOAKWin::OutputColorIndex(int index) const {
   return index >= 1 && index < kPaletteColorCount && showsColors ? index : 0;
 }
 
-void TOAKWin::OpenColorPicker(int32_t captionId, int16_t* variable, int32_t refreshKind, const char* captionText) {
+void TOAKWin::OpenColorPicker(StringId caption, int16_t* variable, int32_t refreshKind, const char* captionText) {
   if (!PickerAlive()) {
     picker_ = Adopt(std::make_unique<TColWin>(*this));
     if (!picker_->Create()) {
       picker_ = nullptr;
-      ErrorBox(kStatusNoMemory);
+      ErrorBox(ERR_OUT_OF_MEMORY);
       return;
     }
   }
-  picker_->SetTarget(variable, refreshKind, captionId, captionText != nullptr ? captionText : "");
+  picker_->SetTarget(variable, refreshKind, caption, captionText != nullptr ? captionText : "");
   picker_->Show();
   picker_->SetHidden(false);
   picker_->InvalidateLayer(0);
@@ -69,7 +64,7 @@ void TOAKWin::CloseColorPicker() {
 void TOAKWin::EditColorSlot(int slot) {
   if (slot < 0 || slot >= kColorSlotCount) return;
   ColorSlot& colorSlot = ColorSlotAt(slot);
-  OpenColorPicker(colorSlot.captionId, &colorSlot.index, colorSlot.refreshKind, nullptr);
+  OpenColorPicker(colorSlot.caption, &colorSlot.index, colorSlot.refreshKind, nullptr);
   if (ColorChangeModifies()) SetModified();
 }
 
@@ -81,14 +76,4 @@ void TOAKWin::ColorSlotChanged(int32_t refreshKind) {
   }
 }
 
-bool TOAKWin::HasCommandHandler(int id) const {
-  return (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) || CommandLayer::HasCommandHandler(id);
-}
-
-bool TOAKWin::HandleCommand(int id) {
-  if (id >= CM_COLOR_SLOT0 && id < CM_COLOR_SLOT0 + kColorSlotCount) {
-    EditColorSlot(id - CM_COLOR_SLOT0);
-    return true;
-  }
-  return CommandLayer::HandleCommand(id);
-}
+static_assert(CM_COLOR_SLOT14 - CM_COLOR_SLOT0 + 1 == kColorSlotCount, "one command per colour slot");

@@ -10,6 +10,7 @@
 #include "docwin/TOAKWin.h"
 #include "platform/Backend.h"
 #include "shell/TInpDlg.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void TOAKWin::CmPictureSize() {
   const ScreenSize client = ClientSize();
   std::string widthText = PixelsAsCentimetres(client.width, ppi);
   std::string heightText = PixelsAsCentimetres(client.height, ppi);
-  TInp2Dlg dialog(this, StringResource(26), DialogName{"TWOINPUT"}, StringResource(27), StringResource(28),
+  TInp2Dlg dialog(this, StringResource(STR_PICTURE_SIZE_CAPTION), DialogName{"TWOINPUT"}, StringResource(STR_PICTURE_WIDTH_PROMPT),
+                  StringResource(STR_PICTURE_HEIGHT_PROMPT),
                   &widthText, &heightText, 20);
   if (dialog.Execute() != kIdOk) return;
   Real widthCm = 0;

@@ -5,21 +5,12 @@
 #include "base/FileIo.h"
 #include "base/Paths.h"
 #include "resources/CommandIds.h"
-#include "resources/Resources.h"
+#include "docwin/StringResource.h"
+#include "base/StatusCodes.h"
+#include "resources/StringIds.h"
 #include "base/TextEncoding.h"
 
 namespace {
-
-constexpr int kStatusNotFound = 2;
-constexpr int kStatusCannotOpen = 11;
-constexpr int kStatusTooLarge = 20;
-constexpr int kBitmapFilterString = 19;
-constexpr int kSaveBitmapQuestionString = 20;
-
-std::string StringOrEmptyText(int id) {
-  const char* text = ResourceString(id);
-  return text != nullptr ? text : "";
-}
 
 }  // namespace
 
@@ -34,7 +25,7 @@ void TPreWin::SetupWindow() {
   TFontWin::SetupWindow();
   SetBackgroundColor(PaletteColor(colorSlots_[0].index));
   MakeClipPolygon();
-  bitmapDialog_.filter = StringOrEmptyText(kBitmapFilterString);
+  bitmapDialog_.filter = StringResource(STR_BITMAP_FILTER);
   bitmapDialog_.defaultExtension = "bmp";
 }
 
@@ -102,15 +93,15 @@ void TPreWin::BackgroundChanged() {
 void TPreWin::TakeBackground(std::unique_ptr<Bitmap> picture, bool fromFile) {
   background_ = std::move(picture);
   backgroundFromFile_ = fromFile;
-  if (background_->Width() > ScreenWidth() || background_->Height() > ScreenHeight()) ErrorBox(kStatusTooLarge);
+  if (background_->Width() > ScreenWidth() || background_->Height() > ScreenHeight()) ErrorBox(ERR_TOO_BIG);
   BackgroundChanged();
 }
 
 int16_t TPreWin::LoadBackgroundBitmap() {
   const std::string& path = bitmapDialog_.path;
-  if (!FileExists(path)) return kStatusNotFound;
+  if (!FileExists(path)) return ERR_NOT_FOUND;
   auto picture = std::make_unique<Bitmap>();
-  if (!LoadBmpFile(path, *picture)) return kStatusCannotOpen;
+  if (!LoadBmpFile(path, *picture)) return ERR_CANNOT_OPEN;
   TakeBackground(std::move(picture), true);
   return 0;
 }
@@ -140,11 +131,11 @@ bool TPreWin::SaveDocument() {
   std::string name;
   if (background_ && !backgroundFromFile_ && BackgroundBitmapFileName(name, DocumentPath())) {
     const std::string caption =
-        StringOrEmptyText(kSaveBitmapQuestionString) + " " + PathToCp1250(FileTitleOf(name)) + "?";
+        StringResource(STR_SAVE_BITMAP_QUESTION) + " " + PathToCp1250(FileTitleOf(name)) + "?";
     // An existing picture of that name is replaced only when the user agrees, as with every other save.
     if (AskBox(caption, "", 1) == kIdYes && ConfirmOverwrite(name)) {
       bitmapDialog_.path = name;
-      if (!SaveBmpFile(name, *background_)) ErrorBox(12);
+      if (!SaveBmpFile(name, *background_)) ErrorBox(ERR_CANNOT_SAVE);
     }
   }
   return true;

@@ -17,7 +17,7 @@ inline constexpr int kPictureLayerCount = 3;
 struct ColorSlot {
   int16_t index = 19;        // palette index
   int32_t refreshKind = -1;  // what the owner redraws when the colour changes; -1 nothing
-  int32_t captionId = 0;     // the picker's caption string
+  StringId caption;          // the picker's caption string; none for the background's caption
 };
 
 class TPreWin : public CommandLayer<TPreWin, TFontWin> {

@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "base/Random.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/StringIds.h"
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
 #include "shell/TInpDlg.h"
@@ -46,7 +46,7 @@ TTextWin::TTextWin(Window* parent, const std::string& title, const std::string& 
     : CommandLayer(parent, title), title_(title), fontSlot_(fontSlot), stored_(BoundedText(text, kTextCapacity)) {
   AssignMenu(MenuName{"TEXTMENU"});
   LoadAccelerators(AcceleratorName{"TEXTMENU"});
-  SetDocumentFilter(StringResource(64), "TXT");
+  SetDocumentFilter(StringResource(STR_TEXT_FILE_FILTER), "TXT");
   SetDocumentPath(fileName, false);
   // A text window prints from its offsets only, and a changed print format is no change of its text.
   PrintFormat format = GetPrintFormat();
@@ -172,7 +172,7 @@ int16_t TTextWin::LoadDocument() {
 
 void TTextWin::CmFind() {
   std::string typed = findText_;
-  TInpDlg dialog(this, StringResource(5), StringResource(6), &typed, 256);
+  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(STR_FIND_PROMPT), &typed, 256);
   if (dialog.Execute() != kIdOk) return;
   if (typed.empty()) {
     ErrorBox(ERR_NOTHING_TO_DO);
@@ -195,7 +195,7 @@ void TTextWin::CmBackToTop() {
 
 void TTextWin::CmMinusSign() {
   std::string value = "150";
-  TInpDlg dialog(this, StringResource(3), StringResource(4), &value, 10);
+  TInpDlg dialog(this, StringResource(STR_MINUS_CAPTION), StringResource(STR_MINUS_PROMPT), &value, 10);
   if (dialog.Execute() != kIdOk) return;
   const int32_t code = ParseLeadingInteger(value);
   if (code < 2 || code > 255) {
@@ -216,7 +216,8 @@ void TTextWin::CmSelectAll() {
 
 void TTextWin::CmTextHelp() {
   std::string text;
-  AppendStrings(text, {StringResource(8), "\r\n", StringResource(9), "\r\n", StringResource(10), "\r\n", StringResource(11)});
-  MessageBox(this, text, StringResource(12), MessageBoxButtons::Ok);
+  AppendStrings(text, {StringResource(STR_TEXT_HELP_FIND), "\r\n", StringResource(STR_TEXT_HELP_NEXT), "\r\n",
+                       StringResource(STR_TEXT_HELP_TOP), "\r\n", StringResource(STR_TEXT_HELP_CASE)});
+  MessageBox(this, text, StringResource(STR_TEXT_HELP_CAPTION), MessageBoxButtons::Ok);
 }
 

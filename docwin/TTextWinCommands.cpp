@@ -9,13 +9,10 @@
 #include "platform/Backend.h"
 #include "platform/FontDialog.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 
-namespace {
-// The caption of the text window's font dialog: "font tekstnog prozora".
-constexpr int kTextFontCaption = 63;
-}  // namespace
 
 void TTextWin::ApplyTextFont(const ::FontSlot& font) {
   TakeEditedText();
@@ -28,7 +25,7 @@ void TTextWin::CmFont() {
   data.font = textFont_.font;
   data.pointSizeTenths = textFont_.pointSize * 10;
   data.color = textFont_.color;
-  const char* caption = ResourceString(kTextFontCaption);
+  const char* caption = ResourceString(STR_TEXT_FONT_CAPTION);
   data.caption = caption != nullptr ? std::string(caption).substr(0, 255) : std::string();
   if (!RunFontDialog(this, data)) return;
   ::FontSlot chosen = textFont_;

@@ -16,11 +16,12 @@ bool WriteTipFlag(const std::string& path, bool showAtStart) {
   return WriteFileAtomically(path, std::vector<uint8_t>{static_cast<uint8_t>(showAtStart ? 1 : 0)});
 }
 
-TTipsDlg::TTipsDlg(Window* parent, DialogName resource, int32_t firstId, int32_t lastId, std::string flagPath,
+TTipsDlg::TTipsDlg(Window* parent, DialogName resource, StringRun tips, bool showAtStart, std::string flagPath,
                    DialogPosition* position, int32_t startId, int32_t step)
     : TDlg(parent, resource, position),
-      cycle_(firstId, std::abs(lastId), startId, step),
-      showAtStart_(lastId > 0),
+      tips_(tips),
+      cycle_(tips.first.Number(), tips.last.Number(), startId, step),
+      showAtStart_(showAtStart),
       flagPath_(std::move(flagPath)) {}
 
 void TTipsDlg::SetupDialog() {
@@ -39,7 +40,9 @@ bool TTipsDlg::HandleButton(int id) {
   }
 }
 
-void TTipsDlg::ShowTip() { SetControlText(IDC_TIP_TEXT, ResourceString(cycle_.Current())); }
+void TTipsDlg::ShowTip() {
+  SetControlText(IDC_TIP_TEXT, ResourceString(tips_.At(cycle_.Current() - tips_.first.Number())));
+}
 
 void TTipsDlg::CmTipNext() {
   cycle_.Next();

@@ -2,6 +2,7 @@
 // The tip-of-the-day dialog: modeless, one tip of the string table at a time, stepping forward and backward
 // through all tips in a random but complete order. Its check box decides whether it opens at the next start; the
 // choice is kept in the one-byte tip flag file.
+#include "base/StringId.h"
 #include "docwin/TipCycle.h"
 #include "shell/TDlg.h"
 
@@ -21,9 +22,9 @@ bool WriteTipFlag(const std::string& path, bool showAtStart);
 
 class TTipsDlg : public TDlg {
  public:
-  // A negative last id means the dialog is not shown at start and stands for its absolute value; a start below 0
-  // and a step of 0 or less are chosen at random.
-  TTipsDlg(Window* parent, DialogName resource, int32_t firstId, int32_t lastId, std::string flagPath,
+  // The tips are the strings of a run; CurrentTip is a string id of it. A start below 0 and a step of 0 or less
+  // are chosen at random.
+  TTipsDlg(Window* parent, DialogName resource, StringRun tips, bool showAtStart, std::string flagPath,
            DialogPosition* position, int32_t startId, int32_t step);
 
   bool ShowAtStart() const { return showAtStart_; }
@@ -43,6 +44,7 @@ class TTipsDlg : public TDlg {
  private:
   void ShowTip();
 
+  StringRun tips_;
   TipCycle cycle_;
   bool showAtStart_;
   std::string flagPath_;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Real kStoredFullTurn = 6.283185307179586;
 constexpr Real kFullTurnTolerance = 1e-6L;
 constexpr Real kPieceBeyondEnd = 0.0001L;
 
@@ -27,8 +26,8 @@ bool StrictlyInside(const WorldRect& box, Point2 p) {
 
 ArcInView CutArcToView(const View& view, Point2 Z, Point2 S, Real angle) {
   ArcInView arc;
-  if (std::fabs(angle) + kFullTurnTolerance > 2 * PI) angle = kStoredFullTurn;
-  arc.full = angle + kFullTurnTolerance > 2 * PI;
+  if (std::fabs(angle) + kFullTurnTolerance > TWO_PI) angle = TWO_PI;
+  arc.full = angle + kFullTurnTolerance > TWO_PI;
   Point2 V = S - Z;
   Point2 E = V;
   Rotate2(E, angle);

@@ -2,12 +2,7 @@
 
 #include <vector>
 
-
-namespace {
-
-constexpr Real kDegreesPerRadian = 57.29577951308232L;
-
-}  // namespace
+#include "base/Angles.h"
 
 PictexCanvas::PictexCanvas(const View& view, PictexWriter& writer, DeviceContext& measure)
     : Canvas(view, measure, kPictexForm), tex_(writer) {}
@@ -55,7 +50,7 @@ void PictexCanvas::DrawEndPolyline() {
 void PictexCanvas::DrawArc(Point2 Z, Point2 S, Point2 /*E*/, Real sweep) {
   if (Pen().Hidden()) return;
   WriteLineStyle();
-  const Real degrees = sweep * kDegreesPerRadian;
+  const Real degrees = sweep * DEGREES_PER_RADIAN;
   // An arc of a large radius goes as a polyline in the normal plot symbol.
   if (tex_.WriteArcAsPolyline(Z, S, degrees)) return;
   // Wider pens draw their arcs with a larger plot symbol.

@@ -7,6 +7,7 @@
 #include "draw/Clipping.h"
 #include "kernel/Constants.h"
 #include "base/RealText.h"
+#include "base/StatusCodes.h"
 
 namespace {
 
@@ -64,10 +65,12 @@ std::string TexLetters(const std::string& text, bool math) {
 }  // namespace
 
 int16_t CheckPictexSettings(const PictexSettings& settings) {
-  if (settings.widthCm < 0.1L || settings.blankFactor < 0) return 17;
-  if ((settings.mode == 0 || settings.mode == 1) && (settings.boxNumber < 0 || settings.boxNumber > 255)) return 17;
-  if (settings.mode < 0 || settings.mode > 3) return 17;
-  return 0;
+  if (settings.widthCm < 0.1L || settings.blankFactor < 0) return ERR_OUT_OF_RANGE;
+  if ((settings.mode == 0 || settings.mode == 1) && (settings.boxNumber < 0 || settings.boxNumber > 255)) {
+    return ERR_OUT_OF_RANGE;
+  }
+  if (settings.mode < 0 || settings.mode > 3) return ERR_OUT_OF_RANGE;
+  return ERR_OK;
 }
 
 Real PictexBlankRadius(int32_t letterWidth, int32_t letterHeight, Real factor, Real unitsPerPixelX) {

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "base/Angles.h"
 #include "kernel/Vector2.h"
 
 namespace {
 
-constexpr Real kFullTurn = 2 * 3.14159265358979323846L;
 // Corners closer than this (in radians, seen from the box's centre) to the ends of an outside stretch are not
 // inserted: the boundary leaves or re-enters at the corner itself.
 constexpr Real kCornerTolerance = 1e-12L;
@@ -146,14 +146,14 @@ class ClipWalk {
       const Point2 v = corners[i] - centre_;
       Real a = std::atan2(Cross2(start, v), Dot2(start, v));
       if (!counterClockwise) a = -a;
-      if (a < 0) a += kFullTurn;
+      if (a < 0) a += TWO_PI;
       ahead[i] = {a, corners[i]};
     }
     std::sort(ahead.begin(), ahead.end(), [](const Ahead& l, const Ahead& r) { return l.angle < r.angle; });
-    const long rounds = std::lround(std::floor(total / kFullTurn)) + 1;
+    const long rounds = std::lround(std::floor(total / TWO_PI)) + 1;
     for (long m = 0; m <= rounds; ++m) {
       for (const Ahead& a : ahead) {
-        const Real at = a.angle + kFullTurn * static_cast<Real>(m);
+        const Real at = a.angle + TWO_PI * static_cast<Real>(m);
         if (at >= total - kCornerTolerance) return;
         if (at > kCornerTolerance) Append(a.corner);
       }
@@ -173,7 +173,7 @@ class ClipWalk {
 long WindingAbout(Point2 p, std::span<const Point2> points) {
   Real turn = 0;
   for (std::size_t i = 0; i < points.size(); ++i) turn += TurnAbout(p, points[i], points[(i + 1) % points.size()]);
-  return std::isfinite(turn) ? std::lround(turn / kFullTurn) : 0;
+  return std::isfinite(turn) ? std::lround(turn / TWO_PI) : 0;
 }
 
 }  // namespace

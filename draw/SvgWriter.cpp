@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/Angles.h"
 #include "docwin/Palette.h"
 #include "base/RealText.h"
 #include "base/TextEncoding.h"
@@ -189,7 +190,7 @@ void SvgWriter::WriteArc(Point2 centre, Point2 start, Real angle, const PenSpec&
   view_.WorldToScreen(end, E);
   const std::string radius = std::to_string(r);
   const std::string path = "M " + std::to_string(S.x) + "," + std::to_string(S.y) + " a" + radius + "," + radius +
-                           " 0 " + (angle > 3.14159265358979323846L ? "1,0 " : " 0,0 ") + " " +
+                           " 0 " + (angle > PI ? "1,0 " : " 0,0 ") + " " +
                            std::to_string(E.x - S.x) + "," + std::to_string(E.y - S.y);
   out_ += "<path";
   TextAttribute(" d", path);

@@ -2,7 +2,7 @@
 
 #include "base/NumberText.h"
 #include "draw/DeviceCanvas.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
 
 TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
 

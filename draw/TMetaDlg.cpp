@@ -3,7 +3,7 @@
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
 #include "docwin/TFileMsgWin.h"
-#include "draw/pictures/PictureCommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ void TMetaDlg::Ok() {
 
 bool TMetaDlg::HandleButton(int id) {
   switch (id) {
-    case CM_PICTURE_CUT:
-    case CM_PICTURE_COPY:
+    case CM_CUT:
+    case CM_COPY:
     case CM_PICTURE_DELETE:
       EndDialog(id);
       return true;

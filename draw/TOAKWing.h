@@ -181,13 +181,13 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   void CmPiSymbol();
   void CmToggleAxes() { ToggleAxes(); }
   // A positive real typed into the one-input dialog; false when cancelled or refused (the message shown).
-  bool AskPositiveReal(int promptId, const std::string& shown, Real& value);
+  bool AskPositiveReal(StringId prompt, const std::string& shown, Real& value);
   // A non-negative whole number for a pen width; true when it changed.
-  bool AskShortValue(int16_t& variable, int promptId);
+  bool AskShortValue(int16_t& variable, StringId prompt);
   void RefreshWholePicture();
 
   void SyncPicture();
-  bool WriteExport(const std::string& path, const std::string& text, int successText);
+  bool WriteExport(const std::string& path, const std::string& text, StringId success);
 
   View view_;
   PenOutput penOutput_;

@@ -8,22 +8,11 @@
 #include "docwin/StringResource.h"
 #include "draw/TOAKWing.h"
 #include "kernel/Constants.h"
-#include "resources/DrawingWindowCommandIds.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "shell/TInpDlg.h"
 
 namespace {
-
-constexpr int kInputCaption = 5;    // "unos"
-constexpr int kPrintWidthPrompt = 15;
-constexpr int kScreenWidthPrompt = 16;
-constexpr int kZoomFactorPrompt = 17;
-constexpr int kPanPercentPrompt = 18;
-constexpr int kMinusCaption = 3;
-constexpr int kMinusPrompt = 4;
-constexpr int kPiCaption = 320;
-constexpr int kPiPrompt = 321;
-constexpr int kDottedColorCaption = 91;
 
 // Buffer sizes of the one-input dialog for edits of at most 20 and 10 characters.
 constexpr size_t kLongEdit = 22;
@@ -116,13 +105,13 @@ void TOAKWing::CmColorDottedLines() {
 }
 
 void TOAKWing::CmDottedLineColor() {
-  OpenColorPicker(kDottedColorCaption, &dottedLineColor, -1, nullptr);
+  OpenColorPicker(STR_DOTTED_COLOUR_CAPTION, &dottedLineColor, -1, nullptr);
   SetModified();
 }
 
-bool TOAKWing::AskShortValue(int16_t& variable, int promptId) {
+bool TOAKWing::AskShortValue(int16_t& variable, StringId prompt) {
   std::string text = std::to_string(variable);
-  TInpDlg dialog(this, StringResource(kInputCaption), StringResource(promptId), &text, kLongEdit);
+  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(prompt), &text, kLongEdit);
   if (dialog.Execute() != kIdOk) return false;
   const int32_t value = ParseLeadingInteger(text);
   if (value < 0) {
@@ -140,12 +129,12 @@ bool TOAKWing::AskShortValue(int16_t& variable, int promptId) {
 }
 
 void TOAKWing::CmAxesPrintWidth() {
-  if (AskShortValue(axes.axesPrintWidth, kPrintWidthPrompt)) SetModified();
+  if (AskShortValue(axes.axesPrintWidth, STR_PEN_WIDTH_PROMPT)) SetModified();
   if (axes.axesPrintWidth < 1) axes.axesPrintWidth = 1;
 }
 
 void TOAKWing::CmAxesScreenWidth() {
-  if (!AskShortValue(axes.axesScreenWidth, kScreenWidthPrompt)) return;
+  if (!AskShortValue(axes.axesScreenWidth, STR_SCREEN_PEN_WIDTH_PROMPT)) return;
   SetModified();
   if (!axes.shown) return;
   InvalidateLayer(viewRefreshLayer);
@@ -153,20 +142,20 @@ void TOAKWing::CmAxesScreenWidth() {
 }
 
 void TOAKWing::CmGridPrintWidth() {
-  if (AskShortValue(axes.gridPrintWidth, kPrintWidthPrompt)) SetModified();
+  if (AskShortValue(axes.gridPrintWidth, STR_PEN_WIDTH_PROMPT)) SetModified();
   if (axes.gridPrintWidth < 1) axes.gridPrintWidth = 1;
 }
 
 void TOAKWing::CmGridScreenWidth() {
-  if (!AskShortValue(axes.gridScreenWidth, kScreenWidthPrompt)) return;
+  if (!AskShortValue(axes.gridScreenWidth, STR_SCREEN_PEN_WIDTH_PROMPT)) return;
   SetModified();
   InvalidateLayer(viewRefreshLayer);
   Invalidate();
 }
 
-bool TOAKWing::AskPositiveReal(int promptId, const std::string& shown, Real& value) {
+bool TOAKWing::AskPositiveReal(StringId prompt, const std::string& shown, Real& value) {
   std::string text = shown;
-  TInpDlg dialog(this, StringResource(kInputCaption), StringResource(promptId), &text, kLongEdit);
+  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(prompt), &text, kLongEdit);
   if (dialog.Execute() != kIdOk) return false;
   SetModified();
   Real typed = 0;
@@ -184,14 +173,14 @@ void TOAKWing::CmZoomFactor() {
   std::string shown;
   FormatMeasure(zoomFactor, shown);
   Real value = 0;
-  if (AskPositiveReal(kZoomFactorPrompt, shown, value)) zoomFactor = value;
+  if (AskPositiveReal(STR_ZOOM_FACTOR_PROMPT, shown, value)) zoomFactor = value;
 }
 
 void TOAKWing::CmPanPercent() {
   std::string shown;
   FormatReal(panStep * 100, 4, 2, shown);
   Real value = 0;
-  if (AskPositiveReal(kPanPercentPrompt, shown, value)) panStep = value * 0.01L;
+  if (AskPositiveReal(STR_PAN_PERCENT_PROMPT, shown, value)) panStep = value * 0.01L;
 }
 
 void TOAKWing::CmFilledArrowheads() {
@@ -209,7 +198,7 @@ void TOAKWing::RefreshWholePicture() {
 
 void TOAKWing::CmMinusSign() {
   std::string text = std::to_string(static_cast<unsigned char>(minusCharacter));
-  TInpDlg dialog(this, StringResource(kMinusCaption), StringResource(kMinusPrompt), &text, kShortEdit);
+  TInpDlg dialog(this, StringResource(STR_MINUS_CAPTION), StringResource(STR_MINUS_PROMPT), &text, kShortEdit);
   if (dialog.Execute() != kIdOk) {
     const bool wasOn = minusReplacement;
     minusReplacement = false;
@@ -230,7 +219,7 @@ void TOAKWing::CmMinusSign() {
 
 void TOAKWing::CmPiSymbol() {
   std::string text = std::to_string(axes.piCharacter);
-  TInpDlg dialog(this, StringResource(kPiCaption), StringResource(kPiPrompt), &text, kShortEdit);
+  TInpDlg dialog(this, StringResource(STR_PI_CAPTION), StringResource(STR_PI_PROMPT), &text, kShortEdit);
   if (dialog.Execute() != kIdOk) return;
   const int32_t code = ParseLeadingInteger(text);
   if (!CharacterCodeInRange(code)) {

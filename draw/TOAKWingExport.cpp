@@ -18,8 +18,8 @@ namespace {
 
 // Asks for the export file: an ordinary save dialog (any new name), then the overwrite question. The name proposed
 // is the document's with the export's extension, in the document's folder; "bezimena" for a document never saved.
-bool ChooseExportFile(TOAKWing& window, FileDialogData& data, int filterText, const char* extension) {
-  data.filter = ResourceString(filterText);
+bool ChooseExportFile(TOAKWing& window, FileDialogData& data, StringId filter, const char* extension) {
+  data.filter = ResourceString(filter);
   data.defaultExtension = extension;
   const std::string& document = window.DocumentPath();
   data.path = ExportNameFor(window.HasName() && !document.empty() ? document : ResourceString(STR_UNTITLED), extension);
@@ -29,20 +29,20 @@ bool ChooseExportFile(TOAKWing& window, FileDialogData& data, int filterText, co
 
 }  // namespace
 
-bool TOAKWing::WriteExport(const std::string& path, const std::string& text, int successText) {
+bool TOAKWing::WriteExport(const std::string& path, const std::string& text, StringId success) {
   const std::vector<uint8_t> bytes(text.begin(), text.end());
   if (!WriteFileAtomically(path, bytes)) {
     ErrorBox(ERR_CANNOT_SAVE);
     return false;
   }
-  MessageBox(this, ResourceString(successText), ResourceString(STR_SUCCESS));
+  MessageBox(this, ResourceString(success), ResourceString(STR_SUCCESS));
   return true;
 }
 
 bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
   if (PictexActive() || SvgActive()) return false;
   pictexFile_.path.clear();
-  if (!ChooseExportFile(*this, pictexFile_, 98, "tex")) return false;
+  if (!ChooseExportFile(*this, pictexFile_, STR_PICTEX_FILE_FILTER, "tex")) return false;
   PictexSettings settings = pictexSettings;
   settings.boxNumber = 1;
   settings.blankFactor = 0;
@@ -69,13 +69,13 @@ bool TOAKWing::ClosePictexFile() {
   pictex_->WriteClosing();
   const std::string text = pictex_->Text();
   pictex_.reset();
-  return WriteExport(exportPath_, text, 89);
+  return WriteExport(exportPath_, text, STR_PICTEX_SAVED);
 }
 
 bool TOAKWing::OpenSvgFile() {
   if (PictexActive() || SvgActive()) return false;
   svgFile_.path.clear();
-  if (!ChooseExportFile(*this, svgFile_, 97, "svg")) return false;
+  if (!ChooseExportFile(*this, svgFile_, STR_SVG_FILE_FILTER, "svg")) return false;
   RecomputeView();
   int32_t width = GetView().PictureWidth();
   int32_t height = GetView().PictureHeight();
@@ -93,7 +93,7 @@ bool TOAKWing::CloseSvgFile() {
   svg_->WriteClosing();
   const std::string text = svg_->Text();
   svg_.reset();
-  return WriteExport(exportPath_, text, 92);
+  return WriteExport(exportPath_, text, STR_SVG_SAVED);
 }
 
 std::unique_ptr<Canvas> TOAKWing::ExportCanvas(DeviceContext& measure) {

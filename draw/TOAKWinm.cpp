@@ -7,7 +7,7 @@
 #include "docwin/Palette.h"
 #include "docwin/RubberBoxDrag.h"
 #include "draw/TMetaDlg.h"
-#include "draw/pictures/PictureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "draw/pictures/PicturePlacement.h"
 #include "platform/MetafileClipboard.h"
 
@@ -164,8 +164,8 @@ bool TOAKWinm::EditPicture(int index) {
     return FillPictureAnchorList(dialog, listId, current);
   };
   const int result = TMetaDlg(*this, item, std::move(context)).Execute();
-  if (result == CM_PICTURE_COPY || result == CM_PICTURE_CUT) CurrentBackend().SetClipboardMetafile(*item.metafile);
-  if (result == CM_PICTURE_DELETE || result == CM_PICTURE_CUT) {
+  if (result == CM_COPY || result == CM_CUT) CurrentBackend().SetClipboardMetafile(*item.metafile);
+  if (result == CM_PICTURE_DELETE || result == CM_CUT) {
     DeletePictureItem(index);
   } else if (result == kIdOk) {
     MakePictureRelative(item, *pictureView_);

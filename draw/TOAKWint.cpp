@@ -9,7 +9,7 @@
 #include "docwin/RubberBoxDrag.h"
 #include "draw/TTextDlg.h"
 #include "platform/Dialog.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/MessageBoxes.h"

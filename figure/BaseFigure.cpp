@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/PaletteSize.h"
 #include "figure/FigureTexts.h"
 #include "figure/LabelParser.h"
 #include "figure/StepCodes.h"
@@ -25,7 +26,6 @@ constexpr int kWordConic = 260;
 constexpr int kWordFocus = 821;
 constexpr int kWordFoci = 822;
 constexpr int kFirstColourName = 30;
-constexpr int kColourCount = 25;
 
 // Fallback source of first-run random values: a small linear congruential generator on the program's grid.
 class FallbackRandom : public RandomRealSource {
@@ -338,7 +338,7 @@ std::string BaseFigure::DescribeConicNode(const ConicNode& node) const {
     out.append(FigureWord(node.kind == 0 ? kWordEllipse : kWordHyperbola));
     out.append(" ").append(FigureWord(kWordFoci)).append(" ").append(ab);
   }
-  const int colour = node.colour >= 0 && node.colour < kColourCount ? node.colour : 0;
+  const int colour = node.colour >= 0 && node.colour < kPaletteColorCount ? node.colour : 0;
   return out.append(" [").append(FigureWord(kFirstColourName + colour)).append("]");
 }
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "base/Angles.h"
 #include "kernel/Constants.h"
 
 namespace {
 
-constexpr Real kDegreesToRadians = 0.017453292519943295;  // pi / 180 at double precision
-constexpr Real kRadiansToDegrees = 57.29577951308232;     // 180 / pi at double precision
 
 Real ZeroIfTiny(Real x) { return std::fabs(x) < EPS_ZERO ? Real{0} : x; }
 
@@ -178,7 +177,7 @@ bool Apply(short code, const ExprValue& L, short Lk, const ExprValue& R, short R
     case tok::TAN:
     case tok::SEC:
     case tok::CSC:
-    case tok::COT: return Trigonometric(code, x * kDegreesToRadians, out.x);
+    case tok::COT: return Trigonometric(code, x * RADIANS_PER_DEGREE, out.x);
     case tok::SINR:
     case tok::COSR:
     case tok::TANR:
@@ -193,11 +192,11 @@ bool Apply(short code, const ExprValue& L, short Lk, const ExprValue& R, short R
       const bool sine = code == tok::ARCSIN || code == tok::ARCSINR;
       const Real angle = sine ? std::asin(x) : std::acos(x);
       const bool degrees = code == tok::ARCSIN || code == tok::ARCCOS;
-      out.x = degrees ? angle * kRadiansToDegrees : angle;
+      out.x = degrees ? angle * DEGREES_PER_RADIAN : angle;
       kind = EXPR_ANGLE;
       return true;
     }
-    case tok::ARCTAN: out.x = std::atan(x) * kRadiansToDegrees; kind = EXPR_ANGLE; return true;
+    case tok::ARCTAN: out.x = std::atan(x) * DEGREES_PER_RADIAN; kind = EXPR_ANGLE; return true;
     case tok::ARCTANR: out.x = std::atan(x); kind = EXPR_ANGLE; return true;
     case tok::LN:
     case tok::LOG:

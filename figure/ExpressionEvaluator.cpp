@@ -11,6 +11,7 @@
 #include "kernel/Constants.h"
 #include "base/NumberText.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "base/StatusCodes.h"
 
 namespace {
@@ -18,12 +19,7 @@ namespace {
 constexpr int kWorkCapacity = ExpressionEvaluator::MAX_TEXT_LENGTH + 1;
 // Every character is one token, and the sequence check adds at most one "*" after each.
 constexpr int kTokenCapacity = 2 * kWorkCapacity;
-constexpr Real kRadian = 0.017453292519943295;  // pi / 180 at double precision
 
-constexpr int STR_UNDEFINED = 85;
-constexpr int STR_LENGTH = 163;
-constexpr int STR_AREA = 164;
-constexpr int STR_DIHEDRAL = 769;
 constexpr const char* kDegreeSign = "\xB0";  // code page 1250
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -170,7 +166,7 @@ short ExpressionEvaluator::Tokenize() {
     if (parameter >= 0 || c == tok::PI || c == tok::PHI || c == tok::RAD) {
       ExprValue value;
       if (parameter >= 0) value.x = parameters_.Value(parameter);
-      else value.x = c == tok::PI ? PI : (c == tok::PHI ? GOLDEN_RATIO : kRadian);
+      else value.x = c == tok::PI ? PI : (c == tok::PHI ? GOLDEN_RATIO : RADIANS_PER_DEGREE);
       tokens_.Append(tok::NUMBER);
       tokens_.SetNumber(tokens_.LastIndex(), value, EXPR_NUMBER);
       ++i;

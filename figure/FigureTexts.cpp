@@ -5,7 +5,7 @@
 #include "resources/Resources.h"
 
 const char* FigureWord(int id) {
-  const char* s = ResourceString(id);
+  const char* s = ResourceString(StringId::FromTable(id));
   return s ? s : "";
 }
 

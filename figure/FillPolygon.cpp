@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/PaletteSize.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/LabelCode.h"
 
 namespace {
 
-constexpr int kPaletteColors = 25;
 
 bool SoundFill(const FillPolygon& fill) {
   const int count = FillVertexCount(fill);
@@ -16,7 +16,7 @@ bool SoundFill(const FillPolygon& fill) {
     if (fill.points[i] >= LABEL_CODE_COUNT) return false;  // one point slot per label code
   }
   if (fill.circle >= CIRCLE_CAPACITY) return false;
-  if (fill.color < 0 || fill.color >= kPaletteColors) return false;
+  if (fill.color < 0 || fill.color >= kPaletteColorCount) return false;
   return fill.hatch >= FILL_HATCH_SOLID && fill.hatch <= FILL_HATCH_LAST;
 }
 

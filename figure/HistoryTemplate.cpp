@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/PaletteSize.h"
 #include "figure/ConstructionStep.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
@@ -12,32 +13,28 @@
 namespace {
 
 constexpr std::size_t kMaxStringLength = 255;  // a string-table text inserted by code 5
-constexpr int kPaletteSize = 25;
-constexpr int kColourNameBase = 30;  // string 30 + colour index
 
 const HistoryRenderHooks kDefaultHooks;
 
-void AppendString(TextBuffer& out, int id) {
+void AppendString(TextBuffer& out, StringId id) {
   const char* text = ResourceString(id);
   if (!text) return;
   const std::string_view view(text);
   out.Append(view.substr(0, kMaxStringLength));
 }
 
-// The line-style names are strings 173 to 177 for the styles 0 (solid) to 4 and 178 for -1 (invisible); the
-// stored pen of an invisible line would otherwise name string 172, which is no style.
+// The line-style names run from style 0 (solid) to 4; an invisible line is stored as -1 (or 5) and has a name of
+// its own.
 void AppendLineStyleName(TextBuffer& out, int style) {
-  int id = 0;
-  if (style >= 0 && style <= 4) id = 173 + style;
-  if (style == -1 || style == 5) id = 178;
-  if (id == 0) return;
+  StringId id = STR_LINE_STYLE_NAMES.At(style);
+  if (style == -1 || style == 5) id = STR_LINE_STYLE_INVISIBLE;
   const char* text = ResourceString(id);
   if (text) out.Append(std::string_view(text).substr(0, 40));
 }
 
 void AppendColourName(TextBuffer& out, int colour) {
-  if (colour < 0 || colour >= kPaletteSize) return;
-  AppendString(out, kColourNameBase + colour);
+  if (colour < 0 || colour >= kPaletteColorCount) return;
+  AppendString(out, STR_COLOUR_NAMES.At(colour));
 }
 
 class Renderer {
@@ -67,7 +64,7 @@ class Renderer {
           break;
         case HT_CODE_STRING:
           if (!argument(a)) return;
-          AppendString(out_, a);
+          AppendString(out_, StringId::FromTable(a));  // the template names its string by number
           break;
         case HT_CODE_POINT_LABEL:
           if (!argument(a)) return;

@@ -1,5 +1,7 @@
 #include "figure/HyperbolicRecords.h"
 
+#include "base/Angles.h"
+
 void InitHyperbolicCurve(HyperbolicCurve& curve) {
   curve.flag = 0;
   for (Point2& p : curve.points) p = Point2{};
@@ -8,7 +10,7 @@ void InitHyperbolicCurve(HyperbolicCurve& curve) {
 
 void InitCircleRadiusAngle(CircleRadiusAngle& pair) {
   pair.radius = 0;
-  pair.angle = FULL_TURN;
+  pair.angle = TWO_PI;  // the stored double value of a full turn
 }
 
 short SetHyperbolicLineCurve(HyperbolicModel model, Point2 P, Point2 Q, HyperbolicCurve& curve) {

@@ -25,9 +25,6 @@ struct CircleRadiusAngle {
   Real angle = 0;
 };
 
-// The full turn as the stored double value.
-inline constexpr Real FULL_TURN = 6.283185307179586;
-
 // Flag 0, the three points (0, 0), the three references -1.
 void InitHyperbolicCurve(HyperbolicCurve& curve);
 

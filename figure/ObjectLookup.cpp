@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr short kResourceAxis = 763;   // "os"
-constexpr short kResourcePlane = 749;  // "ravnina"
-
 // The listed points of a line record (slots 1 .. count), however damaged the count.
 int ListedCount(const SegmentRecord& seg) { return std::clamp<int>(seg.count, 0, OBJECT_POINT_LIST_MAX); }
 int ListedCount(const CircleRecord& c) { return std::clamp<int>(c.count, 0, OBJECT_POINT_LIST_MAX); }
@@ -267,7 +264,7 @@ std::string CoordinateAxisName(int axis, int kind) {
   static constexpr const char* kAxes[] = {"x", "y", "z"};
   static constexpr const char* kPlanes[] = {"yz", "xz", "xy"};
   if (axis < 0 || axis > 2) return {};
-  const char* word = ResourceStringOrEmpty(kind == 1 ? kResourceAxis : kResourcePlane);
+  const char* word = ResourceStringOrEmpty(kind == 1 ? STR_AXIS : STR_PLANE);
   return std::string(word) + " " + (kind == 1 ? kAxes[axis] : kPlanes[axis]);
 }
 

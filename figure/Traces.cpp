@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kFirstColourName = 30;  // string 30 + palette index
-constexpr int kPaletteSize = 25;
-
 std::string DriverName(const TraceNode& node, const PointTables& points) {
   if (node.driverKind == kTraceDriverAnimationParameter) return AnimationParameterName(node.driver);
   return points.PointLabelText(node.driver);
@@ -67,7 +64,7 @@ std::string DescribeTrace(const TraceNode& node, const PointTables& points) {
   out += "; ";
   out += ResourceStringOrEmpty(STR_TRACE_COLOUR);
   out += ' ';
-  if (node.colour < kPaletteSize) out += ResourceStringOrEmpty(kFirstColourName + node.colour);
+  out += ResourceStringOrEmpty(STR_COLOUR_NAMES.At(node.colour));
   return out;
 }
 

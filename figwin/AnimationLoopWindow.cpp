@@ -4,13 +4,7 @@
 #include <ctime>
 
 #include "docwin/TOAKWin.h"
-
-namespace {
-
-constexpr int kStatusQuitOnly = 1;     // "pritisni Q za prekid"
-constexpr int kStatusAnimationKeys = 5;  // "Q=prekid  P=pauza F=brže S=sporije"
-
-}  // namespace
+#include "resources/StringIds.h"
 
 bool WindowKeyQueueSource::TakeKeyDown(PendingKey& key) {
   const std::optional<KeyPress> press = window_.PendingKeys().Pop();
@@ -49,7 +43,7 @@ void WindowAnimation::StopTimer(int id) { window_.KillTimer(id); }
 int WindowAnimation::FrameIntervalMs() { return window_.AnimationDelay(); }
 
 void WindowAnimation::BeginAnimation(AnimationMode mode) {
-  window_.ShowAnimationStatus(mode == AnimationMode::RealTime ? kStatusQuitOnly : kStatusAnimationKeys, -1, 0);
+  window_.ShowAnimationStatus(mode == AnimationMode::RealTime ? STR_ANIMATION_QUIT_KEY : STR_ANIMATION_KEYS);
   window_.SetCapture();
   window_.BeginCollectingKeys();
 }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Angles.h"
 #include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 
 namespace {
 
-constexpr Real kDegreesToRadians = 0.017453292519943295;
 constexpr Real kFullDiskDegrees = 359.9999L;
 
 Real TriangleArea(Point2 a, Point2 b, Point2 c) {
@@ -50,7 +50,7 @@ CircleRegion CircleRegionOutline(const View& view, Point2 Z, Point2 S, Real degr
   CircleRegion region;
   Point2 V = S - Z;
   if (degrees < 0) {
-    Rotate2(V, degrees * kDegreesToRadians);
+    Rotate2(V, degrees * RADIANS_PER_DEGREE);
     S = Z + V;
     degrees = -degrees;
   }
@@ -63,7 +63,7 @@ CircleRegion CircleRegionOutline(const View& view, Point2 Z, Point2 S, Real degr
     region.empty = true;
     return region;
   }
-  const Real radians = degrees * kDegreesToRadians;
+  const Real radians = degrees * RADIANS_PER_DEGREE;
   const int count = std::abs(SampleArc(view, Z, V, radians, nullptr));
   region.outline.resize(static_cast<std::size_t>(count));
   const int written = SampleArc(view, Z, V, radians, region.outline.data());

@@ -6,13 +6,14 @@
 #include <limits>
 #include <utility>
 
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "base/NumberText.h"
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/StringResource.h"
 #include "draw/ArcClip.h"
 #include "draw/ArcSampling.h"
-#include "figwin/FillCommandIds.h"
 #include "figwin/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kInputCaption = 5;        // "unos"
-constexpr int kThickerPrompt = 331;     // "deblja"
 constexpr std::size_t kWidthBufferSize = 30;
 
 // The entries before the first negative one.
@@ -70,7 +69,7 @@ void TFillWin::CmHideColors() {
 
 void TFillWin::CmThickerPrint() {
   std::string text = std::to_string(PrinterPenWidth());
-  TInpDlg dialog(this, StringResource(kInputCaption), StringResource(kThickerPrompt), &text, kWidthBufferSize);
+  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(STR_THICKER_PROMPT), &text, kWidthBufferSize);
   if (dialog.Execute() != kIdOk) return;
   const int32_t width = ParseLeadingInteger(text);
   if (width < 0) {

@@ -10,7 +10,8 @@
 #include "figwin/PointScreenHelpers.h"
 
 #include "platform/Dialog.h"
-#include "resources/FigureWindowCommandIds.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 
 TKestWin::TKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
     : CommandLayer(parent, title, std::move(figure)) {
@@ -56,7 +57,7 @@ void TKestWin::RebuildAndRepaint() {
 bool TKestWin::DispatchInput(InputKind kind, const InputTexts& input) {
   // The dispatcher hands over the message's string id (400 + status); ErrorBox takes the status.
   return ::DispatchInput(Figure(), kind, input,
-                         [this](int message) { ErrorBox(message - StatusMessageId(0)); });
+                         [this](int message) { ErrorBox(message - StatusMessageId(0).Number()); });
 }
 
 void TKestWin::ClearDocument() {
@@ -148,7 +149,6 @@ void TKestWin::HistoryLink::SetModified() { window_.TFileMsgWin::SetModified(); 
 // Traces, the animation loop and the measure texts.
 
 namespace {
-constexpr int kStatusQuitOnly = 1;  // "pritisni Q za prekid"
 constexpr int kTraceWalkTimerId = 478;
 constexpr int kTraceSliceMs = 30;
 
@@ -195,7 +195,7 @@ void TKestWin::ClearTraces() {
 bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& canvas, TraceDrawingHooks hooks) {
   if (traces_.empty()) return false;
   const bool animating = Animating();
-  if (!animating) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
+  if (!animating) ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
   if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
   BeginCollectingKeys();
   const bool stopped = DrawTraceList(layer, figure, canvas, traces_, hooks);
@@ -320,7 +320,7 @@ void TKestWin::StartTraceWalk() {
   if (!SetTimer(kTraceWalkTimerId, 1)) return;
   traceWalk_.running = true;
   BeginCollectingKeys();
-  if (!Animating()) ShowAnimationStatus(kStatusQuitOnly, -1, 0);
+  if (!Animating()) ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
 }
 
 void TKestWin::EndTraceWalk() {

@@ -2,6 +2,7 @@
 // Program-wide constants and kernel tolerances.
 // Literal constants are double values widened to the extended real on purpose: every result of the
 // kernel is defined with pi = 3.141592653589793, not with the full extended pi.
+#include "base/Angles.h"       // PI, HALF_PI and the degree factors
 #include "base/StatusCodes.h"  // the kernel returns the program's status codes
 #include "kernel/Point.h"
 
@@ -9,9 +10,6 @@
 inline constexpr Real EPS_ZERO = 1e-16;      // squared lengths, lengths, determinants, doubled areas
 inline constexpr Real EPS_COINCIDE = 1e-13;  // taxicab distance below which two points are one
 inline constexpr Real BIG_SENTINEL = 5e18;   // largest angle handed to sine and cosine
-
-inline constexpr Real PI = 3.141592653589793;
-inline constexpr Real HALF_PI = 1.5707963267948966;
 
 // Computed once at load (Constants.cpp), never changed afterwards.
 extern const Real SQRT2;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Real DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr Real TWO_THIRDS = 0.6666666666666666;
 
 }  // namespace

@@ -41,7 +41,7 @@ void EncodeMark(const Mark& m, uint8_t* record) {
 }
 
 std::string DescribeMark(const Mark& mark, const PointTables& points) {
-  std::string line = ResourceStringOrEmpty(STR_MARK_KIND_FIRST + mark.kind - 1);
+  std::string line = ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(mark.kind - 1));
   if (mark.count > 1) line += " (" + std::to_string(mark.count) + ")";
   line += std::string(" ") + ResourceStringOrEmpty(STR_IN_WORD) + " ";
   line += points.PointLabelText(mark.a) + points.PointLabelText(mark.b);

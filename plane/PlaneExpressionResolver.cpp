@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr Real kRadiansToDegrees = 57.29577951308232;  // 180 / pi at double precision
-constexpr Real kFullTurnDegrees = 360;
-constexpr Real kFullTurn = 2 * PI;
+constexpr Real TWO_PIDegrees = 360;
 
 }  // namespace
 
@@ -80,17 +78,17 @@ short PlaneExpressionResolver::Measure(short code, const short* p, int n, ExprVa
     case tok::COORD_X: value.x = figure_.Plane(p[0]).x; return 0;
     case tok::COORD_Y: value.x = figure_.Plane(p[0]).y; return 0;
     case tok::ANGLE:
-      value.x = ShownAngle(Angle(p[0], p[1], p[2]) * kRadiansToDegrees, kFullTurnDegrees);
+      value.x = ShownAngle(Angle(p[0], p[1], p[2]) * DEGREES_PER_RADIAN, TWO_PIDegrees);
       kind = EXPR_ANGLE;
       return 0;
     case tok::ARC:
-      value.x = figure_.PointDistance(p[0], p[1]) * std::fabs(ShownAngle(Angle(p[0], p[1], p[2]), kFullTurn));
+      value.x = figure_.PointDistance(p[0], p[1]) * std::fabs(ShownAngle(Angle(p[0], p[1], p[2]), TWO_PI));
       kind = EXPR_LENGTH;
       return 0;
     case tok::PIE: {
       const Real r = figure_.PointDistance(p[0], p[1]);
       value.x = PI * r * r;
-      if (n == 3) value.x *= std::fabs(ShownAngle(Angle(p[0], p[1], p[2]), kFullTurn)) / kFullTurn;
+      if (n == 3) value.x *= std::fabs(ShownAngle(Angle(p[0], p[1], p[2]), TWO_PI)) / TWO_PI;
       kind = EXPR_AREA;
       return 0;
     }

@@ -1,7 +1,9 @@
 #include "plane/PlanePicking.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/Angles.h"
 #include "kernel/HyperbolicLines.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
@@ -9,7 +11,8 @@
 namespace {
 
 constexpr Real kTinyLength = 1e-16L;
-constexpr Real kDegreesPerRadian = 57.295779513082320876798L;
+// A click at an arc's end reads a fraction of 0 or 1 only up to the rounding of the angle's conversion to degrees.
+constexpr Real kFractionRounding = 1e-12L;
 
 Real Length(Point2 v) {
   const Real squared = v.x * v.x + v.y * v.y;
@@ -28,11 +31,14 @@ bool HitTestArc(Point2 K, Point2 R, Real& angle, Real tolerance, Point2& P, bool
   P = K + (P - K) * (r / d);
   const Point2 u = R - K;
   const Point2 v = P - K;
-  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * kDegreesPerRadian;
+  Real w = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y) * DEGREES_PER_RADIAN;
   if (w > 0 && angle < 0) w -= 360;
   if (w < 0 && angle > 0) w += 360;
   angle = std::fabs(angle) < kTinyLength ? Real{-1} : w / angle;
-  return closedArc ? angle >= 0 && angle <= 1 : angle > 0 && angle < 1;
+  if (!closedArc) return angle > kFractionRounding && angle < 1 - kFractionRounding;
+  if (angle < -kFractionRounding || angle > 1 + kFractionRounding) return false;
+  angle = std::clamp(angle, Real{0}, Real{1});
+  return true;
 }
 
 }  // namespace
@@ -158,7 +164,7 @@ bool EquidistantValue(const FigureObjectTables& objects, const PointTables& poin
   if (curve.flag != 0) return HitTestSegment(p0, p1, foot, fraction, tolerance, false, false);
   if (!PointUsable(points, curve.references[1])) return false;
   const Point2 p2 = curve.points[2];
-  Real w = VertexAngle(p0, p2, p1) * kDegreesPerRadian;
+  Real w = VertexAngle(p0, p2, p1) * DEGREES_PER_RADIAN;
   if (SameSideOfLine2(p0, p1, points.Arrays().plane[curve.references[1]], p2)) w = w >= 0 ? w - 360 : w + 360;
   fraction = w;
   return HitTestCircle(p2, p0, fraction, tolerance, foot);
@@ -206,7 +212,7 @@ PlanePicks CollectPlanePicks(const std::vector<PickHit>& hits, const FigureObjec
         if (objects.circles.InTable(i) && CircleValue(objects, points, i, hit.foot, model, tolerance, value)) {
           const bool first = picks.circles.first < 0;
           Count(picks.circles, i, value);
-          if (first) picks.circles.turn = value * objects.circles[i].arcAngle / kDegreesPerRadian;
+          if (first) picks.circles.turn = value * objects.circles[i].arcAngle / DEGREES_PER_RADIAN;
         }
         break;
       case kPickEquidistant:

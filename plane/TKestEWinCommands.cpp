@@ -5,7 +5,7 @@
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
 #include "plane/TKestEWin.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/AskInteger.h"

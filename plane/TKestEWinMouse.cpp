@@ -9,7 +9,7 @@
 #include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
 #include "resources/Resources.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/TInpDlg.h"
 
 namespace {

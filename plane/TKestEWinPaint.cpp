@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "docwin/Palette.h"
+#include "base/Angles.h"
 #include "figwin/PointDrawingColours.h"
 #include "figwin/PointDrawingSegments.h"
 #include "kernel/HyperbolicModels.h"
@@ -20,8 +21,6 @@ constexpr int kModelAreaSlot = 10;
 constexpr short kNeverPaintedStyle = 5;
 // A ray or line is drawn as its segment stretched this many times its length beyond each open end.
 constexpr Real kOpenEndStretch = 100000;
-constexpr Real kRadiansPerDegree = 0.017453292519943295769L;
-constexpr Real kFullTurn = 6.283185307179586476925L;
 
 HyperbolicModel ModelOf(const TKestEWin& window) {
   return window.HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
@@ -180,17 +179,17 @@ void TKestEWin::DrawCircleRecord(Canvas& canvas, int index) {
   const Point2 C = arrays.plane[circle.centre];
   const Point2 S = arrays.plane[circle.points[0]];
   Point2 E = C;
-  Real sweep = circle.arcAngle * kRadiansPerDegree;
+  Real sweep = circle.arcAngle * RADIANS_PER_DEGREE;
   if (HyperbolicFlag()) {
     const HyperbolicModel model = ModelOf(*this);
     if (!HyperbolicCircleCentre(model, C, S, E)) return;
     if (circle.full != 0) {
-      sweep = kFullTurn;
+      sweep = TWO_PI;
     } else {
       Point2 T;
-      HyperbolicRotate(model, C, S, circle.arcAngle * kRadiansPerDegree, T);
+      HyperbolicRotate(model, C, S, circle.arcAngle * RADIANS_PER_DEGREE, T);
       sweep = VertexAngle(S, E, T);
-      if (sweep < 0) sweep += kFullTurn;
+      if (sweep < 0) sweep += TWO_PI;
     }
   }
   CanvasStateScope scope(canvas);
@@ -231,7 +230,7 @@ void TKestEWin::DrawEquidistantCurve(Canvas& canvas, int index) {
   bool fromSecond = angle < 0;
   // The curve runs on the side of its defining point: the long way round when that lies with the centre.
   if (SameSideOfLine2(p0, p1, FigurePoints().plane[point], p2)) {
-    sweep = kFullTurn - sweep;
+    sweep = TWO_PI - sweep;
     fromSecond = !fromSecond;
   }
   DrawArcAroundCentre(canvas, p2, fromSecond ? p1 : p0, sweep);
@@ -249,5 +248,5 @@ void TKestEWin::DrawHorocycle(Canvas& canvas, int index) {
   CanvasStateScope scope(canvas);
   canvas.SetPen(ShapePen(Objects().horocycles[index].pen, true));
   canvas.SetPickTag({kPickHorocycle, index});
-  DrawArcAroundCentre(canvas, curve.points[1], curve.points[0], kFullTurn);
+  DrawArcAroundCentre(canvas, curve.points[1], curve.points[0], TWO_PI);
 }

@@ -32,7 +32,7 @@ void TMarkDlg::SetupDialog() {
   TDlg::SetupDialog();
   SetTextLimit(kLabelsEdit, kLabelsLimit);
   for (int kind = 1; kind <= MARK_KIND_COUNT; ++kind) {
-    AddListItem(kKindCombo, ResourceStringOrEmpty(STR_MARK_KIND_FIRST + kind - 1));
+    AddListItem(kKindCombo, ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(kind - 1)));
   }
   for (int count = 1; count <= MARK_MOST_COUNT; ++count) AddListItem(kCountCombo, std::to_string(count));
   for (int step = 0; step <= MARK_MOST_SIZE_STEP; ++step) AddListItem(kSizeCombo, SizeText(step));

@@ -89,6 +89,13 @@ class NativeDialog {
   virtual int SelectedListItem(int id) const = 0;
   // Gives the keyboard focus to a control.
   virtual void FocusControl(int id) = 0;
+  // Scroll bars: positions 0 to maximum, the page step a click beside the thumb moves; the position is kept in
+  // that range. Setting either tells the dialog nothing (only the user's moves arrive at ControlChanged).
+  virtual void SetScrollRange(int id, int maximum, int pageStep) = 0;
+  virtual void SetScrollPosition(int id, int position) = 0;
+  virtual int ScrollPosition(int id) const = 0;
+  // Shows or hides one control; a hidden control keeps its state.
+  virtual void ShowControl(int id, bool shown) = 0;
   virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen; the size comes from the layout
   virtual void Move(int x, int y) = 0;   // the top-left corner; size and Z order stay
   virtual void SetVisible(bool visible) = 0;

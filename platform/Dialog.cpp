@@ -120,6 +120,24 @@ void Dialog::FocusControl(int id) {
   if (HasControl(id)) native_->FocusControl(id);
 }
 
+void Dialog::SetScrollRange(int id, int maximum, int pageStep) {
+  if (HasControl(id)) native_->SetScrollRange(id, maximum, pageStep);
+}
+
+void Dialog::SetScrollPosition(int id, int position) {
+  if (HasControl(id)) native_->SetScrollPosition(id, position);
+}
+
+int Dialog::ScrollPosition(int id) const { return HasControl(id) ? native_->ScrollPosition(id) : 0; }
+
+void Dialog::ShowControl(int id, bool shown) {
+  if (HasControl(id)) native_->ShowControl(id, shown);
+}
+
+void Dialog::ControlChanged(int id) {
+  if (native_) OnControlChanged(id);
+}
+
 void Dialog::ButtonPressed(int id) {
   if (!native_) return;
   if (id == kIdOk) {

@@ -54,6 +54,10 @@ class Dialog {
   void SelectListItem(int id, int index);
   int SelectedListItem(int id) const;  // -1 when no line is selected
   void FocusControl(int id);
+  void SetScrollRange(int id, int maximum, int pageStep);
+  void SetScrollPosition(int id, int position);
+  int ScrollPosition(int id) const;  // 0 for a control that is not a scroll bar
+  void ShowControl(int id, bool shown);
 
   Window* Parent() const { return parent_; }
   const DialogResource* Resource() const { return resource_; }
@@ -63,6 +67,8 @@ class Dialog {
   void ButtonPressed(int id);
   // Called by the back ends for Escape and the close box.
   void DismissRequested();
+  // Called by the back ends when the user moved a scroll bar, checked a radio button or chose a line of a list.
+  void ControlChanged(int id);
 
  protected:
   // After the native dialog and its controls exist, before it is shown.
@@ -78,6 +84,8 @@ class Dialog {
   // Escape and the close box: by default the same as button 2. A dialog whose button 2 does more than back out
   // (removes something) overrides this to leave everything as it was.
   virtual void Dismiss() { Cancel(); }
+  // The user changed the control (see ControlChanged); nothing by default.
+  virtual void OnControlChanged(int id) { (void)id; }
   // Any other button; true when handled.
   virtual bool HandleButton(int id) {
     (void)id;

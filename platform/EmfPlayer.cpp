@@ -1,5 +1,7 @@
 #include "platform/EmfPlayer.h"
 
+#include "base/Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -612,7 +614,7 @@ void Player::Apply(uint32_t type, const uint8_t* r, size_t size) {
         std::vector<DevicePoint> ring;
         if (type == kEllipse) {
           for (int k = 0; k < 64; ++k) {
-            const double a = k * 2 * M_PI / 64;
+            const double a = k * static_cast<double>(TWO_PI) / 64;
             ring.push_back(
                 MapPoint((l + rt) / 2 + (rt - l) / 2 * std::cos(a), (t + b) / 2 + (b - t) / 2 * std::sin(a)));
           }

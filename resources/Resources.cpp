@@ -16,7 +16,8 @@ const T* FindByName(const T* table, int count, Name name) {
 
 }  // namespace
 
-const char* ResourceString(int id) {
+const char* ResourceString(StringId name) {
+  const int id = name.Number();
   const ResourceTables& all = AllResources();
   const StringEntry* end = all.strings + all.stringCount;
   const StringEntry* it =
@@ -24,7 +25,7 @@ const char* ResourceString(int id) {
   return (it != end && it->id == id) ? it->text : nullptr;
 }
 
-const char* ResourceStringOrEmpty(int id) {
+const char* ResourceStringOrEmpty(StringId id) {
   const char* text = ResourceString(id);
   return text != nullptr ? text : "";
 }

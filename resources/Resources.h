@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/KeyCodes.h"
+#include "base/StringId.h"
 
 // Names of resources as they appear in code. The wrappers let the resource check find every use.
 struct MenuName { const char* name; };
@@ -72,9 +73,9 @@ struct TextResource {
 };
 
 // Lookups; each returns nullptr when the resource does not exist.
-const char* ResourceString(int id);
+const char* ResourceString(StringId id);
 // The same, but "" when the string does not exist.
-const char* ResourceStringOrEmpty(int id);
+const char* ResourceStringOrEmpty(StringId id);
 const MenuResource* FindMenuResource(MenuName name);
 const AcceleratorResource* FindAcceleratorResource(AcceleratorName name);
 const DialogResource* FindDialogResource(DialogName name);

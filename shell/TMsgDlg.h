@@ -1,12 +1,10 @@
 #pragma once
 // The question box: a text in static 231 and the caption as title, on OKMBOX, YNMBOX or YNCMBOX.
-// "da" (88) ends it with 6, "ne" (89) with 7, button 1 with 1, button 2 with 2.
+// "da" (CM_YES) ends it with 6, "ne" (CM_NO) with 7, button 1 with 1, button 2 with 2.
+#include "resources/CommandIds.h"
 #include "shell/TDlg.h"
 
 #include <string>
-
-inline constexpr int CM_YES = 88;
-inline constexpr int CM_NO = 89;
 
 class TMsgDlg : public TDlg {
  public:

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "docwin/Palette.h"
+#include "draw/DeviceCanvas.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingSegments.h"
 #include "space/TKestPWin.h"
@@ -44,6 +45,14 @@ SpacePainter::SpacePainter(TKestPWin& window, Canvas& canvas)
 Point2 SpacePainter::Project(const Point3& P) const { return window_.ProjectSpacePoint(P); }
 
 bool SpacePainter::Visible(const Point3& P) const { return visibility_.PointVisible(P); }
+
+bool SpacePainter::PointSeen(int point) {
+  if (point < 0) return false;
+  if (pointSeen_.size() <= static_cast<std::size_t>(point)) pointSeen_.resize(static_cast<std::size_t>(point) + 1, -1);
+  signed char& seen = pointSeen_[static_cast<std::size_t>(point)];
+  if (seen < 0) seen = Visible(window_.Space().Position(point)) ? 1 : 0;
+  return seen != 0;
+}
 
 CanvasPen SpacePainter::BlackPen(int16_t width, int16_t style) const {
   PenSpec spec;
@@ -99,7 +108,8 @@ void SpacePainter::PaintByDepth() {
   const int last = figure.LastFace();
   const int lastSurface = figure.LastRoundSurface();
   if (last < 0 && lastSurface < 0) return;
-  {
+  // A device canvas draws no PiCTeX elements: their pass is left out there.
+  if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
     CanvasForms forms(canvas_, kPictexForm);
     PaintHiddenDotted();
     FillFacesPictex();
@@ -260,7 +270,7 @@ void SpacePainter::PaintHiddenDotted() {
   const CanvasPen hidden = BlackPen(0, kDotted);
   for (int e = 0; e <= last; ++e) {
     const Edge3& edge = figure.EdgeAt(e);
-    DrawSegment3(figure.Position(edge.first), figure.Position(edge.second), visible, hidden);
+    DrawEdge3(edge.first, edge.second, visible, hidden);
   }
 }
 
@@ -273,6 +283,22 @@ void SpacePainter::DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dott
   if (dotted && mode_ == DISPLAY_COLOURED) canvas_.SetForms(static_cast<uint8_t>(canvas_.Forms() & kNotPictex));
   canvas_.SetPen(pen);
   window_.DrawClippedSegment(canvas_, P, Q, true);
+}
+
+void SpacePainter::DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden) {
+  const SpaceFigure& figure = window_.Space();
+  const Point3 P = figure.Position(a);
+  const Point3 Q = figure.Position(b);
+  if (!convex_) {
+    DrawSegment3(P, Q, visible, hidden);
+    return;
+  }
+  // The ends are shared by several edges: their visibility is kept.
+  if (PointSeen(a) && PointSeen(b) && Visible((P + Q) * 0.5L)) {
+    DrawPiece(window_.ProjectedPoint(a), window_.ProjectedPoint(b), visible, false);
+  } else if (mode_ != DISPLAY_SHADED) {
+    DrawPiece(window_.ProjectedPoint(a), window_.ProjectedPoint(b), hidden, true);
+  }
 }
 
 void SpacePainter::DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible,

@@ -40,6 +40,8 @@ class SpacePainter {
   // dotted modes). With the convexity assumption it is tested at its ends and its middle and drawn whole with
   // one pen; otherwise it is sampled along its length.
   void DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible, const CanvasPen& hidden);
+  // The same for the segment between two points of the figure, whose visibility is found once per paint.
+  void DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden);
   // The three coordinate axes from the origin, hidden parts dotted, with arrows and names as set.
   void DrawSpaceAxes();
   void DrawHighlightSegments();
@@ -60,6 +62,7 @@ class SpacePainter {
   void PaintFacePass();
   Point2 Project(const Point3& P) const;
   bool Visible(const Point3& P) const;
+  bool PointSeen(int point);
   // One picture-plane piece of a space segment, clipped to the view. A dotted piece in the coloured mode is left
   // out of PiCTeX.
   void DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted);
@@ -85,4 +88,5 @@ class SpacePainter {
   const SpaceRenderSettings& settings_;
   int mode_;
   bool convex_;
+  std::vector<signed char> pointSeen_;  // per point: -1 not yet known, else whether it is visible
 };

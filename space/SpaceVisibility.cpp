@@ -1,5 +1,6 @@
 #include "space/SpaceVisibility.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Constants.h"
@@ -59,6 +60,58 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
       outline_.push_back(p);
     }
   }
+  BuildGrid();
+}
+
+void SpaceVisibility::BuildGrid() {
+  columns_ = rows_ = 0;
+  gridStart_.clear();
+  gridFaces_.clear();
+  int hiding = 0;
+  double left = 0, right = 0, bottom = 0, top = 0;
+  for (const FaceShadow& face : faces_) {
+    if (!face.hides) continue;
+    left = hiding == 0 ? face.left : std::fmin(left, face.left);
+    right = hiding == 0 ? face.right : std::fmax(right, face.right);
+    bottom = hiding == 0 ? face.bottom : std::fmin(bottom, face.bottom);
+    top = hiding == 0 ? face.top : std::fmax(top, face.top);
+    ++hiding;
+  }
+  if (hiding == 0 || !std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top)) {
+    return;
+  }
+  // About two faces' boxes across a cell, at most 64 cells a side.
+  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(hiding)) * 2), 1, 64);
+  columns_ = rows_ = side;
+  gridLeft_ = left;
+  gridBottom_ = bottom;
+  cellWidth_ = right > left ? (right - left) / side : 1;
+  cellHeight_ = top > bottom ? (top - bottom) / side : 1;
+  const auto column = [&](double x) { return std::clamp(static_cast<int>((x - gridLeft_) / cellWidth_), 0, side - 1); };
+  const auto row = [&](double y) { return std::clamp(static_cast<int>((y - gridBottom_) / cellHeight_), 0, side - 1); };
+  gridStart_.assign(static_cast<std::size_t>(side * side + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> next;
+    if (pass == 1) {
+      for (std::size_t k = 1; k < gridStart_.size(); ++k) gridStart_[k] += gridStart_[k - 1];
+      gridFaces_.resize(static_cast<std::size_t>(gridStart_.back()));
+      next.assign(gridStart_.begin(), gridStart_.end() - 1);
+    }
+    for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
+      const FaceShadow& face = faces_[static_cast<std::size_t>(f)];
+      if (!face.hides) continue;
+      for (int r = row(face.bottom); r <= row(face.top); ++r) {
+        for (int c = column(face.left); c <= column(face.right); ++c) {
+          const std::size_t cell = static_cast<std::size_t>(r * side + c);
+          if (pass == 0) {
+            ++gridStart_[cell + 1];
+          } else {
+            gridFaces_[static_cast<std::size_t>(next[cell]++)] = f;
+          }
+        }
+      }
+    }
+  }
 }
 
 bool SpaceVisibility::InsideOutline(const FaceShadow& face, double x, double y) const {
@@ -83,12 +136,12 @@ bool SpaceVisibility::FaceOccludes(int f, const Point3& P, const Point2& q) cons
   if (f < 0 || f >= static_cast<int>(faces_.size())) return false;
   const FaceShadow& face = faces_[static_cast<std::size_t>(f)];
   if (!face.hides) return false;
-  const double pointSide =
-      face.a * static_cast<double>(P.x) + face.b * static_cast<double>(P.y) + face.c * static_cast<double>(P.z) - face.d;
-  if (!(face.eyeSide * pointSide < 0)) return false;
   const double x = static_cast<double>(q.x);
   const double y = static_cast<double>(q.y);
   if (x < face.left || x > face.right || y < face.bottom || y > face.top) return false;
+  const double pointSide =
+      face.a * static_cast<double>(P.x) + face.b * static_cast<double>(P.y) + face.c * static_cast<double>(P.z) - face.d;
+  if (!(face.eyeSide * pointSide < 0)) return false;
   return InsideOutline(face, x, y);
 }
 
@@ -99,8 +152,16 @@ bool SpaceVisibility::PointVisible(const Point3& P) const {
   const Real length = std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y + toEye.z * toEye.z);
   const Point3 lifted = length > 0 ? P + toEye * (static_cast<Real>(shift_) / length) : P;
   const Point2 q = ::ProjectPoint3(frame_, lifted);
-  for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
-    if (FaceOccludes(f, lifted, q)) return false;
+  if (columns_ > 0) {
+    const double cx = std::floor((static_cast<double>(q.x) - gridLeft_) / cellWidth_);
+    const double cy = std::floor((static_cast<double>(q.y) - gridBottom_) / cellHeight_);
+    // Outside the grid no face's outline holds the point.
+    if (cx >= 0 && cx < columns_ && cy >= 0 && cy < rows_) {
+      const std::size_t cell = static_cast<std::size_t>(static_cast<int>(cy) * columns_ + static_cast<int>(cx));
+      for (int k = gridStart_[cell]; k < gridStart_[cell + 1]; ++k) {
+        if (FaceOccludes(gridFaces_[static_cast<std::size_t>(k)], lifted, q)) return false;
+      }
+    }
   }
   for (const SurfaceShape& shape : surfaces_) {
     if (PathMeetsSurface(shape, lifted, frame_.eye)) return false;

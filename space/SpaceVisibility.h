@@ -57,10 +57,18 @@ class SpaceVisibility {
     double x, y;
   };
   bool InsideOutline(const FaceShadow& face, double x, double y) const;
+  // Files the hiding faces under the cells of a grid over their outlines' boxes.
+  void BuildGrid();
 
   ProjectionFrame frame_;
   std::vector<FaceShadow> faces_;
   std::vector<SurfaceShape> surfaces_;  // the opaque surfaces that can hide
+  // The grid: a point is tested only against the faces filed under its cell (cell k's faces are
+  // gridFaces_[gridStart_[k] .. gridStart_[k + 1])).
+  std::vector<int> gridStart_;
+  std::vector<int> gridFaces_;
+  double gridLeft_ = 0, gridBottom_ = 0, cellWidth_ = 1, cellHeight_ = 1;
+  int columns_ = 0, rows_ = 0;
   std::vector<Flat> outline_;
   double shift_ = 0;  // how far a point is moved toward the eye
   bool everythingVisible_ = false;

@@ -9,7 +9,7 @@
 #include "figwin/PointDrawingColours.h"
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "space/SpacePainter.h"
 
 namespace {

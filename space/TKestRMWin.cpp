@@ -5,7 +5,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/Resources.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
 

@@ -3,9 +3,13 @@
 //
 //   rescomp <output.cpp> <file>...
 //
-// Beside the source it writes StringIds.h: one constant for every string that has a name (STR_...), so that code
-// names strings instead of numbers and a missing string stops the build. The header is rewritten only when the names
-// or ids change, so editing a text recompiles nothing but the tables.
+// Beside the source it writes two headers, each rewritten only when its names or ids change (so editing a text
+// recompiles nothing but the tables):
+//   StringIds.h   one constant for every string that has a name (STR_...), so that code names strings instead of
+//                 numbers and a missing string stops the build;
+//   CommandIds.h  one constant for every command of the commands blocks (CM_...). Menus and accelerator tables name
+//                 their commands, so every command id is typed once, and a menu label shows its shortcut through
+//                 {key}, taken from the accelerator table of the menu's name.
 //
 // Files ending in .rsrc hold blocks of the resource language (see resources/README.md); any other file is a named
 // text whose name is the file's stem.
@@ -117,6 +121,13 @@ std::string ToCp1250(const std::string& utf8, const std::string& where) {
   return out;
 }
 
+// A command named where an id is expected; resolved once every file has been read, since a menu may come before
+// the commands block that defines its commands.
+struct CommandRef {
+  std::string name;   // empty: the id was written as a number
+  std::string where;  // file and line
+};
+
 struct MenuItem {
   int depth;
   const char* kind;
@@ -124,11 +135,13 @@ struct MenuItem {
   std::string text;
   bool checked = false;
   bool grayed = false;
+  CommandRef command;
 };
 struct Accel {
   int key;
   int modifiers;
   int command;
+  CommandRef ref;
 };
 struct Control {
   std::string kind;
@@ -136,6 +149,7 @@ struct Control {
   std::string text;
   int row;
   std::string options;
+  CommandRef command;
 };
 struct Dialog {
   std::string caption;
@@ -145,6 +159,14 @@ struct Dialog {
 struct Tables {
   std::map<int, std::string> strings;
   std::map<std::string, int> stringNames;  // STR_... -> id
+  struct Run {
+    int first;
+    int last;
+    std::string where;
+  };
+  std::map<std::string, Run> stringRuns;  // STR_... -> consecutive ids that code walks by index
+  std::map<std::string, int> commandNames;  // CM_... -> id
+  std::map<int, std::string> commandIds;    // id -> CM_...
   std::map<std::string, std::vector<MenuItem>> menus;
   std::map<std::string, std::vector<Accel>> accelerators;
   std::map<std::string, Dialog> dialogs;
@@ -191,6 +213,7 @@ class Parser {
     const Line& head = lines_[i];
     const std::string& word = head.tokens[0].text;
     if (word == "strings") return Strings(i + 1);
+    if (word == "commands") return Commands(i + 1);
     if (head.tokens.size() < 2) Fail(Where(head), "block name expected after '" + word + "'");
     const std::string name = head.tokens[1].text;
     if (word == "menu") CheckIdentifierFree(tables_.menus, name, head);
@@ -230,6 +253,10 @@ class Parser {
     for (; i < lines_.size(); ++i) {
       const Line& l = lines_[i];
       if (IsEnd(l)) return i + 1;
+      if (!l.tokens[0].quoted && l.tokens[0].text == "run") {
+        StringRun(l);
+        continue;
+      }
       const bool named = l.tokens.size() == 3 && !l.tokens[1].quoted;
       if ((l.tokens.size() != 2 && !named) || !l.tokens.back().quoted) {
         Fail(Where(l), "expected: <id> [STR_NAME] \"text\"");
@@ -242,14 +269,91 @@ class Parser {
     Fail(file_, "strings block without end");
   }
 
-  void NameString(const std::string& name, int id, const Line& l) {
-    bool valid = name.size() > 4 && name.compare(0, 4, "STR_") == 0;
+  // "run STR_NAME <first id> <last id>": strings that code reaches by an index (the colour names by palette
+  // index, the tips); every id of the run must be a string of the table.
+  void StringRun(const Line& l) {
+    if (l.tokens.size() != 4 || l.tokens[1].quoted) Fail(Where(l), "expected: run STR_NAME <first id> <last id>");
+    const std::string& name = l.tokens[1].text;
+    const int first = ParseInt(l.tokens[2], Where(l));
+    const int last = ParseInt(l.tokens[3], Where(l));
+    if (last < first) Fail(Where(l), "run " + name + " ends before it begins");
+    if (tables_.stringNames.count(name) || tables_.stringRuns.count(name)) {
+      Fail(Where(l), "string name " + name + " defined twice");
+    }
+    if (!IsConstantName(name, "STR_")) Fail(Where(l), "string name '" + name + "' is not STR_ followed by capitals, digits and _");
+    tables_.stringRuns[name] = {first, last, Where(l)};
+  }
+
+  // "CM_NAME <id>", or a run of consecutive ids "CM_SLOT0..CM_SLOT9 <first id>".
+  size_t Commands(size_t i) {
+    for (; i < lines_.size(); ++i) {
+      const Line& l = lines_[i];
+      if (IsEnd(l)) return i + 1;
+      if (l.tokens.size() != 2 || l.tokens[0].quoted) Fail(Where(l), "expected: CM_NAME <id> or CM_A0..CM_A9 <id>");
+      const std::string& names = l.tokens[0].text;
+      const int id = ParseInt(l.tokens[1], Where(l));
+      const size_t dots = names.find("..");
+      if (dots == std::string::npos) {
+        NameCommand(names, id, l);
+        continue;
+      }
+      const auto [stem, first] = SplitNumber(names.substr(0, dots), l);
+      const auto [lastStem, last] = SplitNumber(names.substr(dots + 2), l);
+      if (stem != lastStem || last <= first || last - first > 999) {
+        Fail(Where(l), "a run is CM_NAME<first>..CM_NAME<last> with last above first");
+      }
+      if (id > std::numeric_limits<int>::max() - (last - first)) Fail(Where(l), "number out of range: run too long");
+      for (int k = first; k <= last; ++k) NameCommand(stem + std::to_string(k), id + k - first, l);
+    }
+    Fail(file_, "commands block without end");
+  }
+
+  // "CM_SLOT12" -> {"CM_SLOT", 12}.
+  std::pair<std::string, int> SplitNumber(const std::string& name, const Line& l) const {
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    if (digits == name.size() || name.size() - digits > 3) Fail(Where(l), "'" + name + "' does not end in a number");
+    return {name.substr(0, digits), std::stoi(name.substr(digits))};
+  }
+
+  void NameCommand(const std::string& name, int id, const Line& l) {
+    if (!IsConstantName(name, "CM_")) Fail(Where(l), "command name '" + name + "' is not CM_ followed by capitals, digits and _");
+    if (tables_.commandNames.count(name)) Fail(Where(l), "command " + name + " defined twice");
+    const auto other = tables_.commandIds.find(id);
+    if (other != tables_.commandIds.end()) {
+      Fail(Where(l), "command id " + std::to_string(id) + " of " + name + " is already " + other->second);
+    }
+    tables_.commandNames[name] = id;
+    tables_.commandIds[id] = name;
+  }
+
+  // An id where a command is meant: a command's name in menus and accelerator tables, a command's name or a
+  // number for dialog controls.
+  int CommandOrNumber(const Token& t, const Line& l, bool numberAllowed, CommandRef& ref) {
+    ref.where = Where(l);
+    if (!t.quoted && !t.text.empty() && (std::isalpha(static_cast<unsigned char>(t.text[0])) || t.text[0] == '_')) {
+      ref.name = t.text;
+      return 0;
+    }
+    const int id = ParseInt(t, Where(l));
+    if (!numberAllowed) Fail(Where(l), "command " + t.text + " is written as a number: name it (CM_...) in a commands block");
+    return id;
+  }
+
+  static bool IsConstantName(const std::string& name, const std::string& prefix) {
+    bool valid = name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
     for (char c : name) {
       valid = valid && (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
                         c == '_');
     }
-    if (!valid) Fail(Where(l), "string name '" + name + "' is not STR_ followed by capitals, digits and _");
-    if (tables_.stringNames.count(name)) Fail(Where(l), "string name " + name + " defined twice");
+    return valid;
+  }
+
+  void NameString(const std::string& name, int id, const Line& l) {
+    if (!IsConstantName(name, "STR_")) Fail(Where(l), "string name '" + name + "' is not STR_ followed by capitals, digits and _");
+    if (tables_.stringNames.count(name) || tables_.stringRuns.count(name)) {
+      Fail(Where(l), "string name " + name + " defined twice");
+    }
     tables_.stringNames[name] = id;
   }
 
@@ -259,10 +363,13 @@ class Parser {
       if (IsEnd(l)) return i + 1;
       const std::string& word = l.tokens[0].text;
       if (word == "separator") {
-        items.push_back({depth, "Separator", 0, ""});
+        items.push_back({depth, "Separator", 0, "", false, false, {}});
       } else if (word == "item") {
-        if (l.tokens.size() < 3 || !l.tokens[1].quoted) Fail(Where(l), "expected: item \"text\" <id> [checked] [grayed]");
-        MenuItem item{depth, "Command", ParseInt(l.tokens[2], Where(l)), ToCp1250(l.tokens[1].text, Where(l))};
+        if (l.tokens.size() < 3 || !l.tokens[1].quoted) {
+          Fail(Where(l), "expected: item \"text\" CM_NAME [checked] [grayed]");
+        }
+        MenuItem item{depth, "Command", 0, ToCp1250(l.tokens[1].text, Where(l)), false, false, {}};
+        item.id = CommandOrNumber(l.tokens[2], l, false, item.command);
         for (size_t k = 3; k < l.tokens.size(); ++k) {
           if (!l.tokens[k].quoted && l.tokens[k].text == "checked") item.checked = true;
           else if (!l.tokens[k].quoted && l.tokens[k].text == "grayed") item.grayed = true;
@@ -272,7 +379,7 @@ class Parser {
       } else if (word == "popup") {
         if (l.tokens.size() != 2 || !l.tokens[1].quoted) Fail(Where(l), "expected: popup \"text\"");
         if (depth + 1 > kMaxMenuDepth) Fail(Where(l), "popups nest deeper than " + std::to_string(kMaxMenuDepth));
-        items.push_back({depth, "Popup", 0, ToCp1250(l.tokens[1].text, Where(l))});
+        items.push_back({depth, "Popup", 0, ToCp1250(l.tokens[1].text, Where(l)), false, false, {}});
         i = MenuItems(i + 1, depth + 1, items) - 1;
       } else {
         Fail(Where(l), "unknown menu line '" + word + "'");
@@ -285,7 +392,7 @@ class Parser {
     for (; i < lines_.size(); ++i) {
       const Line& l = lines_[i];
       if (IsEnd(l)) return i + 1;
-      if (l.tokens.size() != 2) Fail(Where(l), "expected: <key> <id>");
+      if (l.tokens.size() != 2) Fail(Where(l), "expected: <key> CM_NAME");
       std::string spec = l.tokens[0].text;
       int mods = 0;
       for (;;) {
@@ -299,7 +406,9 @@ class Parser {
       }
       const std::optional<int> key = KeyCodeFromName(spec);
       if (!key) Fail(Where(l), "unknown key '" + spec + "'");
-      out.push_back({*key, mods, ParseInt(l.tokens[1], Where(l))});
+      Accel accel{*key, mods, 0, {}};
+      accel.command = CommandOrNumber(l.tokens[1], l, false, accel.ref);
+      out.push_back(accel);
     }
     Fail(file_, "accelerators without end");
   }
@@ -320,7 +429,8 @@ class Parser {
       auto kind = ControlKinds().find(word);
       if (kind == ControlKinds().end()) Fail(Where(l), "unknown control '" + word + "'");
       if (l.tokens.size() < 2) Fail(Where(l), "control id expected");
-      Control c{kind->second, ParseInt(l.tokens[1], Where(l)), "", row, ""};
+      Control c{kind->second, 0, "", row, "", {}};
+      c.id = CommandOrNumber(l.tokens[1], l, true, c.command);
       size_t k = 2;
       if (k < l.tokens.size() && l.tokens[k].quoted) c.text = ToCp1250(l.tokens[k++].text, Where(l));
       for (; k < l.tokens.size(); ++k) {
@@ -334,9 +444,6 @@ class Parser {
         if (!c.options.empty()) c.options += '\n';
         c.options += option;
       }
-      for (const Control& other : d.controls) {
-        if (other.id == c.id && c.id > 2 && c.id != -1) Fail(Where(l), "control id " + std::to_string(c.id) + " used twice");
-      }
       d.controls.push_back(c);
       if (!inRow) ++row;
     }
@@ -348,6 +455,72 @@ class Parser {
   int lineNo_ = 0;
   std::vector<Line> lines_;
 };
+
+// The text a menu shows for a key: "Ctrl+Shift+S", "PgDn", "F2".
+std::string KeyText(const Accel& accel) {
+  std::string text;
+  for (const NamedModifier& modifier : kNamedModifiers) {
+    if ((accel.modifiers & modifier.modifier) != 0) text += std::string(modifier.name) + "+";
+  }
+  return text + std::string(KeyLabel(accel.key));
+}
+
+int ResolveCommand(const Tables& t, const CommandRef& ref) {
+  const auto found = t.commandNames.find(ref.name);
+  if (found == t.commandNames.end()) Fail(ref.where, "unknown command " + ref.name);
+  return found->second;
+}
+
+// Fills in the ids of named commands and the shortcut texts of menu labels; checks that every run of strings is
+// whole.
+void Resolve(Tables& t) {
+  for (const auto& [name, run] : t.stringRuns) {
+    for (int id = run.first; id <= run.last; ++id) {
+      if (!t.strings.count(id)) Fail(run.where, "run " + name + " lacks string " + std::to_string(id));
+    }
+  }
+  for (auto& [name, entries] : t.accelerators) {
+    for (Accel& accel : entries) {
+      if (!accel.ref.name.empty()) accel.command = ResolveCommand(t, accel.ref);
+    }
+  }
+  for (auto& [name, d] : t.dialogs) {
+    for (Control& control : d.controls) {
+      if (!control.command.name.empty()) control.id = ResolveCommand(t, control.command);
+    }
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+      for (size_t k = 0; k < i; ++k) {
+        if (d.controls[i].id == d.controls[k].id && d.controls[i].id > 2) {
+          Fail(d.controls[i].command.where, "control id " + std::to_string(d.controls[i].id) + " used twice");
+        }
+      }
+    }
+  }
+  static const std::string kKeyMark = "{key}";
+  for (auto& [name, items] : t.menus) {
+    const auto keys = t.accelerators.find(name);
+    for (MenuItem& item : items) {
+      if (item.command.name.empty()) continue;
+      item.id = ResolveCommand(t, item.command);
+      const Accel* accel = nullptr;
+      if (keys != t.accelerators.end()) {
+        for (const Accel& entry : keys->second) {
+          if (entry.command == item.id) {
+            accel = &entry;
+            break;
+          }
+        }
+      }
+      const size_t mark = item.text.find(kKeyMark);
+      if (accel != nullptr && item.text.find("[" + KeyText(*accel) + "]") != std::string::npos) {
+        Fail(item.command.where, "the shortcut of " + item.command.name + " is typed into its label: write {key}");
+      }
+      if (mark == std::string::npos) continue;
+      if (accel == nullptr) Fail(item.command.where, "{key}: accelerators " + name + " give " + item.command.name + " no key");
+      item.text.replace(mark, kKeyMark.size(), KeyText(*accel));
+    }
+  }
+}
 
 std::string CLiteral(const std::string& bytes) {
   std::string out = "\"";
@@ -439,7 +612,22 @@ std::string StringIdsHeader(const Tables& t) {
   std::ostringstream out;
   out << "// Generated by the resource compiler from resources/. Do not edit.\n";
   out << "// The named strings of the string table; pass them to ResourceString.\n#pragma once\n\n";
-  for (const auto& [name, id] : t.stringNames) out << "inline constexpr int " << name << " = " << id << ";\n";
+  out << "#include \"base/StringId.h\"\n\n";
+  for (const auto& [name, id] : t.stringNames) {
+    out << "inline constexpr StringId " << name << " = StringId::FromTable(" << id << ");\n";
+  }
+  for (const auto& [name, run] : t.stringRuns) {
+    out << "inline constexpr StringRun " << name << "{StringId::FromTable(" << run.first << "), StringId::FromTable("
+        << run.last << ")};\n";
+  }
+  return out.str();
+}
+
+std::string CommandIdsHeader(const Tables& t) {
+  std::ostringstream out;
+  out << "// Generated by the resource compiler from the commands blocks of resources/. Do not edit.\n";
+  out << "// The command ids of menus, accelerators and dialog buttons, by id.\n#pragma once\n\n";
+  for (const auto& [id, name] : t.commandIds) out << "inline constexpr int " << name << " = " << id << ";\n";
   return out.str();
 }
 
@@ -486,6 +674,7 @@ int main(int argc, char** argv) {
         tables.texts[name] = ToCp1250(text.str(), path.string());
       }
     }
+    Resolve(tables);
   } catch (const Failure& f) {
     std::cerr << "rescomp: " << f.message << "\n";
     return 1;
@@ -494,7 +683,9 @@ int main(int argc, char** argv) {
   std::ostringstream source;
   Write(tables, source);
   const std::string ids = (output.parent_path() / "StringIds.h").string();
-  if (!WriteText(output.string(), source.str(), false) || !WriteText(ids, StringIdsHeader(tables), true)) {
+  const std::string commands = (output.parent_path() / "CommandIds.h").string();
+  if (!WriteText(output.string(), source.str(), false) || !WriteText(ids, StringIdsHeader(tables), true) ||
+      !WriteText(commands, CommandIdsHeader(tables), true)) {
     std::cerr << "rescomp: cannot write " << output.parent_path().string() << "\n";
     return 1;
   }

@@ -4,13 +4,13 @@
 #include "plane/PlaneSteps.h"
 #include "figure/StepCodes.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 namespace op = operands;
 
 constexpr std::size_t kCoordinatesTextLimit = 40;
-constexpr int kMovableWord = 211;  // "pokretno"
 
 // The position already in the next point slot becomes an alive point of group 0 with the label of operand 0 (-1
 // or a label in use: the lowest free one). On a replay the slot still holds the position of the last run, so a
@@ -43,7 +43,7 @@ short HyperbolicFreePoint(StepRun& run) {
   const short status = AddFreePoint(run);
   if (status != 0 || run.line == nullptr) return status;
   const PointTables& points = run.Model().Points();
-  run.line->Assign(ResourceStringOrEmpty(kMovableWord));
+  run.line->Assign(ResourceStringOrEmpty(STR_MOVABLE));
   run.line->Append(' ');
   run.line->Append(points.PointLabelText(points.LastPoint()));
   return 0;

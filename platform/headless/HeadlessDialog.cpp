@@ -189,7 +189,48 @@ void HeadlessDialog::EndModal(int result) {
 
 void HeadlessDialog::Type(int id, const std::string& text) { SetControlText(id, text); }
 
-void HeadlessDialog::Check(int id, bool checked) { SetChecked(id, checked); }
+void HeadlessDialog::Check(int id, bool checked) {
+  SetChecked(id, checked);
+  // A click on a radio button tells the dialog (a check box arrives as its button, Press).
+  const HeadlessControl* control = Control(id);
+  if (control != nullptr && control->kind == ControlKind::Radio && checked) owner_.ControlChanged(id);
+}
+
+void HeadlessDialog::Select(int id, int index) {
+  SelectListItem(id, index);
+  if (Control(id) != nullptr) owner_.ControlChanged(id);
+}
+
+void HeadlessDialog::Scroll(int id, int position) {
+  const HeadlessControl* control = Control(id);
+  if (control == nullptr || control->kind != ControlKind::ScrollBar || !control->enabled) return;
+  SetScrollPosition(id, position);
+  owner_.ControlChanged(id);
+}
+
+void HeadlessDialog::SetScrollRange(int id, int maximum, int pageStep) {
+  auto it = controls_.find(id);
+  if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
+  it->second.scrollMaximum = std::max(0, maximum);
+  it->second.scrollPage = std::max(0, pageStep);
+  it->second.scrollPosition = std::clamp(it->second.scrollPosition, 0, it->second.scrollMaximum);
+}
+
+void HeadlessDialog::SetScrollPosition(int id, int position) {
+  auto it = controls_.find(id);
+  if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
+  it->second.scrollPosition = std::clamp(position, 0, it->second.scrollMaximum);
+}
+
+int HeadlessDialog::ScrollPosition(int id) const {
+  const HeadlessControl* control = Control(id);
+  return control != nullptr ? control->scrollPosition : 0;
+}
+
+void HeadlessDialog::ShowControl(int id, bool shown) {
+  auto it = controls_.find(id);
+  if (it != controls_.end()) it->second.shown = shown;
+}
 
 void HeadlessDialog::Press(int id) {
   // A pressed button that does not exist or is grayed does nothing, as on a screen.

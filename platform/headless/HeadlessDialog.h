@@ -18,6 +18,10 @@ struct HeadlessControl {
   int group = -1;  // radio buttons of one run of consecutive radios share a group
   std::vector<std::string> items;  // list boxes: the lines
   int selected = -1;               // list boxes: the selected line
+  bool shown = true;
+  int scrollMaximum = 0;  // scroll bars: positions 0 to scrollMaximum
+  int scrollPage = 0;
+  int scrollPosition = 0;
 };
 
 // One step of the user.
@@ -84,6 +88,10 @@ class HeadlessDialog : public NativeDialog {
   void SelectListItem(int id, int index) override;
   int SelectedListItem(int id) const override;
   void FocusControl(int id) override { focused_ = id; }
+  void SetScrollRange(int id, int maximum, int pageStep) override;
+  void SetScrollPosition(int id, int position) override;
+  int ScrollPosition(int id) const override;
+  void ShowControl(int id, bool shown) override;
   ScreenRect Frame() const override { return frame_; }
   void Move(int x, int y) override {
     frame_.x = x;
@@ -99,8 +107,10 @@ class HeadlessDialog : public NativeDialog {
   void Type(int id, const std::string& text);
   void Check(int id, bool checked = true);
   void Press(int id);
-  // The user clicks a line of a list box (-1 clears the selection).
-  void Select(int id, int index) { SelectListItem(id, index); }
+  // The user clicks a line of a list box (-1 clears the selection); the dialog is told.
+  void Select(int id, int index);
+  // The user drags a scroll bar's thumb to the position; the dialog is told.
+  void Scroll(int id, int position);
   void Dismiss();
   void Perform(const DialogAction& action);
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -139,10 +140,19 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
           radioGroup->setExclusive(true);
         }
         radioGroup->addButton(radio);
+        const int id = control.id;
+        QObject::connect(radio, &QRadioButton::clicked, [this, id] { Changed(id); });
         widget = radio;
         break;
       }
-      case ControlKind::ListBox: widget = new QListWidget; break;
+      case ControlKind::ListBox: {
+        auto* list = new QListWidget;
+        const int id = control.id;
+        // Lines chosen by the program block this signal (SelectListItem, ClearList).
+        QObject::connect(list, &QListWidget::currentRowChanged, [this, id] { Changed(id); });
+        widget = list;
+        break;
+      }
       case ControlKind::ComboBox: {
         auto* combo = new QComboBox;
         combo->setEditable(true);
@@ -150,7 +160,14 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         widget = combo;
         break;
       }
-      case ControlKind::ScrollBar: widget = new QScrollBar(Qt::Horizontal); break;
+      case ControlKind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal);
+        const int id = control.id;
+        // Positions set by the program block this signal (SetScrollRange, SetScrollPosition).
+        QObject::connect(bar, &QScrollBar::valueChanged, [this, id] { Changed(id); });
+        widget = bar;
+        break;
+      }
     }
     if (widget == nullptr) continue;
     if (widthChars > 0 && widget->minimumWidth() != widget->maximumWidth()) {
@@ -179,6 +196,10 @@ QtDialog::~QtDialog() {
 
 void QtDialog::Pressed(int id) {
   if (owner_ != nullptr) owner_->ButtonPressed(id);  // may destroy this object
+}
+
+void QtDialog::Changed(int id) {
+  if (owner_ != nullptr) owner_->ControlChanged(id);  // may destroy this object
 }
 
 void QtDialog::Dismissed() {
@@ -241,7 +262,10 @@ void QtDialog::EnableControl(int id, bool enabled) {
 }
 
 void QtDialog::ClearList(int id) {
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->clear();
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+  }
 }
 
 void QtDialog::AddListItem(int id, const std::string& text) {
@@ -260,7 +284,10 @@ std::string QtDialog::ListItem(int id, int index) const {
 }
 
 void QtDialog::SelectListItem(int id, int index) {
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->setCurrentRow(index);
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(index);
+  }
 }
 
 int QtDialog::SelectedListItem(int id) const {
@@ -271,6 +298,30 @@ int QtDialog::SelectedListItem(int id) const {
 
 void QtDialog::FocusControl(int id) {
   if (QWidget* widget = Control(id)) widget->setFocus();
+}
+
+void QtDialog::SetScrollRange(int id, int maximum, int pageStep) {
+  if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, maximum < 0 ? 0 : maximum);
+    bar->setPageStep(pageStep < 1 ? 1 : pageStep);
+  }
+}
+
+void QtDialog::SetScrollPosition(int id, int position) {
+  if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
+    const QSignalBlocker quiet(bar);
+    bar->setValue(position);
+  }
+}
+
+int QtDialog::ScrollPosition(int id) const {
+  auto* bar = qobject_cast<QScrollBar*>(Control(id));
+  return bar != nullptr ? bar->value() : 0;
+}
+
+void QtDialog::ShowControl(int id, bool shown) {
+  if (QWidget* widget = Control(id)) widget->setVisible(shown);
 }
 
 ScreenRect QtDialog::Frame() const {

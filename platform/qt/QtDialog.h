@@ -32,6 +32,10 @@ class QtDialog : public NativeDialog {
   void SelectListItem(int id, int index) override;
   int SelectedListItem(int id) const override;
   void FocusControl(int id) override;
+  void SetScrollRange(int id, int maximum, int pageStep) override;
+  void SetScrollPosition(int id, int position) override;
+  int ScrollPosition(int id) const override;
+  void ShowControl(int id, bool shown) override;
   ScreenRect Frame() const override;
   void Move(int x, int y) override;
   void SetVisible(bool visible) override;
@@ -43,6 +47,8 @@ class QtDialog : public NativeDialog {
   // A button was pressed (or Escape, or the close box): tell the owner unless it has gone.
   void Pressed(int id);
   void Dismissed();
+  // The user changed a scroll bar, radio button or list box.
+  void Changed(int id);
 
  private:
   QWidget* Control(int id) const;

@@ -1,5 +1,7 @@
 #include "platform/qt/QtProgramIcon.h"
 
+#include "base/Angles.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -24,7 +26,7 @@ QPixmap ProgramIconPixmap(int size) {
   painter.drawEllipse(centre, r, r);
   QPolygonF triangle;
   for (int k = 0; k < 3; ++k) {
-    const double a = -M_PI / 2 + k * 2 * M_PI / 3;
+    const double a = static_cast<double>(-HALF_PI + k * TWO_PI / 3);
     triangle << QPointF(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
   }
   painter.setPen(QPen(QColor(200, 20, 20), std::max(1.0, s / 16)));

@@ -84,7 +84,7 @@ void TKestFrame::SetupWindow() {
 
   tipPosition_ = {placement_.x + 50, placement_.y + 80};
   ReadTipFlag();
-  tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, 1800, tipFlag_ != 0 ? 1853 : -1853,
+  tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, STR_TIPS, tipFlag_ != 0,
                                            startDirectory_ + "ql.tip", &tipPosition_, -1, 0);
   if (tipsDialog_->Create() && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
   // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.

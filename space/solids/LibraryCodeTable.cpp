@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kArchimedean = 1;
 constexpr int kJohnson = 3;
 constexpr int kOthers = 4;
 
-std::string StringOrEmpty(int id) {
+std::string StringOrEmpty(StringId id) {
   const char* text = ResourceString(id);
   return text != nullptr ? text : "";
 }
@@ -49,20 +50,20 @@ int LibraryStepCode(int category, int row) {
 
 std::string LibraryRowText(int category, int row) {
   if (row < 0 || row >= LibraryCategoryRows(category)) return "";
-  static constexpr short kArchimedeanNames[13] = {1007, 1006, 1016, 1011, 1010, 1012, 1005,
-                                                  1014, 1015, 1009, 1013, 1017, 1008};
+  // The dialog lists the Archimedean solids in an order of its own; the names keep the order of the step codes.
+  static constexpr short kArchimedeanNames[13] = {2, 1, 11, 6, 5, 7, 0, 9, 10, 4, 8, 12, 3};
   switch (category) {
-    case 0: return StringOrEmpty(1000 + row);
+    case 0: return StringOrEmpty(STR_PLATONIC_NAMES.At(row));
     case kArchimedean:
-      if (row < 13) return StringOrEmpty(kArchimedeanNames[row]);
-      return "n-" + StringOrEmpty(row == 13 ? 292 : 294);
-    case 2: return StringOrEmpty(1018 + row);
+      if (row < 13) return StringOrEmpty(STR_ARCHIMEDEAN_NAMES.At(kArchimedeanNames[row]));
+      return "n-" + StringOrEmpty(row == 13 ? STR_PRISM : STR_ANTIPRISM);
+    case 2: return StringOrEmpty(STR_KEPLER_POINSOT_NAMES.At(row));
     case kJohnson: {
       char number[16];
       std::snprintf(number, sizeof number, "J%02d ", row + 1);
-      return number + StringOrEmpty(1022 + row);
+      return number + StringOrEmpty(STR_JOHNSON_NAMES.At(row));
     }
-    default: return StringOrEmpty(1114 + row);
+    default: return StringOrEmpty(STR_OTHER_SOLID_NAMES.At(row));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 #include "figure/HistoryText.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {

@@ -12,8 +12,7 @@
 #include "figure/StepExecutor.h"
 #include "plane/PlaneFigure.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/FigureWindowCommandIds.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -85,13 +84,13 @@ TEST(InputDialogTable, RowsReadAsListed) {
 // Every text a user reads on the dialogs: no doubled blank, no letter doubled at the start of a word.
 TEST(InputDialogTable, TextsHaveNoTypingSlips) {
   for (const InputDialogRow& row : InputDialogTable()) {
-    std::vector<int> ids = {row.caption};
-    for (int id : row.prompts) ids.push_back(id);
-    for (int id : row.radios) ids.push_back(id);
-    for (int id : ids) {
-      if (id == 0) continue;
+    std::vector<StringId> ids = {row.caption};
+    for (StringId id : row.prompts) ids.push_back(id);
+    for (StringId id : row.radios) ids.push_back(id);
+    for (StringId id : ids) {
+      if (id == StringId()) continue;
       const std::string text = ResourceStringOrEmpty(id);
-      ASSERT_FALSE(text.empty()) << row.resource << " string " << id;
+      ASSERT_FALSE(text.empty()) << row.resource << " string " << id.Number();
       EXPECT_EQ(text.find("  "), std::string::npos) << Cp1250ToUtf8(text);
       for (std::size_t k = 0; k + 1 < text.size(); ++k) {
         if (k == 0 || text[k - 1] == ' ') {
@@ -130,7 +129,7 @@ TEST(InputDialogTable, OneLayoutForEveryDialog) {
     std::vector<int> expectedEdits, expectedRadios;
     for (int i = 0; i < row.edits; ++i) expectedEdits.push_back(211 + i);
     for (int i = 0; i < 3; ++i) {
-      if (row.radios[static_cast<std::size_t>(i)] != 0) expectedRadios.push_back(251 + i);
+      if (row.radios[static_cast<std::size_t>(i)] != StringId()) expectedRadios.push_back(251 + i);
     }
     EXPECT_EQ(edits, expectedEdits) << row.resource;
     EXPECT_EQ(radios, expectedRadios) << row.resource;

@@ -6,7 +6,7 @@
 #include "base/KeyCodes.h"
 #include "base/TextEncoding.h"
 #include "docwin/Protection.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {

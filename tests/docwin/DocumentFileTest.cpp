@@ -1,6 +1,7 @@
 // Document files of a drawing window: save and reopen, the refusals that leave the window untouched, every
 // truncated file, a save that fails, and the save question on closing.
 #include "TestDocWin.h"
+#include "resources/StringIds.h"
 
 #include "resources/CommandIds.h"
 #include "base/TextEncoding.h"
@@ -506,10 +507,12 @@ TEST_F(DocumentFileTest, CaptionShowsProtectionAndExtraText) {
   EXPECT_EQ(window.Title(), "lik.tst+");
   window.UpdateCaption(true);
   EXPECT_EQ(window.Title(), "spremi promjene  lik.tst");
-  window.ShowAnimationStatus(11, 3, 0);
+  window.ShowAnimationStatus(STR_ANIMATION_TURNING_KEYS, 3);
   EXPECT_EQ(window.Title(), "Q=prekid X,Y,Z,R=os F=brzo S=sporo razmaknica=vrti 3");
-  window.ShowAnimationStatus(1, 3, 0);
+  window.ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
   EXPECT_EQ(window.Title(), "pritisni Q za prekid");
+  window.ShowAnimationStatus(STR_ANIMATION_PAUSED_KEYS, 0);
+  EXPECT_EQ(window.Title(), "razmaknicu = nastavak, Q = prekid 0");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "docwin/TTextWin.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
 #include "tests/docwin/TestDocWin.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 // The printing and picture-output commands of a drawing window on the headless printer: the print dialog, one
 // page per printout, batches, the printer choice, failures reported, the picture size and the bitmap copy.
 #include "docwin/TOAKPrintout.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/docwin/PrintingDocWin.h"
 
 namespace {

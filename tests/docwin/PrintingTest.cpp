@@ -3,7 +3,7 @@
 #include "docwin/TPrnSpecsDlg.h"
 #include "docwin/TTextout.h"
 #include "platform/headless/RecordingDeviceContext.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/docwin/PrintingDocWin.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include "docwin/TNoteWin.h"
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
-#include "resources/DrawingWindowCommandIds.h"
 #include "tests/docwin/TestDocWin.h"
 #include "tests/support/Fifo.h"
 

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,11 @@ TEST(TipCycle, RandomStepsAreCoprimeWithTheNumberOfTips) {
 }
 
 TEST(TipTexts, All54TipsAreInTheStringTable) {
-  for (int32_t id = kFirstTip; id <= kLastTip; ++id) {
-    const char* tip = ResourceString(id);
+  ASSERT_EQ(STR_TIPS.first.Number(), kFirstTip);
+  ASSERT_EQ(STR_TIPS.last.Number(), kLastTip);
+  for (int32_t i = 0; i < STR_TIPS.Count(); ++i) {
+    const int32_t id = kFirstTip + i;
+    const char* tip = ResourceString(STR_TIPS.At(i));
     ASSERT_NE(tip, nullptr) << id;
     EXPECT_GT(std::string(tip).size(), 20u) << id;
     EXPECT_LE(std::string(tip).size(), 254u) << id;
@@ -76,14 +80,14 @@ class TipsDialogTest : public ::testing::Test {
 TEST_F(TipsDialogTest, ButtonsStepAndTheCheckBoxWritesTheFlagFile) {
   const std::string flag = dir_.File("ql.tip");
   EXPECT_TRUE(ReadTipFlag(flag));  // a missing file counts as shown
-  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, kFirstTip, kLastTip, flag, &position_, 1852, 5);
+  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, true, flag, &position_, 1852, 5);
   ASSERT_TRUE(dialog.Create());
   EXPECT_TRUE(dialog.ShowAtStart());
   EXPECT_TRUE(dialog.IsChecked(IDC_TIP_AT_START));
-  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(1852));
+  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(STR_TIPS.At(52)));
   dialog.ButtonPressed(IDC_TIP_NEXT);
   EXPECT_EQ(dialog.CurrentTip(), 1803);
-  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(1803));
+  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(STR_TIPS.At(3)));
   dialog.ButtonPressed(IDC_TIP_PREVIOUS);
   EXPECT_EQ(dialog.CurrentTip(), 1852);
 
@@ -100,8 +104,8 @@ TEST_F(TipsDialogTest, ButtonsStepAndTheCheckBoxWritesTheFlagFile) {
   dialog.Destroy();
 }
 
-TEST_F(TipsDialogTest, ANegativeLastIdMeansNotShownAtStart) {
-  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, kFirstTip, -kLastTip, dir_.File("ql.tip"), &position_, -1, 0);
+TEST_F(TipsDialogTest, ADialogNotShownAtStartHasItsBoxCleared) {
+  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, false, dir_.File("ql.tip"), &position_, -1, 0);
   ASSERT_TRUE(dialog.Create());
   EXPECT_FALSE(dialog.ShowAtStart());
   EXPECT_FALSE(dialog.IsChecked(IDC_TIP_AT_START));
@@ -110,7 +114,7 @@ TEST_F(TipsDialogTest, ANegativeLastIdMeansNotShownAtStart) {
 
 TEST_F(TipsDialogTest, AFlagFileThatCannotBeWrittenIsLeftAlone) {
   const std::string folder = dir_.File("nema");  // a folder that does not exist
-  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, kFirstTip, kLastTip, folder + "/ql.tip", &position_, 1800, 1);
+  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, true, folder + "/ql.tip", &position_, 1800, 1);
   ASSERT_TRUE(dialog.Create());
   dialog.SetChecked(IDC_TIP_AT_START, false);
   dialog.ButtonPressed(IDC_TIP_AT_START);  // nothing is reported

@@ -10,7 +10,7 @@
 #include "draw/GridLines.h"
 #include "draw/TGridWin.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/support/TempDir.h"
 
 namespace {

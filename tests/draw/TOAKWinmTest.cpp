@@ -14,7 +14,7 @@
 #include "draw/DeviceCanvas.h"
 #include "draw/TOAKWinm.h"
 #include "draw/pictures/FigureMetafile.h"
-#include "draw/pictures/PictureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "draw/pictures/PicturePlacement.h"
 #include "platform/Dialog.h"
 #include "platform/EmfPlayer.h"
@@ -345,7 +345,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
 
   // Copy: the clipboard gets the picture, which stays; the document is not changed.
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("METADLG").Press(CM_PICTURE_COPY));
+  backend_.QueueDialog(DialogScript("METADLG").Press(CM_COPY));
   EXPECT_FALSE(window.PictureClick({300, 200}));
   std::vector<uint8_t> clipboard;
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));
@@ -354,7 +354,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
   EXPECT_FALSE(window.IsModified());
 
   // Cut: on the clipboard and gone; pasted elsewhere it comes back transparent, on the world, numbered on.
-  backend_.QueueDialog(DialogScript("METADLG").Check(273, false).Press(CM_PICTURE_CUT));
+  backend_.QueueDialog(DialogScript("METADLG").Check(273, false).Press(CM_CUT));
   EXPECT_TRUE(window.PictureClick({20, 20}));
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));
   EXPECT_EQ(clipboard, red);

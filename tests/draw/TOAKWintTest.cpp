@@ -20,7 +20,7 @@
 #include "platform/FontDialog.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
-#include "resources/DrawingWindowCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "tests/support/TempDir.h"
 

@@ -7,8 +7,7 @@
 #include "docwin/Palette.h"
 #include "draw/TOAKWing.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "resources/DrawingWindowCommandIds.h"
-#include "resources/ViewCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figure/HistoryBlock.h"
+#include "resources/StringIds.h"
 #include "figure/RecordIo.h"
 #include "base/TextEncoding.h"
 #include "resources/Resources.h"
@@ -145,7 +146,7 @@ TEST(ConicDescription, EachKindNamesItsPointsAndColour) {
       {0, 1, "C na elipsa žarišne točke AB [%]"},
       {2, 1, "C na hiperbola žarišne točke AB [%]"},
   };
-  const std::string colour = ResourceStringOrEmpty(33);
+  const std::string colour = ResourceStringOrEmpty(STR_COLOUR_NAMES.At(3));
   for (const Row& row : rows) {
     node.kind = row.kind;
     node.value = row.value;

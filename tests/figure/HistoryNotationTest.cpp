@@ -93,7 +93,7 @@ TEST(HistoryNotation, StringTextsOfTheTableAreTheStringTable) {
       if (inside.empty() || inside[0] < '1' || inside[0] > '9') continue;
       const std::size_t blank = inside.find(' ');
       const int id = std::stoi(std::string(inside.substr(0, blank)));
-      const char* text = ResourceString(id);
+      const char* text = ResourceString(StringId::FromTable(id));
       ASSERT_NE(text, nullptr) << "string " << id << " in " << tpl.notation;
       EXPECT_EQ(Utf8ToCp1250(inside.substr(blank + 1)), text) << "string " << id << " in " << tpl.notation;
       ++checked;

@@ -149,7 +149,7 @@ TEST_F(HistoryTemplateTableTest, EveryWordIsInTheStringTable) {
       if (code == HT_CODE_STRING) {
         const short id = e.words.words[k + 1];
         if (id != 0) {
-          EXPECT_NE(ResourceString(id), nullptr) << "template " << i << " string " << id;
+          EXPECT_NE(ResourceString(StringId::FromTable(id)), nullptr) << "template " << i << " string " << id;
         }
       }
       k += 1 + static_cast<size_t>(HistoryCodeArgumentCount(code));

@@ -10,7 +10,6 @@
 #include "figwin/TKest09Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
-#include "resources/FigureWindowCommandIds.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 

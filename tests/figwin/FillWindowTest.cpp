@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "docwin/Palette.h"
-#include "figwin/FillCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/figwin/FillTestWindow.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "resources/CommandIds.h"
 #include "plane/TKest2Win.h"
 #include "platform/qt/QtWindow.h"
-#include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "shell/frame/TKestFrame.h"
 #include "tests/support/QtBackendTest.h"

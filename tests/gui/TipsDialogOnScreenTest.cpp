@@ -1,6 +1,7 @@
 // The tip of the day on the Qt back end (offscreen): every tip shows whole, wrapped in a text column of a fixed
 // width, left-aligned, the dialog keeping its size from tip to tip; the icon static shows the program's icon.
 #include "docwin/TTipsDlg.h"
+#include "resources/StringIds.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/TempDir.h"
 
@@ -12,8 +13,9 @@
 
 namespace {
 
-constexpr int32_t kFirstTip = 1800;
-constexpr int32_t kLastTip = 1853;
+// The tips by their string-table numbers, which CurrentTip reports.
+const int32_t kFirstTip = STR_TIPS.first.Number();
+const int32_t kLastTip = STR_TIPS.last.Number();
 
 void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -34,7 +36,7 @@ using TipsDialogOnScreen = QtBackendTest;
 TEST_F(TipsDialogOnScreen, EveryTipShowsWholeInADialogThatKeepsItsSize) {
   TempDir dir;
   DialogPosition position{100, 100};
-  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, kFirstTip, kLastTip, dir.File("ql.tip"), &position, kFirstTip, 1);
+  TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, true, dir.File("ql.tip"), &position, kFirstTip, 1);
   ASSERT_TRUE(dialog.Create());
   dialog.ShowDialog();
   Settle();

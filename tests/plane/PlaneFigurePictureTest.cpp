@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/pictures/PictureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/EmfPlayer.h"

@@ -14,7 +14,7 @@
 #include "plane/TMarkDlg.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/support/TempDir.h"
 
 namespace {

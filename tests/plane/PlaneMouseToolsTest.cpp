@@ -15,7 +15,7 @@
 #include "platform/EmfWriter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 

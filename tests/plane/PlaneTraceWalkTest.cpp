@@ -10,7 +10,7 @@
 
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 

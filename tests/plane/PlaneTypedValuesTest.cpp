@@ -13,7 +13,7 @@
 #include "figure/StepCodes.h"
 #include "figwin/PointDrawingValueTexts.h"
 #include "platform/headless/HeadlessDialog.h"
-#include "resources/SharedFigureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/RecordedCanvas.h"

@@ -7,7 +7,7 @@
 
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {

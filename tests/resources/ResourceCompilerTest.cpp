@@ -46,15 +46,19 @@ strings
 end
 menu M
   popup "Prozor"
-    item "Prvi" 10 checked
+    item "Prvi" CM_FIRST checked
     separator
     popup "Dalje"
-      item "Drugi" 11 grayed
+      item "Drugi" CM_SECOND grayed
     end
   end
 end
 accelerators M
-  Ctrl+Shift+F5 10
+  Ctrl+Shift+F5 CM_FIRST
+end
+commands
+  CM_FIRST 10
+  CM_SECOND 11
 end
 dialog D "Naslov"
   static -1 "oznaka"
@@ -87,8 +91,8 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"character outside code page 1250", "strings\n 1 \"π\"\nend\n", ":2: text has characters outside"},
       {"unterminated text", "strings\n 1 \"abc\nend\n", ":2: unterminated text"},
       {"unknown escape", "strings\n 1 \"a\\q\"\nend\n", ":2: unknown escape"},
-      {"block without end", "menu M\n popup \"P\"\n  item \"a\" 1\n end\n", "menu without end"},
-      {"unknown menu flag", "menu M\n item \"a\" 1 bold\nend\n", ":2: unknown menu item flag"},
+      {"block without end", "menu M\n popup \"P\"\n  item \"a\" CM_A\n end\n", "menu without end"},
+      {"unknown menu flag", "menu M\n item \"a\" CM_A bold\nend\n", ":2: unknown menu item flag"},
       {"unknown key", "accelerators A\n Hyper+Q 1\nend\n", ":2: unknown modifier"},
       {"unknown control", "dialog D \"\"\n slider 5\nend\n", ":2: unknown control"},
       {"control id twice", "dialog D \"\"\n edit 211\n edit 211\nend\n", ":3: control id 211 used twice"},
@@ -104,6 +108,10 @@ TEST(ResourceCompiler, StopsWithFileAndLineOnEveryFault) {
       {"function key 25", "accelerators A\n F25 1\nend\n", ":2: unknown key"},
       {"id past the int range", "strings\n 4294967297 \"a\"\nend\n", ":2: number out of range"},
       {"negative id past the int range", "menu M\n item \"a\" -2147483649\nend\n", ":2: number out of range"},
+      {"run with a gap", "strings\n 30 \"a\"\n 32 \"c\"\n run STR_R 30 32\nend\n", ":4: run STR_R lacks string 31"},
+      {"run backwards", "strings\n 30 \"a\"\n run STR_R 31 30\nend\n", ":3: run STR_R ends before it begins"},
+      {"run named like a string", "strings\n 30 STR_R \"a\"\n run STR_R 30 30\nend\n", ":3: string name STR_R defined twice"},
+      {"run without its last id", "strings\n 30 \"a\"\n run STR_R 30\nend\n", ":3: expected: run STR_NAME"},
   };
   TempDir dir;
   for (const Row& row : rows) {
@@ -123,9 +131,23 @@ TEST(ResourceCompiler, WritesANamedConstantForEveryNamedStringOnly) {
   std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
   std::stringstream ids;
   ids << in.rdbuf();
-  EXPECT_NE(ids.str().find("inline constexpr int STR_UNTITLED = 29;"), std::string::npos) << ids.str();
-  EXPECT_NE(ids.str().find("inline constexpr int STR_SEVEN = 7;"), std::string::npos);
-  EXPECT_EQ(ids.str().find("= 30;"), std::string::npos);
+  EXPECT_NE(ids.str().find("inline constexpr StringId STR_UNTITLED = StringId::FromTable(29);"), std::string::npos)
+      << ids.str();
+  EXPECT_NE(ids.str().find("inline constexpr StringId STR_SEVEN = StringId::FromTable(7);"), std::string::npos);
+  EXPECT_EQ(ids.str().find("(30)"), std::string::npos);
+}
+
+TEST(ResourceCompiler, WritesARunOfConsecutiveStrings) {
+  TempDir dir;
+  const CompilerRun run =
+      Compile(dir, "strings\n  30 \"crna\"\n  31 \"plava\"\n  32 \"zelena\"\n  run STR_COLOURS 30 32\nend\n");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
+  std::stringstream ids;
+  ids << in.rdbuf();
+  EXPECT_NE(ids.str().find("inline constexpr StringRun STR_COLOURS{StringId::FromTable(30), StringId::FromTable(32)};"),
+            std::string::npos)
+      << ids.str();
 }
 
 TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
@@ -133,9 +155,9 @@ TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
   auto nested = [](int depth) {
     std::string source = "menu M\n";
     for (int i = 0; i < depth; ++i) source += "popup \"p\"\n";
-    source += "item \"a\" 1\n";
+    source += "item \"a\" CM_A\n";
     for (int i = 0; i <= depth; ++i) source += "end\n";
-    return source;
+    return source + "commands\n CM_A 1\nend\n";
   };
   EXPECT_EQ(Compile(dir, nested(16)).exitCode, 0);
   const CompilerRun deep = Compile(dir, nested(17));
@@ -145,4 +167,91 @@ TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
   const CompilerRun deeper = Compile(dir, nested(200000));
   EXPECT_EQ(deeper.exitCode, 1);
   EXPECT_NE(deeper.messages.find(":18: popups nest deeper"), std::string::npos);
+}
+
+// Commands are named once, in a commands block; menus, accelerators and dialog buttons use the names, and a menu
+// label shows its key through {key}.
+TEST(ResourceCompiler, ResolvesCommandNamesAndShortcutTexts) {
+  TempDir dir;
+  const CompilerRun run = Compile(dir, R"(menu M
+  item "Poništi  [{key}]" CM_UNDO
+  item "Umanji [{key}]" CM_ZOOM_OUT
+  item "Spremi kao" CM_SAVE_AS
+  item "Boja 2 ..." CM_SLOT2
+end
+accelerators M
+  Ctrl+Z CM_UNDO
+  PageDown CM_ZOOM_OUT
+  Ctrl+Shift+S CM_SAVE_AS
+  Alt+F4 CM_UNDO
+end
+dialog D ""
+  button CM_SLOT0 "nula"
+  button 7 "sedam"
+end
+commands
+  CM_UNDO 98
+  CM_ZOOM_OUT 106
+  CM_SAVE_AS 58
+  CM_SLOT0..CM_SLOT14 200
+end
+)");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  EXPECT_NE(run.output.find(R"({0, MenuItemKind::Command, 98, "Poni\x9ati  [Ctrl+Z]", false, false})"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(R"({0, MenuItemKind::Command, 106, "Umanji [PgDn]", false, false})"), std::string::npos);
+  EXPECT_NE(run.output.find(R"({0, MenuItemKind::Command, 58, "Spremi kao", false, false})"), std::string::npos);
+  EXPECT_NE(run.output.find(R"({0, MenuItemKind::Command, 202, "Boja 2 ...", false, false})"), std::string::npos);
+  EXPECT_NE(run.output.find("{90, 2, 98}"), std::string::npos);  // Ctrl+Z
+  EXPECT_NE(run.output.find("{34, 0, 106}"), std::string::npos);  // PageDown
+  EXPECT_NE(run.output.find("{83, 3, 58}"), std::string::npos);   // Ctrl+Shift+S
+  EXPECT_NE(run.output.find(R"({ControlKind::Button, 200, "nula", 0, ""})"), std::string::npos);
+  EXPECT_NE(run.output.find(R"({ControlKind::Button, 7, "sedam", 1, ""})"), std::string::npos);
+
+  std::ifstream in(dir.File("CommandIds.h"), std::ios::binary);
+  std::stringstream ids;
+  ids << in.rdbuf();
+  const std::string header = ids.str();
+  for (const char* line : {"inline constexpr int CM_SAVE_AS = 58;\n", "inline constexpr int CM_UNDO = 98;\n",
+                           "inline constexpr int CM_SLOT0 = 200;\n", "inline constexpr int CM_SLOT14 = 214;\n"}) {
+    EXPECT_NE(header.find(line), std::string::npos) << line << header;
+  }
+  EXPECT_EQ(header.find("CM_SLOT15"), std::string::npos);
+  EXPECT_LT(header.find("CM_SAVE_AS"), header.find("CM_UNDO"));  // ordered by id
+}
+
+TEST(ResourceCompiler, RefusesCommandsThatAreNotNamedOnce) {
+  struct Row {
+    const char* name;
+    const char* source;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"number in a menu", "menu M\n item \"a\" 57\nend\n", ":2: command 57 is written as a number"},
+      {"number in accelerators", "accelerators M\n Ctrl+S 57\nend\n", ":2: command 57 is written as a number"},
+      {"unknown name", "menu M\n item \"a\" CM_NOWHERE\nend\n", ":2: unknown command CM_NOWHERE"},
+      {"unknown name in a dialog", "dialog D \"\"\n button CM_NOWHERE \"x\"\nend\n", ":2: unknown command"},
+      {"name defined twice", "commands\n CM_A 1\n CM_A 2\nend\n", ":3: command CM_A defined twice"},
+      {"id named twice", "commands\n CM_A 1\n CM_B 1\nend\n", ":3: command id 1 of CM_B is already CM_A"},
+      {"run overlapping a name", "commands\n CM_A 3\n CM_S0..CM_S4 1\nend\n", ":3: command id 3 of CM_S2 is already"},
+      {"name without CM_", "commands\n SAVE 1\nend\n", ":2: command name 'SAVE' is not CM_"},
+      {"run of two stems", "commands\n CM_A0..CM_B4 1\nend\n", ":2: a run is CM_NAME<first>..CM_NAME<last>"},
+      {"run backwards", "commands\n CM_A4..CM_A0 1\nend\n", ":2: a run is"},
+      {"run end without number", "commands\n CM_A0..CM_A 1\nend\n", ":2: 'CM_A' does not end in a number"},
+      {"run past the int range", "commands\n CM_A0..CM_A9 2147483640\nend\n", ":2: number out of range"},
+      {"{key} without a key", "menu M\n item \"a [{key}]\" CM_A\nend\ncommands\n CM_A 1\nend\n",
+       ":2: {key}: accelerators M give CM_A no key"},
+      {"shortcut typed by hand",
+       "menu M\n item \"a [Ctrl+A]\" CM_A\nend\naccelerators M\n Ctrl+A CM_A\nend\ncommands\n CM_A 1\nend\n",
+       ":2: the shortcut of CM_A is typed into its label: write {key}"},
+      {"one button twice by name and number",
+       "dialog D \"\"\n button CM_A \"x\"\n button 9 \"y\"\nend\ncommands\n CM_A 9\nend\n", ":3: control id 9 used twice"},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    const CompilerRun run = Compile(dir, row.source);
+    EXPECT_EQ(run.exitCode, 1) << row.name;
+    EXPECT_NE(run.messages.find(row.message), std::string::npos) << row.name << ": " << run.messages;
+    EXPECT_TRUE(run.output.empty()) << row.name;
+  }
 }

@@ -1,6 +1,8 @@
 // Every resource that the code names must exist, and the compiled tables must hold what the files say. Strings are
-// named (STR_..., generated from the string table), so a missing one already stops the build; what remains to check
-// here is that no string is named by a bare number and that the ids the code computes all exist.
+// named (STR_..., generated from the string table) and ResourceString takes a StringId, which no number converts
+// to, so a missing or numbered string already stops the build; what remains to check here is that no code makes a
+// string id from a number outside the few places that read ids from tables, and that the ids the code computes all
+// exist.
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "base/StatusCodes.h"
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <cctype>
 #include <set>
+#include <type_traits>
 #include <sstream>
 #include <string>
 
@@ -61,8 +64,6 @@ std::vector<Use> ResourceUsesInCode() {
       for (const char* kind : {"MenuName", "DialogName", "AcceleratorName", "TextName"}) {
         Collect(file, code, kind, std::string(kind) + "{\"", false, uses);
       }
-      Collect(file, code, "ResourceString", "ResourceString(", true, uses);
-      Collect(file, code, "ResourceString", "ResourceStringOrEmpty(", true, uses);
     }
   }
   return uses;
@@ -72,8 +73,53 @@ bool Exists(const Use& use) {
   if (use.kind == "MenuName") return FindMenuResource(MenuName{use.name.c_str()}) != nullptr;
   if (use.kind == "DialogName") return FindDialogResource(DialogName{use.name.c_str()}) != nullptr;
   if (use.kind == "AcceleratorName") return FindAcceleratorResource(AcceleratorName{use.name.c_str()}) != nullptr;
-  if (use.kind == "TextName") return FindTextResource(TextName{use.name.c_str()}) != nullptr;
-  return ResourceString(std::stoi(use.name)) != nullptr;
+  return FindTextResource(TextName{use.name.c_str()}) != nullptr;
+}
+
+// The files that turn a number into a string id: the type itself, the status messages (400 + code), the history
+// templates (whose words name their strings by number) and the figure descriptions' words.
+const char* const kNumberedIdHomes[] = {"base/StringId.h", "base/StatusCodes.h", "figure/HistoryTemplate.cpp",
+                                        "figure/FigureTexts.cpp"};
+
+struct Finding {
+  std::string file;
+  int line;
+  std::string text;
+};
+
+// Whether a line of code makes a string id from a number (outside the homes above) or keeps a string id constant of
+// its own.
+bool MakesAStringId(const std::string& line, bool home) {
+  const std::string code = line.substr(0, line.find("//"));
+  const bool fromNumber = code.find("StringId::FromTable(") != std::string::npos && !home;
+  bool ownConstant = code.find("StringId k") != std::string::npos || code.find("StringRun k") != std::string::npos;
+  for (const char* type : {"int STR_", "short STR_", "StringId STR_", "StringRun STR_", "auto STR_"}) {
+    ownConstant = ownConstant || code.find(type) != std::string::npos;
+  }
+  return fromNumber || ownConstant;
+}
+
+// A string id made from a number, or a string id constant of a file's own, in the code folders.
+std::vector<Finding> StringIdsMadeOutsideTheTable() {
+  const std::filesystem::path root = QUELMAR_SOURCE_DIR;
+  std::vector<Finding> found;
+  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
+                             "commands", "plane", "space", "sphere", "special", "app"}) {
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+      bool home = false;
+      for (const char* h : kNumberedIdHomes) home = home || relative == h;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (MakesAStringId(line, home)) found.push_back({relative, number, line});
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -82,13 +128,74 @@ TEST(ResourceUse, EveryResourceTheCodeNamesExists) {
   const std::vector<Use> uses = ResourceUsesInCode();
   ASSERT_FALSE(uses.empty());
   for (const Use& use : uses) {
-    if (use.kind == "ResourceString") {
-      ADD_FAILURE() << "string " << use.name << " is named by its number in " << use.file
-                    << "; give it a STR_ name in its string table";
-    } else {
-      EXPECT_TRUE(Exists(use)) << use.kind << " " << use.name << " used in " << use.file;
-    }
+    EXPECT_TRUE(Exists(use)) << use.kind << " " << use.name << " used in " << use.file;
   }
+}
+
+// A number is no string id: neither ResourceString nor anything else that takes a StringId accepts one.
+TEST(ResourceUse, NumbersAreNoStringIds) {
+  static_assert(!std::is_convertible_v<int, StringId>);
+  static_assert(!std::is_constructible_v<StringId, int>);
+  static_assert(!std::is_invocable_v<decltype(&ResourceString), int>);
+  static_assert(!std::is_invocable_v<decltype(&ResourceStringOrEmpty), int>);
+  static_assert(std::is_invocable_v<decltype(&ResourceString), StringId>);
+  const std::vector<Finding> found = StringIdsMadeOutsideTheTable();
+  std::ostringstream where;
+  for (const Finding& f : found) where << "\n  " << f.file << ":" << f.line << ": " << f.text;
+  EXPECT_TRUE(found.empty()) << "name these strings in their string table (STR_...) and use the generated name:"
+                             << where.str();
+}
+
+TEST(ResourceUse, TheLineTestFindsTheFormsItGuardsAgainst) {
+  struct Row {
+    const char* text;
+    bool home;
+    bool found;
+  };
+  const Row rows[] = {
+      {"  text = ResourceString(StringId::FromTable(64));", false, true},
+      {"  AppendString(out_, StringId::FromTable(a));", true, false},
+      {"constexpr StringId kInputCaption = STR_INPUT_CAPTION;", false, true},
+      {"static constexpr StringRun kColours{STR_COLOUR_NAMES};", false, true},
+      {"constexpr int STR_UNDEFINED = 85;", false, true},
+      {"constexpr StringId STR_LENGTH = StringId::FromTable(163);", true, true},
+      {"  TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), StringResource(prompt), &text, 22);", false, false},
+      {"bool AskShortValue(int16_t& variable, StringId prompt);", false, false},
+      {"// a string id is never made with FromTable(5) here", false, false},
+      {"LibrarySolid SolidFromTable(const PolyhedronTable& table, Real edge);", false, false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(MakesAStringId(row.text, row.home), row.found) << row.text;
+}
+
+// Runs hand out their strings by index and nothing past their ends.
+TEST(ResourceUse, RunsReachTheirStringsByIndex) {
+  struct Row {
+    const char* name;
+    StringRun run;
+    int count;
+    const char* first;
+    const char* last;
+  };
+  const Row rows[] = {
+      {"colour names", STR_COLOUR_NAMES, 25, "crno", "burgundac"},
+      {"line styles", STR_LINE_STYLE_NAMES, 5, "ispunjeno", "crtica-povlaka-crtica"},
+      {"Platonic solids", STR_PLATONIC_NAMES, 5, "pravilan tetraedar", nullptr},
+      {"Johnson solids", STR_JOHNSON_NAMES, 92, "kvadratska piramida", nullptr},
+      {"tips", STR_TIPS, 54, nullptr, nullptr},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.run.Count(), row.count) << row.name;
+    for (int i = 0; i < row.run.Count(); ++i) EXPECT_NE(ResourceString(row.run.At(i)), nullptr) << row.name << " " << i;
+    if (row.first != nullptr) {
+      EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(0))), row.first) << row.name;
+    }
+    if (row.last != nullptr) {
+      EXPECT_EQ(Cp1250ToUtf8(ResourceString(row.run.At(row.count - 1))), row.last) << row.name;
+    }
+    EXPECT_EQ(ResourceString(row.run.At(-1)), nullptr) << row.name;
+    EXPECT_EQ(ResourceString(row.run.At(row.count)), nullptr) << row.name;
+  }
+  EXPECT_EQ(ResourceString(StringId()), nullptr);
 }
 
 // The codes' messages are found by computation (400 + code): every code in the one list of status codes has one.
@@ -112,15 +219,16 @@ TEST(ResourceUse, EveryStatusCodeHasItsMessage) {
 }
 
 TEST(ResourceUse, RangesTheCodeWalksExist) {
-  for (int id = STR_ABOUT_FIRST_LINE; id <= STR_ABOUT_LAST_LINE; ++id) EXPECT_NE(ResourceString(id), nullptr) << id;
-  EXPECT_NE(ResourceString(STR_ABOUT_NOTES), nullptr);
+  EXPECT_EQ(STR_ABOUT_LINES.At(0), STR_ABOUT_FIRST_LINE);
+  EXPECT_EQ(STR_ABOUT_LINES.At(STR_ABOUT_LINES.Count() - 1), STR_ABOUT_LAST_LINE);
+  EXPECT_EQ(STR_ABOUT_NOTE_LINES.At(0), STR_ABOUT_NOTES);
 }
 
 TEST(ResourceTables, StringsAreSortedAndInCodePage1250) {
   const ResourceTables& all = AllResources();
   for (int i = 1; i < all.stringCount; ++i) EXPECT_LT(all.strings[i - 1].id, all.strings[i].id);
   EXPECT_STREQ(ResourceString(STR_UNTITLED), "bezimena");
-  EXPECT_EQ(ResourceString(-12345), nullptr);
+  EXPECT_EQ(ResourceString(StringId::FromTable(-12345)), nullptr);
 }
 
 TEST(ResourceTables, FrameMenuKeepsItsOrderNestingAndIds) {

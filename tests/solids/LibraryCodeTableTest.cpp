@@ -5,6 +5,7 @@
 #include <string>
 
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "space/solids/LibraryCodeTable.h"
 #include "space/solids/PolyhedronTable.h"
 
@@ -52,7 +53,7 @@ TEST(LibraryCodeTable, EveryRowHasATableWithItsName) {
       const PolyhedronTable* table = FindPolyhedronTable(code, LibraryRowVariant(c, row, false) != 0);
       ASSERT_NE(table, nullptr) << "StepCode " << code;
       reached.insert(table);
-      EXPECT_NE(LibraryRowText(c, row).find(ResourceString(table->nameId)), std::string::npos)
+      EXPECT_NE(LibraryRowText(c, row).find(ResourceString(StringId::FromTable(table->nameId))), std::string::npos)
           << "row " << row << " of category " << c;
     }
   }
@@ -74,7 +75,7 @@ TEST(LibraryCodeTable, RowTexts) {
 TEST(LibraryCodeTable, EveryNameIsDistinct) {
   std::set<std::string> names;
   for (int id = 1000; id <= 1128; ++id) {
-    const char* text = ResourceString(id);
+    const char* text = ResourceString(StringId::FromTable(id));
     ASSERT_NE(text, nullptr) << id;
     const std::string name = text;
     EXPECT_FALSE(name.empty());
@@ -83,9 +84,9 @@ TEST(LibraryCodeTable, EveryNameIsDistinct) {
     EXPECT_TRUE(names.insert(name).second) << "name of " << id << " repeats";
   }
   // The elongated (J18) and the gyroelongated (J22) triangular cupola.
-  EXPECT_STREQ(ResourceString(1039), "produljena trokutska kupola");
-  EXPECT_STREQ(ResourceString(1043), "ukoso produljena trokutska kupola");
-  EXPECT_STREQ(ResourceString(1084), "trostruko smanjen ikozaedar");
+  EXPECT_STREQ(ResourceString(STR_JOHNSON_NAMES.At(17)), "produljena trokutska kupola");
+  EXPECT_STREQ(ResourceString(STR_JOHNSON_NAMES.At(21)), "ukoso produljena trokutska kupola");
+  EXPECT_STREQ(ResourceString(STR_JOHNSON_NAMES.At(62)), "trostruko smanjen ikozaedar");
 }
 
 TEST(LibraryCodeTable, MirrorAndSideCountRows) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/FileIo.h"
-#include "draw/pictures/PictureCommandIds.h"
+#include "resources/CommandIds.h"
 #include "platform/EmfPlayer.h"
 #include "platform/EmfReader.h"
 #include "platform/headless/HeadlessBackend.h"

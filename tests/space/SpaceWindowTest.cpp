@@ -18,7 +18,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/support/RecordedCanvas.h"
 #include "resources/CommandIds.h"
-#include "resources/SpaceCommandIds.h"
+#include "resources/CommandIds.h"
 #include "shell/frame/TKestFrame.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"

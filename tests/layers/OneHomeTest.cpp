@@ -1,0 +1,159 @@
+// Concepts that have one home in the sources: the command ids (generated from resources/commands), the angle
+// constants (base/Angles.h) and the palette size (base/PaletteSize.h). A second definition anywhere in the code
+// folders fails here, with the file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cctype>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finding {
+  std::string file;
+  int line;
+  std::string text;
+};
+
+using LineTest = std::function<bool(const std::string&)>;
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the line assigns a number to an identifier that `name` accepts: "<identifier> = <digits>", and with
+// `value` only that number.
+bool AssignsNumber(const std::string& line, const std::function<bool(const std::string&)>& name,
+                   const std::string& value = {}) {
+  for (size_t eq = line.find('='); eq != std::string::npos; eq = line.find('=', eq + 1)) {
+    if (eq + 1 < line.size() && line[eq + 1] == '=') {
+      ++eq;
+      continue;
+    }
+    if (eq > 0 && std::string("=!<>+-*/%&|^").find(line[eq - 1]) != std::string::npos) continue;
+    size_t end = eq;
+    while (end > 0 && line[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && IsWordChar(line[begin - 1])) --begin;
+    size_t digits = eq + 1;
+    while (digits < line.size() && line[digits] == ' ') ++digits;
+    size_t past = digits;
+    while (past < line.size() && std::isdigit(static_cast<unsigned char>(line[past]))) ++past;
+    if (begin == end || past == digits) continue;
+    if (!value.empty() && (line.substr(digits, past - digits) != value || (past < line.size() && IsWordChar(line[past])))) {
+      continue;
+    }
+    if (name(line.substr(begin, end - begin))) return true;
+  }
+  return false;
+}
+
+bool ContainsAny(const std::string& line, std::initializer_list<const char*> pieces) {
+  for (const char* piece : pieces) {
+    if (line.find(piece) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool IsCommandName(const std::string& word) { return word.rfind("CM_", 0) == 0; }
+
+// kPaletteSize, kPaletteColors, kColourCount; not a record number such as kSetBkColor.
+bool IsPaletteName(const std::string& word) {
+  const bool colours = ContainsAny(word, {"Colour", "Color"}) && (word.back() == 's' || word.ends_with("Count"));
+  return word.find("Palette") != std::string::npos || colours;
+}
+
+// Digits of pi, pi / 2, 2 pi, 180 / pi and pi / 180, and the other ways of writing pi, in code (comments may
+// name the value).
+bool WritesAnAngleConstant(const std::string& line) {
+  const std::string code = line.substr(0, line.find("//"));
+  for (size_t at = code.find("M_PI"); at != std::string::npos; at = code.find("M_PI", at + 1)) {
+    const bool before = at > 0 && IsWordChar(code[at - 1]);
+    const bool after = at + 4 < code.size() && IsWordChar(code[at + 4]);
+    if (!before && !after) return true;
+  }
+  return ContainsAny(code, {"3.14159", "1.570796", "6.283185", "57.29577", "0.0174532", "acos(-1"});
+}
+
+// Every line of the code folders' sources that `test` accepts, except in the files of `home`.
+std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::string>& home) {
+  const fs::path root = QUELMAR_SOURCE_DIR;
+  std::vector<Finding> found;
+  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
+                             "commands", "plane", "space", "sphere", "special", "app", "tools"}) {
+    if (!fs::exists(root / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".h" && ext != ".cpp") continue;
+      const std::string relative = fs::relative(entry.path(), root).generic_string();
+      bool isHome = false;
+      for (const std::string& h : home) isHome = isHome || relative.rfind(h, 0) == 0;
+      if (isHome) continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (test(line)) found.push_back({relative, number, line});
+      }
+    }
+  }
+  return found;
+}
+
+std::string Describe(const std::vector<Finding>& findings) {
+  std::ostringstream out;
+  for (const Finding& f : findings) out << "\n  " << f.file << ":" << f.line << ": " << f.text;
+  return out.str();
+}
+
+TEST(OneHome, CommandIdsAreDefinedOnlyInTheCommandsBlocks) {
+  const auto found = LinesMatching([](const std::string& line) { return AssignsNumber(line, IsCommandName); }, {});
+  EXPECT_TRUE(found.empty()) << "name these commands in resources/commands/*.rsrc instead:" << Describe(found);
+}
+
+TEST(OneHome, AngleConstantsAreDefinedOnlyInBaseAngles) {
+  // The polyhedra generator computes its tables with the full extended pi on purpose, so that they read back bit
+  // for bit.
+  const auto found = LinesMatching(WritesAnAngleConstant, {"base/Angles.h", "tools/polyhedra/"});
+  EXPECT_TRUE(found.empty()) << "use base/Angles.h:" << Describe(found);
+}
+
+TEST(OneHome, ThePaletteSizeIsDefinedOnlyInBasePaletteSize) {
+  const auto found =
+      LinesMatching([](const std::string& line) { return AssignsNumber(line, IsPaletteName, "25"); }, {"base/PaletteSize.h"});
+  EXPECT_TRUE(found.empty()) << "use kPaletteColorCount from base/PaletteSize.h:" << Describe(found);
+}
+
+// The tests find what they are meant to find.
+TEST(OneHome, LineTestsFindTheFormsTheyGuardAgainst) {
+  struct Row {
+    const char* text;
+    LineTest test;
+    bool found;
+  };
+  const LineTest command = [](const std::string& line) { return AssignsNumber(line, IsCommandName); };
+  const LineTest palette = [](const std::string& line) { return AssignsNumber(line, IsPaletteName, "25"); };
+  const Row rows[] = {
+      {"inline constexpr int CM_SAVE = 57;", command, true},
+      {"constexpr int CM_X=1;", command, true},
+      {"  if (id == CM_SAVE) return;", command, false},
+      {"  bool same = CM_SAVE <= 60;", command, false},
+      {"constexpr Real kDegreesPerRadian = 57.295779513082320876798L;", WritesAnAngleConstant, true},
+      {"const double a = k * 2 * M_PI / 64;", WritesAnAngleConstant, true},
+      {"const Real t = angle * PI / 180;", WritesAnAngleConstant, false},
+      {"  {CM_PI_SYMBOL, &TOAKWing::CmPiSymbol, nullptr},", WritesAnAngleConstant, false},
+      {"// pi = 3.141592653589793, not the full extended pi", WritesAnAngleConstant, false},
+      {"return angle > 3.14159265358979323846L;  // more than half a turn", WritesAnAngleConstant, true},
+      {"constexpr int kPaletteSize = 25;", palette, true},
+      {"constexpr int kColourCount = 25;", palette, true},
+      {"constexpr int kColourCount = 250;", palette, false},
+      {"constexpr int kFirstColourName = 30;", palette, false},
+      {"  kSetBkColor = 25,", palette, false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.test(row.text), row.found) << row.text;
+}
+
+}  // namespace
