@@ -12,7 +12,7 @@
 #include "figure/StepCodes.h"
 #include "plane/Marks.h"
 #include "plane/TKest2Win.h"
-#include "resources/PlaneCommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
