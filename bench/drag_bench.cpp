@@ -32,6 +32,18 @@ namespace {
 
 constexpr int kFirstFrames = 3;
 
+// How much of the last frame's figure and overlay was drawn, of all their primitives, where the window says so
+// (older code that --baseline builds repaints its layers whole and has no such report).
+template <typename Window>
+void LayerCounters(benchmark::State& state, const Window& window) {
+  if constexpr (requires { window.FigureLayerPaint(); }) {
+    state.counters["figure_drawn"] = static_cast<double>(window.FigureLayerPaint().drawn);
+    state.counters["figure_all"] = static_cast<double>(window.FigureLayerPaint().primitives);
+    state.counters["overlay_drawn"] = static_cast<double>(window.OverlayLayerPaint().drawn);
+    state.counters["overlay_all"] = static_cast<double>(window.OverlayLayerPaint().primitives);
+  }
+}
+
 void BM_DragFrame(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
@@ -51,11 +63,7 @@ void BM_DragFrame(benchmark::State& state) {
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
-  // How much of the last frame's figure and overlay was drawn, of all their primitives.
-  state.counters["figure_drawn"] = static_cast<double>(window.FigureLayerPaint().drawn);
-  state.counters["figure_all"] = static_cast<double>(window.FigureLayerPaint().primitives);
-  state.counters["overlay_drawn"] = static_cast<double>(window.OverlayLayerPaint().drawn);
-  state.counters["overlay_all"] = static_cast<double>(window.OverlayLayerPaint().primitives);
+  LayerCounters(state, window);
 }
 // QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
 int FixedFrames() {

@@ -2,6 +2,7 @@
 
 #include "commands/TDoUndoDlg.h"
 #include "commands/TSlideDlg.h"
+#include "commands/TToolDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
+      {CM_TOOLBAR, &TKest10Win::CmToolbar, &TKest10Win::CeToolbar},
       Row::Range(CM_SLIDER_HASH, CM_SLIDER_TIME, &TKest10Win::CmParameterSlider),
   };
   return kTable;

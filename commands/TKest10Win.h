@@ -25,6 +25,7 @@
 
 class TDoUndoDlg;
 class TSlideDlg;
+class TToolDlg;
 class TTextWin;
 
 // One row of the data table: the values of up to six shown measures (missing columns are 0).
@@ -206,6 +207,12 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // "Uredi > Oznake > Zamijeni ...": the label swap dialog with the labels of the first and the last point.
   void CmSwapLabels();
 
+  // The tool palette (command 1149): made on first use and shown; the menu's item is checked while it is shown.
+  TToolDlg* ShowToolPalette();
+  TToolDlg* ToolPalette() const { return toolPalette_.get(); }
+  // The menu's checks, and the palette's button of the current tool while the palette is shown.
+  void RefreshMenuChecks(bool redrawMenuBar) override;
+
   // The sliders of the seven animation parameters (0 "#" to 6 "[t]"): made on first use (the full form) and shown;
   // null when the dialog could not be made.
   TSlideDlg* OpenParameterSlider(int p);
@@ -270,6 +277,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeTemporaryTrace(CommandState& state) const { state.checked = temporaryTrace_[0] >= 0; }
   void CmPolygonCoveringGame() { PolygonCoveringDemo(); }
   void CeListHistory(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
+  void CmToolbar() { ShowToolPalette(); }
+  void CeToolbar(CommandState& state) const;
   // The slider of parameter `index` (CM_SLIDER_HASH .. CM_SLIDER_TIME in the order of the parameters).
   void CmParameterSlider(int index) {
     OpenParameterSlider(index);
@@ -288,6 +297,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::vector<FillPolygon> fills_;
   std::array<std::unique_ptr<TDoUndoDlg>, INPUT_DIALOG_COUNT> inputDialogs_;
   std::array<std::unique_ptr<TSlideDlg>, ANIMATION_PARAMETER_COUNT> sliders_;
+  std::unique_ptr<TToolDlg> toolPalette_;
   FrameSource frameSource_{*this};
   bool slowReplay_ = false;
   unsigned slowReplayGeneration_ = 0;

@@ -3,6 +3,7 @@
 #include "commands/TDoUndoDlg.h"
 #include "commands/TKest10Win.h"
 #include "commands/TSlideDlg.h"
+#include "commands/TToolDlg.h"
 
 TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
   std::unique_ptr<TDoUndoDlg>& dialog = inputDialogs_[static_cast<std::size_t>(id)];
@@ -46,6 +47,28 @@ TSlideDlg* TKest10Win::OpenParameterSlider(int p) {
   return dialog.get();
 }
 
+TToolDlg* TKest10Win::ShowToolPalette() {
+  if (toolPalette_ == nullptr) {
+    toolPalette_ = std::make_unique<TToolDlg>(*this);
+    if (!toolPalette_->Create()) {
+      toolPalette_.reset();
+      return nullptr;
+    }
+  }
+  toolPalette_->ShowDialog();
+  RefreshMenuChecks(false);
+  return toolPalette_.get();
+}
+
+void TKest10Win::CeToolbar(CommandState& state) const {
+  state.checked = toolPalette_ != nullptr && !toolPalette_->IsHidden();
+}
+
+void TKest10Win::RefreshMenuChecks(bool redrawMenuBar) {
+  TKest09Win::RefreshMenuChecks(redrawMenuBar);
+  if (toolPalette_ != nullptr && !toolPalette_->IsHidden()) toolPalette_->ShowCurrentTool();
+}
+
 void TKest10Win::DestroyInputDialogs() {
   for (std::unique_ptr<TDoUndoDlg>& dialog : inputDialogs_) {
     if (dialog != nullptr) dialog->Destroy();
@@ -55,4 +78,6 @@ void TKest10Win::DestroyInputDialogs() {
     if (dialog != nullptr) dialog->Destroy();
     dialog.reset();
   }
+  if (toolPalette_ != nullptr) toolPalette_->Destroy();
+  toolPalette_.reset();
 }

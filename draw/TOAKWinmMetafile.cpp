@@ -42,7 +42,14 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
       DocumentTitle(),
       [&](DeviceContext& dc) {
         ScaleFontsForDevice(true, multiplier * 72);
+        // The picture is what the screen shows: what lies beyond the drawing area is cut off, as on the screen.
+        const int right = client.width * multiplier;
+        const int bottom = client.height * multiplier;
+        const DevicePoint corners[] = {{0, 0}, {right, 0}, {right, bottom}, {0, bottom}};
+        dc.SaveState();
+        dc.SetClipPolygon(corners, FillMode::Alternate);
         DrawOnMetafile(dc);
+        dc.RestoreState();
         if (GetPrintFormat().framePicture != 0) {
           DrawPictureFrame(dc, {0, 0, client.width * multiplier, client.height * multiplier},
                            PrinterPenWidth() * multiplier);

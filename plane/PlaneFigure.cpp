@@ -10,6 +10,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
   BindSteps(RandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

@@ -18,3 +18,14 @@ StepFamily HyperbolicFreePointSteps();
 StepFamily RandomFigureSteps();
 StepFamily EuclideanRandomFigureSteps();
 StepFamily HyperbolicRandomFigureSteps();
+// Lines, rays and curves through given points (steps/LinesThroughPoints.cpp): the angle bisector (113), the ray at
+// an angle (114) and the parallels and perpendiculars (115) of both plane geometries; the arc orthogonal to a
+// circle (118) of the Euclidean plane; the limiting parallels (119), the equidistant curve (130), the horocycle
+// (138) and the common perpendicular (139) of the hyperbolic models.
+StepFamily EuclideanLineThroughPointSteps();
+StepFamily HyperbolicLineThroughPointSteps();
+// Points of a triangle (steps/TrianglePoints.cpp): the point at coordinates relative to a triangle (106), the
+// centroid of listed points (108), the circumcentre (124), incentre (107) and orthocentre (128) of both plane
+// geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
+StepFamily EuclideanTrianglePointSteps();
+StepFamily HyperbolicTrianglePointSteps();

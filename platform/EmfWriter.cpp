@@ -95,6 +95,21 @@ void EmfWriter::Simple(RecordType type, std::initializer_list<uint32_t> values) 
 }
 
 void EmfWriter::Extend(int x, int y) {
+  // What the clip hides is not part of the picture: the bounds stay inside the clip's box.
+  const DeviceDrawingState& s = State();
+  if (s.clipped) {
+    if (s.clip.size() < 3) return;
+    int left = s.clip[0].x, top = s.clip[0].y, right = left, bottom = top;
+    for (const DevicePoint& p : s.clip) {
+      left = std::min(left, p.x);
+      top = std::min(top, p.y);
+      right = std::max(right, p.x);
+      bottom = std::max(bottom, p.y);
+    }
+    // The clip's right and bottom edges are outside it.
+    x = std::clamp(x, left, std::max(left, right - 1));
+    y = std::clamp(y, top, std::max(top, bottom - 1));
+  }
   if (!anything_) {
     bounds_ = {x, y, x, y};
     anything_ = true;

@@ -30,10 +30,10 @@ done
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
-build_benchmarks() {  # source folder, build folder
+build_benchmarks() {  # source folder, build folder, options for ninja
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELMAR_TESTS=OFF -DQUELMAR_BENCH=ON \
     -DQUELMAR_WERROR=OFF "${launcher[@]}" >/dev/null
-  cmake --build "$2" --parallel "$jobs" --target benchmarks
+  cmake --build "$2" --parallel "$jobs" --target benchmarks -- "${@:3}"
 }
 
 current="$root/build/bench"
@@ -43,12 +43,16 @@ base=""
 if [[ -n "$baseline" ]]; then
   # The baseline's sources as they were at REF, with today's benchmarks, so that both measure the same things.
   base="$root/build/bench-baseline"
-  rm -rf "$base/src"
+  # Built afresh (ccache keeps it quick): objects left from another revision's file list do not link.
+  rm -rf "$base/src" "$base/build"
   mkdir -p "$base/src"
   git -C "$root" archive "$baseline" | tar -x -C "$base/src"
   rm -rf "$base/src/bench" "$base/src/scripts/bench.sh"
   cp -r "$root/bench" "$base/src/bench"
-  build_benchmarks "$base/src" "$base/build"
+  # A benchmark newer than REF may not compile against it: the others are still built and compared.
+  if ! build_benchmarks "$base/src" "$base/build" -k 0; then
+    echo "some benchmarks do not build at $baseline: they are measured on the current side only" >&2
+  fi
 fi
 
 # qhull on the hull benchmark's own points, for the comparison.

@@ -151,6 +151,7 @@ void TKestPWin::RaiseEye(bool up) {
 }
 
 void TKestPWin::EyeMoved() {
+  ClearTrail();
   SetupProjection();
   SetModified();
   InvalidateLayer(kBackgroundLayer);

@@ -105,14 +105,15 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
   void SetupWindow() override;
   // The status of a creating command shown to the user (ErrorBox); the tests read it.
   void ShowStatus(short status) { ErrorBox(status); }
+  // After the eye moved: the animation trail goes, the projection follows, the document counts as changed and
+  // every layer is painted anew (no refit).
+  void EyeMoved();
 
  private:
   void CmTurnRight() { TurnEye(Camera().rotationStep); }
   void CmTurnLeft() { TurnEye(-Camera().rotationStep); }
   void CmTurnUp() { RaiseEye(true); }
   void CmTurnDown() { RaiseEye(false); }
-  // After the eye moved: the projection, the modified flag and a repaint of every layer.
-  void EyeMoved();
 
   ProjectionFrame projection_;
   std::vector<Point2> projected_;

@@ -6,6 +6,7 @@
 #include "figure/StepCodes.h"
 #include "resources/Resources.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
 
@@ -43,6 +44,10 @@ TKestRMWin::TKestRMWin(Window* parent, const std::string& title) : CommandLayer(
   AssignMenu(MenuName{"KES3MENU"});
   LoadAccelerators(AcceleratorName{"KES3MENU"});
   SetMainHelpName("QL3HELP");
+  SetFileKind(SPACE_FILE_KIND, SPACE_FILE_VERSION);
+  SetSettingsFileName("quelmar3.ini");
+  SetDocumentFilter(ResourceStringOrEmpty(STR_SPACE_FILE_FILTER), "ql3");
+  keptTitle_ = Figure().Title();
 }
 
 TKestRMWin::~TKestRMWin() = default;

@@ -1,12 +1,15 @@
 #pragma once
 // The space document window that the frame's 3-dim command opens: menu KES3MENU, the solids from typed numbers
-// (cuboid, regular prism, regular pyramid) and the turning of the eye with the arrow keys.
+// (cuboid, regular prism, regular pyramid), the view commands, and the ".ql3" document (SpaceDocumentFile.h).
+#include <array>
 #include <string>
 
-#include "platform/CommandRouting.h"
-#include "space/TKestPSWin.h"
+#include "space/SpaceDocumentFile.h"
 
-class TKestRMWin : public CommandLayer<TKestRMWin, TKestPSWin> {
+#include "platform/CommandRouting.h"
+#include "space/TKestQWin.h"
+
+class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
   TKestRMWin(Window* parent, const std::string& title);
   ~TKestRMWin() override;
@@ -21,16 +24,36 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestPSWin> {
   void CmPrism();
   void CmPyramid();
 
+  // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
+  // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
+  // is rebuilt from its history.
+  int16_t ReadDocument() override;
+  bool WriteDocument() override;
+  // A new document: the figure, the highlighted segments, the protection and the settings a document brings
+  // that the window has no place of its own for.
+  void ClearDocument() override;
+
  private:
   // The colour of new solids (colour slot 11).
   short SolidColour() const { return ColorSlotAt(kSolidColourSlot).index; }
   // The side number typed: 0 with n, or the status to show.
   short ReadSides(const std::string& text, int& n);
   void RunPrismOrPyramid(bool pyramid);
+  void CollectDocument(SpaceDocument& document);
+  void TakeOverDocument(SpaceDocument& document);
 
   static constexpr int kSolidColourSlot = 11;
   // What the prism and pyramid dialogs held when they were last closed with OK.
   std::string prismTexts_[3] = {"7", "1.00", "2.00"};
   std::string pyramidTexts_[3] = {"7", "1.00", "2.00"};
   int pyramidMode_ = 1;
+  // What the last document read brought that the window keeps for it without using it (slider and palette
+  // flags, macro lists, title, ...), written back on saving; a new document's defaults otherwise.
+  SpaceFileSettings keptSettings_ = SpaceDocument().settings;
+  std::array<int16_t, SPACE_MACRO_LIST_SIZE> keptMacroVariables_ = SpaceDocument().macroVariables;
+  std::array<int16_t, SPACE_MACRO_LIST_SIZE> keptMapOnto_ = SpaceDocument().mapOnto;
+  std::string keptTitle_;
+  // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
+  bool keptHasNotebook_ = false;
+  std::string keptNotebook_;
 };

@@ -16,6 +16,7 @@
 #include "plane/KeptRecordLists.h"
 #include "base/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
+#include "space/SpaceDocumentFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -335,6 +336,34 @@ Corpus Documents() {
   return corpus;
 }
 
+// Space documents: an empty one, and one with two labelled points, protection, a highlighted vector and a
+// notebook.
+Corpus SpaceDocuments() {
+  Corpus corpus;
+  for (const bool filled : {false, true}) {
+    SpaceDocument document;
+    if (filled) {
+      document.positions = {{0, 0, 0}, {1, 2, 3}};
+      for (short i = 0; i < 2; ++i) {
+        PointLabelRecord label;
+        label.code = i;
+        document.labels.push_back(label);
+        document.labelMap.push_back(i);
+      }
+      document.settings.shorts[SPACE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+      document.protection = SampleProtection();
+      document.highlights.push_back({0, 1, 1002, 4});
+      document.hasNotebook = true;
+      document.notebook = "biljeska";
+    }
+    BinWriter out;
+    WriteSettingsHeader(out, SampleSettingsHeader(SPACE_FILE_KIND, SPACE_FILE_VERSION));
+    WriteSpaceDocument(out, document);
+    corpus.push_back(out.Data());
+  }
+  return corpus;
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -350,6 +379,7 @@ int main(int argc, char** argv) {
   }
   const std::map<std::string, Corpus> corpora = {
       {"document_fuzz", Documents()},
+      {"space_document_fuzz", SpaceDocuments()},
       {"settings_fuzz", Settings()},
       {"placement_fuzz", Placements()},
       {"protection_fuzz", Protections()},

@@ -234,3 +234,45 @@ TEST(DeviceRect, WidthAndHeightOfEdgesFarApartSaturate) {
 }
 
 }  // namespace
+
+// The header's bounds cover what the clip lets through: a drawing that runs beyond the clip's box counts up to
+// the box's last pixel, one inside it counts as drawn, and after the clip is lifted everything counts again.
+TEST(EmfWriter, BoundsStayInsideTheClip) {
+  struct Case {
+    const char* name;
+    DeviceRect drawn;
+    bool clipped;
+    emf::Rect32 bounds;
+  };
+  const DevicePoint clip[] = {{10, 20}, {110, 20}, {110, 70}, {10, 70}};  // pixels 10..109 x 20..69
+  const Case cases[] = {
+      {"inside", {30, 30, 41, 51}, true, {30, 30, 40, 50}},
+      {"across the right and bottom edges", {100, 60, 300, 200}, true, {100, 60, 109, 69}},
+      {"across the left and top edges", {-50, -50, 15, 25}, true, {10, 20, 14, 24}},
+      {"round the whole clip", {-5, -5, 500, 500}, true, {10, 20, 109, 69}},
+      {"without a clip", {-5, -5, 500, 500}, false, {-5, -5, 499, 499}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EmfWriter writer(ExactScreen(), {0, 0, 10000, 7500}, "");
+    writer.SaveState();
+    if (c.clipped) writer.SetClipPolygon(clip, FillMode::Alternate);
+    writer.FillRect(c.drawn, DeviceBrush::Solid(MakeRgb(4, 5, 6)));
+    writer.RestoreState();
+    std::string why;
+    const auto picture = EmfPicture::FromBytes(writer.Finish(), &why);
+    ASSERT_TRUE(picture) << why;
+    EXPECT_EQ(picture->Header().bounds, c.bounds);
+  }
+  // A clip that encloses nothing lets nothing count; the same drawing after the clip is lifted does.
+  EmfWriter writer(ExactScreen(), {0, 0, 10000, 7500}, "");
+  writer.SaveState();
+  const DevicePoint line[] = {{0, 0}, {50, 50}};
+  writer.SetClipPolygon(line, FillMode::Alternate);
+  writer.FillRect({1, 2, 3, 4}, DeviceBrush::Solid(MakeRgb(4, 5, 6)));
+  writer.RestoreState();
+  writer.FillRect({5, 6, 8, 9}, DeviceBrush::Solid(MakeRgb(4, 5, 6)));
+  const auto picture = EmfPicture::FromBytes(writer.Finish());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Header().bounds, (emf::Rect32{5, 6, 7, 8}));
+}

@@ -167,6 +167,8 @@ struct ExpectedReservation {
   int points = 0;
   int segments = 0;
   int circles = 0;
+  int hypercycles = 0;
+  int horocycles = 0;
 };
 
 inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
@@ -192,6 +194,17 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     }
     // The ring says in operands 2 and 3 how many points and circles it makes.
     case STEP_CIRCLE_RING: return {step.operands[2], 0, step.operands[3]};
+    // Lines, rays and curves through given points.
+    case STEP_ANGLE_BISECTOR: case STEP_RAY_AT_ANGLE: case STEP_PERPENDICULAR: return {1, 1, 0};
+    case STEP_POINCARE_LINK: return {3, 0, 1};
+    case STEP_HYPERBOLIC_PARALLELS: return {2, 2, 0};
+    case STEP_EQUIDISTANT_CURVE: return {0, 0, 0, 1, 0};
+    case STEP_HOROCYCLE: return {0, 0, 0, 0, 1};
+    case STEP_COMMON_PERPENDICULAR: return {2, 1, 0};
+    // Points of a triangle.
+    case STEP_POINT_IN_TRIANGLE: case STEP_INCENTRE: case STEP_POLYGON_CENTROID: case STEP_CIRCUMCENTRE:
+    case STEP_FERMAT_POINT: case STEP_BROCARD_POINT: case STEP_ORTHOCENTRE:
+      return {1, 0, 0};
     default: return {};
   }
 }
@@ -233,8 +246,9 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
           EXPECT_EQ(after.last[RESERVED_POINTS], points + expected.points) << what;
           EXPECT_EQ(after.last[RESERVED_SEGMENTS], before.last[RESERVED_SEGMENTS] + expected.segments) << what;
           EXPECT_EQ(after.last[RESERVED_CIRCLES], before.last[RESERVED_CIRCLES] + expected.circles) << what;
-          EXPECT_EQ(after.last[RESERVED_HYPERCYCLES], before.last[RESERVED_HYPERCYCLES]) << what;
-          EXPECT_EQ(after.last[RESERVED_HOROCYCLES], before.last[RESERVED_HOROCYCLES]) << what;
+          EXPECT_EQ(after.last[RESERVED_HYPERCYCLES], before.last[RESERVED_HYPERCYCLES] + expected.hypercycles)
+              << what;
+          EXPECT_EQ(after.last[RESERVED_HOROCYCLES], before.last[RESERVED_HOROCYCLES] + expected.horocycles) << what;
           for (int p = points + 1; p <= after.last[RESERVED_POINTS]; ++p) EXPECT_FALSE(figure->Points().Alive(p));
           const FigureObjectTables& objects = figure->Objects();
           for (int i = 0; i <= objects.segments.Last(); ++i) EXPECT_EQ(objects.segments[i].alive, i == 0 ? 1 : 0);
@@ -243,7 +257,9 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
           EXPECT_EQ(objects.segments[0].pen.width, pen.width) << what;
           figure->AdjustObjectCounts(points - after.last[RESERVED_POINTS],
                                      before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS],
-                                     before.last[RESERVED_CIRCLES] - after.last[RESERVED_CIRCLES], 0, 0);
+                                     before.last[RESERVED_CIRCLES] - after.last[RESERVED_CIRCLES],
+                                     before.last[RESERVED_HYPERCYCLES] - after.last[RESERVED_HYPERCYCLES],
+                                     before.last[RESERVED_HOROCYCLES] - after.last[RESERVED_HOROCYCLES]);
           ++tried;
         }
       }

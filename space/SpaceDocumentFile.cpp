@@ -1,0 +1,243 @@
+#include "space/SpaceDocumentFile.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "base/PaletteSize.h"
+#include "base/RecordFields.h"
+#include "docwin/NumberFormat.h"
+#include "docwin/TNoteWin.h"
+#include "figure/HistoryBlock.h"
+#include "figure/LabelCode.h"
+#include "figure/PointTables.h"
+#include "figure/RecordIo.h"
+#include "figure/RecordLayouts.h"
+#include "space/SpaceView.h"
+
+// The settings shorts, flags, view reals and the measurements dialog's position: one fixed record.
+template <typename Fields, RecordOf<SpaceFileSettings> Settings>
+constexpr void DescribeFields(Fields& io, Settings& s) {
+  io.Field(s.shorts);
+  io.Field(s.flags);
+  io.Field(s.reals);
+  io.Field(s.measureDialogX);
+  io.Field(s.measureDialogY);
+}
+
+// A highlighted segment: the two points, the width code, the colour and a link of the list it was kept in.
+template <typename Fields, RecordOf<HighlightSegment> Segment>
+constexpr void DescribeFields(Fields& io, Segment& s) {
+  io.Field(s.from);
+  io.Field(s.to);
+  io.Field(s.widthCode);
+  io.Field(s.colour);
+  io.Link(4);
+}
+
+namespace {
+
+constexpr std::size_t kFileNameBytes = 256;
+constexpr std::size_t kReservedBytes = 8;
+// Records of the parameters before version 24: lower bound, value and upper bound only.
+constexpr std::size_t kShortParameterBytes = 30;
+constexpr int16_t kFirstMouseTool = 120;
+constexpr int16_t kLastMouseTool = 128;
+constexpr int16_t kMostHighlights = 32767;
+
+bool Finite(Real x) { return std::isfinite(x); }
+bool FinitePoint(const Point3& p) { return Finite(p.x) && Finite(p.y) && Finite(p.z); }
+
+bool SoundLabel(const PointLabelRecord& label) {
+  return label.code >= -1 && label.code < LABEL_CODE_COUNT && label.marker >= 0 && label.marker < MARKER_KIND_COUNT;
+}
+
+bool SoundHighlight(const HighlightSegment& s) {
+  return s.from >= 0 && s.from <= LAST_POINT_SLOT && s.to >= 0 && s.to <= LAST_POINT_SLOT && s.widthCode >= 0 &&
+         s.colour >= 0 && s.colour < kPaletteColorCount;
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool SoundSettings(const SpaceFileSettings& s) {
+  const auto& shorts = s.shorts;
+  const int16_t tool = shorts[SPACE_SHORT_MOUSE_TOOL];
+  if (!InRange(shorts[SPACE_SHORT_DECIMALS], 0, kMostDecimals)) return false;
+  if (tool != 0 && !InRange(tool, kFirstMouseTool, kLastMouseTool)) return false;
+  if (!InRange(shorts[SPACE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColorCount - 1)) return false;
+  if (!InRange(shorts[SPACE_SHORT_LAST_POINT], -1, LAST_POINT_SLOT)) return false;
+  if (!InRange(shorts[SPACE_SHORT_DISPLAY_MODE], DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) return false;
+  // Parameter slots 0 .. n_a + 3 must lie among the seven parameters.
+  if (!InRange(shorts[SPACE_SHORT_PARAMETER_COUNT], 0, ANIMATION_PARAMETER_COUNT - 4)) return false;
+  for (int k : {SPACE_REAL_VIEW_X, SPACE_REAL_VIEW_Y, SPACE_REAL_HALF_WIDTH, SPACE_REAL_ANIMATION_SPEED,
+                SPACE_REAL_TURN_STEP, SPACE_REAL_ZOOM}) {
+    if (!Finite(s.reals[static_cast<std::size_t>(k)])) return false;
+  }
+  return s.reals[SPACE_REAL_HALF_WIDTH] > 0 && s.reals[SPACE_REAL_ZOOM] > 0;
+}
+
+bool SoundMacroList(const std::array<int16_t, SPACE_MACRO_LIST_SIZE>& list) {
+  for (int16_t point : list) {
+    if (!InRange(point, -1, LAST_POINT_SLOT)) return false;
+  }
+  return true;
+}
+
+bool SoundParameter(const AnimationParameter& p) {
+  return Finite(p.lower) && Finite(p.value) && Finite(p.upper) && Finite(p.stopAt);
+}
+
+// The parameter records: n_a + 4 whole ones from version 24 on, n_a + 3 without the stop-at value before.
+bool ReadParameters(BinReader& in, int32_t version, int count, AnimationParameters& parameters) {
+  AnimationParameters read = parameters;
+  const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
+  const int records = whole ? count + 4 : count + 3;
+  const std::size_t size = whole ? ANIMATION_PARAMETER_RECORD_SIZE : kShortParameterBytes;
+  if (in.Remaining() < static_cast<std::size_t>(records) * size) {
+    in.Fail();
+    return false;
+  }
+  for (int i = 0; i < records; ++i) {
+    AnimationParameter& p = read[i];
+    p.lower = in.Real80();
+    p.value = in.Real80();
+    p.upper = in.Real80();
+    if (whole) p.stopAt = in.Real80();
+    if (!in.Ok() || !SoundParameter(p)) {
+      in.Fail();
+      return false;
+    }
+  }
+  parameters = read;
+  return true;
+}
+
+bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
+  const std::size_t count = static_cast<std::size_t>(last + 1);
+  const std::size_t slotBytes = FileSizeOf<Point3>() + POINT_LABEL_RECORD_FILE_SIZE + sizeof(int16_t);
+  if (in.Remaining() / slotBytes < count) {
+    in.Fail();
+    return false;
+  }
+  document.positions.assign(count, Point3{});
+  document.labels.assign(count, PointLabelRecord{});
+  document.labelMap.assign(count, -1);
+  for (Point3& p : document.positions) ReadRecord(in, p, FinitePoint);
+  for (PointLabelRecord& label : document.labels) ReadRecord(in, label, SoundLabel);
+  for (int16_t& point : document.labelMap) {
+    point = in.I16();
+    if (!InRange(point, -1, last)) in.Fail();
+  }
+  return in.Ok();
+}
+
+bool ReadHighlights(BinReader& in, std::vector<HighlightSegment>& highlights) {
+  return ReadRecordList(in, highlights, SoundHighlight, static_cast<std::size_t>(kMostHighlights));
+}
+
+bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
+  SpaceFileSettings& settings = document.settings;
+  const int16_t keptColumnWidth = settings.shorts[SPACE_SHORT_COLUMN_WIDTH];
+  if (!ReadRecord(in, settings, SoundSettings)) return false;
+  if (version < SPACE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
+  if (version < SPACE_FILE_SURFACE_IDS_VERSION) settings.shorts[SPACE_SHORT_NEXT_SURFACE_ID] = 0;
+  const auto& flags = settings.flags;
+  if (!ReadParameters(in, version, settings.shorts[SPACE_SHORT_PARAMETER_COUNT], document.parameters)) return false;
+  if (!ReadRecord(in, document.axisLengths, FinitePoint) || !ReadRecord(in, document.eye, FinitePoint)) return false;
+  in.Skip(kReservedBytes);
+  if (!ReadRecord(in, document.macroVariables, SoundMacroList)) return false;
+  if (flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundMacroList)) return false;
+  document.title = in.FixedText(SPACE_TITLE_SIZE);
+  in.Skip(kFileNameBytes);
+  if (!in.Ok() || !ReadPoints(in, settings.shorts[SPACE_SHORT_LAST_POINT], document)) return false;
+  if (settings.shorts[SPACE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
+  constexpr bool kMarkVisible = true;
+  if (!ReadHistoryBlock(in, document.history)) return false;
+  if (!ReadTraces(in, document.traces)) return false;
+  if (!ReadTextList(in, kMarkVisible, document.texts)) return false;
+  if (!ReadTextList(in, kMarkVisible, document.measureTexts)) return false;
+  if (!document.functions.Read(in)) return false;
+  std::optional<PictureList> pictures = ReadPictures(in);
+  if (!pictures) return false;
+  document.pictures = std::move(*pictures);
+  if (flags[SPACE_FLAG_NO_HIGHLIGHTS] == 0 && !ReadHighlights(in, document.highlights)) return false;
+  document.hasGraphState = flags[SPACE_FLAG_NO_GRAPH_STATE] == 0;
+  if (document.hasGraphState && !ReadGraphStateBlock(in, document.graphState)) return false;
+  document.hasNotebook = flags[SPACE_FLAG_NO_NOTEBOOK] == 0;
+  if (document.hasNotebook) document.notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
+  return in.Ok();
+}
+
+}  // namespace
+
+SpaceDocument::SpaceDocument() {
+  auto& shorts = settings.shorts;
+  shorts[SPACE_SHORT_DECIMALS] = NumberFormat{}.decimals;
+  shorts[SPACE_SHORT_SLIDER_STEPS] = 100;
+  shorts[SPACE_SHORT_SLIDER_GRADUATION] = 10;
+  shorts[SPACE_SHORT_LAST_POINT] = -1;
+  shorts[SPACE_SHORT_PARAMETER_COUNT] = SPACE_FILE_PARAMETER_COUNT;
+  auto& flags = settings.flags;
+  for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
+  flags[SPACE_FLAG_NO_GRAPH_STATE] = 1;
+  flags[SPACE_FLAG_NO_NOTEBOOK] = 1;
+  for (int k = 0; k < 3; ++k) flags[static_cast<std::size_t>(SPACE_FLAG_SLIDER_3_HIDDEN + k)] = 1;
+  flags[SPACE_FLAG_EDGES] = 1;
+  flags[SPACE_FLAG_CONVEXITY] = 1;
+  flags[SPACE_FLAG_KEEP_LABELS] = 1;
+  auto& reals = settings.reals;
+  reals[SPACE_REAL_HALF_WIDTH] = 1;
+  reals[SPACE_REAL_ANIMATION_SPEED] = 0.2L;
+  reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
+  reals[SPACE_REAL_ZOOM] = 1.01L;
+  macroVariables.fill(-1);
+  mapOnto.fill(-1);
+}
+
+void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
+  SpaceFileSettings settings = document.settings;
+  const int last = document.LastPoint();
+  settings.shorts[SPACE_SHORT_LAST_POINT] = static_cast<int16_t>(last);
+  settings.shorts[SPACE_SHORT_PARAMETER_COUNT] = SPACE_FILE_PARAMETER_COUNT;
+  settings.shorts[12] = 0;
+  for (int k = 18; k < SPACE_FILE_SHORTS; ++k) settings.shorts[static_cast<std::size_t>(k)] = 0;
+  auto& flags = settings.flags;
+  flags[SPACE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
+  flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] = 0;
+  flags[SPACE_FLAG_NO_HIGHLIGHTS] = 0;
+  flags[SPACE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
+  for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
+  for (int k = 7; k < SPACE_FILE_REALS; ++k) settings.reals[static_cast<std::size_t>(k)] = 0;
+  WriteRecord(out, settings);
+  for (int i = 0; i < SPACE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  WriteRecord(out, document.axisLengths);
+  WriteRecord(out, document.eye);
+  out.Zeros(kReservedBytes);
+  WriteRecord(out, document.macroVariables);
+  WriteRecord(out, document.mapOnto);
+  out.FixedText(document.title, SPACE_TITLE_SIZE);
+  out.Zeros(kFileNameBytes);
+  for (const Point3& p : document.positions) WriteRecord(out, p);
+  for (const PointLabelRecord& label : document.labels) WriteRecord(out, label);
+  for (int code = 0; code <= last; ++code) {
+    out.I16(static_cast<std::size_t>(code) < document.labelMap.size() ? document.labelMap[static_cast<std::size_t>(code)]
+                                                                     : int16_t{-1});
+  }
+  if (settings.shorts[SPACE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
+  WriteHistoryBlock(out, document.history);
+  WriteTraces(out, document.traces);
+  WriteTextList(out, document.texts);
+  WriteTextList(out, document.measureTexts);
+  document.functions.Write(out);
+  WritePictures(out, document.pictures);
+  WriteRecordList(out, document.highlights, static_cast<std::size_t>(kMostHighlights));
+  if (document.hasGraphState) WriteGraphStateBlock(out, document.graphState);
+  if (document.hasNotebook) out.CountedString(document.notebook);
+}
+
+bool ReadSpaceDocument(BinReader& in, int32_t version, SpaceDocument& document) {
+  if (version >= 1 && version <= SPACE_FILE_VERSION && ReadBody(in, version, document)) return true;
+  // Some block readers refuse a block without failing the reader; the document must not be taken either way.
+  in.Fail();
+  return false;
+}

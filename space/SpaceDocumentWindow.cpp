@@ -1,0 +1,187 @@
+// The space document window's ".ql3" files: the window's fields gathered into a SpaceDocument for writing, and a
+// document read whole taken over by the window.
+#include <utility>
+
+#include "base/StatusCodes.h"
+#include "docwin/TNoteWin.h"
+#include "space/TKestRMWin.h"
+
+void TKestRMWin::CollectDocument(SpaceDocument& document) {
+  SpaceFileSettings& settings = document.settings;
+  settings = keptSettings_;
+  auto& shorts = settings.shorts;
+  auto& flags = settings.flags;
+  auto& reals = settings.reals;
+  const SpaceRenderSettings& render = RenderSettings();
+  const SpaceView& camera = Camera();
+  shorts[SPACE_SHORT_DECIMALS] = GetNumberFormat().decimals;
+  shorts[SPACE_SHORT_MOUSE_TOOL] = MouseToolMode();
+  shorts[SPACE_SHORT_OPAQUE_LABELS] = opaqueLabels ? 1 : 0;
+  shorts[SPACE_SHORT_DOTTED_LINE_COLOUR] = dottedLineColor;
+  shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
+  shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  shorts[SPACE_SHORT_PROTECTION] = ProtectionFlags();
+  shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
+  flags[SPACE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
+  flags[SPACE_FLAG_CONVEXITY] = render.assumedConvexity ? 1 : 0;
+  flags[SPACE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
+  flags[SPACE_FLAG_AXES] = axes.shown ? 1 : 0;
+  flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] = camera.axisLengthsByHand ? 1 : 0;
+  flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] = render.labelsInDottedView ? 1 : 0;
+  flags[SPACE_FLAG_COLOURED_DOTTED_LINES] = coloredDottedLines ? 1 : 0;
+  flags[SPACE_FLAG_EDGES] = render.edgesShown ? 1 : 0;
+  const View& view = GetView();
+  reals[SPACE_REAL_VIEW_X] = view.Centre().x;
+  reals[SPACE_REAL_VIEW_Y] = view.Centre().y;
+  reals[SPACE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  reals[SPACE_REAL_TURN_STEP] = camera.rotationStep;
+  reals[SPACE_REAL_SCENE_SCALE] = camera.sceneScale;
+  reals[SPACE_REAL_ZOOM] = zoomFactor;
+
+  document.parameters = Evaluator().Parameters();
+  document.axisLengths = camera.axisLengths;
+  document.eye = camera.eye;
+  document.macroVariables = keptMacroVariables_;
+  document.mapOnto = keptMapOnto_;
+  document.title = keptTitle_;
+
+  const PointTables& points = Space().Points();
+  const int last = points.LastPoint();
+  for (int i = 0; i <= last; ++i) {
+    document.positions.push_back(Space().Position(i));
+    document.labels.push_back(points.LabelRecord(i));
+    document.labelMap.push_back(points.PointOfLabel(i));
+  }
+  document.protection = Protection();
+  document.history = History().DoneList();
+  document.traces = Traces();
+  document.texts = Texts();
+  document.measureTexts = ValueTexts();
+  document.functions = Evaluator().Functions();
+  document.pictures = Pictures();
+  document.highlights = Highlights();
+  TNoteWin* note = NoteWindow();
+  if (notebookEnabled && note != nullptr) {
+    note->TakeEditedText();
+    document.hasNotebook = true;
+    document.notebook = note->StoredText();
+    note->Edit().modified = false;
+  } else {
+    document.hasNotebook = keptHasNotebook_;
+    document.notebook = keptNotebook_;
+  }
+}
+
+bool TKestRMWin::WriteDocument() {
+  if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
+  SpaceDocument document;
+  CollectDocument(document);
+  WriteSpaceDocument(OpenFile().Out(), document);
+  return EndDocumentWrite();
+}
+
+int16_t TKestRMWin::ReadDocument() {
+  const int32_t version = BeginDocumentRead();
+  if (version == 0) return ERR_CANNOT_OPEN;
+  if (version > SPACE_FILE_VERSION) {
+    AbandonDocumentRead();
+    return ERR_INCOMPATIBLE_VERSION;
+  }
+  SpaceDocument document;
+  // An older file does not store these: they stay as the window has them.
+  document.parameters = Evaluator().Parameters();
+  document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  ReadSpaceDocument(OpenFile().In(), version, document);
+  if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
+  ClearDocument();
+  TakeOverDocument(document);
+  SetFileVersion(SPACE_FILE_VERSION);
+  return 0;
+}
+
+void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
+  const SpaceFileSettings& settings = document.settings;
+  const auto& shorts = settings.shorts;
+  const auto& flags = settings.flags;
+  const auto& reals = settings.reals;
+  keptSettings_ = settings;
+  keptMacroVariables_ = document.macroVariables;
+  keptMapOnto_ = document.mapOnto;
+  keptTitle_ = document.title;
+
+  NumberFormat format = GetNumberFormat();
+  format.decimals = shorts[SPACE_SHORT_DECIMALS];
+  format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
+  SetNumberFormat(format);
+  SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
+  opaqueLabels = shorts[SPACE_SHORT_OPAQUE_LABELS] != 0;
+  dottedLineColor = shorts[SPACE_SHORT_DOTTED_LINE_COLOUR];
+  dataColumnWidth = shorts[SPACE_SHORT_COLUMN_WIDTH];
+  SpaceRenderSettings& render = RenderSettings();
+  render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
+  render.assumedConvexity = flags[SPACE_FLAG_CONVEXITY] != 0;
+  render.labelsInDottedView = flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] != 0;
+  render.edgesShown = flags[SPACE_FLAG_EDGES] != 0;
+  Evaluator().SetShowUnits(flags[SPACE_FLAG_SHOW_UNITS] != 0);
+  History().SetKeepLabels(flags[SPACE_FLAG_KEEP_LABELS] != 0);
+  axes.shown = flags[SPACE_FLAG_AXES] != 0;
+  coloredDottedLines = flags[SPACE_FLAG_COLOURED_DOTTED_LINES] != 0;
+  zoomFactor = reals[SPACE_REAL_ZOOM];
+  SpaceView& camera = Camera();
+  camera.axisLengthsByHand = flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] != 0;
+  camera.axisLengths = document.axisLengths;
+  camera.eye = document.eye;
+  camera.rotationStep = reals[SPACE_REAL_TURN_STEP];
+  Evaluator().Parameters() = document.parameters;
+  TakeOverProtection(shorts[SPACE_SHORT_PROTECTION], document.protection);
+  Space().SetSurfaceIdCounter(shorts[SPACE_SHORT_NEXT_SURFACE_ID]);
+
+  // The replay takes the positions of free points and of the points that random steps placed from the table.
+  PointTables& points = Space().Points();
+  for (std::size_t i = 0; i < document.positions.size(); ++i) {
+    const int slot = static_cast<int>(i);
+    Space().SetPosition(slot, document.positions[i]);
+    points.LabelRecord(slot) = document.labels[i];
+  }
+  History().ReplaceDoneList(std::move(document.history));
+  TakeOverTexts(std::move(document.texts));
+  Traces() = std::move(document.traces);
+  ValueTexts() = std::move(document.measureTexts);
+  Evaluator().Functions() = std::move(document.functions);
+  TakeOverPictures(std::move(document.pictures));
+  Highlights() = std::move(document.highlights);
+  if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
+  TNoteWin* note = NoteWindow();
+  if (document.hasNotebook && notebookEnabled && note != nullptr) {
+    ReadNotebookText(document.notebook);
+  } else {
+    keptHasNotebook_ = document.hasNotebook;
+    keptNotebook_ = std::move(document.notebook);
+  }
+
+  View& view = GetView();
+  view.SetViewCentre(reals[SPACE_REAL_VIEW_X], reals[SPACE_REAL_VIEW_Y], reals[SPACE_REAL_HALF_WIDTH]);
+  RecomputeView();
+  // The steps may call the user functions, so the figure is rebuilt after they are back.
+  Figure().RebuildFigure(nullptr);
+  ComputeSceneBox();
+  SetupProjection();
+  ProjectAllPoints(-1);
+  RefreshMenuChecks(true);
+  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
+  Invalidate();
+}
+
+void TKestRMWin::ClearDocument() {
+  TKestQWin::ClearDocument();
+  Highlights().clear();
+  ResetProtection();
+  const SpaceDocument fresh;
+  keptSettings_ = fresh.settings;
+  keptMacroVariables_ = fresh.macroVariables;
+  keptMapOnto_ = fresh.mapOnto;
+  keptTitle_ = Figure().Title();
+  keptHasNotebook_ = false;
+  keptNotebook_.clear();
+  ClearModified();
+}
