@@ -2,7 +2,6 @@
 
 #include "base/StatusCodes.h"
 #include "commands/TDoUndoDlg.h"
-#include "docwin/TNoteWin.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TextBuffer.h"
 
@@ -45,21 +44,6 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_AGAIN, &W::CmAgain, &W::CeAgain},
   };
   return kTable;
-}
-
-// The save question.
-
-bool TKest11Win::HoldsWork() const {
-  if (Points().LastPoint() >= 0 || !History().DoneList().empty()) return true;
-  if (!Texts().empty() || !ValueTexts().empty() || !Pictures().empty() || !Fills().empty()) return true;
-  if (Figure().Evaluator().Functions().Count() > 0) return true;
-  const TNoteWin* note = NoteWindow();
-  return note != nullptr && (!note->StoredText().empty() || !note->Edit().text.empty());
-}
-
-bool TKest11Win::QuerySaveChanges() {
-  if (!HoldsWork()) return true;
-  return TKest10Win::QuerySaveChanges();
 }
 
 // Steps of commands that make several.

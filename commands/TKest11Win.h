@@ -2,7 +2,7 @@
 // The shared command set of every figure window (plane, hyperbolic and space): the constructions from typed
 // labels (lines through listed points, intersections, perpendiculars and feet, angles, points on circles,
 // triangle centres and circles, triangles from data, centroids, the vector sum), the deletions of lines, the
-// repetition of the last transformation, and the save question of a figure. Its command table is the one place
+// repetition of the last transformation. Its command table is the one place
 // that says when each of these commands is enabled.
 #include <string>
 
@@ -17,12 +17,6 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   using CommandLayer::CommandLayer;
 
   static CommandTable<TKest11Win> Commands();
-
-  // A figure is worth asking about when it holds anything of its own: points and steps, free texts, measure
-  // texts, user functions, fills, pictures or a notebook text. A figure without points but with any of the others
-  // still asks before its work is dropped.
-  bool QuerySaveChanges() override;
-  bool HoldsWork() const;
 
   // The triangle lists: the one-value dialog (caption given, prompt "popis trokuta") proposes the first three
   // labels; every group of three existing points gives one step of the code, up to the first that fails. The

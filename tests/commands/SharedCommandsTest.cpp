@@ -525,8 +525,8 @@ TEST_F(SharedCommandsTest, DeletingLines) {
   EXPECT_TRUE(state.enabled);  // the records stay; the enabler goes by the table
 }
 
-// The figure of the finished session: a triangle, its centres and a perpendicular through the menus and typed
-// labels, undone to the triangle and redone to the same places.
+// The figure of the finished session: a triangle, its centres, a perpendicular and its circles through the menus
+// and typed labels, undone to the triangle and redone to the same places.
 TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   TKest2Win& w = TriangleWindow();
   ASSERT_TRUE(RunWithText(w, CM_CIRCUMCENTER, "ABC"));
@@ -541,11 +541,34 @@ TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   ExpectAt(before[4], {2, 1});
   ExpectAt(before[5], {2, 4.0L / 3});
   ExpectAt(before[6], {1.08L, 1.44L});
-  for (int k = 0; k < 4; ++k) ASSERT_TRUE(w.ExecuteCommand(CM_UNDO));
+  // The circumcircle about the hypotenuse's midpoint with radius 2.5, the incircle about (2, 1) with radius 1.
+  ASSERT_TRUE(RunWithText(w, CM_CIRCUMCIRCLE, "ABC"));
+  ASSERT_TRUE(RunWithText(w, CM_INCIRCLE, "ABC"));
+  const auto& circles = w.Figure().Objects().circles;
+  ASSERT_EQ(circles.Last(), 1) << LastBox();
+  struct Circle {
+    Point2 centre;
+    Real radius;
+  } want[] = {{{1.5L, 2}, 2.5L}, {{2, 1}, 1}};
+  auto expectCircles = [&] {
+    for (int k = 0; k < 2; ++k) {
+      const CircleRecord& c = circles[k];
+      ExpectAt(P(w, c.centre), want[k].centre);
+      const Point2 r = P(w, c.points[0]) - P(w, c.centre);
+      EXPECT_NEAR(static_cast<double>(std::hypot(r.x, r.y)), static_cast<double>(want[k].radius), 1e-12) << k;
+    }
+  };
+  expectCircles();
+  const int last = w.Points().LastPoint();
+  for (int i = 7; i <= last; ++i) before.push_back(P(w, i));
+  const std::size_t steps = w.History().DoneList().size();
+  for (std::size_t k = 1; k < steps; ++k) ASSERT_TRUE(w.ExecuteCommand(CM_UNDO));
   EXPECT_EQ(w.Points().LastPoint(), 2);
-  for (int k = 0; k < 4; ++k) ASSERT_TRUE(w.ExecuteCommand(CM_REDO));
-  ASSERT_EQ(w.Points().LastPoint(), 6);
-  for (int i = 0; i <= 6; ++i) ExpectAt(P(w, i), before[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(circles.Last(), -1);
+  for (std::size_t k = 1; k < steps; ++k) ASSERT_TRUE(w.ExecuteCommand(CM_REDO));
+  ASSERT_EQ(w.Points().LastPoint(), last);
+  for (int i = 0; i <= last; ++i) ExpectAt(P(w, i), before[static_cast<std::size_t>(i)]);
+  expectCircles();
 }
 
 // F7 repeats the last transformation only when the repeat works: a failed repeat commits nothing and gives back
@@ -593,14 +616,14 @@ TEST_F(SharedCommandsTest, AgainRepeatsOnlyAWorkingTransformation) {
   w.Destroy();
 }
 
-// The save question comes whenever the figure holds work of any kind, points or not.
+// The save question comes for a modified figure whatever work it holds, points or not: a figure of texts, measure
+// texts, fills, user functions or a notebook text alone is not dropped unasked.
 TEST_F(SharedCommandsTest, SaveQuestionForEveryKindOfWork) {
   struct Case {
     const char* name;
     void (*add)(TKest2Win&);
     bool asks;
   } cases[] = {
-      {"nothing", [](TKest2Win&) {}, false},
       {"a free text", [](TKest2Win& w) { w.Texts().push_back(TextItem{}); }, true},
       {"a measure text", [](TKest2Win& w) { w.ValueTexts().push_back(TextItem{}); }, true},
       {"a fill", [](TKest2Win& w) { w.Fills().push_back(FillPolygon{}); }, true},
@@ -614,7 +637,6 @@ TEST_F(SharedCommandsTest, SaveQuestionForEveryKindOfWork) {
       {"a point", [](TKest2Win& w) { Free(w, {1, 1}); }, true},
   };
   for (const Case& c : cases) {
-    // Every window has its (empty) notebook: an empty one is no work.
     TKest2Win& w = NewWindow(0, true);
     c.add(w);
     w.SetModified();

@@ -4,11 +4,9 @@
 #include "base/FileIo.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
-#include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "shell/frame/TKestFrame.h"
-#include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +47,6 @@ TEST_F(PlaneDocumentTest, ClosingAModifiedWindowAsksSavesAndTheFileReopens) {
   const std::string path = folders_.Dir().File("trokut.ql2");
   TKest2Win* plane = OpenPlane();
   ASSERT_NE(plane, nullptr);
-  // A point: an empty figure has nothing to lose and is closed without the question.
-  ASSERT_EQ(plane->ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
   plane->SetModified();
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
   backend_.QueueFileDialogAnswer(path);
@@ -67,7 +63,6 @@ TEST_F(PlaneDocumentTest, ClosingAModifiedWindowAsksSavesAndTheFileReopens) {
 
 TEST_F(PlaneDocumentTest, CancellingTheQuestionKeepsTheWindowOpenAndModified) {
   TKest2Win* plane = OpenPlane();
-  ASSERT_EQ(plane->ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
   plane->SetModified();
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(2));
   EXPECT_FALSE(plane->CloseWindow());
