@@ -2,13 +2,10 @@
 // whole drawing area and the bounds in the header lie inside it.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
-#include "plane/TKest2Win.h"
 #include "platform/EmfPlayer.h"
 #include "platform/EmfReader.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/QtBackendTest.h"
-
-#include <QApplication>
+#include "tests/support/QtPlaneWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +17,6 @@
 
 namespace {
 
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 int32_t Int32At(const std::vector<uint8_t>& bytes, std::size_t at) {
   int32_t v = 0;
   std::memcpy(&v, bytes.data() + at, 4);
@@ -32,22 +25,15 @@ int32_t Int32At(const std::vector<uint8_t>& bytes, std::size_t at) {
 
 }  // namespace
 
-using MetafileMatchesScreen = QtBackendTest;
+using MetafileMatchesScreen = QtPlaneWindowTest;
 
 TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside) {
-  TKest2Win window(nullptr, "lik", 0);
-  ASSERT_TRUE(window.Create());
-  window.SetFrame({40, 40, 900, 650});
-  window.Show();
-  Settle();
+  TKest2Win& window = OpenWindow(0, {40, 40, 900, 650});
   ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
   window.axes.shown = true;
   window.axes.arrows = true;
   window.tickSettings.labelFlags = 3;
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.Invalidate();
-  window.PaintPicture();
-  Settle();
+  RepaintWindow();
   const DeviceSize client = window.ClientPictureSize();
   ASSERT_TRUE(window.FigureToMetafile(true));
   std::vector<uint8_t> bytes;
@@ -76,6 +62,4 @@ TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside)
     EXPECT_EQ(played.Pixel(p.x, p.y), background) << p.x << "," << p.y;
     EXPECT_EQ(window.Picture().Pixel(p.x, p.y), background) << p.x << "," << p.y;
   }
-  window.Destroy();
-  Settle();
 }
