@@ -9,13 +9,14 @@
 #include <memory>
 
 class QtPlaneWindowTest : public QtBackendTest {
- protected:
-  ~QtPlaneWindowTest() override { CloseWindow(); }
-
+ public:
   // Lets Qt deliver what the window posted (its paints and resizes).
   static void ServePostedEvents() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
+
+ protected:
+  ~QtPlaneWindowTest() override { CloseWindow(); }
 
   // A window of the Euclidean plane (hyperbolic 0) or the hyperbolic disk (1) in `frame`, shown; with `halfWidth`
   // above 0 its view is centred on the origin and reaches that far each side. A second call closes the first.
