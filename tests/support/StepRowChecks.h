@@ -204,6 +204,8 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     // Meetings of lines and circles: one point of two lines, two points otherwise.
     case STEP_LINE_LINE_INTERSECTION: return {1, 0, 0};
     case STEP_LINE_CIRCLE_INTERSECTION: case STEP_CIRCLE_CIRCLE_INTERSECTION: return {2, 0, 0};
+    case STEP_CIRCUMCIRCLE: return {1, 0, 1};
+    case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
     // Points of a triangle.
     case STEP_POINT_IN_TRIANGLE: case STEP_INCENTRE: case STEP_POLYGON_CENTROID: case STEP_CIRCUMCENTRE:
     case STEP_FERMAT_POINT: case STEP_BROCARD_POINT: case STEP_ORTHOCENTRE:
