@@ -21,7 +21,7 @@ MouseEvent MouseAt(TKest2Win& window, Point2 world, MouseAction action) {
   event.x = window.GetView().WorldToScreenX(world.x);
   event.y = window.GetView().WorldToScreenY(world.y);
   event.button = action == MouseAction::Move ? MouseButton::None : MouseButton::Left;
-  event.keys = action == MouseAction::Release ? uint8_t{0} : kMouseKeyLeft;
+  event.keys = action == MouseAction::Release ? uint8_t{0} : static_cast<uint8_t>(kMouseKeyLeft);
   return event;
 }
 
