@@ -41,7 +41,7 @@ short Circumcircle(StepRun& run) {
   short group = -1;
   const short status = ReadStepTriangle(figure, run.step, v, labels, group);
   if (status != 0) return status;
-  if (!figure.HasRoom(1, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;
   const Point2 a = figure.Plane(v[0]);
   const Point2 b = figure.Plane(v[1]);
   const Point2 c = figure.Plane(v[2]);
@@ -52,7 +52,7 @@ short Circumcircle(StepRun& run) {
     return ERR_COLLINEAR_POINTS;
   }
   const int point = figure.Points().AddPlanePoint(centre, group, -1);
-  if (point < 0) return STATUS_TABLE_FULL;
+  if (point < 0) return ERR_TABLE_FULL;
   AppendCircle(run, point, v, 4);
   SetStepTextPiece(run.step, 0, labels);
   run.Render();
@@ -92,7 +92,7 @@ short NinePointCircle(StepRun& run) {
   const short status = ReadStepTriangle(figure, run.step, v, labels, group);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   Point2 at[3];
   Point2 middle[3];
   for (int i = 0; i < 3; ++i) at[i] = figure.Plane(v[i]);
@@ -107,12 +107,12 @@ short NinePointCircle(StepRun& run) {
   short made[3];
   for (int i = 0; i < 3; ++i) {
     const int point = figure.Points().AddPlanePoint(feet[i], group, -1);
-    if (point < 0) return STATUS_TABLE_FULL;
+    if (point < 0) return ERR_TABLE_FULL;
     made[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
   }
   const int n = figure.Points().AddPlanePoint(centre, group, -1);
-  if (n < 0) return STATUS_TABLE_FULL;
+  if (n < 0) return ERR_TABLE_FULL;
   AppendCircle(run, n, made, 6);
   SetStepTextPiece(run.step, 0, labels);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
@@ -130,11 +130,11 @@ bool Collinear(const Point2 at[3]) { return std::fabs(Cross2(at[1] - at[0], at[2
 short AddTouchingCircle(StepRun& run, const short v[3], short group, const Point2 found[4], const std::string& labels) {
   BaseFigure& figure = run.Figure();
   const int centre = figure.Points().AddPlanePoint(found[0], group, -1);
-  if (centre < 0) return STATUS_TABLE_FULL;
+  if (centre < 0) return ERR_TABLE_FULL;
   short touch[3];
   for (int i = 0; i < 3; ++i) {
     const int point = figure.Points().AddPlanePoint(found[1 + i], group, -1);
-    if (point < 0) return STATUS_TABLE_FULL;
+    if (point < 0) return ERR_TABLE_FULL;
     touch[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
   }
@@ -157,7 +157,7 @@ short Incircle(StepRun& run) {
   const short status = ReadStepTriangle(figure, run.step, v, labels, group);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   Point2 at[3];
   for (int i = 0; i < 3; ++i) at[i] = figure.Plane(v[i]);
   Point2 found[4];
@@ -193,7 +193,7 @@ short Excircle(StepRun& run) {
   const short status = ReadStepTriangle(figure, run.step, v, labels, group);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   Point2 at[3];
   for (int i = 0; i < 3; ++i) at[i] = figure.Plane(v[i]);
   Point2 found[4];
