@@ -63,7 +63,7 @@ short LineLine(StepRun& run) {
   const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
                                                             run.Operand(3));
   const int point = figure.AddPointAt(AsPosition(x), group);
-  if (point < 0) return STATUS_TABLE_FULL;
+  if (point < 0) return ERR_TABLE_FULL;
   InsertPointOnLine(figure, point, s1);
   InsertPointOnLine(figure, point, s2);
   run.Render();
@@ -140,7 +140,7 @@ short LineCircle(StepRun& run) {
   const int added = m.NewPoints();
   if (!LineHasRoom(figure, segment, added)) return kLineListFull;
   if (!CircleHasRoom(figure, circle, added)) return kCircleListFull;
-  if (!figure.HasRoom(2, 0, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
   const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
                                                             run.Operand(3));
   MakeMeetings(run, m, group, segment, circle, -1);
@@ -183,7 +183,7 @@ short CircleCircle(StepRun& run) {
   }
   const int added = m.NewPoints();
   if (!CircleHasRoom(figure, circle1, added) || !CircleHasRoom(figure, circle2, added)) return kCircleListFull;
-  if (!figure.HasRoom(2, 0, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
   const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
                                                             run.Operand(3));
   MakeMeetings(run, m, group, -1, circle1, circle2);
