@@ -15,6 +15,7 @@ class PlaneFigure : public BaseFigure {
   struct ViewBox {
     Point2 centre{0, 0};
     Point2 half{5, 5};
+    Real pixel = 0.01L;  // the world width of one pixel
   };
   void SetViewBox(std::function<ViewBox()> source) { viewBox_ = std::move(source); }
   ViewBox CurrentViewBox() const { return viewBox_ ? viewBox_() : ViewBox{}; }
@@ -23,6 +24,13 @@ class PlaneFigure : public BaseFigure {
   // Every replay starts without and each such step notes itself.
   bool HasRandomSteps() const { return hasRandomSteps_; }
   void NoteRandomStep() { hasRandomSteps_ = true; }
+
+  // Whether a segment or ray meets other lines and circles beyond its drawn part too (intersections then grow
+  // the lines to their meeting points). Off in a new figure.
+  bool AutoExtendLines() const { return autoExtendLines_; }
+  void SetAutoExtendLines(bool on) { autoExtendLines_ = on; }
+  // Within this distance a computed meeting point is a point the figure has already: a thousandth of a pixel.
+  Real CoincidenceTolerance() const { return 0.001L * CurrentViewBox().pixel; }
 
   // How a point's coordinates read in a Euclidean free point's history line (the window's number format).
   void SetCoordinatesText(std::function<std::string(Point2)> format) { coordinatesText_ = std::move(format); }
@@ -58,4 +66,5 @@ class PlaneFigure : public BaseFigure {
   std::function<std::string(Point2)> coordinatesText_;
   std::function<ViewBox()> viewBox_;
   bool hasRandomSteps_ = false;
+  bool autoExtendLines_ = false;
 };
