@@ -1,5 +1,7 @@
 #include "draw/TOAKWint.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "docwin/RubberBoxDrag.h"
 #include "draw/TTextDlg.h"
 #include "platform/Dialog.h"
+#include "platform/LogicalFont.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -138,7 +141,13 @@ void TOAKWint::DrawOneText(Canvas& canvas, TextItem& stored, bool boxesShown, Co
   LogFontRecord font = stored.font;
   const int points = std::abs(static_cast<int>(stored.pointSize));
   if (output.metafile) {
-    font.height = -(points * output.metafileMultiplier);
+    // The screen's font, enlarged with the picture: a metafile shows its texts as large as the window does.
+    const auto scaled = [&](int32_t pixels) {
+      return static_cast<int32_t>(std::clamp<int64_t>(int64_t{pixels} * output.metafileMultiplier, -kMaxFontPixels,
+                                                      kMaxFontPixels));
+    };
+    font.height = scaled(font.height);
+    font.width = scaled(font.width);
   } else if (printing) {
     font.height = -(points * canvas.Caps().logPixelsY / 72);
   }

@@ -12,6 +12,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
+  BindSteps(TriangleCircleSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

@@ -429,7 +429,8 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
   DrawOn(emf);
   texts = emf.RecordsOf(DrawKind::Text);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].font.height, -(window_->Fonts()[4].pointSize * 9));
+  // The screen's font, nine times as large in a picture of nine times the screen's resolution.
+  EXPECT_EQ(texts[0].font.height, window_->Fonts()[4].font.height * 9);
   EXPECT_EQ(texts[0].color, MakeRgb(0, 0, 255));
   EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Transparent);  // no coloured background in metafiles
   EXPECT_TRUE(emf.RecordsOf(DrawKind::FillRect).empty());

@@ -35,7 +35,8 @@ TEST_F(MetafileClipboardOnScreen, OffersTheMetafileWithAPngBesideItAndNoPictureD
   EXPECT_TRUE(data->hasFormat("image/emf"));
   const QImage png = QImage::fromData(data->data("image/png"), "PNG");
   ASSERT_FALSE(png.isNull());
-  const int side = backend_.ScreenPixelsPerInch();
+  // The picture's own pixels: an inch on its device of 4 pixels a millimetre (101.6).
+  const int side = 102;
   EXPECT_EQ(png.width(), side);
   EXPECT_EQ(QColor(png.pixel(side / 2, side / 2)), QColor(255, 0, 0));
   // An SVG would have to be real vectors; a bitmap in an SVG wrapper is not offered.

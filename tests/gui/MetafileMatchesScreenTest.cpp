@@ -9,9 +9,14 @@
 #include "tests/support/QtBackendTest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -22,6 +27,26 @@ namespace {
 
 void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The box of the dark pixels (each channel below 128) of a picture inside a rectangle.
+struct InkBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+template <class Dark>
+InkBox InkIn(Dark dark, int x0, int y0, int x1, int y1) {
+  InkBox box;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!dark(x, y)) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x);
+      box.bottom = std::max(box.bottom, y);
+    }
+  }
+  return box;
 }
 
 int32_t Int32At(const std::vector<uint8_t>& bytes, std::size_t at) {
@@ -76,6 +101,60 @@ TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside)
     EXPECT_EQ(played.Pixel(p.x, p.y), background) << p.x << "," << p.y;
     EXPECT_EQ(window.Picture().Pixel(p.x, p.y), background) << p.x << "," << p.y;
   }
+  window.Destroy();
+  Settle();
+}
+
+// The picture offered beside the metafile on the clipboard is the window's picture: the same size, and a free text
+// as wide and as high as on the screen (it used to come out in a font of its point size in pixels, a quarter
+// narrower, the letters pressed together).
+TEST_F(MetafileMatchesScreen, TheClipboardPreviewShowsFreeTextsAsTheScreenDoes) {
+  TKest2Win window(nullptr, "lik", 0);
+  ASSERT_TRUE(window.Create());
+  window.SetFrame({40, 40, 420, 420});
+  window.Show();
+  Settle();
+  window.GetView().SetViewCentre(0, 0, 5);
+  window.RecomputeView();
+  TextItem note;
+  note.text = "Pravokutnik ABCD";
+  note.leftX = -4.5L;
+  note.topY = -3;
+  note.pointSize = 12;
+  note.font.height = -16;
+  note.font.SetFaceName("Times New Roman");
+  window.Texts().push_back(note);
+  window.Invalidate();
+  window.PaintPicture();
+  Settle();
+  const Bitmap& screen = window.Picture();
+  ASSERT_TRUE(window.FigureToMetafile(true));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  const QImage preview = QImage::fromData(data->data("image/png"), "PNG");
+  ASSERT_FALSE(preview.isNull());
+  const DeviceSize client = window.ClientPictureSize();
+  EXPECT_EQ(preview.width(), client.width);
+  EXPECT_EQ(preview.height(), client.height);
+
+  const int x0 = 0, y0 = 0, x1 = std::min(preview.width(), client.width), y1 = std::min(preview.height(), client.height);
+  const InkBox shown = InkIn(
+      [&](int x, int y) {
+        const ColorRef c = screen.Pixel(x, y);
+        return (c & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && ((c >> 16) & 0xFF) < 128;
+      },
+      x0, y0, x1, y1);
+  const InkBox copied = InkIn(
+      [&](int x, int y) {
+        const QColor c(preview.pixel(x, y));
+        return c.red() < 128 && c.green() < 128 && c.blue() < 128;
+      },
+      x0, y0, x1, y1);
+  ASSERT_GE(shown.right, shown.left) << "no text on the screen";
+  EXPECT_NEAR(copied.left, shown.left, 1);
+  EXPECT_NEAR(copied.right, shown.right, 1);
+  EXPECT_NEAR(copied.top, shown.top, 1);
+  EXPECT_NEAR(copied.bottom, shown.bottom, 1);
   window.Destroy();
   Settle();
 }

@@ -10,7 +10,9 @@
 
 #include "draw/GridLines.h"
 #include "figure/StepCodes.h"
+#include "plane/Marks.h"
 #include "plane/TKest2Win.h"
+#include "resources/CommandIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -19,7 +21,7 @@
 namespace {
 
 class PlaneCanvas : public PlaneWindowsTest {
- protected:
+ public:
   // The triangle ABC with sides 3 + # (# = 1), 4 and 5, circles about A through B and about C through A, a dashed ray
   // and a line; a polygon fill and a hatched disk; axes with a dotted rectangular and polar grid, grid dots, labels,
   // names and filled arrowheads; a measure text, a free text and the trace of B while # runs.
@@ -174,6 +176,43 @@ TEST_F(PlaneCanvas, TheHyperbolicCurvesAskEveryCanvasForTheSamePrimitives) {
       export_check::CheckPictexWithTex("plane-canvas-hyperbolic", out.pictexText);
   EXPECT_EQ(tex.failure, "");
   if (!svg.missing.empty() || !tex.missing.empty()) GTEST_SKIP() << svg.missing << tex.missing << " not installed";
+}
+
+// A random triangle made by its menu command, with a mark of every kind on it: the marks are asked of every
+// canvas alike, and both exports are read back.
+void ExpectMarksExportedAlike(PlaneCanvas& test, TKest2Win& window, const std::string& name) {
+  ASSERT_TRUE(window.HandleCommand(CM_RANDOM_TRIANGLE));  // A, B, C with sides AB, BC, CA
+  for (short kind = MARK_TICK; kind <= MARK_ORIENTED_ARC; ++kind) {
+    Mark mark;
+    mark.kind = kind;
+    mark.a = 0;
+    mark.b = 1;
+    mark.third = mark.NamesThirdPoint() ? short{2} : short{0};
+    mark.count = 2;
+    mark.colour = 4;
+    window.AddMark(mark);
+  }
+  const auto out = test.PaintEverywhere(window);
+  EXPECT_EQ(out.svg, out.screen);
+  EXPECT_EQ(out.pictex, out.screen);
+  EXPECT_GT(std::count_if(out.screen.begin(), out.screen.end(),
+                          [](const std::string& line) { return line.rfind("Arrowhead ", 0) == 0; }),
+            0);
+  const export_check::ReaderVerdict svg = export_check::CheckSvgWithReaders(name, out.svgText);
+  EXPECT_EQ(svg.failure, "");
+  const export_check::ReaderVerdict tex = export_check::CheckPictexWithTex(name, out.pictexText);
+  EXPECT_EQ(tex.failure, "");
+  if (!svg.missing.empty() || !tex.missing.empty()) GTEST_SKIP() << svg.missing << tex.missing << " not installed";
+}
+
+TEST_F(PlaneCanvas, ARandomFigureWithEveryKindOfMarkIsExportedAlike) {
+  ExpectMarksExportedAlike(*this, ShownWindow(), "plane-marks");
+}
+
+TEST_F(PlaneCanvas, ARandomHyperbolicFigureWithEveryKindOfMarkIsExportedAlike) {
+  TKest2Win& window = ShownWindow(1);
+  window.SetDefaultHyperbolicView();
+  ExpectMarksExportedAlike(*this, window, "plane-marks-hyperbolic");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 EmfPicture BlueBox() {
-  // 96 by 48 pixels at 96 ppi: a frame of 25.4 by 12.7 mm.
+  // A frame of 25.4 by 12.7 mm on a device of 4 pixels a millimetre: 101.6 by 50.8 of its pixels.
   EmfWriter writer(emftest::ExactScreen(), {0, 0, 2540, 1270}, "");
   writer.SetPen(DevicePen::Null());
   writer.SetBrush(DeviceBrush::Solid(MakeRgb(0, 0, 255)));
@@ -25,8 +25,9 @@ TEST(MetafileClipboard, ACopiedPictureComesBackWithItsPreviewBesideIt) {
   EXPECT_EQ(*taken.picture, picture);
   Bitmap preview;
   ASSERT_TRUE(backend.ClipboardBitmap(preview));
-  EXPECT_EQ(preview.Width(), 96);
-  EXPECT_EQ(preview.Height(), 48);
+  // The preview has the picture's own pixels, whatever the screen's resolution.
+  EXPECT_EQ(preview.Width(), 102);
+  EXPECT_EQ(preview.Height(), 51);
   EXPECT_EQ(preview.Pixel(10, 10), MakeRgb(0, 0, 255));
   // Copying text replaces the picture.
   backend.SetClipboardText("x");
