@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "base/RandomSource.h"
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
+#include "commands/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "resources/Resources.h"
@@ -61,6 +64,8 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_PRISM, &TKestRMWin::CmPrism, nullptr},
       {CM_PYRAMID, &TKestRMWin::CmPyramid, nullptr},
       {CM_POLYHEDRA_LIBRARY, &TKestRMWin::CmPolyhedraLibrary, nullptr},
+      {CM_REGULAR_POLYGON, &TKestRMWin::CmRegularPolygon, nullptr},
+      {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
   };
   return kTable;
 }
@@ -149,7 +154,7 @@ void TKestRMWin::CleanupWindow() {
   TKestQWin::CleanupWindow();
 }
 
-short TKestRMWin::RunLibraryStep(const ConstructionStep& step) {
+short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step) {
   const int first = Points().LastPoint() + 1;
   // A failure has shown its message and left nothing behind.
   const short status = RunNewStep(step);
@@ -175,7 +180,7 @@ short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int c
   step.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
   step.reals[5] = colour + 1;
   SetStepTextPiece(step, 0, edge);
-  const short status = RunLibraryStep(step);
+  const short status = RunStepHidingLabels(step);
   if (status == 0 && !IsConvexLibraryCode(code) && RenderSettings().assumedConvexity) {
     RenderSettings().assumedConvexity = false;
     RefreshMenuChecks(true);
@@ -203,5 +208,78 @@ short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int
   // The height of the uniform antiprism of unit edge.
   const Real c = 2 * std::cos(PI / (2 * n));
   step.reals[0] = std::sqrt(1 - 1 / (c * c));
-  return RunLibraryStep(step);
+  return RunStepHidingLabels(step);
+}
+
+short TKestRMWin::ReadWholeNumber(const std::string& text, int& n) {
+  Real value = 0;
+  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
+      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
+    return ERR_UNINTELLIGIBLE;
+  }
+  n = static_cast<int>(std::lround(value));
+  return 0;
+}
+
+void TKestRMWin::CmRegularPolygon() {
+  const int offered = 5 + static_cast<int>(Figure().Random().RandomReal(0, 3));
+  std::string texts[2] = {std::to_string(offered), "1.0"};
+  TGenDlg dialog(this, DialogName{"REGPOLY"}, kTextBuffer, {&texts[0], &texts[1]});
+  if (dialog.Execute() != kIdOk) return;
+  int n = 0;
+  short status = ReadWholeNumber(texts[0], n);
+  if (status == 0 && (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES || !Space().HasRoomForPoints(n))) {
+    status = ERR_OUT_OF_RANGE;
+  }
+  if (status == 0 && !Space().HasRoomForFaces(1)) status = ERR_DOMAIN_EXHAUSTED;
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_REGULAR_POLYGON_3D, static_cast<short>(n), -1, -1, SolidColour());
+  SetStepTextPiece(step, 0, texts[1]);
+  step.reals[0] = std::cos(2 * PI / n);
+  step.reals[1] = std::sin(2 * PI / n);
+  step.reals[2] = std::sin(PI / n);
+  if (RunNewStep(step) == 0) RefreshMenuChecks(true);
+}
+
+void TKestRMWin::CmSphereApproximation() {
+  ShowInputDialog(InputDialogId::SphereApproximation, {"12", "20", "1.0"});
+}
+
+bool TKestRMWin::DispatchInput(InputKind kind, const InputTexts& input) {
+  if (kind == INPUT_SPHERE_APPROXIMATION) return InputSphereApproximation(input) == 0;
+  const std::size_t before = History().DoneList().size();
+  const bool done = TKestQWin::DispatchInput(kind, input);
+  if (done && History().DoneList().size() != before) {
+    RefreshFaceDialog();
+    FitViewToFigure(1);
+  }
+  return done;
+}
+
+short TKestRMWin::InputSphereApproximation(const InputTexts& input) {
+  int zones = 0, lunes = 0;
+  short status = ReadWholeNumber(input.text[0], zones);
+  if (status == 0) status = ReadWholeNumber(input.text[1], lunes);
+  if (status == 0 && (zones <= 1 || lunes <= 2 || zones > LAST_FACE_SLOT || lunes > LAST_FACE_SLOT)) {
+    status = ERR_OUT_OF_RANGE;
+  }
+  const int faces = status == 0 ? zones * lunes : 0;
+  const int points = status == 0 ? (zones - 1) * lunes + 2 : 0;
+  if (status == 0 && (!Space().HasRoomForFaces(faces) || !Space().HasRoomForPoints(points))) status = ERR_OUT_OF_RANGE;
+  if (status != 0) {
+    ShowStatus(status);
+    return status;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_SPHERE_APPROXIMATION, 1, static_cast<short>(zones), static_cast<short>(lunes), 0, 1,
+                      static_cast<short>(points));
+  step.operands[6] = static_cast<short>(faces);
+  step.operands[7] = SolidColour();
+  SetStepTextPiece(step, 0, input.text[2]);
+  // A failed step has shown its own message.
+  return RunStepHidingLabels(step);
 }
