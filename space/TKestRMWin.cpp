@@ -65,6 +65,9 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_PYRAMID, &TKestRMWin::CmPyramid, nullptr},
       {CM_POLYHEDRA_LIBRARY, &TKestRMWin::CmPolyhedraLibrary, nullptr},
       {CM_REGULAR_POLYGON, &TKestRMWin::CmRegularPolygon, nullptr},
+      {CM_TETRAHEDRON, &TKestRMWin::CmTetrahedron, nullptr},
+      {CM_VERTEX_CONFIGURATION, &TKestRMWin::CmVertexConfiguration, nullptr},
+      {CM_CUBE_PYRAMID, &TKestRMWin::CmCubePyramid, nullptr},
       {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
   };
   return kTable;
@@ -282,4 +285,96 @@ short TKestRMWin::InputSphereApproximation(const InputTexts& input) {
   SetStepTextPiece(step, 0, input.text[2]);
   // A failed step has shown its own message.
   return RunStepHidingLabels(step);
+}
+
+void TKestRMWin::CmTetrahedron() {
+  constexpr int kEdges = 6;
+  constexpr int kPoints = 4;
+  if (!Space().HasRoomForPoints(kPoints) || !Space().HasRoomForFaces(4)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return;
+  }
+  std::string edges[kEdges] = {"1.0", "1.0", "1.0", "1.0", "1.0", "1.0"};
+  // Six edges of at most 19 characters and their commas fit the step's 120 characters.
+  constexpr std::size_t kEdgeBuffer = STEP_TEXT_MAX_LENGTH / kEdges;
+  TGenDlg dialog(this, DialogName{"GENTET"}, kEdgeBuffer,
+                 {&edges[0], &edges[1], &edges[2], &edges[3], &edges[4], &edges[5]});
+  if (dialog.Execute() != kIdOk) return;
+  std::string joined;
+  for (const std::string& edge : edges) joined += edge + ",";
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_TETRAHEDRON, -1, -1, -1, SolidColour());
+  SetStepText(step, joined);
+  RunNewStep(step);
+}
+
+void TKestRMWin::CmVertexConfiguration() {
+  constexpr int kMostFaces = 5;
+  std::string texts[kMostFaces + 2] = {"5", "3", "3", "3", "3", "3", "1.00"};
+  TGenDlg dialog(this, DialogName{"ONEV"}, kTextBuffer,
+                 {&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6]});
+  if (dialog.Execute() != kIdOk) return;
+  int k = 0;
+  short status = ReadWholeNumber(texts[0], k);
+  if (status == 0 && (k < 3 || k > kMostFaces)) status = ERR_OUT_OF_RANGE;
+  int sides[kMostFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; status == 0 && i < k; ++i) {
+    status = ReadWholeNumber(texts[1 + i], sides[i]);
+    if (status == 0 && (sides[i] < SOLID_MIN_SIDES || sides[i] > SOLID_MAX_SIDES)) status = ERR_OUT_OF_RANGE;
+  }
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  Real s = 0;
+  int largest = 0;
+  int points = 1;
+  for (int i = 0; i < k; ++i) {
+    s += 1.0L / sides[i];
+    if (sides[i] > sides[largest]) largest = i;
+    points += sides[i] - 2;
+  }
+  // The angles at the vertex must leave room for a corner (not flat) and let the faces close around it.
+  if (!(1 + s >= k / 2.0L + 1e-13L) || 1 + s + 1e-13L > k / 2.0L + 2.0L / sides[largest]) {
+    ShowStatus(ERR_CONTRADICTORY_DATA);
+    return;
+  }
+  if (!Space().HasRoomForPoints(points) || !Space().HasRoomForFaces(k)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_VERTEX_CONFIGURATION_SOLID, static_cast<short>(k));
+  int ordered[kMostFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < k; ++i) {
+    ordered[i] = sides[(largest + 1 + i) % k];
+    step.operands[1 + i] = static_cast<short>(ordered[i]);
+  }
+  step.operands[10] = static_cast<short>(points);
+  step.operands[11] = SolidColour();
+  step.reals[0] = VertexFigureRadius(k, ordered);
+  SetStepTextPiece(step, 0, texts[6]);
+  RunNewStep(step);
+}
+
+void TKestRMWin::CmCubePyramid() {
+  std::string texts[2] = {"3", "1.00"};
+  TGenDlg dialog(this, DialogName{"CUBEPYR"}, kTextBuffer, {&texts[0], &texts[1]});
+  if (dialog.Execute() != kIdOk) return;
+  int n = 0;
+  short status = ReadWholeNumber(texts[0], n);
+  if (status == 0 && n < 1) status = ERR_NOTHING_TO_DO;
+  if (status == 0 && (n > 100 || !Space().HasRoomForPoints(CubePyramidPoints(n)) ||
+                      !Space().HasRoomForFaces(CubePyramidFaces(n)))) {
+    status = ERR_TOO_BIG;
+  }
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_CUBE_PYRAMID, static_cast<short>(n), static_cast<short>(CubePyramidPoints(n)),
+                      static_cast<short>(CubePyramidFaces(n)), SolidColour());
+  SetStepTextPiece(step, 0, texts[1]);
+  RunNewStep(step);
 }

@@ -26,6 +26,15 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmCuboid();
   void CmPrism();
   void CmPyramid();
+  // The tetrahedron of six edges (GENTET: AB, AC, BC, CD, BD, AD, each "1.0").
+  void CmTetrahedron();
+  // The corner of k regular faces about one vertex (ONEV: k, five side numbers, the edge): k 3..5 and sides
+  // 3..24, else ERR_OUT_OF_RANGE; a corner that is flat or cannot close, ERR_CONTRADICTORY_DATA; no room,
+  // ERR_DOMAIN_EXHAUSTED. The sides go in cyclic order with the largest last.
+  void CmVertexConfiguration();
+  // The stepped pyramid of cubes (CUBEPYR: layers, edge): fewer than one layer ERR_NOTHING_TO_DO, more than the
+  // tables take ERR_TOO_BIG.
+  void CmCubePyramid();
   // The regular polygon in space (REGPOLY: side number, side length), refused with ERR_OUT_OF_RANGE for a side
   // number outside 3..24 or past the point table and with ERR_DOMAIN_EXHAUSTED when the faces are full.
   void CmRegularPolygon();
