@@ -1,11 +1,14 @@
-// Circles of a triangle in the plane windows: the circumscribed circle (131) in both plane geometries and the
-// nine-point circle (99) in the Euclidean plane.
+// Circles of a triangle in the plane windows: the circumscribed circle (131) and the inscribed circle (132) in both
+// plane geometries, the escribed circle (134) and the nine-point circle (99) in the Euclidean plane.
+#include <cmath>
 #include <string>
 
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
+#include "kernel/Constants.h"
 #include "kernel/HyperbolicTriangles.h"
 #include "kernel/LinesCircles2.h"
+#include "kernel/TriangleCircles2.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
@@ -68,6 +71,14 @@ int SideThrough(const StepRun& run, short p, short q) {
   return FindSegment(figure, p, q);
 }
 
+// The side segments at operands 3..5 must all be alive (105).
+bool SidesAlive(const StepRun& run) {
+  for (int k = 3; k <= 5; ++k) {
+    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
+  }
+  return true;
+}
+
 // The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
 // points in this order in the triangle's group; each foot joins its side. N is the circumcentre of the sides'
 // midpoints, which lie on the same circle and never fall together: in a right triangle two feet are the vertex
@@ -80,9 +91,7 @@ short NinePointCircle(StepRun& run) {
   short group = -1;
   const short status = ReadStepTriangle(figure, run.step, v, labels, group);
   if (status != 0) return status;
-  for (int k = 3; k <= 5; ++k) {
-    if (!figure.SegmentAlive(run.Operand(k))) return ERR_NO_SUCH_LINE;
-  }
+  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
   if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
   Point2 at[3];
   Point2 middle[3];
@@ -112,10 +121,96 @@ short NinePointCircle(StepRun& run) {
   return 0;
 }
 
+// Twice the signed area: below the plane's tolerance the vertices are taken as collinear.
+bool Collinear(const Point2 at[3]) { return std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO; }
+
+// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA, each put into the side that
+// holds its two vertices, all in the triangle's group; the circle about the centre through T1, T2, T3 in the pen
+// of operands 6..8, and the line with the centre's label patched in.
+short AddTouchingCircle(StepRun& run, const short v[3], short group, const Point2 found[4], const std::string& labels) {
+  BaseFigure& figure = run.Figure();
+  const int centre = figure.Points().AddPlanePoint(found[0], group, -1);
+  if (centre < 0) return STATUS_TABLE_FULL;
+  short touch[3];
+  for (int i = 0; i < 3; ++i) {
+    const int point = figure.Points().AddPlanePoint(found[1 + i], group, -1);
+    if (point < 0) return STATUS_TABLE_FULL;
+    touch[i] = static_cast<short>(point);
+    InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
+  }
+  AppendCircle(run, centre, touch, 6);
+  SetStepTextPiece(run.step, 0, labels);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(centre));
+  run.Render(tpl.View());
+  return 0;
+}
+
+// The circle touching the three sides from inside. Side segments at operands 3..5 (a dead one gives 105), pen at
+// operands 6..8. Collinear vertices in the Euclidean plane give 129 (the circle would have no size); a hyperbolic
+// triangle whose bisectors give no centre gives 127.
+short Incircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  short v[3];
+  std::string labels;
+  short group = -1;
+  const short status = ReadStepTriangle(figure, run.step, v, labels, group);
+  if (status != 0) return status;
+  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
+  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  Point2 at[3];
+  for (int i = 0; i < 3; ++i) at[i] = figure.Plane(v[i]);
+  Point2 found[4];
+  if (IsHyperbolic(figure.Geometry())) {
+    if (!HyperbolicIncentre(ModelOf(figure.Geometry()), at, found, true)) return ERR_COINCIDENT_POINTS;
+  } else {
+    if (Collinear(at)) return ERR_COLLINEAR_POINTS;
+    Real lengths[3];
+    Incircle2(at, found, lengths);
+  }
+  return AddTouchingCircle(run, v, group, found, labels);
+}
+
+// Opens the side through a and b beyond b: past its last listed point when b comes after a, else before its first.
+void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
+  if (!figure.SegmentAlive(side)) return;
+  SegmentRecord& seg = figure.Objects().segments[side];
+  if (FindSegmentPoint(seg, b) > FindSegmentPoint(seg, a)) {
+    seg.extendsAfterLast = 1;
+  } else {
+    seg.extendsBeforeFirst = 1;
+  }
+}
+
+// The circle beyond the side opposite the first vertex, touching that side and the other two sides extended past
+// it (which the step opens into rays). Touch points T1 on AB beyond B, T2 on BC, T3 on CA beyond C. Side segments
+// at operands 3..5 (a dead one gives 105), pen at operands 6..8; collinear vertices give 129.
+short Excircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  short v[3];
+  std::string labels;
+  short group = -1;
+  const short status = ReadStepTriangle(figure, run.step, v, labels, group);
+  if (status != 0) return status;
+  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
+  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  Point2 at[3];
+  for (int i = 0; i < 3; ++i) at[i] = figure.Plane(v[i]);
+  Point2 found[4];
+  if (Collinear(at) || !Excircle2(at, found)) return ERR_COLLINEAR_POINTS;
+  ExtendBeyond(figure, SideThrough(run, v[0], v[1]), v[0], v[1]);
+  ExtendBeyond(figure, SideThrough(run, v[2], v[0]), v[0], v[2]);
+  return AddTouchingCircle(run, v, group, found, labels);
+}
+
 constexpr StepRow kRows[] = {
     {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
                                                      op::Pen(4)),
      .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
+    {.code = STEP_INCIRCLE,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::LineText(0), op::Pen(6)),
+     .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
 };
 
 constexpr StepRow kEuclideanRows[] = {
@@ -123,6 +218,10 @@ constexpr StepRow kEuclideanRows[] = {
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
                           op::LineText(0), op::Pen(6)),
      .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
+    {.code = STEP_EXCIRCLE,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::LineText(0), op::Pen(6)),
+     .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
 };
 
 }  // namespace

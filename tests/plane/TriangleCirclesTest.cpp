@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,21 +12,41 @@
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
+#include "figure/ObjectLookup.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {
 
+enum Model { kEuclidean = 0, kDisk = 1, kHalfPlane = 2 };
+
 class TriangleCircles : public PlaneWindowsTest {
  protected:
-  static void Free(TKestEWin& w, Point2 p) {
+  ~TriangleCircles() override {
+    for (auto& w : halfPlanes_) w->Destroy();
+  }
+  static int Free(TKestEWin& w, Point2 p) {
     BaseFigure& f = w.Figure();
     f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
+    return f.Points().LastPoint();
+  }
+  TKestEWin& Open(int model) {
+    if (model == kHalfPlane) {
+      halfPlanes_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
+      TKestEWin& w = *halfPlanes_.back();
+      w.Create();
+      w.SetFrame({0, 0, 400, 400});
+      w.Show();
+      w.SetDefaultHyperbolicView();
+      return w;
+    }
+    TKest2Win& w = ShownWindow(model);
+    if (model != kEuclidean) w.SetDefaultHyperbolicView();
+    return w;
   }
   // The triangle's vertices as points 0..2 and its sides AB, BC, CA as segments 0..2.
-  TKest2Win& WithTriangle(Point2 a, Point2 b, Point2 c, int hyperbolic = 0) {
-    TKest2Win& w = ShownWindow(hyperbolic);
-    if (hyperbolic != 0) w.SetDefaultHyperbolicView();
+  TKestEWin& WithTriangle(Point2 a, Point2 b, Point2 c, int model = kEuclidean) {
+    TKestEWin& w = Open(model);
     for (const Point2 p : {a, b, c}) Free(w, p);
     for (const auto& [p, q] : {std::pair<short, short>{0, 1}, {1, 2}, {2, 0}}) {
       EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {p, q, -1, 0, 0, 0})), 0);
@@ -32,7 +54,30 @@ class TriangleCircles : public PlaneWindowsTest {
     return w;
   }
   static Point2 P(TKestEWin& w, int i) { return w.Figure().Plane(i); }
+  // Moves a free point as a drag does and replays the history.
+  static void Drag(TKestEWin& w, int point, Point2 to) {
+    w.Figure().Points().Arrays().plane[point] = to;
+    w.Figure().RebuildFigure(nullptr);
+  }
+  // The line of the last step in the history text.
+  static std::string LastLine(TKestEWin& w) {
+    const std::string text = w.Figure().HistoryText();
+    const std::size_t end = text.rfind("\r\n");
+    const std::size_t begin = text.rfind("\r\n", end - 1);
+    return text.substr(begin == std::string::npos ? 0 : begin + 2, end - (begin == std::string::npos ? 0 : begin + 2));
+  }
+
+  std::vector<std::unique_ptr<TKestEWin>> halfPlanes_;
 };
+
+// The map of the unit disk onto the upper half-plane that takes 0 to i, -i to 0 and keeps 1 and -1, as a
+// Moebius map of complex numbers: an isometry, so a construction mapped is the mapped construction.
+Point2 ToHalfPlane(Point2 p) {
+  using C = std::complex<long double>;
+  const C z(p.x, p.y);
+  const C w = (z + C(0, 1)) / (C(1, 0) + C(0, 1) * z);
+  return {w.real(), w.imag()};
+}
 
 void ExpectNear(Point2 got, Point2 want, Real tolerance = 1e-15L) {
   EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(want.x), static_cast<double>(tolerance));
@@ -43,7 +88,7 @@ void ExpectNear(Point2 got, Point2 want, Real tolerance = 1e-15L) {
 // triangle at radius 0.5 symmetric under a third of a turn has its centre at the origin and the hyperbolic
 // radius 2 artanh 0.5 = ln 3.
 TEST_F(TriangleCircles, Circumcircle) {
-  TKest2Win& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
+  TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
   ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCUMCIRCLE, {0, 1, 2, -1, 0, 0, 0})), 0);
   ExpectNear(P(w, 3), {2, 1.5L});
   const CircleRecord& c = w.Figure().Objects().circles[0];
@@ -56,12 +101,12 @@ TEST_F(TriangleCircles, Circumcircle) {
   EXPECT_NE(w.Figure().HistoryText().find("06: D = sred. trok. opis. kru\x9E.(ABC) ("), std::string::npos);
 
   const Real s = std::sqrt(3.0L) / 4;
-  TKest2Win& d = WithTriangle({0, 0.5L}, {-s, -0.25L}, {s, -0.25L}, 1);
+  TKestEWin& d = WithTriangle({0, 0.5L}, {-s, -0.25L}, {s, -0.25L}, 1);
   ASSERT_EQ(d.ExecuteStep(MakeFigureStep(STEP_CIRCUMCIRCLE, {0, 1, 2, -1, 0, 0, 0})), 0);
   ExpectNear(P(d, 3), {0, 0});
   EXPECT_NEAR(static_cast<double>(d.Figure().Objects().circleRadii[0]), std::log(3.0), 1e-14);
 
-  TKest2Win& line = WithTriangle({0, 0}, {1, 1}, {3, 3});
+  TKestEWin& line = WithTriangle({0, 0}, {1, 1}, {3, 3});
   EXPECT_EQ(line.ExecuteStep(MakeFigureStep(STEP_CIRCUMCIRCLE, {0, 1, 2, -1, 0, 0, 0})), ERR_COLLINEAR_POINTS);
 }
 
@@ -83,7 +128,7 @@ TEST_F(TriangleCircles, NinePointCircle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TKest2Win& w = WithTriangle(c.a, c.b, c.c);
+    TKestEWin& w = WithTriangle(c.a, c.b, c.c);
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_NINE_POINT_CIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})), 0);
     for (int i = 0; i < 3; ++i) ExpectNear(P(w, 3 + i), c.feet[i], 1e-14L);
     ExpectNear(P(w, 6), c.centre, 1e-14L);
@@ -98,12 +143,136 @@ TEST_F(TriangleCircles, NinePointCircle) {
     EXPECT_NE(w.Figure().HistoryText().find("06: GFED = kru\x9Enica devet to\xE8" "aka(ABC) ("), std::string::npos)
         << w.Figure().HistoryText();
   }
-  TKest2Win& line = WithTriangle({0, 0}, {1, 1}, {3, 3});
+  TKestEWin& line = WithTriangle({0, 0}, {1, 1}, {3, 3});
   EXPECT_EQ(line.ExecuteStep(MakeFigureStep(STEP_NINE_POINT_CIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})),
             ERR_COLLINEAR_POINTS);
   EXPECT_EQ(line.ExecuteStep(MakeFigureStep(STEP_NINE_POINT_CIRCLE, {0, 1, 2, 0, 1, 7, 0, 0, 0})), ERR_NO_SUCH_LINE);
-  TKest2Win& disk = WithTriangle({0, 0}, {0.5L, 0}, {0, 0.5L}, 1);
+  TKestEWin& disk = WithTriangle({0, 0}, {0.5L, 0}, {0, 0.5L}, 1);
   EXPECT_EQ(disk.ExecuteStep(MakeFigureStep(STEP_NINE_POINT_CIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})), ERR_NO_EXECUTOR);
+}
+
+// The 13-14-15 triangle A(0, 0), B(14, 0), C(5, 12): area 84, half perimeter 21. Inscribed circle: radius
+// 84 / 21 = 4 about (6, 4) (the vertices weighted by the opposite sides 15, 13, 14); it touches AB at s - a = 6
+// from A, BC at s - b = 8 from B, CA at s - c = 7 from C. The right triangle 3-4-5 has radius (3 + 4 - 5) / 2 = 1
+// about (1, 1). In the disk the triangle at radius 0.5 turned by thirds has its centre at 0, and the side AB is
+// the circle orthogonal to the boundary whose centre lies at 2.5 toward 150 degrees (|A|^2 + 1 = 2 A.c): its
+// radius is sqrt 5.25, so the touch point lies at 2.5 - sqrt 5.25 from 0 toward 150 degrees; the half-plane holds
+// the same triangle mapped.
+TEST_F(TriangleCircles, Incircle) {
+  struct Case {
+    const char* name;
+    int model;
+    Point2 a, b, c;
+    Point2 centre;
+    Point2 touch[3];  // on AB, BC, CA
+    Real radius;
+  };
+  const Real s3 = std::sqrt(3.0L);
+  const Real q = 2.5L - std::sqrt(5.25L);
+  const Point2 a{0, 0.5L}, b{-s3 / 4, -0.25L}, c{s3 / 4, -0.25L};
+  const Point2 touch[3] = {{-q * s3 / 2, q / 2}, {0, -q}, {q * s3 / 2, q / 2}};
+  const Real hyperbolicRadius = std::log((1 + q) / (1 - q));
+  const Case cases[] = {
+      {"13-14-15", kEuclidean, {0, 0}, {14, 0}, {5, 12}, {6, 4},
+       {{6, 0}, {14 - 8 * 9 / 15.0L, 8 * 12 / 15.0L}, {5 - 7 * 5 / 13.0L, 12 - 7 * 12 / 13.0L}}, 4},
+      {"right angle", kEuclidean, {0, 0}, {4, 0}, {0, 3}, {1, 1}, {{1, 0}, {1.6L, 1.8L}, {0, 1}}, 1},
+      {"disk", kDisk, a, b, c, {0, 0}, {touch[0], touch[1], touch[2]}, hyperbolicRadius},
+      {"half-plane", kHalfPlane, ToHalfPlane(a), ToHalfPlane(b), ToHalfPlane(c), {0, 1},
+       {ToHalfPlane(touch[0]), ToHalfPlane(touch[1]), ToHalfPlane(touch[2])}, hyperbolicRadius},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TKestEWin& w = WithTriangle(k.a, k.b, k.c, k.model);
+    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_INCIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})), 0);
+    ExpectNear(P(w, 3), k.centre, 1e-14L);
+    for (int i = 0; i < 3; ++i) ExpectNear(P(w, 4 + i), k.touch[i], 1e-14L);
+    const FigureObjectTables& objects = w.Figure().Objects();
+    const CircleRecord& circle = objects.circles[0];
+    EXPECT_EQ(circle.centre, 3);
+    ASSERT_EQ(circle.count, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(circle.points[i], 4 + i);
+    EXPECT_NEAR(static_cast<double>(objects.circleRadii[0]), static_cast<double>(k.radius), 1e-14);
+    // Each touch point joins its side: AB is segment 0, BC 1, CA 2.
+    for (int i = 0; i < 3; ++i) EXPECT_GE(FindSegmentPoint(objects.segments[i], static_cast<short>(4 + i)), 0) << i;
+    EXPECT_TRUE(LastLine(w).starts_with("06: D = sred. trok. upis. kru\x9E.(ABC); dirali\x9AteE, F, G (")) << LastLine(w);
+  }
+}
+
+// Opposite A in the 13-14-15 triangle: radius 84 / (s - a) = 14 about (-15 A + 13 B + 14 C) / 12 = (21, 14); it
+// touches the line AB at s = 21 from A (beyond B), BC at s - c = 7 from B, and the line AC at 21 from A (beyond
+// C). The sides through A become rays beyond B and beyond C, whichever way round they list their points.
+TEST_F(TriangleCircles, Excircle) {
+  TKestEWin& w = WithTriangle({0, 0}, {14, 0}, {5, 12});
+  // The side CA listed from C: it opens before its first point.
+  ASSERT_EQ(w.Figure().Objects().segments[2].points[1], 2);
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_EXCIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})), 0);
+  ExpectNear(P(w, 3), {21, 14}, 1e-14L);
+  ExpectNear(P(w, 4), {21, 0}, 1e-14L);
+  ExpectNear(P(w, 5), {14 - 7 * 9 / 15.0L, 7 * 12 / 15.0L}, 1e-14L);
+  ExpectNear(P(w, 6), {21 * 5 / 13.0L, 21 * 12 / 13.0L}, 1e-14L);
+  const FigureObjectTables& objects = w.Figure().Objects();
+  EXPECT_NEAR(static_cast<double>(objects.circleRadii[0]), 14, 1e-14);
+  EXPECT_EQ(objects.circles[0].centre, 3);
+  const SegmentRecord& ab = objects.segments[0];
+  const SegmentRecord& bc = objects.segments[1];
+  const SegmentRecord& ca = objects.segments[2];
+  EXPECT_EQ(ab.extendsAfterLast, 1);
+  EXPECT_EQ(ab.extendsBeforeFirst, 0);
+  EXPECT_EQ(ca.extendsAfterLast, 0);
+  EXPECT_EQ(ca.extendsBeforeFirst, 1);
+  EXPECT_EQ(bc.extendsAfterLast + bc.extendsBeforeFirst, 0);
+  // The touch points beyond the vertices end the rays' lists on the far side.
+  EXPECT_EQ(SegmentLastPoint(ab), 4);
+  EXPECT_EQ(ca.points[1], 6);
+  EXPECT_GE(FindSegmentPoint(bc, 5), 0);
+  EXPECT_TRUE(LastLine(w).starts_with("06: D = ekscentar(ABC); dirali\x9AteE, F, G (")) << LastLine(w);
+  // The hyperbolic windows have no excircle.
+  TKestEWin& disk = WithTriangle({0, 0}, {0.5L, 0}, {0, 0.5L}, kDisk);
+  EXPECT_EQ(disk.ExecuteStep(MakeFigureStep(STEP_EXCIRCLE, {0, 1, 2, 0, 1, 2, 0, 0, 0})), ERR_NO_EXECUTOR);
+}
+
+// Degenerate triangles: collinear vertices have no inscribed or escribed circle (the escribed one used to be
+// reported made, about a far point), a dead side is refused, a vertex named twice is refused. A replay that
+// makes the triangle flat keeps the circle's four points and circle reserved, so a later point keeps its label.
+TEST_F(TriangleCircles, TouchingCirclesOfDegenerateTriangles) {
+  struct Case {
+    const char* name;
+    StepCode code;
+    Point2 c;
+    std::vector<short> operands;
+    short status;
+  };
+  const Case cases[] = {
+      {"incircle, C on AB", STEP_INCIRCLE, {2, 0}, {0, 1, 2, 0, 1, 2, 0, 0, 0}, ERR_COLLINEAR_POINTS},
+      {"incircle, C beyond B", STEP_INCIRCLE, {6, 0}, {0, 1, 2, 0, 1, 2, 0, 0, 0}, ERR_COLLINEAR_POINTS},
+      {"excircle, A between B and C", STEP_EXCIRCLE, {-4, 0}, {0, 1, 2, 0, 1, 2, 0, 0, 0}, ERR_COLLINEAR_POINTS},
+      {"excircle, C beyond B", STEP_EXCIRCLE, {6, 0}, {0, 1, 2, 0, 1, 2, 0, 0, 0}, ERR_COLLINEAR_POINTS},
+      {"incircle, dead side", STEP_INCIRCLE, {2, 3}, {0, 1, 2, 0, 1, 9, 0, 0, 0}, ERR_NO_SUCH_LINE},
+      {"excircle, dead side", STEP_EXCIRCLE, {2, 3}, {0, 1, 2, 9, 1, 2, 0, 0, 0}, ERR_NO_SUCH_LINE},
+      {"incircle, vertex twice", STEP_INCIRCLE, {2, 3}, {0, 1, 0, 0, 1, 2, 0, 0, 0}, ERR_LABEL_EXISTS},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TKestEWin& w = WithTriangle({0, 0}, {4, 0}, k.c);
+    const ConstructionStep step = MakeFigureStep(k.code, k.operands);
+    EXPECT_EQ(w.ExecuteStep(step), k.status);
+    EXPECT_EQ(w.Figure().Objects().segments[0].extendsAfterLast, 0);
+    for (int p = 3; p <= w.Figure().Points().LastPoint(); ++p) EXPECT_FALSE(w.Figure().Points().PointExists(p));
+  }
+  for (const StepCode code : {STEP_INCIRCLE, STEP_EXCIRCLE}) {
+    SCOPED_TRACE(code);
+    TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {1, 3});
+    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(code, {0, 1, 2, 0, 1, 2, 0, 0, 0})), 0);
+    ASSERT_EQ(Free(w, {3, 3}), 7);
+    Drag(w, 2, {2, 0});
+    for (int p = 3; p <= 6; ++p) EXPECT_FALSE(w.Figure().Points().PointExists(p)) << p;
+    EXPECT_EQ(w.Figure().Objects().circles[0].alive, 0);
+    EXPECT_TRUE(w.Figure().Points().PointExists(7));
+    EXPECT_EQ(w.Figure().Points().PointLabelText(7), "H");
+    Drag(w, 2, {1, 3});
+    EXPECT_TRUE(w.Figure().Points().PointExists(6));
+    EXPECT_EQ(w.Figure().Objects().circles[0].alive, 1);
+  }
 }
 
 }  // namespace
