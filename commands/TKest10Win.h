@@ -319,6 +319,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
 
   void CmPenAndInk() { ShowPenDialog(); }
   bool CoordinateListing() const;
+  void CeListLines(CommandState& state) const { state.enabled = Figure().Objects().segments.Last() >= 0; }
+  void CeListCircles(CommandState& state) const { state.enabled = Figure().Objects().circles.Last() >= 0; }
   void ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text);
   void CmDataWindow();
   void CeDataWindow(CommandState& state) const;

@@ -200,9 +200,11 @@ TEST_F(FigureListsTest, TheTraceListAddsCopiesEditsAndDeletes) {
 
 TEST_F(FigureListsTest, LinesAreListedWithTheirEquationsWhileTheAxesShow) {
   Points("0 0  1 1  2 0  2 5  -3 1");
+  EXPECT_FALSE(Enabled(CM_LIST_LINES));
   for (const auto& [a, b] : {std::pair<short, short>{0, 1}, {1, 2}, {2, 3}, {2, 4}}) {
     ASSERT_EQ(Window().ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, 0})), 0);
   }
+  EXPECT_TRUE(Enabled(CM_LIST_LINES));
   Window().axes.shown = true;
   ASSERT_TRUE(Window().ExecuteCommand(CM_LIST_LINES));
   TTextWin* list = Window().LinesWindow();
@@ -219,9 +221,11 @@ TEST_F(FigureListsTest, LinesAreListedWithTheirEquationsWhileTheAxesShow) {
   EXPECT_EQ(list->StoredText(), "AB\r\nBC\r\nCD\r\nCE\r\n");
 }
 
-TEST_F(FigureListsTest, ListsOfNothingSaySo) {
-  ASSERT_TRUE(Window().ExecuteCommand(CM_LIST_LINES));
-  ASSERT_TRUE(Window().ExecuteCommand(CM_LIST_CIRCLES));
+TEST_F(FigureListsTest, ListsOfNothingAreDisabledAndSaySo) {
+  EXPECT_FALSE(Enabled(CM_LIST_LINES));
+  EXPECT_FALSE(Enabled(CM_LIST_CIRCLES));
+  Window().CmListLines();
+  Window().CmListCircles();
   ASSERT_EQ(backend_.MessageBoxes().size(), 2u);
   EXPECT_EQ(backend_.MessageBoxes()[0].text, Utf8ToCp1250("nemam što pokazati"));
 }
