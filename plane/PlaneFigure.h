@@ -36,6 +36,10 @@ class PlaneFigure : public BaseFigure {
   void SetCoordinatesText(std::function<std::string(Point2)> format) { coordinatesText_ = std::move(format); }
   std::string CoordinatesText(Point2 p) const { return coordinatesText_ ? coordinatesText_(p) : std::string{}; }
 
+  // The input of a point by its coordinates (two typed expressions): 116 when the point table is full, else the
+  // step's status; a failing step leaves the tables as they were.
+  short InputPointXY(const InputArgs& args) override;
+
   // The done step that made point i, found by replaying the history from empty tables one step at a time; the
   // whole figure is rebuilt afterwards. -1 when no step made it.
   int StepThatMadePoint(int point);
