@@ -29,7 +29,8 @@ StepFamily HyperbolicLineThroughPointSteps();
 // geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
 StepFamily EuclideanTrianglePointSteps();
 StepFamily HyperbolicTrianglePointSteps();
-// Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131) and incircle (132) of both plane
-// geometries, the excircle (134) and the nine-point circle (99) of the Euclidean plane.
+// Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131), incircle (132), tangent circles (133)
+// and Soddy circles (127) of both plane geometries, the excircle (134) and the nine-point circle (99) of the
+// Euclidean plane.
 StepFamily TriangleCircleSteps();
 StepFamily EuclideanTriangleCircleSteps();

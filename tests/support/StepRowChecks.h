@@ -203,6 +203,9 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_COMMON_PERPENDICULAR: return {2, 1, 0};
     case STEP_CIRCUMCIRCLE: return {1, 0, 1};
     case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
+    // The Soddy circles reserve what their first run counted: operand 11 points, operand 10 circles.
+    case STEP_SODDY_CIRCLES:
+      return {std::clamp<int>(step.operands[11], 0, 8), 0, std::clamp<int>(step.operands[10], 0, 2)};
     // Points of a triangle.
     case STEP_POINT_IN_TRIANGLE: case STEP_INCENTRE: case STEP_POLYGON_CENTROID: case STEP_CIRCUMCENTRE:
     case STEP_FERMAT_POINT: case STEP_BROCARD_POINT: case STEP_ORTHOCENTRE:
