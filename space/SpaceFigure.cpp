@@ -41,6 +41,8 @@ SpaceFigure::SpaceFigure()
       snapshot_(POINT_CAPACITY),
       images_(POINT_CAPACITY) {
   BindSteps(SpaceSolidSteps());
+  BindSteps(SpaceLibrarySteps());
+  BindSteps(SpacePolygonSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

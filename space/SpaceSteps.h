@@ -12,12 +12,40 @@
 #include "base/Real.h"
 
 class StepRun;
+struct ConstructionStep;
+struct PolyhedronTable;
 struct StepFamily;
 
 // The rows of the steps below (space/steps/Solids.cpp), bound by every space figure. A row checks the side
 // numbers and the operand points it can; each step checks the counts that depend on each other and reserves the
 // placeholders of a failure itself (their number depends on what it reads).
 StepFamily SpaceSolidSteps();
+
+// The solids of the polyhedra library (space/steps/Library.cpp): one row per library StepCode.
+StepFamily SpaceLibrarySteps();
+// A library solid from its table: text 0 the edge, operand 0 the centre point (-1: placed beside the scene on
+// the first run, its first vertex kept on a replay), the variant byte the mirror image of a chiral solid (for
+// 597 the choice of its two solids), real 5 the one colour of every face plus 1 (else the table's colours).
+// Status 1 for an edge that is no number, 17 for an edge below 1e-16, 2 for a centre that is no point, 4 when
+// the tables cannot take the solid; each reserves the solid's points.
+short RunLibrarySolid(StepRun& run);
+// The table a library step builds (nullptr for another code) and whether it builds the mirror image.
+const PolyhedronTable* LibraryTableOfStep(const ConstructionStep& step);
+bool LibraryStepMirrored(const ConstructionStep& step);
+
+// The regular polygon in space and the sphere approximation (space/steps/PolygonsAndSpheres.cpp).
+StepFamily SpacePolygonSteps();
+// 308: the regular n-gon (operand 0) of side t1 in colour operand 3; reals 0 and 1 the cosine and sine of 2 pi / n,
+// real 2 the sine of pi / n. The first run stands it upright beside the scene (first vertex 1.2 circumradii from
+// its middle); a replay keeps its first vertex, first side's direction and plane. 1 for a side that is no number,
+// 14 for one below 1e-16, 17 for reals that are not those of an n-gon; each reserves n points.
+short RunRegularPolygon3D(StepRun& run);
+// 309: the polyhedron of p zones (operand 1) and m lunes (operand 2) inscribed in the sphere of radius t1, mode
+// 1 (operand 0), with (p - 1) m + 2 points (operand 5) and p m faces (operand 6) in colour operand 7: the north
+// pole first (placed beside the scene, kept on a replay), the rings from the north down, the south pole last.
+// Counts that do not agree give 17 and reserve nothing; a radius that is no number gives the evaluator's status,
+// one below 1e-16 gives 14.
+short RunSphereApproximation(StepRun& run);
 
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;

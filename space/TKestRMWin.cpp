@@ -4,11 +4,14 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
+#include "kernel/Constants.h"
 #include "resources/Resources.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
+#include "space/TPolyLibDlg.h"
+#include "space/solids/PolyhedronTable.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_CUBOID, &TKestRMWin::CmCuboid, nullptr},
       {CM_PRISM, &TKestRMWin::CmPrism, nullptr},
       {CM_PYRAMID, &TKestRMWin::CmPyramid, nullptr},
+      {CM_POLYHEDRA_LIBRARY, &TKestRMWin::CmPolyhedraLibrary, nullptr},
   };
   return kTable;
 }
@@ -125,4 +129,79 @@ void TKestRMWin::RunPrismOrPyramid(bool pyramid) {
   SetStepTextPiece(step, 0, typed[1]);
   SetStepTextPiece(step, 1, typed[2]);
   RunNewStep(step);
+}
+
+void TKestRMWin::CmPolyhedraLibrary() {
+  if (polyLib_ == nullptr) {
+    polyLib_ = std::make_unique<TPolyLibDlg>(*this);
+    if (!polyLib_->Create()) {
+      polyLib_.reset();
+      return;
+    }
+  }
+  polyLib_->ShowDialog();
+  polyLib_->RefreshUndoButton();
+}
+
+void TKestRMWin::CleanupWindow() {
+  if (polyLib_ != nullptr) polyLib_->Destroy();
+  polyLib_.reset();
+  TKestQWin::CleanupWindow();
+}
+
+short TKestRMWin::RunLibraryStep(const ConstructionStep& step) {
+  const int first = Points().LastPoint() + 1;
+  // A failure has shown its message and left nothing behind.
+  const short status = RunNewStep(step);
+  if (status > 0) return status;
+  for (int i = first; i <= Points().LastPoint(); ++i) {
+    PointLabelRecord& label = Points().LabelRecord(i);
+    label.shown = 0;
+    label.marker = 0;
+  }
+  Invalidate();
+  return status;
+}
+
+short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre) {
+  const PolyhedronTable* table = FindPolyhedronTable(code, variant != 0);
+  if (table == nullptr) return ERR_NO_EXECUTOR;
+  if (!Space().HasRoomForPoints(LibraryVertexCount(*table)) || !Space().HasRoomForFaces(LibraryFaceCount(*table))) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return ERR_DOMAIN_EXHAUSTED;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(centre));
+  step.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
+  step.reals[5] = colour + 1;
+  SetStepTextPiece(step, 0, edge);
+  const short status = RunLibraryStep(step);
+  if (status == 0 && !IsConvexLibraryCode(code) && RenderSettings().assumedConvexity) {
+    RenderSettings().assumedConvexity = false;
+    RefreshMenuChecks(true);
+    InvalidateLayer(1);
+    Invalidate();
+  }
+  return status;
+}
+
+short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre) {
+  if ((code != STEP_PRISM && code != STEP_ANTIPRISM) || n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) {
+    ShowStatus(ERR_OUT_OF_RANGE);
+    return ERR_OUT_OF_RANGE;
+  }
+  const int faces = code == STEP_PRISM ? n + 2 : 2 * n + 2;
+  if (!Space().HasRoomForPoints(2 * n) || !Space().HasRoomForFaces(faces)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return ERR_DOMAIN_EXHAUSTED;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(n), 1, static_cast<short>(centre),
+                      static_cast<short>(colour));
+  SetStepTextPiece(step, 0, edge);
+  SetStepTextPiece(step, 1, edge);
+  // The height of the uniform antiprism of unit edge.
+  const Real c = 2 * std::cos(PI / (2 * n));
+  step.reals[0] = std::sqrt(1 - 1 / (c * c));
+  return RunLibraryStep(step);
 }

@@ -2,12 +2,15 @@
 // The space document window that the frame's 3-dim command opens: menu KES3MENU, the solids from typed numbers
 // (cuboid, regular prism, regular pyramid), the view commands, and the ".ql3" document (SpaceDocumentFile.h).
 #include <array>
+#include <memory>
 #include <string>
 
 #include "space/SpaceDocumentFile.h"
 
 #include "platform/CommandRouting.h"
 #include "space/TKestQWin.h"
+
+class TPolyLibDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -23,6 +26,17 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmCuboid();
   void CmPrism();
   void CmPyramid();
+  // The polyhedra library dialog (POLYLIB), made on first use and kept while the window lives.
+  void CmPolyhedraLibrary();
+  TPolyLibDlg* PolyhedraLibrary() const { return polyLib_.get(); }
+
+  // What the library dialog draws. A library solid of the StepCode (edge text, one colour for every face or -1,
+  // the variant byte, a centre point or -1), or the uniform n-prism (303) or n-antiprism (306) of that edge. The
+  // step runs as a new one: refused with ERR_DOMAIN_EXHAUSTED before it is built when the tables cannot take the
+  // solid; committed with its points' labels and markers hidden when it succeeds; otherwise dropped with its
+  // message. A non-convex solid switches the convexity assumption off. The status.
+  short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
+  short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
 
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
@@ -33,7 +47,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // that the window has no place of its own for.
   void ClearDocument() override;
 
+ protected:
+  void CleanupWindow() override;
+
  private:
+  // Runs a library step as new; hides the labels and markers of its points on success.
+  short RunLibraryStep(const ConstructionStep& step);
+
   // The colour of new solids (colour slot 11).
   short SolidColour() const { return ColorSlotAt(kSolidColourSlot).index; }
   // The side number typed: 0 with n, or the status to show.
@@ -56,4 +76,5 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
   bool keptHasNotebook_ = false;
   std::string keptNotebook_;
+  std::unique_ptr<TPolyLibDlg> polyLib_;
 };

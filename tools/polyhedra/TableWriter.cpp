@@ -1,6 +1,7 @@
 #include "tools/polyhedra/TableWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace polygen {
@@ -24,8 +25,14 @@ Real PlacementScale(const Solid& solid) {
   Vec3 mean;
   for (const Vec3& v : solid.vertices) mean = mean + v;
   mean = mean * (1 / static_cast<Real>(solid.vertices.size()));
+  // The circumradius about the vertex mean, and at least the largest coordinate: the cube (-k, -k, -k)..(k, k, k)
+  // about the table's origin holds the whole solid, so that a solid placed beside the scene by this box does not
+  // reach into it (tables that are not centred on their origin need more than the circumradius).
   Real largest = 0;
-  for (const Vec3& v : solid.vertices) largest = std::max(largest, Distance(v, mean));
+  for (const Vec3& v : solid.vertices) {
+    largest = std::max(largest, Distance(v, mean));
+    largest = std::max({largest, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  }
   return largest;
 }
 

@@ -1,0 +1,160 @@
+#include "space/TPolyLibDlg.h"
+
+#include <cmath>
+
+#include "base/StatusCodes.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "space/SpaceSteps.h"
+#include "space/TKestRMWin.h"
+#include "space/solids/LibraryCodeTable.h"
+
+namespace {
+
+constexpr int kFirstCategoryRadio = 251;
+constexpr int kList = 293;
+constexpr int kEdgeEdit = 211;
+constexpr int kCentreEdit = 212;
+constexpr int kSidesEdit = 213;
+constexpr int kSidesLabel = 239;
+constexpr int kMirrorCheck = 271;
+constexpr int kOneColourCheck = 272;
+constexpr int kCentreCheck = 273;
+constexpr int kColourButton = 209;
+// A label is at most a letter, two primes and a subscript of two digits.
+constexpr int kLabelLength = 8;
+constexpr int kSidesLength = 4;
+
+// The typed side number: a whole number 3..24, else 0.
+int ReadSides(const std::string& text) {
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  while (end != nullptr && *end == ' ') ++end;
+  if (end == text.c_str() || end == nullptr || *end != '\0') return 0;
+  return n >= SOLID_MIN_SIDES && n <= SOLID_MAX_SIDES ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+TPolyLibDlg::TPolyLibDlg(TKestRMWin& window) : TDlg(&window, DialogName{"POLYLIB"}), window_(window) {}
+
+void TPolyLibDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  for (int c = 0; c < kLibraryCategoryCount; ++c) SetChecked(kFirstCategoryRadio + c, c == category_);
+  SetTextLimit(kEdgeEdit, STEP_TEXT_PIECE_LENGTH);
+  SetControlText(kEdgeEdit, "1.00");
+  SetTextLimit(kCentreEdit, kLabelLength);
+  const int last = window_.Points().LastPoint();
+  SetControlText(kCentreEdit, last >= 0 ? window_.Points().PointLabelText(last) : "");
+  SetChecked(kCentreCheck, false);
+  SetChecked(kMirrorCheck, false);
+  SetChecked(kOneColourCheck, false);
+  SetTextLimit(kSidesEdit, kSidesLength);
+  SetControlText(kSidesEdit, "7");
+  FillList();
+  RefreshControls();
+}
+
+bool TPolyLibDlg::HandleButton(int id) {
+  switch (id) {
+    case CM_APPLY: DrawSelected(); return true;
+    case CM_UNDO: UndoLast(); return true;
+    case kColourButton: ChooseColour(); return true;
+    default: return false;
+  }
+}
+
+void TPolyLibDlg::Cancel() {
+  window_.CloseColorPicker();
+  HideDialog();
+}
+
+void TPolyLibDlg::OnControlChanged(int id) {
+  if (id >= kFirstCategoryRadio && id < kFirstCategoryRadio + kLibraryCategoryCount) {
+    if (IsChecked(id)) SelectCategory(id - kFirstCategoryRadio);
+  } else if (id == kList) {
+    RefreshControls();
+  }
+}
+
+void TPolyLibDlg::SelectCategory(int category) {
+  category_ = category;
+  FillList();
+  RefreshControls();
+}
+
+void TPolyLibDlg::FillList() {
+  ClearList(kList);
+  const int rows = LibraryCategoryRows(category_);
+  for (int row = 0; row < rows; ++row) AddListItem(kList, LibraryRowText(category_, row));
+  SelectListItem(kList, 0);
+}
+
+int TPolyLibDlg::SelectedRow() const {
+  const int count = ListCount(kList);
+  if (count <= 0) return -1;
+  if (count == 1) return 0;
+  return SelectedListItem(kList);
+}
+
+void TPolyLibDlg::RefreshControls() {
+  const int row = SelectedRow();
+  ShowControl(kMirrorCheck, PolyLibMirrorAllowed(category_, row));
+  const bool sides = PolyLibNeedsN(category_, row);
+  ShowControl(kSidesEdit, sides);
+  ShowControl(kSidesLabel, sides);
+  RefreshUndoButton();
+}
+
+void TPolyLibDlg::DrawSelected() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  const std::string edge = ControlText(kEdgeEdit);
+  int centre = -1;
+  if (IsChecked(kCentreCheck)) {
+    centre = window_.Points().FindPointByLabel(ControlText(kCentreEdit));
+    // A centre asked for and not found draws nothing: the solid would land somewhere the user did not choose.
+    if (centre < 0 || !window_.Points().PointExists(centre)) {
+      window_.ErrorBox(ERR_NOT_FOUND);
+      return;
+    }
+  }
+  const int colour = IsChecked(kOneColourCheck) ? colour_ : -1;
+  const int code = LibraryStepCode(category_, row);
+  short status = 0;
+  if (PolyLibNeedsN(category_, row)) {
+    const int n = ReadSides(ControlText(kSidesEdit));
+    if (n == 0) {
+      window_.ErrorBox(ERR_OUT_OF_RANGE);
+      return;
+    }
+    status = window_.DrawLibraryPrism(code, edge, n, colour, centre);
+  } else {
+    const int variant = LibraryRowVariant(category_, row, IsChecked(kMirrorCheck));
+    status = window_.DrawLibraryPolyhedron(code, edge, colour, variant, centre);
+  }
+  if (status == 0) undoStack_.push_back(static_cast<StepCode>(code));
+  RefreshUndoButton();
+}
+
+bool TPolyLibDlg::CanUndo() const {
+  return !undoStack_.empty() && window_.History().DoneList().size() >= 2;
+}
+
+void TPolyLibDlg::UndoLast() {
+  if (!CanUndo()) return;
+  // The stack loses its solid only when the window took it back: another step drawn since stays, and so does
+  // the record of the solid under it.
+  if (window_.UndoRedoStep(undoStack_.back()) == 1) {
+    undoStack_.pop_back();
+  } else {
+    window_.ErrorBox(ERR_CANNOT_UNDO);
+  }
+  RefreshUndoButton();
+}
+
+void TPolyLibDlg::ChooseColour() {
+  window_.OpenColorPicker(STR_SOLID_FACE_COLOUR, &colour_, -1, nullptr);
+}
+
+void TPolyLibDlg::RefreshUndoButton() { EnableControl(CM_UNDO, CanUndo()); }
