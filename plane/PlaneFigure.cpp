@@ -14,6 +14,9 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
+  BindSteps(CircleTangentSteps());
+  BindSteps(ArcSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

@@ -34,3 +34,10 @@ StepFamily HyperbolicTrianglePointSteps();
 // Euclidean plane.
 StepFamily TriangleCircleSteps();
 StepFamily EuclideanTriangleCircleSteps();
+// Tangents to circles (steps/CircleTangents.cpp): from a point (135), at a point of the circle (136) and common to
+// two circles (137), in both plane geometries.
+StepFamily CircleTangentSteps();
+// Arcs (steps/ArcsAndVectors.cpp): about a centre between two points (93) and of a typed angle (94) in both plane
+// geometries; the end of a sum of vectors (208) in the Euclidean plane.
+StepFamily ArcSteps();
+StepFamily EuclideanVectorSumSteps();

@@ -3,47 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
-#include "tests/plane/PlaneWindowsFixture.h"
+#include "tests/plane/ModelWindows.h"
 #include "figure/ObjectLookup.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {
 
-enum Model { kEuclidean = 0, kDisk = 1, kHalfPlane = 2 };
-
-class TriangleCircles : public PlaneWindowsTest {
+class TriangleCircles : public ModelWindowsTest {
  protected:
-  ~TriangleCircles() override {
-    for (auto& w : halfPlanes_) w->Destroy();
-  }
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
-  TKestEWin& Open(int model) {
-    if (model == kHalfPlane) {
-      halfPlanes_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
-      TKestEWin& w = *halfPlanes_.back();
-      w.Create();
-      w.SetFrame({0, 0, 400, 400});
-      w.Show();
-      w.SetDefaultHyperbolicView();
-      return w;
-    }
-    TKest2Win& w = ShownWindow(model);
-    if (model != kEuclidean) w.SetDefaultHyperbolicView();
-    return w;
-  }
   // The triangle's vertices as points 0..2 and its sides AB, BC, CA as segments 0..2.
   TKestEWin& WithTriangle(Point2 a, Point2 b, Point2 c, int model = kEuclidean) {
     TKestEWin& w = Open(model);
@@ -53,36 +26,7 @@ class TriangleCircles : public PlaneWindowsTest {
     }
     return w;
   }
-  static Point2 P(TKestEWin& w, int i) { return w.Figure().Plane(i); }
-  // Moves a free point as a drag does and replays the history.
-  static void Drag(TKestEWin& w, int point, Point2 to) {
-    w.Figure().Points().Arrays().plane[point] = to;
-    w.Figure().RebuildFigure(nullptr);
-  }
-  // The line of the last step in the history text.
-  static std::string LastLine(TKestEWin& w) {
-    const std::string text = w.Figure().HistoryText();
-    const std::size_t end = text.rfind("\r\n");
-    const std::size_t begin = text.rfind("\r\n", end - 1);
-    return text.substr(begin == std::string::npos ? 0 : begin + 2, end - (begin == std::string::npos ? 0 : begin + 2));
-  }
-
-  std::vector<std::unique_ptr<TKestEWin>> halfPlanes_;
 };
-
-// The map of the unit disk onto the upper half-plane that takes 0 to i, -i to 0 and keeps 1 and -1, as a
-// Moebius map of complex numbers: an isometry, so a construction mapped is the mapped construction.
-Point2 ToHalfPlane(Point2 p) {
-  using C = std::complex<long double>;
-  const C z(p.x, p.y);
-  const C w = (z + C(0, 1)) / (C(1, 0) + C(0, 1) * z);
-  return {w.real(), w.imag()};
-}
-
-void ExpectNear(Point2 got, Point2 want, Real tolerance = 1e-15L) {
-  EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(want.x), static_cast<double>(tolerance));
-  EXPECT_NEAR(static_cast<double>(got.y), static_cast<double>(want.y), static_cast<double>(tolerance));
-}
 
 // (0, 0), (4, 0), (0, 3): the centre is the middle of the hypotenuse, the radius half of it. In the disk the
 // triangle at radius 0.5 symmetric under a third of a turn has its centre at the origin and the hyperbolic
