@@ -154,6 +154,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintTrail(Canvas& canvas);
   // The points whose positions go into the trail, ended by -1.
   const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& TemporaryTracePoints() const { return temporaryTrace_; }
+  void SetTemporaryTracePoints(const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& points) {
+    temporaryTrace_ = points;
+  }
   // Command 1133: asks for the labels; the existing points among the first 20 become the list.
   void CmTemporaryTrace();
 

@@ -21,23 +21,36 @@ bool SoundLabel(const PointLabelRecord& label) {
 
 }  // namespace
 
-void WritePlanePointTables(BinWriter& out, const PointTables& points) {
+PlanePointTables CollectPlanePointTables(const PointTables& points) {
+  PlanePointTables tables;
   const int last = points.LastPoint();
-  out.I16(static_cast<int16_t>(last));
   const PointArrays& arrays = points.Arrays();
-  for (int i = 0; i <= last; ++i) WriteRecord(out, i < arrays.planeCount ? arrays.plane[i] : Point2{});
-  for (int i = 0; i <= last; ++i) WriteRecord(out, points.LabelRecord(i));
-  for (int i = 0; i <= last; ++i) WriteRecord(out, points.Definition(i));
+  for (int i = 0; i <= last; ++i) {
+    tables.positions.push_back(i < arrays.planeCount ? arrays.plane[i] : Point2{});
+    tables.labels.push_back(points.LabelRecord(i));
+    tables.definitions.push_back(points.Definition(i));
+  }
+  return tables;
 }
 
-bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {
-  const int last = in.I16();
+void WritePlanePointTablesAfter(BinWriter& out, const PlanePointTables& tables) {
+  for (const Point2& p : tables.positions) WriteRecord(out, p);
+  for (const PointLabelRecord& label : tables.labels) WriteRecord(out, label);
+  for (const PointDefinition& definition : tables.definitions) WriteRecord(out, definition);
+}
+
+void WritePlanePointTables(BinWriter& out, const PointTables& points) {
+  out.I16(static_cast<int16_t>(points.LastPoint()));
+  WritePlanePointTablesAfter(out, CollectPlanePointTables(points));
+}
+
+bool ReadPlanePointTablesAfter(BinReader& in, int last, PlanePointTables& tables) {
   if (!in.Ok() || last < -1 || last > LAST_POINT_SLOT) {
     in.Fail();
     return false;
   }
   const std::size_t count = static_cast<std::size_t>(last + 1);
-  if (in.Remaining() < count * kSlotBytes) {
+  if (in.Remaining() / kSlotBytes < count) {
     in.Fail();
     return false;
   }
@@ -49,6 +62,11 @@ bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {
   for (PointLabelRecord& label : tables.labels) ReadRecord(in, label, SoundLabel);
   for (PointDefinition& definition : tables.definitions) ReadRecord(in, definition, FiniteParameter);
   return in.Ok();
+}
+
+bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {
+  const int last = in.I16();
+  return ReadPlanePointTablesAfter(in, last, tables);
 }
 
 void TakeOverPlanePointTables(PointTables& points, const PlanePointTables& tables) {

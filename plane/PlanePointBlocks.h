@@ -19,5 +19,11 @@ void WritePlanePointTables(BinWriter& out, const PointTables& points);
 // Reads into `tables`. A last index outside -1 .. 7877, a count the data cannot hold, a position or parameter that
 // is no finite number, a label code or marker kind out of range fail the reader: false.
 bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables);
+// The same blocks without the leading index, for a document that keeps the last point's index among its
+// settings: the slots of `tables` (0 to its last point), and a reader given that index.
+void WritePlanePointTablesAfter(BinWriter& out, const PlanePointTables& tables);
+bool ReadPlanePointTablesAfter(BinReader& in, int last, PlanePointTables& tables);
+// The slots 0 to the figure's last point.
+PlanePointTables CollectPlanePointTables(const PointTables& points);
 // Puts the slots read into the figure's tables (emptied before), ready for the replay.
 void TakeOverPlanePointTables(PointTables& points, const PlanePointTables& tables);

@@ -1,25 +1,29 @@
 #include "plane/TKest2Win.h"
 
+#include <cctype>
+#include <filesystem>
+#include <utility>
+
+#include "base/StatusCodes.h"
+#include "commands/TSlideDlg.h"
+#include "commands/TToolDlg.h"
+#include "docwin/TNoteWin.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
-#include "base/StatusCodes.h"
-#include "figure/HistoryBlock.h"
-#include "plane/PlaneDocumentBlocks.h"
-#include "plane/PlanePointBlocks.h"
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
   if (hyperbolic_) {
     AssignMenu(MenuName{"KESHMENU"});
     LoadAccelerators(AcceleratorName{"KESHMENU"});
-    SetFileKind(441, kFormatVersion);
+    SetFileKind(HYPERBOLIC_FILE_KIND, kFormatVersion);
     SetSettingsFileName("quelmarh.ini");
     SetMainHelpName("QLHHELP");
     SetDocumentFilter(ResourceStringOrEmpty(STR_HYPERBOLIC_FILE_FILTER), "qlh");
   } else {
     AssignMenu(MenuName{"KES2MENU"});
     LoadAccelerators(AcceleratorName{"KES2MENU"});
-    SetFileKind(625, kFormatVersion);
+    SetFileKind(PLANE_FILE_KIND, kFormatVersion);
     SetSettingsFileName("quelmar2.ini");
     SetMainHelpName("QL2HELP");
     SetDocumentFilter(ResourceStringOrEmpty(STR_PLANE_FILE_FILTER), "ql2");
@@ -35,25 +39,22 @@ void TKest2Win::ClearDocument() {
   TKestEWin::ClearDocument();
   PlaneLists().Clear();
   ResetProtection();
+  const PlaneDocument fresh;
+  keptSettings_ = fresh.settings;
+  keptMacroVariables_ = fresh.macroVariables;
+  keptMapOnto_ = fresh.mapOnto;
+  keptTitle_ = Figure().Title();
+  keptHasGraphState_ = false;
+  keptHasNotebook_ = false;
+  keptNotebook_.clear();
   ClearModified();
 }
 
 bool TKest2Win::WriteDocument() {
   if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
-  BinWriter& out = OpenFile().Out();
-  out.I16(ProtectionFlags());
-  WritePlanePointTables(out, Points());
-  if (ProtectionFlags() > 0) WriteProtectionBlock();
-  WriteHistoryBlock(out, History().DoneList());
-  PlaneFigureLists lists;
-  lists.texts = Texts();
-  lists.traces = Traces();
-  lists.fills = Fills();
-  lists.measureTexts = ValueTexts();
-  lists.functions = Evaluator().Functions();
-  lists.pictures = Pictures();
-  lists.kept = PlaneLists();
-  WritePlaneFigureLists(out, lists);
+  PlaneDocument document;
+  CollectDocument(document);
+  WritePlaneDocument(OpenFile().Out(), document);
   return EndDocumentWrite();
 }
 
@@ -64,22 +65,224 @@ int16_t TKest2Win::ReadDocument() {
     AbandonDocumentRead();
     return ERR_INCOMPATIBLE_VERSION;
   }
-  BinReader& in = OpenFile().In();
-  const int16_t flags = in.I16();
-  PlanePointTables pointTables;
-  ReadPlanePointTables(in, pointTables);
-  ProtectionTexts protection;
-  if (flags > 0) ReadProtectionBlock(protection);
-  StepList steps;
-  PlaneFigureLists lists;
-  // Every block is read into fresh lists; a damaged one fails the reader and the window stays as it was.
-  if (ReadHistoryBlock(in, steps)) ReadPlaneFigureLists(in, lists);
+  PlaneDocument document;
+  // An older file does not store these: they stay as the window has them.
+  document.parameters = Evaluator().Parameters();
+  document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  const ScreenSize screen = CurrentBackend().Screen();
+  ReadPlaneDocument(OpenFile().In(), version, PlaneReadScreen{screen.width, screen.height}, document);
   if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
   ClearDocument();
-  TakeOverProtection(flags, protection);
+  // Steps of older files are replayed as their version made them.
+  SetFileVersion(version);
+  TakeOverDocument(document);
+  SetFileVersion(kFormatVersion);
+  return 0;
+}
+
+namespace {
+
+bool EndsWithBmp(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".bmp";
+}
+
+std::filesystem::path DocumentFolder(const std::string& documentPath) {
+  return std::filesystem::path(documentPath).parent_path();
+}
+
+}  // namespace
+
+std::string TKest2Win::BackgroundPictureName() const {
+  std::string path = const_cast<TKest2Win*>(this)->BackgroundBitmapDialog().path;
+  if (!BackgroundFromFile() && !BackgroundBitmapFileName(path, DocumentPath())) path = DocumentPath() + "1.bmp";
+  const std::filesystem::path relative =
+      std::filesystem::path(path).lexically_relative(DocumentFolder(DocumentPath()));
+  std::string name = relative.empty() ? std::filesystem::path(path).filename().generic_string()
+                                      : relative.generic_string();
+  // A name cut to the field would lead to another file: only the picture's own name is stored then.
+  if (name.size() >= PLANE_PICTURE_NAME_SIZE) name = std::filesystem::path(path).filename().generic_string();
+  return name;
+}
+
+std::string TKest2Win::BackgroundPicturePath(const std::string& stored, const std::string& documentPath) {
+  if (stored.empty() || !EndsWithBmp(stored)) return {};
+  std::string name = stored;
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  const bool absolute = name.front() == '/' || (name.size() > 1 && name[1] == ':');
+  if (absolute) name = name.substr(name.rfind('/') + 1);
+  if (name.empty()) return {};
+  return (DocumentFolder(documentPath) / name).lexically_normal().string();
+}
+
+void TKest2Win::LoadStoredBackground(const std::string& stored) {
+  const std::string path = BackgroundPicturePath(stored, DocumentPath());
+  if (path.empty()) {
+    ErrorBox(ERR_NOT_FOUND);
+    return;
+  }
+  BackgroundBitmapDialog().path = path;
+  const int16_t status = LoadBackgroundBitmap();
+  if (status > 0) ErrorBox(status);
+}
+
+void TKest2Win::OpenSliderShowingValue(int p) {
+  if (TSlideDlg* slider = OpenParameterSlider(p)) slider->ShowSliderValue();
+}
+
+void TKest2Win::CollectDocument(PlaneDocument& document) {
+  PlaneFileSettings& settings = document.settings;
+  settings = keptSettings_;
+  auto& shorts = settings.shorts;
+  auto& flags = settings.flags;
+  auto& reals = settings.reals;
+  shorts[PLANE_SHORT_DECIMALS] = GetNumberFormat().decimals;
+  shorts[PLANE_SHORT_MOUSE_TOOL] = MouseToolMode();
+  shorts[PLANE_SHORT_OPAQUE_LABELS] = opaqueLabels ? 1 : 0;
+  shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = dottedLineColor;
+  shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
+  shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
+  shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  shorts[PLANE_SHORT_GRID_BITS] = axes.gridFlags;
+  shorts[PLANE_SHORT_SCALE_BITS] = tickSettings.labelFlags;
+  shorts[PLANE_SHORT_X_SCALE_DECIMALS] = tickSettings.xDecimals;
+  shorts[PLANE_SHORT_Y_SCALE_DECIMALS] = tickSettings.yDecimals;
+  shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = tickSettings.xLabelFrequency;
+  shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = tickSettings.yLabelFrequency;
+  shorts[PLANE_SHORT_FILL_MODE] = fillMode;
+  shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
+  shorts[PLANE_SHORT_PROTECTION] = ProtectionFlags();
+  shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
+
+  flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
+  flags[PLANE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
+  flags[PLANE_FLAG_GRID_POINTS] = axes.gridDots ? 1 : 0;
+  flags[PLANE_FLAG_AXES] = axes.shown ? 1 : 0;
+  flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
+  flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
+  flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = coloredDottedLines ? 1 : 0;
+  flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
+  for (int p = 0; p < 3; ++p) {
+    const TSlideDlg* low = ParameterSlider(p);
+    const TSlideDlg* high = ParameterSlider(p + 3);
+    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] = low != nullptr && low->IsVisible() ? 1 : 0;
+    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
+  }
+  flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = eraseOnRedraw ? 0 : 1;
+  flags[PLANE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
+  flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = BackgroundBitmap() != nullptr ? 0 : 1;
+  flags[PLANE_FLAG_HOLLOW_ARROWHEADS] = axes.filledArrowheads ? 0 : 1;
+
+  const View& view = GetView();
+  reals[PLANE_REAL_VIEW_X] = view.Centre().x;
+  reals[PLANE_REAL_VIEW_Y] = view.Centre().y;
+  reals[PLANE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  reals[PLANE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
+  reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
+  reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
+  reals[PLANE_REAL_ZOOM] = zoomFactor;
+  reals[PLANE_REAL_SLIDER_STEPS] = sliderSteps;
+  reals[PLANE_REAL_SLIDER_PAGE] = sliderPageStep;
+
+  for (std::size_t k = 0; k < specialCharacters.size(); ++k) settings.characters[k] = specialCharacters[k];
+  settings.characters[PLANE_CHAR_SCALE_PI] = axes.piCharacter;
+  const short* markSizes = MarkSizeSettings();
+  for (std::size_t k = 0; k < settings.markSizes.size(); ++k) settings.markSizes[k] = markSizes[k];
+
+  document.parameters = Evaluator().Parameters();
+  document.temporaryTrace = TemporaryTracePoints();
+  document.macroVariables = keptMacroVariables_;
+  document.mapOnto = keptMapOnto_;
+  document.title = keptTitle_;
+  if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
+
+  document.points = CollectPlanePointTables(Points());
+  document.protection = Protection();
+  document.history = History().DoneList();
+  PlaneFigureLists& lists = document.lists;
+  lists.texts = Texts();
+  lists.traces = Traces();
+  lists.fills = Fills();
+  lists.measureTexts = ValueTexts();
+  lists.functions = Evaluator().Functions();
+  lists.pictures = Pictures();
+  lists.kept = PlaneLists();
+  document.hasGraphState = keptHasGraphState_;
+  document.graphState = GraphStateOfFigure();
+  TNoteWin* note = NoteWindow();
+  if (notebookEnabled && note != nullptr) {
+    note->TakeEditedText();
+    document.hasNotebook = true;
+    document.notebook = note->StoredText();
+  } else {
+    document.hasNotebook = keptHasNotebook_;
+    document.notebook = keptNotebook_;
+  }
+}
+
+void TKest2Win::TakeOverDocument(PlaneDocument& document) {
+  const PlaneFileSettings& settings = document.settings;
+  const auto& shorts = settings.shorts;
+  const auto& flags = settings.flags;
+  const auto& reals = settings.reals;
+  keptSettings_ = settings;
+  keptMacroVariables_ = document.macroVariables;
+  keptMapOnto_ = document.mapOnto;
+  keptTitle_ = document.title;
+  keptHasGraphState_ = document.hasGraphState;
+
+  NumberFormat format = GetNumberFormat();
+  format.decimals = shorts[PLANE_SHORT_DECIMALS];
+  format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
+  SetNumberFormat(format);
+  opaqueLabels = shorts[PLANE_SHORT_OPAQUE_LABELS] != 0;
+  dottedLineColor = shorts[PLANE_SHORT_DOTTED_LINE_COLOUR];
+  axes.kind = shorts[PLANE_SHORT_AXES_KIND];
+  axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
+  dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
+  axes.gridFlags = shorts[PLANE_SHORT_GRID_BITS];
+  tickSettings.labelFlags = shorts[PLANE_SHORT_SCALE_BITS];
+  tickSettings.xDecimals = shorts[PLANE_SHORT_X_SCALE_DECIMALS];
+  tickSettings.yDecimals = shorts[PLANE_SHORT_Y_SCALE_DECIMALS];
+  tickSettings.xLabelFrequency = shorts[PLANE_SHORT_X_LABEL_FREQUENCY];
+  tickSettings.yLabelFrequency = shorts[PLANE_SHORT_Y_LABEL_FREQUENCY];
+  fillMode = shorts[PLANE_SHORT_FILL_MODE];
+  pictexSettings.mode = shorts[PLANE_SHORT_PICTEX_FORM];
+  SetPrinterPenWidth(shorts[PLANE_SHORT_THICKER_PRINT]);
+  TakeOverProtection(shorts[PLANE_SHORT_PROTECTION], document.protection);
+
+  Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
+  History().SetKeepLabels(flags[PLANE_FLAG_KEEP_LABELS] != 0);
+  axes.gridDots = flags[PLANE_FLAG_GRID_POINTS] != 0;
+  axes.shown = flags[PLANE_FLAG_AXES] != 0;
+  tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;
+  axes.arrows = flags[PLANE_FLAG_AXIS_ARROWS] != 0;
+  coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
+  SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
+  eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
+  axes.filledArrowheads = flags[PLANE_FLAG_HOLLOW_ARROWHEADS] == 0;
+
+  Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];
+  tickSettings.interval = {reals[PLANE_REAL_X_TICK], reals[PLANE_REAL_Y_TICK]};
+  zoomFactor = reals[PLANE_REAL_ZOOM];
+  sliderSteps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
+  sliderPageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
+  for (std::size_t k = 0; k < specialCharacters.size(); ++k) specialCharacters[k] = settings.characters[k];
+  axes.piCharacter = settings.characters[PLANE_CHAR_SCALE_PI];
+  short* markSizes = MarkSizeSettings();
+  for (std::size_t k = 0; k < settings.markSizes.size(); ++k) markSizes[k] = settings.markSizes[k];
+
+  Evaluator().Parameters() = document.parameters;
+  SetTemporaryTracePoints(document.temporaryTrace);
   // The replay takes the free points' positions and the sliding points' parameters from the point tables.
-  TakeOverPlanePointTables(Points(), pointTables);
-  History().ReplaceDoneList(std::move(steps));
+  TakeOverPlanePointTables(Points(), document.points);
+  History().ReplaceDoneList(std::move(document.history));
+  PlaneFigureLists& lists = document.lists;
   TakeOverTexts(std::move(lists.texts));
   Traces() = std::move(lists.traces);
   Fills() = std::move(lists.fills);
@@ -87,9 +290,30 @@ int16_t TKest2Win::ReadDocument() {
   Evaluator().Functions() = std::move(lists.functions);
   TakeOverPictures(std::move(lists.pictures));
   PlaneLists() = std::move(lists.kept);
+  if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
+  TNoteWin* note = NoteWindow();
+  if (document.hasNotebook && notebookEnabled && note != nullptr) {
+    ReadNotebookText(document.notebook);
+  } else {
+    keptHasNotebook_ = document.hasNotebook;
+    keptNotebook_ = std::move(document.notebook);
+  }
+
+  GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
+  RecomputeView();
+  if (IsCreated()) {
+    for (int p = 0; p < 3; ++p) {
+      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] == 1) OpenSliderShowingValue(p);
+      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] == 0) OpenSliderShowingValue(p + 3);
+    }
+    if (flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] == 1) ShowToolPalette();
+  }
+  // The menu checks below show the tool on the palette too.
+  SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
+  RefreshMenuChecks(true);
+  if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
   for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
   Invalidate();
-  return 0;
 }

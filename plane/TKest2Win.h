@@ -1,7 +1,9 @@
 #pragma once
-// The plane or, with its flag set, the hyperbolic document window. Its document holds the settings header, the
-// protection flags, the protection block, the construction history and then the figure's lists (free texts,
-// traces, fills, marks, conics, measure texts, user functions, pictures); the figure is its history replayed.
+// The plane or, with its flag set, the hyperbolic document window. Its document (plane/PlaneDocumentFile.h)
+// holds the settings header, the window's settings, view and animation parameters, the point tables, the
+// protection block, the construction history, the figure's lists and the optional graph state, notebook and
+// conic lists; the figure is its history replayed.
+#include "plane/PlaneDocumentFile.h"
 #include "plane/TKestEWin.h"
 
 #include <string>
@@ -17,12 +19,35 @@ class TKest2Win : public TKestEWin {
   void ClearDocument() override;
 
   // The format version of the plane document files.
-  static constexpr int32_t kFormatVersion = 28;
+  static constexpr int32_t kFormatVersion = PLANE_FILE_VERSION;
 
+  // The window as a document: what a save writes, and a document read whole taken over (the figure replayed).
+  void CollectDocument(PlaneDocument& document);
+  void TakeOverDocument(PlaneDocument& document);
+
+  // The name a document stores for the background picture: the picture's path relative to the document's
+  // folder (a pasted picture: the name it is saved under beside the document).
+  std::string BackgroundPictureName() const;
+  // Where a stored name may lead: a picture file (".bmp") named relative to the document's folder; of an absolute
+  // name only its last part counts, in the document's folder. Empty when the name is no picture file's name.
+  static std::string BackgroundPicturePath(const std::string& stored, const std::string& documentPath);
 
  protected:
   void SetupWindow() override;
 
  private:
+  // Loads the background picture a document named; a missing or unreadable one is reported, the document stays.
+  void LoadStoredBackground(const std::string& stored);
+  // Opens the slider of parameter p, showing its value.
+  void OpenSliderShowingValue(int p);
+
   bool hyperbolic_;
+  // What the document holds that the window does not use itself, kept so that a save writes it back.
+  PlaneFileSettings keptSettings_ = PlaneDocument().settings;
+  PlanePointList keptMacroVariables_ = PlaneDocument().macroVariables;
+  PlanePointList keptMapOnto_ = PlaneDocument().mapOnto;
+  std::string keptTitle_;
+  bool keptHasGraphState_ = false;
+  bool keptHasNotebook_ = false;
+  std::string keptNotebook_;
 };

@@ -45,6 +45,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
   const KeptPlaneLists& PlaneLists() const { return planeLists_; }
   // The marks (TKestEWinMarks.cpp): a new one goes to the head of the list; after any change the figure layer is
   // painted anew and the document is modified. PaintMarks draws them as the last item of the figure layer.
+  // The marks' sizes in thousandths of the screen width (tick, arc radius, right-angle square, arrowhead).
+  short* MarkSizeSettings() { return markSizes_.settings; }
   void AddMark(const Mark& mark);
   void MarksChanged();
   void PaintMarks(Canvas& canvas);

@@ -14,6 +14,7 @@
 #include "platform/EmfWriter.h"
 #include "platform/SingleInstance.h"
 #include "plane/KeptRecordLists.h"
+#include "plane/PlaneDocumentFile.h"
 #include "base/TextEncoding.h"
 #include "shell/frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
@@ -303,33 +304,37 @@ std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
 
 Corpus PlaneFigureLists() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
 
-// The point tables of a plane document with `count` points on a diagonal, labelled A, B, ...
-void WriteSamplePointTables(BinWriter& out, int count) {
-  out.I16(static_cast<int16_t>(count - 1));
-  for (int i = 0; i < count; ++i) {
-    out.Real80(0.5L * i);
-    out.Real80(-0.25L * i);
-  }
-  for (int i = 0; i < count; ++i) {
-    PointLabelRecord label;
-    label.code = static_cast<short>(i);
-    WritePointLabelRecord(out, label);
-  }
-  for (int i = 0; i < count; ++i) WritePointDefinition(out, PointDefinition{});
-}
-
+// Plane and hyperbolic documents: an empty one, and one with two labelled points on a diagonal, protection, a
+// temporary trace, macro lists, every list filled, the graph state and a notebook.
 Corpus Documents() {
   Corpus corpus;
-  for (const int32_t kind : {625, 441}) {
-    for (const int16_t flags : {int16_t{0}, int16_t{kProtectSave | kProtectHistory | kShowAuthorData}}) {
+  for (const int32_t kind : {PLANE_FILE_KIND, HYPERBOLIC_FILE_KIND}) {
+    for (const bool filled : {false, true}) {
+      PlaneDocument document;
+      if (filled) {
+        for (short i = 0; i < 2; ++i) {
+          document.points.positions.push_back({0.5L * i, -0.25L * i});
+          PointLabelRecord label;
+          label.code = i;
+          document.points.labels.push_back(label);
+          document.points.definitions.push_back(PointDefinition{});
+        }
+        document.settings.shorts[PLANE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+        document.protection = SampleProtection();
+        document.temporaryTrace = {1, -1};
+        document.macroVariables = {0, -1};
+        document.mapOnto = {1, -1};
+        document.title = "lik";
+        const std::vector<uint8_t> lists = PlaneFigureListBlocks(false);
+        BinReader in(lists);
+        ReadPlaneFigureLists(in, document.lists);
+        document.hasGraphState = true;
+        document.hasNotebook = true;
+        document.notebook = "biljeska";
+      }
       BinWriter out;
-      WriteSettingsHeader(out, SampleSettingsHeader(kind, 28));
-      out.I16(flags);
-      WriteSamplePointTables(out, flags > 0 ? 2 : 0);
-      if (flags > 0) WriteProtectionBlock(out, SampleProtection());
-      WriteHistoryBlock(out, {});
-      const std::vector<uint8_t> lists = PlaneFigureListBlocks(flags > 0);
-      out.Bytes(lists.data(), lists.size());
+      WriteSettingsHeader(out, SampleSettingsHeader(kind, PLANE_FILE_VERSION));
+      WritePlaneDocument(out, document);
       corpus.push_back(out.Data());
     }
   }

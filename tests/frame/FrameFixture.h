@@ -1,7 +1,7 @@
 #pragma once
 // A main frame on the headless back end with its own settings and runtime folders.
 #include "docwin/SettingsHeader.h"
-#include "plane/PlaneDocumentBlocks.h"
+#include "plane/PlaneDocumentFile.h"
 #include "plane/TKest2Win.h"
 #include "base/BinaryIo.h"
 #include "base/Random.h"
@@ -67,8 +67,8 @@ class FrameTest : public ::testing::Test {
     return path;
   }
 
-  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header, the protection flags 0, no
-  // points, an empty history and the figure's empty lists.
+  // An empty plane (kind 625) or hyperbolic (kind 441) document: the settings header, the settings of a new
+  // document, no points, an empty history and the figure's empty lists.
   static std::vector<uint8_t> EmptyPlaneDocument(int32_t kind = 625) {
     SettingsHeader header;
     header.kind = kind;
@@ -76,10 +76,7 @@ class FrameTest : public ::testing::Test {
     header.placement = {40, 50, 300, 200, 0};
     BinWriter out;
     WriteSettingsHeader(out, header);
-    out.I16(0);
-    out.I16(-1);
-    out.I16(0);
-    WritePlaneFigureLists(out, PlaneFigureLists{});
+    WritePlaneDocument(out, PlaneDocument{});
     return out.Data();
   }
 

@@ -15,10 +15,12 @@
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentBlocks.h"
+#include "plane/PlaneDocumentFile.h"
 #include "plane/PlanePointBlocks.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "tests/pictures/PictureTestView.h"
+#include "tests/plane/PlaneDocumentLayout.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -100,25 +102,18 @@ std::vector<uint8_t> BlockBytes(const List& list, Writer write) {
 
 std::vector<uint8_t> TextBlock(const TextList& list) { return BlockBytes(list, WriteTextList); }
 
-// The last point's index and 57 bytes (position, label record, definition) per point slot up to it.
-size_t PointTablesSize(const TKest2Win& window) { return 2 + 57 * static_cast<size_t>(window.Points().LastPoint() + 1); }
+// Where the history starts: after the settings blocks and 57 bytes (position, label record, definition) per
+// point slot up to the last point.
+size_t HistoryAt(const TKest2Win& window) { return plane_layout::HistoryAt(window.Points().LastPoint()); }
 
-// What a document window holds of its figure, as bytes: a refused read must leave all of it as it was.
+// What a document window holds, as bytes: a refused read must leave all of it as it was.
 std::vector<uint8_t> Snapshot(TKest2Win& window) {
   BinWriter out;
   out.U8(window.IsModified() ? 1 : 0);
   out.CountedString(window.DocumentPath());
-  WritePlanePointTables(out, window.Points());
-  WriteHistoryBlock(out, window.History().DoneList());
-  PlaneFigureLists lists;
-  lists.texts = window.Texts();
-  lists.traces = window.Traces();
-  lists.fills = window.Fills();
-  lists.measureTexts = window.ValueTexts();
-  lists.functions = window.Evaluator().Functions();
-  lists.pictures = window.Pictures();
-  lists.kept = window.PlaneLists();
-  WritePlaneFigureLists(out, lists);
+  PlaneDocument document;
+  window.CollectDocument(document);
+  WritePlaneDocument(out, document);
   return out.Data();
 }
 
@@ -218,8 +213,9 @@ TEST_F(PlaneDocumentBlocks, EveryListSurvivesASaveAndReloadByteForByte) {
     const std::vector<uint8_t> again = Bytes(Save(second, hyperbolic ? "opet.qlh" : "opet.ql2"));
     ASSERT_EQ(again.size(), saved.size());
     EXPECT_TRUE(std::equal(again.begin() + kSettingsHeaderSize, again.end(), saved.begin() + kSettingsHeaderSize));
-    // The texts follow the point tables and the history of two 278-byte steps; the file ends with the empty conic lists C and A.
-    const size_t texts = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 2 * 278;
+    // The texts follow the point tables and the history of two 278-byte steps; the file ends with the empty conic
+    // lists C and A.
+    const size_t texts = HistoryAt(first) + 2 + 2 * 278;
     EXPECT_EQ(saved[texts], 3);
     EXPECT_EQ(saved[texts + 1], 0);
     EXPECT_EQ(std::vector<uint8_t>(saved.end() - 4, saved.end()), std::vector<uint8_t>(4, 0));
@@ -229,11 +225,11 @@ TEST_F(PlaneDocumentBlocks, EveryListSurvivesASaveAndReloadByteForByte) {
 TEST_F(PlaneDocumentBlocks, TheEmptyFigureIsNoPointsTheHistoryAndTenEmptyLists) {
   TKest2Win& empty = NewWindow();
   const std::vector<uint8_t> saved = Bytes(Save(empty, "prazno.ql2"));
-  // The protection flags, the last point's index -1, the history count and the ten list counts, all zero.
-  ASSERT_EQ(saved.size(), kSettingsHeaderSize + 2 + 2 + 2 + 10 * 2);
-  std::vector<uint8_t> expected(26, 0);
-  expected[2] = expected[3] = 0xFF;
-  EXPECT_EQ(std::vector<uint8_t>(saved.begin() + kSettingsHeaderSize, saved.end()), expected);
+  // The settings blocks with the last point's index -1, no point tables, then the history count and the ten list
+  // counts, all zero.
+  ASSERT_EQ(saved.size(), plane_layout::kPointTables + 2 + 10 * 2);
+  EXPECT_EQ(I16At(saved, plane_layout::kLastPoint), -1);
+  EXPECT_EQ(std::vector<uint8_t>(saved.begin() + plane_layout::kPointTables, saved.end()), std::vector<uint8_t>(22, 0));
 
   TKest2Win& reader = ReaderWindow();
   FillEveryList(reader);
@@ -277,9 +273,7 @@ TEST_F(PlaneDocumentBlocks, MarksAndConicsAreKeptAsReadAndWrittenBack) {
   const std::vector<uint8_t> conicsA = Block({ConicRecord(0, 1, 1, 0, 4, "[F](2)")});
 
   BinWriter body;
-  body.Bytes(saved.data(), kSettingsHeaderSize);
-  body.I16(0);
-  WritePlanePointTables(body, first.Points());
+  body.Bytes(saved.data(), HistoryAt(first));
   WriteHistoryBlock(body, first.History().DoneList());
   WriteTextList(body, first.Texts());
   WriteTraces(body, first.Traces());
@@ -384,9 +378,9 @@ TEST(KeptRecordList, SoundRecordsOfEveryKindAreRead) {
   }
 }
 
-TEST_F(PlaneDocumentBlocks, AFileOfThePreviousLayoutEndingAfterItsHistoryIsRefused) {
-  // The history was last before the lists joined the document. Such a file cannot be told from a current one
-  // cut short after its history, and reading it would drop whatever the cut took away without a word.
+TEST_F(PlaneDocumentBlocks, AFileOfAnEarlierLayoutEndingAfterItsHistoryIsRefused) {
+  // The history was last before the lists joined the document (and the settings blocks were not written yet).
+  // Such a file is refused like a current one cut short.
   TKest2Win& first = NewWindow();
   FillEveryList(first);
   const std::vector<uint8_t> saved = Bytes(Save(first, "staro.ql2"));
@@ -441,7 +435,7 @@ TEST_F(PlaneDocumentBlocks, ABadCountInAnyListRefusesTheFileWithTheWindowUnchang
   };
   const char* names[] = {"texts", "traces", "fills", "marks", "conics B", "measure texts", "user functions",
                          "pictures", "conics C", "conics A"};
-  size_t at = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 278 * first.History().DoneList().size();
+  size_t at = HistoryAt(first) + 2 + 278 * first.History().DoneList().size();
   std::vector<size_t> countAt;
   for (const auto& block : blocks) {
     countAt.push_back(at);
@@ -478,8 +472,8 @@ TEST_F(PlaneDocumentBlocks, ANewerVersionIsRefusedUnreadAndTheOpenCommandShowsTh
   // Through the open command a damaged file (a fill naming circle 1001) shows "ne mogu otvoriti datoteku".
   bytes[4] = TKest2Win::kFormatVersion;
   const std::vector<uint8_t> fills = BlockBytes(first.Fills(), WriteFillList);
-  const size_t fill = kSettingsHeaderSize + 2 + PointTablesSize(first) + 2 + 2 * 278 + TextBlock(first.Texts()).size() +
-                      BlockBytes(first.Traces(), WriteTraces).size();
+  const size_t fill =
+      HistoryAt(first) + 2 + 2 * 278 + TextBlock(first.Texts()).size() + BlockBytes(first.Traces(), WriteTraces).size();
   ASSERT_TRUE(std::equal(fills.begin(), fills.end(), bytes.begin() + static_cast<std::ptrdiff_t>(fill)));
   const size_t circleOfSecond = fill + 2 + 214 + 2 + 2 * 101;  // count, first record, ordinal, vertex slots
   ASSERT_EQ(bytes[circleOfSecond], 0);

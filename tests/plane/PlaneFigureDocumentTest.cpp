@@ -10,6 +10,7 @@
 #include "base/FileIo.h"
 #include "docwin/SettingsHeader.h"
 #include "figure/StepCodes.h"
+#include "tests/plane/PlaneDocumentLayout.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -60,9 +61,9 @@ TEST_F(PlaneFigureDocument, AHistoryCountBeyondTheFileIsRefused) {
   first.SetDocumentPath(path, true);
   ASSERT_TRUE(first.WriteDocument());
   std::vector<uint8_t> bytes = Bytes(path);
-  // The history count follows the settings header, the protection flags and the point tables of the three
-  // points (no protection block).
-  const size_t count = kSettingsHeaderSize + 2 + 2 + 3 * 57;
+  // The history count follows the settings blocks and the point tables of the three points (no protection
+  // block).
+  const size_t count = plane_layout::HistoryAt(2);
   ASSERT_EQ(bytes[count], 1);
   for (uint8_t n : {uint8_t{2}, uint8_t{0x7f}}) {
     bytes[count] = n;

@@ -8,12 +8,15 @@
 #include "docwin/SettingsHeader.h"
 #include "figure/StepCodes.h"
 #include "plane/PlanePointBlocks.h"
+#include "tests/plane/PlaneDocumentLayout.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {
 
-constexpr std::size_t kTablesAt = kSettingsHeaderSize + 2;  // after the protection flags
+// The last point's index stands among the settings shorts; the tables follow the settings blocks.
+constexpr std::size_t kLastPointAt = plane_layout::kLastPoint;
+constexpr std::size_t kTablesAt = plane_layout::kPointTables;
 
 class PlanePointTablesTest : public PlaneWindowsTest {
  protected:
@@ -62,7 +65,7 @@ TEST_F(PlanePointTablesTest, DamagedTablesRefuseTheFileAndTheWindowStays) {
   TKest2Win& first = Figure();
   const std::vector<uint8_t> saved = Bytes(Save(first, "tocke.ql2"));
   const int count = 3;
-  const std::size_t positions = kTablesAt + 2;
+  const std::size_t positions = kTablesAt;
   const std::size_t labels = positions + 20 * count;
   const std::size_t definitions = labels + 17 * count;
   auto int16At = [](std::size_t at, int16_t value) {
@@ -76,9 +79,9 @@ TEST_F(PlanePointTablesTest, DamagedTablesRefuseTheFileAndTheWindowStays) {
     std::function<void(std::vector<uint8_t>&)> damage;
   };
   const Case cases[] = {
-      {"last point beyond the table", int16At(kTablesAt, 7878)},
-      {"last point below -1", int16At(kTablesAt, -2)},
-      {"more points than the file holds", int16At(kTablesAt, 400)},
+      {"last point beyond the table", int16At(kLastPointAt, 7878)},
+      {"last point below -1", int16At(kLastPointAt, -2)},
+      {"more points than the file holds", int16At(kLastPointAt, 400)},
       {"a position that is no number", realAt(positions, std::numeric_limits<long double>::quiet_NaN())},
       {"an infinite position", realAt(positions + 30, std::numeric_limits<long double>::infinity())},
       {"a label code beyond the labels", int16At(labels + 17, 7878)},

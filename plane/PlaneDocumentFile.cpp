@@ -1,0 +1,244 @@
+#include "plane/PlaneDocumentFile.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/PaletteSize.h"
+#include "base/RecordFields.h"
+#include "docwin/NumberFormat.h"
+#include "draw/AxesSettings.h"
+#include "docwin/TNoteWin.h"
+#include "figure/HistoryBlock.h"
+#include "figure/PointTables.h"
+#include "figure/RecordIo.h"
+
+namespace {
+
+constexpr std::size_t kReservedBytes = 8;
+// Records of the parameters up to version 23: lower bound, value and upper bound only.
+constexpr std::size_t kShortParameterBytes = 30;
+constexpr int16_t kFirstMouseTool = 120;
+constexpr int16_t kLastMouseTool = 128;
+constexpr int kMostScaleDecimals = 99;
+constexpr Real kSmallestZoom = 1e-13L;
+// The measurements dialog is placed only where it lies wholly on the screen.
+constexpr int64_t kMeasureDialogWidth = 200;
+constexpr int64_t kMeasureDialogHeight = 100;
+// The flags that are written 1 whatever the window holds: none of them stands for an optional block.
+constexpr int kFlagsWrittenOff[] = {PLANE_FLAG_NO_SECOND_MACRO_LIST, PLANE_FLAG_NO_SPECIAL_CHARACTERS,
+                                    PLANE_FLAG_NO_CONICS_C, PLANE_FLAG_OLD_CONICS_B, PLANE_FLAG_NO_CONICS_A};
+
+bool Finite(Real x) { return std::isfinite(x); }
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool SoundShorts(const std::array<int16_t, PLANE_FILE_SHORTS>& shorts) {
+  const int16_t tool = shorts[PLANE_SHORT_MOUSE_TOOL];
+  return InRange(shorts[PLANE_SHORT_DECIMALS], 0, kMostDecimals) &&
+         (tool == 0 || InRange(tool, kFirstMouseTool, kLastMouseTool)) &&
+         InRange(shorts[PLANE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColorCount - 1) &&
+         InRange(shorts[PLANE_SHORT_LAST_POINT], -1, LAST_POINT_SLOT) &&
+         InRange(shorts[PLANE_SHORT_AXES_KIND], kAxesNone, kAxesPolar) &&
+         InRange(shorts[PLANE_SHORT_X_SCALE_DECIMALS], 0, kMostScaleDecimals) &&
+         InRange(shorts[PLANE_SHORT_Y_SCALE_DECIMALS], 0, kMostScaleDecimals) &&
+         shorts[PLANE_SHORT_FILL_MODE] <= PLANE_FILL_MODE_LAST &&
+         InRange(shorts[PLANE_SHORT_PICTEX_FORM], 0, 3) &&
+         InRange(shorts[PLANE_SHORT_PARAMETER_COUNT], 0, ANIMATION_PARAMETER_COUNT - 4) &&
+         shorts[PLANE_SHORT_THICKER_PRINT] >= 0;
+}
+
+bool SoundReals(const std::array<Real, PLANE_FILE_REALS>& reals) {
+  for (int k = PLANE_REAL_VIEW_X; k <= PLANE_REAL_SLIDER_PAGE; ++k) {
+    if (!Finite(reals[static_cast<std::size_t>(k)])) return false;
+  }
+  return reals[PLANE_REAL_HALF_WIDTH] > 0;
+}
+
+bool SoundPointList(const PlanePointList& list) {
+  for (int16_t point : list) {
+    if (!InRange(point, -1, LAST_POINT_SLOT)) return false;
+  }
+  return true;
+}
+
+bool SoundParameter(const AnimationParameter& p) {
+  return Finite(p.lower) && Finite(p.value) && Finite(p.upper) && Finite(p.stopAt);
+}
+
+void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) {
+  auto& shorts = settings.shorts;
+  auto& reals = settings.reals;
+  if (shorts[PLANE_SHORT_OPAQUE_LABELS] != 0) shorts[PLANE_SHORT_OPAQUE_LABELS] = 1;
+  shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = 1;
+  shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = 1;
+  if (shorts[PLANE_SHORT_FILL_MODE] < PLANE_FILL_MODE_FIRST) shorts[PLANE_SHORT_FILL_MODE] = PLANE_FILL_MODE_FIRST;
+  if (reals[PLANE_REAL_ZOOM] < kSmallestZoom) reals[PLANE_REAL_ZOOM] = PLANE_DEFAULT_ZOOM;
+  Real& steps = reals[PLANE_REAL_SLIDER_STEPS];
+  Real& page = reals[PLANE_REAL_SLIDER_PAGE];
+  steps = std::trunc(steps);
+  page = std::trunc(page);
+  if (steps < 3 || page < 2 || steps > PLANE_MOST_SLIDER_STEPS || page > PLANE_MOST_SLIDER_STEPS) {
+    steps = PLANE_DEFAULT_SLIDER_STEPS;
+    page = PLANE_DEFAULT_SLIDER_PAGE;
+  }
+  const int64_t x = settings.measureDialogX;
+  const int64_t y = settings.measureDialogY;
+  if (!(x >= 0 && y >= 0 && x + kMeasureDialogWidth <= screen.width && y + kMeasureDialogHeight <= screen.height)) {
+    settings.measureDialogX = -1;
+  }
+}
+
+// The parameter records: c + 4 whole ones from version 24 on; up to version 23 c + 3 without the stop-at value,
+// the last parameter's value and upper bound then standing in the view reals.
+bool ReadParameters(BinReader& in, int32_t version, const PlaneFileSettings& settings,
+                    AnimationParameters& parameters) {
+  AnimationParameters read = parameters;
+  const int count = settings.shorts[PLANE_SHORT_PARAMETER_COUNT];
+  const bool whole = version >= PLANE_FILE_FULL_PARAMETERS_VERSION;
+  const int records = whole ? count + 4 : count + 3;
+  const std::size_t size = whole ? ANIMATION_PARAMETER_RECORD_SIZE : kShortParameterBytes;
+  if (in.Remaining() / size < static_cast<std::size_t>(records)) {
+    in.Fail();
+    return false;
+  }
+  for (int i = 0; i < records; ++i) {
+    AnimationParameter& p = read[i];
+    p.lower = in.Real80();
+    p.value = in.Real80();
+    p.upper = in.Real80();
+    if (whole) p.stopAt = in.Real80();
+  }
+  if (!whole) {
+    read[PARAM_TIME].value = settings.reals[PLANE_REAL_OLD_T_VALUE];
+    read[PARAM_TIME].upper = settings.reals[PLANE_REAL_OLD_T_UPPER] + 1;
+  }
+  for (int i = 0; i < ANIMATION_PARAMETER_COUNT; ++i) {
+    if (!SoundParameter(read[i])) in.Fail();
+  }
+  if (!in.Ok()) return false;
+  parameters = read;
+  return true;
+}
+
+bool ReadSettings(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneFileSettings& settings) {
+  const int16_t keptColumnWidth = settings.shorts[PLANE_SHORT_COLUMN_WIDTH];
+  if (!ReadRecord(in, settings.shorts, SoundShorts)) return false;
+  if (version < PLANE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
+  if (!ReadRecord(in, settings.flags) || !ReadRecord(in, settings.reals, SoundReals)) return false;
+  if (settings.flags[PLANE_FLAG_NO_SPECIAL_CHARACTERS] == 0 && !ReadRecord(in, settings.characters)) return false;
+  settings.measureDialogX = in.I32();
+  settings.measureDialogY = in.I32();
+  if (!ReadRecord(in, settings.markSizes)) return false;
+  in.Skip(kReservedBytes);
+  RepairSettings(screen, settings);
+  return in.Ok();
+}
+
+bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneDocument& document) {
+  PlaneFileSettings& settings = document.settings;
+  if (!ReadSettings(in, version, screen, settings)) return false;
+  const auto& flags = settings.flags;
+  if (!ReadParameters(in, version, settings, document.parameters)) return false;
+  if (version >= PLANE_FILE_FULL_PARAMETERS_VERSION) {
+    settings.reals[PLANE_REAL_OLD_T_VALUE] = 0;
+    settings.reals[PLANE_REAL_OLD_T_UPPER] = 0;
+  }
+  if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
+  if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
+  if (flags[PLANE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
+  document.title = in.FixedText(PLANE_TITLE_SIZE);
+  document.pictureName = in.FixedText(PLANE_PICTURE_NAME_SIZE);
+  if (!in.Ok()) return false;
+  if (!ReadPlanePointTablesAfter(in, settings.shorts[PLANE_SHORT_LAST_POINT], document.points)) return false;
+  if (settings.shorts[PLANE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
+  if (!ReadHistoryBlock(in, document.history)) return false;
+  if (!ReadPlaneListsToPictures(in, flags[PLANE_FLAG_OLD_CONICS_B] != 0, document.lists)) return false;
+  document.hasGraphState = flags[PLANE_FLAG_NO_GRAPH_STATE] == 0;
+  if (document.hasGraphState && !ReadGraphStateBlock(in, document.graphState)) return false;
+  document.hasNotebook = flags[PLANE_FLAG_NO_NOTEBOOK] == 0;
+  if (document.hasNotebook) document.notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
+  KeptPlaneLists& kept = document.lists.kept;
+  if (flags[PLANE_FLAG_NO_CONICS_C] == 0 && !kept.conicsC.Read(in)) return false;
+  if (flags[PLANE_FLAG_NO_CONICS_A] == 0 && !kept.conicsA.Read(in)) return false;
+  return in.Ok();
+}
+
+}  // namespace
+
+PlaneDocument::PlaneDocument() {
+  auto& shorts = settings.shorts;
+  shorts[PLANE_SHORT_DECIMALS] = NumberFormat{}.decimals;
+  shorts[PLANE_SHORT_LAST_POINT] = -1;
+  shorts[PLANE_SHORT_WINDOW_VALUE] = 4;
+  shorts[PLANE_SHORT_AXES_KIND] = 3;
+  shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = 1;
+  shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = 1;
+  shorts[PLANE_SHORT_FILL_MODE] = PLANE_FILL_MODE_FIRST;
+  shorts[PLANE_SHORT_PARAMETER_COUNT] = PLANE_FILE_PARAMETER_COUNT;
+  shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = 20;
+  auto& flags = settings.flags;
+  flags[PLANE_FLAG_NO_GRAPH_STATE] = 1;
+  for (int k = 0; k < 3; ++k) flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + k)] = 1;
+  flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = 1;
+  flags[PLANE_FLAG_CLOCKWISE_ANGLES] = 1;
+  flags[PLANE_FLAG_NO_NOTEBOOK] = 1;
+  flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = 1;
+  flags[PLANE_FLAG_HOLLOW_ARROWHEADS] = 1;
+  auto& reals = settings.reals;
+  reals[PLANE_REAL_HALF_WIDTH] = 1;
+  reals[PLANE_REAL_ANIMATION_RATE] = 0.2L;
+  reals[PLANE_REAL_X_TICK] = 1;
+  reals[PLANE_REAL_Y_TICK] = 1;
+  reals[PLANE_REAL_ZOOM] = PLANE_DEFAULT_ZOOM;
+  reals[PLANE_REAL_SLIDER_STEPS] = PLANE_DEFAULT_SLIDER_STEPS;
+  reals[PLANE_REAL_SLIDER_PAGE] = PLANE_DEFAULT_SLIDER_PAGE;
+  settings.characters = {248, 227, 253, 251, 232, 246, 244, 112};
+  settings.markSizes = {11, 30, 10, 11};
+  temporaryTrace.fill(-1);
+  macroVariables.fill(-1);
+  mapOnto.fill(-1);
+}
+
+void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
+  PlaneFileSettings settings = document.settings;
+  auto& shorts = settings.shorts;
+  auto& flags = settings.flags;
+  shorts[PLANE_SHORT_LAST_POINT] = static_cast<int16_t>(document.LastPoint());
+  shorts[PLANE_SHORT_PARAMETER_COUNT] = PLANE_FILE_PARAMETER_COUNT;
+  shorts[29] = 0;
+  flags[PLANE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
+  flags[PLANE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
+  for (int k : kFlagsWrittenOff) flags[static_cast<std::size_t>(k)] = 0;
+  for (int k = PLANE_REAL_OLD_T_VALUE; k < PLANE_FILE_REALS; ++k) {
+    if (k != PLANE_REAL_SLIDER_STEPS && k != PLANE_REAL_SLIDER_PAGE) settings.reals[static_cast<std::size_t>(k)] = 0;
+  }
+  for (int k = PLANE_CHAR_SCALE_PI + 1; k < PLANE_FILE_SHORTS; ++k) settings.characters[static_cast<std::size_t>(k)] = 0;
+  WriteRecord(out, settings.shorts);
+  WriteRecord(out, settings.flags);
+  WriteRecord(out, settings.reals);
+  WriteRecord(out, settings.characters);
+  out.I32(settings.measureDialogX);
+  out.I32(settings.measureDialogY);
+  WriteRecord(out, settings.markSizes);
+  out.Zeros(kReservedBytes);
+  for (int i = 0; i < PLANE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  WriteRecord(out, document.temporaryTrace);
+  WriteRecord(out, document.macroVariables);
+  WriteRecord(out, document.mapOnto);
+  out.FixedText(document.title, PLANE_TITLE_SIZE);
+  out.FixedText(document.pictureName, PLANE_PICTURE_NAME_SIZE);
+  WritePlanePointTablesAfter(out, document.points);
+  if (shorts[PLANE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
+  WriteHistoryBlock(out, document.history);
+  WritePlaneListsToPictures(out, document.lists);
+  if (document.hasGraphState) WriteGraphStateBlock(out, document.graphState);
+  if (document.hasNotebook) out.CountedString(document.notebook);
+  document.lists.kept.conicsC.Write(out);
+  document.lists.kept.conicsA.Write(out);
+}
+
+bool ReadPlaneDocument(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneDocument& document) {
+  if (version >= 1 && version <= PLANE_FILE_VERSION && ReadBody(in, version, screen, document)) return true;
+  // Some block readers refuse a block without failing the reader; the document must not be taken either way.
+  in.Fail();
+  return false;
+}
