@@ -71,6 +71,7 @@ inline constexpr short ERR_POLYGON_TOO_CONCAVE = 144;
 inline constexpr short ERR_TILE_MISMATCH = 145;
 inline constexpr short ERR_TOO_FEW_CIRCLES = 146;
 inline constexpr short ERR_TOO_MANY_CIRCLES = 147;
+inline constexpr short ERR_HISTORY_FULL = 190;  // the history holds as many steps as a file can say
 
 // Names the geometry kernel gives to codes above.
 inline constexpr short ERR_NO_COMMON_TANGENT = ERR_NOT_FOUND;
@@ -79,6 +80,13 @@ inline constexpr short ERR_UNKNOWN_KIND = ERR_NOTHING_TO_DO;
 // A handled step code that the figure has no executor for (a solid in a plane figure).
 inline constexpr short ERR_NO_EXECUTOR = ERR_NOTHING_TO_DO;
 inline constexpr short ERR_LINES_DO_NOT_MEET = ERR_NO_INTERSECTION;
+// Names the figure's step executors give to codes above.
+inline constexpr short ERR_NOT_EVALUATED = ERR_UNINTELLIGIBLE;   // an operand that has no value yet
+inline constexpr short ERR_OBJECT_MISSING = ERR_NOT_FOUND;       // an operand that is not in the figure
+inline constexpr short ERR_TABLE_FULL = ERR_DOMAIN_EXHAUSTED;    // no free slot for the result
+inline constexpr short ERR_NOT_INSERTED = ERR_NOTHING_TO_DO;     // the result was not added
+inline constexpr short ERR_ANGLES_TOO_LARGE = ERR_OUT_OF_RANGE;  // angles that leave no triangle
+inline constexpr short ERR_NO_FIGURE = ERR_CONTRADICTORY_DATA;   // data that admit no figure
 // The kernel's own codes.
 inline constexpr short ERR_MISMATCH = 30;  // no meeting, parallel or singular
 inline constexpr short ERR_COINCIDENT_POINTS = 127;

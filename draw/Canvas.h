@@ -211,6 +211,20 @@ class Canvas {
   std::vector<std::string>* journal_ = nullptr;
 };
 
+// The declarations of the nine primitives every canvas must draw, for the canvases that write each of them out
+// (files, records) in a source file of their own.
+#define CANVAS_PRIMITIVES_OVERRIDE                                                                      \
+  void DrawLine(Point2 P, Point2 Q, bool endPixel) override;                                            \
+  void DrawBeginPolyline(Point2 first) override;                                                        \
+  void DrawPolylineTo(Point2 next) override;                                                            \
+  void DrawEndPolyline() override;                                                                      \
+  void DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) override;                                      \
+  void DrawArrowhead(Point2 tip, Point2 direction, Real length, bool filled, Real widthRatio) override; \
+  void DrawMarker(Point2 at, MarkerShape shape, int radius, int radiusY) override;                      \
+  void DrawFillPolygon(std::span<const Point2> points, bool clip) override;                             \
+  void DrawFillDisc(Point2 Z, Real radius, Point2 start, std::span<const Point2> outline,               \
+                    bool outlineLeavesView) override
+
 // A canvas with every form that draws nothing: its journal is the paint's record.
 class RecordingCanvas : public Canvas {
  public:

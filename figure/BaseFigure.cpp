@@ -213,10 +213,10 @@ bool BaseFigure::ComputeHorocycle(HyperbolicCurve& record, int a, int b, int c) 
 }
 
 short BaseFigure::PlacePointOnSegment(short a, short b, short segment, Real t) {
-  if (!Points().PointExists(a) || !Points().PointExists(b) || !SegmentAlive(segment)) return STATUS_NOT_INSERTED;
+  if (!Points().PointExists(a) || !Points().PointExists(b) || !SegmentAlive(segment)) return ERR_NOT_INSERTED;
   const short group = Points().CommonDefinitionGroup(a, b);
   const int point = AddPointAt(geo_->Along(PositionOf(a), PositionOf(b), t), group);
-  if (point < 0) return STATUS_NOT_INSERTED;
+  if (point < 0) return ERR_NOT_INSERTED;
   // The point goes into the segment's list in its order along the segment.
   SegmentRecord& seg = objects_.segments[segment];
   const Real along = PointDistance(seg.points[1], point);
@@ -225,36 +225,36 @@ short BaseFigure::PlacePointOnSegment(short a, short b, short segment, Real t) {
   while (pos < count && PointDistance(seg.points[1], seg.points[pos + 1]) <= along) ++pos;
   if (InsertSegmentPoint(seg, static_cast<short>(point), pos) < 0) {
     Points().SetAlive(point, false);
-    return STATUS_NOT_INSERTED;
+    return ERR_NOT_INSERTED;
   }
   Points().Definition(point).parameter = t;
   return 0;
 }
 
 short BaseFigure::PlacePointOnCircle(short a, short b, short circle, Real t) {
-  if (!CircleAlive(circle)) return STATUS_NOT_INSERTED;
+  if (!CircleAlive(circle)) return ERR_NOT_INSERTED;
   const CircleRecord& c = objects_.circles[circle];
   const short centre = c.centre;
   const short first = c.points[0];
-  if (!Points().PointExists(centre) || !Points().PointExists(first)) return STATUS_NOT_INSERTED;
+  if (!Points().PointExists(centre) || !Points().PointExists(first)) return ERR_NOT_INSERTED;
   const short group = Points().CommonDefinitionGroup(a, b);
   Position turned;
-  if (!geo_->Turn(PositionOf(centre), PositionOf(first), t, turned)) return STATUS_NOT_INSERTED;
+  if (!geo_->Turn(PositionOf(centre), PositionOf(first), t, turned)) return ERR_NOT_INSERTED;
   const int point = AddPointAt(turned, group);
-  if (point < 0) return STATUS_NOT_INSERTED;
+  if (point < 0) return ERR_NOT_INSERTED;
   if (!AddCirclePoint(objects_.circles[circle], static_cast<short>(point))) {
     Points().SetAlive(point, false);
-    return STATUS_NOT_INSERTED;
+    return ERR_NOT_INSERTED;
   }
   Points().Definition(point).parameter = t;
   return 0;
 }
 
 short BaseFigure::PlacePointOnPolygon(int polygon, short group, Real x) {
-  if (!objects_.polygons.InTable(polygon)) return STATUS_OBJECT_MISSING;
+  if (!objects_.polygons.InTable(polygon)) return ERR_OBJECT_MISSING;
   const Face& face = objects_.polygons[polygon].face;
   const int n = std::clamp<int>(face.vertexCount, 0, POLYGON_POINT_MAX_VERTICES);
-  if (n == 0) return STATUS_OBJECT_MISSING;
+  if (n == 0) return ERR_OBJECT_MISSING;
   short list[POLYGON_POINT_MAX_VERTICES + 1];
   std::copy(face.vertices, face.vertices + n, list);
   Real lengths[POLYGON_POINT_MAX_VERTICES + 1];
@@ -268,7 +268,7 @@ short BaseFigure::PlacePointOnPolygon(int polygon, short group, Real x) {
   const Real length = lengths[side + 1];
   const Real f = length < kTiny ? Real{0} : std::min(Real{1}, rest / length);
   const int point = AddPointAt(geo_->Along(PositionOf(list[side]), PositionOf(list[side + 1]), f), group);
-  if (point < 0) return STATUS_TABLE_FULL;
+  if (point < 0) return ERR_TABLE_FULL;
   PointDefinition& def = Points().Definition(point);
   def.references[2] = static_cast<short>(polygon);
   def.parameter = x;
@@ -378,8 +378,8 @@ short BaseFigure::InputPointOnPolygon(const InputArgs& args) {
   std::vector<short> vertices(POINT_CAPACITY);
   std::string text = args.text[0];
   const int n = Points().ParseExistingPoints(text, vertices.data(), LAST_POINT_SLOT);
-  if (n > POLYGON_POINT_MAX_VERTICES) return STATUS_ANGLES_TOO_LARGE;
-  if (n == 0 || named != n) return STATUS_OBJECT_MISSING;
+  if (n > POLYGON_POINT_MAX_VERTICES) return ERR_ANGLES_TOO_LARGE;
+  if (n == 0 || named != n) return ERR_OBJECT_MISSING;
   RandomRealSource& random = Random();
   const Real position = random.RandomReal(Real{0.2}, Real{0.8}) + std::floor(random.RandomReal(0, n));
   const int slot = Points().LastPoint() + 1;

@@ -19,16 +19,7 @@
 #include "figure/TriangleFromData.h"
 #include "kernel/PenSpec.h"
 #include "base/RandomSource.h"
-
-// Statuses of the shared executors.
-inline constexpr short STATUS_NOT_EVALUATED = 1;
-inline constexpr short STATUS_OBJECT_MISSING = 2;
-inline constexpr short STATUS_TABLE_FULL = 4;
-inline constexpr short STATUS_NOT_INSERTED = 9;
-inline constexpr short STATUS_NOT_POSITIVE = 14;
-inline constexpr short STATUS_ANGLES_TOO_LARGE = 17;
-inline constexpr short STATUS_NO_SUCH_LINE = 105;
-inline constexpr short STATUS_TOO_CONCAVE = 144;
+#include "base/StatusCodes.h"
 
 // Largest number of vertices of a polygon that a point is placed on.
 inline constexpr int POLYGON_POINT_MAX_VERTICES = 24;

@@ -5,14 +5,13 @@
 // figure by replaying the done list.
 #include <memory>
 
+#include "base/StatusCodes.h"
 #include "figure/ConstructionStep.h"
 #include "figure/LabelCode.h"
 
 // Step numbers are int16 and so is the step count of the history block: the history holds steps 0 .. 32766
 // (32767 steps, the largest count a file can say) and refuses a commit beyond them.
 inline constexpr int LAST_STEP_SEQUENCE = 32766;
-// Status of a step that the history cannot take any more ("povijest je puna").
-inline constexpr short STATUS_HISTORY_FULL = 190;
 
 // Protection mask of the operations on the history (showing, undoing and redoing it).
 inline constexpr int HISTORY_PERMISSION_MASK = 2;

@@ -70,7 +70,7 @@ short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
   if (replay_.underWay) FinishReplay();
   // A full history takes no step, so nothing is computed that the figure could not keep.
   if (!history_.DoneList().empty() && history_.DoneList().back().sequence >= LAST_STEP_SEQUENCE) {
-    return STATUS_HISTORY_FULL;
+    return ERR_HISTORY_FULL;
   }
   ConstructionStep& current = history_.BeginStep(given.code);
   current = given;

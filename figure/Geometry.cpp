@@ -62,7 +62,7 @@ class EuclideanPlane : public Geometry {
   }
   short TriangleFromAsa(Real alpha, Real side, Real beta, Position out[3]) const override {
     Point2 vertices[3];
-    if (!::TriangleFromAsa(alpha, side, beta, vertices)) return STATUS_NO_FIGURE;
+    if (!::TriangleFromAsa(alpha, side, beta, vertices)) return ERR_NO_FIGURE;
     for (int k = 0; k < 3; ++k) out[k] = AsPosition(vertices[k]);
     return 0;
   }
@@ -73,7 +73,7 @@ class EuclideanPlane : public Geometry {
   }
   short QuadrilateralFromSas(QuadrilateralKind kind, Real a, Real angle, Real c, Position out[4]) const override {
     Point2 corners[4];
-    if (!::QuadrilateralFromSas(kind, a, angle, c, corners)) return STATUS_NO_FIGURE;
+    if (!::QuadrilateralFromSas(kind, a, angle, c, corners)) return ERR_NO_FIGURE;
     for (int k = 0; k < 4; ++k) out[k] = AsPosition(corners[k]);
     return 0;
   }
@@ -109,7 +109,7 @@ class EuclideanPlane : public Geometry {
     ring[0] = centre;
     ring[1] = {2 * centre.x + 1, 2 * centre.y};
     const Real radii[3] = {big, rho, std::sqrt((2 * rho + big) * big)};
-    return CircleRingCentres2(ring, radii, static_cast<short>(n), mode > 0) == 0 ? STATUS_NO_FIGURE : short{0};
+    return CircleRingCentres2(ring, radii, static_cast<short>(n), mode > 0) == 0 ? ERR_NO_FIGURE : short{0};
   }
 };
 
@@ -167,13 +167,13 @@ class HyperbolicPlane : public Geometry {
   short ClosingRingRadius(int n, Real& radius, bool& fixed) const override {
     // The central radius that closes the ring exactly needs cos(2 pi / n) above 1/2: more than six circles.
     const Real w = std::cos(2 * PI / n);
-    if (n <= 6 || 2 * w - 1 < kTiny) return STATUS_NO_FIGURE;
+    if (n <= 6 || 2 * w - 1 < kTiny) return ERR_NO_FIGURE;
     radius = (std::log(std::sqrt(2 * w - 1) + w) - std::log(1 - w)) / 2;
     fixed = true;
     return 0;
   }
   short CheckClosedRing(int n, Real big) const override {
-    return std::log(std::sin(PI / n)) + big + kTiny > 0 ? STATUS_NO_FIGURE : short{0};
+    return std::log(std::sin(PI / n)) + big + kTiny > 0 ? ERR_NO_FIGURE : short{0};
   }
   Point2 RandomRingCentre(RandomRealSource& random) const override {
     Point2 c{random.RandomReal(Real{-0.3}, Real{0.3}), random.RandomReal(Real{-0.3}, Real{0.3})};
@@ -196,14 +196,14 @@ class HyperbolicPlane : public Geometry {
     ring[0] = {0, 0};
     ring[1] = {1, 0};
     const Real radii[3] = {rho0, rho, std::sqrt((2 * rho + rho0) * rho0)};
-    if (CircleRingCentres2(ring, radii, static_cast<short>(n), mode > 0) == 0) return STATUS_NO_FIGURE;
+    if (CircleRingCentres2(ring, radii, static_cast<short>(n), mode > 0) == 0) return ERR_NO_FIGURE;
     const Real scale = std::tanh((big + ringRadius) / 2) / (rho0 + rho);
     for (int i = n + 1; i <= 2 * n; ++i) {
       ring[i].x *= scale;
       ring[i].y *= scale;
     }
     for (int i = 0; i <= 3 * n; ++i) {
-      if (!MoveFromOrigin(model_, centre, ring[i], false)) return STATUS_NO_FIGURE;
+      if (!MoveFromOrigin(model_, centre, ring[i], false)) return ERR_NO_FIGURE;
     }
     return 0;
   }
@@ -256,7 +256,7 @@ class UnitSphere : public Geometry {
     return RightTriangleLegSpherical(hypotenuse, leg, otherLeg);
   }
   short TriangleFromSides(Real a, Real b, Real c, Position out[3]) const override {
-    if (a + b + c > 2 * PI + kTiny) return STATUS_NO_FIGURE;
+    if (a + b + c > 2 * PI + kTiny) return ERR_NO_FIGURE;
     TriangleFromSidesSpherical(a, b, c, out);
     return 0;
   }
@@ -279,20 +279,20 @@ class EuclideanSpace : public Geometry {
 void Geometry::SetLineCurve(const Position&, const Position&, short, short, HyperbolicCurve&) const {}
 void Geometry::SetCircleFrame(const Position&, const Position&, SphereCircleFrame&) const {}
 bool Geometry::RightTriangleLeg(Real, Real, Real&) const { return false; }
-short Geometry::TriangleFromSides(Real, Real, Real, Position[3]) const { return STATUS_NO_FIGURE; }
-short Geometry::TriangleFromAsa(Real, Real, Real, Position[3]) const { return STATUS_NO_FIGURE; }
-short Geometry::ThirdSide(Real, Real, Real, Real&) const { return STATUS_NO_FIGURE; }
+short Geometry::TriangleFromSides(Real, Real, Real, Position[3]) const { return ERR_NO_FIGURE; }
+short Geometry::TriangleFromAsa(Real, Real, Real, Position[3]) const { return ERR_NO_FIGURE; }
+short Geometry::ThirdSide(Real, Real, Real, Real&) const { return ERR_NO_FIGURE; }
 short Geometry::QuadrilateralFromSas(QuadrilateralKind, Real, Real, Real, Position[4]) const {
-  return STATUS_NO_FIGURE;
+  return ERR_NO_FIGURE;
 }
-short Geometry::CirclePoint(const Position&, Real, Real, Position&) const { return STATUS_NO_FIGURE; }
+short Geometry::CirclePoint(const Position&, Real, Real, Position&) const { return ERR_NO_FIGURE; }
 short Geometry::ApolloniusCircle(const Position&, const Position&, Real, Position[3], Real&) const {
-  return STATUS_NO_FIGURE;
+  return ERR_NO_FIGURE;
 }
-short Geometry::ClosingRingRadius(int, Real&, bool&) const { return STATUS_NO_FIGURE; }
-short Geometry::CheckClosedRing(int, Real) const { return STATUS_NO_FIGURE; }
+short Geometry::ClosingRingRadius(int, Real&, bool&) const { return ERR_NO_FIGURE; }
+short Geometry::CheckClosedRing(int, Real) const { return ERR_NO_FIGURE; }
 Point2 Geometry::RandomRingCentre(RandomRealSource&) const { return {}; }
-short Geometry::LayRing(int, int, Real, Real, Point2, Point2*) const { return STATUS_NO_FIGURE; }
+short Geometry::LayRing(int, int, Real, Real, Point2, Point2*) const { return ERR_NO_FIGURE; }
 bool Geometry::OnHypercycle(const HyperbolicCurve&, Real, Position&) const { return false; }
 bool Geometry::OnHorocycle(const HyperbolicCurve&, Real, Position&) const { return false; }
 short Geometry::CheckPolygonShape(const Position*, int) const { return 0; }

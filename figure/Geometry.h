@@ -58,7 +58,7 @@ class Geometry {
   virtual bool LinesHaveTwoEnds() const { return true; }
 
   // Triangles and quadrilaterals from data, vertex 0 at the reference point (see TriangleFromData.h). Each
-  // gives 0 or a status: STATUS_NO_FIGURE where the data admit no figure or the geometry has no such
+  // gives 0 or a status: ERR_NO_FIGURE where the data admit no figure or the geometry has no such
   // construction.
   virtual bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const;
   virtual short TriangleFromSides(Real a, Real b, Real c, Position out[3]) const;

@@ -5,11 +5,9 @@
 //
 // Layout of a triangle from three sides a, b, c: vertex 0 at the reference point, vertex 1 at distance a from
 // it, vertex 2 at distance c from vertex 0 and b from vertex 1, turned counter-clockwise.
+#include "base/StatusCodes.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
-
-// Status of data that admit no figure.
-inline constexpr short STATUS_NO_FIGURE = 6;
 
 // Which side of the triangle inequality holds with equality: 16 when a = b + c, 17 when b = c + a, 18 when
 // c = a + b, 0 for a proper triangle; -1 (status 6) when one side is longer than the other two together.

@@ -38,6 +38,8 @@ class KeptRecordList {
   void Clear() { bytes_.clear(); }
   // Record i (0 the first) as stored.
   const uint8_t* Record(int i) const { return bytes_.data() + static_cast<std::size_t>(i) * format_->recordSize; }
+  // Record i to change in place (what a conic keeps of its curve when it is worked out again).
+  uint8_t* MutableRecord(int i) { return bytes_.data() + static_cast<std::size_t>(i) * format_->recordSize; }
   // A new record before the first (the lists run from the newest record to the oldest).
   void Prepend(const uint8_t* record);
   // Removes record i; nothing for an index outside the list.

@@ -16,6 +16,10 @@ inline constexpr int kPickSegment = 1;
 inline constexpr int kPickCircle = 2;
 inline constexpr int kPickEquidistant = 3;
 inline constexpr int kPickHorocycle = 4;
+// The conics of lists A, B and C; the index is the node's place in its list (0 the newest).
+inline constexpr int kPickConicA = 5;
+inline constexpr int kPickConicB = 6;
+inline constexpr int kPickConicC = 7;
 
 // Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
 inline constexpr int kPickPixels = 5;

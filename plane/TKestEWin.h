@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/TKest10Win.h"
+#include "plane/Conics.h"
 #include "plane/KeptRecordLists.h"
 #include "plane/Marks.h"
 #include "plane/PlaneExpressionResolver.h"
@@ -50,6 +51,15 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
   void AddMark(const Mark& mark);
   void MarksChanged();
   void PaintMarks(Canvas& canvas);
+  // The conic lists (TKestEWinConics.cpp). The curve of node `index` of list 0 (A), 1 (B) or 2 (C) from its
+  // points' current places: none while one of them is missing or the node's eccentricity does not evaluate.
+  // Working it out writes into the node what it keeps of the curve (the eccentricity of a conic by two foci and a
+  // point, the equation and normal form of a conic through five points).
+  ConicCurve ConicListCurve(int list, int index);
+  // Every conic of lists A, B and C, each list newest first, in its colour with a solid one-pixel pen; none while
+  // the figure is replayed slowly. Lines of degenerate conics are whole lines, in the hyperbolic models too.
+  void PaintConicLists(Canvas& canvas);
+  void DrawConicCurve(Canvas& canvas, const ConicCurve& curve);
   // Fits the view to the figure's points and circles (arcs count as full circles) so that it fills about three
   // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
   // outside it. The disk model's view never moves: the figure is only repainted.

@@ -93,6 +93,7 @@ void TKestEWin::DrawMeasureTexts(Canvas& canvas) {
 void TKestEWin::DrawFigureShapes(Canvas& canvas) {
   PaintSegments(canvas);
   PaintCircles(canvas);
+  PaintConicLists(canvas);
   if (!HyperbolicFlag()) return;
   PaintEquidistantCurves(canvas);
   PaintHorocycles(canvas);

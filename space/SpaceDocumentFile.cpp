@@ -37,10 +37,26 @@ constexpr void DescribeFields(Fields& io, Segment& s) {
 
 namespace {
 
+// A parameter as files before version 24 keep it: lower bound, value and upper bound only.
+struct ShortAnimationParameter {
+  Real lower = 0;
+  Real value = 0;
+  Real upper = 0;
+};
+
+}  // namespace
+
+template <typename Fields, RecordOf<ShortAnimationParameter> Parameter>
+constexpr void DescribeFields(Fields& io, Parameter& p) {
+  io.Field(p.lower);
+  io.Field(p.value);
+  io.Field(p.upper);
+}
+
+namespace {
+
 constexpr std::size_t kFileNameBytes = 256;
 constexpr std::size_t kReservedBytes = 8;
-// Records of the parameters before version 24: lower bound, value and upper bound only.
-constexpr std::size_t kShortParameterBytes = 30;
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
 constexpr int16_t kMostHighlights = 32767;
@@ -92,21 +108,27 @@ bool ReadParameters(BinReader& in, int32_t version, int count, AnimationParamete
   AnimationParameters read = parameters;
   const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
   const int records = whole ? count + 4 : count + 3;
-  const std::size_t size = whole ? ANIMATION_PARAMETER_RECORD_SIZE : kShortParameterBytes;
+  const std::size_t size = whole ? FileSizeOf<AnimationParameter>() : FileSizeOf<ShortAnimationParameter>();
   if (in.Remaining() < static_cast<std::size_t>(records) * size) {
     in.Fail();
     return false;
   }
   for (int i = 0; i < records; ++i) {
     AnimationParameter& p = read[i];
-    p.lower = in.Real80();
-    p.value = in.Real80();
-    p.upper = in.Real80();
-    if (whole) p.stopAt = in.Real80();
-    if (!in.Ok() || !SoundParameter(p)) {
-      in.Fail();
+    if (whole) {
+      if (!ReadRecord(in, p, SoundParameter)) return false;
+      continue;
+    }
+    // The stop-at value an older file does not store stays as the document has it.
+    ShortAnimationParameter kept;
+    if (!ReadRecord(in, kept, [&p](const ShortAnimationParameter& k) {
+          return SoundParameter({k.lower, k.value, k.upper, p.stopAt});
+        })) {
       return false;
     }
+    p.lower = kept.lower;
+    p.value = kept.value;
+    p.upper = kept.upper;
   }
   parameters = read;
   return true;

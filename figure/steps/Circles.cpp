@@ -33,7 +33,7 @@ short CircleCentrePoint(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short a = run.Operand(0);
   const short b = run.Operand(1);
-  if (objects.circles.Full()) return STATUS_TABLE_FULL;
+  if (objects.circles.Full()) return ERR_TABLE_FULL;
   CircleRecord* c = objects.circles.Append();
   InitCircleRecord(*c, a, b, 360, -1, -1);
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
@@ -52,14 +52,14 @@ short ApolloniusCircle(StepRun& run) {
   const short a = run.Operand(0);
   const short b = run.Operand(1);
   Real k = 0;
-  if (!run.Number(0, k)) return STATUS_NOT_EVALUATED;
+  if (!run.Number(0, k)) return ERR_NOT_EVALUATED;
   // A ratio of distances is never negative.
-  if (k < 0) return STATUS_NOT_POSITIVE;
+  if (k < 0) return ERR_NOT_POSITIVE;
   Position added[kApolloniusPoints];
   Real radius = 0;
   const short status = run.Geo().ApolloniusCircle(figure.PositionOf(a), figure.PositionOf(b), k, added, radius);
   if (status != 0) return status;
-  if (!figure.HasRoom(kApolloniusPoints, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(kApolloniusPoints, 0, 1)) return ERR_TABLE_FULL;
   // The outer point goes first: for a ratio near 1 it stands far away, so the circle passes through the inner.
   const int first = figure.Points().LastPoint() + 1;
   const short group = figure.Points().CommonDefinitionGroup(a, b);
@@ -84,7 +84,7 @@ short CircleRing(StepRun& run) {
   ConstructionStep& step = run.step;
   const int n = step.operands[0];
   const int mode = step.operands[1];
-  if (!geometry.MakesRings()) return STATUS_NO_FIGURE;
+  if (!geometry.MakesRings()) return ERR_NO_FIGURE;
   if (mode == 2 && run.FirstRun()) {
     Real closing = 0;
     bool fixed = false;
@@ -98,15 +98,15 @@ short CircleRing(StepRun& run) {
   }
   Real big = 0;
   Real small = 0;
-  if (!run.Number(0, big) || (mode == 0 && !run.Number(1, small))) return STATUS_NOT_EVALUATED;
-  if (big < kTiny || (mode == 0 && small < kTiny)) return STATUS_NOT_POSITIVE;
+  if (!run.Number(0, big) || (mode == 0 && !run.Number(1, small))) return ERR_NOT_EVALUATED;
+  if (big < kTiny || (mode == 0 && small < kTiny)) return ERR_NOT_POSITIVE;
   if (mode > 0) {
     const short status = geometry.CheckClosedRing(n, big);
     if (status != 0) return status;
   }
   const bool closed = mode > 0;
   const int count = closed ? 3 * n + 1 : 3 * n;
-  if (!figure.HasRoom(3 * n + 1, 0, n + 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(3 * n + 1, 0, n + 1)) return ERR_TABLE_FULL;
   const int first = figure.Points().LastPoint() + 1;
   if (run.FirstRun()) {
     figure.SetPosition(first, AsPosition(geometry.RandomRingCentre(figure.Random())));
@@ -151,7 +151,7 @@ constexpr StepRow kRows[] = {
     {.code = STEP_CIRCLE_RING,
      .operands = Operands(op::Count(0, RING_MIN_CIRCLES, RING_MAX_CIRCLES), op::Count(1, 0, 2), op::Value(2),
                           op::Value(3), op::Pen(4), op::Text(0), op::Text(1)),
-     .history = HT_CIRCLE_RING, .reserves = kRingReservation, .refused = STATUS_NO_FIGURE, .execute = CircleRing},
+     .history = HT_CIRCLE_RING, .reserves = kRingReservation, .refused = ERR_NO_FIGURE, .execute = CircleRing},
 };
 
 }  // namespace

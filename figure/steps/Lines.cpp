@@ -15,7 +15,7 @@ short Segments(StepRun& run) {
   const short a = run.Operand(0);
   const short b = run.Operand(1);
   const StepCode code = run.step.code;
-  if (objects.segments.Full()) return STATUS_TABLE_FULL;
+  if (objects.segments.Full()) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   const PenSpec& pen = figure.CurrentPen();
   SegmentRecord* seg = objects.segments.Append();
@@ -63,7 +63,7 @@ constexpr StepRow kRows[] = {
     {.code = STEP_SEGMENTS, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),
      .execute = Segments},
     {.code = STEP_EXTEND_SEGMENT, .operands = Operands(op::Value(0), op::Segment(1)), .history = HT_EXTEND_SEGMENT,
-     .refused = STATUS_NO_SUCH_LINE, .execute = ExtendSegment},
+     .refused = ERR_NO_SUCH_LINE, .execute = ExtendSegment},
     {.code = STEP_LINES, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),
      .execute = Segments},
     {.code = STEP_RAYS, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),

@@ -15,9 +15,9 @@ namespace op = operands;
 // Operands A, B and the segment; text piece 0 the parameter t from A (0) to B (1).
 short PointOnSegment(StepRun& run) {
   Real t = 0;
-  if (!run.Number(0, t)) return STATUS_NOT_EVALUATED;
+  if (!run.Number(0, t)) return ERR_NOT_EVALUATED;
   const short status = run.Figure().PlacePointOnSegment(run.Operand(0), run.Operand(1), run.Operand(2), t);
-  if (status != 0) return STATUS_NOT_EVALUATED;
+  if (status != 0) return ERR_NOT_EVALUATED;
   run.Render();
   return 0;
 }
@@ -25,7 +25,7 @@ short PointOnSegment(StepRun& run) {
 // Operands the circle's centre and first point and the circle; text piece 0 the angle in degrees.
 short PointOnCircleAtAngle(StepRun& run) {
   Real angle = 0;
-  if (!run.Number(0, angle)) return STATUS_NOT_EVALUATED;
+  if (!run.Number(0, angle)) return ERR_NOT_EVALUATED;
   const short status = run.Figure().PlacePointOnCircle(run.Operand(0), run.Operand(1), run.Operand(2), angle * PI / 180);
   if (status != 0) return status;
   run.Render();
@@ -66,9 +66,9 @@ short MovablePointOnHyperbolicCurve(StepRun& run, bool horocycle) {
   Position place;
   const bool placed =
       horocycle ? run.Geo().OnHorocycle(record, t, place) : run.Geo().OnHypercycle(record, t, place);
-  if (!placed) return STATUS_NOT_INSERTED;
+  if (!placed) return ERR_NOT_INSERTED;
   const int p = figure.AddPointAt(place, -1);
-  if (p < 0) return STATUS_NOT_INSERTED;
+  if (p < 0) return ERR_NOT_INSERTED;
   PointDefinition& def = figure.Points().Definition(p);
   InitPointDefinition(def, -1, static_cast<short>((horocycle ? 20000 : 10000) + curve), -1, -1, -1);
   def.parameter = t;
@@ -98,14 +98,14 @@ short PointOnPolygon(StepRun& run) {
   }
   Real position = 0;
   if (step.variant == 1) {
-    if (!run.Number(1, position)) return STATUS_NOT_EVALUATED;
+    if (!run.Number(1, position)) return ERR_NOT_EVALUATED;
   } else {
     const short status = run.Geo().CheckPolygonShape(corners, n);
     if (status != 0) return status;
     position = figure.NextSlotParameter();
   }
   FigureObjectTables& objects = figure.Objects();
-  if (objects.polygons.Full() || !figure.HasRoom(1, 0, 0)) return STATUS_TABLE_FULL;
+  if (objects.polygons.Full() || !figure.HasRoom(1, 0, 0)) return ERR_TABLE_FULL;
   PolygonRecord* polygon = objects.polygons.Append();
   InitFaceFromList(polygon->face, n, vertices);
   polygon->movable = step.variant == 1 ? 0 : 1;
@@ -121,10 +121,10 @@ constexpr Reservation kOnePoint = Reserves(1);
 
 constexpr StepRow kRows[] = {
     {.code = STEP_POINT_ON_SEGMENT, .operands = Operands(op::Point(0), op::Point(1), op::Segment(2), op::Text(0)),
-     .history = HT_POINT_ON_SEGMENT, .reserves = kOnePoint, .refused = STATUS_NOT_EVALUATED, .execute = PointOnSegment},
+     .history = HT_POINT_ON_SEGMENT, .reserves = kOnePoint, .refused = ERR_NOT_EVALUATED, .execute = PointOnSegment},
     {.code = STEP_POINT_ON_CIRCLE_AT_ANGLE,
      .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Text(0)),
-     .history = HT_POINT_ON_CIRCLE_AT_ANGLE, .reserves = kOnePoint, .refused = STATUS_NOT_INSERTED,
+     .history = HT_POINT_ON_CIRCLE_AT_ANGLE, .reserves = kOnePoint, .refused = ERR_NOT_INSERTED,
      .execute = PointOnCircleAtAngle},
     {.code = STEP_MOVABLE_POINT_ON_SEGMENT, .operands = Operands(op::Point(0), op::Point(1), op::Segment(2)),
      .history = HT_MOVABLE_POINT_ON_SEGMENT, .reserves = kOnePoint, .execute = MovablePointOnSegment},

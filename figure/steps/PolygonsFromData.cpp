@@ -24,23 +24,23 @@ short TriangleFromData(StepRun& run) {
   const bool rightTriangle = step.code == STEP_TRIANGLE_HL;
   for (int k = 0; k < 3; ++k) {
     if (rightTriangle && k == 1) continue;
-    if (!run.Number(k, r[k])) return STATUS_NOT_EVALUATED;
+    if (!run.Number(k, r[k])) return ERR_NOT_EVALUATED;
   }
   // The middle value of side-angle-side is an angle, which may be 0 (a straight triangle).
   const bool checkMiddle = step.code != STEP_TRIANGLE_SAS && !rightTriangle;
-  if (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny)) return STATUS_NOT_POSITIVE;
+  if (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny)) return ERR_NOT_POSITIVE;
   StepCode as = step.code;
   if (rightTriangle) {
-    if (!geometry.RightTriangleLeg(r[0], r[2], r[1])) return STATUS_NO_FIGURE;
+    if (!geometry.RightTriangleLeg(r[0], r[2], r[1])) return ERR_NO_FIGURE;
     as = STEP_TRIANGLE_SSS;
   }
-  if (!figure.HasRoom(3, 3, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
   Position vertices[3];
-  if (as == STEP_TRIANGLE_AAA) return STATUS_NO_FIGURE;  // angles alone fix no plane triangle
+  if (as == STEP_TRIANGLE_AAA) return ERR_NO_FIGURE;  // angles alone fix no plane triangle
   if (as == STEP_TRIANGLE_ASA) {
     const Real alpha = r[0] * PI / 180;
     const Real beta = r[2] * PI / 180;
-    if (alpha + beta + kTiny > PI) return STATUS_ANGLES_TOO_LARGE;
+    if (alpha + beta + kTiny > PI) return ERR_ANGLES_TOO_LARGE;
     const short status = geometry.TriangleFromAsa(alpha, r[1], beta, vertices);
     if (status != 0) return status;
   }
@@ -51,7 +51,7 @@ short TriangleFromData(StepRun& run) {
   }
   if (as == STEP_TRIANGLE_SSS) {
     const int mark = DegenerateSideMark(r[0], r[1], r[2]);
-    if (mark < 0) return STATUS_NO_FIGURE;
+    if (mark < 0) return ERR_NO_FIGURE;
     step.operands[TRIANGLE_DEGENERATE_OPERAND] = static_cast<short>(mark);
     const short status = geometry.TriangleFromSides(r[0], r[1], r[2], vertices);
     if (status != 0) return status;
@@ -86,18 +86,18 @@ short QuadrilateralFromSas(StepRun& run) {
   Real* r = step.reals;
   short status = 0;
   for (int k = 0; k < 3 && status == 0; ++k) {
-    if (!run.Number(k, r[k])) status = STATUS_NOT_EVALUATED;
+    if (!run.Number(k, r[k])) status = ERR_NOT_EVALUATED;
   }
-  if (status == 0 && (r[0] < kTiny || r[1] < kTiny || r[2] < kTiny)) status = STATUS_NOT_POSITIVE;
+  if (status == 0 && (r[0] < kTiny || r[1] < kTiny || r[2] < kTiny)) status = ERR_NOT_POSITIVE;
   if (status == 0) {
     r[1] = r[1] * PI / 180;
-    if (r[1] + kTiny > PI) status = STATUS_ANGLES_TOO_LARGE;
+    if (r[1] + kTiny > PI) status = ERR_ANGLES_TOO_LARGE;
   }
   // Reals 3 and 4 (the offset of the random quadrilaterals) are cleared whatever the outcome.
   r[3] = 0;
   r[4] = 0;
   if (status != 0) return status;
-  if (!figure.HasRoom(4, 4, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   Position corners[4];
   status = run.Geo().QuadrilateralFromSas(KindOf(step.code), r[0], r[1], r[2], corners);
   if (status != 0) return status;

@@ -37,7 +37,7 @@ void AppendArc(StepRun& run, short centre, short start, Real sweep, short end) {
 short ArcCentreEnds(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short centre = run.Operand(0), start = run.Operand(1), end = run.Operand(2);
-  if (figure.Objects().circles.Full()) return STATUS_TABLE_FULL;
+  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
   const Real radius = figure.PointDistance(centre, start);
   if (std::fabs(radius - figure.PointDistance(centre, end)) > kSameRadius) return ERR_CONTRADICTORY_DATA;
   if (radius < EPS_ZERO) return ERR_COINCIDENT_POINTS;
@@ -57,8 +57,8 @@ short ArcCentreAngle(StepRun& run) {
   const short centre = run.Operand(0), start = run.Operand(1);
   // An angle that cannot be read is told before a full table.
   Real degrees = 0;
-  if (!run.Number(0, degrees)) return STATUS_NOT_EVALUATED;
-  if (figure.Objects().circles.Full()) return STATUS_TABLE_FULL;
+  if (!run.Number(0, degrees)) return ERR_NOT_EVALUATED;
+  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
   if (figure.PointDistance(centre, start) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
   const Real turn = degrees / kDegrees;
   const Point2 v = figure.Plane(centre), a = figure.Plane(start);
@@ -73,7 +73,7 @@ short ArcCentreAngle(StepRun& run) {
   }
   PointTables& points = figure.Points();
   const int made = points.AddPlanePoint(end, points.CommonDefinitionGroup(centre, start), -1);
-  if (made < 0) return STATUS_TABLE_FULL;
+  if (made < 0) return ERR_TABLE_FULL;
   AppendArc(run, centre, start, degrees, static_cast<short>(made));
   run.Render();
   return 0;
@@ -87,13 +87,13 @@ short VectorSum(StepRun& run) {
   const int k = run.Operand(0);
   const short start = run.Operand(2 * k + 1);
   if (!figure.Points().AllPointsExist(2 * k + 1, run.step.operands + 1)) return ERR_NOT_FOUND;
-  if (!figure.HasRoom(1, 1, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   Point2 sum = figure.Plane(start);
   for (int i = 0; i < k; ++i) {
     sum = sum + (figure.Plane(run.Operand(2 + 2 * i)) - figure.Plane(run.Operand(1 + 2 * i)));
   }
   const int made = figure.Points().AddPlanePoint(sum, -1, -1);
-  if (made < 0) return STATUS_TABLE_FULL;
+  if (made < 0) return ERR_TABLE_FULL;
   FigureObjectTables& objects = figure.Objects();
   InitSegmentRecord(*objects.segments.Append(), start, static_cast<short>(made), 0, 0, 0);
   figure.SetSegmentCurve(objects.segments.Last(), start, made);

@@ -70,7 +70,7 @@ short AngleBisector(StepRun& run, bool hyperbolic) {
   const short v = triangle[1];
   const short b = triangle[2];
   if (SamePlace(figure, a, v) || SamePlace(figure, b, v)) return ERR_COINCIDENT_POINTS;
-  if (!figure.HasRoom(1, 1, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   int ray = -1;
   if (hyperbolic) {
@@ -102,7 +102,7 @@ short RayAtAngle(StepRun& run, bool hyperbolic) {
   Real degrees = 0;
   if (!run.Number(0, degrees) || !std::isfinite(degrees)) status = ERR_UNINTELLIGIBLE;
   if (status != 0) return status;
-  if (!figure.HasRoom(1, 1, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   const Real angle = degrees * PI / 180;
   const int ray = hyperbolic ? figure.AddHyperbolicRayAtAngle(v, r, angle, -1) : figure.AddRayAtAngle(v, r, angle, -1);
@@ -176,7 +176,7 @@ short Perpendicular(StepRun& run, bool hyperbolic) {
   if (toLine && (!points.PointExists(a) || !points.PointExists(b) || !figure.SegmentAlive(line))) {
     return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoom(1, 1, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   const int units = kind % 10;
   // The foot joins the line's list: a list that is full refuses it before anything is added.
   if (units == kKindFoot && toLine && figure.Objects().segments[line].count >= SEGMENT_POINT_SLOTS - 1) {
@@ -188,7 +188,7 @@ short Perpendicular(StepRun& run, bool hyperbolic) {
   short group = points.Definition(p).group;
   if (group == 0 || (toLine && points.CommonDefinitionGroup(p, a, b) < 0)) group = -1;
   const int n = points.AddPlanePoint(x, group, -1);
-  if (n < 0) return STATUS_TABLE_FULL;
+  if (n < 0) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(5), run.Operand(6), run.Operand(7));
   SegmentRecord& seg = figure.Objects().segments[AppendSegment(figure, p, n)];
   if (units == kKindFoot) {
@@ -230,12 +230,12 @@ short PoincareLinkStep(StepRun& run) {
   bool straight = false;
   const short status = PoincareLink(O, T, figure.Plane(p), figure.Plane(q), ends, arcCentre, straight);
   if (status > 0) return status;
-  if (!figure.HasRoom(3, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(3, 0, 1)) return ERR_TABLE_FULL;
   const short group = points.CommonDefinitionGroup(p, q, centre, first);
   const int k = points.AddPlanePoint(arcCentre, group, -1);
   const int e1 = points.AddPlanePoint(ends[0], group, -1);
   const int e2 = points.AddPlanePoint(ends[1], group, -1);
-  if (k < 0 || e1 < 0 || e2 < 0) return STATUS_TABLE_FULL;
+  if (k < 0 || e1 < 0 || e2 < 0) return ERR_TABLE_FULL;
   CircleRecord* arc = objects.circles.Append();
   const Real degrees = VertexAngle(ends[0], arcCentre, ends[1]) * 180 / PI;
   InitCircleRecord(*arc, static_cast<short>(k), static_cast<short>(e1), degrees, static_cast<short>(e2), -1);
@@ -277,7 +277,7 @@ short HyperbolicParallels(StepRun& run) {
   BaseFigure& figure = run.Figure();
   PointTables& points = figure.Points();
   const short p = run.Operand(0);
-  if (!figure.HasRoom(2, 2, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(2, 2, 0)) return ERR_TABLE_FULL;
   const HyperbolicCurve& line = figure.Objects().segmentCurves[static_cast<std::size_t>(run.Operand(3))];
   const HyperbolicModel model = ModelOfFigure(figure);
   const Point2 P = figure.Plane(p);
@@ -286,7 +286,7 @@ short HyperbolicParallels(StepRun& run) {
   figure.SetCurrentPen(run.Operand(4), run.Operand(5), run.Operand(6));
   for (const Point2& at : x) {
     const int n = points.AddPlanePoint(at, group, -1);
-    if (n < 0) return STATUS_TABLE_FULL;
+    if (n < 0) return ERR_TABLE_FULL;
     figure.Objects().segments[AppendSegment(figure, p, n)].extendsAfterLast = 1;
   }
   run.Render();
@@ -300,7 +300,7 @@ short EquidistantCurve(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short line = run.Operand(0);
   const short point = run.Operand(1);
-  if (objects.hypercycles.Full()) return STATUS_TABLE_FULL;
+  if (objects.hypercycles.Full()) return ERR_TABLE_FULL;
   SegmentRecord* entry = objects.hypercycles.Append();
   InitSegmentRecord(*entry, point, point, 0, 0, 0);
   HyperbolicCurve& curve = objects.hypercycleCurves[static_cast<std::size_t>(objects.hypercycles.Last())];
@@ -319,7 +319,7 @@ short Horocycle(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short point = run.Operand(3);
   if (FindSegmentPoint(objects.segments[run.Operand(2)], point) < 0) return ERR_CONTRADICTORY_DATA;
-  if (objects.horocycles.Full()) return STATUS_TABLE_FULL;
+  if (objects.horocycles.Full()) return ERR_TABLE_FULL;
   HyperbolicCurve curve;
   InitHyperbolicCurve(curve);
   if (!figure.ComputeHorocycle(curve, point, run.Operand(0), run.Operand(1))) return ERR_NOT_FOUND;
@@ -346,7 +346,7 @@ short CommonPerpendicular(StepRun& run) {
                                      figure.Plane(ends[2]), figure.Plane(ends[3]), feet[0], feet[1])) {
     return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoom(2, 1, 0)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(2, 1, 0)) return ERR_TABLE_FULL;
   // Each foot joins its line's list: lists that are full refuse the step before anything is added.
   for (const SegmentRecord* seg : {&first, &second}) {
     if (seg->count >= SEGMENT_POINT_SLOTS - 1) return ERR_DOMAIN_EXHAUSTED;
@@ -354,7 +354,7 @@ short CommonPerpendicular(StepRun& run) {
   const short group = points.CommonDefinitionGroup(ends[0], ends[1], ends[2], ends[3]);
   const int f1 = points.AddPlanePoint(feet[0], group, -1);
   const int f2 = points.AddPlanePoint(feet[1], group, -1);
-  if (f1 < 0 || f2 < 0) return STATUS_TABLE_FULL;
+  if (f1 < 0 || f2 < 0) return ERR_TABLE_FULL;
   InsertPointOnLine(figure, f1, run.Operand(0));
   InsertPointOnLine(figure, f2, run.Operand(1));
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));

@@ -19,8 +19,8 @@ short AddFreePoint(StepRun& run) {
   PointTables& points = run.Model().Points();
   const int slot = points.LastPoint() + 1;
   const Point2* plane = points.Arrays().plane;
-  if (plane == nullptr || slot > LAST_POINT_SLOT || slot >= points.Arrays().planeCount) return STATUS_TABLE_FULL;
-  if (points.AddPlanePoint(plane[slot], 0, run.Operand(0)) < 0) return STATUS_TABLE_FULL;
+  if (plane == nullptr || slot > LAST_POINT_SLOT || slot >= points.Arrays().planeCount) return ERR_TABLE_FULL;
+  if (points.AddPlanePoint(plane[slot], 0, run.Operand(0)) < 0) return ERR_TABLE_FULL;
   return 0;
 }
 
@@ -61,7 +61,7 @@ short PointFromCoordinates(StepRun& run) {
     coordinates[k] = value.x;
   }
   if (status > 0) return status;
-  if (points.AddPlanePoint({coordinates[0], coordinates[1]}, -1, -1) < 0) return STATUS_TABLE_FULL;
+  if (points.AddPlanePoint({coordinates[0], coordinates[1]}, -1, -1) < 0) return ERR_TABLE_FULL;
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(points.LastPoint()));
   run.Render(tpl.View());

@@ -91,7 +91,7 @@ short ClaimPolygon(StepRun& run, int n, bool newGroup) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   const short group = newGroup ? figure.NextGroup() : short{0};
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
-  if (!figure.AddPolygonWithSides(n, group, 1)) return STATUS_TABLE_FULL;
+  if (!figure.AddPolygonWithSides(n, group, 1)) return ERR_TABLE_FULL;
   figure.NoteRandomStep();
   return 0;
 }
@@ -100,8 +100,8 @@ short ClaimPolygon(StepRun& run, int n, bool newGroup) {
 template <typename Place>
 short RandomPolygon(StepRun& run, int n, bool newGroup, Place place) {
   Placement at(run);
-  if (!at.Figure().HasRoom(n, n, 0)) return STATUS_TABLE_FULL;
-  if (run.FirstRun() && !place(at)) return STATUS_NO_FIGURE;
+  if (!at.Figure().HasRoom(n, n, 0)) return ERR_TABLE_FULL;
+  if (run.FirstRun() && !place(at)) return ERR_NO_FIGURE;
   const short status = ClaimPolygon(run, n, newGroup);
   if (status == 0) run.Render();
   return status;
@@ -179,12 +179,12 @@ short RandomCircle(StepRun& run) {
   Placement at(run);
   PlaneFigure& figure = at.Figure();
   FigureObjectTables& objects = figure.Objects();
-  if (objects.circles.Full() || !figure.HasRoom(2, 0, 1)) return STATUS_TABLE_FULL;
+  if (objects.circles.Full() || !figure.HasRoom(2, 0, 1)) return ERR_TABLE_FULL;
   if (run.FirstRun()) {
     if (IsHyperbolic(figure.Geometry())) {
       const Point2 centre{at.U(-0.3L, 0.3L), at.U(-0.3L, 0.3L)};
       Point2 on{at.U(0.3L, 0.6L), 0};
-      if (!at.MovedFromDiskCentre(centre, on)) return STATUS_NO_FIGURE;
+      if (!at.MovedFromDiskCentre(centre, on)) return ERR_NO_FIGURE;
       at.SetSlot(0, at.FromDisk(centre));
       at.SetSlot(1, on);
     } else {
@@ -196,7 +196,7 @@ short RandomCircle(StepRun& run) {
   }
   const int centre = figure.Points().LastPoint() + 1;
   figure.Points().AddLabelledPoints(2, 0, false, 0, 0);
-  if (figure.Points().LastPoint() != centre + 1) return STATUS_TABLE_FULL;
+  if (figure.Points().LastPoint() != centre + 1) return ERR_TABLE_FULL;
   CircleRecord* circle = objects.circles.Append();
   InitCircleRecord(*circle, static_cast<short>(centre), static_cast<short>(centre + 1), 360, -1, -1);
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
@@ -270,7 +270,7 @@ void PlaceSasQuadrilateral(const Placement& at, const Real* r, bool kite, bool f
 template <typename SecondSide>
 short RandomSasQuadrilateral(StepRun& run, bool kite, SecondSide second) {
   Placement at(run);
-  if (!at.Figure().HasRoom(4, 4, 0)) return STATUS_TABLE_FULL;
+  if (!at.Figure().HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   Real* r = run.step.reals;
   if (run.FirstRun()) {
     r[3] = at.U() * 0.4L * at.HalfWidth();
@@ -303,7 +303,7 @@ short EuclideanRandomRhombus(StepRun& run) {
 // the first vertex at the angle of 1 radian, later runs keep the first vertex and the hypotenuse's direction.
 short EuclideanRandomRightTriangle(StepRun& run) {
   Placement at(run);
-  if (!at.Figure().HasRoom(3, 3, 0)) return STATUS_TABLE_FULL;
+  if (!at.Figure().HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
   Real* r = run.step.reals;
   if (run.FirstRun()) {
     r[0] = PI / 2;
@@ -312,7 +312,7 @@ short EuclideanRandomRightTriangle(StepRun& run) {
   }
   const Real a = r[0];
   const Real gamma = PI - a - r[2];
-  if (a < 1e-16L || r[2] < 1e-16L || gamma < 1e-16L) return STATUS_NOT_EVALUATED;
+  if (a < 1e-16L || r[2] < 1e-16L || gamma < 1e-16L) return ERR_NOT_EVALUATED;
   const Real radius = r[1] * 0.5L / std::sin(gamma);
   Point2 v = Polar(radius, 1);
   Point2 centre{0, 0};

@@ -59,7 +59,7 @@ short Circumcircle(StepRun& run) {
   Vertices t;
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
-  if (!figure.HasRoom(1, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;
   Point2 centre;
   if (IsHyperbolic(figure.Geometry())) {
     if (!HyperbolicCircumcentre(ModelOf(figure.Geometry()), t.at[0], t.at[1], t.at[2], centre)) return ERR_NOT_FOUND;
@@ -67,7 +67,7 @@ short Circumcircle(StepRun& run) {
     return ERR_COLLINEAR_POINTS;
   }
   const int point = figure.Points().AddPlanePoint(centre, t.group, -1);
-  if (point < 0) return STATUS_TABLE_FULL;
+  if (point < 0) return ERR_TABLE_FULL;
   AppendCircle(run, point, t.v, 4);
   SetStepTextPiece(run.step, 0, t.labels);
   run.Render();
@@ -105,7 +105,7 @@ short NinePointCircle(StepRun& run) {
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   const short* v = t.v;
   const Point2* at = t.at;
   Point2 middle[3];
@@ -120,12 +120,12 @@ short NinePointCircle(StepRun& run) {
   short made[3];
   for (int i = 0; i < 3; ++i) {
     const int point = figure.Points().AddPlanePoint(feet[i], t.group, -1);
-    if (point < 0) return STATUS_TABLE_FULL;
+    if (point < 0) return ERR_TABLE_FULL;
     made[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
   }
   const int n = figure.Points().AddPlanePoint(centre, t.group, -1);
-  if (n < 0) return STATUS_TABLE_FULL;
+  if (n < 0) return ERR_TABLE_FULL;
   AppendCircle(run, n, made, 6);
   SetStepTextPiece(run.step, 0, t.labels);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
@@ -145,11 +145,11 @@ short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) 
   const short group = t.group;
   BaseFigure& figure = run.Figure();
   const int centre = figure.Points().AddPlanePoint(found[0], group, -1);
-  if (centre < 0) return STATUS_TABLE_FULL;
+  if (centre < 0) return ERR_TABLE_FULL;
   short touch[3];
   for (int i = 0; i < 3; ++i) {
     const int point = figure.Points().AddPlanePoint(found[1 + i], group, -1);
-    if (point < 0) return STATUS_TABLE_FULL;
+    if (point < 0) return ERR_TABLE_FULL;
     touch[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
   }
@@ -181,7 +181,7 @@ short Incircle(StepRun& run) {
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   Point2 found[4];
   const short made = InscribedCircle(figure, t.at, found);
   if (made != 0) return made;
@@ -208,7 +208,7 @@ short Excircle(StepRun& run) {
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   const short* v = t.v;
   const Point2* at = t.at;
   Point2 found[4];
@@ -384,11 +384,11 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   for (int k = 0; k < 2; ++k) {
     if (!plan.make[k]) continue;
     const int centre = points.AddPlanePoint(plan.circle[k][0], group, -1);
-    if (centre < 0) return STATUS_TABLE_FULL;
+    if (centre < 0) return ERR_TABLE_FULL;
     short touch[3];
     for (int i = 0; i < 3; ++i) {
       const int p = points.AddPlanePoint(plan.circle[k][1 + i], group, -1);
-      if (p < 0) return STATUS_TABLE_FULL;
+      if (p < 0) return ERR_TABLE_FULL;
       touch[i] = static_cast<short>(p);
       AddPointToCircle(figure, p, run.Operand(kTouchedCircle[i]));
     }
@@ -433,7 +433,7 @@ short SoddyCircles(StepRun& run) {
   status = PlanSoddy(run, at, t01, t12, plan);
   if (status != 0) return status;
   const int count = SoddyCount(plan);
-  if (!figure.HasRoom(4 * count, 0, count)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(4 * count, 0, count)) return ERR_TABLE_FULL;
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
@@ -466,12 +466,12 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
     if (status != 0) plan = SoddyPlan{};
   }
   const int count = SoddyCount(plan);
-  if (!figure.HasRoom(3 + 4 * count, 0, 3 + count)) return STATUS_TABLE_FULL;
+  if (!figure.HasRoom(3 + 4 * count, 0, 3 + count)) return ERR_TABLE_FULL;
   PointTables& points = figure.Points();
   short made[3];
   for (int i = 0; i < 3; ++i) {
     const int p = points.AddPlanePoint(touch[i], group, -1);
-    if (p < 0) return STATUS_TABLE_FULL;
+    if (p < 0) return ERR_TABLE_FULL;
     made[i] = static_cast<short>(p);
     const int side = FindSegment(figure, v[i], v[(i + 1) % 3]);
     if (side >= 0) InsertPointOnLine(figure, p, side);

@@ -51,7 +51,7 @@ Real DoubledArea(const Point2 v[3]) { return Cross2(v[1] - v[0], v[2] - v[0]); }
 // The new point in the triangle's group, and the line.
 short AddCentre(StepRun& run, const Triangle& t, Point2 centre) {
   if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return ERR_COLLINEAR_POINTS;
-  if (run.Figure().Points().AddPlanePoint(centre, t.group, -1) < 0) return STATUS_TABLE_FULL;
+  if (run.Figure().Points().AddPlanePoint(centre, t.group, -1) < 0) return ERR_TABLE_FULL;
   run.Render();
   return 0;
 }
@@ -187,7 +187,7 @@ short PointInTriangle(StepRun& run) {
   const Point2 x = a + (figure.Plane(p2) - a) * u + (figure.Plane(p3) - a) * v;
   if (!std::isfinite(x.x) || !std::isfinite(x.y)) return ERR_OUT_OF_RANGE;
   if (figure.Points().AddPlanePoint(x, figure.Points().CommonDefinitionGroup(p1, p2, p3), -1) < 0) {
-    return STATUS_TABLE_FULL;
+    return ERR_TABLE_FULL;
   }
   run.Render();
   return 0;
@@ -220,7 +220,7 @@ short PolygonCentroid(StepRun& run, bool hyperbolic) {
   } else {
     PolygonCentroid2(centre, at.data(), static_cast<short>(n));
   }
-  if (points.AddPlanePoint(centre, group, -1) < 0) return STATUS_TABLE_FULL;
+  if (points.AddPlanePoint(centre, group, -1) < 0) return ERR_TABLE_FULL;
   run.RenderWithWord(static_cast<short>(kWordCentroidOfVertices + kind));
   return 0;
 }

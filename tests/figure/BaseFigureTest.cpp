@@ -82,13 +82,13 @@ TEST_F(BaseFigureTest, CircleStepAndCapacity) {
   ASSERT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
   EXPECT_NEAR(static_cast<double>(f.Objects().circleRadii[0]), 2, kTol);
   // A missing point: status 2 and one dead circle keeps the numbering.
-  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 99, -1, 0, 0, 0}), STATUS_OBJECT_MISSING);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 99, -1, 0, 0, 0}), ERR_OBJECT_MISSING);
   EXPECT_EQ(f.Objects().circles.Last(), 1);
   EXPECT_FALSE(f.Objects().circles[1].alive);
   // Full table: status 4, nothing reserved past the end, the live circles stay.
   f.Objects().circles.Reserve(CIRCLE_CAPACITY);
   ASSERT_EQ(f.Objects().circles.Last(), 1000);
-  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), STATUS_TABLE_FULL);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), ERR_TABLE_FULL);
   EXPECT_EQ(f.Objects().circles.Last(), 1000);
   EXPECT_TRUE(f.Objects().circles[0].alive);
 }
@@ -115,7 +115,7 @@ TEST_F(BaseFigureTest, RayExtendedTwice) {
   ASSERT_EQ(f.Run(STEP_EXTEND_SEGMENT, {0, 0}), 0);
   EXPECT_EQ(f.Objects().segments[0].extendsBeforeFirst, 1);
   EXPECT_NE(f.LineOf(6).find("produljenje"), std::string::npos) << f.LineOf(6);
-  EXPECT_EQ(f.Run(STEP_EXTEND_SEGMENT, {0, 7}), STATUS_NO_SUCH_LINE);
+  EXPECT_EQ(f.Run(STEP_EXTEND_SEGMENT, {0, 7}), ERR_NO_SUCH_LINE);
 }
 
 TEST_F(BaseFigureTest, PointOnPolygonAtTypedPosition) {
@@ -161,7 +161,7 @@ TEST(BaseFigure, PointOnPolygonVertexLimit) {
   args.text[0] = "A-Y";  // 25 labels
   args.text[1] = "0.5";
   args.choice = 2;
-  EXPECT_EQ(f.InputPointOnPolygon(args), STATUS_ANGLES_TOO_LARGE);
+  EXPECT_EQ(f.InputPointOnPolygon(args), ERR_ANGLES_TOO_LARGE);
   args.text[0] = "A-X";
   EXPECT_EQ(f.InputPointOnPolygon(args), 0);
 }
@@ -213,14 +213,14 @@ TEST_F(BaseFigureTest, DeletionsAndAttributesCheckTheirOperands) {
   ASSERT_EQ(f.Run(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}), 0);
   ASSERT_EQ(f.Run(STEP_SEGMENTS, {1, 2, -1, 0, 0, 0}), 0);
   // A triple naming a segment that does not exist deletes nothing.
-  EXPECT_EQ(f.Run(STEP_DELETE_LINE, {0, 1, 0, 1, 2, 9000}), STATUS_OBJECT_MISSING);
+  EXPECT_EQ(f.Run(STEP_DELETE_LINE, {0, 1, 0, 1, 2, 9000}), ERR_OBJECT_MISSING);
   EXPECT_TRUE(f.Objects().segments[0].alive);
   ASSERT_EQ(f.Run(STEP_DELETE_LINE, {0, 1, 0}), 0);
   EXPECT_FALSE(f.Objects().segments[0].alive);
   EXPECT_NE(f.LineOf(6).find("brisanje pravca: AB"), std::string::npos) << f.LineOf(6);
   // Attributes: a count beyond the operands, or an object number outside the table, fail.
-  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {40, 2, 0, 1}, {}, 1), STATUS_OBJECT_MISSING);
-  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {1, 2, 0, 1, 5}, {}, 1), STATUS_OBJECT_MISSING);
+  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {40, 2, 0, 1}, {}, 1), ERR_OBJECT_MISSING);
+  EXPECT_EQ(f.Run(STEP_SET_ATTRIBUTES, {1, 2, 0, 1, 5}, {}, 1), ERR_OBJECT_MISSING);
   ASSERT_EQ(f.Run(STEP_SET_ATTRIBUTES, {1, 2, 0, 1, 1}, {}, 1), 0);
   EXPECT_EQ(f.Objects().segments[1].pen.color, 3);
   EXPECT_EQ(f.Objects().segments[1].pen.style, 1);
@@ -278,7 +278,7 @@ TEST(BaseFigure, HistoryRefusesStepsBeyondItsNumbers) {
   for (ConstructionStep& s : steps) NewConstructionStep(s, STEP_DELETE_ALL_SEGMENTS);
   f.History().ReplaceDoneList(steps);
   ASSERT_EQ(f.History().DoneList().back().sequence, LAST_STEP_SEQUENCE);
-  EXPECT_EQ(f.Run(STEP_DELETE_ALL_SEGMENTS, {}), STATUS_HISTORY_FULL);
+  EXPECT_EQ(f.Run(STEP_DELETE_ALL_SEGMENTS, {}), ERR_HISTORY_FULL);
   EXPECT_EQ(f.History().DoneList().size(), steps.size());
 }
 
@@ -334,10 +334,10 @@ TEST(BaseFigure, ClosedCircleRing) {
 TEST(BaseFigure, HyperbolicRingWithComputedRadius) {
   HeadlessFigure f(FigureGeometry::HyperbolicDisk);
   // Six circles or fewer admit no closed ring of this kind: refused, with its objects reserved.
-  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {6, 2, 19, 7, 0, 0, 0}), STATUS_NO_FIGURE);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {6, 2, 19, 7, 0, 0, 0}), ERR_NO_FIGURE);
   EXPECT_EQ(f.Points().LastPoint(), 18);
   EXPECT_EQ(f.Objects().circles.Last(), 6);
-  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {4, 2, 13, 5, 0, 0, 0}), STATUS_NO_FIGURE);
+  EXPECT_EQ(f.Run(STEP_CIRCLE_RING, {4, 2, 13, 5, 0, 0, 0}), ERR_NO_FIGURE);
   ASSERT_EQ(f.Run(STEP_CIRCLE_RING, {8, 2, 25, 9, 0, 0, 0}), 0);
   const ConstructionStep& done = f.History().DoneList().back();
   EXPECT_FALSE(StepTextPiece(done, 0).empty());

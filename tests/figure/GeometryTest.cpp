@@ -114,7 +114,7 @@ TEST(Geometry, ConstructionsEachGeometryMakes) {
   // A spherical triangle whose sides add up to more than a great circle does not exist.
   const std::unique_ptr<Geometry> sphere = MakeGeometry(FigureGeometry::Spherical, 3);
   Position vertices[3];
-  EXPECT_EQ(sphere->TriangleFromSides(2.5, 2.5, 2.5, vertices), STATUS_NO_FIGURE);
+  EXPECT_EQ(sphere->TriangleFromSides(2.5, 2.5, 2.5, vertices), ERR_NO_FIGURE);
   ASSERT_EQ(sphere->TriangleFromSides(1, 1.2, 1.4, vertices), 0);
   EXPECT_NEAR(static_cast<double>(sphere->Distance(vertices[0], vertices[1])), 1, kTol);
   EXPECT_NEAR(static_cast<double>(sphere->Distance(vertices[1], vertices[2])), 1.2, kTol);
@@ -125,7 +125,7 @@ TEST(Geometry, ClosedHyperbolicRingsNeedSevenCircles) {
   const std::unique_ptr<Geometry> disk = MakeGeometry(FigureGeometry::HyperbolicDisk, 2);
   Real radius = 0;
   bool fixed = false;
-  EXPECT_EQ(disk->ClosingRingRadius(6, radius, fixed), STATUS_NO_FIGURE);
+  EXPECT_EQ(disk->ClosingRingRadius(6, radius, fixed), ERR_NO_FIGURE);
   ASSERT_EQ(disk->ClosingRingRadius(8, radius, fixed), 0);
   EXPECT_TRUE(fixed);
   // The closed ring of 8 about that central radius has room, and is laid out.

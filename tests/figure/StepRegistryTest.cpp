@@ -107,7 +107,7 @@ TEST(StepRegistry, SpaceFiguresRefusePlaneConstructions) {
   };
   int last = space.Points().LastPoint();
   for (const Case& c : cases) {
-    EXPECT_EQ(space.ExecuteNewStep(HeadlessFigure::MakeStep(c.code, c.operands, c.texts)), STATUS_NO_FIGURE) << c.code;
+    EXPECT_EQ(space.ExecuteNewStep(HeadlessFigure::MakeStep(c.code, c.operands, c.texts)), ERR_NO_FIGURE) << c.code;
     EXPECT_EQ(space.Points().LastPoint(), last + c.points) << c.code;
     last = space.Points().LastPoint();
   }

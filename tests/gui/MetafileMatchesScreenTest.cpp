@@ -2,13 +2,11 @@
 // whole drawing area and the bounds in the header lie inside it.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
-#include "plane/TKest2Win.h"
 #include "platform/EmfPlayer.h"
 #include "platform/EmfReader.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/QtBackendTest.h"
+#include "tests/support/QtPlaneWindowTest.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,10 +22,6 @@
 #include <vector>
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 // The box of the dark pixels (each channel below 128) of a picture inside a rectangle.
 struct InkBox {
@@ -57,22 +51,15 @@ int32_t Int32At(const std::vector<uint8_t>& bytes, std::size_t at) {
 
 }  // namespace
 
-using MetafileMatchesScreen = QtBackendTest;
+using MetafileMatchesScreen = QtPlaneWindowTest;
 
 TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside) {
-  TKest2Win window(nullptr, "lik", 0);
-  ASSERT_TRUE(window.Create());
-  window.SetFrame({40, 40, 900, 650});
-  window.Show();
-  Settle();
+  TKest2Win& window = OpenWindow(0, {40, 40, 900, 650});
   ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
   window.axes.shown = true;
   window.axes.arrows = true;
   window.tickSettings.labelFlags = 3;
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.Invalidate();
-  window.PaintPicture();
-  Settle();
+  RepaintWindow();
   const DeviceSize client = window.ClientPictureSize();
   ASSERT_TRUE(window.FigureToMetafile(true));
   std::vector<uint8_t> bytes;
@@ -101,21 +88,13 @@ TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside)
     EXPECT_EQ(played.Pixel(p.x, p.y), background) << p.x << "," << p.y;
     EXPECT_EQ(window.Picture().Pixel(p.x, p.y), background) << p.x << "," << p.y;
   }
-  window.Destroy();
-  Settle();
 }
 
 // The picture offered beside the metafile on the clipboard is the window's picture: the same size, and a free text
 // as wide and as high as on the screen (it used to come out in a font of its point size in pixels, a quarter
 // narrower, the letters pressed together).
 TEST_F(MetafileMatchesScreen, TheClipboardPreviewShowsFreeTextsAsTheScreenDoes) {
-  TKest2Win window(nullptr, "lik", 0);
-  ASSERT_TRUE(window.Create());
-  window.SetFrame({40, 40, 420, 420});
-  window.Show();
-  Settle();
-  window.GetView().SetViewCentre(0, 0, 5);
-  window.RecomputeView();
+  TKest2Win& window = OpenWindow(0, {40, 40, 420, 420}, 5);
   TextItem note;
   note.text = "Pravokutnik ABCD";
   note.leftX = -4.5L;
@@ -124,9 +103,7 @@ TEST_F(MetafileMatchesScreen, TheClipboardPreviewShowsFreeTextsAsTheScreenDoes) 
   note.font.height = -16;
   note.font.SetFaceName("Times New Roman");
   window.Texts().push_back(note);
-  window.Invalidate();
-  window.PaintPicture();
-  Settle();
+  RepaintWindow();
   const Bitmap& screen = window.Picture();
   ASSERT_TRUE(window.FigureToMetafile(true));
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -155,6 +132,4 @@ TEST_F(MetafileMatchesScreen, TheClipboardPreviewShowsFreeTextsAsTheScreenDoes) 
   EXPECT_NEAR(copied.right, shown.right, 1);
   EXPECT_NEAR(copied.top, shown.top, 1);
   EXPECT_NEAR(copied.bottom, shown.bottom, 1);
-  window.Destroy();
-  Settle();
 }

@@ -2,12 +2,10 @@
 // in the window's picture, which matches its reference image; so does a figure of the hyperbolic disk.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
-#include "plane/TKest2Win.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/QtBackendTest.h"
+#include "tests/support/QtPlaneWindowTest.h"
 #include "tests/support/ReferenceImage.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -15,10 +13,6 @@
 #include <string>
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 bool DarkAround(const Bitmap& picture, int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y) {
@@ -36,17 +30,11 @@ std::string Reference(const std::string& name) {
 
 }  // namespace
 
-using PlaneFigureOnScreen = QtBackendTest;
+using PlaneFigureOnScreen = QtPlaneWindowTest;
 
 TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
   {
-    TKest2Win window(nullptr, "lik", 0);
-    ASSERT_TRUE(window.Create());
-    window.SetFrame({40, 40, 400, 400});
-    window.Show();
-    Settle();
-    window.GetView().SetViewCentre(0, 0, 5);
-    window.RecomputeView();
+    TKest2Win& window = OpenWindow(0, {40, 40, 400, 400}, 5);
     // The triangle A (0,0), B (3,0), C (3,4), the circle about A through B, a red fill of the triangle.
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
@@ -56,10 +44,7 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
     note.leftX = -4;
     note.topY = 4;
     window.Texts().push_back(note);
-    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-    window.Invalidate();
-    window.PaintPicture();
-    Settle();
+    RepaintWindow();
 
     const Bitmap& picture = window.Picture();
     const View& view = window.GetView();
@@ -81,8 +66,6 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
     EXPECT_EQ(reference_image::CompareWithReference(reference_image::ToImage(picture), Reference("plane-figure.png"),
                                                     QUELMAR_BUILD_DIR, "plane-figure"),
               "");
-    window.Destroy();
-    Settle();
   }
 }
 
@@ -92,13 +75,7 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
 // B tangent to BA, all in black; the labelled points.
 TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
   {
-    TKest2Win window(nullptr, "lik", 1);
-    ASSERT_TRUE(window.Create());
-    window.SetFrame({40, 40, 400, 400});
-    window.Show();
-    Settle();
-    window.GetView().SetViewCentre(0, 0, 1.07L);
-    window.RecomputeView();
+    TKest2Win& window = OpenWindow(1, {40, 40, 400, 400}, 1.07L);
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, -1, 0, -1}, {"0.5", "0.6", "0.7"})),
               0);
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, -1, 0, -1})), 0);
@@ -106,15 +83,10 @@ TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
     ASSERT_TRUE(window.Figure().ComputeHypercycle(window.Objects().hypercycleCurves[0], 0, 2));
     window.Objects().horocycles.Append()->alive = 1;
     ASSERT_TRUE(window.Figure().ComputeHorocycle(window.Objects().horocycleCurves[0], 1, 1, 0));
-    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-    window.Invalidate();
-    window.PaintPicture();
-    Settle();
+    RepaintWindow();
     EXPECT_EQ(reference_image::CompareWithReference(reference_image::ToImage(window.Picture()),
                                                     Reference("hyperbolic-figure.png"), QUELMAR_BUILD_DIR,
                                                     "hyperbolic-figure"),
               "");
-    window.Destroy();
-    Settle();
   }
 }

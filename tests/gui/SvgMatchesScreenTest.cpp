@@ -2,11 +2,10 @@
 // a reader nobody here wrote (rsvg-convert), sets its texts where the screen sets them, in the same size, and draws
 // a line of one pixel on one row of pixels as the screen does, not blurred over two.
 #include "figure/StepCodes.h"
-#include "plane/TKest2Win.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/gui/ModalAnswers.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/QtBackendTest.h"
+#include "tests/support/QtPlaneWindowTest.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -21,10 +20,6 @@
 #include <string>
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 // The box of the dark pixels (each channel below 128) inside a rectangle; an empty box when there are none.
 struct Ink {
@@ -74,22 +69,16 @@ void ExportSvgAsTheUserDoes(TKest2Win& window, const std::string& path) {
   WhenModal("SVG postavke", [](QWidget* dialog) { Press(dialog, 1); });
   WhenModal("uspjeh", [](QWidget* box) { PressOkOfMessageBox(box); });
   window.ExportSvg();
-  Settle();
+  QtPlaneWindowTest::ServePostedEvents();
 }
 
 }  // namespace
 
-using SvgMatchesScreen = QtBackendTest;
+using SvgMatchesScreen = QtPlaneWindowTest;
 
 TEST_F(SvgMatchesScreen, TextsSizesAnchorsAndThinLinesAreTheScreens) {
   if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
-  TKest2Win window(nullptr, "lik", 0);
-  ASSERT_TRUE(window.Create());
-  window.SetFrame({40, 40, 420, 420});
-  window.Show();
-  Settle();
-  window.GetView().SetViewCentre(0, 0, 5);
-  window.RecomputeView();
+  TKest2Win& window = OpenWindow(0, {40, 40, 420, 420}, 5);
   // The triangle A (0, 0), B (3, 0), C (3, 4) with labelled corners, the y axis (a line of one pixel) with
   // labelled ticks, a free text in the empty lower left.
   ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3", "4", "5"})), 0);
@@ -104,10 +93,7 @@ TEST_F(SvgMatchesScreen, TextsSizesAnchorsAndThinLinesAreTheScreens) {
   note.font.height = -16;
   note.font.SetFaceName("Times New Roman");
   window.Texts().push_back(note);
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.Invalidate();
-  window.PaintPicture();
-  Settle();
+  RepaintWindow();
   const Bitmap& picture = window.Picture();
   const View& view = window.GetView();
   const int width = view.PictureWidth();
@@ -183,6 +169,4 @@ TEST_F(SvgMatchesScreen, TextsSizesAnchorsAndThinLinesAreTheScreens) {
   EXPECT_GT(file(column, onAxis.y), 200);
   EXPECT_LT(file(column - 1, onAxis.y), 40);
   EXPECT_LT(file(column + 1, onAxis.y), 40);
-  window.Destroy();
-  Settle();
 }

@@ -1,5 +1,5 @@
 // Concepts that have one home in the sources: the command ids (generated from resources/commands), the angle
-// constants (base/Angles.h) and the palette size (base/PaletteSize.h). A second definition anywhere in the code
+// constants (base/Angles.h), the palette size (base/PaletteSize.h) and the status codes (base/StatusCodes.h). A second definition anywhere in the code
 // folders fails here, with the file and line.
 #include <gtest/gtest.h>
 
@@ -67,6 +67,15 @@ bool IsPaletteName(const std::string& word) {
   return word.find("Palette") != std::string::npos || colours;
 }
 
+// ERR_..., STATUS_..., kStatus..., kError...: a status code given a number, whose message the status list's
+// test would not see.
+bool IsStatusName(const std::string& word) {
+  for (const char* prefix : {"ERR_", "STATUS_", "kStatus", "kErr"}) {
+    if (word.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
 // Digits of pi, pi / 2, 2 pi, 180 / pi and pi / 180, and the other ways of writing pi, in code (comments may
 // name the value).
 bool WritesAnAngleConstant(const std::string& line) {
@@ -127,6 +136,12 @@ TEST(OneHome, ThePaletteSizeIsDefinedOnlyInBasePaletteSize) {
   EXPECT_TRUE(found.empty()) << "use kPaletteColorCount from base/PaletteSize.h:" << Describe(found);
 }
 
+TEST(OneHome, StatusCodesAreDefinedOnlyInBaseStatusCodes) {
+  const auto found = LinesMatching([](const std::string& line) { return AssignsNumber(line, IsStatusName); },
+                                   {"base/StatusCodes.h"});
+  EXPECT_TRUE(found.empty()) << "name these codes in base/StatusCodes.h, with their messages:" << Describe(found);
+}
+
 // The tests find what they are meant to find.
 TEST(OneHome, LineTestsFindTheFormsTheyGuardAgainst) {
   struct Row {
@@ -136,6 +151,7 @@ TEST(OneHome, LineTestsFindTheFormsTheyGuardAgainst) {
   };
   const LineTest command = [](const std::string& line) { return AssignsNumber(line, IsCommandName); };
   const LineTest palette = [](const std::string& line) { return AssignsNumber(line, IsPaletteName, "25"); };
+  const LineTest status = [](const std::string& line) { return AssignsNumber(line, IsStatusName); };
   const Row rows[] = {
       {"inline constexpr int CM_SAVE = 57;", command, true},
       {"constexpr int CM_X=1;", command, true},
@@ -152,6 +168,12 @@ TEST(OneHome, LineTestsFindTheFormsTheyGuardAgainst) {
       {"constexpr int kColourCount = 250;", palette, false},
       {"constexpr int kFirstColourName = 30;", palette, false},
       {"  kSetBkColor = 25,", palette, false},
+      {"inline constexpr short STATUS_HISTORY_FULL = 190;", status, true},
+      {"constexpr short kStatusNoMemory = 3;", status, true},
+      {"static const int kErrorCannotSave=12;", status, true},
+      {"  if (status == ERR_NOT_FOUND) return;", status, false},
+      {"  short status = ERR_TABLE_FULL;", status, false},
+      {"  const short errors = 0;", status, false},
   };
   for (const Row& row : rows) EXPECT_EQ(row.test(row.text), row.found) << row.text;
 }

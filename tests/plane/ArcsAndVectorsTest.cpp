@@ -124,7 +124,7 @@ TEST_F(ArcsAndVectors, ArcOfAnAngle) {
   TKestEWin& w = Open(kEuclidean);
   Free(w, {0, 0});
   Free(w, {1, 0});
-  EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_ARC_CENTRE_ANGLE, {0, 1, -1, 0, 0, 0}, {"9x"})), STATUS_NOT_EVALUATED);
+  EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_ARC_CENTRE_ANGLE, {0, 1, -1, 0, 0, 0}, {"9x"})), ERR_NOT_EVALUATED);
   EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_ARC_CENTRE_ANGLE, {0, 0, -1, 0, 0, 0}, {"90"})), ERR_COINCIDENT_POINTS);
   EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_ARC_CENTRE_ANGLE, {0, 7, -1, 0, 0, 0}, {"9x"})), ERR_NOT_FOUND);
   // Each refused step kept one point and one circle reserved.

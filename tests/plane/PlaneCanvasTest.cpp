@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "draw/GridLines.h"
+#include "figure/RecordIo.h"
 #include "figure/StepCodes.h"
+#include "plane/Conics.h"
 #include "plane/Marks.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
@@ -55,6 +58,34 @@ class PlaneCanvas : public PlaneWindowsTest {
     TraceNode trace;
     InitTraceNode(trace, 1, kTraceDriverAnimationParameter, PARAM_HASH, 1, 0.5L, 1.5L, 10, 4, 1);
     window.Traces().push_back(trace);
+    // A conic of each list: the ellipse with foci A and B of eccentricity 0.8, the parabola with directrix AB and
+    // focus C, and the conic through A, B, C and two further points.
+    ConicNode conic;
+    conic.a = 0;
+    conic.b = 1;
+    conic.c = 1;
+    conic.colour = 5;
+    conic.kind = CONIC_A_KIND;
+    std::strcpy(conic.text, "0.8");
+    uint8_t record[kConicNodeSize] = {};
+    EncodeConicNode(conic, record);
+    window.PlaneLists().conicsA.Prepend(record);
+    conic.c = 2;
+    conic.kind = CONIC_B_FOCUS_DIRECTRIX;
+    std::strcpy(conic.text, "1");
+    EncodeConicNode(conic, record);
+    window.PlaneLists().conicsB.Prepend(record);
+    for (const Point2 p : {Point2{-1, 2}, Point2{2, -1.5L}}) {
+      window.Points().Arrays().plane[window.Points().LastPoint() + 1] = p;
+      Run(window, MakeFigureStep(STEP_FREE_POINT, {}));
+    }
+    Conic5Node five;
+    const short points[5] = {0, 1, 2, 3, 4};
+    std::memcpy(five.points, points, sizeof points);
+    five.colour = 6;
+    uint8_t fiveRecord[CONIC5_NODE_FILE_SIZE] = {};
+    EncodeConic5Node(five, fiveRecord);
+    window.PlaneLists().conicsC.Prepend(fiveRecord);
   }
 
   // A segment, a circle, an equidistant curve and a horocycle in the disk.
@@ -142,6 +173,12 @@ TEST_F(PlaneCanvas, TheEuclideanFigureAsksEveryCanvasForTheSamePrimitives) {
   }
   // The elements without an export form are asked for all the same: the polar grid's circles, device only.
   EXPECT_GT(Count(out.screen, "Arc (0.0000,0.0000)"), 0);
+  // The conics of lists A, B and C are drawn as polylines tagged for the picker (kinds 5, 6 and 7).
+  for (const char* tag : {"tag 5:0", "tag 6:0", "tag 7:0"}) {
+    EXPECT_TRUE(std::any_of(out.screen.begin(), out.screen.end(), [&](const std::string& line) {
+      return line.rfind("Polyline ", 0) == 0 && line.find(tag) != std::string::npos;
+    })) << tag;
+  }
 
   const export_check::ReaderVerdict svg = export_check::CheckSvgWithReaders("plane-canvas", out.svgText);
   EXPECT_EQ(svg.failure, "");

@@ -314,7 +314,7 @@ TEST_F(PlaneTypedValues, StepsTakeEveryKindOfNumberAsTheirTypedValues) {
   const size_t steps = window.History().DoneList().size();
   const size_t boxes = backend_.MessageBoxes().size();
   for (const char* notANumber : {"B", "[EQN](A,C)", "[SLOPE](B,C)"}) {
-    EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {notANumber})), STATUS_NOT_EVALUATED)
+    EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {notANumber})), ERR_NOT_EVALUATED)
         << notANumber;
   }
   EXPECT_EQ(window.History().DoneList().size(), steps);
@@ -335,9 +335,9 @@ TEST_F(PlaneTypedValues, ACircleOfATypedRadius) {
       {"AB/2", 0, 0, {6, 3}, 2},            // from C along the x axis
       {"AC-2", 2500, 0, {4, 6}, 3},         // a quarter turn
       {"[SQRT](BC*3)", 5000, 0, {1, 3}, 3},  // half a turn
-      {"-AB", 0, STATUS_NOT_POSITIVE, {}, 0},
-      {"A", 0, STATUS_NOT_EVALUATED, {}, 0},
-      {"AQ", 0, STATUS_NOT_EVALUATED, {}, 0},
+      {"-AB", 0, ERR_NOT_POSITIVE, {}, 0},
+      {"A", 0, ERR_NOT_EVALUATED, {}, 0},
+      {"AQ", 0, ERR_NOT_EVALUATED, {}, 0},
   };
   for (const RadiusCase& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -1,7 +1,7 @@
 #pragma once
 // Checks that every registry row of a figure must pass, for the tests of each kind of figure: what its history
-// template reads of a step is in its operand slots, and a step whose operands name nothing of their
-// kind fails with the row's status and reserves what each step is documented to make.
+// template reads of a step is in its operand slots, and a step whose operands name nothing of their kind fails
+// with the row's status, which a message box can show, and reserves what each step is documented to make.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/StatusCodes.h"
 #include "figure/BaseFigure.h"
 #include "figure/HistoryTemplateTable.h"
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
+#include "resources/Resources.h"
 
 // What the template of a row reads of the step: "t1".."t3" (text pieces 0..2), "op0".."op5" (labels of the
 // points of operands 0..5), "pen k" (the pen of operands k..k+2).
@@ -220,13 +222,15 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
 }
 
 // Every row of the figure that make() builds, tried with each malformed value of each checked operand in each
-// variant: the step fails with the row's refusal, is not committed, reserves exactly what it is documented to
-// make (all dead), and changes none of the objects that were there. After each try the reservation is taken back,
+// variant: the step fails with the row's refusal (a status with a message), is not committed, reserves exactly
+// what it is documented to make (all dead), and changes none of the objects that were there. After each try the reservation is taken back,
 // as a creating command does.
 inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make) {
   const std::unique_ptr<BaseFigure> rows = make();
   int tried = 0;
   rows->Steps().ForEachRow([&](const StepRow& row) {
+    EXPECT_NE(ResourceString(StatusMessageId(row.refused)), nullptr)
+        << row.Name() << " refuses with status " << row.refused << ", which has no message";
     const std::unique_ptr<BaseFigure> figure = make();
     AddOperandFixture(*figure);
     const ObjectCounts before = figure->CountObjects();

@@ -1,0 +1,136 @@
+// The conics of the plane figure's three lists: worked out from their points' current places and drawn with the
+// figure's lines, on every output.
+#include <array>
+#include <cstring>
+
+#include "base/Angles.h"
+#include "draw/Clipping.h"
+#include "figwin/PointDrawingSegments.h"
+#include "plane/PlanePicking.h"
+#include "plane/TKestEWin.h"
+
+namespace {
+
+constexpr int kListA = 0;
+constexpr int kListB = 1;
+constexpr int kListC = 2;
+constexpr int kPickKinds[3] = {kPickConicA, kPickConicB, kPickConicC};
+constexpr std::size_t kValueOffset = 10 + CONIC_NODE_TEXT_SIZE;
+
+// Joins the samples that follow one another on the curve, clipped to the view: one polyline for each run of the
+// curve inside it.
+template <std::size_t N>
+void DrawSamples(const TKestEWin& window, Canvas& canvas, const CurveSample (&samples)[N]) {
+  const View& view = window.GetView();
+  bool open = false;
+  Point2 last;
+  for (std::size_t k = 1; k < N; ++k) {
+    const CurveSample& from = samples[k - 1];
+    const CurveSample& to = samples[k];
+    Point2 P = from.p;
+    Point2 Q = to.p;
+    if (!from.valid || !to.valid || !to.joinsPrevious || !ClipSegmentToView(view, P, Q)) {
+      if (open) canvas.EndPolyline();
+      open = false;
+      continue;
+    }
+    if (!open || !(P == last)) {
+      if (open) canvas.EndPolyline();
+      canvas.BeginPolyline(P);
+      open = true;
+    }
+    canvas.PolylineTo(Q);
+    last = Q;
+    // The curve left the view: the next piece starts where it comes back.
+    if (!(Q == to.p)) {
+      canvas.EndPolyline();
+      open = false;
+    }
+  }
+  if (open) canvas.EndPolyline();
+}
+
+}  // namespace
+
+ConicCurve TKestEWin::ConicListCurve(int list, int index) {
+  KeptPlaneLists& lists = PlaneLists();
+  KeptRecordList& nodes = list == kListA ? lists.conicsA : list == kListB ? lists.conicsB : lists.conicsC;
+  if (list < kListA || list > kListC || index < 0 || index >= nodes.Count()) return {};
+  const PointTables& points = Points();
+  const PointArrays& arrays = FigurePoints();
+  uint8_t* record = nodes.MutableRecord(index);
+  if (list == kListC) {
+    Conic5Node node = DecodeConic5Node(record);
+    if (!points.AllPointsExist(5, node.points)) return {};
+    std::array<Point2, 5> places;
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = arrays.plane[node.points[i]];
+    const ConicCurve curve = ConicThroughNodePoints(node, places);
+    EncodeConic5Node(node, record);
+    return curve;
+  }
+  ConicNode node = DecodeConicNode(record);
+  const short defining[3] = {node.a, node.b, node.c};
+  if (!points.AllPointsExist(list == kListA ? 2 : 3, defining)) return {};
+  const Point2 a = arrays.plane[node.a];
+  const Point2 b = arrays.plane[node.b];
+  const bool typedEccentricity = list == kListA || node.kind == CONIC_B_FOCUS_DIRECTRIX;
+  if (typedEccentricity) {
+    Real value = 0;
+    if (Evaluator().EvaluateToNumber(node.text, value) != 0) return {};
+    node.value = value;
+  }
+  const ConicCurve curve = list == kListA ? ConicByFociAndEccentricity(a, b, node.value)
+                                          : ConicByThreePoints(node.kind, a, b, arrays.plane[node.c], node.value);
+  // Only the value changes: the text and the link stay byte for byte as they were.
+  uint8_t encoded[kConicNodeSize];
+  EncodeConicNode(node, encoded);
+  std::memcpy(record + kValueOffset, encoded + kValueOffset, 10);
+  return curve;
+}
+
+void TKestEWin::PaintConicLists(Canvas& canvas) {
+  if (SlowReplayRunning()) return;
+  const KeptPlaneLists& lists = PlaneLists();
+  const KeptRecordList* nodes[3] = {&lists.conicsA, &lists.conicsB, &lists.conicsC};
+  CanvasStateScope scope(canvas);
+  for (int list = kListA; list <= kListC; ++list) {
+    for (int i = 0; i < nodes[list]->Count(); ++i) {
+      const uint8_t* record = nodes[list]->Record(i);
+      // The colour is the int16 after the points: offset 6 in lists A and B, 10 in list C.
+      const short colour = list == kListC ? DecodeConic5Node(record).colour : DecodeConicNode(record).colour;
+      const ConicCurve curve = ConicListCurve(list, i);
+      if (curve.form == ConicForm::None) continue;
+      canvas.SetPen(FigurePen(PenSpec{colour, 1, 0}));
+      canvas.SetPickTag({kPickKinds[list], i});
+      DrawConicCurve(canvas, curve);
+    }
+  }
+}
+
+void TKestEWin::DrawConicCurve(Canvas& canvas, const ConicCurve& curve) {
+  switch (curve.form) {
+    case ConicForm::Ellipse:
+    case ConicForm::Hyperbola: {
+      CurveSample samples[kConicSteps + 1];
+      SampleCentralConic(curve, samples);
+      DrawSamples(*this, canvas, samples);
+      break;
+    }
+    case ConicForm::Parabola: {
+      const View& view = GetView();
+      CurveSample samples[kParabolaSteps + 1];
+      if (SampleParabola(curve, view.Centre(), view.HalfSizes(), samples)) DrawSamples(*this, canvas, samples);
+      break;
+    }
+    case ConicForm::Circle:
+      DrawArcAroundCentre(canvas, curve.p[0], curve.p[1], TWO_PI);
+      break;
+    case ConicForm::Lines:
+      for (int i = 0; i < curve.lineCount; ++i) {
+        DrawPlaneLine(canvas, curve.p[2 * i], curve.p[2 * i + 1], true, true, canvas.Pen(), nullptr);
+      }
+      break;
+    case ConicForm::None:
+      break;
+  }
+}
