@@ -16,6 +16,9 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneIntersectionSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
+  BindSteps(CircleTangentSteps());
+  BindSteps(ArcSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

@@ -29,7 +29,15 @@ StepFamily HyperbolicLineThroughPointSteps();
 // geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
 StepFamily EuclideanTrianglePointSteps();
 StepFamily HyperbolicTrianglePointSteps();
-// Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131) and incircle (132) of both plane
-// geometries, the excircle (134) and the nine-point circle (99) of the Euclidean plane.
+// Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131), incircle (132), tangent circles (133)
+// and Soddy circles (127) of both plane geometries, the excircle (134) and the nine-point circle (99) of the
+// Euclidean plane.
 StepFamily TriangleCircleSteps();
 StepFamily EuclideanTriangleCircleSteps();
+// Tangents to circles (steps/CircleTangents.cpp): from a point (135), at a point of the circle (136) and common to
+// two circles (137), in both plane geometries.
+StepFamily CircleTangentSteps();
+// Arcs (steps/ArcsAndVectors.cpp): about a centre between two points (93) and of a typed angle (94) in both plane
+// geometries; the end of a sum of vectors (208) in the Euclidean plane.
+StepFamily ArcSteps();
+StepFamily EuclideanVectorSumSteps();

@@ -3,47 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
-#include "tests/plane/PlaneWindowsFixture.h"
+#include "tests/plane/ModelWindows.h"
 #include "figure/ObjectLookup.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {
 
-enum Model { kEuclidean = 0, kDisk = 1, kHalfPlane = 2 };
-
-class TriangleCircles : public PlaneWindowsTest {
+class TriangleCircles : public ModelWindowsTest {
  protected:
-  ~TriangleCircles() override {
-    for (auto& w : halfPlanes_) w->Destroy();
-  }
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
-  TKestEWin& Open(int model) {
-    if (model == kHalfPlane) {
-      halfPlanes_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
-      TKestEWin& w = *halfPlanes_.back();
-      w.Create();
-      w.SetFrame({0, 0, 400, 400});
-      w.Show();
-      w.SetDefaultHyperbolicView();
-      return w;
-    }
-    TKest2Win& w = ShownWindow(model);
-    if (model != kEuclidean) w.SetDefaultHyperbolicView();
-    return w;
-  }
   // The triangle's vertices as points 0..2 and its sides AB, BC, CA as segments 0..2.
   TKestEWin& WithTriangle(Point2 a, Point2 b, Point2 c, int model = kEuclidean) {
     TKestEWin& w = Open(model);
@@ -53,36 +26,7 @@ class TriangleCircles : public PlaneWindowsTest {
     }
     return w;
   }
-  static Point2 P(TKestEWin& w, int i) { return w.Figure().Plane(i); }
-  // Moves a free point as a drag does and replays the history.
-  static void Drag(TKestEWin& w, int point, Point2 to) {
-    w.Figure().Points().Arrays().plane[point] = to;
-    w.Figure().RebuildFigure(nullptr);
-  }
-  // The line of the last step in the history text.
-  static std::string LastLine(TKestEWin& w) {
-    const std::string text = w.Figure().HistoryText();
-    const std::size_t end = text.rfind("\r\n");
-    const std::size_t begin = text.rfind("\r\n", end - 1);
-    return text.substr(begin == std::string::npos ? 0 : begin + 2, end - (begin == std::string::npos ? 0 : begin + 2));
-  }
-
-  std::vector<std::unique_ptr<TKestEWin>> halfPlanes_;
 };
-
-// The map of the unit disk onto the upper half-plane that takes 0 to i, -i to 0 and keeps 1 and -1, as a
-// Moebius map of complex numbers: an isometry, so a construction mapped is the mapped construction.
-Point2 ToHalfPlane(Point2 p) {
-  using C = std::complex<long double>;
-  const C z(p.x, p.y);
-  const C w = (z + C(0, 1)) / (C(1, 0) + C(0, 1) * z);
-  return {w.real(), w.imag()};
-}
-
-void ExpectNear(Point2 got, Point2 want, Real tolerance = 1e-15L) {
-  EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(want.x), static_cast<double>(tolerance));
-  EXPECT_NEAR(static_cast<double>(got.y), static_cast<double>(want.y), static_cast<double>(tolerance));
-}
 
 // (0, 0), (4, 0), (0, 3): the centre is the middle of the hypotenuse, the radius half of it. In the disk the
 // triangle at radius 0.5 symmetric under a third of a turn has its centre at the origin and the hyperbolic
@@ -272,6 +216,210 @@ TEST_F(TriangleCircles, TouchingCirclesOfDegenerateTriangles) {
     Drag(w, 2, {1, 3});
     EXPECT_TRUE(w.Figure().Points().PointExists(6));
     EXPECT_EQ(w.Figure().Objects().circles[0].alive, 1);
+  }
+}
+
+// The tangent circles of the 3-4-5 triangle A(0, 0), B(4, 0), C(0, 3) have radii s - a = 1, s - b = 3, s - c = 2
+// and touch at (1, 0) on AB, (1.6, 1.8) on BC and (0, 1) on CA. Their Soddy circles, by Descartes' theorem on the
+// curvatures 1, 1/3, 1/2 and its complex form for the centres (k4 z4 = sum k z +- 2 sqrt(sum of k k' z z'), here
+// 4/3 + 1.5i +- 2 (1 + i)): the inner one of radius 6/23 about (20/23, 21/23), the outer one of radius 6 about
+// (4, 3), which encloses the three. Each touches circle B, circle A and circle C where the line of centres meets them.
+TEST_F(TriangleCircles, TangentAndSoddyCircles) {
+  TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, 1, 0, 0, 0, -1, -1, -1, -1, -1, -1})), 0);
+  const FigureObjectTables& objects = w.Figure().Objects();
+  ExpectNear(P(w, 3), {1, 0});
+  ExpectNear(P(w, 4), {1.6L, 1.8L});
+  ExpectNear(P(w, 5), {0, 1});
+  const Real radius[3] = {1, 3, 2};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const CircleRecord& c = objects.circles[i];
+    EXPECT_EQ(c.centre, i);
+    EXPECT_EQ(c.points[0], 3 + i);
+    EXPECT_EQ(c.points[1], 3 + (i + 2) % 3);
+    EXPECT_NEAR(static_cast<double>(objects.circleRadii[static_cast<std::size_t>(i)]),
+                static_cast<double>(radius[i]), 1e-15);
+    EXPECT_GE(FindSegmentPoint(objects.segments[i], static_cast<short>(3 + i)), 0);
+    // Each given circle lists its two touch points and one of each Soddy circle.
+    EXPECT_EQ(c.count, 4);
+  }
+  // The step keeps the numbers of its circles and what the Soddy part made.
+  const ConstructionStep& step = w.Figure().History().DoneList().back();
+  EXPECT_EQ(step.operands[7], 0);
+  EXPECT_EQ(step.operands[8], 1);
+  EXPECT_EQ(step.operands[9], 2);
+  EXPECT_EQ(step.operands[10], 2);
+  EXPECT_EQ(step.operands[11], 8);
+  ASSERT_EQ(objects.circles.Last(), 4);
+  ASSERT_EQ(w.Figure().Points().LastPoint(), 13);
+  struct Soddy {
+    Point2 centre;
+    Real radius;
+    Point2 touch[3];  // with circles B, A, C
+  };
+  const Soddy inner{{20 / 23.0L, 21 / 23.0L}, 6 / 23.0L, {{28 / 25.0L, 21 / 25.0L}, {20 / 29.0L, 21 / 29.0L},
+                                                          {10 / 13.0L, 15 / 13.0L}}};
+  const Soddy outer{{4, 3}, 6, {{4, -3}, {-0.8L, -0.6L}, {-2, 3}}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const CircleRecord& c = objects.circles[3 + k];
+    const Soddy& want = std::fabs(objects.circleRadii[static_cast<std::size_t>(3 + k)] - 6) < 1 ? outer : inner;
+    EXPECT_EQ(c.centre, 6 + 4 * k);
+    ExpectNear(P(w, c.centre), want.centre, 1e-14L);
+    EXPECT_NEAR(static_cast<double>(objects.circleRadii[static_cast<std::size_t>(3 + k)]),
+                static_cast<double>(want.radius), 1e-14);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(c.points[i], 7 + 4 * k + i);
+      ExpectNear(P(w, 7 + 4 * k + i), want.touch[i], 1e-14L);
+    }
+    EXPECT_GE(FindCirclePoint(objects.circles[1], static_cast<short>(7 + 4 * k)), 0);
+    EXPECT_GE(FindCirclePoint(objects.circles[0], static_cast<short>(8 + 4 * k)), 0);
+    EXPECT_GE(FindCirclePoint(objects.circles[2], static_cast<short>(9 + 4 * k)), 0);
+  }
+  EXPECT_TRUE(LastLine(w).starts_with("06: tangentne kru\x9Enice AD BE CF; tangentne kru\x9Enice, GH, KL (boja "))
+      << LastLine(w);
+  // Both Soddy circles of the three stand already: nothing to make.
+  ConstructionStep again = MakeFigureStep(STEP_SODDY_CIRCLES, {0, 1, 2, -1, 0, 0, 0, 0, 1, 2, -1, -1, -1});
+  again.variant = 1;
+  EXPECT_EQ(w.ExecuteStep(again), ERR_NOTHING_TO_DO);
+}
+
+// Circles about A(0, 0) of radius 1 and B(4, 0) of radius 3 inside the circle of radius 6 about O(4, 3): the
+// curvatures 1, 1/3, -1/6 give 11/6 and 1/2. The second is the circle of radius 2 about C(0, 3) that stands
+// already, so the step makes only the first, of radius 6/11 about (4/3 - 2.5i) 6/11 = (8/11, -15/11).
+TEST_F(TriangleCircles, SoddyCirclesOfGivenCircles) {
+  TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, 0, 0, 0, 0, -1, -1, -1})), 0);
+  ASSERT_EQ(Free(w, {4, 3}), 6);
+  ASSERT_EQ(Free(w, {4, -3}), 7);
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {6, 7, -1, 0, 0, 0})), 0);
+  ConstructionStep soddy = MakeFigureStep(STEP_SODDY_CIRCLES, {0, 1, 6, -1, 0, 0, 0, 0, 1, 3, -1, -1, -1});
+  soddy.variant = 1;
+  ASSERT_EQ(w.ExecuteStep(soddy), 0);
+  const FigureObjectTables& objects = w.Figure().Objects();
+  ASSERT_EQ(objects.circles.Last(), 4);
+  ExpectNear(P(w, 8), {8 / 11.0L, -15 / 11.0L}, 1e-14L);
+  EXPECT_NEAR(static_cast<double>(objects.circleRadii[4]), 6 / 11.0, 1e-14);
+  const ConstructionStep& step = w.Figure().History().DoneList().back();
+  EXPECT_EQ(step.operands[10], 1);
+  EXPECT_EQ(step.operands[11], 4);
+  EXPECT_EQ(step.operands[12], 2);
+  // Touches circle B (by the big circle), circle A, and the big circle from inside.
+  ExpectNear(P(w, 9), {4 - 3 * 36 / 39.0L, -3 * 15 / 39.0L}, 1e-14L);
+  ExpectNear(P(w, 10), {8 / 17.0L, -15 / 17.0L}, 1e-14L);
+  ExpectNear(P(w, 11), {4 - 6 * 36 / 60.0L, 3 - 6 * 48 / 60.0L}, 1e-14L);
+  EXPECT_GE(FindCirclePoint(objects.circles[3], 11), 0);
+  EXPECT_TRUE(LastLine(w).starts_with("10: tangentne kru\x9Enice, IJ (boja ")) << LastLine(w);
+  // A replay makes the same circle with the same numbers.
+  w.Figure().RebuildFigure(nullptr);
+  ExpectNear(P(w, 8), {8 / 11.0L, -15 / 11.0L}, 1e-14L);
+  EXPECT_EQ(w.Figure().Objects().circles.Last(), 4);
+}
+
+// Given circles that do not touch, two that enclose the others, a circle about another point than its centre
+// operand; equal circles (an equilateral triangle) whose two Soddy circles are centred at the middle, made once.
+TEST_F(TriangleCircles, SoddyCirclesRefused) {
+  TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, 0, 0, 0, 0, -1, -1, -1})), 0);
+  ASSERT_EQ(Free(w, {0, 5}), 6);  // circle 3 about A of radius 5: it encloses B and C but touches neither circle
+  ASSERT_EQ(Free(w, {4, 2}), 7);  // circle 4 about B of radius 2: it does not touch circle A
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 6, -1, 0, 0, 0})), 0);
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {1, 7, -1, 0, 0, 0})), 0);
+  ASSERT_EQ(Free(w, {4, 6}), 8);  // circle 5 about B of radius 6: it encloses A and C as circle 3 does B and C
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {1, 8, -1, 0, 0, 0})), 0);
+  struct Case {
+    const char* name;
+    std::vector<short> operands;
+    short status;
+  };
+  const Case cases[] = {
+      {"not touching", {0, 1, 2, -1, 0, 0, 0, 0, 4, 2}, ERR_CONTRADICTORY_DATA},
+      {"circle about another point", {0, 1, 2, -1, 0, 0, 0, 1, 0, 2}, ERR_CONTRADICTORY_DATA},
+      {"a circle that encloses, not touching", {0, 1, 2, -1, 0, 0, 0, 3, 1, 2}, ERR_CONTRADICTORY_DATA},
+      {"two that enclose", {0, 1, 2, -1, 0, 0, 0, 3, 5, 2}, ERR_CONTRADICTORY_DATA},
+      {"dead circle", {0, 1, 2, -1, 0, 0, 0, 0, 1, 9}, ERR_NOT_FOUND},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ConstructionStep step = MakeFigureStep(STEP_SODDY_CIRCLES, k.operands);
+    step.variant = 1;
+    const int before = w.Figure().Objects().circles.Last();
+    EXPECT_EQ(w.ExecuteStep(step), k.status);
+    for (int c = before + 1; c <= w.Figure().Objects().circles.Last(); ++c) {
+      EXPECT_EQ(w.Figure().Objects().circles[c].alive, 0);
+    }
+  }
+
+  const Real h = std::sqrt(3.0L);
+  TKestEWin& e = WithTriangle({-1, 0}, {1, 0}, {0, h});
+  ASSERT_EQ(e.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, 0, 0, 0, 0, -1, -1, -1})), 0);
+  ConstructionStep soddy = MakeFigureStep(STEP_SODDY_CIRCLES, {0, 1, 2, -1, 0, 0, 0, 0, 1, 2, -1, -1, -1});
+  soddy.variant = 1;
+  ASSERT_EQ(e.ExecuteStep(soddy), 0);
+  // Unit circles about the vertices: the middle lies 2 / sqrt 3 from each, so the radii are 2 / sqrt 3 -+ 1.
+  const FigureObjectTables& objects = e.Figure().Objects();
+  ASSERT_EQ(objects.circles.Last(), 4);
+  Real radii[2] = {objects.circleRadii[3], objects.circleRadii[4]};
+  if (radii[0] > radii[1]) std::swap(radii[0], radii[1]);
+  EXPECT_NEAR(static_cast<double>(radii[0]), static_cast<double>(2 / h - 1), 1e-15);
+  EXPECT_NEAR(static_cast<double>(radii[1]), static_cast<double>(2 / h + 1), 1e-15);
+  for (int c = 3; c <= 4; ++c) ExpectNear(P(e, objects.circles[c].centre), {0, h / 3});
+  EXPECT_EQ(e.ExecuteStep(soddy), ERR_NOTHING_TO_DO);
+}
+
+// In the disk the triangle at radius 0.5 turned by thirds: the circle about A(0, 0.5) through the touch point on AB
+// has the hyperbolic radius rho = d(A, T) with cosh d = 1 + 2 |A - T|^2 / ((1 - |A|^2)(1 - |T|^2)); by symmetry
+// both Soddy circles are centred at 0, of radii ln 3 - rho and ln 3 + rho (d(0, A) = 2 artanh 0.5 = ln 3). The
+// half-plane holds the same figure mapped, the centres at i.
+TEST_F(TriangleCircles, HyperbolicTangentAndSoddyCircles) {
+  const Real s3 = std::sqrt(3.0L);
+  const Real q = 2.5L - std::sqrt(5.25L);
+  const Point2 a{0, 0.5L}, b{-s3 / 4, -0.25L}, c{s3 / 4, -0.25L};
+  const Point2 t{-q * s3 / 2, q / 2};
+  const Point2 at = t - a;
+  const Real rho = std::acosh(1 + 2 * (at.x * at.x + at.y * at.y) / ((1 - 0.25L) * (1 - q * q)));
+  const Real ln3 = std::log(3.0L);
+  for (const int model : {kDisk, kHalfPlane}) {
+    SCOPED_TRACE(model);
+    const bool half = model == kHalfPlane;
+    TKestEWin& w = half ? WithTriangle(ToHalfPlane(a), ToHalfPlane(b), ToHalfPlane(c), model)
+                        : WithTriangle(a, b, c, model);
+    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, 1, 0, 0, 0, -1, -1, -1, -1, -1, -1})), 0);
+    const FigureObjectTables& objects = w.Figure().Objects();
+    ExpectNear(P(w, 3), half ? ToHalfPlane(t) : t, 1e-14L);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(static_cast<double>(objects.circleRadii[static_cast<std::size_t>(i)]), static_cast<double>(rho),
+                  1e-14);
+    }
+    ASSERT_EQ(objects.circles.Last(), 4);
+    Real radii[2] = {objects.circleRadii[3], objects.circleRadii[4]};
+    if (radii[0] > radii[1]) std::swap(radii[0], radii[1]);
+    EXPECT_NEAR(static_cast<double>(radii[0]), static_cast<double>(ln3 - rho), 1e-13);
+    EXPECT_NEAR(static_cast<double>(radii[1]), static_cast<double>(ln3 + rho), 1e-13);
+    for (int k = 3; k <= 4; ++k) {
+      ExpectNear(P(w, objects.circles[k].centre), half ? Point2{0, 1} : Point2{0, 0}, 1e-13L);
+    }
+  }
+}
+
+// A tangent-circles step whose triangle turns flat in a replay keeps its 3 points and 3 circles reserved, and
+// those of its Soddy circles as the first run counted them, so a later point keeps its label.
+TEST_F(TriangleCircles, TangentCirclesReservedInReplay) {
+  for (const short soddy : {0, 1}) {
+    SCOPED_TRACE(soddy);
+    TKestEWin& w = WithTriangle({0, 0}, {4, 0}, {0, 3});
+    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, soddy, 0, 0, 0, -1, -1, -1, -1, -1, -1})),
+              0);
+    const int later = Free(w, {3, 3});
+    EXPECT_EQ(later, 6 + 8 * soddy);
+    const std::string label = w.Figure().Points().PointLabelText(later);
+    Drag(w, 2, {2, 0});
+    EXPECT_EQ(w.Figure().Points().LastPoint(), later);
+    EXPECT_EQ(w.Figure().Objects().circles.Last(), 2 + 2 * soddy);
+    for (int p = 3; p < later; ++p) EXPECT_FALSE(w.Figure().Points().PointExists(p)) << p;
+    EXPECT_EQ(w.Figure().Points().PointLabelText(later), label);
+    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_TANGENT_CIRCLES, {0, 1, 2, soddy, 0, 0, 0})), ERR_COLLINEAR_POINTS);
   }
 }
 

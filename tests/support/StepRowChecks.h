@@ -208,6 +208,14 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_LINE_CIRCLE_INTERSECTION: case STEP_CIRCLE_CIRCLE_INTERSECTION: return {2, 0, 0};
     case STEP_CIRCUMCIRCLE: return {1, 0, 1};
     case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
+    case STEP_TANGENTS_FROM_POINT: return {2, 2, 0};
+    case STEP_TANGENT_AT_POINT: case STEP_VECTOR_SUM: return {1, 1, 0};
+    case STEP_COMMON_TANGENTS: return {4, 2, 0};
+    case STEP_ARC_CENTRE_ENDS: return {0, 0, 1};
+    case STEP_ARC_CENTRE_ANGLE: return {1, 0, 1};
+    // The Soddy circles reserve what their first run counted: operand 11 points, operand 10 circles.
+    case STEP_SODDY_CIRCLES:
+      return {std::clamp<int>(step.operands[11], 0, 8), 0, std::clamp<int>(step.operands[10], 0, 2)};
     // Points of a triangle.
     case STEP_POINT_IN_TRIANGLE: case STEP_INCENTRE: case STEP_POLYGON_CENTROID: case STEP_CIRCUMCENTRE:
     case STEP_FERMAT_POINT: case STEP_BROCARD_POINT: case STEP_ORTHOCENTRE:
