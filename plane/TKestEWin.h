@@ -142,6 +142,10 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
   void CmRandomConvexPolygon() { CmRandomPolygon(true); }
   void CeEuclideanOnly(CommandState& state) const;
+  // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
+  // while a step of the figure placed something at random.
+  void CmRandomize();
+  void CeRandomize(CommandState& state) const;
   // Command 971: the marks dialog, while a segment exists.
   void CmMarks();
   void CeMarks(CommandState& state) const;

@@ -450,3 +450,56 @@ TEST_F(RandomFigures, ARandomCircleAtAFullCircleTableIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Randomize (720) draws every random figure anew with the same numbering, keeps the new values for later replays
+// and undo and redo, and is offered only while a step placed something at random: the random circle and free
+// points alone do not count.
+TEST_F(RandomFigures, RandomizeDrawsTheFiguresAnewAndKeepsTheirNumbers) {
+  for (const Model& m : kModels) {
+    SCOPED_TRACE(m.name);
+    TKestEWin& w = Open(m);
+    BaseFigure& f = w.Figure();
+    f.Points().Arrays().plane[0] = {0.1L, m.halfPlane != 0 ? 1.5L : 0.2L};
+    ConstructionStep point;
+    NewConstructionStep(point, STEP_FREE_POINT);
+    ASSERT_EQ(f.ExecuteNewStep(point), 0);
+    ASSERT_TRUE(Run(w, kCommands[1]));  // the random circle
+    CommandState state;
+    ASSERT_TRUE(w.QueryCommand(CM_RANDOMIZE, state));
+    EXPECT_FALSE(state.enabled);
+    ASSERT_TRUE(Run(w, kCommands[0]));  // the random triangle: points 3, 4, 5
+    ASSERT_TRUE(w.QueryCommand(CM_RANDOMIZE, state));
+    ASSERT_TRUE(state.enabled);
+    const Tables before = TablesOf(f);
+    w.ClearModified();
+    ASSERT_TRUE(w.HandleCommand(CM_RANDOMIZE));
+    const Tables after = TablesOf(f);
+    EXPECT_TRUE(w.IsModified());
+    // The same points, labels and records; the free point where it was, the triangle's vertices elsewhere.
+    EXPECT_EQ(after.labels, before.labels);
+    EXPECT_EQ(after.alive, before.alive);
+    ASSERT_EQ(after.segments.size(), before.segments.size());
+    for (std::size_t k = 0; k < after.segments.size(); ++k) {
+      EXPECT_EQ(after.segments[k].count, before.segments[k].count);
+      EXPECT_EQ(after.segments[k].points[1], before.segments[k].points[1]);
+    }
+    EXPECT_EQ(after.coordinates[0].x, before.coordinates[0].x);
+    EXPECT_EQ(after.coordinates[0].y, before.coordinates[0].y);
+    for (std::size_t k = 3; k <= 5; ++k) {
+      EXPECT_GT(std::fabs(after.coordinates[k].x - before.coordinates[k].x) +
+                    std::fabs(after.coordinates[k].y - before.coordinates[k].y),
+                1e-9L)
+          << k;
+    }
+    // Later replays and undo and redo keep the new figure.
+    f.RebuildFigure(nullptr);
+    EXPECT_TRUE(TablesOf(f) == after);
+    ASSERT_EQ(w.UndoRedoStep(0), 1);
+    ASSERT_EQ(w.UndoRedoStep(-1), 1);
+    EXPECT_TRUE(TablesOf(f) == after);
+  }
+}
+
+}  // namespace
