@@ -407,7 +407,7 @@ TEST_F(RandomFigures, RandomPointsOnObjectsKeepTheirPlaceAndFailWithoutShiftingL
   const Real u = f.Points().Definition(6).parameter;
   EXPECT_GE(t, 0);
   EXPECT_LT(t, 1);
-  EXPECT_EQ(t * 10000, std::floor(t * 10000));
+  EXPECT_NEAR(static_cast<double>(t * 10000), std::round(static_cast<double>(t * 10000)), 1e-9);  // whole ten-thousandths
   // F lies t of the way from A to B; G on the circle u of the turn from E.
   const Point2 f5 = f.Plane(5);
   const Point2 expected = f.Plane(0) + t * (f.Plane(1) - f.Plane(0));
