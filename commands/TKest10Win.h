@@ -258,6 +258,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // for a number that is not one, else the last point's status.
   short PastePointsFromClipboard();
   short AddPastedPoints(std::string_view text);
+  // Points from `first` on were just made from typed or pasted coordinates: a plane window widens its view until
+  // they show.
+  virtual void ShowPointsFromCoordinates(int first) { (void)first; }
 
   // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
   virtual void RepaintLinkedGraph() {}

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
 #include "commands/TCTSDlg.h"
+#include "commands/TDoUndoDlg.h"
 #include "commands/TSlideDlg.h"
 #include "commands/TTraceDlg.h"
 #include "base/TextEncoding.h"
@@ -362,6 +364,38 @@ TEST_F(FigureListsTest, SliderStepsAddDataRowsWhileTheDataWindowIsShown) {
   ASSERT_TRUE(Window().ExecuteCommand(CM_DATA_WINDOW));  // hidden again
   slider.Scroll(IDC_SLIDER_BAR, 75);
   EXPECT_EQ(Window().DataTable().size(), 3u);
+}
+
+// A point typed or pasted outside the view widens it about the same centre, doubling until the point shows; a
+// point inside leaves it alone.
+TEST_F(FigureListsTest, PointsByCoordinatesOutsideTheViewWidenIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double half;  // the view's half width afterwards; it starts at 5 about the origin
+  } cases[] = {
+      {"inside", "4.9 -4", 5},  // the picture is a little less tall than wide
+      {"just outside", "5.5 0", 10},
+      {"far in y", "0 -30", 40},
+      {"the farthest of several", "1 1 12 3 -50 0", 80},
+  };
+  for (const Case& c : cases) {
+    Window().GetView().SetViewCentre(0, 0, 5);
+    Window().RecomputeView();
+    Points(c.text);
+    EXPECT_EQ(Window().GetView().HalfSizes().x, c.half) << c.name;
+    EXPECT_EQ(Window().GetView().Centre().x, 0) << c.name;
+    EXPECT_EQ(Window().GetView().Centre().y, 0) << c.name;
+  }
+  // Through the coordinates dialog as a user types them.
+  Window().GetView().SetViewCentre(0, 0, 5);
+  Window().RecomputeView();
+  HeadlessDialog& dialog =
+      *backend_.NativeOf(*Window().ShowInputDialog(InputDialogId::PointXY, {"0", "0", "", "", ""}));
+  dialog.Type(211, "7");
+  dialog.Press(91);
+  ASSERT_EQ(Window().Figure().Plane(Window().Points().LastPoint()).x, 7);
+  EXPECT_EQ(Window().GetView().HalfSizes().x, 10);
 }
 
 }  // namespace
