@@ -129,6 +129,21 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // position (otherwise the point is movable). 0 when the step was committed, else its status: 2 for an empty
   // list or a label that names no point, 17 for more than 24 vertices.
   short InputPointOnPolygon(const InputArgs& args) override;
+  // The typed-label constructions (figure/TypedLabelInputs.cpp). Each builds its steps as a creating command
+  // does (ExecuteCreatingStep) and returns 0 or the status to show.
+  // Two lines, each named by two points joined by a segment: their intersection (103). 2 for anything else.
+  short InputIntersection(const InputArgs& args) override;
+  // Text 1 a line (two joined points, or "XX" / "YY" for an axis), text 2 a point; value 2 the parallel, 3 the
+  // perpendicular, 4 the foot of the perpendicular (115).
+  short InputLineThroughPoint(const InputArgs& args) override;
+  // Text 1 the initial ray (two labels), text 2 the angle: a ray at that angle (114).
+  short InputAngle(const InputArgs& args) override;
+  // Text 1 pairs of centre and point, text 2 the angle: a point on each circle at that angle (102), up to the
+  // first pair that fails.
+  short InputPointOnCircleAtAngle(const InputArgs& args) override;
+  // Runs a new step with the first run on; a step that fails is dropped and the objects its executor reserved are
+  // taken back, so that the tables and the history are as before. Returns the status.
+  short ExecuteCreatingStep(const ConstructionStep& step);
   short InputSwapLabels(const InputArgs& args) override { return SwapOrRenameLabels(args.text[0], args.text[1]); }
 
  protected:

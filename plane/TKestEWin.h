@@ -3,14 +3,14 @@
 // half-plane model. The plane and hyperbolic document windows and the special plane windows derive from it.
 #include <string>
 
-#include "commands/TKest10Win.h"
+#include "commands/TKest11Win.h"
 #include "plane/Conics.h"
 #include "plane/KeptRecordLists.h"
 #include "plane/Marks.h"
 #include "plane/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
-class TKestEWin : public CommandLayer<TKestEWin, TKest10Win> {
+class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
  public:
   // hyperbolic and halfPlane as the window kinds pass them (0 or 1).
   TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/TKest10Win.h"
+#include "commands/TKest11Win.h"
 #include "platform/CommandRouting.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
 
-class TKestPWin : public CommandLayer<TKestPWin, TKest10Win> {
+class TKestPWin : public CommandLayer<TKestPWin, TKest11Win> {
  public:
   TKestPWin(Window* parent, const std::string& title);
   ~TKestPWin() override;

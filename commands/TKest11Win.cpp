@@ -1,0 +1,136 @@
+#include "commands/TKest11Win.h"
+
+#include "base/StatusCodes.h"
+#include "commands/TDoUndoDlg.h"
+#include "figure/ObjectLookup.h"
+#include "figure/TextBuffer.h"
+
+CommandTable<TKest11Win> TKest11Win::Commands() {
+  using Row = CommandEntry<TKest11Win>;
+  using W = TKest11Win;
+  // Every shared construction with the rule that enables it; a row without an enabler is always enabled.
+  static constexpr Row kTable[] = {
+      // "Točka"
+      {CM_INTERSECT_LINE_LINE, &W::OpenLineIntersectionDialog, &W::CeLineIntersection},
+      {CM_POINT_ON_CIRCLE, &W::OpenPointOnCircleDialog, &W::CePointOnCircle},
+      {CM_CIRCUMCENTER, &W::CmCircumcentre, nullptr},
+      {CM_INCENTER, &W::CmIncentre, nullptr},
+      {CM_ORTHOCENTER, &W::CmOrthocentre, nullptr},
+      {CM_POLYGON_CENTROID, &W::CmPolygonCentroid, nullptr},
+      {CM_VERTEX_CENTROID, &W::CmVertexCentroid, nullptr},
+      {CM_VECTOR_SUM, &W::CmVectorSum, &W::CeThreePoints},
+      // "Ravne crte"
+      {CM_SEGMENTS, &W::CmSegments, &W::CeTwoPoints},
+      {CM_LINES, &W::CmLines, &W::CeTwoPoints},
+      {CM_RAYS, &W::CmRays, &W::CeTwoPoints},
+      {CM_NEW_ANGLE, &W::CmNewAngle, nullptr},
+      {CM_ALTITUDES, &W::CmAltitudes, &W::CePerpendicular},
+      {CM_PERPENDICULAR, &W::CmPerpendicular, &W::CePerpendicular},
+      {CM_PERPENDICULAR_BISECTORS, &W::CmPerpendicularBisectors, &W::CeSegmentExists},
+      // "Kružnice"
+      {CM_CIRCUMCIRCLE, &W::CmCircumcircle, &W::CeThreePoints},
+      {CM_INCIRCLE, &W::CmIncircle, &W::CeTriangleWithSides},
+      {CM_NINE_POINT_CIRCLE, &W::CmNinePointCircle, &W::CeTriangleWithSides},
+      // "Konstrukcije > Trokut"; the right triangle by hypotenuse and leg.
+      {CM_TRIANGLE_AAA, &W::CmTriangleAaa, nullptr},
+      {CM_TRIANGLE_ASA, &W::CmTriangleAsa, nullptr},
+      {CM_TRIANGLE_SAS, &W::CmTriangleSas, nullptr},
+      {CM_TRIANGLE_SSS, &W::CmTriangleSss, nullptr},
+      {CM_TRIANGLE_HYPOTENUSE_LEG, &W::CmTriangleHl, nullptr},
+      // "Uredi > Briši"
+      {CM_DELETE_LINES, &W::CmDeleteLines, &W::CeSegmentExists},
+      {CM_DELETE_ALL_LINES, &W::CmDeleteAllLines, &W::CeDeleteAllLines},
+      // "Transf"
+      {CM_AGAIN, &W::CmAgain, &W::CeAgain},
+  };
+  return kTable;
+}
+
+// Steps of commands that make several.
+
+short TKest11Win::RunQuietStep(const ConstructionStep& step) { return Figure().ExecuteCreatingStep(step); }
+
+short TKest11Win::FinishCommand(short status, bool made) {
+  if (made) {
+    FitViewToFigure(1);
+    RefreshMenuChecks(true);
+  }
+  if (status > 0) ErrorBox(status);
+  return status;
+}
+
+// The input dialogs.
+
+void TKest11Win::OpenLineIntersectionDialog() {
+  std::string first;
+  std::string second;
+  if (!SuggestLineLabels(Figure(), 2, first, &second)) return;
+  ShowInputDialog(InputDialogId::LineIntersection, {first, second, "", "", ""});
+}
+
+void TKest11Win::CePerpendicular(CommandState& state) const {
+  if (HyperbolicFlag() || SphericalFlag()) {
+    std::string first;
+    std::string second;
+    state.enabled = SuggestLineLabels(Figure(), 1, first, &second);
+    return;
+  }
+  state.enabled = LastPoint() >= 0;
+}
+
+void TKest11Win::CmPerpendicular() {
+  if (!PointSlotFree() || LastPoint() < 0) return;
+  std::string line;
+  if (!SuggestLineLabels(Figure(), 0, line, nullptr)) line = "XX";
+  ShowInputDialog(InputDialogId::Perpendicular, {line, Points().PointLabelText(LastPoint()), "", "", ""});
+}
+
+void TKest11Win::CmAltitudes() {
+  if (!PointSlotFree() || LastPoint() < 0) return;
+  std::string line;
+  std::string point;
+  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+    // The space window drops its altitudes onto edges.
+    line = LastPoint() >= 1 ? Points().PointLabelText(0) + Points().PointLabelText(1) : "XX";
+    ShowInputDialog(InputDialogId::SpaceAltitude, {line, Points().PointLabelText(LastPoint()), "", "", ""});
+    return;
+  }
+  if (!SuggestLineLabels(Figure(), 1, line, &point)) {
+    line = "XX";
+    point = Points().PointLabelText(0);
+  }
+  ShowInputDialog(InputDialogId::Altitude, {line, point, "", "", ""});
+}
+
+void TKest11Win::CmNewAngle() {
+  std::string ray;
+  if (!SuggestLineLabels(Figure(), 0, ray, nullptr) && LastPoint() >= 1) {
+    ray = Points().PointLabelText(0) + Points().PointLabelText(1);
+  }
+  ShowInputDialog(InputDialogId::Angle, {ray, "60.0", "", "", ""});
+}
+
+void TKest11Win::CePointOnCircle(CommandState& state) const {
+  // Space windows count their circles on surfaces themselves.
+  state.enabled = (Figure().Dimension() == 2 || SphericalFlag()) && LastCircle() >= 0;
+}
+
+void TKest11Win::OpenPointOnCircleDialog() {
+  if (!PointSlotFree()) return;
+  const FigureObjectTables& objects = Objects();
+  for (int k = objects.circles.Last(); k >= 0; --k) {
+    const CircleRecord& circle = objects.circles[k];
+    if (circle.alive == 0 || circle.count < 1) continue;
+    const std::string labels = Points().PointLabelText(circle.centre) + Points().PointLabelText(circle.points[0]);
+    ShowInputDialog(InputDialogId::CircleDivision, {labels, "60.0", "", "", ""});
+    return;
+  }
+}
+
+void TKest11Win::CeDeleteAllLines(CommandState& state) const {
+  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+    state.enabled = LastFaceIndex() >= 0;
+    return;
+  }
+  state.enabled = LastSegment() >= 0;
+}

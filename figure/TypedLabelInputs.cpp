@@ -1,0 +1,190 @@
+// The constructions that the input dialogs hand typed labels to: the intersection of two lines, parallels,
+// perpendiculars and feet, rays at an angle and points on circles at an angle.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/StatusCodes.h"
+#include "figure/BaseFigure.h"
+#include "figure/LabelParser.h"
+#include "figure/ObjectLookup.h"
+#include "figure/PointLists.h"
+#include "figure/StepCodes.h"
+#include "figure/TypedLabels.h"
+
+LabelGroups TypedLabelGroups(const PointTables& points, const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  std::vector<short> codes(LABEL_CODE_COUNT + 1, LABEL_GROUP_END);
+  const int last = ParseLabelCodes(SplitLabelRuns(upper), codes.data(), LABEL_CODE_COUNT);
+  LabelGroups groups;
+  std::vector<int> group;
+  for (int k = 0; k <= last; ++k) {
+    const short code = codes[static_cast<std::size_t>(k)];
+    if (code == LABEL_GROUP_END) {
+      if (!group.empty()) groups.push_back(group);
+      group.clear();
+      continue;
+    }
+    const int point = points.PointOfLabel(code);
+    group.push_back(points.PointExists(point) ? point : -1);
+  }
+  if (!group.empty()) groups.push_back(group);
+  return groups;
+}
+
+int LabelCount(const LabelGroups& groups) {
+  int n = 0;
+  for (const std::vector<int>& group : groups) n += static_cast<int>(group.size());
+  return n;
+}
+
+std::vector<int> Flatten(const LabelGroups& groups) {
+  std::vector<int> all;
+  for (const std::vector<int>& group : groups) all.insert(all.end(), group.begin(), group.end());
+  return all;
+}
+
+namespace {
+
+constexpr int kKindParallel = 2;
+constexpr int kKindFoot = 4;
+constexpr int kXAxis = 10;
+constexpr int kYAxis = 20;
+constexpr int kPerpendicularPen = 5;
+constexpr int kRayPen = 3;
+// A point this close to a line (relative to the line's length) lies on it.
+constexpr Real kOnLineTolerance = 1e-13L;
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string kept;
+  for (char c : text) {
+    if (c != ' ') kept += c;
+  }
+  return kept;
+}
+
+// The two points a text names, when it names exactly two labels of existing points.
+bool TwoPoints(const PointTables& points, const std::string& text, short& a, short& b) {
+  const std::vector<int> labels = Flatten(TypedLabelGroups(points, text));
+  if (labels.size() != 2 || labels[0] < 0 || labels[1] < 0) return false;
+  a = static_cast<short>(labels[0]);
+  b = static_cast<short>(labels[1]);
+  return true;
+}
+
+}  // namespace
+
+short BaseFigure::ExecuteCreatingStep(const ConstructionStep& step) {
+  const ObjectCounts before = CountObjects();
+  const short status = ExecuteNewStep(step);
+  if (status <= 0) return status;
+  const ObjectCounts after = CountObjects();
+  AdjustObjectCounts(before.last[RESERVED_POINTS] - after.last[RESERVED_POINTS],
+                     before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS],
+                     before.last[RESERVED_CIRCLES] - after.last[RESERVED_CIRCLES],
+                     before.last[RESERVED_HYPERCYCLES] - after.last[RESERVED_HYPERCYCLES],
+                     before.last[RESERVED_HOROCYCLES] - after.last[RESERVED_HOROCYCLES]);
+  return status;
+}
+
+short BaseFigure::InputIntersection(const InputArgs& args) {
+  short ends[2][2];
+  short lines[2];
+  for (int k = 0; k < 2; ++k) {
+    if (!TwoPoints(Points(), args.text[k], ends[k][0], ends[k][1])) return ERR_NOT_FOUND;
+    const int line = FindSegment(*this, ends[k][0], ends[k][1]);
+    if (line < 0) return ERR_NOT_FOUND;
+    lines[k] = static_cast<short>(line);
+    // The pair in the order in which its points stand on the line.
+    const SegmentRecord& seg = Objects().segments[line];
+    if (FindSegmentPoint(seg, ends[k][0]) > FindSegmentPoint(seg, ends[k][1])) std::swap(ends[k][0], ends[k][1]);
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_LINE_LINE_INTERSECTION, ends[0][0], ends[0][1], ends[1][0], ends[1][1], lines[0],
+                      lines[1]);
+  // Two great circles meet twice: a point they share already leaves only the antipodal one to make.
+  const SegmentRecord& first = Objects().segments[lines[0]];
+  const SegmentRecord& second = Objects().segments[lines[1]];
+  short shared[2] = {-1, -1};
+  if (FindCommonPoints(first.points, first.count, second.points, second.count, shared) > 0 &&
+      Geometry() == FigureGeometry::Spherical) {
+    step.operands[6] = shared[0];
+  }
+  return ExecuteCreatingStep(step);
+}
+
+short BaseFigure::InputLineThroughPoint(const InputArgs& args) {
+  const int kind = args.value;
+  const int p = Points().FindPointByLabel(args.text[1]);
+  if (!Points().PointExists(p)) return ERR_NOT_FOUND;
+  const std::string lineText = WithoutBlanks(args.text[0]);
+  int axis = 0;
+  if (lineText == "XX") axis = kXAxis;
+  if (lineText == "YY") axis = kYAxis;
+  short a = -1;
+  short b = -1;
+  short line = -1;
+  bool onLine = false;
+  if (axis == 0) {
+    if (!TwoPoints(Points(), lineText, a, b)) return ERR_NOT_FOUND;
+    if (a == b) return ERR_LABEL_EXISTS;
+    line = static_cast<short>(FindSegment(*this, a, b));
+    if (line < 0) return ERR_NO_SUCH_SEGMENT;
+    onLine = FindSegmentPoint(Objects().segments[line], static_cast<short>(p)) >= 0;
+    if (!onLine && Geometry() == FigureGeometry::Euclidean && Dimension() == 2) {
+      const Point2 A = Plane(a);
+      const Point2 d = Plane(b) - A;
+      const Point2 v = Plane(p) - A;
+      const Real length = std::sqrt(d.x * d.x + d.y * d.y);
+      onLine = std::fabs(d.x * v.y - d.y * v.x) <= kOnLineTolerance * length * std::fmax(length, Real{1});
+    }
+  } else if (Dimension() == 2 && !IsHyperbolic(Geometry())) {
+    const Point2 P = Plane(p);
+    onLine = std::fabs(axis == kXAxis ? P.y : P.x) <= kOnLineTolerance;
+  }
+  // A parallel through a point of the line is the line itself, and the foot of such a point is the point.
+  if (onLine && (kind == kKindParallel || kind == kKindFoot)) return ERR_COLLINEAR_POINTS;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_PERPENDICULAR, static_cast<short>(p), a, b, line, static_cast<short>(kind + axis));
+  StoreStepPen(step, kPerpendicularPen, CurrentPen());
+  SetStepTextPiece(step, 0, Points().PointLabelText(p));
+  SetStepTextPiece(step, 2,
+                   axis == 0 ? Points().PointLabelText(a) + Points().PointLabelText(b)
+                             : CoordinateAxisName(axis == kXAxis ? 0 : 1, 1));
+  return ExecuteCreatingStep(step);
+}
+
+short BaseFigure::InputAngle(const InputArgs& args) {
+  const std::vector<int> labels = Flatten(TypedLabelGroups(Points(), args.text[0]));
+  if (labels.size() < 2) return ERR_UNINTELLIGIBLE;
+  if (labels[0] < 0 || labels[1] < 0) return ERR_NOT_FOUND;
+  if (labels[0] == labels[1]) return ERR_LABEL_EXISTS;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_RAY_AT_ANGLE, static_cast<short>(labels[0]), static_cast<short>(labels[1]));
+  StoreStepPen(step, kRayPen, CurrentPen());
+  SetStepTextPiece(step, 0, args.text[1]);
+  return ExecuteCreatingStep(step);
+}
+
+short BaseFigure::InputPointOnCircleAtAngle(const InputArgs& args) {
+  const std::vector<int> labels = Flatten(TypedLabelGroups(Points(), args.text[0]));
+  if (labels.size() < 2) return ERR_UNINTELLIGIBLE;
+  short status = 0;
+  for (std::size_t k = 0; k + 1 < labels.size() && status <= 0; k += 2) {
+    const int centre = labels[k];
+    const int point = labels[k + 1];
+    if (centre < 0 || point < 0) return ERR_NOT_FOUND;
+    if (centre == point) return ERR_LABEL_EXISTS;
+    const int circle = FindCircle(*this, centre, point);
+    if (circle < 0) return ERR_NO_SUCH_SEGMENT;
+    ConstructionStep step;
+    NewConstructionStep(step, STEP_POINT_ON_CIRCLE_AT_ANGLE, static_cast<short>(centre), static_cast<short>(point),
+                        static_cast<short>(circle));
+    SetStepTextPiece(step, 0, args.text[1]);
+    status = ExecuteCreatingStep(step);
+  }
+  return status;
+}
