@@ -17,6 +17,7 @@
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -398,12 +399,10 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   return 0;
 }
 
-constexpr int kWordTangentCircles = 820;  // "tangentne kružnice"
-
 // The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
 void AppendSoddyLine(StepRun& run, const std::string& text) {
   if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(StringId::FromTable(kWordTangentCircles)));
+  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES));
   run.line->Append(text);
   run.line->Append(' ');
   AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
@@ -476,7 +475,7 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
     const int side = FindSegment(figure, v[i], v[(i + 1) % 3]);
     if (side >= 0) InsertPointOnLine(figure, p, side);
   }
-  std::string line = ResourceStringOrEmpty(StringId::FromTable(kWordTangentCircles));
+  std::string line = ResourceStringOrEmpty(STR_TANGENT_CIRCLES);
   for (int i = 0; i < 3; ++i) {
     const short through[3] = {made[i], made[(i + 2) % 3], -1};
     run.step.operands[7 + i] = static_cast<short>(figure.Objects().circles.Last() + 1);
