@@ -3,10 +3,11 @@
 // the stale layers (the figure and, over it, the points, labels and texts; the background with the axes stays)
 // into the window's picture and lets Qt show it. Figures of about 1,000 and 5,000 steps; the argument is the
 // number of steps. The first frames of the drag (they paint whole and find what the drag leaves unchanged) run
-// before the timed ones; their time is the counter first_frames_ms. Only the first round depends on the dragged
-// point. BM_FullPaint repaints every layer of the same window, as after a change of the view.
+// before the timed ones; their time is the counter first_frames_ms, the slowest of them slowest_first_frame_ms.
+// Only the first round depends on the dragged point. BM_FullPaint repaints every layer of the same window, as after a change of the view.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -50,13 +51,18 @@ void BM_DragFrame(benchmark::State& state) {
   const Point2 start = window.Points().Arrays().plane[0];
   int frame = 0;
   // The first frames of a drag paint whole and find what the drag leaves unchanged; they are timed apart.
-  const auto began = std::chrono::steady_clock::now();
+  double slowest = 0;
+  double all = 0;
   for (int k = 0; k < kFirstFrames; ++k) {
+    const auto began = std::chrono::steady_clock::now();
     const Real angle = 0.05L * frame++;
     DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    slowest = std::max(slowest, ms);
+    all += ms;
   }
-  state.counters["first_frames_ms"] =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  state.counters["first_frames_ms"] = all;
+  state.counters["slowest_first_frame_ms"] = slowest;
   for (auto _ : state) {
     const Real angle = 0.05L * frame++;
     DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});

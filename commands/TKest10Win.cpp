@@ -1,5 +1,6 @@
 #include "commands/TKest10Win.h"
 
+#include "commands/TCTSDlg.h"
 #include "commands/TDoUndoDlg.h"
 #include "commands/TSlideDlg.h"
 #include "commands/TToolDlg.h"
@@ -57,6 +58,15 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
       {CM_TOOLBAR, &TKest10Win::CmToolbar, &TKest10Win::CeToolbar},
       Row::Range(CM_SLIDER_HASH, CM_SLIDER_TIME, &TKest10Win::CmParameterSlider),
+      {CM_LABELS_INDIVIDUALLY, &TKest10Win::CmLabelsIndividually, nullptr},
+      {CM_PEN_AND_INK, &TKest10Win::CmPenAndInk, nullptr},
+      {CM_DRAW_TRACE, &TKest10Win::CmDrawTrace, nullptr},
+      {CM_LIST_LINES, &TKest10Win::CmListLines, &TKest10Win::CeListLines},
+      {CM_LIST_CIRCLES, &TKest10Win::CmListCircles, &TKest10Win::CeListCircles},
+      {CM_DATA_WINDOW, &TKest10Win::CmDataWindow, &TKest10Win::CeDataWindow},
+      {CM_DELETE, &TKest10Win::ClearDataList, &TKest10Win::CeDeleteData},
+      {CM_COLUMN_WIDTH, &TKest10Win::CmColumnWidth, nullptr},
+      {CM_PASTE_POINTS, &TKest10Win::CmPastePoints, &TKest10Win::CePastePoints},
   };
   return kTable;
 }

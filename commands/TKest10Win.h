@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/GraphStateBlock.h"
@@ -23,6 +24,7 @@
 #include "platform/CommandRouting.h"
 #include "resources/CommandIds.h"
 
+class TCTSDlg;
 class TDoUndoDlg;
 class TSlideDlg;
 class TToolDlg;
@@ -223,6 +225,36 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The number of positions of a slider's bar and its page step.
   int32_t sliderSteps = 100;
   int32_t sliderPageStep = 10;
+  // The point-marker dialog (command 783): shown labels and markers of listed points.
+  void CmLabelsIndividually();
+  // The current pen dialog (command 879): made on first use and shown. Null when it could not be made.
+  TCTSDlg* ShowPenDialog();
+  TCTSDlg* PenDialog() const { return penDialog_.get(); }
+  // The colour picker's refresh kind for the current pen's colour.
+  static constexpr int32_t kCurrentPenRefresh = CM_PEN_AND_INK;
+  void ColorSlotChanged(int32_t refreshKind) override;
+  // The trace list (command 740).
+  void CmDrawTrace();
+  // The lists of lines (746) and circles (787) in their text windows; "nemam što pokazati" when there is none.
+  // Plane windows with the axes shown add the equations and coordinates.
+  void CmListLines();
+  void CmListCircles();
+  // The data table: a row of the shown measures (a point gives x and y) unless an equal row is there already,
+  // its header (returns the number of columns), its text, the data window with it and its caption.
+  bool RecordDataRow();
+  int DataTableHeader(std::string& text) const;
+  std::string DataTableText() const;
+  void ShowDataTable();
+  void SetDataWindowCaption();
+  bool DataWindowShown() const { return dataWindowShown_; }
+  // Asks "briši podatke" and empties the data table.
+  void ClearDataList();
+  // Points from the clipboard's text (command 734): pairs of numbers in plane windows, triples in the others,
+  // each through the window's input of a point by its coordinates. 9 for an empty clipboard or nothing made, 1
+  // for a number that is not one, else the last point's status.
+  short PastePointsFromClipboard();
+  short AddPastedPoints(std::string_view text);
+
   // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
   virtual void RepaintLinkedGraph() {}
   virtual void RecordLinkedGraphPoint() {}
@@ -288,6 +320,18 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     SetModified();
   }
 
+  void CmPenAndInk() { ShowPenDialog(); }
+  bool CoordinateListing() const;
+  void CeListLines(CommandState& state) const { state.enabled = Figure().Objects().segments.Last() >= 0; }
+  void CeListCircles(CommandState& state) const { state.enabled = Figure().Objects().circles.Last() >= 0; }
+  void ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text);
+  void CmDataWindow();
+  void CeDataWindow(CommandState& state) const;
+  void CeDeleteData(CommandState& state) const { state.enabled = !dataTable_.empty(); }
+  void CmColumnWidth();
+  void CmPastePoints();
+  void CePastePoints(CommandState& state) const;
+
   // The slow replay between its steps: the keys waiting, the step painted, the end.
   void SlowReplayTick();
   void PaintSlowReplayStep();
@@ -301,6 +345,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::array<std::unique_ptr<TDoUndoDlg>, INPUT_DIALOG_COUNT> inputDialogs_;
   std::array<std::unique_ptr<TSlideDlg>, ANIMATION_PARAMETER_COUNT> sliders_;
   std::unique_ptr<TToolDlg> toolPalette_;
+  std::unique_ptr<TCTSDlg> penDialog_;
+  bool dataWindowShown_ = false;
   FrameSource frameSource_{*this};
   bool slowReplay_ = false;
   unsigned slowReplayGeneration_ = 0;

@@ -1,5 +1,6 @@
 // The modeless dialogs of the figure window: the construction-input dialogs of the table and the sliders of the
 // animation parameters.
+#include "commands/TCTSDlg.h"
 #include "commands/TDoUndoDlg.h"
 #include "commands/TKest10Win.h"
 #include "commands/TSlideDlg.h"
@@ -80,4 +81,6 @@ void TKest10Win::DestroyInputDialogs() {
   }
   if (toolPalette_ != nullptr) toolPalette_->Destroy();
   toolPalette_.reset();
+  if (penDialog_ != nullptr) penDialog_->Destroy();
+  penDialog_.reset();
 }

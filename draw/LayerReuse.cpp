@@ -26,12 +26,107 @@ void PutRun(const KeptRun& run, Bitmap& target) {
   }
 }
 
+// A run's pixels are found by the spare top byte of the picture's words: it is cleared before the run is drawn,
+// every pixel drawn sets it again (the devices write whole 0xFFRRGGBB words), so the pixels with it set after the
+// run are the run's.
+void ClearMarks(Bitmap& picture) {
+  uint32_t* p = picture.Data();
+  const std::size_t n = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  for (std::size_t i = 0; i < n; ++i) p[i] &= 0x00FFFFFFu;
+}
+
+// Takes the marked pixels into `run` and leaves the picture whole again. False when some pixel was drawn in part
+// (blended over what was there): such a run cannot be kept apart from what lies under it.
+bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) {
+  bool whole = true;
+  uint32_t* p = picture.Data();
+  const std::size_t n = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  for (std::size_t i = 0; i < n;) {
+    if ((p[i] >> 24) != 0xFFu) {
+      if ((p[i] >> 24) != 0) whole = false;
+      p[i++] |= 0xFF000000u;
+      continue;
+    }
+    const std::size_t first = i;
+    while (i < n && (p[i] >> 24) == 0xFFu) ++i;
+    run.pixels.insert(run.pixels.end(), p + first, p + i);
+    run.spans.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(i - first));
+  }
+  return whole;
+}
+
+}  // namespace
+
+// What a whole paint takes on its way when it is expected to change where the last one did: the picture before
+// the first changing primitive, the pixels that each run of unchanged primitives covers, and those of the last
+// unchanged primitives if the paint has as many primitives as expected.
+class PartsOnTheWay {
+ public:
+  PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
+                std::size_t endFrom, std::size_t count)
+      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count) {
+    if (endFrom < count) ranges_.emplace_back(endFrom, count);
+  }
+  // Before primitive `i` is drawn.
+  void At(std::size_t i) {
+    if (open_ && i == ranges_[next_].second) Close(true);
+    if (i == startAt_) Snap();
+    if (!open_ && next_ < ranges_.size() && i == ranges_[next_].first) {
+      ClearMarks(target_);
+      open_ = true;
+    }
+  }
+  // After the last of `n` primitives; the picture is whole again, whatever came.
+  void Finish(std::size_t n) {
+    if (open_) Close(n == ranges_[next_].second && n == count_);
+    if (startAt_ == n) Snap();
+  }
+  // False when a part could not be taken whole.
+  bool Whole() const { return whole_; }
+  bool HasStart() const { return hasStart_; }
+  Bitmap& Start() { return start_; }
+  // The runs taken, in order; the last primitives' come last.
+  std::vector<KeptRun>& Runs() { return runs_; }
+
+ private:
+  void Snap() {
+    if (open_) {
+      whole_ = false;
+      return;
+    }
+    start_ = target_;
+    hasStart_ = true;
+  }
+  void Close(bool keep) {
+    KeptRun run;
+    run.from = ranges_[next_].first;
+    if (!TakeMarkedPixels(target_, run)) whole_ = false;
+    if (keep) runs_.push_back(std::move(run));
+    open_ = false;
+    ++next_;
+  }
+
+  Bitmap& target_;
+  std::size_t startAt_;
+  std::vector<std::pair<std::size_t, std::size_t>> ranges_;
+  std::size_t count_;
+  std::size_t next_ = 0;
+  bool open_ = false;
+  bool whole_ = true;
+  bool hasStart_ = false;
+  Bitmap start_;
+  std::vector<KeptRun> runs_;
+};
+
+namespace {
+
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it.
 class WalkSieve : public PrimitiveSieve {
  public:
-  WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to) : out_(out), from_(from), to_(to) {}
+  WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
+      : out_(out), from_(from), to_(to), parts_(parts) {}
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
     start_ = start;
     runs_ = runs;
@@ -40,6 +135,7 @@ class WalkSieve : public PrimitiveSieve {
   bool Pass(uint64_t fingerprint, bool replaces) override {
     const std::size_t i = out_.size();
     out_.push_back({fingerprint, replaces});
+    if (parts_ != nullptr) parts_->At(i);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
     if (runs_ != nullptr) {
       PutRunsBefore(i);
@@ -64,6 +160,7 @@ class WalkSieve : public PrimitiveSieve {
   std::vector<Entry>& out_;
   std::size_t from_;
   std::size_t to_;
+  PartsOnTheWay* parts_;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
@@ -82,43 +179,67 @@ uint64_t ViewKey(const View& view, uint64_t setupKey) {
   return f.Value();
 }
 
-}  // namespace
-
-void LayerReuse::Walk(DeviceContext& maker, Bitmap& onto, const View& view, const SetupFunction& setup,
-                      const PaintFunction& paint, std::size_t from, std::size_t to, std::vector<Entry>* prints) {
-  std::vector<Entry> ignored;
-  std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(onto);
-  if (setup) setup(*dc);
-  DeviceCanvas canvas(*dc, view);
-  WalkSieve sieve(prints != nullptr ? *prints : ignored, from, to);
-  canvas.SetSieve(&sieve);
-  paint(canvas);
+// The paint walked whole onto `onto`, taking down every primitive's fingerprint and, when `parts` is given, the
+// parts to keep on the way.
+void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const LayerReuse::SetupFunction& setup,
+          const LayerReuse::PaintFunction& paint, std::vector<Entry>& prints, PartsOnTheWay* parts) {
+  {
+    std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(onto);
+    if (setup) setup(*dc);
+    DeviceCanvas canvas(*dc, view);
+    WalkSieve sieve(prints, 0, kAll, parts);
+    canvas.SetSieve(&sieve);
+    paint(canvas);
+  }
+  if (parts != nullptr) parts->Finish(prints.size());
 }
 
-KeptRun LayerReuse::KeepRun(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
-                            const PaintFunction& paint, const std::vector<Entry>& now, std::size_t from,
-                            std::size_t to) {
-  KeptRun run;
-  run.from = from;
-  for (std::size_t i = from; i < to; ++i) run.prints.push_back(now[i].fingerprint);
-  Bitmap black(like.Width(), like.Height());
-  Bitmap white(like.Width(), like.Height());
-  black.Fill(0x000000);
-  Walk(maker, black, view, setup, paint, from, to, nullptr);
-  Walk(maker, white, view, setup, paint, from, to, nullptr);
-  const uint32_t* b = black.Data();
-  const uint32_t* w = white.Data();
-  const std::size_t n = static_cast<std::size_t>(like.Width()) * static_cast<std::size_t>(like.Height());
-  for (std::size_t i = 0; i < n;) {
-    if (((b[i] ^ w[i]) & 0xFFFFFFu) != 0) {
-      ++i;
-      continue;
-    }
-    const std::size_t first = i;
-    while (i < n && ((b[i] ^ w[i]) & 0xFFFFFFu) == 0) run.pixels.push_back(b[i++]);
-    run.spans.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(i - first));
+// The pixels that the primitives numbered from `from` up to, not including, `to` cover, drawn apart on a marked
+// picture the size of `like`. False when they do not cover whole pixels.
+bool TakeApart(DeviceContext& maker, const Bitmap& like, const View& view, const LayerReuse::SetupFunction& setup,
+               const LayerReuse::PaintFunction& paint, std::size_t from, std::size_t to, KeptRun& run) {
+  Bitmap picture = like;
+  ClearMarks(picture);
+  std::vector<Entry> ignored;
+  {
+    std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(picture);
+    if (setup) setup(*dc);
+    DeviceCanvas canvas(*dc, view);
+    WalkSieve sieve(ignored, from, to);
+    canvas.SetSieve(&sieve);
+    paint(canvas);
   }
-  return run;
+  return TakeMarkedPixels(picture, run);
+}
+
+}  // namespace
+
+void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
+                           const PaintFunction& paint, const std::vector<Entry>& now, const Change& change,
+                           PartsOnTheWay& parts) {
+  const std::size_t n = now.size();
+  std::vector<KeptRun>& taken = parts.Runs();
+  // The runs inside are where they were (a paint has them only with as many primitives as the last one), and so
+  // is the end when the count is the same; otherwise the end is drawn apart once more.
+  const bool endTaken = change.end > 0 && taken.size() > change.runs.size();
+  KeptRun end;
+  if (change.end > 0 && !endTaken && !TakeApart(maker, like, view, setup, paint, n - change.end, n, end)) return;
+  const auto prints = [&now](KeptRun& run, std::size_t from, std::size_t to) {
+    run.from = from;
+    for (std::size_t i = from; i < to; ++i) run.prints.push_back(now[i].fingerprint);
+  };
+  for (std::size_t k = 0; k < change.runs.size(); ++k) {
+    prints(taken[k], change.runs[k].first, change.runs[k].second);
+    runs_.push_back(std::move(taken[k]));
+  }
+  if (change.end > 0) {
+    end_ = endTaken ? std::move(taken.back()) : std::move(end);
+    prints(end_, n - change.end, n);
+  }
+  if (change.start > 0) {
+    start_ = std::move(parts.Start());
+    for (std::size_t i = 0; i < change.start; ++i) startPrints_.push_back(now[i].fingerprint);
+  }
 }
 
 void LayerReuse::DropKeptParts() {
@@ -215,9 +336,17 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   }
   now.clear();
 
-  // Painted whole.
+  // Painted whole. When the last paint changed some parts, this one is expected to change the same: the parts
+  // around them are taken on the way, to be kept if it does.
+  const std::size_t expected = last_.size();
+  std::optional<PartsOnTheWay> parts;
+  if (sameKey && lastChange_ && lastChange_->end <= expected &&
+      (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
+    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
+                  expected - lastChange_->end, expected);
+  }
   target = base;
-  Walk(maker, target, view, setup, paint, 0, kAll, &now);
+  Walk(maker, target, view, setup, paint, now, parts ? &*parts : nullptr);
   const std::size_t n = now.size();
   report_ = {n, n, false};
   const Change change = Compare(now, sameKey, baseVersion == lastBase_);
@@ -228,17 +357,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     start_ = target;
     startPrints_.reserve(n);
     for (const Entry& entry : now) startPrints_.push_back(entry.fingerprint);
-  } else if ((change.start > 0 || change.end > 0 || !change.runs.empty()) && lastChange_ == change) {
+  } else if ((change.start > 0 || change.end > 0 || !change.runs.empty()) && lastChange_ == change && parts &&
+             parts->Whole() && (change.start == 0 || parts->HasStart())) {
     // The same parts changed twice in a row (a drag): what stays around them is kept for the changes that follow.
-    if (change.start > 0) {
-      start_ = base;
-      Walk(maker, start_, view, setup, paint, 0, change.start, nullptr);
-      for (std::size_t i = 0; i < change.start; ++i) startPrints_.push_back(now[i].fingerprint);
-    }
-    for (const auto& [from, to] : change.runs) {
-      runs_.push_back(KeepRun(maker, target, view, setup, paint, now, from, to));
-    }
-    if (change.end > 0) end_ = KeepRun(maker, target, view, setup, paint, now, n - change.end, n);
+    KeepParts(maker, target, view, setup, paint, now, change, *parts);
   }
   startBase_ = baseVersion;
   lastChange_.reset();

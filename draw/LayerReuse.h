@@ -6,11 +6,13 @@
 // Each repaint walks the paint once; the device canvas gives every primitive's fingerprint to a sieve, which lets
 // through only the primitives that are not kept:
 // - the leading primitives are kept as the base with them drawn on it (while the base is the same picture);
-// - runs of primitives after them, up to the last ones, are kept as the pixels they cover, found by drawing the
-//   run once over black and once over white: a pixel that came out the same in both is one the run covers. The
-//   walk puts a kept run's pixels down when it gets past the run, so everything drawn after the run lies over it.
-//   Only primitives that put down whole pixels of their own colours (no xor, nothing played on the device) are
-//   kept this way, since only they give the same pixels over any picture.
+// - runs of primitives after them, up to the last ones, are kept as the pixels they cover. The walk puts a kept
+//   run's pixels down when it gets past the run, so everything drawn after the run lies over it. Only primitives
+//   that put down whole pixels of their own colours (no xor, nothing played on the device) are kept this way,
+//   since only they give the same pixels over any picture.
+// The parts are taken during a whole paint, on the way: the picture as it stands before the first changing
+// primitive, and for each run the pixels drawn while it was being drawn (marked by the spare top byte of the
+// picture's words, which every drawn pixel sets).
 // So the layer comes out pixel for pixel as a whole paint would make it. Parts are kept when the same parts of
 // the paint changed twice in a row (a drag); when the kept primitives no longer match, the layer is painted whole.
 #include <cstddef>
@@ -22,6 +24,9 @@
 
 #include "draw/DeviceCanvas.h"
 #include "platform/Bitmap.h"
+
+// The parts a whole paint takes on its way (LayerReuse.cpp).
+class PartsOnTheWay;
 
 class LayerReuse {
  public:
@@ -65,15 +70,14 @@ class LayerReuse {
   };
 
  private:
-  // One walk of the paint onto `onto` drawing the primitives from `from` up to, not including, `to`.
-  void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const SetupFunction& setup,
-            const PaintFunction& paint, std::size_t from, std::size_t to, std::vector<Entry>* prints);
   bool PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
                           const View& view, const SetupFunction& setup, const PaintFunction& paint,
                           std::vector<Entry>& now);
   Change Compare(const std::vector<Entry>& now, bool sameKey, bool sameBase) const;
-  KeptRun KeepRun(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
-                  const PaintFunction& paint, const std::vector<Entry>& now, std::size_t from, std::size_t to);
+  // Keeps the parts around `change`, taken on the way of the whole paint `now`.
+  void KeepParts(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
+                 const PaintFunction& paint, const std::vector<Entry>& now, const Change& change,
+                 PartsOnTheWay& parts);
   void DropKeptParts();
 
   uint64_t key_ = 0;

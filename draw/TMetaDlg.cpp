@@ -70,7 +70,7 @@ bool TMetaDlg::HandleButton(int id) {
   switch (id) {
     case CM_CUT:
     case CM_COPY:
-    case CM_PICTURE_DELETE:
+    case CM_DELETE:
       EndDialog(id);
       return true;
     case CM_PICTURE_FIT_VIEW:

@@ -27,7 +27,7 @@ struct PictureDialogContext {
 class TMetaDlg : public TDlg {
  public:
   // Execute returns kIdOk (changes taken into `picture`), kIdCancel, or one of CM_CUT, CM_COPY and
-  // CM_PICTURE_DELETE (the picture untouched).
+  // CM_DELETE (the picture untouched).
   TMetaDlg(TFileMsgWin& window, PictureItem& picture, PictureDialogContext context);
 
  protected:

@@ -165,7 +165,7 @@ bool TOAKWinm::EditPicture(int index) {
   };
   const int result = TMetaDlg(*this, item, std::move(context)).Execute();
   if (result == CM_COPY || result == CM_CUT) CurrentBackend().SetClipboardMetafile(*item.metafile);
-  if (result == CM_PICTURE_DELETE || result == CM_CUT) {
+  if (result == CM_DELETE || result == CM_CUT) {
     DeletePictureItem(index);
   } else if (result == kIdOk) {
     MakePictureRelative(item, *pictureView_);

@@ -11,21 +11,11 @@
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
 #include "kernel/LinesCircles2.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 constexpr Real kTiny = 1e-16;
-// Conic words.
-constexpr int kWordEllipse = 165;
-constexpr int kWordParabola = 166;
-constexpr int kWordHyperbola = 167;
-constexpr int kWordDirectrix = 170;
-constexpr int kWordOn = 202;
-constexpr int kWordEccentricity = 249;
-constexpr int kWordConic = 260;
-constexpr int kWordFocus = 821;
-constexpr int kWordFoci = 822;
-constexpr int kFirstColourName = 30;
 
 // Fallback source of first-run random values: a small linear congruential generator on the program's grid.
 class FallbackRandom : public RandomRealSource {
@@ -292,18 +282,18 @@ int BaseFigure::DescribeCircle(int i, std::string& out, bool firstOnly, bool wit
   if (!objects_.circles.InTable(i)) return 0;
   const CircleRecord& c = objects_.circles[i];
   const Point2 centre = Plane(c.centre);
-  out += FigureWord(171);
+  out += FigureWord(STR_CENTRE);
   out += ' ';
   out += Points().PointLabelText(c.centre);
   if (withNumbers) out += " (" + ShortNumberText(centre.x) + ", " + ShortNumberText(centre.y) + ")";
   out += "; ";
-  out += FigureWord(168);
+  out += FigureWord(STR_THROUGH);
   out += ' ';
   const int listed = std::clamp<int>(c.count, 0, CIRCLE_POINT_SLOTS);
   for (int k = 0; k < (firstOnly ? std::min(listed, 1) : listed); ++k) out += Points().PointLabelText(c.points[k]);
   const Real radius = objects_.circleRadii[static_cast<size_t>(i)];
-  if (withNumbers) out += "; " + std::string(FigureWord(169)) + " " + ShortNumberText(radius);
-  if (!c.full) out += "; " + std::string(FigureWord(172)) + " " + ShortNumberText(c.arcAngle) + " " + FigureWord(199);
+  if (withNumbers) out += "; " + std::string(FigureWord(STR_RADIUS)) + " " + ShortNumberText(radius);
+  if (!c.full) out += "; " + std::string(FigureWord(STR_ARC)) + " " + ShortNumberText(c.arcAngle) + " " + FigureWord(STR_DEGREES_PROMPT);
   if (withEquation) {
     out += "; xx + yy";
     out += centre.x > 0 ? " - " : " + ";
@@ -325,21 +315,21 @@ std::string BaseFigure::DescribeConicNode(const ConicNode& node) const {
   std::string text(node.text, strnlen(node.text, CONIC_NODE_TEXT_SIZE));
   std::string out;
   if (node.kind == 4) {
-    out.append(FigureWord(kWordFoci)).append(" ").append(ab);
-    out.append(" ").append(FigureWord(kWordEccentricity)).append(" ").append(text);
+    out.append(FigureWord(STR_FOCI)).append(" ").append(ab);
+    out.append(" ").append(FigureWord(STR_ECCENTRICITY)).append(" ").append(text);
   } else if (node.kind == 1) {
     const bool parabola = std::fabs(node.value - 1) < kTiny;
-    out.append(FigureWord(parabola ? kWordParabola : kWordConic));
-    out.append(" ").append(FigureWord(kWordDirectrix)).append(" ").append(ab);
-    out.append(" ").append(FigureWord(kWordFocus)).append(" ").append(pts.PointLabelText(node.c));
-    if (!parabola) out.append(" ").append(FigureWord(kWordEccentricity)).append(" ").append(text);
+    out.append(FigureWord(parabola ? STR_PARABOLA : STR_CONIC));
+    out.append(" ").append(FigureWord(STR_DIRECTRIX)).append(" ").append(ab);
+    out.append(" ").append(FigureWord(STR_FOCUS)).append(" ").append(pts.PointLabelText(node.c));
+    if (!parabola) out.append(" ").append(FigureWord(STR_ECCENTRICITY)).append(" ").append(text);
   } else {
-    out.append(pts.PointLabelText(node.c)).append(" ").append(FigureWord(kWordOn)).append(" ");
-    out.append(FigureWord(node.kind == 0 ? kWordEllipse : kWordHyperbola));
-    out.append(" ").append(FigureWord(kWordFoci)).append(" ").append(ab);
+    out.append(pts.PointLabelText(node.c)).append(" ").append(FigureWord(STR_ON)).append(" ");
+    out.append(FigureWord(node.kind == 0 ? STR_ELLIPSE : STR_HYPERBOLA));
+    out.append(" ").append(FigureWord(STR_FOCI)).append(" ").append(ab);
   }
   const int colour = node.colour >= 0 && node.colour < kPaletteColorCount ? node.colour : 0;
-  return out.append(" [").append(FigureWord(kFirstColourName + colour)).append("]");
+  return out.append(" [").append(FigureWord(STR_COLOUR_NAMES.At(colour))).append("]");
 }
 
 std::string BaseFigure::HypercycleLabelText(int i) const {

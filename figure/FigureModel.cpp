@@ -118,6 +118,12 @@ void FigureModel::RebuildFigure(std::string* historyText) {
   FinishReplay();
 }
 
+void FigureModel::RebuildWithNewRandomValues() {
+  firstRun_ = true;
+  RebuildFigure(nullptr);
+  firstRun_ = false;
+}
+
 void FigureModel::BeginReplay(std::string* historyText) {
   const StepList& done = history_.DoneList();
   replay_.underWay = true;

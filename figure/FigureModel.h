@@ -64,6 +64,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // below step 100, 3 below 1000, else 4; steps up to the fixed prefix are not listed, and no line is added once
   // the text holds 64000 characters. A step that fails adds no live object and the replay goes on.
   void RebuildFigure(std::string* historyText);
+  // The randomize command's replay: every step runs as on its first run, so the random steps draw new values and
+  // keep them.
+  void RebuildWithNewRandomValues();
   std::string HistoryText();
 
   // The same replay taken a step at a time (a window's slow replay): BeginReplay clears the tables, each

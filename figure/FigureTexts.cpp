@@ -4,8 +4,8 @@
 
 #include "resources/Resources.h"
 
-const char* FigureWord(int id) {
-  const char* s = ResourceString(StringId::FromTable(id));
+const char* FigureWord(StringId id) {
+  const char* s = ResourceString(id);
   return s ? s : "";
 }
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "base/Real.h"
+#include "base/StringId.h"
 
 // The string-table text of id, or "" when there is none.
-const char* FigureWord(int id);
+const char* FigureWord(StringId id);
 // A number as the history and the descriptions show it: up to four decimals, no trailing zeros, never "-0".
 std::string ShortNumberText(Real x);

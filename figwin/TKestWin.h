@@ -37,7 +37,7 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   void RebuildAndRepaint();
   // Hands what the input dialog typed to the handler of the kind; a failure shows its message. True when the
   // handler succeeded.
-  bool DispatchInput(InputKind kind, const InputTexts& input);
+  virtual bool DispatchInput(InputKind kind, const InputTexts& input);
 
   // A new figure: no steps, points, objects, measure texts or user functions.
   void ClearDocument() override;

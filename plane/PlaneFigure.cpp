@@ -2,6 +2,7 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepDispatcher.h"
+#include "plane/PlaneIntersections.h"
 #include "plane/PlaneSteps.h"
 
 PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
@@ -12,6 +13,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
+  BindSteps(PlaneIntersectionSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
   BindSteps(CircleTangentSteps());

@@ -15,6 +15,7 @@ class PlaneFigure : public BaseFigure {
   struct ViewBox {
     Point2 centre{0, 0};
     Point2 half{5, 5};
+    Real pixel = 0.01L;  // the world width of one pixel
   };
   void SetViewBox(std::function<ViewBox()> source) { viewBox_ = std::move(source); }
   ViewBox CurrentViewBox() const { return viewBox_ ? viewBox_() : ViewBox{}; }
@@ -24,9 +25,20 @@ class PlaneFigure : public BaseFigure {
   bool HasRandomSteps() const { return hasRandomSteps_; }
   void NoteRandomStep() { hasRandomSteps_ = true; }
 
+  // Whether a segment or ray meets other lines and circles beyond its drawn part too (intersections then grow
+  // the lines to their meeting points). Off in a new figure.
+  bool AutoExtendLines() const { return autoExtendLines_; }
+  void SetAutoExtendLines(bool on) { autoExtendLines_ = on; }
+  // Within this distance a computed meeting point is a point the figure has already: a thousandth of a pixel.
+  Real CoincidenceTolerance() const { return 0.001L * CurrentViewBox().pixel; }
+
   // How a point's coordinates read in a Euclidean free point's history line (the window's number format).
   void SetCoordinatesText(std::function<std::string(Point2)> format) { coordinatesText_ = std::move(format); }
   std::string CoordinatesText(Point2 p) const { return coordinatesText_ ? coordinatesText_(p) : std::string{}; }
+
+  // The input of a point by its coordinates (two typed expressions): 116 when the point table is full, else the
+  // step's status; a failing step leaves the tables as they were.
+  short InputPointXY(const InputArgs& args) override;
 
   // The done step that made point i, found by replaying the history from empty tables one step at a time; the
   // whole figure is rebuilt afterwards. -1 when no step made it.
@@ -58,4 +70,5 @@ class PlaneFigure : public BaseFigure {
   std::function<std::string(Point2)> coordinatesText_;
   std::function<ViewBox()> viewBox_;
   bool hasRandomSteps_ = false;
+  bool autoExtendLines_ = false;
 };

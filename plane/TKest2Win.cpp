@@ -1,12 +1,16 @@
 #include "plane/TKest2Win.h"
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
+#include "base/PaletteSize.h"
 #include "base/StatusCodes.h"
 #include "commands/TSlideDlg.h"
 #include "commands/TToolDlg.h"
+#include "docwin/NumberFormat.h"
+#include "docwin/SettingsFile.h"
 #include "docwin/TNoteWin.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -32,7 +36,14 @@ TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
 
 void TKest2Win::SetupWindow() {
   TKestEWin::SetupWindow();
+  const bool palette = SettingsRead() && RestoreSettings();
   OpenStartupFile();
+  if (palette) ShowToolPalette();
+}
+
+void TKest2Win::CleanupWindow() {
+  StoreSettings();
+  TKestEWin::CleanupWindow();
 }
 
 void TKest2Win::ClearDocument() {
@@ -316,4 +327,144 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
   for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
   Invalidate();
+}
+
+namespace {
+
+// The window's values in its settings file: int slots 0-41 run through the second and third int areas, real
+// slots through the second real area.
+enum PlaneSettingsSlot : int {
+  SLOT_MOUSE_TOOL = 0,
+  SLOT_OPAQUE_LABELS = 1,
+  SLOT_WINDOW_VALUE = 3,
+  SLOT_COLOURED_DOTTED_LINES = 4,
+  SLOT_DOTTED_LINE_COLOUR = 5,
+  SLOT_DECIMALS = 6,
+  SLOT_SHOW_UNITS = 7,
+  SLOT_TOOL_PALETTE = 9,
+  SLOT_UNUSED_10 = 10,
+  SLOT_UNUSED_11 = 11,
+  SLOT_MARK_SIZES = 12,  // 12-15
+  SLOT_TICK_LENGTH = 16,
+  SLOT_FIELD_WIDTH = 17,
+  SLOT_X_SCALE_DECIMALS = 18,
+  SLOT_Y_SCALE_DECIMALS = 19,
+  SLOT_GRID_BITS = 20,
+  SLOT_SCALE_BITS = 21,
+  SLOT_X_LABEL_FREQUENCY = 22,
+  SLOT_Y_LABEL_FREQUENCY = 23,
+  SLOT_SQUARE = 25,
+  SLOT_PI = 26,
+  SLOT_GOLDEN = 27,
+  SLOT_ROOT = 28,
+  SLOT_DEGREE = 29,
+  SLOT_SCALE_PI = 32,
+  SLOT_ERASE_ON_REDRAW = 33,
+};
+enum PlaneSettingsReal : int { REAL_ANIMATION_RATE = 0, REAL_ZOOM = 1, REAL_PAN = 2 };
+
+constexpr Real kPanStoredLess = 0.05L;
+constexpr int32_t kWindowValue = 4;
+constexpr int32_t kSmallestCharacter = 32;
+constexpr int32_t kDefaultScalePi = 112;
+
+int32_t& IntSlot(SettingsAreas& areas, int k) {
+  return k < kSettingsAreaSize ? areas.b[static_cast<std::size_t>(k)]
+                               : areas.c[static_cast<std::size_t>(k - kSettingsAreaSize)];
+}
+
+Real& RealSlot(SettingsAreas& areas, int k) { return areas.e[static_cast<std::size_t>(k)]; }
+
+// The special characters' slots, in the order the window keeps them (degree, pi, square, root, golden ratio), with
+// their defaults.
+struct CharacterSlot {
+  int slot;
+  int16_t fallback;
+};
+constexpr CharacterSlot kCharacterSlots[] = {
+    {SLOT_DEGREE, 248}, {SLOT_PI, 227}, {SLOT_SQUARE, 253}, {SLOT_ROOT, 251}, {SLOT_GOLDEN, 232}};
+
+bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+}  // namespace
+
+void TKest2Win::StoreSettings() {
+  SettingsAreas& areas = Areas();
+  IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
+  IntSlot(areas, SLOT_OPAQUE_LABELS) = opaqueLabels ? 1 : 0;
+  IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
+  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = coloredDottedLines ? 1 : 0;
+  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = dottedLineColor;
+  IntSlot(areas, SLOT_DECIMALS) = GetNumberFormat().decimals;
+  IntSlot(areas, SLOT_SHOW_UNITS) = Evaluator().ShowUnits() ? 1 : 0;
+  IntSlot(areas, SLOT_TOOL_PALETTE) = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  IntSlot(areas, SLOT_UNUSED_10) = 0;
+  IntSlot(areas, SLOT_UNUSED_11) = 0;
+  const short* markSizes = MarkSizeSettings();
+  for (int k = 0; k < 4; ++k) IntSlot(areas, SLOT_MARK_SIZES + k) = markSizes[k];
+  IntSlot(areas, SLOT_TICK_LENGTH) = axes.tickLength;
+  IntSlot(areas, SLOT_FIELD_WIDTH) = GetNumberFormat().fieldWidth;
+  IntSlot(areas, SLOT_X_SCALE_DECIMALS) = tickSettings.xDecimals;
+  IntSlot(areas, SLOT_Y_SCALE_DECIMALS) = tickSettings.yDecimals;
+  IntSlot(areas, SLOT_GRID_BITS) = axes.gridFlags;
+  IntSlot(areas, SLOT_SCALE_BITS) = tickSettings.labelFlags;
+  IntSlot(areas, SLOT_X_LABEL_FREQUENCY) = tickSettings.xLabelFrequency;
+  IntSlot(areas, SLOT_Y_LABEL_FREQUENCY) = tickSettings.yLabelFrequency;
+  for (std::size_t k = 0; k < specialCharacters.size(); ++k) IntSlot(areas, kCharacterSlots[k].slot) = specialCharacters[k];
+  IntSlot(areas, SLOT_SCALE_PI) = axes.piCharacter;
+  IntSlot(areas, SLOT_ERASE_ON_REDRAW) = eraseOnRedraw ? 1 : 0;
+  RealSlot(areas, REAL_ANIMATION_RATE) = Animation().Settings().speed;
+  RealSlot(areas, REAL_ZOOM) = zoomFactor;
+  RealSlot(areas, REAL_PAN) = panStep - kPanStoredLess;
+}
+
+bool TKest2Win::RestoreSettings() {
+  SettingsAreas& areas = Areas();
+  auto slot = [&areas](int k) { return IntSlot(areas, k); };
+  // A plane window always writes 4 in slot 3: a file without it was written before its areas held these values.
+  if (slot(SLOT_WINDOW_VALUE) != kWindowValue) return false;
+  auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
+  const int32_t tool = slot(SLOT_MOUSE_TOOL);
+  if (tool == 0 || InSettingsRange(tool, 120, 128)) SetMouseToolMode(asShort(tool));
+  opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
+  coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
+  if (InSettingsRange(slot(SLOT_DOTTED_LINE_COLOUR), 0, kPaletteColorCount - 1)) {
+    dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
+  }
+  if (InSettingsRange(slot(SLOT_DECIMALS), 0, kMostDecimals)) {
+    NumberFormat format = GetNumberFormat();
+    format.decimals = asShort(slot(SLOT_DECIMALS));
+    format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
+    SetNumberFormat(format);
+  }
+  Evaluator().SetShowUnits(slot(SLOT_SHOW_UNITS) != 0);
+  short* markSizes = MarkSizeSettings();
+  for (int k = 0; k < 4; ++k) {
+    if (InSettingsRange(slot(SLOT_MARK_SIZES + k), 1, 1000)) markSizes[k] = asShort(slot(SLOT_MARK_SIZES + k));
+  }
+  if (InSettingsRange(slot(SLOT_TICK_LENGTH), 0, 32767)) axes.tickLength = asShort(slot(SLOT_TICK_LENGTH));
+  if (InSettingsRange(slot(SLOT_X_SCALE_DECIMALS), 0, 99)) tickSettings.xDecimals = asShort(slot(SLOT_X_SCALE_DECIMALS));
+  if (InSettingsRange(slot(SLOT_Y_SCALE_DECIMALS), 0, 99)) tickSettings.yDecimals = asShort(slot(SLOT_Y_SCALE_DECIMALS));
+  if (InSettingsRange(slot(SLOT_GRID_BITS), 0, 32767)) axes.gridFlags = asShort(slot(SLOT_GRID_BITS));
+  if (InSettingsRange(slot(SLOT_SCALE_BITS), 0, 32767)) tickSettings.labelFlags = asShort(slot(SLOT_SCALE_BITS));
+  if (InSettingsRange(slot(SLOT_X_LABEL_FREQUENCY), 1, 32767)) {
+    tickSettings.xLabelFrequency = asShort(slot(SLOT_X_LABEL_FREQUENCY));
+  }
+  if (InSettingsRange(slot(SLOT_Y_LABEL_FREQUENCY), 1, 32767)) {
+    tickSettings.yLabelFrequency = asShort(slot(SLOT_Y_LABEL_FREQUENCY));
+  }
+  for (std::size_t k = 0; k < specialCharacters.size(); ++k) {
+    const int32_t code = slot(kCharacterSlots[k].slot);
+    specialCharacters[k] = InSettingsRange(code, kSmallestCharacter, 255) ? asShort(code) : kCharacterSlots[k].fallback;
+  }
+  const int32_t scalePi = slot(SLOT_SCALE_PI);
+  axes.piCharacter = InSettingsRange(scalePi, kSmallestCharacter, 255) ? asShort(scalePi) : asShort(kDefaultScalePi);
+  eraseOnRedraw = slot(SLOT_ERASE_ON_REDRAW) != 0;
+  const Real rate = RealSlot(areas, REAL_ANIMATION_RATE);
+  Animation().Settings().speed = std::isfinite(rate) && rate >= 1e-16L ? rate : 0.2L;
+  const Real zoom = RealSlot(areas, REAL_ZOOM);
+  zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
+  const Real pan = RealSlot(areas, REAL_PAN) + kPanStoredLess;
+  if (std::isfinite(pan) && pan > 0) panStep = pan;
+  return slot(SLOT_TOOL_PALETTE) != 0;
 }

@@ -33,11 +33,18 @@ class TKest2Win : public TKestEWin {
   static std::string BackgroundPicturePath(const std::string& stored, const std::string& documentPath);
 
  protected:
+  // Set-up restores the window's values from its settings file (when it was read) before the start-up document
+  // opens; clean-up stores them for the file.
   void SetupWindow() override;
+  void CleanupWindow() override;
 
  private:
   // Loads the background picture a document named; a missing or unreadable one is reported, the document stays.
   void LoadStoredBackground(const std::string& stored);
+  // The window's values in the settings areas: stored, and restored with the values a damaged or older file
+  // cannot give replaced by their defaults; true when the tool palette was shown.
+  void StoreSettings();
+  bool RestoreSettings();
   // Opens the slider of parameter p, showing its value.
   void OpenSliderShowingValue(int p);
 

@@ -4,6 +4,7 @@
 #include "base/RandomSource.h"
 #include "figwin/PointDrawingColours.h"
 #include "plane/PlaneFigure.h"
+#include "resources/CommandIds.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
   markScreenWidth_ = CurrentBackend().Screen().width;
   static_cast<PlaneFigure&>(Figure()).SetViewBox([this] {
     const View& view = GetView();
-    return PlaneFigure::ViewBox{view.Centre(), view.HalfSizes()};
+    return PlaneFigure::ViewBox{view.Centre(), view.HalfSizes(), view.UnitsPerPixel().x};
   });
   auto resolver = std::make_unique<PlaneExpressionResolver>(Figure());
   resolver_ = resolver.get();
@@ -56,6 +57,8 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
   ColorSlotAt(kAxesColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
   if (hyperbolic != 0) ColorSlotAt(kModelColourSlot).index = kWhite;
+  // A new window draws segments with the mouse until another tool is chosen (or a document names its own).
+  SetMouseToolMode(CM_TOOL_SEGMENTS);
 }
 
 TKestEWin::~TKestEWin() = default;

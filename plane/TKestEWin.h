@@ -1,7 +1,9 @@
 #pragma once
 // The plane figure window: the Euclidean plane, or the hyperbolic plane in the Poincare disk or the upper
 // half-plane model. The plane and hyperbolic document windows and the special plane windows derive from it.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "commands/TKest11Win.h"
 #include "plane/Conics.h"
@@ -99,8 +101,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   int CreatePointAtClick(Point2 world);
   // The lines, circles and curves under a click: the figure's shapes painted through a picker canvas.
   PlanePicks PickObjectsAt(Point2 world);
-  // A point on the line, circle or curve under the click; -1 when nothing was made there (a free point is made
-  // instead), else the status of the construction (0 also when two objects meet there: nothing is made).
+  // Where two objects meet under the click, their intersection; a point on the one line, circle or curve under
+  // it; -1 when nothing was made there (a free point is made instead), else the status of the construction.
   int SnapNewPoint(Point2 world);
   // The typed coordinates of a free point or a point at typed coordinates, edited in XYEDIT: both texts given
   // make it a point at those coordinates, either left empty a free point where it stands. 0 (also when
@@ -111,9 +113,26 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // nothing changed, for a point that is not a free point or a position outside the hyperbolic model.
   bool MoveFreePoint(int point, Point2 world);
 
+  // The left-button tools that follow the mouse while the button is held: each begins on the press, follows every
+  // move and ends on the release (the window's own mouse events, with the mouse captured meanwhile).
+  // The drawing tools (TKestEWinMouseBand.cpp): a rubber band from the point under the press; on the release over
+  // another point the segment, ray, line or circle between them (the circle tool makes a free point where it is
+  // released on empty space). Drawing an existing line again opens or closes its ends as the tool says, or with
+  // erase-on-redraw deletes it; drawing an existing circle again deletes it with erase-on-redraw.
+  void DrawWithRubberBand(Point2 world);
+  // The drag tool (TKestEWinMouseDrag.cpp): the point under the press follows the mouse. A free point goes where
+  // the mouse is, a point of a rigid group takes its group along, a point on a segment or circle slides along it
+  // (not past the drawn part), and a point made from others moves the whole figure in a hyperbolic window or pans
+  // the view in the Euclidean plane. Every move replays the figure from the moved data.
+  void DragPointWithMouse(Point2 world, DevicePoint mouse);
+  // Whether a press of the left button is being followed.
+  bool MouseGestureUnderWay() const { return gesture_.kind != GestureKind::None; }
+
  protected:
   void SetupWindow() override;
   void OnMouseDown(const MouseEvent& event) override;
+  void OnMouseMove(const MouseEvent& event) override;
+  void OnMouseUp(const MouseEvent& event) override;
 
  private:
   template <StepCode code>
@@ -123,6 +142,10 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
   void CmRandomConvexPolygon() { CmRandomPolygon(true); }
   void CeEuclideanOnly(CommandState& state) const;
+  // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
+  // while a step of the figure placed something at random.
+  void CmRandomize();
+  void CeRandomize(CommandState& state) const;
   // Command 971: the marks dialog, while a segment exists.
   void CmMarks();
   void CeMarks(CommandState& state) const;
@@ -134,8 +157,40 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // of the text tool.
   void DragTextOrPictureWithMouse(DevicePoint mouse);
   void EditLabelOrTextAt(DevicePoint mouse);
+  // The intersection of the first two objects picked that meet (two lines, a line and a circle, two circles, then
+  // the pairs with equidistant curves and horocycles): its status, or -1 when fewer than two objects were picked.
+  int MeetAt(const PlanePicks& picks);
+  // The right click's deletion of point i: 0, or why it was not deleted (a line or circle needs it, or the
+  // deletion step's own status).
+  int DeletePointAt(int point);
+  // Runs a step made by a click: its status; when it fails, the objects it reserved are taken back.
+  short ExecuteOrTakeBack(const ConstructionStep& step);
   // Runs a step that puts a point on an object at the position parameter; a failure leaves no trace and -1.
   int RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter);
+
+  // The press of the left button being followed: the tool's anchor point, where the mouse is now, and what a drag
+  // needs to move its point (its place when pressed, the pixel pressed, every point's place then).
+  enum class GestureKind { None, Band, Drag };
+  struct MouseGesture {
+    GestureKind kind = GestureKind::None;
+    int tool = 0;
+    int point = -1;
+    Point2 mouse;
+    Point2 start;
+    DevicePoint pressed;
+    std::vector<Point2> placesWhenPressed;
+  };
+  void FollowBand(Point2 world);
+  void FinishBand(Point2 world);
+  void DrawBand(Canvas& canvas);
+  void FollowDrag(Point2 world, DevicePoint mouse);
+  void FinishDrag();
+  // One move of a point on a segment or circle: true when its position parameter changed.
+  bool SlideOnSegment(int point, Point2 world);
+  bool SlideOnCircle(int point, Point2 world);
+  // Runs a step made by the mouse; its status (shown when it failed).
+  short RunMouseStep(StepCode code, std::initializer_list<short> operands, bool withPen);
+  MouseGesture gesture_;
 
   PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
   KeptPlaneLists planeLists_;

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
+#include "figwin/PointDrawingValueTexts.h"
 #include "plane/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "resources/CommandIds.h"
@@ -33,8 +34,24 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
        &TKestEWin::CeEuclideanOnly},
       {CM_RANDOM_RECTANGLE, &TKestEWin::CmRandom<STEP_RANDOM_RECTANGLE>, &TKestEWin::CeEuclideanOnly},
       {CM_MARKS, &TKestEWin::CmMarks, &TKestEWin::CeMarks},
+      {CM_RANDOMIZE, &TKestEWin::CmRandomize, &TKestEWin::CeRandomize},
   };
   return kTable;
+}
+
+void TKestEWin::CmRandomize() {
+  Figure().RebuildWithNewRandomValues();
+  FitViewToFigure(0);
+  ValueTextLayer texts = MeasureTextLayer();
+  StackTexts(texts);
+  // The steps keep their new values: the document has changed.
+  SetModified();
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
+}
+
+void TKestEWin::CeRandomize(CommandState& state) const {
+  state.enabled = static_cast<const PlaneFigure&>(Figure()).HasRandomSteps();
 }
 
 void TKestEWin::CeEuclideanOnly(CommandState& state) const { state.enabled = !HyperbolicFlag(); }

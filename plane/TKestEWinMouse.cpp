@@ -14,16 +14,7 @@
 
 namespace {
 
-constexpr Real kModelEdge = 1e-16L;
 constexpr std::size_t kCoordinateAnswerBuffer = 42;  // forty characters in each edit
-
-// A click that the hyperbolic model does not reach: below the boundary of the half-plane, outside the disk.
-bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
-  if (halfPlane) return world.y < kModelEdge;
-  const Real squared = world.x * world.x + world.y * world.y;
-  const Real radius = squared < kModelEdge ? Real{0} : std::sqrt(squared);
-  return radius + kModelEdge > 1;
-}
 
 bool IsDrawingTool(int tool) {
   return tool == CM_TOOL_SEGMENTS || tool == CM_TOOL_CIRCLES || tool == CM_TOOL_RAYS || tool == CM_TOOL_LINES;
@@ -33,12 +24,55 @@ bool IsDrawingTool(int tool) {
 
 void TKestEWin::OnMouseDown(const MouseEvent& event) {
   const DevicePoint mouse{event.x, event.y};
+  // A second button while the left one is followed changes nothing.
+  if (MouseGestureUnderWay()) return;
   if (event.button == MouseButton::Left) MouseLeftDown(mouse);
   if (event.button == MouseButton::Right) MouseRightDown(mouse);
 }
 
+void TKestEWin::OnMouseMove(const MouseEvent& event) {
+  if (!MouseGestureUnderWay()) return;
+  const DevicePoint mouse{event.x, event.y};
+  Point2 world;
+  ScreenToWorld(mouse, world);
+  if (gesture_.kind == GestureKind::Band) FollowBand(world);
+  if (gesture_.kind == GestureKind::Drag) FollowDrag(world, mouse);
+}
+
+void TKestEWin::OnMouseUp(const MouseEvent& event) {
+  if (!MouseGestureUnderWay() || event.button != MouseButton::Left) return;
+  const DevicePoint mouse{event.x, event.y};
+  Point2 world;
+  ScreenToWorld(mouse, world);
+  // The gesture is over before its last step runs: a message box shown by that step takes no mouse events here.
+  const GestureKind kind = gesture_.kind;
+  if (kind == GestureKind::Drag) FollowDrag(world, mouse);
+  ReleaseCapture();
+  if (kind == GestureKind::Band) {
+    FinishBand(world);
+    gesture_ = {};
+    RefreshDialogs();
+    InvalidateLayer(kFigureLayer);
+    RepaintNow();
+    return;
+  }
+  gesture_ = {};
+  FinishDrag();
+}
+
 void TKestEWin::MouseLeftDown(DevicePoint mouse) {
+  Point2 world;
+  ScreenToWorld(mouse, world);
   switch (MouseToolMode()) {
+    case CM_TOOL_SEGMENTS:
+    case CM_TOOL_CIRCLES:
+    case CM_TOOL_RAYS:
+    case CM_TOOL_LINES:
+      DrawWithRubberBand(world);
+      break;
+    case CM_TOOL_DRAG_VERTEX:
+      DragPointWithMouse(world, mouse);
+      break;
     case CM_TOOL_TEXT:
     case CM_TOOL_PASTE:
       DragTextOrPictureWithMouse(mouse);
@@ -69,7 +103,12 @@ void TKestEWin::MouseRightDown(DevicePoint mouse) {
     Point2 world;
     ScreenToWorld(mouse, world);
     int result = CreatePointAtClick(world);
-    if (result >= 1000) result = EditPointCoordinates(result - 1000);
+    if (result >= 1000) {
+      // A click on a point deletes it with erase-on-redraw (unless a line or circle needs it), else edits its
+      // coordinates.
+      const int point = result - 1000;
+      result = eraseOnRedraw ? DeletePointAt(point) : EditPointCoordinates(point);
+    }
     if (result > 0) ErrorBox(result);
   }
 }
@@ -116,7 +155,9 @@ int TKestEWin::CreatePointAtClick(Point2 world) {
   if (points.LowestFreeLabel() < 0) return ERR_OUT_OF_LABELS;
   if (points.LastPoint() >= LAST_POINT_SLOT) return ERR_DOMAIN_EXHAUSTED;
 
-  if (SnapNewPoint(world) == -1) {
+  const int snapped = SnapNewPoint(world);
+  if (snapped > 0) return snapped;
+  if (snapped == -1) {
     const int slot = points.LastPoint() + 1;
     PointArrays arrays = points.Arrays();
     if (arrays.plane == nullptr || slot >= arrays.planeCount) return ERR_DOMAIN_EXHAUSTED;
@@ -143,9 +184,9 @@ PlanePicks TKestEWin::PickObjectsAt(Point2 world) {
 
 int TKestEWin::SnapNewPoint(Point2 world) {
   const PlanePicks picks = PickObjectsAt(world);
-  // Two objects meet at the click: their intersection belongs there, which the intersection commands make; until
-  // this window has them, nothing is made rather than a point on only one of them.
-  if (picks.Count() >= 2) return 0;
+  // Two objects meet at the click: the point belongs where they meet.
+  const int meeting = MeetAt(picks);
+  if (meeting != -1) return meeting;
   const FigureObjectTables& objects = Figure().Objects();
   if (picks.segments.first >= 0) {
     const SegmentRecord& seg = objects.segments[picks.segments.first];
@@ -169,18 +210,101 @@ int TKestEWin::SnapNewPoint(Point2 world) {
   return -1;
 }
 
+int TKestEWin::DeletePointAt(int point) {
+  const short needed = CheckPointUnused(point);
+  if (needed != 0) return needed;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_DELETE_POINT, static_cast<short>(point));
+  SetStepTextPiece(step, 0, Points().PointLabelText(point));
+  const short status = ExecuteOrTakeBack(step);
+  if (status != 0) return status;
+  RefreshDialogs();
+  RepaintNow();
+  return 0;
+}
+
+int TKestEWin::MeetAt(const PlanePicks& picks) {
+  const FigureObjectTables& objects = Figure().Objects();
+  const int s1 = picks.segments.first, s2 = picks.segments.second;
+  const int k1 = picks.circles.first, k2 = picks.circles.second;
+  const int e1 = picks.equidistants.first, e2 = picks.equidistants.second;
+  const int h1 = picks.horocycles.first, h2 = picks.horocycles.second;
+  const auto lineEnds = [&objects](int s, short* out) {
+    const SegmentRecord& seg = objects.segments[s];
+    out[0] = seg.points[1];
+    out[1] = SegmentLastPoint(seg);
+  };
+  const auto circlePoints = [&objects](int k, short* out) {
+    out[0] = objects.circles[k].centre;
+    out[1] = objects.circles[k].points[0];
+  };
+  ConstructionStep step;
+  short* op = step.operands;
+  if (s1 >= 0 && s2 >= 0) {
+    NewConstructionStep(step, STEP_LINE_LINE_INTERSECTION);
+    lineEnds(s1, op);
+    lineEnds(s2, op + 2);
+    op[4] = static_cast<short>(s1);
+    op[5] = static_cast<short>(s2);
+  } else if (s1 >= 0 && k1 >= 0) {
+    NewConstructionStep(step, STEP_LINE_CIRCLE_INTERSECTION);
+    lineEnds(s1, op);
+    circlePoints(k1, op + 2);
+    op[4] = static_cast<short>(s1);
+    op[5] = static_cast<short>(k1);
+    op[6] = -1;
+  } else if (k1 >= 0 && k2 >= 0) {
+    NewConstructionStep(step, STEP_CIRCLE_CIRCLE_INTERSECTION);
+    circlePoints(k1, op);
+    circlePoints(k2, op + 2);
+    op[4] = static_cast<short>(k1);
+    op[5] = static_cast<short>(k2);
+  } else {
+    // The meetings with the curves of the hyperbolic plane: the two curves and no point known on both.
+    struct Pair {
+      int a, b;
+      StepCode code;
+    };
+    const Pair pairs[] = {{e1, e2, STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION},
+                          {h1, h2, STEP_HOROCYCLE_HOROCYCLE_INTERSECTION},
+                          {s1, e1, STEP_LINE_EQUIDISTANT_INTERSECTION},
+                          {k1, e1, STEP_CIRCLE_EQUIDISTANT_INTERSECTION},
+                          {s1, h1, STEP_LINE_HOROCYCLE_INTERSECTION},
+                          {k1, h1, STEP_CIRCLE_HOROCYCLE_INTERSECTION},
+                          {e1, h1, STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION}};
+    const Pair* found = nullptr;
+    for (const Pair& pair : pairs) {
+      if (pair.a >= 0 && pair.b >= 0) {
+        found = &pair;
+        break;
+      }
+    }
+    if (found == nullptr) return -1;
+    NewConstructionStep(step, found->code, static_cast<short>(found->a), static_cast<short>(found->b), -1);
+  }
+  return ExecuteOrTakeBack(step);
+}
+
 int TKestEWin::RunPointOnObjectStep(StepCode code, short a, short b, short object, Real parameter) {
-  PointTables& points = Points();
-  const int before = points.LastPoint();
-  points.Definition(before + 1).parameter = parameter;
+  Points().Definition(Points().LastPoint() + 1).parameter = parameter;
   ConstructionStep step;
   NewConstructionStep(step, code, a, b, object);
-  const short status = Figure().ExecuteNewStep(step);
+  // A point that could not be made on the object is made free there instead, in the slot given back.
+  return ExecuteOrTakeBack(step) <= 0 ? 0 : -1;
+}
+
+short TKestEWin::ExecuteOrTakeBack(const ConstructionStep& step) {
+  BaseFigure& figure = Figure();
+  const ObjectCounts before = figure.CountObjects();
+  const short status = figure.ExecuteNewStep(step);
   if (status <= 0) return status;
-  // The executor reserved the point it could not make: that slot is given back, and the caller makes a free
-  // point there instead.
-  if (points.LastPoint() > before) Figure().AdjustObjectCounts(before - points.LastPoint(), 0, 0, 0, 0);
-  return -1;
+  // What the failed step reserved goes again: the tables are as they were before the click.
+  const ObjectCounts after = figure.CountObjects();
+  int drop[OBJECT_TABLES];
+  for (int k = 0; k < OBJECT_TABLES; ++k) drop[k] = before.last[k] - after.last[k];
+  figure.AdjustObjectCounts(drop[RESERVED_POINTS], drop[RESERVED_SEGMENTS], drop[RESERVED_CIRCLES],
+                            drop[RESERVED_HYPERCYCLES], drop[RESERVED_HOROCYCLES]);
+  return status;
 }
 
 bool TKestEWin::MoveFreePoint(int point, Point2 world) {

@@ -72,6 +72,7 @@ void TKestEWin::PaintOverlay(Canvas& canvas, int flags) {
     DrawPoints(points, canvas, -1, SlotColour(*this, kFigureColourSlot));
     DrawPictures(canvas);
     if (flags >= 0 && highlightMovedPoint) DrawPoints(points, canvas, flags, SlotColour(*this, kMovedPointColourSlot));
+    if (gesture_.kind == GestureKind::Band) DrawBand(canvas);
     return;
   }
   DrawPictures(canvas);

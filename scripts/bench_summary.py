@@ -12,6 +12,7 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 # Targets: the drag frame, and how much the replay's cost per step and the hull's time against qhull may be.
 DRAG_TARGETS_MS = {1000: 4.0, 5000: 20.0}
+FIRST_FRAME_LIMIT = 1.25
 REPLAY_GROWTH_LIMIT = 1.3
 HULL_QHULL_LIMIT = 5.0
 HULL_CHECKED = ("cube-10000", "sphere-1000")
@@ -38,6 +39,11 @@ def load(out):
 
 def median_ms(runs):
     return statistics.median(ms for ms, _ in runs) if runs else None
+
+
+def median_counter(runs, name):
+    values = [c[name] for _, c in runs if name in c]
+    return statistics.median(values) if values else None
 
 
 def counter(runs, name):
@@ -92,6 +98,22 @@ def main(out):
     before, after = both("BM_FullPaint/1000/real_time")
     if after is not None:
         print(f"  full paint, 1000 steps: before {fmt(before)} ms, after {fmt(after)} ms")
+    # The first frames of a drag paint whole and take the parts to keep: none should cost much more than a paint.
+    full = after
+    for steps in DRAG_TARGETS_MS:
+        name = f"BM_DragFrame/{steps}/real_time"
+        first = [median_counter(runs, "slowest_first_frame_ms") for runs in (base.get(name, []), current.get(name, []))]
+        total = [median_counter(runs, "first_frames_ms") for runs in (base.get(name, []), current.get(name, []))]
+        if total[1] is None:
+            continue
+        line = (f"  first {steps:5}-step frames: before {fmt(total[0])} ms, after {fmt(total[1])} ms in all, "
+                f"slowest after {fmt(first[1])} ms")
+        if steps == 1000 and full and first[1] is not None:
+            ok = first[1] <= FIRST_FRAME_LIMIT * full
+            line += f" = x{first[1] / full:.2f} a full paint (limit x{FIRST_FRAME_LIMIT}) {'ok' if ok else 'SLOW'}"
+            if not ok:
+                failures.append("the first frames of a drag")
+        print(line)
 
     print("\nReplay per step:")
     for side, runs in (("before", base), ("after", current)):

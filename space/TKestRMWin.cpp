@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "base/RandomSource.h"
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
+#include "commands/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "resources/Resources.h"
@@ -61,6 +64,11 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_PRISM, &TKestRMWin::CmPrism, nullptr},
       {CM_PYRAMID, &TKestRMWin::CmPyramid, nullptr},
       {CM_POLYHEDRA_LIBRARY, &TKestRMWin::CmPolyhedraLibrary, nullptr},
+      {CM_REGULAR_POLYGON, &TKestRMWin::CmRegularPolygon, nullptr},
+      {CM_TETRAHEDRON, &TKestRMWin::CmTetrahedron, nullptr},
+      {CM_VERTEX_CONFIGURATION, &TKestRMWin::CmVertexConfiguration, nullptr},
+      {CM_CUBE_PYRAMID, &TKestRMWin::CmCubePyramid, nullptr},
+      {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
   };
   return kTable;
 }
@@ -149,7 +157,7 @@ void TKestRMWin::CleanupWindow() {
   TKestQWin::CleanupWindow();
 }
 
-short TKestRMWin::RunLibraryStep(const ConstructionStep& step) {
+short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step) {
   const int first = Points().LastPoint() + 1;
   // A failure has shown its message and left nothing behind.
   const short status = RunNewStep(step);
@@ -175,7 +183,7 @@ short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int c
   step.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
   step.reals[5] = colour + 1;
   SetStepTextPiece(step, 0, edge);
-  const short status = RunLibraryStep(step);
+  const short status = RunStepHidingLabels(step);
   if (status == 0 && !IsConvexLibraryCode(code) && RenderSettings().assumedConvexity) {
     RenderSettings().assumedConvexity = false;
     RefreshMenuChecks(true);
@@ -203,5 +211,170 @@ short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int
   // The height of the uniform antiprism of unit edge.
   const Real c = 2 * std::cos(PI / (2 * n));
   step.reals[0] = std::sqrt(1 - 1 / (c * c));
-  return RunLibraryStep(step);
+  return RunStepHidingLabels(step);
+}
+
+short TKestRMWin::ReadWholeNumber(const std::string& text, int& n) {
+  Real value = 0;
+  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
+      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
+    return ERR_UNINTELLIGIBLE;
+  }
+  n = static_cast<int>(std::lround(value));
+  return 0;
+}
+
+void TKestRMWin::CmRegularPolygon() {
+  const int offered = 5 + static_cast<int>(Figure().Random().RandomReal(0, 3));
+  std::string texts[2] = {std::to_string(offered), "1.0"};
+  TGenDlg dialog(this, DialogName{"REGPOLY"}, kTextBuffer, {&texts[0], &texts[1]});
+  if (dialog.Execute() != kIdOk) return;
+  int n = 0;
+  short status = ReadWholeNumber(texts[0], n);
+  if (status == 0 && (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES || !Space().HasRoomForPoints(n))) {
+    status = ERR_OUT_OF_RANGE;
+  }
+  if (status == 0 && !Space().HasRoomForFaces(1)) status = ERR_DOMAIN_EXHAUSTED;
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_REGULAR_POLYGON_3D, static_cast<short>(n), -1, -1, SolidColour());
+  SetStepTextPiece(step, 0, texts[1]);
+  step.reals[0] = std::cos(2 * PI / n);
+  step.reals[1] = std::sin(2 * PI / n);
+  step.reals[2] = std::sin(PI / n);
+  if (RunNewStep(step) == 0) RefreshMenuChecks(true);
+}
+
+void TKestRMWin::CmSphereApproximation() {
+  ShowInputDialog(InputDialogId::SphereApproximation, {"12", "20", "1.0"});
+}
+
+bool TKestRMWin::DispatchInput(InputKind kind, const InputTexts& input) {
+  if (kind == INPUT_SPHERE_APPROXIMATION) return InputSphereApproximation(input) == 0;
+  const std::size_t before = History().DoneList().size();
+  const bool done = TKestQWin::DispatchInput(kind, input);
+  if (done && History().DoneList().size() != before) {
+    RefreshFaceDialog();
+    FitViewToFigure(1);
+  }
+  return done;
+}
+
+short TKestRMWin::InputSphereApproximation(const InputTexts& input) {
+  int zones = 0, lunes = 0;
+  short status = ReadWholeNumber(input.text[0], zones);
+  if (status == 0) status = ReadWholeNumber(input.text[1], lunes);
+  if (status == 0 && (zones <= 1 || lunes <= 2 || zones > LAST_FACE_SLOT || lunes > LAST_FACE_SLOT)) {
+    status = ERR_OUT_OF_RANGE;
+  }
+  const int faces = status == 0 ? zones * lunes : 0;
+  const int points = status == 0 ? (zones - 1) * lunes + 2 : 0;
+  if (status == 0 && (!Space().HasRoomForFaces(faces) || !Space().HasRoomForPoints(points))) status = ERR_OUT_OF_RANGE;
+  if (status != 0) {
+    ShowStatus(status);
+    return status;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_SPHERE_APPROXIMATION, 1, static_cast<short>(zones), static_cast<short>(lunes), 0, 1,
+                      static_cast<short>(points));
+  step.operands[6] = static_cast<short>(faces);
+  step.operands[7] = SolidColour();
+  SetStepTextPiece(step, 0, input.text[2]);
+  // A failed step has shown its own message.
+  return RunStepHidingLabels(step);
+}
+
+void TKestRMWin::CmTetrahedron() {
+  constexpr int kEdges = 6;
+  constexpr int kPoints = 4;
+  if (!Space().HasRoomForPoints(kPoints) || !Space().HasRoomForFaces(4)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return;
+  }
+  std::string edges[kEdges] = {"1.0", "1.0", "1.0", "1.0", "1.0", "1.0"};
+  // Six edges of at most 19 characters and their commas fit the step's 120 characters.
+  constexpr std::size_t kEdgeBuffer = STEP_TEXT_MAX_LENGTH / kEdges;
+  TGenDlg dialog(this, DialogName{"GENTET"}, kEdgeBuffer,
+                 {&edges[0], &edges[1], &edges[2], &edges[3], &edges[4], &edges[5]});
+  if (dialog.Execute() != kIdOk) return;
+  std::string joined;
+  for (const std::string& edge : edges) joined += edge + ",";
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_TETRAHEDRON, -1, -1, -1, SolidColour());
+  SetStepText(step, joined);
+  RunNewStep(step);
+}
+
+void TKestRMWin::CmVertexConfiguration() {
+  constexpr int kMostFaces = 5;
+  std::string texts[kMostFaces + 2] = {"5", "3", "3", "3", "3", "3", "1.00"};
+  TGenDlg dialog(this, DialogName{"ONEV"}, kTextBuffer,
+                 {&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6]});
+  if (dialog.Execute() != kIdOk) return;
+  int k = 0;
+  short status = ReadWholeNumber(texts[0], k);
+  if (status == 0 && (k < 3 || k > kMostFaces)) status = ERR_OUT_OF_RANGE;
+  int sides[kMostFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; status == 0 && i < k; ++i) {
+    status = ReadWholeNumber(texts[1 + i], sides[i]);
+    if (status == 0 && (sides[i] < SOLID_MIN_SIDES || sides[i] > SOLID_MAX_SIDES)) status = ERR_OUT_OF_RANGE;
+  }
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  Real s = 0;
+  int largest = 0;
+  int points = 1;
+  for (int i = 0; i < k; ++i) {
+    s += 1.0L / sides[i];
+    if (sides[i] > sides[largest]) largest = i;
+    points += sides[i] - 2;
+  }
+  // The angles at the vertex must leave room for a corner (not flat) and let the faces close around it.
+  if (!(1 + s >= k / 2.0L + 1e-13L) || 1 + s + 1e-13L > k / 2.0L + 2.0L / sides[largest]) {
+    ShowStatus(ERR_CONTRADICTORY_DATA);
+    return;
+  }
+  if (!Space().HasRoomForPoints(points) || !Space().HasRoomForFaces(k)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_VERTEX_CONFIGURATION_SOLID, static_cast<short>(k));
+  int ordered[kMostFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < k; ++i) {
+    ordered[i] = sides[(largest + 1 + i) % k];
+    step.operands[1 + i] = static_cast<short>(ordered[i]);
+  }
+  step.operands[10] = static_cast<short>(points);
+  step.operands[11] = SolidColour();
+  step.reals[0] = VertexFigureRadius(k, ordered);
+  SetStepTextPiece(step, 0, texts[6]);
+  RunNewStep(step);
+}
+
+void TKestRMWin::CmCubePyramid() {
+  std::string texts[2] = {"3", "1.00"};
+  TGenDlg dialog(this, DialogName{"CUBEPYR"}, kTextBuffer, {&texts[0], &texts[1]});
+  if (dialog.Execute() != kIdOk) return;
+  int n = 0;
+  short status = ReadWholeNumber(texts[0], n);
+  if (status == 0 && n < 1) status = ERR_NOTHING_TO_DO;
+  if (status == 0 && (n > 100 || !Space().HasRoomForPoints(CubePyramidPoints(n)) ||
+                      !Space().HasRoomForFaces(CubePyramidFaces(n)))) {
+    status = ERR_TOO_BIG;
+  }
+  if (status != 0) {
+    ShowStatus(status);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_CUBE_PYRAMID, static_cast<short>(n), static_cast<short>(CubePyramidPoints(n)),
+                      static_cast<short>(CubePyramidFaces(n)), SolidColour());
+  SetStepTextPiece(step, 0, texts[1]);
+  RunNewStep(step);
 }

@@ -26,6 +26,27 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmCuboid();
   void CmPrism();
   void CmPyramid();
+  // The tetrahedron of six edges (GENTET: AB, AC, BC, CD, BD, AD, each "1.0").
+  void CmTetrahedron();
+  // The corner of k regular faces about one vertex (ONEV: k, five side numbers, the edge): k 3..5 and sides
+  // 3..24, else ERR_OUT_OF_RANGE; a corner that is flat or cannot close, ERR_CONTRADICTORY_DATA; no room,
+  // ERR_DOMAIN_EXHAUSTED. The sides go in cyclic order with the largest last.
+  void CmVertexConfiguration();
+  // The stepped pyramid of cubes (CUBEPYR: layers, edge): fewer than one layer ERR_NOTHING_TO_DO, more than the
+  // tables take ERR_TOO_BIG.
+  void CmCubePyramid();
+  // The regular polygon in space (REGPOLY: side number, side length), refused with ERR_OUT_OF_RANGE for a side
+  // number outside 3..24 or past the point table and with ERR_DOMAIN_EXHAUSTED when the faces are full.
+  void CmRegularPolygon();
+  // The sphere approximation (modeless SPHPOLY: zones, lunes, radius); built by its input handler.
+  void CmSphereApproximation();
+  // The space input handlers of this window's commands; after any other input that built a step, the face
+  // dialog and the view follow the figure.
+  bool DispatchInput(InputKind kind, const InputTexts& input) override;
+  // Zones above 1, lunes above 2 and room for the points and faces, else ERR_OUT_OF_RANGE; the step is run as
+  // a new one, the labels and markers of its points hidden. Every refusal shows its message; the status.
+  short InputSphereApproximation(const InputTexts& input);
+
   // The polyhedra library dialog (POLYLIB), made on first use and kept while the window lives.
   void CmPolyhedraLibrary();
   TPolyLibDlg* PolyhedraLibrary() const { return polyLib_.get(); }
@@ -51,8 +72,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CleanupWindow() override;
 
  private:
-  // Runs a library step as new; hides the labels and markers of its points on success.
-  short RunLibraryStep(const ConstructionStep& step);
+  // Runs a step as new; hides the labels and markers of its points on success.
+  short RunStepHidingLabels(const ConstructionStep& step);
+  // A whole number typed (an expression): 0 with it, else ERR_UNINTELLIGIBLE.
+  short ReadWholeNumber(const std::string& text, int& n);
 
   // The colour of new solids (colour slot 11).
   short SolidColour() const { return ColorSlotAt(kSolidColourSlot).index; }

@@ -302,7 +302,7 @@ std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
   return out.Data();
 }
 
-Corpus PlaneFigureLists() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
+Corpus PlaneFigureListCorpus() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
 
 // Plane and hyperbolic documents: an empty one, and one with two labelled points on a diagonal, protection, a
 // temporary trace, macro lists, every list filled, the graph state and a notebook.
@@ -394,7 +394,7 @@ int main(int argc, char** argv) {
       {"picturelist_fuzz", PictureBlocks()},
       {"metafile_fuzz", Metafiles()},
       {"fill_fuzz", FillBlocks()},
-      {"planelists_fuzz", PlaneFigureLists()},
+      {"planelists_fuzz", PlaneFigureListCorpus()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
       {"numbers_fuzz", Texts({"3.14", "-1e10", "  12abc", ".5", "1.5E+02", "2147483648", "-0"})},

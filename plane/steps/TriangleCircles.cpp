@@ -399,10 +399,11 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   return 0;
 }
 
+
 // The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
 void AppendSoddyLine(StepRun& run, const std::string& text) {
   if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES));
+  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
   run.line->Append(text);
   run.line->Append(' ');
   AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
@@ -475,7 +476,7 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
     const int side = FindSegment(figure, v[i], v[(i + 1) % 3]);
     if (side >= 0) InsertPointOnLine(figure, p, side);
   }
-  std::string line = ResourceStringOrEmpty(STR_TANGENT_CIRCLES);
+  std::string line = ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD);
   for (int i = 0; i < 3; ++i) {
     const short through[3] = {made[i], made[(i + 2) % 3], -1};
     run.step.operands[7 + i] = static_cast<short>(figure.Objects().circles.Last() + 1);

@@ -145,7 +145,7 @@ TEST(InputDialogTable, OneLayoutForEveryDialog) {
 // dialog's undo code (a stand-in step that only takes its place in the history), or give the status asked for.
 short AcceptStep(StepRun&) { return 0; }
 constexpr StepRow kStandIns[] = {
-    {.code = STEP_LINE_LINE_INTERSECTION, .history = HT_COUNT, .execute = AcceptStep},
+    {.code = STEP_LINE_EQUIDISTANT_INTERSECTION, .history = HT_COUNT, .execute = AcceptStep},
     {.code = STEP_POINT_XYZ, .history = HT_COUNT, .execute = AcceptStep},
     {.code = STEP_PRISM, .history = HT_COUNT, .execute = AcceptStep},
 };
@@ -155,7 +155,7 @@ class RecordingFigure : public PlaneFigure {
   RecordingFigure() : PlaneFigure(FigureGeometry::Euclidean) {
     EXPECT_TRUE(BindSteps(MakeStepFamily("stand-ins", kStandIns)));
   }
-  short InputIntersection(const InputArgs& args) override { return Record(args, STEP_LINE_LINE_INTERSECTION); }
+  short InputIntersection(const InputArgs& args) override { return Record(args, STEP_LINE_EQUIDISTANT_INTERSECTION); }
   short InputPointXYZ(const InputArgs& args) override { return Record(args, STEP_POINT_XYZ); }
   short InputRegularPrismOrPyramid(const InputArgs& args) override { return Record(args, STEP_PRISM); }
 
@@ -286,17 +286,18 @@ TEST_F(InputDialogTest, AFailedInputCanBeAppliedAgainAtOnce) {
 }
 
 TEST_F(InputDialogTest, ApplyUndoApplyAndUndoOfAnotherCode) {
-  HeadlessDialog& dialog = Open(InputDialogId::LineIntersection, {"AB", "BC", "", "", ""});
+  // A dialog whose undo code is its stand-in step's own (the line intersection now has its real executor).
+  HeadlessDialog& dialog = Open(InputDialogId::PointXYZ, {"1", "2", "3", "", ""});
   dialog.Press(91);
   ASSERT_EQ(Steps(), 2u);
   dialog.Press(98);
   EXPECT_EQ(Steps(), 1u);
-  EXPECT_EQ(window_->InputDialog(InputDialogId::LineIntersection)->LastApplied(0), "");
+  EXPECT_EQ(window_->InputDialog(InputDialogId::PointXYZ)->LastApplied(0), "");
   const std::size_t boxes = Boxes();
   dialog.Press(91);  // the same texts build it again: undo forgot them
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(Boxes(), boxes);
-  EXPECT_EQ(window_->History().DoneList().back().code, STEP_LINE_LINE_INTERSECTION);
+  EXPECT_EQ(window_->History().DoneList().back().code, STEP_POINT_XYZ);
 
   // A step of another code after it: the dialog's undo leaves it alone.
   ASSERT_EQ(window_->ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0})), 0);

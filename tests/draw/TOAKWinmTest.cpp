@@ -369,7 +369,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
 
   // Delete: gone, the clipboard untouched.
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("METADLG").Press(CM_PICTURE_DELETE));
+  backend_.QueueDialog(DialogScript("METADLG").Press(CM_DELETE));
   EXPECT_TRUE(window.PictureClick({260, 160}));
   ASSERT_EQ(window.Pictures().size(), 1u);
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextEncoding.h"
 #include "figure/BaseFigure.h"
 #include "tests/figure/HeadlessFigure.h"
 #include "figure/StepCodes.h"
@@ -100,8 +101,8 @@ TEST_F(BaseFigureTest, DescribeCircleWithEquation) {
   ASSERT_EQ(g.Run(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0}), 0);
   std::string text;
   EXPECT_EQ(g.DescribeCircle(0, text, false, true, true), 1);
-  EXPECT_NE(text.find("polumjer 3"), std::string::npos) << text;
-  EXPECT_NE(text.find("; xx + yy - 2x - 4y = 4"), std::string::npos) << text;
+  // Centre A (1, 2) through B (4, 2): radius 3, and (x - 1)^2 + (y - 2)^2 = 9 expands to xx + yy - 2x - 4y = 4.
+  EXPECT_EQ(text, Utf8ToCp1250("središte A (1, 2); kroz B; polumjer 3; xx + yy - 2x - 4y = 4"));
   EXPECT_EQ(g.DescribeCircle(5, text, false, true, true), 0);
 }
 

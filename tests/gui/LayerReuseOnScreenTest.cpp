@@ -101,6 +101,7 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
     bool xorAfter;      // an xor line right after the moving one, and another at the very end
     bool comesAndGoes;  // a second moving line drawn only in every other frame
     int secondAt;       // a second moving line further on (-1: none), with a run of static ones between
+    bool sameColour = false;  // kept lines after the moving one in its colour, crossing it
   };
   const Case cases[] = {
       {"moving line first", 0, false, false, -1},
@@ -112,6 +113,8 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
       {"two moving lines with a run between", 5, false, false, 60},
       {"two moving lines, the second last", 0, false, false, 80},
       {"two moving lines and xor lines", 2, true, false, 70},
+      {"kept lines in the moving line's colour over it", 0, false, false, -1, true},
+      {"kept lines in the moving line's colour, a run between", 5, false, false, 60, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +126,10 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
       std::vector<ScriptLine> lines = staticLines();
       const Real t = 0.6L * frame;
       const ScriptLine moving{{-4 + t, -3}, {3 - t, 4}, MakeRgb(230, 40, 0), 3};
+      // Pixels a kept line puts down in the colour that was there already are still its own.
+      if (c.sameColour) {
+        for (int k = 20; k < 80; k += 7) lines[static_cast<std::size_t>(k)].colour = moving.colour;
+      }
       std::vector<ScriptLine> inserted{moving};
       if (c.xorAfter) inserted.push_back({{-5, 0}, {5, 0.5L}, 0xFFFFFF, 2, RasterOp::Xor});
       if (c.comesAndGoes && frame % 2 == 1) inserted.push_back({{-2, -4}, {-2 + t, 4}, MakeRgb(0, 160, 0), 2});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "draw/pictures/FigureMetafile.h"
 #include "draw/pictures/PicturePlacement.h"
@@ -465,18 +466,47 @@ TEST_F(PlaneMouseTools, ARightClickNearACircleMakesAPointAtTheClickOnIt) {
   EXPECT_NEAR(static_cast<double>(Coordinates(last).y), static_cast<double>(before.y), 1e-15);
 }
 
-TEST_F(PlaneMouseTools, AClickWhereTwoObjectsMeetMakesNoPointOnOnlyOneOfThem) {
-  TKestEWin& window = Open();
-  const short a = static_cast<short>(PointAt(-3, -3));
-  const short b = static_cast<short>(PointAt(3, 3));
-  const short c = static_cast<short>(PointAt(-3, 3));
-  const short d = static_cast<short>(PointAt(3, -3));
-  Run(STEP_SEGMENTS, {a, b, -1});
-  Run(STEP_SEGMENTS, {c, d, -1});
-  const size_t steps = window.History().DoneList().size();
-  ClickWith(CM_TOOL_SEGMENTS, Screen(0.05L, 0));
-  EXPECT_EQ(window.Points().LastPoint(), 3);
-  EXPECT_EQ(window.History().DoneList().size(), steps);
+// Where two objects meet, a right click makes their intersection: both meetings of a line with a circle or of two
+// circles, wherever the click was. Circles of radius 2 about (0, 0) and (3, 0) meet at (1.5, +-sqrt(1.75)).
+TEST_F(PlaneMouseTools, AClickWhereTwoObjectsMeetMakesTheirIntersection) {
+  const Real h = std::sqrt(1.75L);
+  struct Case {
+    const char* name;
+    StepCode first, second;  // two segments, a segment and a circle, two circles
+    Point2 p[4];             // the points of the two objects
+    Point2 click;
+    StepCode made;
+    std::vector<Point2> points;
+  };
+  const Case cases[] = {
+      {"two segments", STEP_SEGMENTS, STEP_SEGMENTS, {{-3, -3}, {3, 3}, {-3, 3}, {3, -3}}, {0.05L, 0},
+       STEP_LINE_LINE_INTERSECTION, {{0, 0}}},
+      {"a segment and a circle", STEP_SEGMENTS, STEP_CIRCLE_CENTRE_POINT, {{-3, 0}, {3, 0}, {0, 0}, {0, 2}},
+       {2, 0.05L}, STEP_LINE_CIRCLE_INTERSECTION, {{2, 0}, {-2, 0}}},
+      {"two circles", STEP_CIRCLE_CENTRE_POINT, STEP_CIRCLE_CENTRE_POINT, {{0, 0}, {0, 2}, {3, 0}, {3, 2}},
+       {1.5L, h - 0.05L}, STEP_CIRCLE_CIRCLE_INTERSECTION, {{1.5L, -h}, {1.5L, h}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKestEWin& window = Open();
+    short points[4];
+    for (int k = 0; k < 4; ++k) points[k] = static_cast<short>(PointAt(c.p[k].x, c.p[k].y));
+    // The clicks leave the points a pixel or so from where they were meant: the objects are put exactly.
+    for (int k = 0; k < 4; ++k) window.FigurePoints().plane[points[k]] = c.p[k];
+    window.Figure().RebuildFigure(nullptr);
+    Run(c.first, {points[0], points[1], -1});
+    Run(c.second, {points[2], points[3], -1});
+    const size_t steps = window.History().DoneList().size();
+    ClickWith(CM_TOOL_SEGMENTS, Screen(c.click.x, c.click.y));
+    ASSERT_EQ(window.History().DoneList().size(), steps + 1);
+    EXPECT_EQ(LastStep().code, c.made);
+    EXPECT_TRUE(backend_.Dialogs().empty());
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+      const Point2 got = Coordinates(4 + static_cast<int>(k));
+      EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(c.points[k].x), 1e-12) << k;
+      EXPECT_NEAR(static_cast<double>(got.y), static_cast<double>(c.points[k].y), 1e-12) << k;
+    }
+  }
 }
 
 TEST_F(PlaneMouseTools, AHyperbolicWindowMakesNoPointOutsideTheModel) {

@@ -27,9 +27,8 @@ TEST(PlaneSteps, EveryRowOfThePlaneFiguresIsChecked) {
 
 class PlaneWindowSteps : public PlaneWindowsTest {};
 
-// The intersections have no executor yet and a solid belongs to the space windows: a plane window refuses them
-// instead of committing a step that makes nothing.
-TEST_F(PlaneWindowSteps, IntersectionsWithoutExecutorAreRefused) {
+// A solid belongs to the space windows: a plane window refuses it instead of committing a step that makes nothing.
+TEST_F(PlaneWindowSteps, StepsWithoutExecutorAreRefused) {
   for (const int hyperbolic : {0, 1}) {
     TKest2Win& window = NewWindow(hyperbolic);
     BaseFigure& figure = window.Figure();
@@ -43,8 +42,7 @@ TEST_F(PlaneWindowSteps, IntersectionsWithoutExecutorAreRefused) {
     NewConstructionStep(circle, STEP_CIRCLE_CENTRE_POINT, 0, 1, -1, 0, 0, 0);
     ASSERT_EQ(figure.ExecuteNewStep(circle), 0);
     window.ClearModified();
-    for (const StepCode code :
-         {STEP_LINE_LINE_INTERSECTION, STEP_LINE_CIRCLE_INTERSECTION, STEP_CIRCLE_CIRCLE_INTERSECTION, STEP_CUBOID}) {
+    for (const StepCode code : {STEP_CUBOID, STEP_SPHERE_SPHERE_INTERSECTION}) {
       ConstructionStep step;
       NewConstructionStep(step, code, 0, 1, 0, 1);
       EXPECT_EQ(figure.ExecuteNewStep(step), ERR_NO_EXECUTOR) << code;

@@ -407,7 +407,7 @@ TEST_F(RandomFigures, RandomPointsOnObjectsKeepTheirPlaceAndFailWithoutShiftingL
   const Real u = f.Points().Definition(6).parameter;
   EXPECT_GE(t, 0);
   EXPECT_LT(t, 1);
-  EXPECT_EQ(t * 10000, std::floor(t * 10000));
+  EXPECT_NEAR(static_cast<double>(t * 10000), std::round(static_cast<double>(t * 10000)), 1e-9);  // whole ten-thousandths
   // F lies t of the way from A to B; G on the circle u of the turn from E.
   const Point2 f5 = f.Plane(5);
   const Point2 expected = f.Plane(0) + t * (f.Plane(1) - f.Plane(0));
@@ -447,6 +447,59 @@ TEST_F(RandomFigures, ARandomCircleAtAFullCircleTableIsRefused) {
   EXPECT_EQ(f.Points().LastPoint(), -1);
   ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
   EXPECT_NE(backend_.MessageBoxes()[0].text.find("iscrpljena domena"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Randomize (720) draws every random figure anew with the same numbering, keeps the new values for later replays
+// and undo and redo, and is offered only while a step placed something at random: the random circle and free
+// points alone do not count.
+TEST_F(RandomFigures, RandomizeDrawsTheFiguresAnewAndKeepsTheirNumbers) {
+  for (const Model& m : kModels) {
+    SCOPED_TRACE(m.name);
+    TKestEWin& w = Open(m);
+    BaseFigure& f = w.Figure();
+    f.Points().Arrays().plane[0] = {0.1L, m.halfPlane != 0 ? 1.5L : 0.2L};
+    ConstructionStep point;
+    NewConstructionStep(point, STEP_FREE_POINT);
+    ASSERT_EQ(f.ExecuteNewStep(point), 0);
+    ASSERT_TRUE(Run(w, kCommands[1]));  // the random circle
+    CommandState state;
+    ASSERT_TRUE(w.QueryCommand(CM_RANDOMIZE, state));
+    EXPECT_FALSE(state.enabled);
+    ASSERT_TRUE(Run(w, kCommands[0]));  // the random triangle: points 3, 4, 5
+    ASSERT_TRUE(w.QueryCommand(CM_RANDOMIZE, state));
+    ASSERT_TRUE(state.enabled);
+    const Tables before = TablesOf(f);
+    w.ClearModified();
+    ASSERT_TRUE(w.HandleCommand(CM_RANDOMIZE));
+    const Tables after = TablesOf(f);
+    EXPECT_TRUE(w.IsModified());
+    // The same points, labels and records; the free point where it was, the triangle's vertices elsewhere.
+    EXPECT_EQ(after.labels, before.labels);
+    EXPECT_EQ(after.alive, before.alive);
+    ASSERT_EQ(after.segments.size(), before.segments.size());
+    for (std::size_t k = 0; k < after.segments.size(); ++k) {
+      EXPECT_EQ(after.segments[k].count, before.segments[k].count);
+      EXPECT_EQ(after.segments[k].points[1], before.segments[k].points[1]);
+    }
+    EXPECT_EQ(after.coordinates[0].x, before.coordinates[0].x);
+    EXPECT_EQ(after.coordinates[0].y, before.coordinates[0].y);
+    for (std::size_t k = 3; k <= 5; ++k) {
+      EXPECT_GT(std::fabs(after.coordinates[k].x - before.coordinates[k].x) +
+                    std::fabs(after.coordinates[k].y - before.coordinates[k].y),
+                1e-9L)
+          << k;
+    }
+    // Later replays and undo and redo keep the new figure.
+    f.RebuildFigure(nullptr);
+    EXPECT_TRUE(TablesOf(f) == after);
+    ASSERT_EQ(w.UndoRedoStep(0), 1);
+    ASSERT_EQ(w.UndoRedoStep(-1), 1);
+    EXPECT_TRUE(TablesOf(f) == after);
+  }
 }
 
 }  // namespace

@@ -76,10 +76,9 @@ bool Exists(const Use& use) {
   return FindTextResource(TextName{use.name.c_str()}) != nullptr;
 }
 
-// The files that turn a number into a string id: the type itself, the status messages (400 + code), the history
-// templates (whose words name their strings by number) and the figure descriptions' words.
-const char* const kNumberedIdHomes[] = {"base/StringId.h", "base/StatusCodes.h", "figure/HistoryTemplate.cpp",
-                                        "figure/FigureTexts.cpp"};
+// The files that turn a number into a string id: the type itself, the status messages (400 + code) and the history
+// templates (whose words name their strings by number).
+const char* const kNumberedIdHomes[] = {"base/StringId.h", "base/StatusCodes.h", "figure/HistoryTemplate.cpp"};
 
 struct Finding {
   std::string file;

@@ -203,6 +203,9 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_EQUIDISTANT_CURVE: return {0, 0, 0, 1, 0};
     case STEP_HOROCYCLE: return {0, 0, 0, 0, 1};
     case STEP_COMMON_PERPENDICULAR: return {2, 1, 0};
+    // Meetings of lines and circles: one point of two lines, two points otherwise.
+    case STEP_LINE_LINE_INTERSECTION: return {1, 0, 0};
+    case STEP_LINE_CIRCLE_INTERSECTION: case STEP_CIRCLE_CIRCLE_INTERSECTION: return {2, 0, 0};
     case STEP_CIRCUMCIRCLE: return {1, 0, 1};
     case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
     case STEP_TANGENTS_FROM_POINT: return {2, 2, 0};

@@ -1,0 +1,71 @@
+#include "commands/TCTSDlg.h"
+
+#include <string>
+
+#include "commands/TKest10Win.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+bool DashedStyle(int style) { return style >= 1 && style <= 4; }
+
+}  // namespace
+
+TCTSDlg::TCTSDlg(TKest10Win& window) : TDlg(&window, DialogName{"CTSDLG"}), window_(window) {}
+
+void TCTSDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetTitle(ResourceStringOrEmpty(STR_PEN_PROPERTIES));
+  ClearList(kThicknessList);
+  for (int k = 0; k <= PEN_THICKEST_IN_LIST; ++k) AddListItem(kThicknessList, std::to_string(k));
+  SelectListItem(kThicknessList, thickness_);
+  ShowStyleName();
+}
+
+void TCTSDlg::ShowStyleName() {
+  const StringId name = style_ == PEN_STYLE_INVISIBLE ? STR_LINE_STYLE_INVISIBLE : STR_LINE_STYLE_NAMES.At(style_);
+  SetControlText(kStyleName, ResourceStringOrEmpty(name));
+}
+
+void TCTSDlg::ApplyPen() {
+  window_.SetCurrentPen(colour_, static_cast<short>(thickness_), static_cast<short>(style_));
+}
+
+void TCTSDlg::ChooseThickness(int thickness) {
+  if (thickness < 0 || thickness > PEN_THICKEST_IN_LIST) return;
+  thickness_ = thickness;
+  // Thick lines are drawn solid: a dotted or dashed style gives way.
+  if (thickness_ >= 2 && DashedStyle(style_)) style_ = 0;
+  ShowStyleName();
+  ApplyPen();
+}
+
+void TCTSDlg::NextStyle() {
+  if (thickness_ > 1) {
+    style_ = style_ == 0 ? PEN_STYLE_INVISIBLE : 0;
+  } else {
+    style_ = (style_ + 1) % PEN_STYLE_COUNT;
+  }
+  ShowStyleName();
+  ApplyPen();
+}
+
+void TCTSDlg::OnControlChanged(int id) {
+  if (id == kThicknessList) ChooseThickness(SelectedListItem(kThicknessList));
+}
+
+bool TCTSDlg::HandleButton(int id) {
+  switch (id) {
+    case kStyleButton: NextStyle(); return true;
+    case kColourButton:
+      window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
+      return true;
+    default: return false;
+  }
+}
+
+void TCTSDlg::Cancel() {
+  HideDialog();
+  window_.CloseColorPicker();
+}

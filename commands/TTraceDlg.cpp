@@ -1,0 +1,233 @@
+#include "commands/TTraceDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "base/RealText.h"
+#include "commands/TKest10Win.h"
+#include "figure/AnimationParameters.h"
+#include "platform/MessageBox.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "shell/MessageBoxes.h"
+
+namespace {
+
+constexpr int kTypedLimit = 29;
+constexpr int kTraceColourSlot = 6;
+
+std::string Typed(const Dialog& dialog, int id) { return dialog.ControlText(id).substr(0, kTypedLimit); }
+
+// A whole decimal number, alone in the text (blanks around it allowed).
+bool ParseWhole(const std::string& text, long& out) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return false;
+  const std::size_t end = text.find_last_not_of(' ') + 1;
+  bool negative = false;
+  if (text[at] == '-' || text[at] == '+') negative = text[at++] == '-';
+  if (at == end) return false;
+  long value = 0;
+  for (; at < end; ++at) {
+    if (text[at] < '0' || text[at] > '9') return false;
+    if (value > 1'000'000) return false;
+    value = value * 10 + (text[at] - '0');
+  }
+  out = negative ? -value : value;
+  return true;
+}
+
+std::string FixedText(Real value) {
+  std::string text;
+  FormatReal(value, 6, 4, text);
+  return text;
+}
+
+}  // namespace
+
+TraceNode DefaultTraceNode() {
+  TraceNode node;
+  InitTraceNode(node, static_cast<int16_t>(TraceMode::PointLocus), kTraceDriverAnimationParameter, PARAM_HASH, 0, 0,
+                1, 100, 4, 0);
+  return node;
+}
+
+// The editor.
+
+TTrEditDlg::TTrEditDlg(TKest10Win& window, TraceNode& trace)
+    : TDlg(&window, DialogName{"TRACEEDIT"}), window_(window), trace_(trace) {}
+
+void TTrEditDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  for (const int id : {kDriverEdit, kFromEdit, kToEdit, kTracedPointEdit}) SetTextLimit(id, kTypedLimit);
+  const PointTables& points = window_.Points();
+  if (trace_.driverKind == kTraceDriverAnimationParameter) {
+    SetChecked(trace_.driver > 5 ? kTimeRadio : kFirstParameterRadio + std::max<int>(trace_.driver, 0), true);
+  } else {
+    SetChecked(kPointDriverRadio, true);
+    SetControlText(kDriverEdit, points.PointLabelText(trace_.driver));
+  }
+  if (trace_.mode == static_cast<int16_t>(TraceMode::PointLocus)) {
+    SetChecked(kPointRadio, true);
+    SetControlText(kTracedPointEdit, points.PointLabelText(trace_.tracedPoint));
+  } else {
+    SetChecked(kFigureRadio, true);
+    SetChecked(kLabelsCheck, trace_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints));
+  }
+  SetControlText(kFromEdit, FixedText(trace_.start));
+  SetControlText(kToEdit, FixedText(trace_.end));
+  SetControlText(kPositionsEdit, std::to_string(trace_.steps));
+  SetControlText(kThicknessEdit, std::to_string(trace_.width == 0 ? 1 : trace_.width));
+  // A space figure's traces are driven by the animation parameters only.
+  if (window_.Figure().Dimension() == 3) {
+    ShowControl(kPointDriverRadio, false);
+    ShowControl(kDriverEdit, false);
+  }
+}
+
+bool TTrEditDlg::TakeInput() {
+  const PointTables& points = window_.Points();
+  TraceNode typed = trace_;
+  typed.driverKind = kTraceDriverAnimationParameter;
+  typed.driver = -1;
+  for (int p = 0; p < 6; ++p) {
+    if (IsChecked(kFirstParameterRadio + p)) typed.driver = static_cast<int16_t>(p);
+  }
+  if (IsChecked(kTimeRadio)) typed.driver = PARAM_TIME;
+  if (typed.driver < 0) {
+    const int point = points.FindPointByLabel(Typed(*this, kDriverEdit));
+    if (!points.PointExists(point)) return false;
+    typed.driverKind = kTraceDriverPointParameter;
+    typed.driver = static_cast<int16_t>(point);
+  }
+  ExpressionEvaluator& evaluator = window_.Evaluator();
+  if (evaluator.EvaluateNumber(Typed(*this, kFromEdit), typed.start) != 0 || !std::isfinite(typed.start)) return false;
+  if (evaluator.EvaluateNumber(Typed(*this, kToEdit), typed.end) != 0 || !std::isfinite(typed.end)) return false;
+  long positions = 0;
+  if (!ParseWhole(ControlText(kPositionsEdit), positions) || positions < 2 || positions > INT16_MAX) return false;
+  typed.steps = static_cast<int16_t>(positions);
+  if (typed.end < typed.start) return false;
+  if (IsChecked(kPointRadio)) {
+    const int point = points.FindPointByLabel(Typed(*this, kTracedPointEdit));
+    if (!points.PointExists(point)) return false;
+    typed.mode = static_cast<int16_t>(TraceMode::PointLocus);
+    typed.tracedPoint = static_cast<int16_t>(point);
+  } else {
+    typed.mode = static_cast<int16_t>(IsChecked(kLabelsCheck) ? TraceMode::FigureAndPoints : TraceMode::WholeFigure);
+  }
+  long thickness = 0;
+  if (!ParseWhole(ControlText(kThicknessEdit), thickness) || thickness < 0 || thickness > TRACE_THICKEST) return false;
+  typed.width = static_cast<uint8_t>(thickness == 0 ? 1 : thickness);
+  typed.colour = static_cast<uint8_t>(window_.ColorSlots()[kTraceColourSlot]);
+  trace_ = typed;
+  return true;
+}
+
+bool TTrEditDlg::CanClose() {
+  if (TakeInput()) return true;
+  ErrorBox(this->Parent(), ERR_UNINTELLIGIBLE);
+  return false;
+}
+
+bool TTrEditDlg::HandleButton(int id) {
+  switch (id) {
+    case kColourButton: window_.EditColorSlot(kTraceColourSlot); return true;
+    case kPointDriverRadio:
+      FocusControl(kDriverEdit);
+      return true;
+    default: return false;
+  }
+}
+
+void TTrEditDlg::CleanupDialog() {
+  window_.CloseColorPicker();
+  TDlg::CleanupDialog();
+}
+
+// The list.
+
+TTraceDlg::TTraceDlg(TKest10Win& window) : TDlg(&window, DialogName{"TRACEINV"}), window_(window) {}
+
+void TTraceDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  ShowList(-1);
+}
+
+void TTraceDlg::ShowList(int selected) {
+  ClearList(kList);
+  for (const TraceNode& node : window_.Traces()) AddListItem(kList, DescribeTrace(node, window_.Points()));
+  if (selected >= 0 && selected < ListCount(kList)) SelectListItem(kList, selected);
+}
+
+bool TTraceDlg::HandleButton(int id) {
+  switch (id) {
+    case kNewButton: NewTrace(); return true;
+    case kEditButton: EditTrace(); return true;
+    case kDeleteButton: DeleteTrace(); return true;
+    case kDeleteAllButton: DeleteAllTraces(); return true;
+    default: return false;
+  }
+}
+
+void TTraceDlg::TracesChanged() {
+  window_.ClearTrail();
+  window_.ClearLinkedGraphTrail();
+  window_.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window_.Invalidate();
+}
+
+void TTraceDlg::NewTrace() {
+  TraceList& traces = window_.Traces();
+  const int selected = SelectedListItem(kList);
+  TraceNode node = selected >= 0 && selected < static_cast<int>(traces.size())
+                       ? traces[static_cast<std::size_t>(selected)]
+                       : DefaultTraceNode();
+  TTrEditDlg editor(window_, node);
+  if (editor.Execute() != kIdOk) return;
+  node.number = static_cast<int16_t>(traces.size());
+  traces.push_back(node);
+  window_.SetModified();
+  TracesChanged();
+  ShowList(static_cast<int>(traces.size()) - 1);
+}
+
+void TTraceDlg::EditTrace() {
+  TraceList& traces = window_.Traces();
+  int selected = SelectedListItem(kList);
+  if (selected < 0 && traces.size() == 1) selected = 0;
+  if (selected < 0 || selected >= static_cast<int>(traces.size())) {
+    ErrorBox(Parent(), ERR_CHOOSE);
+    return;
+  }
+  TraceNode node = traces[static_cast<std::size_t>(selected)];
+  TTrEditDlg editor(window_, node);
+  if (editor.Execute() != kIdOk) return;
+  traces[static_cast<std::size_t>(selected)] = node;
+  window_.SetModified();
+  TracesChanged();
+  ShowList(selected);
+}
+
+void TTraceDlg::DeleteTrace() {
+  TraceList& traces = window_.Traces();
+  const int selected = SelectedListItem(kList);
+  if (selected < 0 || selected >= static_cast<int>(traces.size())) {
+    ErrorBox(Parent(), ERR_CHOOSE);
+    return;
+  }
+  traces.erase(traces.begin() + selected);
+  for (std::size_t k = 0; k < traces.size(); ++k) traces[k].number = static_cast<int16_t>(k);
+  window_.SetModified();
+  TracesChanged();
+  ShowList(selected < static_cast<int>(traces.size()) ? selected : 0);
+}
+
+void TTraceDlg::DeleteAllTraces() {
+  if (AskBox(Parent(), ResourceStringOrEmpty(STR_CAREFUL), ResourceStringOrEmpty(STR_DELETE_ALL_ITEMS), 1) != 6) return;
+  window_.Traces().clear();
+  window_.SetModified();
+  TracesChanged();
+  ShowList(-1);
+}

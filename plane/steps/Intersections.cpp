@@ -1,0 +1,249 @@
+// Where lines and circles of the plane windows meet: line with line (103), line with circle (104) and circle with
+// circle (105), in the Euclidean plane and in both models of the hyperbolic plane. A segment or ray meets only
+// what lies on its drawn part and an arc only what lies on its arc, unless the figure lets lines grow to their
+// meetings (AutoExtendLines). Every new point joins the point lists of the objects it lies on and takes the group
+// its operands share. A step always claims the same number of point slots (one for two lines, two otherwise),
+// reserving a dead one for each meeting it cannot make, so the points of later steps keep their numbers.
+#include <cmath>
+
+#include "figure/ObjectLookup.h"
+#include "figure/PointLists.h"
+#include "figure/StepCodes.h"
+#include "kernel/Constants.h"
+#include "kernel/HyperbolicLines.h"
+#include "kernel/HyperbolicModels.h"
+#include "kernel/LinesCircles2.h"
+#include "kernel/LinesCross2.h"
+#include "kernel/Vector2.h"
+#include "plane/PlaneFigure.h"
+#include "plane/PlaneIntersections.h"
+#include "plane/PlaneSteps.h"
+
+namespace {
+
+namespace op = operands;
+
+// A list that has no room for the new point: the step makes nothing and says why.
+constexpr short kLineListFull = ERR_TOO_DENSE;        // "pregusto"
+constexpr short kCircleListFull = ERR_CIRCLE_CROWDED;  // "kružnica pretrpana"
+
+bool Hyperbolic(const BaseFigure& figure) { return IsHyperbolic(figure.Geometry()); }
+HyperbolicModel ModelOfFigure(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
+
+bool LineHasRoom(const BaseFigure& figure, int segment, int points) {
+  return figure.Objects().segments[segment].count + points <= OBJECT_POINT_LIST_MAX;
+}
+bool CircleHasRoom(const BaseFigure& figure, int circle, int points) {
+  return figure.Objects().circles[circle].count + points <= OBJECT_POINT_LIST_MAX;
+}
+
+// One dead point slot in place of a meeting that is not made.
+void ReservePoint(BaseFigure& figure) { figure.AdjustObjectCounts(1, 0, 0, 0, 0); }
+
+// Two lines (operands 0, 1 and 2, 3; their records 4 and 5) meet in one new point, entered in both lists.
+short LineLine(StepRun& run) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  const short s1 = run.Operand(4);
+  const short s2 = run.Operand(5);
+  const Point2 a = figure.Plane(run.Operand(0));
+  const Point2 b = figure.Plane(run.Operand(1));
+  const Point2 c = figure.Plane(run.Operand(2));
+  const Point2 d = figure.Plane(run.Operand(3));
+  Point2 x;
+  if (Hyperbolic(figure)) {
+    const short status = IntersectHyperbolicLines(ModelOfFigure(figure), a, b, c, d, x);
+    if (status != 0) return status;
+  } else {
+    Real t = 0;
+    Real s = 0;
+    if (IntersectLines(a, b, c, d, t, s, x) != 0) return ERR_NO_INTERSECTION;
+  }
+  if (!PointWithinSegmentPart(figure, s1, x) || !PointWithinSegmentPart(figure, s2, x)) return ERR_NO_INTERSECTION;
+  if (!LineHasRoom(figure, s1, 1) || !LineHasRoom(figure, s2, 1)) return kLineListFull;
+  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
+                                                            run.Operand(3));
+  const int point = figure.AddPointAt(AsPosition(x), group);
+  if (point < 0) return ERR_TABLE_FULL;
+  InsertPointOnLine(figure, point, s1);
+  InsertPointOnLine(figure, point, s2);
+  run.Render();
+  return 0;
+}
+
+// The two candidates of a meeting and what became of each: the point that stands for it (a new one, or one the
+// figure had), -1 when it was not made.
+struct Meeting {
+  Point2 at[2];
+  bool valid[2] = {false, false};
+  short existing[2] = {-1, -1};
+  short made[2] = {-1, -1};
+  int NewPoints() const {
+    int n = 0;
+    for (int k = 0; k < 2; ++k) n += valid[k] && existing[k] < 0 ? 1 : 0;
+    return n;
+  }
+};
+
+// Makes the valid candidates that the figure has no point for, in order, reserving a slot for every other one,
+// and renders the line with the labels of the points that stand for the meetings.
+void MakeMeetings(StepRun& run, Meeting& m, short group, int segment, int circle1, int circle2) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  for (int k = 0; k < 2; ++k) {
+    if (!m.valid[k] || m.existing[k] >= 0) {
+      ReservePoint(figure);
+      m.made[k] = m.valid[k] ? m.existing[k] : short{-1};
+    } else {
+      const int point = figure.AddPointAt(AsPosition(m.at[k]), group);
+      if (point < 0) {
+        ReservePoint(figure);
+        continue;
+      }
+      m.made[k] = static_cast<short>(point);
+      if (segment >= 0) InsertPointOnLine(figure, point, segment);
+      if (circle1 >= 0) AddPointToCircle(figure, point, circle1);
+      if (circle2 >= 0) AddPointToCircle(figure, point, circle2);
+    }
+    tpl.SetArgument(HT_CODE_POINT_LABEL, k, m.made[k]);
+  }
+  run.Render(tpl.View());
+}
+
+// The line of operands 0, 1 (record 4) with the circle about operand 2 through operand 3 (record 5). Operand 6,
+// when not negative, is a point known to lie on both: the meeting at it is not made again.
+short LineCircle(StepRun& run) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  const short segment = run.Operand(4);
+  const short circle = run.Operand(5);
+  const Point2 a = figure.Plane(run.Operand(0));
+  const Point2 b = figure.Plane(run.Operand(1));
+  const Point2 centre = figure.Plane(run.Operand(2));
+  const Point2 on = figure.Plane(run.Operand(3));
+  Meeting m;
+  short meeting = MEET_NONE;
+  if (Hyperbolic(figure)) {
+    meeting = IntersectHyperbolicLineCircle(ModelOfFigure(figure), a, b, centre, on, m.at);
+  } else {
+    meeting = IntersectLineCircle2(a, b, centre, Distance2(centre, on), m.at);
+  }
+  if (meeting == MEET_NONE) return ERR_NOT_FOUND;
+  // A touching line meets the circle once.
+  const int candidates = meeting % 32 < 3 ? 1 : 2;
+  const short known = run.Operand(6);
+  const bool knownExists = known >= 0 && figure.Points().PointExists(known);
+  const Real tolerance = figure.CoincidenceTolerance();
+  for (int k = 0; k < candidates; ++k) {
+    m.valid[k] = PointOnCircleArc(figure, circle, m.at[k]) && PointWithinSegmentPart(figure, segment, m.at[k]);
+    if (m.valid[k] && knownExists && Distance2(m.at[k], figure.Plane(known)) < tolerance) m.existing[k] = known;
+  }
+  if (!m.valid[0] && !m.valid[1]) return ERR_NOT_FOUND;
+  const int added = m.NewPoints();
+  if (!LineHasRoom(figure, segment, added)) return kLineListFull;
+  if (!CircleHasRoom(figure, circle, added)) return kCircleListFull;
+  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
+                                                            run.Operand(3));
+  MakeMeetings(run, m, group, segment, circle, -1);
+  return 0;
+}
+
+// The circle about operand 0 through 1 (record 4) with the circle about 2 through 3 (record 5). A meeting at a
+// point both lists hold already is not made again; when they share two points there is nothing to make.
+short CircleCircle(StepRun& run) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  const short circle1 = run.Operand(4);
+  const short circle2 = run.Operand(5);
+  const CircleRecord& c1 = figure.Objects().circles[circle1];
+  const CircleRecord& c2 = figure.Objects().circles[circle2];
+  short common[2] = {-1, -1};
+  const int shared = FindCommonPoints(c1.points, c1.count, c2.points, c2.count, common);
+  if (shared >= 2) return ERR_NOT_FOUND;
+  Point2 o1 = figure.Plane(run.Operand(0));
+  const Point2 q1 = figure.Plane(run.Operand(1));
+  Point2 o2 = figure.Plane(run.Operand(2));
+  const Point2 q2 = figure.Plane(run.Operand(3));
+  if (Hyperbolic(figure)) {
+    // A hyperbolic circle is drawn as the Euclidean circle through its point about another centre.
+    const Point2 z1 = o1;
+    const Point2 z2 = o2;
+    HyperbolicCircleCentre(ModelOfFigure(figure), z1, q1, o1);
+    HyperbolicCircleCentre(ModelOfFigure(figure), z2, q2, o2);
+  }
+  Meeting m;
+  const short meeting = IntersectCircles2(o1, q1, o2, q2, m.at);
+  if (meeting == CIRCLES_APART) return ERR_NOT_FOUND;
+  const int candidates = meeting < CIRCLES_CROSS ? 1 : 2;
+  const Real tolerance = figure.CoincidenceTolerance();
+  for (int k = 0; k < candidates; ++k) {
+    m.valid[k] = true;
+    if (shared >= 1) {
+      const int near = figure.Points().FindPointNear(m.at[k].x, m.at[k].y, tolerance);
+      if (near >= 0) m.existing[k] = static_cast<short>(near);
+    }
+  }
+  const int added = m.NewPoints();
+  if (!CircleHasRoom(figure, circle1, added) || !CircleHasRoom(figure, circle2, added)) return kCircleListFull;
+  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
+                                                            run.Operand(3));
+  MakeMeetings(run, m, group, -1, circle1, circle2);
+  return 0;
+}
+
+constexpr OperandSpec kLineLine =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Segment(4), op::Segment(5));
+constexpr OperandSpec kLineCircle =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Segment(4), op::Circle(5), op::Value(6));
+constexpr OperandSpec kCircleCircle =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Circle(4), op::Circle(5));
+
+constexpr StepRow kRows[] = {
+    {.code = STEP_LINE_LINE_INTERSECTION, .operands = kLineLine, .history = HT_LINE_LINE_INTERSECTION,
+     .reserves = Reserves(1), .refused = ERR_NO_SUCH_SEGMENT, .execute = LineLine},
+    {.code = STEP_LINE_CIRCLE_INTERSECTION, .operands = kLineCircle, .history = HT_LINE_CIRCLE_INTERSECTION,
+     .reserves = Reserves(2), .execute = LineCircle},
+    {.code = STEP_CIRCLE_CIRCLE_INTERSECTION, .operands = kCircleCircle, .history = HT_CIRCLE_CIRCLE_INTERSECTION,
+     .reserves = Reserves(2), .execute = CircleCircle},
+};
+
+}  // namespace
+
+bool PointWithinSegmentPart(const PlaneFigure& figure, int segment, Point2 x) {
+  const SegmentRecord& seg = figure.Objects().segments[segment];
+  const bool openAtStart = seg.extendsBeforeFirst != 0;
+  const bool openAtEnd = seg.extendsAfterLast != 0;
+  if (figure.AutoExtendLines() || (openAtStart && openAtEnd)) return true;
+  const Point2 first = figure.Plane(seg.points[1]);
+  const Point2 last = figure.Plane(SegmentLastPoint(seg));
+  const HyperbolicCurve& curve = figure.Objects().segmentCurves[static_cast<std::size_t>(segment)];
+  if (IsHyperbolic(figure.Geometry()) && curve.flag == 0) {
+    // An arc about the centre of its carrying circle: x lies between the ends as seen from that centre.
+    const Point2 k = curve.points[2];
+    const Point2 from = (openAtStart ? curve.points[0] : first) - k;
+    const Point2 to = (openAtEnd ? curve.points[1] : last) - k;
+    const Point2 at = x - k;
+    return Cross2(from, at) * Cross2(to, at) <= 0;
+  }
+  const Point2 d = last - first;
+  const Point2 u = x - first;
+  const Point2 w = x - last;
+  if (openAtEnd) return Dot2(d, u) >= 0 || TaxicabDistance2(x, first) < EPS_COINCIDE;
+  if (openAtStart) return Dot2(d, w) <= 0 || TaxicabDistance2(x, last) < EPS_COINCIDE;
+  return Dot2(u, w) < EPS_COINCIDE;
+}
+
+bool PointOnCircleArc(const PlaneFigure& figure, int circle, Point2 x) {
+  const CircleRecord& c = figure.Objects().circles[circle];
+  if (c.full != 0) return true;
+  const Point2 centre = figure.Plane(c.centre);
+  const Point2 first = figure.Plane(c.points[0]);
+  Real o = IsHyperbolic(figure.Geometry()) ? HyperbolicVertexAngle(ModelOf(figure.Geometry()), first, centre, x)
+                                           : VertexAngle(first, centre, x);
+  o = o * 180 / PI;
+  const Real t = c.arcAngle;
+  if (t <= 0 && o > 0) o -= 360;
+  if (t > 0 && o < 0) o += 360;
+  return std::fabs(o) < std::fabs(t);
+}
+
+StepFamily PlaneIntersectionSteps() { return MakeStepFamily("plane intersections", kRows); }
