@@ -25,7 +25,6 @@ namespace op = operands;
 
 SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
-constexpr int kRecentLabelsMax = 12;
 constexpr int kSlantedPyramidMode = 1;  // the variant byte: t2 is the lateral edge
 constexpr int kSlantHeightMode = 2;     // operand 1 > 0: t2 is the slant height of a side
 constexpr short kPyramidWord = 291;
