@@ -20,6 +20,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(ArcSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanCirclePackingSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

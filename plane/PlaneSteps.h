@@ -46,3 +46,6 @@ StepFamily EuclideanVectorSumSteps();
 // and direction (64) and the grid (66) of the Euclidean plane.
 StepFamily EuclideanRegularFigureSteps();
 StepFamily HyperbolicRegularPolygonSteps();
+// Equal touching circles packed in rows and columns (167) or in a triangle (168) about the view's centre, in the
+// Euclidean plane (steps/CirclePackings.cpp).
+StepFamily EuclideanCirclePackingSteps();
