@@ -49,3 +49,6 @@ StepFamily HyperbolicRegularPolygonSteps();
 // Equal touching circles packed in rows and columns (167) or in a triangle (168) about the view's centre, in the
 // Euclidean plane (steps/CirclePackings.cpp).
 StepFamily EuclideanCirclePackingSteps();
+// The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries
+// (steps/GluedPolygonsAndDeletion.cpp).
+StepFamily GluedPolygonAndDeletionSteps();
