@@ -21,6 +21,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanCirclePackingSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanTilingSeedSteps());
   BindSteps(GluedPolygonAndDeletionSteps());
 }
 

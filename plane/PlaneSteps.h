@@ -52,3 +52,6 @@ StepFamily EuclideanCirclePackingSteps();
 // The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries
 // (steps/GluedPolygonsAndDeletion.cpp).
 StepFamily GluedPolygonAndDeletionSteps();
+// The seeds of the twelve Euclidean tilings (11 to 22), each the first step of an empty figure
+// (steps/TilingSeeds.cpp).
+StepFamily EuclideanTilingSeedSteps();
