@@ -20,6 +20,9 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(ArcSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanCirclePackingSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanTilingSeedSteps());
+  BindSteps(GluedPolygonAndDeletionSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

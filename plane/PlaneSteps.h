@@ -46,3 +46,12 @@ StepFamily EuclideanVectorSumSteps();
 // and direction (64) and the grid (66) of the Euclidean plane.
 StepFamily EuclideanRegularFigureSteps();
 StepFamily HyperbolicRegularPolygonSteps();
+// Equal touching circles packed in rows and columns (167) or in a triangle (168) about the view's centre, in the
+// Euclidean plane (steps/CirclePackings.cpp).
+StepFamily EuclideanCirclePackingSteps();
+// The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries
+// (steps/GluedPolygonsAndDeletion.cpp).
+StepFamily GluedPolygonAndDeletionSteps();
+// The seeds of the twelve Euclidean tilings (11 to 22), each the first step of an empty figure
+// (steps/TilingSeeds.cpp).
+StepFamily EuclideanTilingSeedSteps();

@@ -194,8 +194,9 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
       const int k = std::clamp<int>(step.operands[0], 0, 7878);
       return {std::min(k, 7872), k, 0};
     }
-    // The ring says in operands 2 and 3 how many points and circles it makes.
-    case STEP_CIRCLE_RING: return {step.operands[2], 0, step.operands[3]};
+    // The ring and the circle packings say in operands 2 and 3 how many points and circles they make.
+    case STEP_CIRCLE_RING: case STEP_CIRCLES_IN_SQUARE: case STEP_CIRCLES_IN_TRIANGLE:
+      return {step.operands[2], 0, step.operands[3]};
     // Lines, rays and curves through given points.
     case STEP_ANGLE_BISECTOR: case STEP_RAY_AT_ANGLE: case STEP_PERPENDICULAR: return {1, 1, 0};
     case STEP_POINCARE_LINK: return {3, 0, 1};
