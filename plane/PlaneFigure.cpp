@@ -18,7 +18,9 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
   BindSteps(CircleTangentSteps());
   BindSteps(ArcSteps());
+  BindSteps(ConicPointSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {
