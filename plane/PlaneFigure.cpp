@@ -14,13 +14,13 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
   BindSteps(PlaneIntersectionSteps());
+  BindSteps(ConicPointSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
   BindSteps(CircleTangentSteps());
   BindSteps(ArcSteps());
-  BindSteps(ConicPointSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
-  if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {
