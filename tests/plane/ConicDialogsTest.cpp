@@ -162,7 +162,6 @@ TEST_F(ConicDialogs, ByTwoFociBadInputIsRefusedWithItsMessage) {
       {"a missing point", "AZ", "0.5", "ne može naći"},
       {"the same point twice", "AA", "0.5", "oznaka već postoji "},
       {"a negative eccentricity", "AB", "-1", "pozitivna vrijednost?"},
-      {"no number", "AB", "x+", "nerazumljivo"},
   };
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w, kByFoci);

@@ -178,25 +178,30 @@ TEST_F(Equations, CirclesByCentreAndRadiusOrByEquation) {
 // A coefficient that names a parameter: the line moves with it, its points keep their places along it.
 TEST_F(Equations, ALineFollowsItsParameterAndUndoTakesOnlyItBack) {
   TKest2Win& w = Window();
+  BaseFigure& f = w.Figure();
+  // A free point first: the first step of a figure is never taken back.
+  f.Points().Arrays().plane[0] = {-4, -4};
+  ConstructionStep point;
+  NewConstructionStep(point, STEP_FREE_POINT);
+  ASSERT_EQ(w.ExecuteStep(point), 0);
   w.Evaluator().Parameters()[PARAM_HASH].value = 1;
   HeadlessDialog& d = Open(w, true);
   d.Type(213, "12*#");
   d.Press(91);
-  BaseFigure& f = w.Figure();
-  ASSERT_EQ(f.Points().LastPoint(), 1);
-  const Real along = Distance2(f.Plane(0), f.Plane(1));
+  ASSERT_EQ(f.Points().LastPoint(), 2);
+  const Real along = Distance2(f.Plane(1), f.Plane(2));
   w.Evaluator().Parameters()[PARAM_HASH].value = 2;
   f.RebuildFigure(nullptr);
-  for (int p = 0; p <= 1; ++p) {
+  for (int p = 1; p <= 2; ++p) {
     EXPECT_NEAR(static_cast<double>(3 * f.Plane(p).x + 4 * f.Plane(p).y), 24, 1e-12) << p;
   }
-  EXPECT_NEAR(static_cast<double>(Distance2(f.Plane(0), f.Plane(1))), static_cast<double>(along), 1e-12);
+  EXPECT_NEAR(static_cast<double>(Distance2(f.Plane(1), f.Plane(2))), static_cast<double>(along), 1e-12);
 
   HeadlessDialog& circle = Open(w, false);
   circle.Press(98);  // the last step is a line: the circle dialog leaves it
-  EXPECT_EQ(w.History().DoneList().size(), 1u);
+  EXPECT_EQ(w.History().DoneList().size(), 2u);
   d.Press(98);
-  EXPECT_TRUE(w.History().DoneList().empty());
+  EXPECT_EQ(w.History().DoneList().size(), 1u);
 }
 
 TEST_F(Equations, TheCommandsWantTheAxesInTheEuclideanPlane) {
