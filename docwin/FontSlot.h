@@ -8,6 +8,8 @@
 #include <string>
 
 inline constexpr int kFontSlotCount = 10;
+// The slot of the tables and lists (the text windows, and the lists of the dialogs that show figure objects).
+inline constexpr int kListFontSlot = 6;
 
 struct FontSlot {
   LogFontRecord font;

@@ -1,5 +1,6 @@
 #include "draw/Clipping.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Constants.h"
@@ -55,18 +56,26 @@ bool ClipSegment(Real xmin, Real xmax, Real ymin, Real ymax, Point2& P, Point2& 
   Crossings list(extend);
   if (pInside) list.Insert(P, 0);
   const Point2 D = Q - P;
+  // A crossing computed a few ulps beyond the neighbouring edge still counts (a line through a corner would
+  // otherwise miss both edges there) and is put back onto the box. The slack follows the size of the numbers
+  // that made the crossing.
+  const auto slack = [](Real low, Real high, Real start, Real step) {
+    return (std::fabs(low) + std::fabs(high) + std::fabs(start) + std::fabs(step)) * 1e-15L;
+  };
   if (std::fabs(D.x) > EPS_ZERO) {
     for (Real edge : {xmax, xmin}) {
       const Real t = (edge - P.x) / D.x;
       const Real y = t * D.y + P.y;
-      if (ymin <= y && y <= ymax) list.Insert({edge, y}, t);
+      const Real s = slack(ymin, ymax, P.y, t * D.y);
+      if (ymin - s <= y && y <= ymax + s) list.Insert({edge, std::min(std::max(y, ymin), ymax)}, t);
     }
   }
   if (std::fabs(D.y) > EPS_ZERO) {
     for (Real edge : {ymax, ymin}) {
       const Real t = (edge - P.y) / D.y;
       const Real x = t * D.x + P.x;
-      if (xmin <= x && x <= xmax) list.Insert({x, edge}, t);
+      const Real s = slack(xmin, xmax, P.x, t * D.x);
+      if (xmin - s <= x && x <= xmax + s) list.Insert({std::min(std::max(x, xmin), xmax), edge}, t);
     }
   }
   if (list.Empty()) return false;

@@ -193,7 +193,7 @@ constexpr auto kHT_MOVABLE_POINT_ON_SEGMENT = CompileHistoryTemplate<
 constexpr auto kHT_MOVABLE_POINT_ON_CIRCLE = CompileHistoryTemplate<
     "{211 pokretno} {last} {179 u} {parameter} {202 na} {201 kružnica} {op0}{op1}">();
 constexpr auto kHT_POINT_ON_CONIC = CompileHistoryTemplate<
-    "{last} {202 na} {260 konika}({op1}{op2}{op3}) {179 u} {t1}">();
+    "{last} {202 na} {word}({op1}{op2}{op3}) {179 u} {t1}">();
 constexpr auto kHT_POINT_ON_POLYGON = CompileHistoryTemplate<"{last} {202 na} {t1} ({t2})">();
 constexpr auto kHT_MOVABLE_POINT_ON_EQUIDISTANT = CompileHistoryTemplate<
     "{211 pokretno} {last} {179 u} {parameter} {202 na} {701 ekvidistantna krivulja (hipercikl)} {t3}">();

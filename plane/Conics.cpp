@@ -9,6 +9,8 @@
 #include "figure/RecordIo.h"
 #include "kernel/Conic5.h"
 #include "kernel/ConicAxes.h"
+#include "kernel/Constants.h"
+#include "kernel/LinesCircles2.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
 #include "plane/KeptRecordLists.h"
@@ -233,4 +235,22 @@ bool SampleParabola(const ConicCurve& curve, Point2 viewCentre, Point2 halfSize,
     previousValid = sample.valid;
   }
   return true;
+}
+
+Point2 PointOnCentralConic(const Point2 axes[3], Real t, bool ellipse) {
+  const Real angle = 2 * PI * t;
+  const Real c = std::cos(angle);
+  const Real s = std::sin(angle);
+  if (ellipse) return axes[0] + c * axes[1] + s * axes[2];
+  if (std::fabs(c) < EPS_COINCIDE) return {INFINITE_DISTANCE, INFINITE_DISTANCE};
+  return axes[0] + (1 / c) * axes[1] + (s / c) * axes[2];
+}
+
+Point2 PointOnParabola(Point2 D1, Point2 D2, Point2 F, Real t) {
+  Point2 H;
+  Real along = 0;
+  if (TaxicabDistance2(D1, D2) == 0 || !FootOnLine(F, D1, D2, H, along)) return D1;
+  const Point2 w = 0.5L * (H - F);
+  const Point2 n{-w.y, w.x};
+  return H + t * n - (1 + t * t / 4) * w;
 }

@@ -79,3 +79,12 @@ void SampleCentralConic(const ConicCurve& curve, CurveSample (&samples)[kConicSt
 // False, nothing written, when the directrix points coincide.
 bool SampleParabola(const ConicCurve& curve, Point2 viewCentre, Point2 halfSize,
                     CurveSample (&samples)[kParabolaSteps + 1]);
+
+// Points at a parameter on a conic, as the point-on-conic step places them. On an ellipse (axes: centre C, semi-axis
+// vectors U, V) the point at the angle 2 pi t: C + U cos + V sin; on a hyperbola C + U / cos + V tan, the far point
+// (e^42, e^42) where the cosine is below 1e-13 in size.
+Point2 PointOnCentralConic(const Point2 axes[3], Real t, bool ellipse);
+// On the parabola with the directrix through D1 and D2 and the focus F: with H the foot of F on the directrix,
+// w = (H - F) / 2 and n = w turned a quarter turn counter-clockwise, H + t n - (1 + t^2 / 4) w; t = 0 is the vertex.
+// D1 when the directrix points coincide.
+Point2 PointOnParabola(Point2 D1, Point2 D2, Point2 F, Real t);

@@ -14,6 +14,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
   BindSteps(PlaneIntersectionSteps());
+  BindSteps(ConicPointSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
   BindSteps(CircleTangentSteps());

@@ -40,6 +40,10 @@ StepFamily CircleTangentSteps();
 // Arcs (steps/ArcsAndVectors.cpp): about a centre between two points (93) and of a typed angle (94) in both plane
 // geometries; the end of a sum of vectors (208) in the Euclidean plane.
 StepFamily ArcSteps();
+// The point on a conic of the figure's lists (203) in both plane geometries (steps/ConicPoints.cpp).
+StepFamily ConicPointSteps();
+// Lines (205) and circles (206) from typed equations, in the Euclidean plane (steps/Equations.cpp).
+StepFamily EquationSteps();
 StepFamily EuclideanVectorSumSteps();
 // Figures from typed measures (steps/RegularFigures.cpp): the regular and star polygon (55) of the Euclidean
 // plane and the regular polygon of a given side or angle of the hyperbolic models; the segment of given length

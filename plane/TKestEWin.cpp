@@ -4,6 +4,8 @@
 #include "base/RandomSource.h"
 #include "figwin/PointDrawingColours.h"
 #include "plane/PlaneFigure.h"
+#include "plane/TConicDlgs.h"
+#include "plane/TEquationDlgs.h"
 #include "resources/CommandIds.h"
 
 namespace {
@@ -90,4 +92,16 @@ void TKestEWin::SetupWindow() {
   DeriveContrastColor(*this, derivedFrom);
   AvoidBackgroundColor(*this, kValueTextColourSlot);
   if (HyperbolicFlag()) SetDefaultHyperbolicView();
+}
+
+void TKestEWin::CleanupWindow() {
+  for (std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  }
+  for (std::unique_ptr<TEquationDlg>& dialog : equationDialogs_) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  }
+  TKest10Win::CleanupWindow();
 }

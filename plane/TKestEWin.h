@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <array>
+#include <memory>
+
 #include "commands/TKest11Win.h"
 #include "plane/Conics.h"
 #include "plane/KeptRecordLists.h"
 #include "plane/Marks.h"
 #include "plane/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
+
+class TConicListDlg;
+class TEquationDlg;
 
 class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
  public:
@@ -24,6 +30,12 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // the Euclidean plane only; a polygon asks for its vertex count.
   void CmRandomFigure(StepCode code);
   void CmRandomPolygon(bool convex);
+  // Commands 730 and 731: a point at a random place on a segment named by two of its points (asked for in
+  // ONEINPUT) or on a circle chosen in SELCIRC. The status (shown when positive); 0 when the user cancelled.
+  short AddRandomPointOnSegment();
+  short AddRandomPointOnCircle();
+  // One line per circle record for the circle chooser: its description, dead ones marked "[brisano]".
+  std::vector<std::string> CircleListLines() const;
 
   // Painting (TKestEWinPaint.cpp): the fills, axes and grid in the figure layer; the measure texts, free texts,
   // points with their labels and the pictures over them.
@@ -62,6 +74,28 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // the figure is replayed slowly. Lines of degenerate conics are whole lines, in the hyperbolic models too.
   void PaintConicLists(Canvas& canvas);
   void DrawConicCurve(Canvas& canvas, const ConicCurve& curve);
+  // A conic was added to a list or removed: the open conic dialogs follow, the figure is painted anew and the
+  // document is modified.
+  void ConicListsChanged();
+  // A point on conic `index` of list A (list 2) or B (list 3) at the typed parameter, made as a step (203) that
+  // holds the conic's points and eccentricity text: its status (shown when positive); 6 when there is no such
+  // conic.
+  short MakePointOnConic(int index, const std::string& parameter, int list);
+  // The conic dialogs (commands 1167, 1168 and 719: lists A, B and C), made on their first use and kept until the
+  // window goes; null before that.
+  enum ConicDialog { kConicsByFoci, kConicsByThreePoints, kConicsByFivePoints };
+  TConicListDlg* OpenConicDialog(ConicDialog which);
+  TConicListDlg* ConicDialogOf(ConicDialog which) const { return conicDialogs_[which].get(); }
+  // The conic dialogs' lists follow the window's lists.
+  void RefreshDialogs() override;
+  // A line (205) or circle (206) from a typed equation in the form the dialog chose, in the given colour and the
+  // current pen's width and style; the two new points are placed on it at random. The status; a failure is shown
+  // nowhere and leaves nothing behind.
+  short MakeLineFromEquation(const std::string& coefficients, int form, short colour);
+  short MakeCircleFromEquation(const std::string& t1, const std::string& t2, const std::string& t3, int form,
+                               short colour);
+  // The equation dialogs (commands 831 and 832), made on their first use and kept; null before that.
+  TEquationDlg* EquationDialogOf(bool line) const { return equationDialogs_[line ? 0 : 1].get(); }
   // Fits the view to the figure's points and circles (arcs count as full circles) so that it fills about three
   // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
   // outside it. The disk model's view never moves: the figure is only repainted.
@@ -134,6 +168,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
 
  protected:
   void SetupWindow() override;
+  void CleanupWindow() override;
   void OnMouseDown(const MouseEvent& event) override;
   void OnMouseMove(const MouseEvent& event) override;
   void OnMouseUp(const MouseEvent& event) override;
@@ -146,6 +181,23 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
   void CmRandomConvexPolygon() { CmRandomPolygon(true); }
   void CeEuclideanOnly(CommandState& state) const;
+  void CmConicsByFoci() { OpenConicDialog(kConicsByFoci); }
+  void CmConicsByThreePoints() { OpenConicDialog(kConicsByThreePoints); }
+  void CmConicsByFivePoints() { OpenConicDialog(kConicsByFivePoints); }
+  void CeConicsByFoci(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
+  void CeConicsByThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
+  void CeConicsByFivePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 3; }
+  // Commands 831 and 832: the equation dialogs, in the Euclidean plane while the axes are shown.
+  void CmLineFromEquation() { OpenEquationDialog(true); }
+  void CmCircleFromEquation() { OpenEquationDialog(false); }
+  void CeFromEquation(CommandState& state) const;
+  TEquationDlg* OpenEquationDialog(bool line);
+  short RunEquationStep(ConstructionStep& step, short colour);
+  void CmRandomPointOnSegment();
+  void CeRandomPointOnSegment(CommandState& state) const;
+  void CmRandomPointOnCircle();
+  void CeRandomPointOnCircle(CommandState& state) const;
+  short ShowStatus(short status);
   // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
   // while a step of the figure placed something at random.
   void CmRandomize();
@@ -198,6 +250,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
 
   PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
   KeptPlaneLists planeLists_;
+  std::array<std::unique_ptr<TConicListDlg>, 3> conicDialogs_;
+  std::array<std::unique_ptr<TEquationDlg>, 2> equationDialogs_;
   MarkSizes markSizes_;
   int markScreenWidth_ = 1024;  // the screen's width in pixels when the window was made
 };

@@ -1,20 +1,25 @@
-// The plane window's own commands: the random whole figures, built as steps and run as creating commands, and the
-// marks dialog.
+// The plane window's own commands: the random whole figures and the random points on a segment or a circle, built
+// as steps and run as creating commands, and the marks dialog.
 #include "base/Random.h"
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
+#include "figure/ObjectLookup.h"
+#include "figure/TypedLabels.h"
 #include "figwin/PointDrawingValueTexts.h"
 #include "plane/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "plane/TSelCircDlg.h"
 #include "shell/AskInteger.h"
+#include "shell/TInpDlg.h"
 
 namespace {
 
 constexpr int kPenOperand = 3;
 constexpr int kCountOperand = 0;
+constexpr std::size_t kSegmentLabelsLength = 20;
 
 }  // namespace
 
@@ -35,6 +40,13 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_RANDOM_RECTANGLE, &TKestEWin::CmRandom<STEP_RANDOM_RECTANGLE>, &TKestEWin::CeEuclideanOnly},
       {CM_MARKS, &TKestEWin::CmMarks, &TKestEWin::CeMarks},
       {CM_RANDOMIZE, &TKestEWin::CmRandomize, &TKestEWin::CeRandomize},
+      {CM_RANDOM_POINT_ON_SEGMENT, &TKestEWin::CmRandomPointOnSegment, &TKestEWin::CeRandomPointOnSegment},
+      {CM_RANDOM_POINT_ON_CIRCLE, &TKestEWin::CmRandomPointOnCircle, &TKestEWin::CeRandomPointOnCircle},
+      {CM_CONIC_TWO_POINTS, &TKestEWin::CmConicsByFoci, &TKestEWin::CeConicsByFoci},
+      {CM_CONIC_THREE_POINTS, &TKestEWin::CmConicsByThreePoints, &TKestEWin::CeConicsByThreePoints},
+      {CM_CONIC_FIVE_POINTS, &TKestEWin::CmConicsByFivePoints, &TKestEWin::CeConicsByFivePoints},
+      {CM_LINE_FROM_EQUATION, &TKestEWin::CmLineFromEquation, &TKestEWin::CeFromEquation},
+      {CM_CIRCLE_FROM_EQUATION, &TKestEWin::CmCircleFromEquation, &TKestEWin::CeFromEquation},
   };
   return kTable;
 }
@@ -88,4 +100,68 @@ void TKestEWin::CmRandomPolygon(bool convex) {
   step.variant = convex ? 1 : 0;
   StoreStepPen(step, kPenOperand, figure.CurrentPen());
   RunCreatingStep(step);
+}
+
+void TKestEWin::CeRandomPointOnSegment(CommandState& state) const { state.enabled = Objects().segments.Last() >= 0; }
+
+void TKestEWin::CeRandomPointOnCircle(CommandState& state) const { state.enabled = Objects().circles.Last() >= 0; }
+
+void TKestEWin::CmRandomPointOnSegment() { AddRandomPointOnSegment(); }
+
+void TKestEWin::CmRandomPointOnCircle() { AddRandomPointOnCircle(); }
+
+short TKestEWin::ShowStatus(short status) {
+  if (status > 0) ErrorBox(status);
+  return status;
+}
+
+short TKestEWin::AddRandomPointOnSegment() {
+  const PointTables& points = Points();
+  std::string text;
+  for (int i = 0, named = 0; i <= points.LastPoint() && named < 2; ++i) {
+    if (!points.PointExists(i)) continue;
+    text += points.PointLabelText(i);
+    ++named;
+  }
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_RANDOM_POINT),
+                 std::string(ResourceStringOrEmpty(STR_ON)) + " " + ResourceStringOrEmpty(STR_SEGMENT_WORD), &text,
+                 kSegmentLabelsLength);
+  if (dialog.Execute() != kIdOk) return 0;
+  const std::vector<int> named = Flatten(TypedLabelGroups(points, text));
+  if (named.size() < 2) return ShowStatus(ERR_UNINTELLIGIBLE);
+  const int a = named[0];
+  const int b = named[1];
+  if (a < 0 || b < 0) return ShowStatus(ERR_NOT_FOUND);
+  const int segment = FindSegment(Figure(), a, b);
+  if (segment < 0) return ShowStatus(ERR_NOT_FOUND);
+  // A segment's list holds at most 50 points.
+  if (Objects().segments[segment].count >= OBJECT_POINT_LIST_MAX) return ShowStatus(ERR_DOMAIN_EXHAUSTED);
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_RANDOM_POINT_ON_SEGMENT, static_cast<short>(a), static_cast<short>(b),
+                      static_cast<short>(segment));
+  return RunCreatingStep(step);
+}
+
+short TKestEWin::AddRandomPointOnCircle() {
+  short chosen = -1;
+  TSelCircDlg dialog(*this, &chosen);
+  if (dialog.Execute() != kIdOk || chosen < 0) return 0;
+  if (!Figure().CircleAlive(chosen)) return ShowStatus(ERR_NOT_FOUND);
+  const CircleRecord& circle = Objects().circles[chosen];
+  if (circle.count >= OBJECT_POINT_LIST_MAX) return ShowStatus(ERR_DOMAIN_EXHAUSTED);
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_RANDOM_POINT_ON_CIRCLE, circle.centre, circle.points[0], chosen);
+  return RunCreatingStep(step);
+}
+
+std::vector<std::string> TKestEWin::CircleListLines() const {
+  std::vector<std::string> lines;
+  for (int i = 0; i <= Objects().circles.Last(); ++i) {
+    std::string line;
+    if (Figure().DescribeCircle(i, line, false, false, false) == 0) {
+      line += std::string(" [") + ResourceStringOrEmpty(STR_DELETED_MARK) + "]";
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }

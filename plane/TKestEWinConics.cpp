@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "base/Angles.h"
+#include "base/StatusCodes.h"
 #include "draw/Clipping.h"
 #include "figwin/PointDrawingSegments.h"
+#include "figure/StepCodes.h"
 #include "plane/PlanePicking.h"
+#include "plane/TConicDlgs.h"
 #include "plane/TKestEWin.h"
 
 namespace {
@@ -133,4 +136,52 @@ void TKestEWin::DrawConicCurve(Canvas& canvas, const ConicCurve& curve) {
     case ConicForm::None:
       break;
   }
+}
+
+void TKestEWin::ConicListsChanged() {
+  RefreshDialogs();
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
+  SetModified();
+}
+
+void TKestEWin::RefreshDialogs() {
+  TKest11Win::RefreshDialogs();
+  for (const std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
+    if (dialog != nullptr && dialog->IsCreated()) dialog->ShowConicList();
+  }
+}
+
+TConicListDlg* TKestEWin::OpenConicDialog(ConicDialog which) {
+  std::unique_ptr<TConicListDlg>& dialog = conicDialogs_[which];
+  if (dialog == nullptr) {
+    if (which == kConicsByFivePoints) {
+      dialog = std::make_unique<TConic5Dlg>(*this);
+    } else {
+      dialog = std::make_unique<TConicDlg>(*this, which == kConicsByFoci);
+    }
+    if (!dialog->Create()) {
+      dialog.reset();
+      return nullptr;
+    }
+  }
+  dialog->ShowDialog();
+  return dialog.get();
+}
+
+short TKestEWin::MakePointOnConic(int index, const std::string& parameter, int list) {
+  const KeptRecordList& nodes = list == 3 ? planeLists_.conicsB : planeLists_.conicsA;
+  if (index < 0 || index >= nodes.Count()) {
+    ErrorBox(ERR_CONTRADICTORY_DATA);
+    return ERR_CONTRADICTORY_DATA;
+  }
+  const ConicNode node = DecodeConicNode(nodes.Record(index));
+  // The step's kinds: 1 by directrix, focus and eccentricity, 2 an ellipse and 3 a hyperbola by foci and a point,
+  // 4 by foci and eccentricity.
+  const short kind = node.kind == CONIC_B_ELLIPSE ? 2 : node.kind == CONIC_B_HYPERBOLA ? 3 : node.kind;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_POINT_ON_CONIC, kind, node.a, node.b, node.c);
+  SetStepTextPiece(step, 0, parameter);
+  SetStepTextPiece(step, 1, node.text);
+  return RunCreatingStep(step);
 }

@@ -1,6 +1,7 @@
 #include "plane/TMarkDlg.h"
 
 #include "base/StatusCodes.h"
+#include "docwin/FontSlot.h"
 #include "figure/LabelCode.h"
 #include "figure/LabelParser.h"
 #include "figure/ObjectLookup.h"
@@ -31,6 +32,8 @@ TMarkDlg::TMarkDlg(TKestEWin& window) : TDlg(&window, DialogName{"ACCENTS"}), wi
 void TMarkDlg::SetupDialog() {
   TDlg::SetupDialog();
   SetTextLimit(kLabelsEdit, kLabelsLimit);
+  // The labels and the marks are read in the window's font of tables and lists.
+  for (const int id : {kLabelsEdit, kMarkList}) SetControlFont(id, window_.Fonts()[kListFontSlot].font);
   for (int kind = 1; kind <= MARK_KIND_COUNT; ++kind) {
     AddListItem(kKindCombo, ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(kind - 1)));
   }
@@ -103,6 +106,11 @@ void TMarkDlg::DeleteMark() {
   ShowMarkList();
   if (index >= marks.Count()) index = 0;
   SelectListItem(kMarkList, index);
+}
+
+void TMarkDlg::CleanupDialog() {
+  window_.CloseColorPicker();
+  TDlg::CleanupDialog();
 }
 
 void TMarkDlg::DeleteAllMarks() {

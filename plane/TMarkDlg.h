@@ -32,6 +32,8 @@ class TMarkDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
+  // Closing the dialog also hides the colour picker.
+  void CleanupDialog() override;
   bool HandleButton(int id) override;
 
  private:

@@ -96,6 +96,8 @@ class NativeDialog {
   virtual int ScrollPosition(int id) const = 0;
   // Shows or hides one control; a hidden control keeps its state.
   virtual void ShowControl(int id, bool shown) = 0;
+  // The font a control shows its text in (the dialog's own font until this is called).
+  virtual void SetControlFont(int id, const LogFontRecord& font) = 0;
   virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen; the size comes from the layout
   virtual void Move(int x, int y) = 0;   // the top-left corner; size and Z order stay
   virtual void SetVisible(bool visible) = 0;

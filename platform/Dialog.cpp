@@ -82,6 +82,10 @@ void Dialog::SetControlText(int id, const std::string& text) {
 
 std::string Dialog::ControlText(int id) const { return HasControl(id) ? native_->ControlText(id) : std::string(); }
 
+void Dialog::SetControlFont(int id, const LogFontRecord& font) {
+  if (HasControl(id)) native_->SetControlFont(id, font);
+}
+
 void Dialog::SetTextLimit(int id, int maxChars) {
   if (HasControl(id)) native_->SetTextLimit(id, maxChars);
 }

@@ -58,6 +58,7 @@ class Dialog {
   void SetScrollPosition(int id, int position);
   int ScrollPosition(int id) const;  // 0 for a control that is not a scroll bar
   void ShowControl(int id, bool shown);
+  void SetControlFont(int id, const LogFontRecord& font);
 
   Window* Parent() const { return parent_; }
   const DialogResource* Resource() const { return resource_; }

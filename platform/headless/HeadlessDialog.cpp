@@ -111,6 +111,13 @@ std::string HeadlessDialog::ControlText(int id) const {
   return control != nullptr ? control->text : std::string();
 }
 
+void HeadlessDialog::SetControlFont(int id, const LogFontRecord& font) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  it->second.ownFont = true;
+  it->second.font = font;
+}
+
 void HeadlessDialog::SetTextLimit(int id, int maxChars) {
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
@@ -247,5 +254,6 @@ void HeadlessDialog::Perform(const DialogAction& action) {
     case DialogAction::Kind::Check: Check(action.id, action.checked); break;
     case DialogAction::Kind::Press: Press(action.id); break;
     case DialogAction::Kind::Dismiss: Dismiss(); break;
+    case DialogAction::Kind::Select: Select(action.id, action.index); break;
   }
 }

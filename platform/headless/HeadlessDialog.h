@@ -22,15 +22,18 @@ struct HeadlessControl {
   int scrollMaximum = 0;  // scroll bars: positions 0 to scrollMaximum
   int scrollPage = 0;
   int scrollPosition = 0;
+  bool ownFont = false;  // a font was set for the control
+  LogFontRecord font;
 };
 
 // One step of the user.
 struct DialogAction {
-  enum class Kind { Type, Check, Press, Dismiss };
+  enum class Kind { Type, Check, Press, Dismiss, Select };
   Kind kind;
   int id;
   std::string text;   // Type: code page 1250
   bool checked = true;
+  int index = -1;     // Select: the line of a list box (-1 for none)
 };
 
 // What a test's user does in the next modal dialog: the steps in order. When the steps are used up and the
@@ -51,6 +54,11 @@ class DialogScript {
   }
   DialogScript& Press(int id) {
     actions_.push_back({DialogAction::Kind::Press, id, {}});
+    return *this;
+  }
+  // Chooses a line of a list box, as a click on it does.
+  DialogScript& Select(int id, int index) {
+    actions_.push_back({DialogAction::Kind::Select, id, {}, true, index});
     return *this;
   }
   // Escape or the close box.
@@ -92,6 +100,7 @@ class HeadlessDialog : public NativeDialog {
   void SetScrollPosition(int id, int position) override;
   int ScrollPosition(int id) const override;
   void ShowControl(int id, bool shown) override;
+  void SetControlFont(int id, const LogFontRecord& font) override;
   ScreenRect Frame() const override { return frame_; }
   void Move(int x, int y) override {
     frame_.x = x;

@@ -2,6 +2,7 @@
 
 #include "platform/ControlOptions.h"
 #include "platform/Dialog.h"
+#include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtProgramIcon.h"
 #include "platform/qt/QtText.h"
 
@@ -242,6 +243,10 @@ std::string QtDialog::ControlText(int id) const {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return FromQt(combo->currentText());
   return {};
+}
+
+void QtDialog::SetControlFont(int id, const LogFontRecord& font) {
+  if (QWidget* control = Control(id)) control->setFont(QtFontFor(font));
 }
 
 void QtDialog::SetTextLimit(int id, int maxChars) {

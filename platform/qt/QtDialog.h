@@ -22,6 +22,7 @@ class QtDialog : public NativeDialog {
   void SetControlText(int id, const std::string& text) override;
   std::string ControlText(int id) const override;
   void SetTextLimit(int id, int maxChars) override;
+  void SetControlFont(int id, const LogFontRecord& font) override;
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void EnableControl(int id, bool enabled) override;

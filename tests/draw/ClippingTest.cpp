@@ -44,6 +44,53 @@ TEST(ClipSegment, TableAgainstTheBoxMinusTwoToTwo) {
   }
 }
 
+// A box whose edges are not exact binary fractions (a view of -5..5 shrunk by a pixel): a line through its
+// corners must not be lost to the rounding of the edge crossings.
+TEST(ClipSegment, LinesThroughTheCornersOfAnInexactBox) {
+  const Real e = 4.975L;
+  const struct {
+    const char* name;
+    Point2 P;
+    Point2 Q;
+    bool extend;
+    Point2 clippedP;
+    Point2 clippedQ;
+  } cases[] = {
+      {"the line y = x", {0, 0}, {1, 1}, true, {-e, -e}, {e, e}},
+      {"the line y = x from far away", {-1000, -1000}, {-999, -999}, true, {-e, -e}, {e, e}},
+      {"the line y = -x", {0.1L, -0.1L}, {0.3L, -0.3L}, true, {-e, e}, {e, -e}},
+      {"a segment along y = x through the box", {-7, -7}, {9, 9}, false, {-e, -e}, {e, e}},
+      {"a segment ending in the box", {0.5L, 0.5L}, {30, 30}, false, {0.5L, 0.5L}, {e, e}},
+      {"the line through one corner only", {e - 1, e}, {e, e - 1}, true, {e - 1, e}, {e, e - 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Point2 P = c.P;
+    Point2 Q = c.Q;
+    ASSERT_TRUE(ClipSegment(-e, e, -e, e, P, Q, c.extend));
+    EXPECT_NEAR(static_cast<double>(P.x), static_cast<double>(c.clippedP.x), 1e-12);
+    EXPECT_NEAR(static_cast<double>(P.y), static_cast<double>(c.clippedP.y), 1e-12);
+    EXPECT_NEAR(static_cast<double>(Q.x), static_cast<double>(c.clippedQ.x), 1e-12);
+    EXPECT_NEAR(static_cast<double>(Q.y), static_cast<double>(c.clippedQ.y), 1e-12);
+    for (const Point2 end : {P, Q}) {
+      EXPECT_LE(std::fabs(end.x), e);
+      EXPECT_LE(std::fabs(end.y), e);
+    }
+  }
+}
+
+// The same line in a real view of -5..5: drawn from corner to corner of the view shrunk by a pixel.
+TEST(ClipSegment, TheDiagonalOfAViewIsDrawn) {
+  View view;
+  view.SetPicture(400, 400);
+  view.Recompute();
+  const WorldRect& corners = view.Corners();
+  Point2 P{corners.xmin * 3, corners.ymin * 3};
+  Point2 Q{corners.xmax * 3, corners.ymax * 3};
+  ASSERT_TRUE(ClipSegmentToView(view, P, Q));
+  EXPECT_GT(Q.x - P.x, (corners.xmax - corners.xmin) * 0.99L);
+}
+
 TEST(ClipSegment, ToViewShrinksByOnePixelOnlyWhenAnEndIsOutside) {
   View view;
   view.SetPicture(100, 100);

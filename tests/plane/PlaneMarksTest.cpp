@@ -3,15 +3,18 @@
 // each kind paints, measured against sizes worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/Marks.h"
 #include "plane/TKest2Win.h"
 #include "plane/TMarkDlg.h"
+#include "platform/EmfReader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
@@ -233,6 +236,112 @@ TEST_F(PlaneMarks, TheCommandIsThereWhileASegmentExistsAndTheMarksAreSavedByteFo
   EXPECT_EQ(third.PlaneLists().marks.Bytes(), w.PlaneLists().marks.Bytes());
   third.Destroy();
   other.Destroy();
+}
+
+// The labels and the list are shown in the window's font of tables and lists (slot 6), the combos in the dialog's
+// own; closing the dialog hides the colour picker.
+TEST_F(PlaneMarks, TheLabelsAndTheListUseTheListFontAndClosingHidesThePicker) {
+  TKest2Win& w = Open();
+  Build({{0, 0}, {1, 0}}, {{0, 1}});
+  w.FontSlotAt(6).font.SetFaceName("Lists Face");
+  w.FontSlotAt(6).font.height = -17;
+  w.FontSlotAt(0).font.SetFaceName("Labels Face");
+  w.EditColorSlot(4);
+  ASSERT_TRUE(w.ColorPickerShown());
+  backend_.QueueDialog(DialogScript("ACCENTS").Press(1));
+  ASSERT_TRUE(w.HandleCommand(CM_MARKS));
+  const auto& shown = backend_.Dialogs().back().shown;
+  for (int id : {TMarkDlg::kLabelsEdit, TMarkDlg::kMarkList}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(shown.at(id).ownFont);
+    EXPECT_EQ(shown.at(id).font.FaceName(), "Lists Face");
+    EXPECT_EQ(shown.at(id).font.height, -17);
+  }
+  EXPECT_FALSE(shown.at(TMarkDlg::kKindCombo).ownFont);
+  EXPECT_FALSE(w.ColorPickerShown());
+}
+
+// The figure as a metafile: the right-angle square at B is drawn in the mark's colour, where the sizes say, in
+// pixels of the window (10 pixels a side at 0.01 world units a pixel on a screen 1000 pixels wide).
+TEST_F(PlaneMarks, TheMetafileHoldsTheMarksInTheirColour) {
+  TKest2Win& w = Open();
+  Build({{1, 0}, {0, 0}, {0, 1}}, {{0, 1}, {1, 2}});
+  Mark square;
+  square.kind = MARK_RIGHT_ANGLE;
+  square.a = 0;
+  square.b = 1;
+  square.third = 2;
+  square.count = 1;
+  square.colour = 12;
+  w.AddMark(square);
+  ASSERT_TRUE(w.FigureToMetafile(true));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(backend_.ClipboardMetafile(bytes));
+  ASSERT_EQ(CheckMetafile(bytes), "");
+
+  const auto u32 = [&](std::size_t at) { return emf::GetU32(bytes.data() + at); };
+  const auto i32 = [&](std::size_t at) { return emf::GetI32(bytes.data() + at); };
+  const ColorRef markColour = PaletteColor(12);
+  std::vector<uint32_t> markPens;
+  std::vector<uint32_t> penHandles;
+  int markPenCount = 0;
+  bool markPenSelected = false;
+  std::vector<std::pair<DevicePoint, DevicePoint>> drawn;  // the lines drawn with the mark's pen
+  DevicePoint at{0, 0};
+  for (std::size_t offset = 0; offset + 8 <= bytes.size();) {
+    const uint32_t type = u32(offset);
+    const uint32_t size = u32(offset + 4);
+    ASSERT_GE(size, 8u);
+    if (type == emf::kCreatePen) {
+      // A handle may be made again for another pen.
+      const uint32_t handle = u32(offset + 8);
+      penHandles.push_back(handle);
+      markPens.erase(std::remove(markPens.begin(), markPens.end(), handle), markPens.end());
+      if (u32(offset + 24) == markColour) {
+        markPens.push_back(handle);
+        ++markPenCount;
+      }
+    }
+    if (type == emf::kSelectObject) {
+      // Only the selection of a pen changes the pen; brushes and fonts have handles of their own.
+      const uint32_t handle = u32(offset + 8);
+      if (std::find(penHandles.begin(), penHandles.end(), handle) != penHandles.end()) {
+        markPenSelected = std::find(markPens.begin(), markPens.end(), handle) != markPens.end();
+      }
+    }
+    if (type == emf::kMoveToEx) at = {i32(offset + 8), i32(offset + 12)};
+    if (type == emf::kLineTo && markPenSelected) {
+      const DevicePoint to{i32(offset + 8), i32(offset + 12)};
+      drawn.push_back({at, to});
+      at = to;
+    }
+    if ((type == emf::kPolyline || type == emf::kPolyline16) && markPenSelected) {
+      const bool small = type == emf::kPolyline16;
+      const uint32_t count = u32(offset + 24);
+      const std::size_t first = offset + 28;
+      for (uint32_t k = 0; k + 1 < count; ++k) {
+        const auto point = [&](uint32_t n) {
+          return small ? DevicePoint{static_cast<int16_t>(emf::GetU16(bytes.data() + first + 4 * n)),
+                                     static_cast<int16_t>(emf::GetU16(bytes.data() + first + 4 * n + 2))}
+                       : DevicePoint{i32(first + 8 * n), i32(first + 8 * n + 4)};
+        };
+        drawn.push_back({point(k), point(k + 1)});
+      }
+    }
+    offset += size;
+  }
+  ASSERT_GT(markPenCount, 0);
+  ASSERT_EQ(drawn.size(), 2u);
+  // The sides from (0.1, 0) and from (0, 0.1) to the corner (0.1, 0.1): pixels (210, 200), (200, 190), (210, 190).
+  const DevicePoint expected[2][2] = {{{210, 200}, {210, 190}}, {{200, 190}, {210, 190}}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    for (int end = 0; end < 2; ++end) {
+      const DevicePoint p = end == 0 ? drawn[static_cast<std::size_t>(k)].first : drawn[static_cast<std::size_t>(k)].second;
+      EXPECT_NEAR(p.x, expected[k][end].x, 1);
+      EXPECT_NEAR(p.y, expected[k][end].y, 1);
+    }
+  }
 }
 
 // The sizes at 0.01 world units a pixel on a screen 1000 pixels wide: tick 11 / 2 thousandths, so half a tick

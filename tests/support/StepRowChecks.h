@@ -215,6 +215,10 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_COMMON_TANGENTS: return {4, 2, 0};
     case STEP_ARC_CENTRE_ENDS: return {0, 0, 1};
     case STEP_ARC_CENTRE_ANGLE: return {1, 0, 1};
+    // Conics and equations: a point on a conic; a line or a circle with its two points.
+    case STEP_POINT_ON_CONIC: return {1, 0, 0};
+    case STEP_LINE_FROM_EQUATION: return {2, 1, 0};
+    case STEP_CIRCLE_FROM_EQUATION: return {2, 0, 1};
     // The Soddy circles reserve what their first run counted: operand 11 points, operand 10 circles.
     case STEP_SODDY_CIRCLES:
       return {std::clamp<int>(step.operands[11], 0, 8), 0, std::clamp<int>(step.operands[10], 0, 2)};

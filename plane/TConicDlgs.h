@@ -1,0 +1,102 @@
+#pragma once
+// The modeless dialogs of the plane windows' conic lists. TConicDlg edits list A (conics by two foci and an
+// eccentricity) or list B (by two foci and a point on the conic, or by a directrix, a focus and an eccentricity) on
+// CONIC3PT, and places a point on the chosen conic at a typed parameter (a construction step); TConic5Dlg edits
+// list C (conics through five points) on CONIC5PT. A conic is added or removed at once: the window repaints and the
+// document is modified. The lists show the conics newest first.
+#include <string>
+
+#include "shell/TDlg.h"
+
+class TKestEWin;
+class KeptRecordList;
+struct ConicNode;
+
+// What the conic dialogs share: the list box, deleting one conic or all, the colour of new conics (colour slot 4)
+// and closing.
+class TConicListDlg : public TDlg {
+ public:
+  static constexpr int kConicList = 293;
+  static constexpr int kColourButton = 204;
+  static constexpr int kDeleteButton = 52;
+  static constexpr int kDeleteAllButton = 54;
+
+  TConicListDlg(TKestEWin& window, DialogName resource);
+  // Refills the list box from the window's list.
+  virtual void ShowConicList() = 0;
+  // The line the next action works on: -1 for an empty list, 0 for a list of one line, else the selected line;
+  // with several lines and none selected "odaberi" is shown and the result is negative.
+  int SelectedConicIndex();
+  void DeleteConic();
+  void DeleteAllConics();
+
+ protected:
+  virtual KeptRecordList& Nodes() = 0;
+  // After a conic was added or deleted: the window's lists follow, this list is refilled, the window repainted
+  // and the document marked modified.
+  void ConicsChanged();
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+  // Button 2 and the close box hide the dialog (and the colour picker).
+  void Cancel() override;
+
+  TKestEWin& window_;
+};
+
+// List A (twoFoci) or list B, on CONIC3PT.
+class TConicDlg : public TConicListDlg {
+ public:
+  static constexpr int kEllipseRadio = 251;
+  static constexpr int kEccentricityRadio = 252;
+  static constexpr int kHyperbolaRadio = 253;
+  static constexpr int kFirstPointsEdit = 211;
+  static constexpr int kSecondPointsEdit = 212;
+  static constexpr int kParameterEdit = 213;
+  static constexpr int kEccentricityEdit = 214;
+  static constexpr int kFirstPrompt = 231;
+  static constexpr int kSecondPrompt = 232;
+  static constexpr int kDrawConicButton = 771;
+  static constexpr int kPlacePointButton = 91;
+  static constexpr int kUndoButton = 98;
+
+  TConicDlg(TKestEWin& window, bool twoFoci);
+  void ShowConicList() override;
+  // "crtaj": a new conic at the head of the list. The status (shown when positive); list B refuses malformed
+  // points silently (-1).
+  short DrawConic();
+  // "crtaj točku s rel. koordinatom": a point on the chosen conic. The status (shown when positive).
+  short PlacePoint();
+
+ protected:
+  KeptRecordList& Nodes() override;
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+  void OnControlChanged(int id) override;
+
+ private:
+  short DrawConicByFoci();
+  short DrawConicByThreePoints();
+  // The eccentricity edit into the node's text and value: 0, the evaluator's status, or 14 below 0.
+  short ReadEccentricity(ConicNode& node);
+  // The node, in colour slot 4, at the head of the list.
+  void AddNode(ConicNode& node);
+  void ShowPrompts();
+  bool twoFoci_;
+};
+
+// List C, on CONIC5PT.
+class TConic5Dlg : public TConicListDlg {
+ public:
+  static constexpr int kPointsEdit = 211;
+  static constexpr int kDrawButton = 91;
+
+  explicit TConic5Dlg(TKestEWin& window);
+  void ShowConicList() override;
+  // "crtaj": the conic through the five typed points at the head of the list; the status (shown when positive).
+  short DrawConic();
+
+ protected:
+  KeptRecordList& Nodes() override;
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+};

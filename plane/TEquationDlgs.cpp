@@ -1,0 +1,89 @@
+#include "plane/TEquationDlgs.h"
+
+#include <string>
+
+#include "docwin/FontSlot.h"
+#include "figure/StepCodes.h"
+#include "plane/TKestEWin.h"
+
+namespace {
+
+constexpr int kTextLimit = 40;
+constexpr int kColourSlot = 7;
+
+// The prompts of the edits by form; null hides the edit with its prompt.
+struct FormPrompts {
+  const char* prompts[4];
+};
+constexpr FormPrompts kLinePrompts[] = {
+    {{"a =", "b =", "c =", nullptr}},       // a x + b y = c
+    {{"h =", "k =", nullptr, "m ="}},       // y = k + m (x - h)
+    {{"h =", "k =", "a =", "b ="}},         // (x, y) = (h, k) + t [a, b]
+};
+constexpr FormPrompts kCirclePrompts[] = {
+    {{"x =", "y =", "r =", nullptr}},  // the centre and the radius
+    {{"a =", "b =", "c =", nullptr}},  // x^2 + y^2 + a x + b y = c
+};
+
+}  // namespace
+
+TEquationDlg::TEquationDlg(TKestEWin& window, bool line)
+    : TDlg(&window, line ? DialogName{"EQNLN"} : DialogName{"EQNCI"}), window_(window), line_(line) {}
+
+void TEquationDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetChecked(kFirstRadio, true);
+  const char* const lineDefaults[] = {"3.0", "4.0", "12.0", "1.0"};
+  const char* const circleDefaults[] = {"0.0", "0.0", "1.0"};
+  for (int k = 0; k < EditCount(); ++k) {
+    SetTextLimit(kFirstEdit + k, kTextLimit);
+    SetControlText(kFirstEdit + k, line_ ? lineDefaults[k] : circleDefaults[k]);
+    SetControlFont(kFirstEdit + k, window_.Fonts()[kListFontSlot].font);
+  }
+  ShowPrompts();
+}
+
+int TEquationDlg::Form() const {
+  if (line_ && IsChecked(kThirdRadio)) return 2;
+  return IsChecked(kSecondRadio) ? 1 : 0;
+}
+
+void TEquationDlg::ShowPrompts() {
+  const FormPrompts& shown = line_ ? kLinePrompts[Form()] : kCirclePrompts[Form()];
+  for (int k = 0; k < EditCount(); ++k) {
+    const char* prompt = shown.prompts[k];
+    SetControlText(kFirstPrompt + k, prompt != nullptr ? prompt : "");
+    ShowControl(kFirstPrompt + k, prompt != nullptr);
+    ShowControl(kFirstEdit + k, prompt != nullptr);
+  }
+}
+
+void TEquationDlg::OnControlChanged(int id) {
+  if (id >= kFirstRadio && id <= kThirdRadio) ShowPrompts();
+}
+
+bool TEquationDlg::HandleButton(int id) {
+  switch (id) {
+    case kDrawButton: Draw(); return true;
+    case kUndoButton: window_.UndoRedoStep(line_ ? STEP_LINE_FROM_EQUATION : STEP_CIRCLE_FROM_EQUATION); return true;
+    case kColourButton: window_.EditColorSlot(kColourSlot); return true;
+    default: return false;
+  }
+}
+
+void TEquationDlg::Cancel() {
+  window_.CloseColorPicker();
+  HideDialog();
+}
+
+short TEquationDlg::Draw() {
+  std::string texts[4];
+  for (int k = 0; k < EditCount(); ++k) {
+    // Hidden edits too: an empty one stops the command whatever the form.
+    texts[k] = ControlText(kFirstEdit + k).substr(0, kTextLimit);
+    if (texts[k].empty()) return -1;
+  }
+  const short colour = window_.ColorSlotAt(kColourSlot).index;
+  if (line_) return window_.MakeLineFromEquation(texts[0] + "," + texts[1] + "," + texts[2] + "," + texts[3], Form(), colour);
+  return window_.MakeCircleFromEquation(texts[0], texts[1], texts[2], Form(), colour);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The modeless dialogs of the plane window that make a line (EQNLN) or a circle (EQNCI) from a typed equation. The
+// radio buttons choose the form; the edits hold its coefficients, each an expression; "crtaj" makes the line or
+// circle as a step, "poništi" takes back a last line (or circle) from an equation, "boja" edits colour slot 7,
+// the colour of the next one.
+#include "shell/TDlg.h"
+
+class TKestEWin;
+
+class TEquationDlg : public TDlg {
+ public:
+  static constexpr int kFirstRadio = 251;
+  static constexpr int kSecondRadio = 252;
+  static constexpr int kThirdRadio = 253;
+  static constexpr int kFirstEdit = 211;
+  static constexpr int kFirstPrompt = 231;
+  static constexpr int kDrawButton = 91;
+  static constexpr int kUndoButton = 98;
+  static constexpr int kColourButton = 207;
+
+  // A line (EQNLN) or a circle (EQNCI).
+  TEquationDlg(TKestEWin& window, bool line);
+  // "crtaj": the status of the step (0 when made); -1 when an edit is empty and nothing was done. A failed step
+  // is shown nowhere.
+  short Draw();
+  // The form the radio buttons choose: 0 to 2 for a line, 0 or 1 for a circle.
+  int Form() const;
+
+ protected:
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+  void OnControlChanged(int id) override;
+  void Cancel() override;
+
+ private:
+  int EditCount() const { return line_ ? 4 : 3; }
+  void ShowPrompts();
+
+  TKestEWin& window_;
+  bool line_;
+};
