@@ -532,6 +532,32 @@ TEST_F(SharedCommandsTest, DeletingLines) {
 
 // The figure of the finished session: a triangle, its centres, a perpendicular and its circles through the menus
 // and typed labels, undone to the triangle and redone to the same places.
+// Every command of the shared set, chosen from the menu of a figure that enables most of them (the triangle
+// 3, 4, 5 with its sides, circumcircle and incircle): a command whose dialog the user closes without an answer
+// changes neither the history nor the points. The deletion of all lines, which asks nothing, is left out.
+TEST_F(SharedCommandsTest, EveryCommandClosedWithoutAnAnswerChangesNothing) {
+  TKest2Win& w = TriangleWindow();
+  ASSERT_TRUE(RunWithText(w, CM_CIRCUMCIRCLE, "ABC"));
+  ASSERT_TRUE(RunWithText(w, CM_INCIRCLE, "ABC"));
+  ASSERT_EQ(w.Figure().Objects().circles.Last(), 1);
+  int enabled = 0;
+  for (int id : kSharedCommands) {
+    if (id == CM_DELETE_ALL_LINES) continue;
+    CommandState state;
+    w.QueryCommand(id, state);
+    if (!state.enabled) continue;
+    ++enabled;
+    if (backend_.PendingDialogScripts() == 0) backend_.QueueDialog(DialogScript().Dismiss());
+    const std::size_t steps = w.History().DoneList().size();
+    const int points = w.Points().LastPoint();
+    EXPECT_TRUE(w.ExecuteCommand(id)) << id;
+    EXPECT_EQ(w.History().DoneList().size(), steps) << id;
+    EXPECT_EQ(w.Points().LastPoint(), points) << id;
+  }
+  // Most of the set is open to this figure.
+  EXPECT_GT(enabled, 30);
+}
+
 TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   TKest2Win& w = TriangleWindow();
   ASSERT_TRUE(RunWithText(w, CM_CIRCUMCENTER, "ABC"));
