@@ -184,7 +184,7 @@ PointLayer TKest10Win::FigurePointLayer() {
   } else if (layer.highResolution) {
     layer.offsetScale = MetafileMultiplier();
   }
-  layer.markerRadius = std::max(1, RoundToInt(layer.markerRadius * layer.offsetScale));
+  layer.markerRadius = std::max(1, RoundToInt((grainSize + 1) * layer.offsetScale));
   return layer;
 }
 

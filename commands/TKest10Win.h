@@ -225,6 +225,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The number of positions of a slider's bar and its page step.
   int32_t sliderSteps = 100;
   int32_t sliderPageStep = 10;
+  // The size of the point dots ("Uredi > Oznake > Veličina zrna ..."): the markers' radius is one more pixel.
+  int16_t grainSize = 2;
   // The point-marker dialog (command 783): shown labels and markers of listed points.
   void CmLabelsIndividually();
   // The current pen dialog (command 879): made on first use and shown. Null when it could not be made.

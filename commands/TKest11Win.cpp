@@ -12,6 +12,9 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
   static constexpr Row kTable[] = {
       // "Točka"
       {CM_INTERSECT_LINE_LINE, &W::OpenLineIntersectionDialog, &W::CeLineIntersection},
+      {CM_INTERSECT_CIRCLE_CIRCLE, &W::OpenCircleCircleDialog, &W::CeCircleCircle},
+      {CM_INTERSECT_LINE_CIRCLE, &W::OpenLineCircleDialog, &W::CeLineCircle},
+      {CM_INTERSECT_LINE_CONIC, &W::OpenLineConicDialog, &W::CeLineConic},
       {CM_POINT_ON_CIRCLE, &W::OpenPointOnCircleDialog, &W::CePointOnCircle},
       {CM_CIRCUMCENTER, &W::CmCircumcentre, nullptr},
       {CM_INCENTER, &W::CmIncentre, nullptr},
@@ -19,6 +22,10 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_POLYGON_CENTROID, &W::CmPolygonCentroid, nullptr},
       {CM_VERTEX_CENTROID, &W::CmVertexCentroid, nullptr},
       {CM_VECTOR_SUM, &W::CmVectorSum, &W::CeThreePoints},
+      {CM_POINT_ON_POLYGON, &W::CmPointOnPolygon, &W::CeThreePoints},
+      {CM_RELATIVE_POINT1, &W::CmRelativePoint1, &W::CeTwoPoints},
+      {CM_RELATIVE_POINT2, &W::CmRelativePoint2, &W::CeThreePoints},
+      {CM_RELATIVE_POINT3, &W::CmRelativePoint3, &W::CeFourPoints},
       // "Ravne crte"
       {CM_SEGMENTS, &W::CmSegments, &W::CeTwoPoints},
       {CM_LINES, &W::CmLines, &W::CeTwoPoints},
@@ -27,17 +34,34 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_ALTITUDES, &W::CmAltitudes, &W::CePerpendicular},
       {CM_PERPENDICULAR, &W::CmPerpendicular, &W::CePerpendicular},
       {CM_PERPENDICULAR_BISECTORS, &W::CmPerpendicularBisectors, &W::CeSegmentExists},
+      {CM_COMMON_PERPENDICULAR, &W::CmCommonPerpendicular, &W::CeCommonPerpendicular},
+      {CM_POLAR_TRIANGLE, &W::CmPolarTriangle, &W::CePolarTriangle},
+      {CM_TANGENTS_POINT_CIRCLE, &W::OpenPointCircleTangentsDialog, &W::CePointCircleTangents},
+      {CM_TANGENTS_CIRCLE_CIRCLE, &W::OpenCircleTangentsDialog, &W::CeCircleTangents},
+      {CM_TANGENTS_POINT_CONIC, &W::OpenPointConicTangentsDialog, &W::CePointConicTangents},
       // "Kružnice"
       {CM_CIRCUMCIRCLE, &W::CmCircumcircle, &W::CeThreePoints},
       {CM_INCIRCLE, &W::CmIncircle, &W::CeTriangleWithSides},
       {CM_NINE_POINT_CIRCLE, &W::CmNinePointCircle, &W::CeTriangleWithSides},
+      {CM_SODDY_CIRCLES, &W::OpenSoddyDialog, &W::CeTwoCircles},
       // "Konstrukcije > Trokut"; the right triangle by hypotenuse and leg.
       {CM_TRIANGLE_AAA, &W::CmTriangleAaa, nullptr},
       {CM_TRIANGLE_ASA, &W::CmTriangleAsa, nullptr},
       {CM_TRIANGLE_SAS, &W::CmTriangleSas, nullptr},
       {CM_TRIANGLE_SSS, &W::CmTriangleSss, nullptr},
       {CM_TRIANGLE_HYPOTENUSE_LEG, &W::CmTriangleHl, nullptr},
+      // "Uredi": the history's header; "Uredi > Oznake"; "Anim".
+      {CM_HEADER, &W::CmHeader, &W::CeStepsDone},
+      {CM_LETTERS, &W::CmLetters, nullptr},
+      {CM_POINT_SHAPE, &W::CmPointShape, nullptr},
+      {CM_COVER_VERTICES, &W::CmCoverVertices, &W::CeTwoPointsOrMore},
+      {CM_SHOW_VERTICES, &W::CmShowVertices, nullptr},
+      {CM_GRAIN_SIZE, &W::CmGrainSize, nullptr},
+      {CM_REVIEW_TRACES, &W::CmReviewTraces, &W::CeReviewTraces},
+      {CM_CALIBRATE_SLIDER, &W::CmCalibrateSlider, nullptr},
+      {CM_AUTOPILOT_LINK, &W::CmAutopilotLink, nullptr},
       // "Uredi > Briši"
+      {CM_DELETE_CIRCLES, &W::OpenDeleteCircleDialog, &W::CeCircleExists},
       {CM_DELETE_LINES, &W::CmDeleteLines, &W::CeSegmentExists},
       {CM_DELETE_ALL_LINES, &W::CmDeleteAllLines, &W::CeDeleteAllLines},
       // "Transf"
@@ -133,4 +157,51 @@ void TKest11Win::CeDeleteAllLines(CommandState& state) const {
     return;
   }
   state.enabled = LastSegment() >= 0;
+}
+
+void TKest11Win::CeCommonPerpendicular(CommandState& state) const {
+  const bool lines = Figure().Dimension() == 2 ? LastSegment() > 0 : LastFaceIndex() > 0;
+  state.enabled = lines && MakesStep(STEP_COMMON_PERPENDICULAR);
+}
+
+void TKest11Win::CmCommonPerpendicular() {
+  std::string first;
+  std::string second;
+  // The plane windows propose their first two lines; the space window types its edges.
+  if (Figure().Dimension() == 2 && !SuggestLineLabels(Figure(), 2, first, &second)) return;
+  ShowInputDialog(InputDialogId::CommonPerpendicular, {first, second, "", "", ""});
+}
+
+void TKest11Win::NewPointByRelativeCoordinates(int n) {
+  if (!PointSlotFree()) return;
+  // The labels of the last n + 1 points.
+  std::string labels;
+  int found = 0;
+  for (int i = LastPoint(); i >= 0 && found < n + 1; --i) {
+    if (!Points().PointExists(i)) continue;
+    labels = Points().PointLabelText(i) + labels;
+    ++found;
+  }
+  const std::string share = "1/" + std::to_string(n + 1);
+  const InputDialogId id = n == 1   ? InputDialogId::RelativeOnSegment
+                           : n == 2 ? InputDialogId::RelativeInTriangle
+                                    : InputDialogId::RelativeInTetrahedron;
+  ShowInputDialog(id, {labels, share, share, share, ""});
+}
+
+void TKest11Win::CmPointOnPolygon() {
+  std::string labels;
+  int found = 0;
+  for (int i = LastPoint(); i >= 0 && found < 3; --i) {
+    if (!Points().PointExists(i)) continue;
+    labels = Points().PointLabelText(i) + labels;
+    ++found;
+  }
+  TDoUndoDlg* dialog = ShowInputDialog(InputDialogId::PointOnPolygon, {labels, "0.72", "", "", ""});
+  // The space window places the point by its coordinate only.
+  if (dialog != nullptr && Figure().Dimension() == 3 && !SphericalFlag()) {
+    dialog->ShowControl(INPUT_FIRST_RADIO, false);
+    dialog->SetChecked(INPUT_FIRST_RADIO, false);
+    dialog->SetChecked(INPUT_FIRST_RADIO + 1, true);
+  }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/TKest10Win.h"
+#include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"
 #include "platform/CommandRouting.h"
 #include "resources/CommandIds.h"
@@ -17,6 +18,61 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   using CommandLayer::CommandLayer;
 
   static CommandTable<TKest11Win> Commands();
+
+  // The curves a pick-a-curve dialog lists, one line per table index: kind 0 the circles (a deleted one marked
+  // "brisano"), kind 1 the conics. False when nothing was listed.
+  virtual bool FillCurveList(Dialog& dialog, int listId, int kind);
+  // The conics of the figure, counted over the three conic lists in turn (none at this layer), and what defines
+  // conic `index`: the number of its points (2 foci, 3 points, or 5) with the points, and its text. False when
+  // there is no such conic.
+  virtual int ConicCount() const { return 0; }
+  virtual bool ConicDefinition(int index, int& pointCount, short points[5], std::string& text) const {
+    (void)index;
+    (void)pointCount;
+    (void)points;
+    (void)text;
+    return false;
+  }
+
+  // The builders of the pick-a-curve dialogs. Each makes one step as a creating command does (committed and the
+  // view fitted on success, taken back on failure) and returns its status; the caller shows a positive one.
+  // The line of two typed labels with circle `circle` (104).
+  short IntersectLineCircle(const std::string& line, int circle);
+  // The line with conic `conic` of the three conic lists (100).
+  short IntersectLineAndConic(const std::string& line, int conic);
+  // Two circles (105).
+  short IntersectCircles(int a, int b);
+  // Two curves of a hyperbolic figure (171 to 177: line, circle, equidistant curve or horocycle by the code).
+  short IntersectHyperbolicCurves(StepCode code, int a, int b);
+  // Tangents from the point of a typed label to circle `curve` (kind 0: 135 from outside, 136 at a point of it)
+  // or to conic `curve` (kind 1: 210).
+  short MakeTangentsFromPoint(int curve, const std::string& point, int kind);
+  // The common tangents of two circles (137), the inner ones when `inner`.
+  short MakeCommonTangents(int a, int b, bool inner);
+  // The arc through two points of typed labels orthogonal to circle `circle` (118).
+  short MakePoincareLink(int circle, const std::string& labels);
+  // The Soddy circles of three circles that touch in pairs (127).
+  short MakeSoddyCircles(int a, int b, int c);
+  // Deletes circle `circle` (143).
+  short RecordCircleDeletion(int circle);
+
+  // The pick-a-curve dialogs, once opened.
+  TLCIntDlg* LineCircleDialog() const { return lineCircleDialog_.get(); }
+  TLCIntDlg* LineConicDialog() const { return lineConicDialog_.get(); }
+  TCurvCurvDlg* CircleCircleDialog() const { return circleCircleDialog_.get(); }
+  TCurvCurvDlg* CircleTangentDialog() const { return circleTangentDialog_.get(); }
+  TCurvPtDlg* PointCircleTangentDialog() const { return pointCircleTangentDialog_.get(); }
+  TCurvPtDlg* PointConicTangentDialog() const { return pointConicTangentDialog_.get(); }
+  TDelCircDlg* DeleteCircleDialog() const { return deleteCircleDialog_.get(); }
+  TSoddyDlg* SoddyDialog() const { return soddyDialog_.get(); }
+  // The open pick-a-curve dialogs list the figure's curves anew.
+  void RefreshDialogs() override;
+
+  // Settings of the shared command set: the history's header text, the options of the animation sliders.
+  // Which of the parameters # $ @ & % ? are linked to the autopilot ("Anim > Veza s autopilotom ...").
+  std::array<bool, 6> linkedSliders{};
+  // Whether the traces are reviewed ("Anim > Pregledaj tragove").
+  bool reviewTraces = false;
 
   // The triangle lists: the one-value dialog (caption given, prompt "popis trokuta") proposes the first three
   // labels; every group of three existing points gives one step of the code, up to the first that fails. The
@@ -37,6 +93,9 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   short RunQuietStep(const ConstructionStep& step);
   // After the steps of a command: the view fitted and the menus refreshed when one was made; the status shown.
   short FinishCommand(short status, bool made);
+  void CleanupWindow() override;
+  // Whether this window computes steps of the code (a command whose step no executor makes stays disabled).
+  bool MakesStep(StepCode code) const;
 
  private:
   int LastPoint() const { return Points().LastPoint(); }
@@ -77,8 +136,68 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CmDeleteLines();
   void CmDeleteAllLines();
   void CmAgain();
+  // The pick-a-curve dialogs: made on first use, shown again later. The space window opens its own tangent
+  // dialogs for spheres.
+  void OpenLineCircleDialog();
+  void OpenLineConicDialog();
+  void OpenCircleCircleDialog();
+  virtual void OpenCircleTangentsDialog();
+  virtual void OpenPointCircleTangentsDialog();
+  virtual void OpenPointConicTangentsDialog();
+  void OpenDeleteCircleDialog();
+  void OpenSoddyDialog();
+  // Runs a built step of a pick-a-curve builder and refreshes the dialogs when it was made.
+  short RunCurveStep(const ConstructionStep& step);
+  void CmPolarTriangle() { ConstructForTriangles(STR_POLAR_TRIANGLE_CAPTION, STEP_POLAR_TRIANGLE, 4); }
+  // The common perpendicular of two lines, and the points by relative coordinates (n + 1 points, each
+  // coordinate 1/(n + 1) at first).
+  void CmCommonPerpendicular();
+  void NewPointByRelativeCoordinates(int n);
+  void CmRelativePoint1() { NewPointByRelativeCoordinates(1); }
+  void CmRelativePoint2() { NewPointByRelativeCoordinates(2); }
+  void CmRelativePoint3() { NewPointByRelativeCoordinates(3); }
+  void CmPointOnPolygon();
+  // Settings: the history's header, the point labels and markers, the grain, the sliders' scale and links.
+  void CmHeader();
+  void CmLetters();
+  void CmPointShape();
+  void CmCoverVertices() { SetAllLabelOffsets(0); }
+  void CmShowVertices() { SetAllLabelOffsets(10); }
+  void SetAllLabelOffsets(short offset);
+  void CmGrainSize();
+  void CmReviewTraces();
+  void CmCalibrateSlider();
+  void CmAutopilotLink();
 
   // Enablers.
+  void CeCircleCircle(CommandState& state) const;
+  void CeLineCircle(CommandState& state) const;
+  void CeLineConic(CommandState& state) const;
+  void CePointCircleTangents(CommandState& state) const;
+  void CeCircleTangents(CommandState& state) const;
+  void CePointConicTangents(CommandState& state) const;
+  void CeCircleExists(CommandState& state) const { state.enabled = LastCircle() >= 0; }
+  void CeTwoCircles(CommandState& state) const { state.enabled = LastCircle() > 0 && MakesStep(STEP_SODDY_CIRCLES); }
+  void CeFourPoints(CommandState& state) const { state.enabled = LastPoint() >= 3; }
+  void CePolarTriangle(CommandState& state) const {
+    state.enabled = LastSegment() >= 2 && MakesStep(STEP_POLAR_TRIANGLE);
+  }
+  void CeCommonPerpendicular(CommandState& state) const;
+  void CeStepsDone(CommandState& state) const { state.enabled = !History().DoneList().empty(); }
+  void CeTwoPointsOrMore(CommandState& state) const { state.enabled = LastPoint() > 0; }
+  void CeReviewTraces(CommandState& state) const { state.checked = reviewTraces; }
+  // The number of spheres of a space figure (none at this layer).
+  virtual int SphereCount() const { return 0; }
+  // The pick-a-curve dialogs, made on first use.
+  std::unique_ptr<TLCIntDlg> lineCircleDialog_;
+  std::unique_ptr<TLCIntDlg> lineConicDialog_;
+  std::unique_ptr<TCurvCurvDlg> circleCircleDialog_;
+  std::unique_ptr<TCurvCurvDlg> circleTangentDialog_;
+  std::unique_ptr<TCurvPtDlg> pointCircleTangentDialog_;
+  std::unique_ptr<TCurvPtDlg> pointConicTangentDialog_;
+  std::unique_ptr<TDelCircDlg> deleteCircleDialog_;
+  std::unique_ptr<TSoddyDlg> soddyDialog_;
+
   void CeLineIntersection(CommandState& state) const { state.enabled = LastSegment() > 0; }
   void CePerpendicular(CommandState& state) const;
   void CePointOnCircle(CommandState& state) const;

@@ -141,6 +141,11 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // Text 1 pairs of centre and point, text 2 the angle: a point on each circle at that angle (102), up to the
   // first pair that fails.
   short InputPointOnCircleAtAngle(const InputArgs& args) override;
+  // Text 1 the points, texts 2 to 4 the relative coordinates; value 1 a point on each listed segment (101; in a
+  // space figure 401), 2 a point of a triangle (106; space 401), 3 a point of a tetrahedron (space 401).
+  short InputPointByRelativeCoordinates(const InputArgs& args) override;
+  // Texts 1 and 2 two lines, each by two joined points: their common perpendicular (139).
+  short InputCommonPerpendicular(const InputArgs& args) override;
   // Runs a new step with the first run on; a step that fails is dropped and the objects its executor reserved are
   // taken back, so that the tables and the history are as before. Returns the status.
   short ExecuteCreatingStep(const ConstructionStep& step);

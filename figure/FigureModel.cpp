@@ -50,7 +50,10 @@ FigureModel::FigureModel(int dimension)
   BindSteps(LabelSteps());
 }
 
+void FigureModel::SetTitle(const std::string& title) { title_ = title.substr(0, kTitleMaxLength); }
+
 void FigureModel::ClearDocument() {
+  title_ = std::string(ResourceStringOrEmpty(STR_UNTITLED_FIGURE)).substr(0, kTitleMaxLength);
   replay_.underWay = false;
   replay_.text = nullptr;
   history_.ClearHistory();

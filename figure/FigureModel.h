@@ -45,6 +45,8 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   bool RandomFigure() const { return randomFigure_; }
   void SetRandomFigure(bool on) { randomFigure_ = on; }
   const std::string& Title() const { return title_; }
+  // The history's header (at most 59 characters; longer text is cut).
+  void SetTitle(const std::string& title);
 
   // The figure protection, plugged in by the document window; without one everything is allowed.
   void SetPermissionCheck(std::function<bool(int)> check) { permission_ = std::move(check); }

@@ -188,3 +188,96 @@ short BaseFigure::InputPointOnCircleAtAngle(const InputArgs& args) {
   }
   return status;
 }
+
+namespace {
+
+constexpr int kCommonPerpendicularPen = 3;
+constexpr int kMostRelativeEntries = 98;
+
+// The first two labels of a group: its points, -1 for a label that names none (or is missing).
+void PairOf(const std::vector<int>& group, int& a, int& b) {
+  a = group.empty() ? -1 : group[0];
+  b = group.size() < 2 ? -1 : group[1];
+}
+
+}  // namespace
+
+short BaseFigure::InputPointByRelativeCoordinates(const InputArgs& args) {
+  const int kind = args.value;
+  LabelGroups groups = TypedLabelGroups(Points(), args.text[0]);
+  const bool space = Dimension() == 3 && Geometry() != FigureGeometry::Spherical;
+  if (LabelCount(groups) == 0) return ERR_NOT_FOUND;
+  if (LabelCount(groups) > kMostRelativeEntries) return ERR_UNINTELLIGIBLE;
+  if (kind == 1) {
+    // A point on each listed pair, up to the first that fails.
+    short status = 0;
+    for (const std::vector<int>& group : groups) {
+      int a = -1;
+      int b = -1;
+      PairOf(group, a, b);
+      if (a < 0 || b < 0) return ERR_NOT_FOUND;
+      if (a == b) return ERR_LABEL_EXISTS;
+      ConstructionStep step;
+      if (space) {
+        NewConstructionStep(step, STEP_POINT_RELATIVE_3D, 1, static_cast<short>(a), static_cast<short>(b));
+      } else {
+        const int segment = FindSegment(*this, a, b);
+        if (segment < 0) return ERR_NO_SUCH_SEGMENT;
+        NewConstructionStep(step, STEP_POINT_ON_SEGMENT, static_cast<short>(a), static_cast<short>(b),
+                            static_cast<short>(segment));
+      }
+      SetStepTextPiece(step, 0, args.text[1]);
+      status = ExecuteCreatingStep(step);
+      if (status > 0) return status;
+    }
+    return status;
+  }
+  const std::vector<int> points = Flatten(groups);
+  if (kind == 2 && !space) {
+    if (points.size() < 3 || points[0] < 0 || points[1] < 0 || points[2] < 0) return ERR_NOT_FOUND;
+    ConstructionStep step;
+    NewConstructionStep(step, STEP_POINT_IN_TRIANGLE, 2, static_cast<short>(points[0]), static_cast<short>(points[1]),
+                        static_cast<short>(points[2]));
+    SetStepTextPiece(step, 0, args.text[1]);
+    SetStepTextPiece(step, 1, args.text[2]);
+    return ExecuteCreatingStep(step);
+  }
+  // A point of a tetrahedron is a space construction only.
+  if (!space) return ERR_NOTHING_TO_DO;
+  if (static_cast<int>(points.size()) != kind + 1) return ERR_UNINTELLIGIBLE;
+  for (int p : points) {
+    if (p < 0) return ERR_UNINTELLIGIBLE;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_POINT_RELATIVE_3D, static_cast<short>(kind));
+  for (std::size_t k = 0; k < points.size(); ++k) step.operands[1 + k] = static_cast<short>(points[k]);
+  for (int t = 0; t < 3; ++t) SetStepTextPiece(step, t, args.text[1 + t]);
+  return ExecuteCreatingStep(step);
+}
+
+short BaseFigure::InputCommonPerpendicular(const InputArgs& args) {
+  // Each check is made in turn, a later failure taking the place of an earlier one.
+  short status = 0;
+  short lines[2] = {-1, -1};
+  for (int k = 0; k < 2; ++k) {
+    const std::vector<int> labels = Flatten(TypedLabelGroups(Points(), args.text[k]));
+    const int a = labels.empty() ? -1 : labels[0];
+    const int b = labels.size() < 2 ? -1 : labels[1];
+    if (a < 0 || b < 0) {
+      status = ERR_NOT_FOUND;
+    } else if (a == b) {
+      status = ERR_LABEL_EXISTS;
+    } else {
+      lines[k] = static_cast<short>(FindSegment(*this, a, b));
+    }
+  }
+  if (status == 0 && (lines[0] < 0 || lines[1] < 0)) status = ERR_NO_SUCH_SEGMENT;
+  if (status == 0 && lines[0] == lines[1]) status = ERR_NOTHING_TO_DO;
+  if (status > 0) return status;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_COMMON_PERPENDICULAR, lines[0], lines[1]);
+  StoreStepPen(step, kCommonPerpendicularPen, CurrentPen());
+  SetStepTextPiece(step, 0, args.text[0]);
+  SetStepTextPiece(step, 1, args.text[1]);
+  return ExecuteCreatingStep(step);
+}

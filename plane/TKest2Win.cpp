@@ -15,6 +15,13 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
+namespace {
+
+// The grain of the point dots a file stores; one that is not positive is the default one.
+int16_t GrainOf(int16_t stored) { return stored > 0 ? stored : int16_t{2}; }
+
+}  // namespace
+
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
   if (hyperbolic_) {
@@ -158,6 +165,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
   shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
   shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  // The grain as read stays as it was stored unless it was changed.
+  if (grainSize != GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE])) shorts[PLANE_SHORT_GRAIN_SIZE] = grainSize;
   shorts[PLANE_SHORT_GRID_BITS] = axes.gridFlags;
   shorts[PLANE_SHORT_SCALE_BITS] = tickSettings.labelFlags;
   shorts[PLANE_SHORT_X_SCALE_DECIMALS] = tickSettings.xDecimals;
@@ -177,6 +186,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
   flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = coloredDottedLines ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
+  flags[PLANE_FLAG_REVIEW_TRACES] = reviewTraces ? 1 : 0;
   for (int p = 0; p < 3; ++p) {
     const TSlideDlg* low = ParameterSlider(p);
     const TSlideDlg* high = ParameterSlider(p + 3);
@@ -209,7 +219,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   document.temporaryTrace = TemporaryTracePoints();
   document.macroVariables = keptMacroVariables_;
   document.mapOnto = keptMapOnto_;
-  document.title = keptTitle_;
+  document.title = Figure().Title();
   if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
 
   document.points = CollectPlanePointTables(Points());
@@ -245,6 +255,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   keptMacroVariables_ = document.macroVariables;
   keptMapOnto_ = document.mapOnto;
   keptTitle_ = document.title;
+  Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
 
   NumberFormat format = GetNumberFormat();
@@ -256,6 +267,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
   axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
   dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
+  grainSize = GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE]);
   axes.gridFlags = shorts[PLANE_SHORT_GRID_BITS];
   tickSettings.labelFlags = shorts[PLANE_SHORT_SCALE_BITS];
   tickSettings.xDecimals = shorts[PLANE_SHORT_X_SCALE_DECIMALS];
@@ -276,6 +288,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
   SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
   eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
+  reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
   axes.filledArrowheads = flags[PLANE_FLAG_HOLLOW_ARROWHEADS] == 0;
 
   Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];

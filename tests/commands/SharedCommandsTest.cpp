@@ -107,7 +107,12 @@ const int kSharedCommands[] = {
     CM_POLYGON_CENTROID, CM_VERTEX_CENTROID, CM_VECTOR_SUM, CM_SEGMENTS, CM_LINES, CM_RAYS, CM_NEW_ANGLE,
     CM_ALTITUDES, CM_PERPENDICULAR, CM_PERPENDICULAR_BISECTORS, CM_CIRCUMCIRCLE, CM_INCIRCLE,
     CM_NINE_POINT_CIRCLE, CM_TRIANGLE_AAA, CM_TRIANGLE_ASA, CM_TRIANGLE_SAS, CM_TRIANGLE_SSS,
-    CM_TRIANGLE_HYPOTENUSE_LEG, CM_DELETE_LINES, CM_DELETE_ALL_LINES, CM_AGAIN,
+    CM_TRIANGLE_HYPOTENUSE_LEG, CM_DELETE_LINES, CM_DELETE_ALL_LINES, CM_AGAIN, CM_INTERSECT_CIRCLE_CIRCLE,
+    CM_INTERSECT_LINE_CIRCLE, CM_INTERSECT_LINE_CONIC, CM_TANGENTS_POINT_CIRCLE, CM_TANGENTS_CIRCLE_CIRCLE,
+    CM_TANGENTS_POINT_CONIC, CM_SODDY_CIRCLES, CM_DELETE_CIRCLES, CM_POINT_ON_POLYGON, CM_RELATIVE_POINT1,
+    CM_RELATIVE_POINT2, CM_COMMON_PERPENDICULAR, CM_POLAR_TRIANGLE, CM_HEADER, CM_LETTERS, CM_POINT_SHAPE,
+    CM_COVER_VERTICES, CM_SHOW_VERTICES, CM_GRAIN_SIZE, CM_REVIEW_TRACES, CM_CALIBRATE_SLIDER, CM_AUTOPILOT_LINK,
+    CM_PASTE_POINTS, CM_USER_FUNCTIONS, CM_SHOW_UNITS,
 };
 
 TEST_F(SharedCommandsTest, EveryFigureWindowMenuOffersTheSharedSetWithHandlers) {
@@ -527,6 +532,32 @@ TEST_F(SharedCommandsTest, DeletingLines) {
 
 // The figure of the finished session: a triangle, its centres, a perpendicular and its circles through the menus
 // and typed labels, undone to the triangle and redone to the same places.
+// Every command of the shared set, chosen from the menu of a figure that enables most of them (the triangle
+// 3, 4, 5 with its sides, circumcircle and incircle): a command whose dialog the user closes without an answer
+// changes neither the history nor the points. The deletion of all lines, which asks nothing, is left out.
+TEST_F(SharedCommandsTest, EveryCommandClosedWithoutAnAnswerChangesNothing) {
+  TKest2Win& w = TriangleWindow();
+  ASSERT_TRUE(RunWithText(w, CM_CIRCUMCIRCLE, "ABC"));
+  ASSERT_TRUE(RunWithText(w, CM_INCIRCLE, "ABC"));
+  ASSERT_EQ(w.Figure().Objects().circles.Last(), 1);
+  int enabled = 0;
+  for (int id : kSharedCommands) {
+    if (id == CM_DELETE_ALL_LINES) continue;
+    CommandState state;
+    w.QueryCommand(id, state);
+    if (!state.enabled) continue;
+    ++enabled;
+    if (backend_.PendingDialogScripts() == 0) backend_.QueueDialog(DialogScript().Dismiss());
+    const std::size_t steps = w.History().DoneList().size();
+    const int points = w.Points().LastPoint();
+    EXPECT_TRUE(w.ExecuteCommand(id)) << id;
+    EXPECT_EQ(w.History().DoneList().size(), steps) << id;
+    EXPECT_EQ(w.Points().LastPoint(), points) << id;
+  }
+  // Most of the set is open to this figure.
+  EXPECT_GT(enabled, 30);
+}
+
 TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   TKest2Win& w = TriangleWindow();
   ASSERT_TRUE(RunWithText(w, CM_CIRCUMCENTER, "ABC"));

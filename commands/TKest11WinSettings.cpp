@@ -1,0 +1,140 @@
+// The settings of the shared command set: the history's header, the labels and markers of all points, the size
+// of the point dots, the review of the traces, the scale of the slider bars and their link to the autopilot.
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "commands/TKest11Win.h"
+#include "commands/TSlideDlg.h"
+#include "figure/AnimationParameters.h"
+#include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
+
+namespace {
+
+constexpr std::size_t kHeaderLength = 60;
+constexpr std::size_t kGrainLength = 4;
+constexpr std::size_t kLinkLength = 256;
+constexpr std::size_t kCalibrationLength = 20;
+constexpr int kLinkedParameters = 6;
+
+// A whole typed number (blanks around it allowed); false for anything else.
+bool ReadReal(const std::string& text, long double& value) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtold(begin, &end);
+  if (end == begin || errno != 0) return false;
+  while (*end == ' ') ++end;
+  return *end == '\0';
+}
+
+bool ReadPositiveInteger(const std::string& text, int& value) {
+  std::size_t k = 0;
+  while (k < text.size() && text[k] == ' ') ++k;
+  std::size_t last = text.size();
+  while (last > k && text[last - 1] == ' ') --last;
+  if (k == last) return false;
+  long n = 0;
+  for (std::size_t i = k; i < last; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    n = n * 10 + (text[i] - '0');
+    if (n > 32767) return false;
+  }
+  if (n <= 0) return false;
+  value = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+void TKest11Win::CmHeader() {
+  std::string text = Figure().Title();
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_HEADER_CAPTION), ResourceStringOrEmpty(STR_HEADER_PROMPT), &text,
+                 kHeaderLength);
+  if (dialog.Execute() != kIdOk) return;
+  Figure().SetTitle(text);
+  SetModified();
+}
+
+void TKest11Win::CmLetters() { ShowAllLabels(0); }
+
+void TKest11Win::CmPointShape() {
+  PointTables& points = Points();
+  const int last = points.LastPoint();
+  if (last < 0) return;
+  const short next = static_cast<short>((points.LabelRecord(last).marker + 1) % MARKER_KIND_COUNT);
+  for (int i = 0; i <= last; ++i) points.LabelRecord(i).marker = next;
+  SetModified();
+  InvalidateLayer(kOverlayLayer);
+  Invalidate();
+}
+
+void TKest11Win::SetAllLabelOffsets(short offset) {
+  PointTables& points = Points();
+  for (int i = 0; i < POINT_CAPACITY; ++i) {
+    PointLabelRecord& label = points.LabelRecord(i);
+    label.offsetX = offset;
+    label.offsetY = offset;
+  }
+  SetModified();
+  InvalidateLayer(kOverlayLayer);
+  Invalidate();
+}
+
+void TKest11Win::CmGrainSize() {
+  std::string text = std::to_string(grainSize);
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_GRAIN_SIZE_CAPTION), ResourceStringOrEmpty(STR_POINTS_WORD), &text,
+                 kGrainLength);
+  if (dialog.Execute() != kIdOk) return;
+  int grain = 0;
+  if (!ReadPositiveInteger(text, grain)) {
+    ErrorBox(ERR_NOT_POSITIVE);
+    return;
+  }
+  grainSize = static_cast<int16_t>(grain);
+  SetModified();
+  InvalidateLayer(kOverlayLayer);
+  Invalidate();
+}
+
+void TKest11Win::CmReviewTraces() {
+  reviewTraces = !reviewTraces;
+  SetModified();
+  RefreshMenuChecks(true);
+}
+
+void TKest11Win::CmCalibrateSlider() {
+  std::string small = std::to_string(sliderSteps);
+  std::string medium = std::to_string(sliderPageStep > 0 ? sliderSteps / sliderPageStep : sliderSteps);
+  TGenDlg dialog(this, DialogName{"CALIB"}, kCalibrationLength, {&small, &medium});
+  if (dialog.Execute() != kIdOk) return;
+  long double u = 0;
+  long double m = 0;
+  if (!ReadReal(small, u) || !ReadReal(medium, m) || u < 2 || u > 2147483647.0L || m < 1 || m > u) {
+    ErrorBox(ERR_OUT_OF_RANGE);
+    return;
+  }
+  sliderSteps = static_cast<int32_t>(u);
+  sliderPageStep = static_cast<int32_t>(sliderSteps / static_cast<int32_t>(m));
+  SetModified();
+  // The open sliders of # $ @ & % ? take the new scale; the time slider keeps its own.
+  for (int p = 0; p < kLinkedParameters; ++p) {
+    if (TSlideDlg* slider = ParameterSlider(p)) slider->Recalibrate();
+  }
+}
+
+void TKest11Win::CmAutopilotLink() {
+  std::string text;
+  for (int p = 0; p < kLinkedParameters; ++p) {
+    if (linkedSliders[static_cast<std::size_t>(p)]) text += AnimationParameterName(p);
+  }
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_LINKED_SLIDERS_CAPTION),
+                 ResourceStringOrEmpty(STR_LINKED_SLIDERS_PROMPT), &text, kLinkLength);
+  if (dialog.Execute() != kIdOk) return;
+  for (int p = 0; p < kLinkedParameters; ++p) {
+    linkedSliders[static_cast<std::size_t>(p)] = text.find(AnimationParameterName(p)) != std::string::npos;
+  }
+  RefreshMenuChecks(true);
+}
