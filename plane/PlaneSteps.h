@@ -41,3 +41,6 @@ StepFamily CircleTangentSteps();
 // geometries; the end of a sum of vectors (208) in the Euclidean plane.
 StepFamily ArcSteps();
 StepFamily EuclideanVectorSumSteps();
+// The rotation with stretch (146) and the reflection (147) of selected points, in both plane geometries
+// (steps/Transformations.cpp).
+StepFamily PlaneTransformationSteps();
