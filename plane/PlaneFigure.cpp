@@ -19,6 +19,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(CircleTangentSteps());
   BindSteps(ArcSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
   BindSteps(PlaneTransformationSteps());
 }
 
