@@ -8,6 +8,7 @@
 PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
+  BindSteps(PlaneTransformationSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
   BindSteps(RandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
@@ -20,7 +21,6 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(ArcSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
-  BindSteps(PlaneTransformationSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {
