@@ -241,7 +241,9 @@ void TKest10Win::PaintFills(Canvas& canvas) {
   const int width = MetafileMultiplier();
   CanvasStateScope scope(canvas);
   canvas.SetRasterOp(FillRasterOp(fillMode));
+  PrepareFillPaint();
   for (const FillPolygon& fill : fills_) {
+    if (!FillPaintable(fill)) continue;
     const ColorRef colour = PaletteColor(fill.color);
     canvas.SetBrush({FillBrush(colour, fill.hatch), fill.color, fill.hatch});
     canvas.SetPen({DevicePen{PenStyle::Solid, width, colour}, PenSpec{fill.color, 1, 0}});

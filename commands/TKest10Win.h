@@ -83,6 +83,13 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.
   virtual void PaintCircleFill(Canvas& canvas, const FillPolygon& fill);
+  // Before the fills are painted, and for each fill: whether it still stands on the objects it was made on (every
+  // fill here).
+  virtual void PrepareFillPaint() {}
+  virtual bool FillPaintable(const FillPolygon& fill) const {
+    (void)fill;
+    return true;
+  }
   // The chosen fill mode, as the id of its command: CM_FILL_OPAQUE, CM_FILL_NOT_XOR or CM_FILL_XOR.
   int16_t fillMode = CM_FILL_OPAQUE;
 

@@ -65,7 +65,19 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_DELETE_LINES, &W::CmDeleteLines, &W::CeSegmentExists},
       {CM_DELETE_ALL_LINES, &W::CmDeleteAllLines, &W::CeDeleteAllLines},
       // "Transf"
+      {CM_STRETCH, &W::AskStretch, &W::CeStretch},
+      {CM_ROTATE, &W::AskRotation, &W::CeRotate},
+      {CM_MIRROR, &W::CmMirror, &W::CeMirror},
       {CM_AGAIN, &W::CmAgain, &W::CeAgain},
+      {CM_COPY_PROPERTIES, &W::CmCopyProperties, &W::CeCopyProperties},
+      {CM_FILL_IMAGE, &W::CmFillImage, &W::CeFillImage},
+      // "Uredi > Izgled crteža", "Kružnice" and "Konstrukcije": fills and the construction dialogs.
+      {CM_FILL_AREAS, &W::CmFillAreas, &W::CeFillAreas},
+      {CM_LINE_ATTRIBUTES, &W::CmLineAttributes, nullptr},
+      {CM_CIRCLE_ATTRIBUTES, &W::CmCircleAttributes, nullptr},
+      {CM_CIRCLE_RADIUS_CENTER, &W::CmRadiusCentre, &W::CeRadiusCentre},
+      {CM_CIRCLE_CHAIN, &W::CmCircleChain, nullptr},
+      {CM_COPY, &W::CmCopy, nullptr},
   };
   return kTable;
 }

@@ -4,7 +4,10 @@
 // triangle centres and circles, triangles from data, centroids, the vector sum), the deletions of lines, the
 // repetition of the last transformation. Its command table is the one place
 // that says when each of these commands is enabled.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/TKest10Win.h"
 #include "commands/TNonLinDlg.h"
@@ -13,9 +16,15 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 
+class TArcDlg;
+class TCopyDlg;
+class TFillDlg;
+class TRingDlg;
+
 class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
  public:
-  using CommandLayer::CommandLayer;
+  TKest11Win(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
+  ~TKest11Win() override;
 
   static CommandTable<TKest11Win> Commands();
 
@@ -87,7 +96,71 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // window's geometry.
   short ConstructTriangleFromData(StepCode code);
 
+  // Transformations (TKest11WinTransforms.cpp). The rotation and stretch dialog ROTDIL with the vertices, the
+  // centre (the last point), the angle and the ratio: the step 146 about the one point the centre text names
+  // (nothing when it names none); a committed step takes the fills' images and keeps its angle and ratio for the
+  // next use. Returns the status (0 also when the dialog was cancelled).
+  short AskRotateDilate(const std::string& angle, const std::string& ratio);
+  void AskRotation() { AskRotateDilate(lastRotationAngle, "1.0"); }
+  void AskStretch() { AskRotateDilate("0.0", lastStretchRatio); }
+  // The reflection dialog MIRRA, the first two points as the mirror and the label range as the vertices; nothing
+  // without two points.
+  void CmMirror();
+  // A committed reflection from the dialog also takes the fills' images.
+  bool DispatchInput(InputKind kind, const InputTexts& input) override;
+  // The images of the fills whose points the last transformation moved, appended to the fill list (when fill
+  // images are on): a polygon whose every vertex was transformed, a circle region whose centre and one of its
+  // points were.
+  void TransformFills() override;
+  // After a transformation command committed its step: nothing here (the guessing exercise counts them).
+  virtual void NoteTransformApplied() {}
+  // Whether transformations add the images of the fills ("Transf > Popuni sliku").
+  bool fillImages = true;
+  // The texts of the last committed rotation and stretch.
+  std::string lastRotationAngle = "180.0";
+  std::string lastStretchRatio = "0.5";
+
+  // The fill dialog (TFillDlg.h, command 788): made on first use and shown; its lists are made anew when it was
+  // stale. Null when it could not be made.
+  TFillDlg* ShowFillDialog();
+  TFillDlg* FillDialog() const { return fillDialog_.get(); }
+  // A left click in the figure while the fill dialog picks points: the label of the point under it goes into the
+  // dialog's vertex text. True when the dialog took the click.
+  bool PickLabelIntoFillDialog(DevicePoint mouse);
+  // After a change of the figure: the fill dialog's lists anew (or marked stale while it is hidden).
+  void RefreshFillDialog();
+  void RefreshDialogs() override { RefreshFillDialog(); }
+  // The construction dialogs (TConstructionDlgs.h): the modal line and circle attribute dialogs (784, 786), and
+  // the copy (95), ring (667) and circle-or-arc (763) dialogs, made on first use and kept.
+  void CmLineAttributes();
+  void CmCircleAttributes();
+  TCopyDlg* ShowCopyDialog();
+  TRingDlg* ShowRingDialog();
+  TArcDlg* ShowArcDialog();
+  TCopyDlg* CopyDialog() const { return copyDialog_.get(); }
+  TRingDlg* RingDialog() const { return ringDialog_.get(); }
+  TArcDlg* ArcDialog() const { return arcDialog_.get(); }
+  // The ring of circles (step 169): count circles about an inner circle of the inner radius; variant 0 an open
+  // chain of circles of the outer radius, 1 a closed ring, 2 a ring of congruent circles. Runs as a creating step;
+  // returns the status shown.
+  short DrawCircleRing(const std::string& inner, const std::string& outer, int count, int variant);
+
+  // The fills stand on the objects they were made on (TKest11WinFills.cpp): each is bound to the done steps up to
+  // the one that made the last of its objects and is painted only while the history begins with those steps. An
+  // undo hides it, a redo shows it again; a fill whose objects were undone and replaced by others is never
+  // painted over them.
+  void PrepareFillPaint() override;
+  bool FillPaintable(const FillPolygon& fill) const override;
+  // Binds every fill not bound yet to the history as it stands; a fill whose objects do not all exist is bound to
+  // nothing it could be painted on.
+  void BindFills();
+  // The fill list as a document stores it: a fill that can no longer stand on its objects (they were undone, and
+  // a document keeps no redo list) is written without vertices, so that no object of the figure as read takes it.
+  std::vector<FillPolygon> FillsToStore();
+
  protected:
+  // The fill dialog and the construction dialogs go with the window.
+  void CleanupWindow() override;
   // Runs one step of a command that may make several: on failure the reserved objects are taken back, nothing is
   // shown. Returns the status.
   short RunQuietStep(const ConstructionStep& step);
@@ -207,4 +280,29 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CeSegmentExists(CommandState& state) const { state.enabled = LastSegment() >= 0; }
   void CeDeleteAllLines(CommandState& state) const;
   void CeAgain(CommandState& state) const { state.enabled = History().AgainFlag(); }
+  // Transformations.
+  void CeStretch(CommandState& state) const { state.enabled = LastPoint() > 0; }
+  void CeRotate(CommandState& state) const {
+    state.enabled = Figure().Dimension() == 3 ? LastFaceIndex() >= 0 : LastPoint() > 0;
+  }
+  void CeMirror(CommandState& state) const { state.enabled = LastPoint() > Figure().Dimension(); }
+  void CmCopyProperties();
+  void CeCopyProperties(CommandState& state) const { state.checked = Figure().CopyImageProperties(); }
+  void CmFillImage();
+  void CeFillImage(CommandState& state) const { state.checked = fillImages; }
+  // Fills and the construction dialogs.
+  void CmFillAreas() { ShowFillDialog(); }
+  void CeFillAreas(CommandState& state) const { state.enabled = LastSegment() > 1 || LastCircle() >= 0; }
+  void CmCopy() { ShowCopyDialog(); }
+  void CmCircleChain() { ShowRingDialog(); }
+  void CmRadiusCentre() { ShowArcDialog(); }
+  void CeRadiusCentre(CommandState& state) const { state.enabled = LastPoint() >= 0; }
+
+  std::unique_ptr<TFillDlg> fillDialog_;
+  std::unique_ptr<TCopyDlg> copyDialog_;
+  std::unique_ptr<TRingDlg> ringDialog_;
+  std::unique_ptr<TArcDlg> arcDialog_;
+  // Fingerprints of the done list's prefixes, made before each paint of the fills: entry n stands for steps
+  // 0 .. n - 1.
+  std::vector<uint64_t> prefixHashes_;
 };

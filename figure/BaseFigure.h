@@ -43,6 +43,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
   FigureObjectTables& Objects() { return objects_; }
   const FigureObjectTables& Objects() const { return objects_; }
   const PenSpec& CurrentPen() const { return pen_; }
+  // Whether the images of transformed segments and circles keep their originals' pens (else the default pen).
+  bool CopyImageProperties() const { return copyImageProperties_; }
+  void SetCopyImageProperties(bool on) { copyImageProperties_ = on; }
   // The source of the random values drawn on a step's first run (tests plug in a fixed one); without one a
   // fixed fallback generator.
   void SetRandomSource(RandomRealSource* source) { random_ = source; }
@@ -163,4 +166,5 @@ class BaseFigure : public FigureModel, public InputHandlers {
   FigureObjectTables objects_;
   PenSpec pen_{0, 1, 0};
   RandomRealSource* random_ = nullptr;
+  bool copyImageProperties_ = false;
 };

@@ -19,6 +19,9 @@ inline constexpr int STEP_TEXT_MAX_LENGTH = STEP_TEXT_PIECES * STEP_TEXT_PIECE_L
 
 // Operand 39 of the transformation steps: whether the images take new labels (1) or keep them (-1).
 inline constexpr int STEP_LABEL_MODE_OPERAND = 39;
+// Operand 38 of the plane transformation steps: whether the images keep the pens of their originals (1) or take the
+// default pen (0), as the option stood when the step was made; -1 (a step made without it) follows the option.
+inline constexpr int STEP_COPY_PENS_OPERAND = 38;
 
 struct ConstructionStep {
   short sequence = -1;  // -1 until committed; then 0, 1, 2, ... in history order

@@ -21,6 +21,10 @@ struct FillPolygon {
   int16_t circle = -1;  // circle record of a disk or sector; negative for a polygon through the points
   int16_t color = 0;    // palette index 0 .. 24
   int16_t hatch = FILL_HATCH_SOLID;
+  // Not stored: the history the fill was made on. boundSteps is the number of done steps up to the one that made
+  // the last of its objects (-1: not yet bound), boundStep the fingerprint of that step's place in the history.
+  int32_t boundSteps = -1;
+  uint64_t boundStep = 0;
 };
 
 // The 214 bytes of one record, field by field; the link is written as zero and ignored when read (the list is

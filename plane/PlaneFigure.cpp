@@ -8,6 +8,7 @@
 PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
+  BindSteps(PlaneTransformationSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
   BindSteps(RandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "figure/BaseFigure.h"
+#include "plane/PlaneTransforms.h"
 
 class PlaneFigure : public BaseFigure {
  public:
@@ -63,6 +64,12 @@ class PlaneFigure : public BaseFigure {
   // proportion to the hyperbolic distance; 0 when g and h coincide or the segment keeps no line.
   Real HyperbolicSegmentPosition(int s, Point2 x, short g, short h) const;
 
+  // The image engine of the transformations (PlaneTransforms.h).
+  PlaneImages& Images() { return images_; }
+  // The reflection dialog's input: text 0 the two mirror points, text 1 the vertices (upper-cased); the step 147
+  // runs as a creating step. 2 unless the mirror text names exactly two existing points.
+  short InputReflection(const InputArgs& args) override;
+
  protected:
   void ClearFigureTables() override;
 
@@ -71,4 +78,5 @@ class PlaneFigure : public BaseFigure {
   std::function<ViewBox()> viewBox_;
   bool hasRandomSteps_ = false;
   bool autoExtendLines_ = false;
+  PlaneImages images_{*this};
 };

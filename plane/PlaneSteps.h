@@ -7,6 +7,9 @@
 StepFamily PlaneCircleSteps();
 // 122 the point at typed coordinates (steps/Points.cpp).
 StepFamily PlanePointSteps();
+// The rotation with stretch (146) and the reflection (147) of selected points, in both plane geometries
+// (steps/Transformations.cpp).
+StepFamily PlaneTransformationSteps();
 // 121 the free point: in the Euclidean plane its line gives its coordinates, in a model of the hyperbolic plane
 // only its label (steps/Points.cpp).
 StepFamily EuclideanFreePointSteps();

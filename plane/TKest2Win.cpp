@@ -180,6 +180,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
 
   flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[PLANE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
+  flags[PLANE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
+  flags[PLANE_FLAG_FILL_IMAGE] = fillImages ? 1 : 0;
   flags[PLANE_FLAG_GRID_POINTS] = axes.gridDots ? 1 : 0;
   flags[PLANE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
@@ -228,7 +230,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   PlaneFigureLists& lists = document.lists;
   lists.texts = Texts();
   lists.traces = Traces();
-  lists.fills = Fills();
+  lists.fills = FillsToStore();
   lists.measureTexts = ValueTexts();
   lists.functions = Evaluator().Functions();
   lists.pictures = Pictures();
@@ -281,6 +283,8 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
 
   Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
   History().SetKeepLabels(flags[PLANE_FLAG_KEEP_LABELS] != 0);
+  Figure().SetCopyImageProperties(flags[PLANE_FLAG_COPY_PROPERTIES] != 0);
+  fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
   axes.gridDots = flags[PLANE_FLAG_GRID_POINTS] != 0;
   axes.shown = flags[PLANE_FLAG_AXES] != 0;
   tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;

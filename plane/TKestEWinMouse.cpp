@@ -61,6 +61,8 @@ void TKestEWin::OnMouseUp(const MouseEvent& event) {
 }
 
 void TKestEWin::MouseLeftDown(DevicePoint mouse) {
+  // While the fill dialog picks vertices a left click names the point under it there, whatever the tool.
+  if (PickLabelIntoFillDialog(mouse)) return;
   Point2 world;
   ScreenToWorld(mouse, world);
   switch (MouseToolMode()) {

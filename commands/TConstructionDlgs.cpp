@@ -1,0 +1,314 @@
+#include "commands/TConstructionDlgs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "base/StatusCodes.h"
+#include "commands/TKest11Win.h"
+#include "figure/ObjectLookup.h"
+#include "figure/TextBuffer.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr int kStyleCount = 6;
+constexpr int kInvisibleStyle = 5;
+constexpr std::size_t kThicknessLength = 8;
+constexpr std::size_t kLineTextLength = 39;
+constexpr std::size_t kCopyTextLength = 254;
+constexpr std::size_t kRadiusTextLength = 39;
+constexpr std::size_t kLabelTextLength = 8;
+// The line attribute dialog reads at most 107 labels and changes at most 37 lines.
+constexpr int kMostLabels = 107;
+constexpr int kMostLines = 37;
+constexpr int kMostRingCircles = 50;
+constexpr int kDefaultRingLine = 5;
+constexpr std::size_t kLabelRangeSize = 64;
+
+std::string Cut(std::string text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+  return text;
+}
+
+}  // namespace
+
+std::vector<int> FillCircleList(Dialog& dialog, int listId, const BaseFigure& figure) {
+  dialog.ClearList(listId);
+  std::vector<int> circles;
+  const FigureObjectTables& objects = figure.Objects();
+  for (int c = 0; c <= objects.circles.Last(); ++c) {
+    if (!objects.circles[c].alive) continue;
+    std::string line;
+    figure.DescribeCircle(c, line, false, false, false);
+    dialog.AddListItem(listId, line);
+    circles.push_back(c);
+  }
+  return circles;
+}
+
+// The attribute dialogs.
+
+TAttrDlg::TAttrDlg(TKest11Win& window, const char* resource) : TDlg(&window, DialogName{resource}), window_(window) {}
+
+void TAttrDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  style_ = 0;
+  ShowStyleName();
+  SetControlText(kThickness, "1");
+  window_.EditColorSlot(kColourSlot);
+}
+
+void TAttrDlg::ShowStyleName() {
+  const StringId name = style_ == kInvisibleStyle ? STR_LINE_STYLE_INVISIBLE : STR_LINE_STYLE_NAMES.At(style_);
+  SetControlText(kStyleName, ResourceStringOrEmpty(name));
+}
+
+void TAttrDlg::NextStyle() {
+  style_ = (style_ + 1) % kStyleCount;
+  ShowStyleName();
+}
+
+bool TAttrDlg::ReadThickness(short& width) {
+  const std::string text = Cut(ControlText(kThickness), kThicknessLength);
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || at != end || value < 0 || value > 32767) {
+    window_.ErrorBox(ERR_NOT_POSITIVE);
+    return false;
+  }
+  width = static_cast<short>(value);
+  return true;
+}
+
+bool TAttrDlg::HandleButton(int id) {
+  switch (id) {
+    case kColour: window_.EditColorSlot(kColourSlot); return true;
+    case kStyle: NextStyle(); return true;
+    case kApply: Apply(); return true;
+    case kUndo: window_.UndoRedoStep(STEP_SET_ATTRIBUTES); return true;
+    case kIdCancel:
+      window_.CloseColorPicker();
+      return false;
+    default: return false;
+  }
+}
+
+void TLineAttrDlg::SetupDialog() {
+  TAttrDlg::SetupDialog();
+  SetControlText(kLines, "AB");
+}
+
+short TLineAttrDlg::Apply() {
+  short width = 1;
+  if (!ReadThickness(width)) return ERR_NOT_POSITIVE;
+  const std::string text = Cut(ControlText(kLines), kLineTextLength);
+  std::string parsed = text;
+  std::vector<short> points(static_cast<std::size_t>(kMostLabels) + 1, -1);
+  const int n = window_.Points().ParseExistingPoints(parsed, points.data(), kMostLabels);
+  std::vector<short> lines;
+  for (int k = 0; k + 1 < n && static_cast<int>(lines.size()) < kMostLines; ++k) {
+    const short a = points[static_cast<std::size_t>(k)], b = points[static_cast<std::size_t>(k + 1)];
+    if (a == b) continue;
+    const int s = FindSegment(window_.Figure(), a, b);
+    if (s >= 0) lines.push_back(static_cast<short>(s));
+  }
+  if (lines.empty()) {
+    window_.ErrorBox(ERR_NOTHING_TO_DO);
+    return ERR_NOTHING_TO_DO;
+  }
+  std::string upper = text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return window_.SetObjectAttributes(true, upper, lines, window_.ColorSlotAt(kColourSlot).index,
+                                     static_cast<short>(Style()), width);
+}
+
+void TCircAttrDlg::SetupDialog() {
+  TAttrDlg::SetupDialog();
+  circles_ = FillCircleList(*this, kCircles, window_.Figure());
+}
+
+short TCircAttrDlg::Apply() {
+  short width = 1;
+  if (!ReadThickness(width)) return ERR_NOT_POSITIVE;
+  const int line = SelectedListItem(kCircles);
+  if (line < 0 || line >= static_cast<int>(circles_.size())) {
+    window_.ErrorBox(ERR_CHOOSE);
+    return ERR_CHOOSE;
+  }
+  const int c = circles_[static_cast<std::size_t>(line)];
+  const std::string text = window_.Figure().CircleLabelText(c) + " ";
+  return window_.SetObjectAttributes(false, text, {static_cast<short>(c)}, window_.ColorSlotAt(kColourSlot).index,
+                                     static_cast<short>(Style()), width);
+}
+
+// The copy dialog.
+
+TCopyDlg::TCopyDlg(TKest11Win& window) : TDlg(&window, DialogName{"COPY"}), window_(window) {}
+
+void TCopyDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetControlText(kFactor, "1.0");
+  SetChecked(kRotate, true);
+}
+
+void TCopyDlg::ProposeVertices() {
+  char range[kLabelRangeSize] = {};
+  TextBuffer text(range);
+  window_.Points().LabelRangeText(text);
+  SetControlText(kVertices, std::string(text.View()));
+}
+
+short TCopyDlg::MakeCopy() {
+  const std::string vertices = Cut(ControlText(kVertices), kCopyTextLength);
+  const std::string factor = Cut(ControlText(kFactor), kCopyTextLength);
+  const short status = window_.MakeScaledCopy(vertices, factor, IsChecked(kRotate) ? 1 : 0);
+  return status;
+}
+
+bool TCopyDlg::HandleButton(int id) {
+  switch (id) {
+    case kCopy: MakeCopy(); return true;
+    case kUndo:
+      window_.UndoRedoStep(window_.Figure().Dimension() == 3 ? STEP_SCALED_COPY_3D : STEP_SCALED_COPY);
+      return true;
+    default: return false;
+  }
+}
+
+// The ring dialog.
+
+TRingDlg::TRingDlg(TKest11Win& window) : TDlg(&window, DialogName{"CIRRING"}), window_(window) {}
+
+void TRingDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetControlText(kInner, "1.0");
+  SetControlText(kOuter, "1.0");
+  ClearList(kCount);
+  for (int k = 1; k <= kMostRingCircles; ++k) AddListItem(kCount, std::to_string(k));
+  SelectListItem(kCount, kDefaultRingLine);
+  SetChecked(kClosed, true);
+  // The congruent ring is a ring of the hyperbolic plane and the sphere only.
+  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  SetChecked(kCongruent, false);
+  ShowControl(kCongruent, curved);
+  UpdateRingOptions();
+}
+
+void TRingDlg::UpdateRingOptions() {
+  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  bool show = true;
+  if (curved && IsChecked(kCongruent)) {
+    SetChecked(kClosed, true);
+    show = false;
+  }
+  ShowControl(kInner, show);
+  ShowControl(kInnerPrompt, show);
+  const bool outer = show && !IsChecked(kClosed);
+  ShowControl(kOuter, outer);
+  ShowControl(kOuterPrompt, outer);
+}
+
+short TRingDlg::DrawRing() {
+  const std::string inner = Cut(ControlText(kInner), kRadiusTextLength);
+  const std::string outer = Cut(ControlText(kOuter), kRadiusTextLength);
+  const int k = SelectedListItem(kCount);
+  const int variant = IsChecked(kCongruent) ? 2 : IsChecked(kClosed) ? 1 : 0;
+  short status = 0;
+  if (k < 0) {
+    status = ERR_CHOOSE;
+  } else if ((variant == 1 && k < 2) || (variant == 2 && window_.HyperbolicFlag() && k < 6)) {
+    status = ERR_TOO_FEW_CIRCLES;
+  } else if (variant == 2 && window_.SphericalFlag() && k + 1 > 5) {
+    status = ERR_TOO_MANY_CIRCLES;
+  } else if (window_.Points().LastPoint() + 3 * k + 4 > LAST_POINT_SLOT ||
+             window_.Objects().circles.Last() + k + 2 > CIRCLE_CAPACITY - 1) {
+    status = ERR_DOMAIN_EXHAUSTED;
+  }
+  if (status > 0) {
+    window_.ErrorBox(status);
+    return status;
+  }
+  return window_.DrawCircleRing(inner, outer, k + 1, variant);
+}
+
+bool TRingDlg::UndoEnabled() const {
+  const StepList& done = window_.History().DoneList();
+  return !done.empty() && done.back().code == STEP_CIRCLE_RING && done.back().sequence > 0;
+}
+
+bool TRingDlg::HandleButton(int id) {
+  switch (id) {
+    case kClosed:
+    case kCongruent: UpdateRingOptions(); return true;
+    case kDraw: DrawRing(); return true;
+    case kUndo:
+      if (UndoEnabled()) window_.UndoRedoStep(STEP_CIRCLE_RING);
+      return true;
+    default: return false;
+  }
+}
+
+// The circle-or-arc dialog.
+
+TArcDlg::TArcDlg(TKest11Win& window) : TDlg(&window, DialogName{"CENRAD"}), window_(window) {}
+
+void TArcDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  const PointTables& points = window_.Points();
+  SetControlText(kCentre, points.PointLabelText(points.LastPoint()));
+  SetControlText(kStart, points.PointLabelText(0));
+  SetControlText(kRadius, "1.00");
+  SetControlText(kAngle, "120.00");
+  SetChecked(kModeRadius, true);
+  SetChecked(kCounterClockwise, false);
+}
+
+void TArcDlg::OnControlChanged(int id) {
+  switch (id) {
+    case kModeThrough: FocusControl(kThrough); break;
+    case kModeRadius: FocusControl(kRadius); break;
+    case kModeEnd: FocusControl(kEnd); break;
+    case kModeAngle: FocusControl(kAngle); break;
+    default: break;
+  }
+}
+
+short TArcDlg::Draw() {
+  const int mode = IsChecked(kModeThrough) ? 1 : IsChecked(kModeRadius) ? 2 : IsChecked(kModeEnd) ? 3 : 4;
+  const std::string centre = Cut(ControlText(kCentre), kLabelTextLength);
+  const std::string through = Cut(ControlText(kThrough), kLabelTextLength);
+  const std::string radius = Cut(ControlText(kRadius), kRadiusTextLength);
+  const std::string start = Cut(ControlText(kStart), kLabelTextLength);
+  const std::string end = Cut(ControlText(kEnd), kLabelTextLength);
+  const std::string angle = Cut(ControlText(kAngle), kRadiusTextLength);
+  short status = 0;
+  switch (mode) {
+    case 1: status = window_.MakeCircleOrArc(1, centre, through, ""); break;
+    case 2: status = window_.MakeCircleOrArc(2, centre, radius, ""); break;
+    case 3: status = window_.MakeCircleOrArc(3, centre, start, end, IsChecked(kCounterClockwise) ? 1 : 0); break;
+    default: status = window_.MakeCircleOrArc(4, centre, start, angle); break;
+  }
+  if (status <= 0) made_.push_back(static_cast<StepCode>(90 + mode));
+  return status;
+}
+
+void TArcDlg::Undo() {
+  if (made_.empty()) return;
+  const StepCode code = made_.back();
+  made_.pop_back();
+  window_.UndoRedoStep(code);
+}
+
+bool TArcDlg::HandleButton(int id) {
+  switch (id) {
+    case kDraw: Draw(); return true;
+    case kUndo: Undo(); return true;
+    default: return false;
+  }
+}

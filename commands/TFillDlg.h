@@ -1,0 +1,66 @@
+#pragma once
+// The fill dialog (FILLDLG, "ispuni"): the figure's fill list, one line per fill, with the buttons that add a fill
+// before or after the chosen one (a polygon through typed or clicked vertices, or the region of a chosen circle),
+// delete one or all, and choose the colour (the window's fill colour, slot 5) and the hatch. Made once by the
+// window and hidden by "zatvori"; while it is hidden the window marks it stale instead of refreshing it.
+#include <string>
+#include <vector>
+
+#include "platform/DeviceContext.h"
+#include "shell/TDlg.h"
+
+class TKest11Win;
+
+inline constexpr int FILL_COLOUR_SLOT = 5;
+
+class TFillDlg : public TDlg {
+ public:
+  static constexpr int kPatternName = 231;
+  static constexpr int kVertices = 211;
+  static constexpr int kList = 293;
+  static constexpr int kCircles = 294;
+  static constexpr int kPolygonMode = 251;
+  static constexpr int kCircleMode = 252;
+  static constexpr int kBefore = 253;
+  static constexpr int kAfter = 254;
+  static constexpr int kMouse = 271;
+  static constexpr int kColour = 205;
+  static constexpr int kPattern = 701;
+  static constexpr int kApply = 91;
+  static constexpr int kDeleteOne = 52;
+  static constexpr int kDeleteAll = 54;
+
+  explicit TFillDlg(TKest11Win& window);
+
+  // The list of fills and the circles anew (the first circle chosen).
+  void Refresh();
+  bool stale = false;
+  int Pattern() const { return pattern_; }
+  void NextPattern();
+  // While "miš" is checked a left click in the figure puts the label of the point under it into the vertex text.
+  bool MouseModeOn() const;
+  // The label of the first point within 5 pixels of the click, appended to the vertex text; false when none.
+  bool PickLabel(DevicePoint mouse);
+  // The buttons; each returns the status it showed (0 when done).
+  short ApplyFill();
+  short DeleteFill();
+  short DeleteAllFills();
+
+ protected:
+  void SetupDialog() override;
+  void Ok() override {}
+  void Cancel() override;
+  void OnControlChanged(int id) override;
+  bool HandleButton(int id) override;
+
+ private:
+  void ShowPatternName();
+  std::string FillLine(int k) const;
+  // After a change of the list: renumbered, the figure repainted and modified, the list shown anew.
+  void FillsChanged(int select);
+
+  TKest11Win& window_;
+  int pattern_ = 0;
+  // The circle of each line of the circle list.
+  std::vector<int> circles_;
+};

@@ -1,0 +1,107 @@
+// The fill dialog and the construction dialogs of lines, circles, copies, rings and arcs as the figure window owns
+// them: made on first use, shown again later, and refreshed after a change of the figure.
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "commands/TConstructionDlgs.h"
+#include "commands/TFillDlg.h"
+#include "commands/TKest11Win.h"
+#include "figure/TextBuffer.h"
+
+namespace {
+
+constexpr int kRingPenOperand = 4;
+
+// Makes the dialog on its first use; shows it (again). Null when it could not be made.
+template <typename D>
+D* ShowOnce(std::unique_ptr<D>& dialog, TKest11Win& window) {
+  if (!dialog) {
+    dialog = std::make_unique<D>(window);
+    if (!dialog->Create()) {
+      dialog.reset();
+      return nullptr;
+    }
+  }
+  dialog->ShowDialog();
+  return dialog.get();
+}
+
+}  // namespace
+
+void TKest11Win::CleanupWindow() {
+  CloseColorPicker();
+  if (fillDialog_) fillDialog_->Destroy();
+  fillDialog_.reset();
+  if (copyDialog_) copyDialog_->Destroy();
+  copyDialog_.reset();
+  if (ringDialog_) ringDialog_->Destroy();
+  ringDialog_.reset();
+  if (arcDialog_) arcDialog_->Destroy();
+  arcDialog_.reset();
+  TKest10Win::CleanupWindow();
+}
+
+TFillDlg* TKest11Win::ShowFillDialog() {
+  const bool made = fillDialog_ != nullptr;
+  TFillDlg* dialog = ShowOnce(fillDialog_, *this);
+  if (dialog && made && dialog->stale) dialog->Refresh();
+  return dialog;
+}
+
+bool TKest11Win::PickLabelIntoFillDialog(DevicePoint mouse) {
+  if (!fillDialog_ || !fillDialog_->MouseModeOn()) return false;
+  fillDialog_->PickLabel(mouse);
+  return true;
+}
+
+void TKest11Win::RefreshFillDialog() {
+  if (!fillDialog_) return;
+  if (fillDialog_->IsHidden()) {
+    fillDialog_->stale = true;
+  } else {
+    fillDialog_->Refresh();
+  }
+}
+
+void TKest11Win::CmLineAttributes() {
+  if (LastSegment() < 0) {
+    ErrorBox(ERR_NOTHING_TO_DO);
+    return;
+  }
+  TLineAttrDlg dialog(*this);
+  dialog.Execute();
+}
+
+void TKest11Win::CmCircleAttributes() {
+  if (LastCircle() < 0) {
+    ErrorBox(ERR_NOTHING_TO_DO);
+    return;
+  }
+  TCircAttrDlg dialog(*this);
+  dialog.Execute();
+}
+
+TCopyDlg* TKest11Win::ShowCopyDialog() {
+  TCopyDlg* dialog = ShowOnce(copyDialog_, *this);
+  if (dialog) dialog->ProposeVertices();
+  return dialog;
+}
+
+TRingDlg* TKest11Win::ShowRingDialog() { return ShowOnce(ringDialog_, *this); }
+
+TArcDlg* TKest11Win::ShowArcDialog() {
+  if (LastPoint() < 0 || LastPoint() >= LAST_POINT_SLOT) return nullptr;
+  return ShowOnce(arcDialog_, *this);
+}
+
+short TKest11Win::DrawCircleRing(const std::string& inner, const std::string& outer, int count, int variant) {
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_CIRCLE_RING, static_cast<short>(count), static_cast<short>(variant),
+                      static_cast<short>(3 * count + (variant > 0 ? 1 : 0)), static_cast<short>(count + 1));
+  StoreStepPen(step, kRingPenOperand, Figure().CurrentPen());
+  SetStepTextPiece(step, 0, inner);
+  SetStepTextPiece(step, 1, outer);
+  const short status = RunCreatingStep(step);
+  if (status <= 0) RefreshFillDialog();
+  return status;
+}

@@ -1,0 +1,233 @@
+// The attribute, copy, ring and arc dialogs of a plane window, played on the headless back end: the pens of lines
+// and circles (and those pens saved and read back), the ring's options and refusals, the circle-or-arc dialog and
+// its undo, and the copy dialog's texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
+#include "commands/TConstructionDlgs.h"
+#include "figure/StepCodes.h"
+#include "plane/PlaneFigure.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "tests/plane/PlaneWindowsFixture.h"
+#include "tests/support/FigureSteps.h"
+
+namespace {
+
+class ConstructionDialogs : public PlaneWindowsTest {
+ protected:
+  // A(0, 0), B(3, 0), C(0, 4), the sides AB and BC, the circle about A through B.
+  TKest2Win& Figure(int hyperbolic = 0) {
+    TKest2Win& w = ShownWindow(hyperbolic);
+    const Real s = hyperbolic ? 0.1L : 1;
+    for (const Point2 p : {Point2{0, 0}, {3 * s, 0}, {0, 4 * s}}) {
+      w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
+      EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
+    }
+    // Colour 1, one pixel, solid (each stored minus one).
+    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, -1})), 0);
+    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, -1})), 0);
+    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    return w;
+  }
+
+  std::string LastBox() const {
+    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
+  }
+  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
+};
+
+// "Izgled ravne crte": the lines of the typed pairs get the thickness, the style and colour slot 7; a thick dashed
+// line is drawn solid; a pair that is no line gives "nemam što činiti"; a negative thickness "pozitivna vrijednost?".
+// The pens survive save and reload; the dialog's undo takes the step back.
+TEST_F(ConstructionDialogs, LineAttributes) {
+  TKest2Win& w = Figure();
+  w.ColorSlotAt(TAttrDlg::kColourSlot).index = 4;
+  struct Case {
+    const char* name;
+    const char* lines;
+    const char* thickness;
+    int styleClicks;
+    short status;
+    short width, style;  // of AB afterwards
+  };
+  const Case cases[] = {
+      {"no such line", "AC", "1", 0, ERR_NOTHING_TO_DO, 1, 0},
+      {"negative", "AB", "-2", 0, ERR_NOT_POSITIVE, 1, 0},
+      {"dotted thin", "AB", "1", 1, 0, 1, 1},
+      {"dashed thick is solid", "AB", "3", 2, 0, 3, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::size_t steps = w.History().DoneList().size();
+    const std::size_t boxes = backend_.MessageBoxes().size();
+    DialogScript script("LINEATT");
+    script.Type(TLineAttrDlg::kLines, k.lines).Type(TAttrDlg::kThickness, k.thickness);
+    for (int c = 0; c < k.styleClicks; ++c) script.Press(TAttrDlg::kStyle);
+    backend_.QueueDialog(script.Press(TAttrDlg::kApply).Press(kIdCancel));
+    ASSERT_TRUE(w.ExecuteCommand(CM_LINE_ATTRIBUTES));
+    if (k.status > 0) {
+      EXPECT_EQ(w.History().DoneList().size(), steps);
+      ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
+      EXPECT_EQ(LastBox(), Message(k.status));
+    } else {
+      EXPECT_EQ(w.History().DoneList().size(), steps + 1);
+      EXPECT_EQ(w.History().DoneList().back().code, STEP_SET_ATTRIBUTES);
+    }
+    const PenSpec& pen = w.Objects().segments[0].pen;
+    EXPECT_EQ(pen.width, k.width);
+    EXPECT_EQ(pen.style, k.style);
+    if (k.status == 0) {
+      EXPECT_EQ(pen.color, 4);
+    }
+    EXPECT_EQ(w.Objects().segments[1].pen.width, 1);
+  }
+  const std::string path = Save(w, "pero.ql2");
+  TKest2Win& read = NewWindow();
+  read.SetDocumentPath(path, true);
+  ASSERT_EQ(read.ReadDocument(), 0);
+  EXPECT_EQ(read.Objects().segments[0].pen.width, 3);
+  EXPECT_EQ(read.Objects().segments[0].pen.color, 4);
+  EXPECT_EQ(read.Objects().segments[0].pen.style, 0);
+  // The dialog's undo: the last attribute step goes.
+  backend_.QueueDialog(DialogScript("LINEATT").Press(TAttrDlg::kUndo).Press(kIdCancel));
+  ASSERT_TRUE(w.ExecuteCommand(CM_LINE_ATTRIBUTES));
+  EXPECT_EQ(w.Objects().segments[0].pen.width, 1);
+  EXPECT_EQ(w.Objects().segments[0].pen.style, 1);
+}
+
+// "Izgled kružnice": the chosen circle gets the pen; none chosen gives "odaberi".
+TEST_F(ConstructionDialogs, CircleAttributes) {
+  TKest2Win& w = Figure();
+  w.ColorSlotAt(TAttrDlg::kColourSlot).index = 6;
+  TCircAttrDlg dialog(w);
+  ASSERT_TRUE(dialog.Create());
+  HeadlessDialog& d = *backend_.NativeOf(dialog);
+  ASSERT_EQ(d.Control(TCircAttrDlg::kCircles)->items.size(), 1u);
+  d.Type(TAttrDlg::kThickness, "2");
+  d.Press(TAttrDlg::kApply);
+  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  d.Select(TCircAttrDlg::kCircles, 0);
+  d.Press(TAttrDlg::kApply);
+  EXPECT_EQ(w.Objects().circles[0].pen.width, 2);
+  EXPECT_EQ(w.Objects().circles[0].pen.color, 6);
+  dialog.Destroy();
+}
+
+// "Lanac ...": in the Euclidean plane the congruent option is never shown, the outer radius only for an open chain;
+// a closed ring of 3 circles is made, of 2 refused; the undo takes the ring back.
+TEST_F(ConstructionDialogs, Ring) {
+  TKest2Win& w = Figure();
+  ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_CHAIN));
+  ASSERT_NE(w.RingDialog(), nullptr);
+  HeadlessDialog& d = *backend_.NativeOf(*w.RingDialog());
+  EXPECT_FALSE(d.Control(TRingDlg::kCongruent)->shown);
+  EXPECT_TRUE(d.IsChecked(TRingDlg::kClosed));
+  EXPECT_TRUE(d.Control(TRingDlg::kInner)->shown);
+  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
+  EXPECT_EQ(d.SelectedListItem(TRingDlg::kCount), 5);
+  d.Check(TRingDlg::kClosed, false);
+  d.Press(TRingDlg::kClosed);
+  EXPECT_TRUE(d.Control(TRingDlg::kOuter)->shown);
+  d.Check(TRingDlg::kClosed, true);
+  d.Press(TRingDlg::kClosed);
+  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
+  const int circles = w.Objects().circles.Last();
+  d.Select(TRingDlg::kCount, 1);  // 2 circles
+  d.Press(TRingDlg::kDraw);
+  EXPECT_EQ(LastBox(), Message(ERR_TOO_FEW_CIRCLES));
+  EXPECT_EQ(w.Objects().circles.Last(), circles);
+  d.Select(TRingDlg::kCount, 2);  // 3 circles about the inner one
+  d.Press(TRingDlg::kDraw);
+  ASSERT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_RING);
+  EXPECT_EQ(w.Objects().circles.Last(), circles + 4);
+  d.Press(TRingDlg::kUndo);
+  EXPECT_EQ(w.Objects().circles.Last(), circles);
+  EXPECT_NE(w.History().DoneList().back().code, STEP_CIRCLE_RING);
+}
+
+// In the hyperbolic plane the congruent ring needs at least 7 circles; checking it closes the ring and hides both
+// radii.
+TEST_F(ConstructionDialogs, HyperbolicCongruentRing) {
+  TKest2Win& w = Figure(1);
+  ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_CHAIN));
+  HeadlessDialog& d = *backend_.NativeOf(*w.RingDialog());
+  EXPECT_TRUE(d.Control(TRingDlg::kCongruent)->shown);
+  EXPECT_FALSE(d.IsChecked(TRingDlg::kCongruent));
+  d.Check(TRingDlg::kClosed, false);
+  d.Press(TRingDlg::kClosed);
+  d.Check(TRingDlg::kCongruent, true);
+  d.Press(TRingDlg::kCongruent);
+  EXPECT_TRUE(d.IsChecked(TRingDlg::kClosed));
+  EXPECT_FALSE(d.Control(TRingDlg::kInner)->shown);
+  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
+  const std::size_t steps = w.History().DoneList().size();
+  d.Select(TRingDlg::kCount, 5);  // 6 circles
+  d.Press(TRingDlg::kDraw);
+  EXPECT_EQ(LastBox(), Message(ERR_TOO_FEW_CIRCLES));
+  EXPECT_EQ(w.History().DoneList().size(), steps);
+}
+
+// "Polumjer-središte": the dialog proposes the last point as the centre and point 0 as the arc's start; a circle by
+// its radius, then an arc of 90 degrees; the undo takes the arc back first, then the circle; an unknown label is
+// "ne može naći".
+TEST_F(ConstructionDialogs, CircleOrArc) {
+  TKest2Win& w = Figure();
+  ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
+  ASSERT_NE(w.ArcDialog(), nullptr);
+  HeadlessDialog& d = *backend_.NativeOf(*w.ArcDialog());
+  EXPECT_EQ(d.ControlText(TArcDlg::kCentre), "C");
+  EXPECT_EQ(d.ControlText(TArcDlg::kStart), "A");
+  EXPECT_EQ(d.ControlText(TArcDlg::kRadius), "1.00");
+  EXPECT_EQ(d.ControlText(TArcDlg::kAngle), "120.00");
+  EXPECT_TRUE(d.IsChecked(TArcDlg::kModeRadius));
+  const int circles = w.Objects().circles.Last();
+  d.Type(TArcDlg::kRadius, "2");
+  d.Press(TArcDlg::kDraw);
+  ASSERT_EQ(w.Objects().circles.Last(), circles + 1);
+  EXPECT_NEAR(static_cast<double>(w.Objects().circleRadii[static_cast<std::size_t>(circles + 1)]), 2.0, 1e-15);
+  d.Check(TArcDlg::kModeAngle);
+  EXPECT_EQ(d.FocusedControl(), TArcDlg::kAngle);
+  d.Type(TArcDlg::kCentre, "a");
+  d.Type(TArcDlg::kStart, "b");
+  d.Type(TArcDlg::kAngle, "90");
+  d.Press(TArcDlg::kDraw);
+  ASSERT_EQ(w.Objects().circles.Last(), circles + 2);
+  const int end = w.Points().LastPoint();
+  EXPECT_NEAR(static_cast<double>(w.Figure().Plane(end).x), 0.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(w.Figure().Plane(end).y), 3.0, 1e-15);
+  ASSERT_EQ(w.ArcDialog()->Made().size(), 2u);
+  d.Type(TArcDlg::kCentre, "X");
+  d.Press(TArcDlg::kDraw);
+  EXPECT_EQ(LastBox(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(w.ArcDialog()->Made().size(), 2u);
+  d.Press(TArcDlg::kUndo);
+  EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CENTRE_RADIUS);
+  d.Press(TArcDlg::kUndo);
+  EXPECT_EQ(w.Objects().circles.Last(), circles);
+  d.Press(TArcDlg::kUndo);
+  EXPECT_EQ(w.Objects().circles.Last(), circles);
+}
+
+// "Ponovno nacrtaj ...": the dialog proposes the label range, the factor 1.0 and a turned copy; a factor of no size
+// is refused with "pozitivna vrijednost?" and nothing is made.
+TEST_F(ConstructionDialogs, CopyDialogTexts) {
+  TKest2Win& w = Figure();
+  ASSERT_TRUE(w.ExecuteCommand(CM_COPY));
+  ASSERT_NE(w.CopyDialog(), nullptr);
+  HeadlessDialog& d = *backend_.NativeOf(*w.CopyDialog());
+  EXPECT_EQ(d.ControlText(TCopyDlg::kVertices), "A-C");
+  EXPECT_EQ(d.ControlText(TCopyDlg::kFactor), "1.0");
+  EXPECT_TRUE(d.IsChecked(TCopyDlg::kRotate));
+  const std::size_t steps = w.History().DoneList().size();
+  d.Type(TCopyDlg::kFactor, "0");
+  d.Press(TCopyDlg::kCopy);
+  EXPECT_EQ(LastBox(), Message(ERR_NOT_POSITIVE));
+  EXPECT_EQ(w.History().DoneList().size(), steps);
+}
+
+}  // namespace
