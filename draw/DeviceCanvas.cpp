@@ -1,5 +1,6 @@
 #include "draw/DeviceCanvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -68,6 +69,22 @@ bool DeviceCanvas::HeldBack(uint64_t fingerprint, RasterOp op) {
   return sieve_ != nullptr && !sieve_->Pass(fingerprint, op == RasterOp::Copy);
 }
 
+void DeviceCanvas::TellRows(Real top, Real bottom, int margin) {
+  // Not told: the primitive may draw anywhere.
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return;
+  if (top > bottom) std::swap(top, bottom);
+  // Far beyond the picture is as good as just beyond it.
+  constexpr Real kFar = 1e9;
+  const Real from = std::clamp(std::floor(top) - margin, -kFar, kFar);
+  const Real to = std::clamp(std::ceil(bottom) + margin + 1, -kFar, kFar);
+  sieve_->Rows(static_cast<int>(from), static_cast<int>(to));
+}
+
+int DeviceCanvas::PenMargin(const DevicePen& pen) const {
+  // A wide pen's round ends and joins reach half its width beyond the points; a pixel more for rounding.
+  return std::max(pen.width, 1) + 2;
+}
+
 void DeviceCanvas::Segment(Point2 P, Point2 Q, bool endPixel) {
   const DevicePoint p = ToPicture(P);
   DevicePoint q = ToPicture(Q);
@@ -90,6 +107,7 @@ void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
+  if (RowsWanted()) TellRows(ToPicture(P).y, ToPicture(Q).y, PenMargin(state.pen.device));
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -108,6 +126,7 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
+  if (RowsWanted()) TellRows(ToPicture(from).y, ToPicture(to).y, PenMargin(state.pen.device));
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -126,6 +145,12 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
+  if (RowsWanted()) {
+    // Every chord lies within the circle through S (the last one ends at E).
+    const Real reach = std::max(std::hypot(S.x - Z.x, S.y - Z.y), std::hypot(E.x - Z.x, E.y - Z.y));
+    TellRows(GetView().WorldToScreenYReal(Z.y + reach), GetView().WorldToScreenYReal(Z.y - reach),
+             PenMargin(state.pen.device));
+  }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Arc) << Z << S << E << sweep << state.pen.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -162,6 +187,12 @@ void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool
   if (!ArrowheadPoints(direction, length, GetView().Aspect(), widthRatio, A, B)) return;
   const State& state = CurrentState();
   const auto heldBack = [&] {
+    if (RowsWanted()) {
+      const Real a = ToPicture(tip + A).y;
+      const Real b = ToPicture(tip + B).y;
+      const Real t = ToPicture(tip).y;
+      TellRows(std::min({a, b, t}), std::max({a, b, t}), PenMargin(state.pen.device));
+    }
     return sieve_ != nullptr &&
            HeldBack((PrimitiveFingerprint(PrimitiveKind::Arrowhead) << tip << A << B << filled << state.pen.device
                      << (filled ? state.brush.device : DeviceBrush::Null()) << static_cast<int>(state.rasterOp))
@@ -187,6 +218,10 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   const DevicePoint p = ToPicture(at);
   ApplyStyle();
   const State& state = CurrentState();
+  if (RowsWanted()) {
+    const int reach = 2 * std::max(std::abs(radius), std::abs(radiusY)) + 1;
+    TellRows(Real(p.y) - reach, Real(p.y) + reach, PenMargin(state.pen.device));
+  }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius << radiusY
                 << state.pen.device << state.brush.device << static_cast<int>(state.rasterOp)).Value(),
@@ -209,6 +244,16 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   }
 }
 
+void DeviceCanvas::TellPolygonRows(std::span<const DevicePoint> pixels, int margin) {
+  int top = pixels.front().y;
+  int bottom = top;
+  for (DevicePoint p : pixels) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  TellRows(top, bottom, margin);
+}
+
 uint64_t DeviceCanvas::PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const {
   const State& state = CurrentState();
   PrimitiveFingerprint f(PrimitiveKind::FillPolygon);
@@ -228,6 +273,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
     pixels.reserve(points.size());
     for (Point2 p : points) pixels.push_back(ToDevice(p));
     ApplyStyle();
+    if (RowsWanted()) TellPolygonRows(pixels, PenMargin(CurrentState().pen.device));
     if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, true), CurrentState().rasterOp)) return;
     dc_.Polygon(pixels);
     return;
@@ -248,6 +294,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   ApplyPen(DevicePen::Null());
   ApplyBrush(CurrentState().brush.device);
   ApplyRasterOp(CurrentState().rasterOp);
+  if (RowsWanted()) TellPolygonRows(pixels, 1);
   if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, false), CurrentState().rasterOp)) return;
   dc_.SaveState();
   dc_.SetFillMode(FillMode::Winding);
@@ -261,6 +308,7 @@ void DeviceCanvas::DrawFillDisc(Point2 Z, Real radius, Point2 /*start*/, std::sp
   const DevicePoint bottomRight = ToDevice({Z.x + radius, Z.y - radius});
   ApplyStyle();
   const State& state = CurrentState();
+  if (RowsWanted()) TellRows(topLeft.y, bottomRight.y, PenMargin(state.pen.device));
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::FillDisc) << topLeft << bottomRight << state.pen.device << state.brush.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -276,6 +324,17 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
     PrimitiveFingerprint f(PrimitiveKind::Text);
     f << text.text << text.at << text.h << text.v << text.font << uint64_t{text.colour}
       << static_cast<int>(text.box) << uint64_t{text.boxColour} << text.skipBeyondOrigin << static_cast<int>(op);
+    if (RowsWanted()) {
+      const DeviceSize extent = TextExtent(text.font, text.text);
+      const Real w = std::abs(Real(extent.width));
+      const Real h = std::abs(Real(extent.height));
+      const DevicePoint corner = PlaceTextBox(text.at, extent, text.h, text.v);
+      // A turned text turns about the box's corner, so it stays within the box's diagonal of it. Glyphs may reach
+      // a little beyond the measured box (accents, italics): a line's height more on each side.
+      const Real reach = text.font.escapement != 0 || text.font.orientation != 0 ? w + h : 0;
+      TellRows(Real(corner.y) - reach, Real(corner.y) + std::max(reach, h),
+               static_cast<int>(std::min<Real>(h, 1e6)) + 2);
+    }
     if (HeldBack(f.Value(), op)) return;
   }
   dc_.SaveState();

@@ -17,6 +17,20 @@ class PrimitiveSieve {
   virtual ~PrimitiveSieve() = default;
   // True: the primitive is drawn.
   virtual bool Pass(uint64_t fingerprint, bool replaces) = 0;
+  // A sieve that asks for them is told, before each primitive that puts down whole pixels, device rows from `top`
+  // up to, not including, `bottom` that hold every pixel the primitive may draw (a few more are fine). A
+  // primitive it is not told of may draw anywhere.
+  bool WantsRows() const { return wantsRows_; }
+  virtual void Rows(int top, int bottom) {
+    (void)top;
+    (void)bottom;
+  }
+
+ protected:
+  void AskForRows() { wantsRows_ = true; }
+
+ private:
+  bool wantsRows_ = false;
 };
 
 class DeviceCanvas : public Canvas {
@@ -55,6 +69,12 @@ class DeviceCanvas : public Canvas {
   void ApplyStyle();
   // True when there is a sieve and it holds the primitive back; `op` is the raster operation it is drawn with.
   bool HeldBack(uint64_t fingerprint, RasterOp op);
+  // Tells a sieve that asks for rows that the next primitive draws between the device rows `top` and `bottom`
+  // (both drawn on), `margin` more on each side.
+  bool RowsWanted() const { return sieve_ != nullptr && sieve_->WantsRows(); }
+  void TellRows(Real top, Real bottom, int margin);
+  int PenMargin(const DevicePen& pen) const;
+  void TellPolygonRows(std::span<const DevicePoint> pixels, int margin);
   uint64_t PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const;
 
   PrimitiveSieve* sieve_ = nullptr;

@@ -28,20 +28,25 @@ void PutRun(const KeptRun& run, Bitmap& target) {
 
 // A run's pixels are found by the spare top byte of the picture's words: it is cleared before the run is drawn,
 // every pixel drawn sets it again (the devices write whole 0xFFRRGGBB words), so the pixels with it set after the
-// run are the run's.
-void ClearMarks(Bitmap& picture) {
+// run are the run's. Only the rows from `top` up to, not including, `bottom` are marked and taken: the rows the run
+// may draw on.
+void ClearMarks(Bitmap& picture, int top, int bottom) {
   uint32_t* p = picture.Data();
-  const std::size_t n = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-  for (std::size_t i = 0; i < n; ++i) p[i] &= 0x00FFFFFFu;
+  const std::size_t width = static_cast<std::size_t>(picture.Width());
+  const std::size_t end = static_cast<std::size_t>(bottom) * width;
+  for (std::size_t i = static_cast<std::size_t>(top) * width; i < end; ++i) p[i] &= 0x00FFFFFFu;
 }
+void ClearMarks(Bitmap& picture) { ClearMarks(picture, 0, picture.Height()); }
 
-// Takes the marked pixels into `run` and leaves the picture whole again. False when some pixel was drawn in part
-// (blended over what was there): such a run cannot be kept apart from what lies under it.
-bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) {
+// Takes the marked pixels of the rows from `top` to `bottom` into `run` and leaves the picture whole again. False
+// when some pixel was drawn in part (blended over what was there): such a run cannot be kept apart from what lies
+// under it.
+bool TakeMarkedPixels(Bitmap& picture, int top, int bottom, KeptRun& run) {
   bool whole = true;
   uint32_t* p = picture.Data();
-  const std::size_t n = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-  for (std::size_t i = 0; i < n;) {
+  const std::size_t width = static_cast<std::size_t>(picture.Width());
+  const std::size_t n = static_cast<std::size_t>(bottom) * width;
+  for (std::size_t i = static_cast<std::size_t>(top) * width; i < n;) {
     if ((p[i] >> 24) != 0xFFu) {
       if ((p[i] >> 24) != 0) whole = false;
       p[i++] |= 0xFF000000u;
@@ -54,6 +59,7 @@ bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) {
   }
   return whole;
 }
+bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) { return TakeMarkedPixels(picture, 0, picture.Height(), run); }
 
 }  // namespace
 
@@ -67,14 +73,15 @@ class PartsOnTheWay {
       : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
-  // Before primitive `i` is drawn.
-  void At(std::size_t i) {
+  // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`.
+  void At(std::size_t i, int top, int bottom) {
     if (open_ && i == ranges_[next_].second) Close(true);
     if (i == startAt_) Snap();
     if (!open_ && next_ < ranges_.size() && i == ranges_[next_].first) {
-      ClearMarks(target_);
       open_ = true;
+      top_ = bottom_ = 0;
     }
+    if (open_) Cover(top, bottom);
   }
   // After the last of `n` primitives; the picture is whole again, whatever came.
   void Finish(std::size_t n) {
@@ -97,10 +104,27 @@ class PartsOnTheWay {
     start_ = target_;
     hasStart_ = true;
   }
+  // Marks the rows from `top` to `bottom` that the open run has not marked yet (none of them is drawn on yet: the
+  // run's primitives before drew on the rows marked).
+  void Cover(int top, int bottom) {
+    top = std::clamp(top, 0, target_.Height());
+    bottom = std::clamp(bottom, top, target_.Height());
+    if (top == bottom) return;
+    if (top_ == bottom_) {
+      ClearMarks(target_, top, bottom);
+      top_ = top;
+      bottom_ = bottom;
+      return;
+    }
+    if (top < top_) ClearMarks(target_, top, top_);
+    if (bottom > bottom_) ClearMarks(target_, bottom_, bottom);
+    top_ = std::min(top_, top);
+    bottom_ = std::max(bottom_, bottom);
+  }
   void Close(bool keep) {
     KeptRun run;
     run.from = ranges_[next_].first;
-    if (!TakeMarkedPixels(target_, run)) whole_ = false;
+    if (!TakeMarkedPixels(target_, top_, bottom_, run)) whole_ = false;
     if (keep) runs_.push_back(std::move(run));
     open_ = false;
     ++next_;
@@ -112,6 +136,8 @@ class PartsOnTheWay {
   std::size_t count_;
   std::size_t next_ = 0;
   bool open_ = false;
+  int top_ = 0;  // the rows the open run has marked
+  int bottom_ = 0;
   bool whole_ = true;
   bool hasStart_ = false;
   Bitmap start_;
@@ -126,7 +152,13 @@ namespace {
 class WalkSieve : public PrimitiveSieve {
  public:
   WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
-      : out_(out), from_(from), to_(to), parts_(parts) {}
+      : out_(out), from_(from), to_(to), parts_(parts) {
+    if (parts_ != nullptr) AskForRows();
+  }
+  void Rows(int top, int bottom) override {
+    top_ = top;
+    bottom_ = bottom;
+  }
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
     start_ = start;
     runs_ = runs;
@@ -135,7 +167,12 @@ class WalkSieve : public PrimitiveSieve {
   bool Pass(uint64_t fingerprint, bool replaces) override {
     const std::size_t i = out_.size();
     out_.push_back({fingerprint, replaces});
-    if (parts_ != nullptr) parts_->At(i);
+    if (parts_ != nullptr) {
+      parts_->At(i, top_, bottom_);
+      // The next primitive may draw anywhere unless the canvas says where.
+      top_ = std::numeric_limits<int>::min();
+      bottom_ = std::numeric_limits<int>::max();
+    }
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
     if (runs_ != nullptr) {
       PutRunsBefore(i);
@@ -161,6 +198,8 @@ class WalkSieve : public PrimitiveSieve {
   std::size_t from_;
   std::size_t to_;
   PartsOnTheWay* parts_;
+  int top_ = std::numeric_limits<int>::min();
+  int bottom_ = std::numeric_limits<int>::max();
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;

@@ -24,6 +24,17 @@ constexpr const char* kDegreeSign = "\xB0";  // code page 1250
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+// A text of digits, points, signs and blanks names nothing of the figure: it is worth the same every time.
+constexpr std::size_t kLongestKeptText = 40;
+constexpr std::size_t kMostKeptTexts = 2048;
+bool IsPlainNumberText(std::string_view text) {
+  if (text.empty() || text.size() > kLongestKeptText) return false;
+  for (char c : text) {
+    if (!IsDigit(c) && c != '.' && c != ' ' && c != '+' && c != '-') return false;
+  }
+  return true;
+}
+
 bool IsLabelRunCharacter(char c) { return IsUpperLetter(c) || IsDigit(c) || c == '\'' || c == '"' || c == '_'; }
 
 // The parameter that a token character names, or -1.
@@ -212,13 +223,30 @@ short ExpressionEvaluator::EvaluateToNumber(std::string_view text, Real& out) {
 }
 
 short ExpressionEvaluator::EvaluateNumber(std::string_view text, Real& out) {
+  const bool plain = IsPlainNumberText(text);
+  if (plain) {
+    const auto kept = plainNumbers_.find(std::string(text));
+    if (kept != plainNumbers_.end()) {
+      out = kept->second.value;
+      return kept->second.status;
+    }
+  }
   ExprValue value;
-  const short status = EvaluateExpression(text, value);
+  short status = EvaluateExpression(text, value);
   out = 0;
-  if (status > 0) return status;
-  if (!IsNumberKind(static_cast<short>(-status))) return ERR_UNINTELLIGIBLE;
-  out = value.x;
-  return 0;
+  if (status <= 0) {
+    if (IsNumberKind(static_cast<short>(-status))) {
+      out = value.x;
+      status = 0;
+    } else {
+      status = ERR_UNINTELLIGIBLE;
+    }
+  }
+  if (plain) {
+    if (plainNumbers_.size() >= kMostKeptTexts) plainNumbers_.clear();
+    plainNumbers_.emplace(std::string(text), KeptNumber{status, out});
+  }
+  return status;
 }
 
 short ExpressionEvaluator::FormatExpressionValue(std::string_view text, TextBuffer& out) {

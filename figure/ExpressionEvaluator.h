@@ -5,12 +5,14 @@
 // by precedence and evaluated in extended reals. What a point label or an object function is worth depends on
 // the window's geometry: the window plugs that in through ExpressionResolver.
 //
-// All working storage is allocated once with the evaluator; an evaluation allocates nothing. Evaluations must
-// not nest (a resolver may not evaluate another text of the same evaluator).
+// All working storage is allocated once with the evaluator; an evaluation allocates nothing, except that
+// EvaluateNumber keeps the results of texts that are plain numbers (a replay evaluates the same step texts frame
+// after frame). Evaluations must not nest (a resolver may not evaluate another text of the same evaluator).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "figure/AnimationParameters.h"
 #include "figure/ExprTokenList.h"
@@ -58,10 +60,16 @@ class ExpressionEvaluator {
   // The number of a typed text: x of the value, whatever its kind; 0 or the status.
   short EvaluateToNumber(std::string_view text, Real& out);
   // A typed value that must be a number, of any unit (a length, an angle, a plain number ...): 0 with the value,
-  // the evaluator's status, or ERR_UNINTELLIGIBLE for a point or a line (out is then 0).
+  // the evaluator's status, or ERR_UNINTELLIGIBLE for a point or a line (out is then 0). A text of only digits,
+  // points, signs and blanks is evaluated once: its result is kept (at most 2,048 texts).
   short EvaluateNumber(std::string_view text, Real& out);
 
-  void SetResolver(ExpressionResolver* resolver) { resolver_ = resolver != nullptr ? resolver : &noResolver_; }
+  // The results kept for plain number texts are dropped: another resolver may read the same text otherwise (the
+  // unary minus is the resolver's).
+  void SetResolver(ExpressionResolver* resolver) {
+    resolver_ = resolver != nullptr ? resolver : &noResolver_;
+    plainNumbers_.clear();
+  }
   UserFunctionLibrary& Functions() { return functions_; }
   const UserFunctionLibrary& Functions() const { return functions_; }
   AnimationParameters& Parameters() { return parameters_; }
@@ -102,4 +110,10 @@ class ExpressionEvaluator {
   int length_ = 0;
   ExprTokenList tokens_;
   ExprTree tree_;
+
+  struct KeptNumber {
+    short status = 0;
+    Real value = 0;
+  };
+  std::unordered_map<std::string, KeptNumber> plainNumbers_;
 };

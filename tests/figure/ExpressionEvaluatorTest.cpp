@@ -452,6 +452,64 @@ TEST(ExpressionEvaluator, ATypedNumberTakesEveryKindOfNumber) {
   }
 }
 
+// Texts that are plain numbers are evaluated once and their results kept; every later evaluation of the same
+// text must give what a fresh evaluator gives, failures included, and texts that name something changeable (a
+// parameter) are evaluated afresh every time.
+TEST(ExpressionEvaluator, PlainNumberTextsGiveTheSameResultEveryTime) {
+  struct Plain {
+    const char* text;
+    short status;
+    long double value;
+  };
+  const Plain plain[] = {
+      {"0.25", 0, 0.25L}, {"3-5", 0, -2}, {"", ERR_EMPTY_EXPRESSION, 0}, {"  ", ERR_EMPTY_EXPRESSION, 0},
+  };
+  ExpressionEvaluator evaluator;
+  evaluator.Parameters()[PARAM_TIME].value = 1;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (const Plain& c : plain) {
+      Real value = 99;
+      EXPECT_EQ(evaluator.EvaluateNumber(c.text, value), c.status) << c.text;
+      EXPECT_EQ(value, static_cast<Real>(c.value)) << c.text;
+    }
+    // Other plain texts, blanks, signs and failures among them, as a fresh evaluator gives them.
+    for (const char* text : {"-3", " 30 ", "+4", "1..2", "-", "3+", "4--", ".", "2.5.1"}) {
+      ExpressionEvaluator fresh;
+      Real expected = 99;
+      const short status = fresh.EvaluateNumber(text, expected);
+      Real value = 99;
+      EXPECT_EQ(evaluator.EvaluateNumber(text, value), status) << text;
+      EXPECT_EQ(value, expected) << text;
+    }
+    // The same digits with a parameter follow the parameter.
+    Real value = 0;
+    EXPECT_EQ(evaluator.EvaluateNumber("0.25+[T]", value), 0);
+    EXPECT_EQ(value, 0.25L + round + 1);
+    evaluator.Parameters()[PARAM_TIME].value = round + 2;
+  }
+  // More texts than are kept: all still right.
+  for (int k = 0; k < 5000; k += 1 + k % 3) {
+    const std::string text = std::to_string(k) + ".5";
+    Real value = 0;
+    ASSERT_EQ(evaluator.EvaluateNumber(text, value), 0) << text;
+    ASSERT_EQ(value, k + 0.5L) << text;
+  }
+  for (const Plain& c : plain) {
+    Real value = 99;
+    EXPECT_EQ(evaluator.EvaluateNumber(c.text, value), c.status) << c.text;
+    EXPECT_EQ(value, static_cast<Real>(c.value)) << c.text;
+  }
+  // A leading minus is the resolver's to read: "-3" is refused without one, and is -3 once a window's resolver is
+  // plugged in, though the refusal was seen first.
+  Real value = 99;
+  EXPECT_GT(evaluator.EvaluateNumber("-3", value), 0);
+  ExprUnaryMinusResolver resolver;
+  evaluator.SetResolver(&resolver);
+  EXPECT_EQ(evaluator.EvaluateNumber("-3", value), 0);
+  EXPECT_EQ(value, -3);
+}
+
 // Values too long for fixed notation are shown with an exponent, never cut; objects that no window measured
 // are refused rather than taken for 0.
 TEST(ExpressionEvaluator, LargeValuesAreShownWholeAndUnmeasuredObjectsAreRefused) {

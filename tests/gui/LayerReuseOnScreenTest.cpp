@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,6 +151,78 @@ TEST_F(LayerReuseOnScreen, ALayerRepaintedFromKeptPartsIsTheWholePaint) {
     }
     EXPECT_TRUE(reusedOnce);
   }
+}
+
+// Kept runs of every kind of primitive, each drawn on a few rows only, some partly beyond the picture's edges:
+// a kept run is taken from the rows its primitives may draw on, so a primitive that reaches beyond the rows
+// reckoned for it (a wide pen's round ends, a turned text, a marker's cross) would lose pixels in later frames.
+TEST_F(LayerReuseOnScreen, KeptRunsOfEveryKindOfPrimitiveKeepAllTheirPixels) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  const Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+
+  // One world unit is 20 pixels; x and y from -5 to 5.
+  const auto keptPrimitives = [](Canvas& canvas, Real x, Real y, int k) {
+    const ColorRef colour = MakeRgb(static_cast<uint8_t>(40 * k), 20, static_cast<uint8_t>(250 - 30 * k));
+    canvas.SetBrush({DeviceBrush::Solid(MakeRgb(0, static_cast<uint8_t>(90 + 20 * k), 60)), -1, 0});
+    canvas.SetPen({DevicePen::Solid(colour, 9), PenSpec{0, 0, 0}});
+    canvas.Line({x, y}, {x + 0.2L, y});  // almost a point: the round ends make it 9 rows high
+    canvas.SetPen({DevicePen::Solid(colour, 3), PenSpec{0, 0, 0}});
+    canvas.Arc({x + 1, y}, {x + 1.6L, y}, {x + 1, y + 0.6L}, 1.5L * 3.14159265L);
+    canvas.Arrowhead({x + 2, y}, {0, 1}, 0.5L, k % 2 == 0, 0.5L);
+    canvas.Marker({x + 2.5L, y}, static_cast<MarkerShape>(k % 4), 4);
+    canvas.Marker({x + 2.9L, y}, MarkerShape::GridDot, 2, 5);
+    const Point2 triangle[] = {{x + 3, y - 0.3L}, {x + 3.6L, y - 0.3L}, {x + 3.3L, y + 0.4L}};
+    canvas.FillPolygon(triangle, false);
+    canvas.FillDisc({x + 4, y}, 0.3L, {x + 4.3L, y}, {}, false);
+    CanvasText upright;
+    upright.text = "\xC8vor \x8Eg";
+    upright.at = {static_cast<int>(std::lround((x + 10) * 20)), static_cast<int>(std::lround((5 - y) * 20))};
+    upright.font.height = -13;
+    upright.font.charSet = 238;
+    upright.colour = colour;
+    upright.box = k % 2 == 0 ? TextBox::Filled : TextBox::None;
+    upright.boxColour = MakeRgb(255, 255, 160);
+    canvas.Text(upright);
+    CanvasText turned = upright;
+    turned.text = "okrenuti tekst";
+    turned.font.escapement = k % 2 == 0 ? 900 : 2700;
+    turned.box = TextBox::None;
+    turned.at.x += 30;
+    canvas.Text(turned);
+  };
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  int reused = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real t = 0.7L * frame;
+    const auto paint = [&](Canvas& canvas) {
+      canvas.SetPen({DevicePen::Solid(MakeRgb(230, 40, 0), 3), PenSpec{0, 0, 0}});
+      canvas.Line({-4 + t, -5}, {4 - t, 5});
+      // A run between the two moving lines (rows near the top and the bottom edge, partly beyond them) ...
+      keptPrimitives(canvas, -5.2L, 4.9L, 0);
+      keptPrimitives(canvas, -4.8L, 1.5L, 1);
+      keptPrimitives(canvas, -5.1L, -4.9L, 2);
+      keptPrimitives(canvas, -1, 0.5L, 3);
+      canvas.SetPen({DevicePen::Solid(MakeRgb(0, 200, 230), 2), PenSpec{0, 0, 0}});
+      canvas.Line({-5, 3 - t}, {5, -3 + t});
+      // ... and the last primitives kept as the end.
+      keptPrimitives(canvas, -2.5L, -1.5L, 4);
+      keptPrimitives(canvas, -3.5L, 3, 5);
+    };
+    reuse.Paint(*maker, base, 1, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    if (reuse.LastPaint().reused) {
+      ++reused;
+      // The two moving lines, and a few primitives before the kept end that are drawn in any case.
+      EXPECT_LE(reuse.LastPaint().drawn, 6u);
+    }
+  }
+  EXPECT_GE(reused, 4);
 }
 
 TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
