@@ -17,6 +17,7 @@
 #include "commands/TSlideDlg.h"
 #include "commands/TToolDlg.h"
 #include "docwin/Protection.h"
+#include "docwin/TNoteWin.h"
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentFile.h"
@@ -577,6 +578,43 @@ TEST_F(PlaneDocumentFile, AWholeFileOfTheEarlierLayoutIsRefused) {
   const std::vector<uint8_t> before = DocumentSnapshot(reader);
   EXPECT_EQ(ReadBytes(reader, old.Data()), ERR_CANNOT_OPEN);
   EXPECT_EQ(DocumentSnapshot(reader), before);
+}
+
+// The notebook's edits count as saved once the document holding them is saved, so closing the window afterwards
+// asks nothing; a save that failed leaves them unsaved. A notebook read into a window that does not offer one is
+// written back as it came.
+TEST_F(PlaneDocumentFile, TheNotebookIsSavedWithItsDocument) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool saved;
+  };
+  for (const Case& c : {Case{"saved", "biljeske.ql2", true}, Case{"no such folder", "nema/biljeske.ql2", false}}) {
+    windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", 0));
+    TKest2Win& window = *windows_.back();
+    window.notebookEnabled = true;
+    ASSERT_TRUE(window.Create()) << c.name;
+    TNoteWin* note = window.NoteWindow();
+    ASSERT_NE(note, nullptr) << c.name;
+    note->Edit().text = "bilje\x9aka";
+    note->Edit().modified = true;
+    window.SetDocumentPath(folders_.Dir().File(c.file), true);
+    const size_t boxes = backend_.MessageBoxes().size();
+    EXPECT_EQ(window.SaveDocument(), c.saved) << c.name;
+    EXPECT_EQ(note->Edit().modified, !c.saved) << c.name;
+    if (!c.saved) continue;
+    EXPECT_TRUE(window.CanClose()) << c.name;
+    EXPECT_EQ(backend_.MessageBoxes().size(), boxes) << c.name;
+
+    TKest2Win& plain = NewWindow();
+    ASSERT_EQ(ReadBytes(plain, Bytes(folders_.Dir().File(c.file))), 0);
+    const std::string path = Save(plain, "bez.ql2");
+    const std::vector<uint8_t> again = Bytes(path);
+    const std::vector<uint8_t> first = Bytes(folders_.Dir().File(c.file));
+    ASSERT_EQ(again.size(), first.size());
+    // The settings header names the file; everything after it is the same.
+    EXPECT_TRUE(std::equal(again.begin() + kSettingsHeaderSize, again.end(), first.begin() + kSettingsHeaderSize));
+  }
 }
 
 }  // namespace
