@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// The line end of the texts the workbench makes for its text windows and text files.
+inline constexpr const char* kLineEnd = "\r\n";
+
 // Bytes 0x00-0x7F are ASCII; 0x80-0xFF follow code page 1250. Undefined bytes become U+FFFD.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 

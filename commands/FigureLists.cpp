@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "base/TextEncoding.h"
 #include "figure/BaseFigure.h"
 #include "figure/FigureTexts.h"
 #include "figure/HistoryText.h"
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr long double kSameX = 1e-16L;
 constexpr std::size_t kMostNumberLength = 255;
 

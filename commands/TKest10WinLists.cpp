@@ -6,6 +6,7 @@
 #include "base/NumberText.h"
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
 #include "commands/FigureLists.h"
 #include "commands/TCTSDlg.h"
 #include "commands/TKest10Win.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kClipboardTextLimit = 32000;
 constexpr Real kSameRow = 1e-13L;
 constexpr int kColumnWidthChars = 4;
@@ -35,6 +35,12 @@ std::string Padded(std::string text, int width) {
   if (width > 0 && static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
+}
+
+// A measure text the data table has columns for: a shown value (display kind 0) or point (kind 1).
+bool DataTableColumn(const TextItem& item) {
+  const int kind = item.displayMode % 1000;
+  return item.visible != 0 && (kind == 0 || kind == 1);
 }
 
 }  // namespace
@@ -107,10 +113,8 @@ int TKest10Win::DataTableHeader(std::string& text) const {
   int columns = 0;
   for (const TextItem& item : ValueTexts()) {
     if (columns >= DATA_TABLE_COLUMNS) break;
-    if (item.visible == 0) continue;
-    const int kind = item.displayMode % 1000;
-    if (kind != 0 && kind != 1) continue;
-    if (kind == 1) {
+    if (!DataTableColumn(item)) continue;
+    if (item.displayMode % 1000 == 1) {
       text += Padded(item.text + "(x)", dataColumnWidth);
       ++columns;
       if (columns < 5) {
@@ -130,9 +134,7 @@ bool TKest10Win::RecordDataRow() {
   int columns = 0;
   for (const TextItem& item : ValueTexts()) {
     if (columns >= DATA_TABLE_COLUMNS) break;
-    if (item.visible == 0) continue;
-    const int kind = item.displayMode % 1000;
-    if (kind != 0 && kind != 1) continue;
+    if (!DataTableColumn(item)) continue;
     ExprValue value;
     const short status = Evaluator().EvaluateExpression(std::string_view(item.text), value);
     if (status > 0) continue;

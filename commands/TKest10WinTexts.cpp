@@ -1,6 +1,7 @@
 // The text windows of the figure window and the history listing.
 #include "commands/TKest10Win.h"
 
+#include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 #include "figure/ConstructionHistory.h"
 #include "figure/HistoryText.h"
@@ -11,7 +12,6 @@ namespace {
 
 // The font slot of the text windows.
 constexpr int32_t kTextWindowFontSlot = 2;
-constexpr const char* kLineEnd = "\r\n";
 
 std::string TextFileName(StringId word) { return ResourceStringOrEmpty(word) + std::string(".txt"); }
 

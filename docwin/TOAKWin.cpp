@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 CommandTable<TOAKWin> TOAKWin::Commands() {
   using Row = CommandEntry<TOAKWin>;
@@ -226,7 +227,10 @@ void TOAKWin::UpdateCaption(bool saving, const char* extra) {
 
 bool TOAKWin::SaveDocument() {
   if (!TPreWin::SaveDocument()) return false;
-  if (noteWindow_ != nullptr) noteWindow_->UpdateNoteCaption();
+  if (noteWindow_ != nullptr) {
+    noteWindow_->UpdateNoteCaption();
+    if (notebookEnabled) noteWindow_->Edit().modified = false;
+  }
   return true;
 }
 
@@ -240,6 +244,31 @@ void TOAKWin::WriteNotebookText(BinWriter& out) {
 
 void TOAKWin::ReadNotebookText(const std::string& text) {
   if (noteWindow_ != nullptr) noteWindow_->SetNotebookText(text);
+}
+
+void TOAKWin::CollectNotebook(bool& hasNotebook, std::string& text) {
+  if (notebookEnabled && noteWindow_ != nullptr) {
+    noteWindow_->TakeEditedText();
+    hasNotebook = true;
+    text = noteWindow_->StoredText();
+  } else {
+    hasNotebook = keptHasNotebook_;
+    text = keptNotebook_;
+  }
+}
+
+void TOAKWin::TakeOverNotebook(bool hasNotebook, std::string text) {
+  if (hasNotebook && notebookEnabled && noteWindow_ != nullptr) {
+    ReadNotebookText(text);
+  } else {
+    keptHasNotebook_ = hasNotebook;
+    keptNotebook_ = std::move(text);
+  }
+}
+
+void TOAKWin::ForgetKeptNotebook() {
+  keptHasNotebook_ = false;
+  keptNotebook_.clear();
 }
 
 std::string HelpTextBody(const char* text) {

@@ -51,7 +51,7 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   virtual void RefreshMenuChecks(bool redrawMenuBar);
 
   int16_t LoadDocument() override;
-  // After a successful save the notebook's caption shows the new file title.
+  // After a successful save the notebook's caption shows the new file title, and its edits count as saved.
   bool SaveDocument() override;
   // The notebook's caption follows the document's title (a new, loaded, saved or renamed document).
   void UpdateCaption(bool saving, const char* extra = nullptr) override;
@@ -60,6 +60,13 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   void WriteNotebookText(BinWriter& out);
   // Takes a notebook text read with a document over.
   void ReadNotebookText(const std::string& text);
+  // The notebook block of a figure document: the notebook's text (its edits taken) while the window offers its
+  // notebook, else the block the last read document held, kept so that it is written back as it came.
+  void CollectNotebook(bool& hasNotebook, std::string& text);
+  // A read document's notebook block: into the notebook while the window offers it, else kept for the next write.
+  void TakeOverNotebook(bool hasNotebook, std::string text);
+  // A new document keeps no notebook block.
+  void ForgetKeptNotebook();
 
   // Colours for the current output. While printing on a monochrome printer every index is its grey level.
   std::string ColorName(int index) const;  // string 30 + index
@@ -229,6 +236,8 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   TTextWin* listWindow_ = nullptr;
   TTextWin* helpWindow_ = nullptr;
   TNoteWin* noteWindow_ = nullptr;
+  bool keptHasNotebook_ = false;
+  std::string keptNotebook_;
   bool writeSettings_ = true;
   bool settingsRead_ = false;
   bool colorChangeModifies_ = true;

@@ -33,6 +33,7 @@ enum AnimationParameterIndex : int {
 };
 inline constexpr int ANIMATION_PARAMETER_COUNT = 7;
 inline constexpr std::size_t ANIMATION_PARAMETER_RECORD_SIZE = 40;
+inline constexpr std::size_t ANIMATION_PARAMETER_OLDER_RECORD_SIZE = 30;
 
 // The name of parameter i as the user writes it.
 const char* AnimationParameterName(int i);
@@ -50,6 +51,11 @@ class AnimationParameters {
   void Write(BinWriter& out) const;
   // Reads `count` records (at most seven); false, with the parameters unchanged, when the bytes are missing.
   bool Read(BinReader& in, int count = ANIMATION_PARAMETER_COUNT);
+  // Reads the first `count` parameters of a figure document: whole records, or (`withStops` false, files before
+  // version 24) records of three reals, lower bound, value and upper bound, the stop-at values staying as they
+  // are. False, with the parameters unchanged and the reader failed, when the bytes are missing or a number read
+  // is not finite.
+  bool ReadDocumentRecords(BinReader& in, bool withStops, int count);
 
  private:
   std::array<AnimationParameter, ANIMATION_PARAMETER_COUNT> params_;

@@ -33,7 +33,7 @@ CommandTable<TFuncWin> TFuncWin::Commands() {
 void TFuncWin::CmShowUnits() {
   Evaluator().ToggleShowUnits();
   RefreshMenuChecks(true);
-  if (Figure().MeasureTexts().empty()) return;
+  // The window's measure texts show their values with or without units now.
   InvalidateLayer(0);
   Invalidate();
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kReservedBytes = 8;
-// Records of the parameters up to version 23: lower bound, value and upper bound only.
-constexpr std::size_t kShortParameterBytes = 30;
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
 constexpr int kMostScaleDecimals = 99;
@@ -31,7 +28,7 @@ constexpr int kFlagsWrittenOff[] = {PLANE_FLAG_NO_SECOND_MACRO_LIST, PLANE_FLAG_
 bool Finite(Real x) { return std::isfinite(x); }
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-bool SoundShorts(const std::array<int16_t, PLANE_FILE_SHORTS>& shorts) {
+bool SoundShorts(const std::array<int16_t, FIGURE_FILE_SHORTS>& shorts) {
   const int16_t tool = shorts[PLANE_SHORT_MOUSE_TOOL];
   return InRange(shorts[PLANE_SHORT_DECIMALS], 0, kMostDecimals) &&
          (tool == 0 || InRange(tool, kFirstMouseTool, kLastMouseTool)) &&
@@ -46,22 +43,11 @@ bool SoundShorts(const std::array<int16_t, PLANE_FILE_SHORTS>& shorts) {
          shorts[PLANE_SHORT_THICKER_PRINT] >= 0;
 }
 
-bool SoundReals(const std::array<Real, PLANE_FILE_REALS>& reals) {
+bool SoundReals(const std::array<Real, FIGURE_FILE_REALS>& reals) {
   for (int k = PLANE_REAL_VIEW_X; k <= PLANE_REAL_SLIDER_PAGE; ++k) {
     if (!Finite(reals[static_cast<std::size_t>(k)])) return false;
   }
   return reals[PLANE_REAL_HALF_WIDTH] > 0;
-}
-
-bool SoundPointList(const PlanePointList& list) {
-  for (int16_t point : list) {
-    if (!InRange(point, -1, LAST_POINT_SLOT)) return false;
-  }
-  return true;
-}
-
-bool SoundParameter(const AnimationParameter& p) {
-  return Finite(p.lower) && Finite(p.value) && Finite(p.upper) && Finite(p.stopAt);
 }
 
 void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) {
@@ -94,27 +80,11 @@ bool ReadParameters(BinReader& in, int32_t version, const PlaneFileSettings& set
   AnimationParameters read = parameters;
   const int count = settings.shorts[PLANE_SHORT_PARAMETER_COUNT];
   const bool whole = version >= PLANE_FILE_FULL_PARAMETERS_VERSION;
-  const int records = whole ? count + 4 : count + 3;
-  const std::size_t size = whole ? ANIMATION_PARAMETER_RECORD_SIZE : kShortParameterBytes;
-  if (in.Remaining() / size < static_cast<std::size_t>(records)) {
-    in.Fail();
-    return false;
-  }
-  for (int i = 0; i < records; ++i) {
-    AnimationParameter& p = read[i];
-    p.lower = in.Real80();
-    p.value = in.Real80();
-    p.upper = in.Real80();
-    if (whole) p.stopAt = in.Real80();
-  }
+  if (!read.ReadDocumentRecords(in, whole, whole ? count + 4 : count + 3)) return false;
   if (!whole) {
     read[PARAM_TIME].value = settings.reals[PLANE_REAL_OLD_T_VALUE];
     read[PARAM_TIME].upper = settings.reals[PLANE_REAL_OLD_T_UPPER] + 1;
   }
-  for (int i = 0; i < ANIMATION_PARAMETER_COUNT; ++i) {
-    if (!SoundParameter(read[i])) in.Fail();
-  }
-  if (!in.Ok()) return false;
   parameters = read;
   return true;
 }
@@ -128,7 +98,7 @@ bool ReadSettings(BinReader& in, int32_t version, const PlaneReadScreen& screen,
   settings.measureDialogX = in.I32();
   settings.measureDialogY = in.I32();
   if (!ReadRecord(in, settings.markSizes)) return false;
-  in.Skip(kReservedBytes);
+  in.Skip(FIGURE_FILE_RESERVED_BYTES);
   RepairSettings(screen, settings);
   return in.Ok();
 }
@@ -145,7 +115,7 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
   if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
   if (flags[PLANE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
-  document.title = in.FixedText(PLANE_TITLE_SIZE);
+  document.title = in.FixedText(FIGURE_TITLE_SIZE);
   document.pictureName = in.FixedText(PLANE_PICTURE_NAME_SIZE);
   if (!in.Ok()) return false;
   if (!ReadPlanePointTablesAfter(in, settings.shorts[PLANE_SHORT_LAST_POINT], document.points)) return false;
@@ -173,7 +143,7 @@ PlaneDocument::PlaneDocument() {
   shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = 1;
   shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = 1;
   shorts[PLANE_SHORT_FILL_MODE] = PLANE_FILL_MODE_FIRST;
-  shorts[PLANE_SHORT_PARAMETER_COUNT] = PLANE_FILE_PARAMETER_COUNT;
+  shorts[PLANE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = 20;
   auto& flags = settings.flags;
   flags[PLANE_FLAG_NO_GRAPH_STATE] = 1;
@@ -203,15 +173,15 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
   shorts[PLANE_SHORT_LAST_POINT] = static_cast<int16_t>(document.LastPoint());
-  shorts[PLANE_SHORT_PARAMETER_COUNT] = PLANE_FILE_PARAMETER_COUNT;
+  shorts[PLANE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   shorts[29] = 0;
   flags[PLANE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
   flags[PLANE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
   for (int k : kFlagsWrittenOff) flags[static_cast<std::size_t>(k)] = 0;
-  for (int k = PLANE_REAL_OLD_T_VALUE; k < PLANE_FILE_REALS; ++k) {
+  for (int k = PLANE_REAL_OLD_T_VALUE; k < FIGURE_FILE_REALS; ++k) {
     if (k != PLANE_REAL_SLIDER_STEPS && k != PLANE_REAL_SLIDER_PAGE) settings.reals[static_cast<std::size_t>(k)] = 0;
   }
-  for (int k = PLANE_CHAR_SCALE_PI + 1; k < PLANE_FILE_SHORTS; ++k) settings.characters[static_cast<std::size_t>(k)] = 0;
+  for (int k = PLANE_CHAR_SCALE_PI + 1; k < FIGURE_FILE_SHORTS; ++k) settings.characters[static_cast<std::size_t>(k)] = 0;
   WriteRecord(out, settings.shorts);
   WriteRecord(out, settings.flags);
   WriteRecord(out, settings.reals);
@@ -219,12 +189,12 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   out.I32(settings.measureDialogX);
   out.I32(settings.measureDialogY);
   WriteRecord(out, settings.markSizes);
-  out.Zeros(kReservedBytes);
-  for (int i = 0; i < PLANE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  out.Zeros(FIGURE_FILE_RESERVED_BYTES);
+  for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
   WriteRecord(out, document.temporaryTrace);
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
-  out.FixedText(document.title, PLANE_TITLE_SIZE);
+  out.FixedText(document.title, FIGURE_TITLE_SIZE);
   out.FixedText(document.pictureName, PLANE_PICTURE_NAME_SIZE);
   WritePlanePointTablesAfter(out, document.points);
   if (shorts[PLANE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);

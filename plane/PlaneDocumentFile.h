@@ -23,6 +23,7 @@
 #include "docwin/Protection.h"
 #include "figure/AnimationParameters.h"
 #include "figure/ConstructionHistory.h"
+#include "figure/FigureFileLayout.h"
 #include "plane/PlaneDocumentBlocks.h"
 #include "plane/PlanePointBlocks.h"
 
@@ -124,14 +125,7 @@ enum PlaneFileCharacter : int {
   PLANE_CHAR_SCALE_PI = 7,
 };
 
-inline constexpr int PLANE_FILE_SHORTS = 30;
-inline constexpr int PLANE_FILE_FLAGS = 30;
-inline constexpr int PLANE_FILE_REALS = 20;
-inline constexpr int PLANE_POINT_LIST_SIZE = 21;
-inline constexpr std::size_t PLANE_TITLE_SIZE = 60;
 inline constexpr std::size_t PLANE_PICTURE_NAME_SIZE = 256;
-// The stored parameter count: the records written are this plus four.
-inline constexpr int16_t PLANE_FILE_PARAMETER_COUNT = 3;
 // The fill modes, as their command ids.
 inline constexpr int16_t PLANE_FILL_MODE_FIRST = 901;
 inline constexpr int16_t PLANE_FILL_MODE_LAST = 903;
@@ -144,13 +138,11 @@ inline constexpr int32_t PLANE_DEFAULT_SLIDER_STEPS = 100;
 inline constexpr int32_t PLANE_DEFAULT_SLIDER_PAGE = 10;
 inline constexpr Real PLANE_MOST_SLIDER_STEPS = 1000000;
 
-using PlanePointList = std::array<int16_t, PLANE_POINT_LIST_SIZE>;
-
 struct PlaneFileSettings {
-  std::array<int16_t, PLANE_FILE_SHORTS> shorts{};
-  std::array<uint8_t, PLANE_FILE_FLAGS> flags{};
-  std::array<Real, PLANE_FILE_REALS> reals{};
-  std::array<int16_t, PLANE_FILE_SHORTS> characters{};
+  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
+  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
+  std::array<Real, FIGURE_FILE_REALS> reals{};
+  std::array<int16_t, FIGURE_FILE_SHORTS> characters{};
   int32_t measureDialogX = -1;
   int32_t measureDialogY = 0;
   std::array<int16_t, 4> markSizes{};
@@ -162,9 +154,9 @@ struct PlaneDocument {
 
   PlaneFileSettings settings;
   AnimationParameters parameters;
-  PlanePointList temporaryTrace;
-  PlanePointList macroVariables;
-  PlanePointList mapOnto;
+  FigurePointList temporaryTrace;
+  FigurePointList macroVariables;
+  FigurePointList mapOnto;
   std::string title;
   // The background picture's name as stored (flag 27 says whether there is one).
   std::string pictureName;

@@ -11,7 +11,6 @@
 #include "commands/TToolDlg.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
-#include "docwin/TNoteWin.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -63,8 +62,7 @@ void TKest2Win::ClearDocument() {
   keptMapOnto_ = fresh.mapOnto;
   keptTitle_ = Figure().Title();
   keptHasGraphState_ = false;
-  keptHasNotebook_ = false;
-  keptNotebook_.clear();
+  ForgetKeptNotebook();
   ClearModified();
 }
 
@@ -237,15 +235,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   lists.kept = PlaneLists();
   document.hasGraphState = keptHasGraphState_;
   document.graphState = GraphStateOfFigure();
-  TNoteWin* note = NoteWindow();
-  if (notebookEnabled && note != nullptr) {
-    note->TakeEditedText();
-    document.hasNotebook = true;
-    document.notebook = note->StoredText();
-  } else {
-    document.hasNotebook = keptHasNotebook_;
-    document.notebook = keptNotebook_;
-  }
+  CollectNotebook(document.hasNotebook, document.notebook);
 }
 
 void TKest2Win::TakeOverDocument(PlaneDocument& document) {
@@ -319,13 +309,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   TakeOverPictures(std::move(lists.pictures));
   PlaneLists() = std::move(lists.kept);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
-  TNoteWin* note = NoteWindow();
-  if (document.hasNotebook && notebookEnabled && note != nullptr) {
-    ReadNotebookText(document.notebook);
-  } else {
-    keptHasNotebook_ = document.hasNotebook;
-    keptNotebook_ = std::move(document.notebook);
-  }
+  TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
   GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
   RecomputeView();

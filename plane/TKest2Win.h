@@ -51,10 +51,8 @@ class TKest2Win : public TKestEWin {
   bool hyperbolic_;
   // What the document holds that the window does not use itself, kept so that a save writes it back.
   PlaneFileSettings keptSettings_ = PlaneDocument().settings;
-  PlanePointList keptMacroVariables_ = PlaneDocument().macroVariables;
-  PlanePointList keptMapOnto_ = PlaneDocument().mapOnto;
+  FigurePointList keptMacroVariables_ = PlaneDocument().macroVariables;
+  FigurePointList keptMapOnto_ = PlaneDocument().mapOnto;
   std::string keptTitle_;
   bool keptHasGraphState_ = false;
-  bool keptHasNotebook_ = false;
-  std::string keptNotebook_;
 };

@@ -37,26 +37,7 @@ constexpr void DescribeFields(Fields& io, Segment& s) {
 
 namespace {
 
-// A parameter as files before version 24 keep it: lower bound, value and upper bound only.
-struct ShortAnimationParameter {
-  Real lower = 0;
-  Real value = 0;
-  Real upper = 0;
-};
-
-}  // namespace
-
-template <typename Fields, RecordOf<ShortAnimationParameter> Parameter>
-constexpr void DescribeFields(Fields& io, Parameter& p) {
-  io.Field(p.lower);
-  io.Field(p.value);
-  io.Field(p.upper);
-}
-
-namespace {
-
 constexpr std::size_t kFileNameBytes = 256;
-constexpr std::size_t kReservedBytes = 8;
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
 constexpr int16_t kMostHighlights = 32767;
@@ -92,48 +73,6 @@ bool SoundSettings(const SpaceFileSettings& s) {
   return s.reals[SPACE_REAL_HALF_WIDTH] > 0 && s.reals[SPACE_REAL_ZOOM] > 0;
 }
 
-bool SoundMacroList(const std::array<int16_t, SPACE_MACRO_LIST_SIZE>& list) {
-  for (int16_t point : list) {
-    if (!InRange(point, -1, LAST_POINT_SLOT)) return false;
-  }
-  return true;
-}
-
-bool SoundParameter(const AnimationParameter& p) {
-  return Finite(p.lower) && Finite(p.value) && Finite(p.upper) && Finite(p.stopAt);
-}
-
-// The parameter records: n_a + 4 whole ones from version 24 on, n_a + 3 without the stop-at value before.
-bool ReadParameters(BinReader& in, int32_t version, int count, AnimationParameters& parameters) {
-  AnimationParameters read = parameters;
-  const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
-  const int records = whole ? count + 4 : count + 3;
-  const std::size_t size = whole ? FileSizeOf<AnimationParameter>() : FileSizeOf<ShortAnimationParameter>();
-  if (in.Remaining() < static_cast<std::size_t>(records) * size) {
-    in.Fail();
-    return false;
-  }
-  for (int i = 0; i < records; ++i) {
-    AnimationParameter& p = read[i];
-    if (whole) {
-      if (!ReadRecord(in, p, SoundParameter)) return false;
-      continue;
-    }
-    // The stop-at value an older file does not store stays as the document has it.
-    ShortAnimationParameter kept;
-    if (!ReadRecord(in, kept, [&p](const ShortAnimationParameter& k) {
-          return SoundParameter({k.lower, k.value, k.upper, p.stopAt});
-        })) {
-      return false;
-    }
-    p.lower = kept.lower;
-    p.value = kept.value;
-    p.upper = kept.upper;
-  }
-  parameters = read;
-  return true;
-}
-
 bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
   const std::size_t count = static_cast<std::size_t>(last + 1);
   const std::size_t slotBytes = FileSizeOf<Point3>() + POINT_LABEL_RECORD_FILE_SIZE + sizeof(int16_t);
@@ -164,12 +103,15 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   if (version < SPACE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
   if (version < SPACE_FILE_SURFACE_IDS_VERSION) settings.shorts[SPACE_SHORT_NEXT_SURFACE_ID] = 0;
   const auto& flags = settings.flags;
-  if (!ReadParameters(in, version, settings.shorts[SPACE_SHORT_PARAMETER_COUNT], document.parameters)) return false;
+  // n + 4 parameter records, from version 24 on with their stop-at values, before then n + 3 without.
+  const int count = settings.shorts[SPACE_SHORT_PARAMETER_COUNT];
+  const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
+  if (!document.parameters.ReadDocumentRecords(in, whole, whole ? count + 4 : count + 3)) return false;
   if (!ReadRecord(in, document.axisLengths, FinitePoint) || !ReadRecord(in, document.eye, FinitePoint)) return false;
-  in.Skip(kReservedBytes);
-  if (!ReadRecord(in, document.macroVariables, SoundMacroList)) return false;
-  if (flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundMacroList)) return false;
-  document.title = in.FixedText(SPACE_TITLE_SIZE);
+  in.Skip(FIGURE_FILE_RESERVED_BYTES);
+  if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
+  if (flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
+  document.title = in.FixedText(FIGURE_TITLE_SIZE);
   in.Skip(kFileNameBytes);
   if (!in.Ok() || !ReadPoints(in, settings.shorts[SPACE_SHORT_LAST_POINT], document)) return false;
   if (settings.shorts[SPACE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
@@ -198,7 +140,7 @@ SpaceDocument::SpaceDocument() {
   shorts[SPACE_SHORT_SLIDER_STEPS] = 100;
   shorts[SPACE_SHORT_SLIDER_GRADUATION] = 10;
   shorts[SPACE_SHORT_LAST_POINT] = -1;
-  shorts[SPACE_SHORT_PARAMETER_COUNT] = SPACE_FILE_PARAMETER_COUNT;
+  shorts[SPACE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   auto& flags = settings.flags;
   for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
   flags[SPACE_FLAG_NO_GRAPH_STATE] = 1;
@@ -220,24 +162,24 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   SpaceFileSettings settings = document.settings;
   const int last = document.LastPoint();
   settings.shorts[SPACE_SHORT_LAST_POINT] = static_cast<int16_t>(last);
-  settings.shorts[SPACE_SHORT_PARAMETER_COUNT] = SPACE_FILE_PARAMETER_COUNT;
+  settings.shorts[SPACE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   settings.shorts[12] = 0;
-  for (int k = 18; k < SPACE_FILE_SHORTS; ++k) settings.shorts[static_cast<std::size_t>(k)] = 0;
+  for (int k = 18; k < FIGURE_FILE_SHORTS; ++k) settings.shorts[static_cast<std::size_t>(k)] = 0;
   auto& flags = settings.flags;
   flags[SPACE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
   flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] = 0;
   flags[SPACE_FLAG_NO_HIGHLIGHTS] = 0;
   flags[SPACE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
   for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
-  for (int k = 7; k < SPACE_FILE_REALS; ++k) settings.reals[static_cast<std::size_t>(k)] = 0;
+  for (int k = 7; k < FIGURE_FILE_REALS; ++k) settings.reals[static_cast<std::size_t>(k)] = 0;
   WriteRecord(out, settings);
-  for (int i = 0; i < SPACE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
   WriteRecord(out, document.axisLengths);
   WriteRecord(out, document.eye);
-  out.Zeros(kReservedBytes);
+  out.Zeros(FIGURE_FILE_RESERVED_BYTES);
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
-  out.FixedText(document.title, SPACE_TITLE_SIZE);
+  out.FixedText(document.title, FIGURE_TITLE_SIZE);
   out.Zeros(kFileNameBytes);
   for (const Point3& p : document.positions) WriteRecord(out, p);
   for (const PointLabelRecord& label : document.labels) WriteRecord(out, label);

@@ -25,6 +25,7 @@
 #include "draw/pictures/PictureList.h"
 #include "figure/AnimationParameters.h"
 #include "figure/ConstructionHistory.h"
+#include "figure/FigureFileLayout.h"
 #include "figure/PointRecords.h"
 #include "figure/Traces.h"
 #include "figure/UserFunctions.h"
@@ -92,18 +93,11 @@ enum SpaceFileReal : int {
   SPACE_REAL_ZOOM = 6,
 };
 
-inline constexpr int SPACE_FILE_SHORTS = 30;
-inline constexpr int SPACE_FILE_FLAGS = 30;
-inline constexpr int SPACE_FILE_REALS = 20;
-inline constexpr int SPACE_MACRO_LIST_SIZE = 21;
-inline constexpr std::size_t SPACE_TITLE_SIZE = 60;
-// The stored parameter count: the records written are this plus four.
-inline constexpr int16_t SPACE_FILE_PARAMETER_COUNT = 3;
 
 struct SpaceFileSettings {
-  std::array<int16_t, SPACE_FILE_SHORTS> shorts{};
-  std::array<uint8_t, SPACE_FILE_FLAGS> flags{};
-  std::array<Real, SPACE_FILE_REALS> reals{};
+  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
+  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
+  std::array<Real, FIGURE_FILE_REALS> reals{};
   int32_t measureDialogX = 0;
   int32_t measureDialogY = 0;
 };
@@ -116,8 +110,8 @@ struct SpaceDocument {
   AnimationParameters parameters;
   Point3 axisLengths{0, 0, 0};
   Point3 eye{0, 0, 0};
-  std::array<int16_t, SPACE_MACRO_LIST_SIZE> macroVariables;
-  std::array<int16_t, SPACE_MACRO_LIST_SIZE> mapOnto;
+  FigurePointList macroVariables;
+  FigurePointList mapOnto;
   std::string title;
   // Points 0..n: their positions, label records and, per label code 0..n, the point that bears it (-1: none).
   std::vector<Point3> positions;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/StatusCodes.h"
-#include "docwin/TNoteWin.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CollectDocument(SpaceDocument& document) {
@@ -60,16 +59,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   document.functions = Evaluator().Functions();
   document.pictures = Pictures();
   document.highlights = Highlights();
-  TNoteWin* note = NoteWindow();
-  if (notebookEnabled && note != nullptr) {
-    note->TakeEditedText();
-    document.hasNotebook = true;
-    document.notebook = note->StoredText();
-    note->Edit().modified = false;
-  } else {
-    document.hasNotebook = keptHasNotebook_;
-    document.notebook = keptNotebook_;
-  }
+  CollectNotebook(document.hasNotebook, document.notebook);
 }
 
 bool TKestRMWin::WriteDocument() {
@@ -151,13 +141,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   TakeOverPictures(std::move(document.pictures));
   Highlights() = std::move(document.highlights);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
-  TNoteWin* note = NoteWindow();
-  if (document.hasNotebook && notebookEnabled && note != nullptr) {
-    ReadNotebookText(document.notebook);
-  } else {
-    keptHasNotebook_ = document.hasNotebook;
-    keptNotebook_ = std::move(document.notebook);
-  }
+  TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
   View& view = GetView();
   view.SetViewCentre(reals[SPACE_REAL_VIEW_X], reals[SPACE_REAL_VIEW_Y], reals[SPACE_REAL_HALF_WIDTH]);
@@ -181,7 +165,6 @@ void TKestRMWin::ClearDocument() {
   keptMacroVariables_ = fresh.macroVariables;
   keptMapOnto_ = fresh.mapOnto;
   keptTitle_ = Figure().Title();
-  keptHasNotebook_ = false;
-  keptNotebook_.clear();
+  ForgetKeptNotebook();
   ClearModified();
 }

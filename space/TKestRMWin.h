@@ -93,11 +93,9 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // What the last document read brought that the window keeps for it without using it (slider and palette
   // flags, macro lists, title, ...), written back on saving; a new document's defaults otherwise.
   SpaceFileSettings keptSettings_ = SpaceDocument().settings;
-  std::array<int16_t, SPACE_MACRO_LIST_SIZE> keptMacroVariables_ = SpaceDocument().macroVariables;
-  std::array<int16_t, SPACE_MACRO_LIST_SIZE> keptMapOnto_ = SpaceDocument().mapOnto;
+  FigurePointList keptMacroVariables_ = SpaceDocument().macroVariables;
+  FigurePointList keptMapOnto_ = SpaceDocument().mapOnto;
   std::string keptTitle_;
   // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
-  bool keptHasNotebook_ = false;
-  std::string keptNotebook_;
   std::unique_ptr<TPolyLibDlg> polyLib_;
 };

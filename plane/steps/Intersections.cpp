@@ -4,6 +4,7 @@
 // meetings (AutoExtendLines). Every new point joins the point lists of the objects it lies on and takes the group
 // its operands share. A step always claims the same number of point slots (one for two lines, two otherwise),
 // reserving a dead one for each meeting it cannot make, so the points of later steps keep their numbers.
+#include <array>
 #include <cmath>
 
 #include "figure/ObjectLookup.h"
@@ -40,15 +41,31 @@ bool CircleHasRoom(const BaseFigure& figure, int circle, int points) {
 // One dead point slot in place of a meeting that is not made.
 void ReservePoint(BaseFigure& figure) { figure.AdjustObjectCounts(1, 0, 0, 0, 0); }
 
+// What every meeting of two objects reads alike: the four points that define them (operands 0..3), the two
+// objects' records (operands 4 and 5) and the definition group their new points join.
+struct PairOperands {
+  std::array<Point2, 4> at;
+  short first = -1;
+  short second = -1;
+  short group = -1;
+};
+
+PairOperands ReadPairOperands(const StepRun& run, const PlaneFigure& figure) {
+  PairOperands pair;
+  for (int k = 0; k < 4; ++k) pair.at[static_cast<std::size_t>(k)] = figure.Plane(run.Operand(k));
+  pair.first = run.Operand(4);
+  pair.second = run.Operand(5);
+  pair.group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2), run.Operand(3));
+  return pair;
+}
+
 // Two lines (operands 0, 1 and 2, 3; their records 4 and 5) meet in one new point, entered in both lists.
 short LineLine(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
-  const short s1 = run.Operand(4);
-  const short s2 = run.Operand(5);
-  const Point2 a = figure.Plane(run.Operand(0));
-  const Point2 b = figure.Plane(run.Operand(1));
-  const Point2 c = figure.Plane(run.Operand(2));
-  const Point2 d = figure.Plane(run.Operand(3));
+  const PairOperands pair = ReadPairOperands(run, figure);
+  const short s1 = pair.first;
+  const short s2 = pair.second;
+  const auto& [a, b, c, d] = pair.at;
   Point2 x;
   if (Hyperbolic(figure)) {
     const short status = IntersectHyperbolicLines(ModelOfFigure(figure), a, b, c, d, x);
@@ -60,9 +77,7 @@ short LineLine(StepRun& run) {
   }
   if (!PointWithinSegmentPart(figure, s1, x) || !PointWithinSegmentPart(figure, s2, x)) return ERR_NO_INTERSECTION;
   if (!LineHasRoom(figure, s1, 1) || !LineHasRoom(figure, s2, 1)) return kLineListFull;
-  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
-                                                            run.Operand(3));
-  const int point = figure.AddPointAt(AsPosition(x), group);
+  const int point = figure.AddPointAt(AsPosition(x), pair.group);
   if (point < 0) return ERR_TABLE_FULL;
   InsertPointOnLine(figure, point, s1);
   InsertPointOnLine(figure, point, s2);
@@ -113,12 +128,10 @@ void MakeMeetings(StepRun& run, Meeting& m, short group, int segment, int circle
 // when not negative, is a point known to lie on both: the meeting at it is not made again.
 short LineCircle(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
-  const short segment = run.Operand(4);
-  const short circle = run.Operand(5);
-  const Point2 a = figure.Plane(run.Operand(0));
-  const Point2 b = figure.Plane(run.Operand(1));
-  const Point2 centre = figure.Plane(run.Operand(2));
-  const Point2 on = figure.Plane(run.Operand(3));
+  const PairOperands pair = ReadPairOperands(run, figure);
+  const short segment = pair.first;
+  const short circle = pair.second;
+  const auto& [a, b, centre, on] = pair.at;
   Meeting m;
   short meeting = MEET_NONE;
   if (Hyperbolic(figure)) {
@@ -141,9 +154,7 @@ short LineCircle(StepRun& run) {
   if (!LineHasRoom(figure, segment, added)) return kLineListFull;
   if (!CircleHasRoom(figure, circle, added)) return kCircleListFull;
   if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
-  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
-                                                            run.Operand(3));
-  MakeMeetings(run, m, group, segment, circle, -1);
+  MakeMeetings(run, m, pair.group, segment, circle, -1);
   return 0;
 }
 
@@ -151,17 +162,15 @@ short LineCircle(StepRun& run) {
 // point both lists hold already is not made again; when they share two points there is nothing to make.
 short CircleCircle(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
-  const short circle1 = run.Operand(4);
-  const short circle2 = run.Operand(5);
+  const PairOperands pair = ReadPairOperands(run, figure);
+  const short circle1 = pair.first;
+  const short circle2 = pair.second;
   const CircleRecord& c1 = figure.Objects().circles[circle1];
   const CircleRecord& c2 = figure.Objects().circles[circle2];
   short common[2] = {-1, -1};
   const int shared = FindCommonPoints(c1.points, c1.count, c2.points, c2.count, common);
   if (shared >= 2) return ERR_NOT_FOUND;
-  Point2 o1 = figure.Plane(run.Operand(0));
-  const Point2 q1 = figure.Plane(run.Operand(1));
-  Point2 o2 = figure.Plane(run.Operand(2));
-  const Point2 q2 = figure.Plane(run.Operand(3));
+  auto [o1, q1, o2, q2] = pair.at;
   if (Hyperbolic(figure)) {
     // A hyperbolic circle is drawn as the Euclidean circle through its point about another centre.
     const Point2 z1 = o1;
@@ -184,9 +193,7 @@ short CircleCircle(StepRun& run) {
   const int added = m.NewPoints();
   if (!CircleHasRoom(figure, circle1, added) || !CircleHasRoom(figure, circle2, added)) return kCircleListFull;
   if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
-  const short group = figure.Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2),
-                                                            run.Operand(3));
-  MakeMeetings(run, m, group, -1, circle1, circle2);
+  MakeMeetings(run, m, pair.group, -1, circle1, circle2);
   return 0;
 }
 

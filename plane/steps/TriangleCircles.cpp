@@ -95,6 +95,17 @@ bool SidesAlive(const StepRun& run) {
   return true;
 }
 
+// The start of a circle that touches or crosses the sides: the triangle of operands 0..2, its side segments at
+// operands 3..5 alive (105), and room for four new points and the circle.
+short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
+  const BaseFigure& figure = run.Figure();
+  const short status = ReadVertices(figure, run.step, t);
+  if (status != 0) return status;
+  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
+  return 0;
+}
+
 // The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
 // points in this order in the triangle's group; each foot joins its side. N is the circumcentre of the sides'
 // midpoints, which lie on the same circle and never fall together: in a right triangle two feet are the vertex
@@ -103,10 +114,8 @@ bool SidesAlive(const StepRun& run) {
 short NinePointCircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
+  const short status = ReadTriangleAndSides(run, t);
   if (status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   const short* v = t.v;
   const Point2* at = t.at;
   Point2 middle[3];
@@ -179,10 +188,8 @@ short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found
 short Incircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
+  const short status = ReadTriangleAndSides(run, t);
   if (status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   Point2 found[4];
   const short made = InscribedCircle(figure, t.at, found);
   if (made != 0) return made;
@@ -206,10 +213,8 @@ void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
 short Excircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
+  const short status = ReadTriangleAndSides(run, t);
   if (status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   const short* v = t.v;
   const Point2* at = t.at;
   Point2 found[4];

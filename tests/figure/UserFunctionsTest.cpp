@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "figure/AnimationParameters.h"
 #include "figure/ExpressionEvaluator.h"
 #include "figure/LabelRename.h"
 #include "base/BinaryIo.h"
@@ -183,6 +185,58 @@ TEST(AnimationParameters, RecordsRoundTrip) {
   AnimationParameters untouched;
   EXPECT_FALSE(untouched.Read(shortIn));
   EXPECT_EQ(untouched[PARAM_PERCENT].value, 0.5L);
+}
+
+// A document's parameter records: whole ones, or in older files three reals each with the stop-at values kept;
+// a block that is short, holds a number that is not finite or counts more than seven records changes nothing and
+// fails the reader.
+TEST(AnimationParameters, DocumentRecordsOfBothFormsAndTheirRefusals) {
+  constexpr Real kInf = std::numeric_limits<Real>::infinity();
+  struct Case {
+    const char* name;
+    bool withStops;
+    int count;
+    std::vector<Real> reals;  // the block, record after record
+    bool read;
+  };
+  const Case cases[] = {
+      {"two whole records", true, 2, {-1, 0.25L, 3, 2, 4, 5, 6, 7}, true},
+      {"three older records", false, 3, {-1, 0.25L, 3, 10, 11, 12, 20, 21, 22}, true},
+      {"no records", false, 0, {}, true},
+      {"an older block one real short", false, 2, {-1, 0.25L, 3, 10, 11}, false},
+      {"a whole block one real short", true, 1, {-1, 0.25L, 3}, false},
+      {"an infinite upper bound", false, 1, {-1, 0.25L, kInf}, false},
+      {"a stop-at value that is no number", true, 1, {-1, 0.25L, 3, std::nan("")}, false},
+      {"eight records", true, 8, std::vector<Real>(32, 1), false},
+      {"a negative count", true, -1, {}, false},
+  };
+  for (const Case& c : cases) {
+    AnimationParameters params;
+    params[PARAM_HASH].stopAt = 4.5L;
+    params[PARAM_DOLLAR].stopAt = 5.5L;
+    const AnimationParameters before = params;
+    BinWriter out;
+    for (Real x : c.reals) out.Real80(x);
+    BinReader in(out.Data());
+    EXPECT_EQ(params.ReadDocumentRecords(in, c.withStops, c.count), c.read) << c.name;
+    EXPECT_EQ(in.Ok(), c.read) << c.name;
+    const int recordSize = c.withStops ? 4 : 3;
+    for (int i = 0; i < ANIMATION_PARAMETER_COUNT; ++i) {
+      const AnimationParameter& p = params[i];
+      if (!c.read || i >= c.count) {
+        EXPECT_EQ(p.lower, before[i].lower) << c.name << " " << i;
+        EXPECT_EQ(p.value, before[i].value) << c.name << " " << i;
+        EXPECT_EQ(p.upper, before[i].upper) << c.name << " " << i;
+        EXPECT_EQ(p.stopAt, before[i].stopAt) << c.name << " " << i;
+        continue;
+      }
+      const std::size_t at = static_cast<std::size_t>(i * recordSize);
+      EXPECT_EQ(p.lower, c.reals[at]) << c.name << " " << i;
+      EXPECT_EQ(p.value, c.reals[at + 1]) << c.name << " " << i;
+      EXPECT_EQ(p.upper, c.reals[at + 2]) << c.name << " " << i;
+      EXPECT_EQ(p.stopAt, c.withStops ? c.reals[at + 3] : before[i].stopAt) << c.name << " " << i;
+    }
+  }
 }
 
 TEST(MeasureTexts, ReplaceLabelsOutsideBrackets) {

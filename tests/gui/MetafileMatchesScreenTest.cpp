@@ -95,14 +95,7 @@ TEST_F(MetafileMatchesScreen, BackgroundCoversTheDrawingAreaAndBoundsStayInside)
 // narrower, the letters pressed together).
 TEST_F(MetafileMatchesScreen, TheClipboardPreviewShowsFreeTextsAsTheScreenDoes) {
   TKest2Win& window = OpenWindow(0, {40, 40, 420, 420}, 5);
-  TextItem note;
-  note.text = "Pravokutnik ABCD";
-  note.leftX = -4.5L;
-  note.topY = -3;
-  note.pointSize = 12;
-  note.font.height = -16;
-  note.font.SetFaceName("Times New Roman");
-  window.Texts().push_back(note);
+  AddLowerLeftText();
   RepaintWindow();
   const Bitmap& screen = window.Picture();
   ASSERT_TRUE(window.FigureToMetafile(true));

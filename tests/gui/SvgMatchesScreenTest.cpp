@@ -85,14 +85,7 @@ TEST_F(SvgMatchesScreen, TextsSizesAnchorsAndThinLinesAreTheScreens) {
   window.axes.shown = true;
   window.axes.kind = kAxesYOnly;
   window.tickSettings.labelFlags = 2;  // y labels
-  TextItem note;
-  note.text = "Pravokutnik ABCD";
-  note.leftX = -4.5L;
-  note.topY = -3;
-  note.pointSize = 12;
-  note.font.height = -16;
-  note.font.SetFaceName("Times New Roman");
-  window.Texts().push_back(note);
+  AddLowerLeftText();
   RepaintWindow();
   const Bitmap& picture = window.Picture();
   const View& view = window.GetView();

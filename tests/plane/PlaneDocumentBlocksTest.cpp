@@ -21,6 +21,7 @@
 #include "resources/CommandIds.h"
 #include "tests/pictures/PictureTestView.h"
 #include "tests/plane/PlaneDocumentLayout.h"
+#include "tests/plane/PlaneDocumentReadFixture.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -106,17 +107,6 @@ std::vector<uint8_t> TextBlock(const TextList& list) { return BlockBytes(list, W
 // point slot up to the last point.
 size_t HistoryAt(const TKest2Win& window) { return plane_layout::HistoryAt(window.Points().LastPoint()); }
 
-// What a document window holds, as bytes: a refused read must leave all of it as it was.
-std::vector<uint8_t> Snapshot(TKest2Win& window) {
-  BinWriter out;
-  out.U8(window.IsModified() ? 1 : 0);
-  out.CountedString(window.DocumentPath());
-  PlaneDocument document;
-  window.CollectDocument(document);
-  WritePlaneDocument(out, document);
-  return out.Data();
-}
-
 // One 14-byte mark and the nodes of the three conic lists, as this program's dialogs would have made them.
 std::vector<uint8_t> MarkRecord(int16_t a, int16_t b, int16_t thirdOrSegment, int16_t kindAndSize,
                                 int16_t countAndColour) {
@@ -155,31 +145,7 @@ std::vector<uint8_t> Block(const std::vector<std::vector<uint8_t>>& records) {
   return out.Data();
 }
 
-class PlaneDocumentBlocks : public PlaneWindowsTest {
- protected:
-  // A window with a figure of its own, to read into.
-  TKest2Win& ReaderWindow(int hyperbolic = 0) {
-    TKest2Win& window = NewWindow(hyperbolic);
-    EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"6", "6", "6"})), 0);
-    window.TakeOverTexts({Text("ostaje", kAnchorWorld, 0, 0)});
-    window.Evaluator().Functions().Append("G", "X+1");
-    window.SetDocumentPath(folders_.Dir().File(hyperbolic ? "svoj.qlh" : "svoj.ql2"), true);
-    window.SetModified();
-    return window;
-  }
-
-  // Reads `bytes` as a document into `reader`; the status of the read.
-  int16_t ReadBytes(TKest2Win& reader, const std::vector<uint8_t>& bytes, const std::string& name = "in.ql2") {
-    const std::string path = folders_.Dir().File(name);
-    EXPECT_TRUE(WriteFileAtomically(path, bytes));
-    const std::string own = reader.DocumentPath();
-    reader.SetDocumentPath(path, true);
-    const int16_t status = reader.ReadDocument();
-    if (status != 0) reader.SetDocumentPath(own, true);
-    return status;
-  }
-
-};
+using PlaneDocumentBlocks = PlaneDocumentReadTest;
 
 TEST_F(PlaneDocumentBlocks, EveryListSurvivesASaveAndReloadByteForByte) {
   for (int hyperbolic : {0, 1}) {
@@ -390,9 +356,9 @@ TEST_F(PlaneDocumentBlocks, AFileOfAnEarlierLayoutEndingAfterItsHistoryIsRefused
   WriteHistoryBlock(old, first.History().DoneList());
 
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   EXPECT_EQ(ReadBytes(reader, old.Data()), ERR_CANNOT_OPEN);
-  EXPECT_EQ(Snapshot(reader), before);
+  EXPECT_EQ(DocumentSnapshot(reader), before);
 }
 
 TEST_F(PlaneDocumentBlocks, EveryPrefixOfASavedFileIsRefusedWithTheWindowUnchanged) {
@@ -401,17 +367,17 @@ TEST_F(PlaneDocumentBlocks, EveryPrefixOfASavedFileIsRefusedWithTheWindowUnchang
   const std::vector<uint8_t> saved = Bytes(Save(first, "cijelo.ql2"));
 
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   for (size_t size = 0; size < saved.size(); ++size) {
     const std::vector<uint8_t> prefix(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(size));
     ASSERT_EQ(ReadBytes(reader, prefix), ERR_CANNOT_OPEN) << size;
-    ASSERT_EQ(Snapshot(reader), before) << size;
+    ASSERT_EQ(DocumentSnapshot(reader), before) << size;
   }
   // A byte too many is refused as well.
   std::vector<uint8_t> longer = saved;
   longer.push_back(0);
   EXPECT_EQ(ReadBytes(reader, longer), ERR_CANNOT_OPEN);
-  EXPECT_EQ(Snapshot(reader), before);
+  EXPECT_EQ(DocumentSnapshot(reader), before);
   EXPECT_EQ(ReadBytes(reader, saved), 0);
 }
 
@@ -444,7 +410,7 @@ TEST_F(PlaneDocumentBlocks, ABadCountInAnyListRefusesTheFileWithTheWindowUnchang
   ASSERT_EQ(at, saved.size());
 
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   for (size_t b = 0; b < blocks.size(); ++b) {
     const int16_t count = I16At(saved, countAt[b]);
     // The pictures store minus their number.
@@ -454,7 +420,7 @@ TEST_F(PlaneDocumentBlocks, ABadCountInAnyListRefusesTheFileWithTheWindowUnchang
       std::vector<uint8_t> bytes = saved;
       PutI16(bytes, countAt[b], bad);
       EXPECT_EQ(ReadBytes(reader, bytes), ERR_CANNOT_OPEN) << names[b] << " " << bad;
-      EXPECT_EQ(Snapshot(reader), before) << names[b] << " " << bad;
+      EXPECT_EQ(DocumentSnapshot(reader), before) << names[b] << " " << bad;
     }
   }
 }
@@ -464,10 +430,10 @@ TEST_F(PlaneDocumentBlocks, ANewerVersionIsRefusedUnreadAndTheOpenCommandShowsTh
   FillEveryList(first);
   std::vector<uint8_t> bytes = Bytes(Save(first, "novo.ql2"));
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   bytes[4] = TKest2Win::kFormatVersion + 1;  // the version follows the kind
   EXPECT_EQ(ReadBytes(reader, bytes), ERR_INCOMPATIBLE_VERSION);
-  EXPECT_EQ(Snapshot(reader), before);
+  EXPECT_EQ(DocumentSnapshot(reader), before);
 
   // Through the open command a damaged file (a fill naming circle 1001) shows "ne mogu otvoriti datoteku".
   bytes[4] = TKest2Win::kFormatVersion;
@@ -484,11 +450,11 @@ TEST_F(PlaneDocumentBlocks, ANewerVersionIsRefusedUnreadAndTheOpenCommandShowsTh
   backend_.QueueFileDialogAnswer(damaged);
   const size_t boxes = backend_.MessageBoxes().size();
   reader.ClearModified();
-  const std::vector<uint8_t> unmodified = Snapshot(reader);
+  const std::vector<uint8_t> unmodified = DocumentSnapshot(reader);
   reader.ExecuteCommand(CM_OPEN);
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku");
-  EXPECT_EQ(Snapshot(reader), unmodified);
+  EXPECT_EQ(DocumentSnapshot(reader), unmodified);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@
 #include "commands/TSlideDlg.h"
 #include "commands/TToolDlg.h"
 #include "docwin/Protection.h"
+#include "docwin/TNoteWin.h"
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentFile.h"
 #include "platform/BmpFile.h"
 #include "tests/plane/PlaneDocumentLayout.h"
+#include "tests/plane/PlaneDocumentReadFixture.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -29,17 +32,6 @@ namespace {
 using namespace plane_layout;
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-
-// Everything of a window that a document carries, as bytes.
-std::vector<uint8_t> Snapshot(TKest2Win& window) {
-  BinWriter out;
-  out.U8(window.IsModified() ? 1 : 0);
-  out.CountedString(window.DocumentPath());
-  PlaneDocument document;
-  window.CollectDocument(document);
-  WritePlaneDocument(out, document);
-  return out.Data();
-}
 
 // A document with every block there and filled: three points of a triangle, a protection block with the author,
 // the two macro lists, a temporary trace, a title, the history, a free text, a fill, a user function, the graph
@@ -88,29 +80,8 @@ std::vector<uint8_t> DocumentBytes(const std::vector<uint8_t>& header, const Pla
   return out.Data();
 }
 
-class PlaneDocumentFile : public PlaneWindowsTest {
+class PlaneDocumentFile : public PlaneDocumentReadTest {
  protected:
-  // A window with a triangle, a text and a user function of its own, to read into.
-  TKest2Win& ReaderWindow(int hyperbolic = 0) {
-    TKest2Win& window = NewWindow(hyperbolic);
-    EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"6", "6", "6"})), 0);
-    window.Evaluator().Functions().Append("G", "X+1");
-    window.GetView().SetViewCentre(3, 4, 9);
-    window.SetDocumentPath(folders_.Dir().File(hyperbolic ? "svoj.qlh" : "svoj.ql2"), true);
-    window.SetModified();
-    return window;
-  }
-
-  int16_t ReadBytes(TKest2Win& reader, const std::vector<uint8_t>& bytes, const std::string& name = "in.ql2") {
-    const std::string path = folders_.Dir().File(name);
-    EXPECT_TRUE(WriteFileAtomically(path, bytes));
-    const std::string own = reader.DocumentPath();
-    reader.SetDocumentPath(path, true);
-    const int16_t status = reader.ReadDocument();
-    if (status != 0) reader.SetDocumentPath(own, true);
-    return status;
-  }
-
   // A triangle ABC saved from a fresh window: the bytes.
   std::vector<uint8_t> TriangleFile(int hyperbolic = 0) {
     TKest2Win& window = NewWindow(hyperbolic);
@@ -295,11 +266,11 @@ TEST_F(PlaneDocumentFile, EveryPrefixOfAFilledDocumentIsRefusedWithTheWindowUnch
   ASSERT_EQ(ReadBytes(source, triangle, "t.ql2"), 0);
   const std::vector<uint8_t> bytes = DocumentBytes(triangle, FilledDocument(source));
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   for (size_t size = 0; size < bytes.size(); ++size) {
     const std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
     ASSERT_EQ(ReadBytes(reader, prefix), ERR_CANNOT_OPEN) << size;
-    ASSERT_EQ(Snapshot(reader), before) << size;
+    ASSERT_EQ(DocumentSnapshot(reader), before) << size;
   }
   EXPECT_EQ(ReadBytes(reader, bytes), 0);
 }
@@ -431,13 +402,13 @@ TEST_F(PlaneDocumentFile, ValuesOutsideTheDataModelRefuseTheFileWithTheWindowUnc
   };
   const std::vector<uint8_t> triangle = TriangleFile();
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<uint8_t> bytes = triangle;
     c.damage(bytes);
     EXPECT_EQ(ReadBytes(reader, bytes), ERR_CANNOT_OPEN);
-    EXPECT_EQ(Snapshot(reader), before);
+    EXPECT_EQ(DocumentSnapshot(reader), before);
   }
 }
 
@@ -506,11 +477,11 @@ TEST_F(PlaneDocumentFile, OlderVersionsReadTheirParametersAndColumnWidth) {
   ASSERT_TRUE(SaveBmpFile(picture, Bitmap(4, 3)));
   reader.BackgroundBitmapDialog().path = picture;
   ASSERT_EQ(reader.LoadBackgroundBitmap(), 0);
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   std::vector<uint8_t> newer = saved;
   PutI32(newer, kVersion, 29);
   EXPECT_EQ(ReadBytes(reader, newer), ERR_INCOMPATIBLE_VERSION);
-  EXPECT_EQ(Snapshot(reader), before);
+  EXPECT_EQ(DocumentSnapshot(reader), before);
   EXPECT_NE(reader.BackgroundBitmap(), nullptr);
 }
 
@@ -604,9 +575,46 @@ TEST_F(PlaneDocumentFile, AWholeFileOfTheEarlierLayoutIsRefused) {
   WritePlanePointTables(old, first.Points());
   old.Bytes(saved.data() + HistoryAt(2), saved.size() - HistoryAt(2));
   TKest2Win& reader = ReaderWindow();
-  const std::vector<uint8_t> before = Snapshot(reader);
+  const std::vector<uint8_t> before = DocumentSnapshot(reader);
   EXPECT_EQ(ReadBytes(reader, old.Data()), ERR_CANNOT_OPEN);
-  EXPECT_EQ(Snapshot(reader), before);
+  EXPECT_EQ(DocumentSnapshot(reader), before);
+}
+
+// The notebook's edits count as saved once the document holding them is saved, so closing the window afterwards
+// asks nothing; a save that failed leaves them unsaved. A notebook read into a window that does not offer one is
+// written back as it came.
+TEST_F(PlaneDocumentFile, TheNotebookIsSavedWithItsDocument) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool saved;
+  };
+  for (const Case& c : {Case{"saved", "biljeske.ql2", true}, Case{"no such folder", "nema/biljeske.ql2", false}}) {
+    windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", 0));
+    TKest2Win& window = *windows_.back();
+    window.notebookEnabled = true;
+    ASSERT_TRUE(window.Create()) << c.name;
+    TNoteWin* note = window.NoteWindow();
+    ASSERT_NE(note, nullptr) << c.name;
+    note->Edit().text = "bilje\x9aka";
+    note->Edit().modified = true;
+    window.SetDocumentPath(folders_.Dir().File(c.file), true);
+    const size_t boxes = backend_.MessageBoxes().size();
+    EXPECT_EQ(window.SaveDocument(), c.saved) << c.name;
+    EXPECT_EQ(note->Edit().modified, !c.saved) << c.name;
+    if (!c.saved) continue;
+    EXPECT_TRUE(window.CanClose()) << c.name;
+    EXPECT_EQ(backend_.MessageBoxes().size(), boxes) << c.name;
+
+    TKest2Win& plain = NewWindow();
+    ASSERT_EQ(ReadBytes(plain, Bytes(folders_.Dir().File(c.file))), 0);
+    const std::string path = Save(plain, "bez.ql2");
+    const std::vector<uint8_t> again = Bytes(path);
+    const std::vector<uint8_t> first = Bytes(folders_.Dir().File(c.file));
+    ASSERT_EQ(again.size(), first.size());
+    // The settings header names the file; everything after it is the same.
+    EXPECT_TRUE(std::equal(again.begin() + kSettingsHeaderSize, again.end(), first.begin() + kSettingsHeaderSize));
+  }
 }
 
 }  // namespace

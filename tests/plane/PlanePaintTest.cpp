@@ -13,6 +13,7 @@
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
+#include "resources/CommandIds.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/draw/ExternalReaders.h"
@@ -431,6 +432,24 @@ TEST_F(PlanePaint, RelabellingAPointRenamesTheMeasureTextsOnScreen) {
 }  // namespace
 
 namespace {
+
+// Switching the units on or off repaints the window, so that its measure texts show their values in the new form
+// (the window's measure texts are not the figure's own list, which stays empty in a window).
+TEST_F(PlanePaint, ShowingUnitsRepaintsTheMeasureTexts) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  TextItem item;
+  item.text = "AB";
+  window.ValueTexts().push_back(item);
+  HeadlessWindow& native = *backend_.NativeOf(window);
+  for (int turn = 0; turn < 2; ++turn) {
+    const bool units = window.Evaluator().ShowUnits();
+    native.ClearNeedsPaint();
+    ASSERT_TRUE(window.ExecuteCommand(CM_SHOW_UNITS)) << turn;
+    EXPECT_NE(window.Evaluator().ShowUnits(), units) << turn;
+    EXPECT_TRUE(native.NeedsPaint()) << turn;
+  }
+}
 
 // A new figure starts on the default view with nothing to go back to; a hyperbolic one on its model's view.
 TEST_F(PlanePaint, ANewFigureShowsTheDefaultViewOfItsModel) {

@@ -1,6 +1,7 @@
 #pragma once
 // A plane window on the Qt back end (offscreen in CI), made, framed and shown as the program shows one, for the
 // tests that look at what it paints or compare it with an export. The window goes before the back end does.
+#include "draw/TextItem.h"
 #include "plane/TKest2Win.h"
 #include "tests/support/QtBackendTest.h"
 
@@ -32,6 +33,19 @@ class QtPlaneWindowTest : public QtBackendTest {
       window_->RecomputeView();
     }
     return *window_;
+  }
+
+  // Puts the free text the screen comparisons draw into the window: "Pravokutnik ABCD" in 12-point Times New
+  // Roman (16 pixels high), its top left corner at (-4.5, -3), in the empty lower left of a view of half width 5.
+  void AddLowerLeftText() {
+    TextItem note;
+    note.text = "Pravokutnik ABCD";
+    note.leftX = -4.5L;
+    note.topY = -3;
+    note.pointSize = 12;
+    note.font.height = -16;
+    note.font.SetFaceName("Times New Roman");
+    window_->Texts().push_back(note);
   }
 
   // Paints the whole picture again, the background layer (fills, axes, texts) included.

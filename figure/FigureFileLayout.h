@@ -1,0 +1,22 @@
+#pragma once
+// What the plane and space documents lay out alike after their settings header: a settings block of 30 shorts,
+// 30 flags and 20 extended reals, the animation parameters (the stored count plus four records), point lists of
+// 21 entries for the macros and traces, a 60-byte title and 8 reserved bytes.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int FIGURE_FILE_SHORTS = 30;
+inline constexpr int FIGURE_FILE_FLAGS = 30;
+inline constexpr int FIGURE_FILE_REALS = 20;
+inline constexpr int FIGURE_POINT_LIST_SIZE = 21;
+inline constexpr std::size_t FIGURE_TITLE_SIZE = 60;
+inline constexpr std::size_t FIGURE_FILE_RESERVED_BYTES = 8;
+// The stored parameter count: the records written are this plus four.
+inline constexpr int16_t FIGURE_FILE_PARAMETER_COUNT = 3;
+
+// A point list of a document (macro variables, what a macro maps onto, the temporary trace), ended by -1.
+using FigurePointList = std::array<int16_t, FIGURE_POINT_LIST_SIZE>;
+
+// Every entry is -1 or a point slot.
+bool SoundPointList(const FigurePointList& list);
