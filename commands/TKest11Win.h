@@ -74,7 +74,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   TCurvPtDlg* PointConicTangentDialog() const { return pointConicTangentDialog_.get(); }
   TDelCircDlg* DeleteCircleDialog() const { return deleteCircleDialog_.get(); }
   TSoddyDlg* SoddyDialog() const { return soddyDialog_.get(); }
-  // The open pick-a-curve dialogs list the figure's curves anew.
+  // The open pick-a-curve dialogs list the figure's curves anew, and the fill dialog its lists.
   void RefreshDialogs() override;
 
   // Settings of the shared command set: the history's header text, the options of the animation sliders.
@@ -129,7 +129,6 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   bool PickLabelIntoFillDialog(DevicePoint mouse);
   // After a change of the figure: the fill dialog's lists anew (or marked stale while it is hidden).
   void RefreshFillDialog();
-  void RefreshDialogs() override { RefreshFillDialog(); }
   // The construction dialogs (TConstructionDlgs.h): the modal line and circle attribute dialogs (784, 786), and
   // the copy (95), ring (667) and circle-or-arc (763) dialogs, made on first use and kept.
   void CmLineAttributes();
@@ -159,8 +158,8 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   std::vector<FillPolygon> FillsToStore();
 
  protected:
-  // The fill dialog and the construction dialogs go with the window.
-  void CleanupWindow() override;
+  // The fill dialog and the construction dialogs go with the window (TKest11WinFills.cpp).
+  void DestroyFillAndConstructionDialogs();
   // Runs one step of a command that may make several: on failure the reserved objects are taken back, nothing is
   // shown. Returns the status.
   short RunQuietStep(const ConstructionStep& step);

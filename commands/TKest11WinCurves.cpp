@@ -95,6 +95,7 @@ void TKest11Win::CleanupWindow() {
   lineConicDialog_.reset();
   circleCircleDialog_.reset();
   soddyDialog_.reset();
+  DestroyFillAndConstructionDialogs();
   TKest10Win::CleanupWindow();
 }
 
@@ -105,6 +106,7 @@ void TKest11Win::RefreshDialogs() {
            soddyDialog_.get()}) {
     if (dialog != nullptr && dialog->IsCreated()) dialog->RefreshLists();
   }
+  RefreshFillDialog();
 }
 
 bool TKest11Win::FillCurveList(Dialog& dialog, int listId, int kind) {

@@ -28,7 +28,7 @@ D* ShowOnce(std::unique_ptr<D>& dialog, TKest11Win& window) {
 
 }  // namespace
 
-void TKest11Win::CleanupWindow() {
+void TKest11Win::DestroyFillAndConstructionDialogs() {
   CloseColorPicker();
   if (fillDialog_) fillDialog_->Destroy();
   fillDialog_.reset();
@@ -38,7 +38,6 @@ void TKest11Win::CleanupWindow() {
   ringDialog_.reset();
   if (arcDialog_) arcDialog_->Destroy();
   arcDialog_.reset();
-  TKest10Win::CleanupWindow();
 }
 
 TFillDlg* TKest11Win::ShowFillDialog() {
