@@ -77,6 +77,10 @@ void TSlideDlg::OnControlChanged(int id) {
   if (id == IDC_SLIDER_BAR) TrackParameterSlider(ScrollPosition(IDC_SLIDER_BAR));
 }
 
+void TSlideDlg::OnControlLostFocus(int id) {
+  if (id == IDC_SLIDER_BAR) firstMove_ = true;
+}
+
 void TSlideDlg::TrackParameterSlider(int position) {
   AnimationParameter& p = Param();
   const int steps = window_.sliderSteps > 0 ? window_.sliderSteps : 1;

@@ -43,6 +43,8 @@ class TSlideDlg : public TDlg {
   void Cancel() override { HideDialog(); }
   bool HandleButton(int id) override;
   void OnControlChanged(int id) override;
+  // The bar lost the focus: its next move starts a fresh trail.
+  void OnControlLostFocus(int id) override;
 
  private:
   AnimationParameter& Param() const;

@@ -142,6 +142,10 @@ void Dialog::ControlChanged(int id) {
   if (native_) OnControlChanged(id);
 }
 
+void Dialog::ControlLostFocus(int id) {
+  if (native_) OnControlLostFocus(id);
+}
+
 void Dialog::ButtonPressed(int id) {
   if (!native_) return;
   if (id == kIdOk) {

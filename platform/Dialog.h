@@ -70,6 +70,8 @@ class Dialog {
   void DismissRequested();
   // Called by the back ends when the user moved a scroll bar, checked a radio button or chose a line of a list.
   void ControlChanged(int id);
+  // Called by the back ends when a scroll bar lost the keyboard focus.
+  void ControlLostFocus(int id);
 
  protected:
   // After the native dialog and its controls exist, before it is shown.
@@ -87,6 +89,8 @@ class Dialog {
   virtual void Dismiss() { Cancel(); }
   // The user changed the control (see ControlChanged); nothing by default.
   virtual void OnControlChanged(int id) { (void)id; }
+  // The scroll bar lost the keyboard focus; nothing by default.
+  virtual void OnControlLostFocus(int id) { (void)id; }
   // Any other button; true when handled.
   virtual bool HandleButton(int id) {
     (void)id;

@@ -215,6 +215,12 @@ void HeadlessDialog::Scroll(int id, int position) {
   owner_.ControlChanged(id);
 }
 
+void HeadlessDialog::LoseFocus(int id) {
+  const HeadlessControl* control = Control(id);
+  if (control == nullptr || control->kind != ControlKind::ScrollBar) return;
+  owner_.ControlLostFocus(id);
+}
+
 void HeadlessDialog::SetScrollRange(int id, int maximum, int pageStep) {
   auto it = controls_.find(id);
   if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;

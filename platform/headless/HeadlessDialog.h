@@ -120,6 +120,8 @@ class HeadlessDialog : public NativeDialog {
   void Select(int id, int index);
   // The user drags a scroll bar's thumb to the position; the dialog is told.
   void Scroll(int id, int position);
+  // The keyboard focus leaves the scroll bar (the user clicked elsewhere); the dialog is told.
+  void LoseFocus(int id);
   void Dismiss();
   void Perform(const DialogAction& action);
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -48,6 +50,21 @@ class ResourceDialog : public QDialog {
   bool forgotten_ = false;
 };
 
+
+// Tells when its widget loses the keyboard focus; owned by the widget.
+class FocusLossWatcher : public QObject {
+ public:
+  FocusLossWatcher(QObject* widget, std::function<void()> lost) : QObject(widget), lost_(std::move(lost)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) lost_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> lost_;
+};
 
 // A static text. One of several lines (height=n) wraps its words inside a fixed width (width=n characters), left
 // and top aligned, so that a long text shows whole and the dialog keeps its size whatever it holds. An icon
@@ -166,6 +183,10 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         const int id = control.id;
         // Positions set by the program block this signal (SetScrollRange, SetScrollPosition).
         QObject::connect(bar, &QScrollBar::valueChanged, [this, id] { Changed(id); });
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->installEventFilter(new FocusLossWatcher(bar, [this, id, alive = alive_] {
+          if (*alive && owner_ != nullptr) owner_->ControlLostFocus(id);
+        }));
         widget = bar;
         break;
       }
@@ -187,6 +208,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
 }
 
 QtDialog::~QtDialog() {
+  *alive_ = false;
   owner_ = nullptr;
   if (dialog_) {
     static_cast<ResourceDialog*>(dialog_.data())->Forget();

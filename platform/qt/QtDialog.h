@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 #include <set>
 
 class QDialog;
@@ -58,6 +59,8 @@ class QtDialog : public NativeDialog {
   std::string FromControl(int id, const QString& text) const;
 
   Dialog* owner_;
+  // False once this object is gone: a control's focus watcher outlives it until Qt deletes the widgets.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   QPointer<QDialog> dialog_;
   std::map<int, QWidget*> controls_;
   std::set<int> expressionControls_;

@@ -99,6 +99,22 @@ TEST_F(ParameterSliderTest, TheFigureFollowsTheBar) {
   EXPECT_EQ(Window().History().DoneList().size(), 2u);  // moving a parameter adds no step
 }
 
+// The trail is cleared by the first move after opening and after the bar lost the focus, by no other move.
+TEST_F(ParameterSliderTest, AMoveAfterTheBarLostTheFocusStartsAFreshTrail) {
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(1));
+  Window().CmTemporaryTrace();
+  HeadlessDialog& dialog = Slider();
+  dialog.Scroll(IDC_SLIDER_BAR, 10);
+  dialog.Scroll(IDC_SLIDER_BAR, 20);
+  EXPECT_EQ(Window().Trail().size(), 2u);
+  dialog.LoseFocus(IDC_SLIDER_BAR);
+  EXPECT_EQ(Window().Trail().size(), 2u);  // losing the focus alone keeps the trail
+  dialog.Scroll(IDC_SLIDER_BAR, 30);
+  EXPECT_EQ(Window().Trail().size(), 1u);
+  dialog.Scroll(IDC_SLIDER_BAR, 40);
+  EXPECT_EQ(Window().Trail().size(), 2u);
+}
+
 TEST_F(ParameterSliderTest, BarPositionsRoundHalvesTowardZeroAndAnEmptyRangeCountsAsOne) {
   struct Case {
     const char* name;
