@@ -14,6 +14,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
   BindSteps(PlaneIntersectionSteps());
+  if (IsHyperbolic(geometry)) BindSteps(HyperbolicCurveIntersectionSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());
   BindSteps(CircleTangentSteps());

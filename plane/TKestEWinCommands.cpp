@@ -35,6 +35,7 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_RANDOM_RECTANGLE, &TKestEWin::CmRandom<STEP_RANDOM_RECTANGLE>, &TKestEWin::CeEuclideanOnly},
       {CM_MARKS, &TKestEWin::CmMarks, &TKestEWin::CeMarks},
       {CM_RANDOMIZE, &TKestEWin::CmRandomize, &TKestEWin::CeRandomize},
+      {CM_SNAP_TO_GRID, &TKestEWin::CmSnapToGrid, &TKestEWin::CeSnapToGrid},
   };
   return kTable;
 }
