@@ -87,6 +87,10 @@ void TKest10Win::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
 }
 
 void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
+  if (dataRowPending_ && dataWindowShown_) {
+    RecordDataRow();
+    dataRowPending_ = false;
+  }
   View& view = GetView();
   if (LayerBitmap(kOverlayLayer) == nullptr) RebuildPictureBitmaps(kBackgroundLayer, dc);
   // The hyperbolic and spherical backgrounds follow the view: they are always drawn anew.
@@ -222,6 +226,7 @@ void TKest10Win::FrameSource::RebuildFrame() {
   window_.Figure().RebuildFigure(nullptr);
   window_.ProjectAllPoints(-1);
   window_.RecordTrailPoints();
+  window_.RequestDataRow();
 }
 
 void TKest10Win::FrameSource::AnimationEnded() {

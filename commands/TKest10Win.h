@@ -247,6 +247,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void ShowDataTable();
   void SetDataWindowCaption();
   bool DataWindowShown() const { return dataWindowShown_; }
+  // The figure moved (a slider, an animation frame, a drag): the next paint records the shown measures as a row
+  // while the data window is shown.
+  void RequestDataRow() { dataRowPending_ = true; }
+  bool DataRowPending() const { return dataRowPending_; }
   // Asks "briši podatke" and empties the data table.
   void ClearDataList();
   // Points from the clipboard's text (command 734): pairs of numbers in plane windows, triples in the others,
@@ -254,6 +258,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // for a number that is not one, else the last point's status.
   short PastePointsFromClipboard();
   short AddPastedPoints(std::string_view text);
+  // Points from `first` on were just made from typed or pasted coordinates: a plane window widens its view until
+  // they show.
+  virtual void ShowPointsFromCoordinates(int first) { (void)first; }
 
   // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
   virtual void RepaintLinkedGraph() {}
@@ -347,6 +354,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::unique_ptr<TToolDlg> toolPalette_;
   std::unique_ptr<TCTSDlg> penDialog_;
   bool dataWindowShown_ = false;
+  bool dataRowPending_ = false;
   FrameSource frameSource_{*this};
   bool slowReplay_ = false;
   unsigned slowReplayGeneration_ = 0;

@@ -266,6 +266,7 @@ short TKest10Win::AddPastedPoints(std::string_view text) {
   if (made) {
     InvalidateLayer(kFigureLayer);
     Invalidate();
+    ShowPointsFromCoordinates(before + 1);
   }
   // Nothing made is never a success, whatever a handler said; a damaged number is reported as well.
   if (!made && status == ERR_OK) return ERR_NOTHING_TO_DO;

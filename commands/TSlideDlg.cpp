@@ -100,6 +100,7 @@ void TSlideDlg::FigureAfterNewValue() {
   window_.RecordTrailPoints();
   window_.RecordLinkedGraphPoint();
   window_.AfterParameterStep();
+  window_.RequestDataRow();
   window_.InvalidateLayer(TKest10Win::kFigureLayer);
   window_.RepaintNow();
 }

@@ -20,6 +20,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(CircleTangentSteps());
   BindSteps(ArcSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanVectorSumSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

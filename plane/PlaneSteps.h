@@ -41,3 +41,8 @@ StepFamily CircleTangentSteps();
 // geometries; the end of a sum of vectors (208) in the Euclidean plane.
 StepFamily ArcSteps();
 StepFamily EuclideanVectorSumSteps();
+// Figures from typed measures (steps/RegularFigures.cpp): the regular and star polygon (55) of the Euclidean
+// plane and the regular polygon of a given side or angle of the hyperbolic models; the segment of given length
+// and direction (64) and the grid (66) of the Euclidean plane.
+StepFamily EuclideanRegularFigureSteps();
+StepFamily HyperbolicRegularPolygonSteps();

@@ -66,6 +66,10 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
   // outside it. The disk model's view never moves: the figure is only repainted.
   void FitViewToFigure(int mode) override;
+  // A point typed or pasted by its coordinates: while one of them lies outside the view, both half sizes are
+  // doubled about the same centre.
+  bool DispatchInput(InputKind kind, const InputTexts& input) override;
+  void ShowPointsFromCoordinates(int first) override;
   // The radius of circle i: the distance from its centre to its first point; 0 outside the table.
   Real CircleRadius(int i) const;
   // Segments, rays and lines and circles and arcs of the figure. Hidden lines and records never painted (pen style

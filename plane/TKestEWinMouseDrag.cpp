@@ -255,6 +255,7 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   if (rebuild) Figure().RebuildFigure(nullptr);
   ProjectAllPoints(-1);
   InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  RequestDataRow();
   RepaintNow(point);
 }
 

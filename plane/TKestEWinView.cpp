@@ -1,4 +1,5 @@
 // Fitting the plane view to the figure.
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Constants.h"
@@ -13,6 +14,8 @@ constexpr Real kFittedShare = 0.65L;
 constexpr Real kWidenedShare = 0.6L;
 // Half the least width and height of a fitted box (a single point still shows at a sensible scale).
 constexpr Real kLeastHalfBox = 0.1L;
+// Widening for a typed point stops here: a point at 1e300 must not double the view for ever.
+constexpr Real kLargestHalfView = 1e15L;
 
 }  // namespace
 
@@ -85,4 +88,31 @@ void TKestEWin::FitViewToFigure(int mode) {
   }
   SetViewBox(middle.x, middle.y, share * (hi.x - lo.x), share * (hi.y - lo.y), false);
   InvalidateLayer(kBackgroundLayer);
+}
+
+bool TKestEWin::DispatchInput(InputKind kind, const InputTexts& input) {
+  const int before = Points().LastPoint();
+  const bool done = TKest11Win::DispatchInput(kind, input);
+  if (done && kind == INPUT_POINT_XY && Points().LastPoint() > before) ShowPointsFromCoordinates(before + 1);
+  return done;
+}
+
+void TKestEWin::ShowPointsFromCoordinates(int first) {
+  View& view = GetView();
+  const Point2 centre = view.Centre();
+  Point2 half = view.HalfSizes();
+  const auto outside = [&](const Point2& p) {
+    return std::fabs(p.x - centre.x) > half.x || std::fabs(p.y - centre.y) > half.y;
+  };
+  for (int i = std::max(first, 0); i <= Points().LastPoint(); ++i) {
+    const Point2 p = Figure().Plane(i);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    while (outside(p) && half.x < kLargestHalfView) half = half * 2;
+  }
+  if (half.x != view.HalfSizes().x) {
+    SetViewCentre(centre.x, centre.y, half.x);
+  } else {
+    InvalidateLayer(kFigureLayer);
+    RepaintNow();
+  }
 }

@@ -9,6 +9,7 @@
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
+#include "space/RoundSteps.h"
 #include "space/SpaceSteps.h"
 
 namespace {
@@ -43,6 +44,9 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpaceSolidSteps());
   BindSteps(SpaceLibrarySteps());
   BindSteps(SpacePolygonSteps());
+  BindSteps(RoundSurfaceSteps());
+  BindSteps(RoundSpherePointSteps());
+  BindSteps(RoundIntersectionSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
 #include "commands/TCTSDlg.h"
+#include "commands/TDoUndoDlg.h"
+#include "commands/TSlideDlg.h"
 #include "commands/TTraceDlg.h"
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
+#include "figure/AnimationParameters.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
@@ -325,6 +329,73 @@ TEST_F(FigureListsTest, TheDataTableRecordsEachStateOnce) {
   backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
   ASSERT_TRUE(Window().ExecuteCommand(CM_DELETE));
   EXPECT_TRUE(Window().DataTable().empty());
+}
+
+// While the data window is shown, each slider step that changes the measures adds one row when the window is
+// painted; while it is hidden, steps add none.
+TEST_F(FigureListsTest, SliderStepsAddDataRowsWhileTheDataWindowIsShown) {
+  ASSERT_EQ(Window().ExecuteStep(MakeFigureStep(STEP_POINT_FROM_COORDINATES, {-1}, {"#", "1"})), 0);
+  AnimationParameter& hash = Window().Evaluator().Parameters()[PARAM_HASH];
+  hash.lower = 0;
+  hash.upper = 4;
+  hash.value = 0;
+  Window().Figure().RebuildFigure(nullptr);
+  TextItem point;
+  point.text = "A";
+  point.displayMode = 1;
+  Window().ValueTexts() = {point};
+  ASSERT_TRUE(Window().ExecuteCommand(CM_SLIDER_HASH));
+  HeadlessDialog& slider = *backend_.NativeOf(*Window().ParameterSlider(PARAM_HASH));
+
+  slider.Scroll(IDC_SLIDER_BAR, 10);
+  EXPECT_TRUE(Window().DataTable().empty());  // the data window is hidden
+  ASSERT_TRUE(Window().ExecuteCommand(CM_DATA_WINDOW));
+  ASSERT_TRUE(Window().DataWindowShown());
+  const int positions[] = {25, 50, 25, 100};
+  for (int position : positions) slider.Scroll(IDC_SLIDER_BAR, position);
+  ASSERT_EQ(Window().DataTable().size(), 3u);  // 25 came back to a recorded state
+  const double xs[] = {1, 2, 4};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(Window().DataTable()[k].columns[0], xs[k]) << k;
+    EXPECT_EQ(Window().DataTable()[k].columns[1], 1) << k;
+  }
+  EXPECT_FALSE(Window().DataRowPending());
+
+  ASSERT_TRUE(Window().ExecuteCommand(CM_DATA_WINDOW));  // hidden again
+  slider.Scroll(IDC_SLIDER_BAR, 75);
+  EXPECT_EQ(Window().DataTable().size(), 3u);
+}
+
+// A point typed or pasted outside the view widens it about the same centre, doubling until the point shows; a
+// point inside leaves it alone.
+TEST_F(FigureListsTest, PointsByCoordinatesOutsideTheViewWidenIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double half;  // the view's half width afterwards; it starts at 5 about the origin
+  } cases[] = {
+      {"inside", "4.9 -4", 5},  // the picture is a little less tall than wide
+      {"just outside", "5.5 0", 10},
+      {"far in y", "0 -30", 40},
+      {"the farthest of several", "1 1 12 3 -50 0", 80},
+  };
+  for (const Case& c : cases) {
+    Window().GetView().SetViewCentre(0, 0, 5);
+    Window().RecomputeView();
+    Points(c.text);
+    EXPECT_EQ(Window().GetView().HalfSizes().x, c.half) << c.name;
+    EXPECT_EQ(Window().GetView().Centre().x, 0) << c.name;
+    EXPECT_EQ(Window().GetView().Centre().y, 0) << c.name;
+  }
+  // Through the coordinates dialog as a user types them.
+  Window().GetView().SetViewCentre(0, 0, 5);
+  Window().RecomputeView();
+  HeadlessDialog& dialog =
+      *backend_.NativeOf(*Window().ShowInputDialog(InputDialogId::PointXY, {"0", "0", "", "", ""}));
+  dialog.Type(211, "7");
+  dialog.Press(91);
+  ASSERT_EQ(Window().Figure().Plane(Window().Points().LastPoint()).x, 7);
+  EXPECT_EQ(Window().GetView().HalfSizes().x, 10);
 }
 
 }  // namespace

@@ -188,9 +188,9 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_POINT_ON_POLYGON: case STEP_POINT_FROM_COORDINATES: case STEP_RANDOM_POINT_ON_SEGMENT:
     case STEP_RANDOM_POINT_ON_CIRCLE:
       return {1, 0, 0};
-    // The random polygon's vertices and sides, as many as operand 0 says (at most a full point table): on the
-    // fixture's six points there is room for 7872 more.
-    case STEP_RANDOM_POLYGON: {
+    // The random and regular polygons' vertices and sides, as many as operand 0 says (at most a full point
+    // table): on the fixture's six points there is room for 7872 more.
+    case STEP_RANDOM_POLYGON: case STEP_REGULAR_POLYGON: {
       const int k = std::clamp<int>(step.operands[0], 0, 7878);
       return {std::min(k, 7872), k, 0};
     }
@@ -215,6 +215,7 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
     case STEP_TANGENTS_FROM_POINT: return {2, 2, 0};
     case STEP_TANGENT_AT_POINT: case STEP_VECTOR_SUM: return {1, 1, 0};
+    case STEP_SEGMENT_LENGTH_DIRECTION: return {2, 1, 0};
     case STEP_COMMON_TANGENTS: return {4, 2, 0};
     case STEP_ARC_CENTRE_ENDS: return {0, 0, 1};
     case STEP_ARC_CENTRE_ANGLE: return {1, 0, 1};
