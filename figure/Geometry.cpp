@@ -208,7 +208,44 @@ class HyperbolicPlane : public Geometry {
     return 0;
   }
 
+  // An equidistant curve runs from its first end on the model's edge (t = 0) to its second (t = 1): straight, or
+  // round the centre of its circle along the arc that lies in the model (the one through the curve's point).
+  bool OnHypercycle(const HyperbolicCurve& curve, Real t, Position& out) const override {
+    const Point2 p0 = curve.points[0];
+    const Point2 p1 = curve.points[1];
+    Point2 x{p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)};
+    if (curve.flag == 0) {
+      const Point2 k = curve.points[2];
+      Real sweep = VertexAngle(p0, k, p1);
+      if (!InModel(TurnedAbout(k, p0, sweep / 2))) sweep = sweep >= 0 ? sweep - 2 * PI : sweep + 2 * PI;
+      x = TurnedAbout(k, p0, sweep * t);
+    }
+    // Its ends on the model's edge are no points of the plane.
+    if (!std::isfinite(x.x) || !std::isfinite(x.y) || !InModel(x)) return false;
+    out = AsPosition(x);
+    return true;
+  }
+  // A horocycle's point at t is its stored point turned by t full turns about the centre of its circle.
+  bool OnHorocycle(const HyperbolicCurve& curve, Real t, Position& out) const override {
+    const Point2 x = TurnedAbout(curve.points[1], curve.points[0], 2 * PI * t);
+    // Nor is the place where it touches the edge.
+    if (!std::isfinite(x.x) || !std::isfinite(x.y) || !InModel(x)) return false;
+    out = AsPosition(x);
+    return true;
+  }
+
  private:
+  static Point2 TurnedAbout(Point2 centre, Point2 p, Real angle) {
+    const Real dx = p.x - centre.x;
+    const Real dy = p.y - centre.y;
+    const Real c = std::cos(angle);
+    const Real s = std::sin(angle);
+    return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
+  }
+  bool InModel(Point2 p) const {
+    return model_ == HyperbolicModel::HalfPlane ? p.y > 0 : p.x * p.x + p.y * p.y < 1;
+  }
+
   HyperbolicModel model_;
 };
 

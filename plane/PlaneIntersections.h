@@ -7,8 +7,11 @@
 class PlaneFigure;
 
 // 103 line with line, 104 line with circle, 105 circle with circle, in the Euclidean plane and both hyperbolic
-// models.
+// models; 100 a line with a conic (a straight line of the model only, in a hyperbolic figure).
 StepFamily PlaneIntersectionSteps();
+// 171 to 177 (steps/CurveIntersections.cpp): the equidistant curves and horocycles of a hyperbolic figure with
+// each other and with lines and circles.
+StepFamily HyperbolicCurveIntersectionSteps();
 
 // Whether x (a point of the segment's line) lies on its drawn part: between its first and last listed points,
 // beyond them where the record is open, anywhere when the figure lets lines grow (AutoExtendLines). A hyperbolic

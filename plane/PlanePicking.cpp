@@ -187,6 +187,15 @@ void Count(PickResult& result, int index, Real value) {
 
 }  // namespace
 
+bool EquidistantPosition(const FigureObjectTables& objects, const PointTables& points, int curve, Point2 world,
+                         Real tolerance, Real& value) {
+  return objects.hypercycles.InTable(curve) && EquidistantValue(objects, points, curve, world, tolerance, value);
+}
+
+bool HorocyclePosition(const FigureObjectTables& objects, int curve, Point2 world, Real tolerance, Real& value) {
+  return objects.horocycles.InTable(curve) && HorocycleValue(objects, curve, world, tolerance, value);
+}
+
 int PlanePicks::Count() const {
   int count = 0;
   for (const PickResult* r : {&segments, &circles, &equidistants, &horocycles}) {

@@ -74,6 +74,14 @@ struct PlanePicks {
 PlanePicks CollectPlanePicks(const std::vector<PickHit>& hits, const FigureObjectTables& objects,
                              const PointTables& points, const HyperbolicModel* model, Real tolerance);
 
+// The position value of the place on equidistant curve i (its arc fraction from the first ideal end, or t along a
+// straight one) or on horocycle i (the fraction of the full turn from its point about the centre of its circle)
+// nearest to `world`, as a point made there stores it; false when `world` lies farther than `tolerance` from the
+// curve or beyond the ends of an equidistant curve's arc.
+bool EquidistantPosition(const FigureObjectTables& objects, const PointTables& points, int curve, Point2 world,
+                         Real tolerance, Real& value);
+bool HorocyclePosition(const FigureObjectTables& objects, int curve, Point2 world, Real tolerance, Real& value);
+
 // The first alive point (lowest number) within the reach along each axis of `world`, -1 when none.
 int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach);
 

@@ -150,6 +150,17 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // window repainted, so that everything made from the point and every measured value follows. False, with
   // nothing changed, for a point that is not a free point or a position outside the hyperbolic model.
   bool MoveFreePoint(int point, Point2 world);
+  // Command 727 ("Točke u čvorove mreže"): while it is on, free points are held at whole-number coordinates (a
+  // point made or dragged with the mouse ends on a grid node). Switching it on moves every free point to its
+  // nearest node and replays the figure; switching it off moves nothing. Not kept in documents or settings.
+  void CmSnapToGrid();
+  bool SnapToGrid() const { return snapToGrid_; }
+  // Free point i, or every free point for -1, to the nearest grid node (halves round toward zero). In a
+  // hyperbolic window a point whose node lies outside the model (or on its edge) stays where it is. True when a
+  // point moved; the caller replays or commits.
+  bool RoundFreePointsToGrid(int point);
+  // The grid node nearest to p, or p itself when that node is not a place of the window's model.
+  Point2 GridNodeFor(Point2 p) const;
 
   // The left-button tools that follow the mouse while the button is held: each begins on the press, follows every
   // move and ends on the release (the window's own mouse events, with the mouse captured meanwhile).
@@ -163,6 +174,14 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // (not past the drawn part), and a point made from others moves the whole figure in a hyperbolic window or pans
   // the view in the Euclidean plane. Every move replays the figure from the moved data.
   void DragPointWithMouse(Point2 world, DevicePoint mouse);
+  // The rotation tool: a right click sets the centre (the point under it, or the place clicked; never outside the
+  // hyperbolic model); a left press on a free point or a point of a rigid group turns it, with its group, about the
+  // centre so that it follows the mouse's direction from the centre (a hyperbolic rotation in a hyperbolic window).
+  // Points on lines or circles and points made from others do not turn.
+  void SetRotationCentre(Point2 world);
+  void RotateWithMouse(Point2 world);
+  // Until a centre is set: the origin, or (0, 1) in the half-plane, whose origin lies on its edge.
+  Point2 RotationCentre() const;
   // Whether a press of the left button is being followed.
   bool MouseGestureUnderWay() const { return gesture_.kind != GestureKind::None; }
 
@@ -198,6 +217,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmRandomPointOnCircle();
   void CeRandomPointOnCircle(CommandState& state) const;
   short ShowStatus(short status);
+  void CeSnapToGrid(CommandState& state) const;
   // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
   // while a step of the figure placed something at random.
   void CmRandomize();
@@ -226,7 +246,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
 
   // The press of the left button being followed: the tool's anchor point, where the mouse is now, and what a drag
   // needs to move its point (its place when pressed, the pixel pressed, every point's place then).
-  enum class GestureKind { None, Band, Drag };
+  enum class GestureKind { None, Band, Drag, Rotate };
   struct MouseGesture {
     GestureKind kind = GestureKind::None;
     int tool = 0;
@@ -236,17 +256,28 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
     DevicePoint pressed;
     std::vector<Point2> placesWhenPressed;
   };
+  // A new gesture of the kind on the point, pressed at world, with the mouse captured.
+  void BeginGesture(GestureKind kind, int point, Point2 world);
   void FollowBand(Point2 world);
   void FinishBand(Point2 world);
   void DrawBand(Canvas& canvas);
   void FollowDrag(Point2 world, DevicePoint mouse);
-  void FinishDrag();
-  // One move of a point on a segment or circle: true when its position parameter changed.
+  void FinishDrag(int point);
+  void FollowRotation(Point2 world);
+  // One move of a point on a segment, circle, polygon or hyperbolic curve: true when its position parameter
+  // changed.
   bool SlideOnSegment(int point, Point2 world);
   bool SlideOnCircle(int point, Point2 world);
+  // A point on a polygon (its position along the outline, where the ray from the vertices' centroid through the
+  // mouse crosses it) and on an equidistant curve or a horocycle (never across the horocycle's ideal point).
+  bool SlideOnPolygon(int point, Point2 world);
+  bool SlideOnHyperbolicCurve(int point, Point2 world);
   // Runs a step made by the mouse; its status (shown when it failed).
   short RunMouseStep(StepCode code, std::initializer_list<short> operands, bool withPen);
   MouseGesture gesture_;
+  bool snapToGrid_ = false;
+  Point2 rotationCentre_;
+  bool rotationCentreSet_ = false;
 
   PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
   KeptPlaneLists planeLists_;

@@ -47,6 +47,7 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_CONIC_FIVE_POINTS, &TKestEWin::CmConicsByFivePoints, &TKestEWin::CeConicsByFivePoints},
       {CM_LINE_FROM_EQUATION, &TKestEWin::CmLineFromEquation, &TKestEWin::CeFromEquation},
       {CM_CIRCLE_FROM_EQUATION, &TKestEWin::CmCircleFromEquation, &TKestEWin::CeFromEquation},
+      {CM_SNAP_TO_GRID, &TKestEWin::CmSnapToGrid, &TKestEWin::CeSnapToGrid},
   };
   return kTable;
 }

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <memory>
 
+#include "base/RealText.h"
 #include "base/StatusCodes.h"
+#include "figure/PointLists.h"
 #include "figure/StepCodes.h"
 #include "draw/PickerCanvas.h"
 #include "figwin/PointScreenHelpers.h"
@@ -37,6 +39,7 @@ void TKestEWin::OnMouseMove(const MouseEvent& event) {
   ScreenToWorld(mouse, world);
   if (gesture_.kind == GestureKind::Band) FollowBand(world);
   if (gesture_.kind == GestureKind::Drag) FollowDrag(world, mouse);
+  if (gesture_.kind == GestureKind::Rotate) FollowRotation(world);
 }
 
 void TKestEWin::OnMouseUp(const MouseEvent& event) {
@@ -47,6 +50,7 @@ void TKestEWin::OnMouseUp(const MouseEvent& event) {
   // The gesture is over before its last step runs: a message box shown by that step takes no mouse events here.
   const GestureKind kind = gesture_.kind;
   if (kind == GestureKind::Drag) FollowDrag(world, mouse);
+  if (kind == GestureKind::Rotate) FollowRotation(world);
   ReleaseCapture();
   if (kind == GestureKind::Band) {
     FinishBand(world);
@@ -56,8 +60,20 @@ void TKestEWin::OnMouseUp(const MouseEvent& event) {
     RepaintNow();
     return;
   }
+  const int dragged = gesture_.point;
   gesture_ = {};
-  FinishDrag();
+  // A turned point stays where it was let go; a dragged one may go to a grid node.
+  FinishDrag(kind == GestureKind::Drag ? dragged : -2);
+}
+
+void TKestEWin::BeginGesture(GestureKind kind, int point, Point2 world) {
+  gesture_ = {};
+  gesture_.kind = kind;
+  gesture_.tool = MouseToolMode();
+  gesture_.point = point;
+  gesture_.mouse = world;
+  gesture_.start = Figure().Plane(point);
+  SetCapture();
 }
 
 void TKestEWin::MouseLeftDown(DevicePoint mouse) {
@@ -82,6 +98,9 @@ void TKestEWin::MouseLeftDown(DevicePoint mouse) {
     case CM_TOOL_COORDINATES:
       ::ShowPointCoordinatesAt(FigurePointLayer(), mouse);
       break;
+    case CM_TOOL_ROTATE:
+      RotateWithMouse(world);
+      break;
     default:
       break;
   }
@@ -101,6 +120,10 @@ void TKestEWin::MouseRightDown(DevicePoint mouse) {
     if (PictureClick(mouse)) RepaintNow();
   } else if (tool == CM_TOOL_COORDINATES) {
     ShowClickCoordinates(mouse);
+  } else if (tool == CM_TOOL_ROTATE) {
+    Point2 world;
+    ScreenToWorld(mouse, world);
+    SetRotationCentre(world);
   } else if (IsDrawingTool(tool)) {
     Point2 world;
     ScreenToWorld(mouse, world);
@@ -163,7 +186,7 @@ int TKestEWin::CreatePointAtClick(Point2 world) {
     const int slot = points.LastPoint() + 1;
     PointArrays arrays = points.Arrays();
     if (arrays.plane == nullptr || slot >= arrays.planeCount) return ERR_DOMAIN_EXHAUSTED;
-    arrays.plane[slot] = world;
+    arrays.plane[slot] = snapToGrid_ ? GridNodeFor(world) : world;
     ConstructionStep step;
     NewConstructionStep(step, STEP_FREE_POINT, static_cast<short>(points.LowestFreeLabel()));
     ExecuteStep(step);
@@ -254,7 +277,11 @@ int TKestEWin::MeetAt(const PlanePicks& picks) {
     circlePoints(k1, op + 2);
     op[4] = static_cast<short>(s1);
     op[5] = static_cast<short>(k1);
-    op[6] = -1;
+    // A point both list already is a meeting the step does not make again.
+    short common[2] = {-1, -1};
+    FindCommonPoints(objects.segments[s1].points + 1, objects.segments[s1].count, objects.circles[k1].points,
+                     objects.circles[k1].count, common);
+    op[6] = common[0];
   } else if (k1 >= 0 && k2 >= 0) {
     NewConstructionStep(step, STEP_CIRCLE_CIRCLE_INTERSECTION);
     circlePoints(k1, op);
@@ -262,18 +289,23 @@ int TKestEWin::MeetAt(const PlanePicks& picks) {
     op[4] = static_cast<short>(k1);
     op[5] = static_cast<short>(k2);
   } else {
-    // The meetings with the curves of the hyperbolic plane: the two curves and no point known on both.
+    // The meetings with the curves of the hyperbolic plane: the two curves and a point both list already, whose
+    // meeting is not made again.
+    enum class Kind { Line, Circle, Equidistant, Horocycle };
     struct Pair {
-      int a, b;
+      Kind kindA;
+      int a;
+      Kind kindB;
+      int b;
       StepCode code;
     };
-    const Pair pairs[] = {{e1, e2, STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION},
-                          {h1, h2, STEP_HOROCYCLE_HOROCYCLE_INTERSECTION},
-                          {s1, e1, STEP_LINE_EQUIDISTANT_INTERSECTION},
-                          {k1, e1, STEP_CIRCLE_EQUIDISTANT_INTERSECTION},
-                          {s1, h1, STEP_LINE_HOROCYCLE_INTERSECTION},
-                          {k1, h1, STEP_CIRCLE_HOROCYCLE_INTERSECTION},
-                          {e1, h1, STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION}};
+    const Pair pairs[] = {{Kind::Equidistant, e1, Kind::Equidistant, e2, STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION},
+                          {Kind::Horocycle, h1, Kind::Horocycle, h2, STEP_HOROCYCLE_HOROCYCLE_INTERSECTION},
+                          {Kind::Line, s1, Kind::Equidistant, e1, STEP_LINE_EQUIDISTANT_INTERSECTION},
+                          {Kind::Circle, k1, Kind::Equidistant, e1, STEP_CIRCLE_EQUIDISTANT_INTERSECTION},
+                          {Kind::Line, s1, Kind::Horocycle, h1, STEP_LINE_HOROCYCLE_INTERSECTION},
+                          {Kind::Circle, k1, Kind::Horocycle, h1, STEP_CIRCLE_HOROCYCLE_INTERSECTION},
+                          {Kind::Equidistant, e1, Kind::Horocycle, h1, STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION}};
     const Pair* found = nullptr;
     for (const Pair& pair : pairs) {
       if (pair.a >= 0 && pair.b >= 0) {
@@ -282,7 +314,28 @@ int TKestEWin::MeetAt(const PlanePicks& picks) {
       }
     }
     if (found == nullptr) return -1;
-    NewConstructionStep(step, found->code, static_cast<short>(found->a), static_cast<short>(found->b), -1);
+    // The points each curve lists.
+    const auto listed = [&objects](Kind kind, int index, const short*& list, int& count) {
+      if (kind == Kind::Circle) {
+        list = objects.circles[index].points;
+        count = objects.circles[index].count;
+        return;
+      }
+      const SegmentRecord& record = kind == Kind::Line          ? objects.segments[index]
+                                    : kind == Kind::Equidistant ? objects.hypercycles[index]
+                                                                : objects.horocycles[index];
+      list = record.points + 1;
+      count = record.count;
+    };
+    const short* listA = nullptr;
+    const short* listB = nullptr;
+    int countA = 0;
+    int countB = 0;
+    listed(found->kindA, found->a, listA, countA);
+    listed(found->kindB, found->b, listB, countB);
+    short common[2] = {-1, -1};
+    FindCommonPoints(listA, countA, listB, countB, common);
+    NewConstructionStep(step, found->code, static_cast<short>(found->a), static_cast<short>(found->b), common[0]);
   }
   return ExecuteOrTakeBack(step);
 }
@@ -323,6 +376,48 @@ bool TKestEWin::MoveFreePoint(int point, Point2 world) {
   InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
   Invalidate();
   return true;
+}
+
+// Free points on the grid nodes.
+
+void TKestEWin::CmSnapToGrid() {
+  snapToGrid_ = !snapToGrid_;
+  RefreshMenuChecks(false);
+  if (!snapToGrid_) return;
+  if (!RoundFreePointsToGrid(-1)) return;
+  Figure().RebuildFigure(nullptr);
+  ProjectAllPoints(-1);
+  SetModified();
+  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  Invalidate();
+}
+
+void TKestEWin::CeSnapToGrid(CommandState& state) const { state.checked = snapToGrid_; }
+
+Point2 TKestEWin::GridNodeFor(Point2 p) const {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return p;
+  const Point2 node{static_cast<Real>(RoundToInt(p.x)), static_cast<Real>(RoundToInt(p.y))};
+  // Most nodes of the unit grid lie on the disk's rim or beyond it, or on the half-plane's edge: a point is not
+  // sent out of the hyperbolic plane.
+  if (HyperbolicFlag() && OutsideHyperbolicModel(node, HalfPlaneFlag() != 0)) return p;
+  return node;
+}
+
+bool TKestEWin::RoundFreePointsToGrid(int point) {
+  PointTables& points = Points();
+  const int first = point < 0 ? 0 : point;
+  const int last = point < 0 ? points.LastPoint() : point;
+  Point2* places = points.Arrays().plane;
+  bool moved = false;
+  for (int i = first; i <= last; ++i) {
+    if (!points.PointExists(i) || points.Definition(i).group != 0) continue;
+    const Point2 node = GridNodeFor(places[i]);
+    if (node.x == places[i].x && node.y == places[i].y) continue;
+    places[i] = node;
+    moved = true;
+  }
+  if (moved) InvalidateLayer(kFigureLayer);
+  return moved;
 }
 
 // Editing a point's coordinates.

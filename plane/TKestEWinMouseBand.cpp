@@ -35,12 +35,7 @@ int PointUnder(TKestEWin& window, Point2 world) {
 void TKestEWin::DrawWithRubberBand(Point2 world) {
   const int anchor = PointUnder(*this, world);
   if (anchor < 0) return;
-  gesture_ = {};
-  gesture_.kind = GestureKind::Band;
-  gesture_.tool = MouseToolMode();
-  gesture_.point = anchor;
-  gesture_.mouse = world;
-  SetCapture();
+  BeginGesture(GestureKind::Band, anchor, world);
 }
 
 void TKestEWin::FollowBand(Point2 world) {
@@ -105,7 +100,7 @@ void TKestEWin::FinishBand(Point2 world) {
         ErrorBox(Points().LowestFreeLabel() < 0 ? ERR_OUT_OF_LABELS : ERR_DOMAIN_EXHAUSTED);
         return;
       }
-      Points().Arrays().plane[Points().LastPoint() + 1] = world;
+      Points().Arrays().plane[Points().LastPoint() + 1] = snapToGrid_ ? GridNodeFor(world) : world;
       if (RunMouseStep(STEP_FREE_POINT, {-1}, false) != 0) return;
       b = Points().LastPoint();
     }

@@ -1,13 +1,16 @@
-// The drag tool of the plane windows: the point under the press follows the mouse. Only the data that the replay
-// reads change (a free point's place, a point's position on its segment or circle, the places of a rigid group's
-// points), and the figure is replayed from them at every move.
+// The drag and rotation tools of the plane windows: the point under the press follows the mouse. Only the data
+// that the replay reads change (a free point's place, a point's position on its segment, circle, polygon or curve,
+// the places of a rigid group's points), and the figure is replayed from them at every move.
+#include <algorithm>
 #include <cmath>
 
+#include "base/Angles.h"
 #include "base/StatusCodes.h"
 #include "figure/ObjectLookup.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/LinesCircles2.h"
+#include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlanePicking.h"
@@ -29,6 +32,20 @@ bool TranslateHyperbolic(HyperbolicModel model, Point2 from, Point2 to, Point2& 
 
 // A segment's parent code in a point's definition: below this a segment, then equidistant curves and horocycles.
 constexpr short kCurveParents = 10000;
+constexpr short kHorocycleParents = 20000;
+// How far the mouse may be from a curve that a point on it follows, in world units: anywhere in the model.
+constexpr Real kCurveReach = 10;
+
+// The fraction of the full turn about a horocycle's centre, from its point, at which it touches the model's edge.
+Real IdealPointFraction(const HyperbolicCurve& curve, bool halfPlane) {
+  const Point2 centre = curve.points[1];
+  const Real length = std::hypot(centre.x, centre.y);
+  const Point2 ideal = halfPlane ? Point2{centre.x, 0}
+                                 : (length < EPS_ZERO ? Point2{1, 0} : Point2{centre.x / length, centre.y / length});
+  Real turn = VertexAngle(curve.points[0], centre, ideal) / TWO_PI;
+  if (turn < 0) turn += 1;
+  return turn;
+}
 
 }  // namespace
 
@@ -36,18 +53,12 @@ void TKestEWin::DragPointWithMouse(Point2 world, DevicePoint mouse) {
   const Real reach = kPickPixels * GetView().UnitsPerPixel().x;
   const int point = Points().FindPointNear(world.x, world.y, reach);
   if (point < 0) return;
-  gesture_ = {};
-  gesture_.kind = GestureKind::Drag;
-  gesture_.tool = MouseToolMode();
-  gesture_.point = point;
-  gesture_.mouse = world;
-  gesture_.start = Figure().Plane(point);
+  BeginGesture(GestureKind::Drag, point, world);
   gesture_.pressed = mouse;
   if (HyperbolicFlag()) {
     const int last = Points().LastPoint();
     gesture_.placesWhenPressed.assign(Points().Arrays().plane, Points().Arrays().plane + last + 1);
   }
-  SetCapture();
   RepaintNow(point);
 }
 
@@ -122,6 +133,66 @@ bool TKestEWin::SlideOnCircle(int point, Point2 world) {
   return true;
 }
 
+bool TKestEWin::SlideOnPolygon(int point, Point2 world) {
+  BaseFigure& figure = Figure();
+  PointDefinition& def = Points().Definition(point);
+  const int k = def.references[2];
+  if (!figure.Objects().polygons.InTable(k) || figure.Objects().polygons[k].movable == 0) return false;
+  const Face& face = figure.Objects().polygons[k].face;
+  const int n = std::clamp<int>(face.vertexCount, 0, POLYGON_POINT_MAX_VERTICES);
+  if (n < 2) return false;
+  short vertices[POLYGON_POINT_MAX_VERTICES + 1];
+  Point2 corners[POLYGON_POINT_MAX_VERTICES + 1];
+  for (int i = 0; i < n; ++i) {
+    vertices[i] = face.vertices[i];
+    if (!Points().PointExists(vertices[i])) return false;
+    corners[i] = figure.Plane(vertices[i]);
+  }
+  corners[n] = corners[0];
+  Point2 centroid;
+  Centroid2(centroid, corners, static_cast<short>(n));
+  if (TaxicabDistance2(world, centroid) < EPS_COINCIDE) return false;
+  Real lengths[POLYGON_POINT_MAX_VERTICES + 1];
+  figure.PolygonSideLengths(n, vertices, lengths);
+  // The first side, in order, that the ray from the centroid through the mouse crosses.
+  Real before = 0;
+  for (int side = 0; side < n; ++side) {
+    Real t = 0;
+    Real s = 0;
+    Point2 crossing;
+    if (IntersectLines(centroid, world, corners[side], corners[side + 1], t, s, crossing) == 0 && t > 0 && s >= 0 &&
+        s <= 1) {
+      const Real along = before + s * lengths[side + 1];
+      def.parameter = lengths[0] < EPS_ZERO ? along : along / lengths[0];
+      return true;
+    }
+    before += lengths[side + 1];
+  }
+  return false;
+}
+
+bool TKestEWin::SlideOnHyperbolicCurve(int point, Point2 world) {
+  const FigureObjectTables& objects = Figure().Objects();
+  PointDefinition& def = Points().Definition(point);
+  const bool horocycle = def.references[0] >= kHorocycleParents;
+  const int curve = def.references[0] - (horocycle ? kHorocycleParents : kCurveParents);
+  Real value = 0;
+  if (!horocycle) {
+    if (!EquidistantPosition(objects, Points(), curve, world, kCurveReach, value)) return false;
+    def.parameter = value;
+    return true;
+  }
+  if (!HorocyclePosition(objects, curve, world, kCurveReach, value)) return false;
+  // The horocycle's ideal point lies at infinity: the point goes round the shorter way and never across it.
+  const Real ideal = IdealPointFraction(objects.horocycleCurves[static_cast<std::size_t>(curve)], HalfPlaneFlag());
+  const Real old = def.parameter;
+  const bool across = (value - ideal) * (old - ideal) < 0;
+  const bool shortWay = std::fabs(value - old) < 0.5L;
+  if (across == shortWay) return false;
+  def.parameter = value;
+  return true;
+}
+
 void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   const int point = gesture_.point;
   if (!Points().PointExists(point)) return;
@@ -134,13 +205,15 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   Point2* places = points.Arrays().plane;
   const PointDefinition def = points.Definition(point);
   bool rebuild = false;
-  if (def.references[0] >= 0 && def.references[0] < kCurveParents) {
+  const bool onPolygon = def.references[0] < 0 && def.references[1] < 0 && def.references[2] >= 0;
+  if (onPolygon) {
+    rebuild = SlideOnPolygon(point, world);
+  } else if (def.references[0] >= 0 && def.references[0] < kCurveParents) {
     rebuild = moved && inside && SlideOnSegment(point, world);
   } else if (def.references[1] >= 0) {
     rebuild = moved && inside && SlideOnCircle(point, world);
   } else if (def.references[0] >= kCurveParents) {
-    // Points on equidistant curves and horocycles stay where they are.
-    rebuild = false;
+    rebuild = moved && inside && SlideOnHyperbolicCurve(point, world);
   } else if (def.group == 0) {
     if (inside) {
       places[point] = world;
@@ -186,9 +259,74 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   RepaintNow(point);
 }
 
-void TKestEWin::FinishDrag() {
+void TKestEWin::FinishDrag(int point) {
+  // A free point let go with the grid option on goes to the nearest grid node.
+  if (snapToGrid_ && point >= 0 && RoundFreePointsToGrid(point)) {
+    Figure().RebuildFigure(nullptr);
+    ProjectAllPoints(-1);
+  }
   SetModified();
   InvalidateLayer(kFigureLayer);
   RepaintNow();
   RefreshMenuChecks(true);
+}
+
+// The rotation tool.
+
+void TKestEWin::SetRotationCentre(Point2 world) {
+  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag() != 0)) return;
+  const Real reach = kPickPixels * GetView().UnitsPerPixel().x;
+  const int point = Points().FindPointNear(world.x, world.y, reach);
+  rotationCentre_ = point >= 0 ? Figure().Plane(point) : world;
+  rotationCentreSet_ = true;
+}
+
+Point2 TKestEWin::RotationCentre() const {
+  if (rotationCentreSet_) return rotationCentre_;
+  return HyperbolicFlag() && HalfPlaneFlag() ? Point2{0, 1} : Point2{0, 0};
+}
+
+void TKestEWin::RotateWithMouse(Point2 world) {
+  const Real pixel = GetView().UnitsPerPixel().x;
+  const int point = Points().FindPointNear(world.x, world.y, kPickPixels * pixel);
+  if (point < 0) return;
+  // Only free points and the points of rigid groups turn; a point on the centre has no direction to follow.
+  const PointDefinition& def = Points().Definition(point);
+  if (def.group < 0 || def.references[0] >= 0 || def.references[1] >= 0) return;
+  if (TaxicabDistance2(Figure().Plane(point), RotationCentre()) < pixel) return;
+  BeginGesture(GestureKind::Rotate, point, world);
+  RepaintNow(point);
+}
+
+void TKestEWin::FollowRotation(Point2 world) {
+  const int point = gesture_.point;
+  PointTables& points = Points();
+  if (!points.PointExists(point) || !std::isfinite(world.x) || !std::isfinite(world.y)) return;
+  gesture_.mouse = world;
+  Point2* places = points.Arrays().plane;
+  const Point2 centre = RotationCentre();
+  const bool hyperbolic = HyperbolicFlag() != 0;
+  const HyperbolicModel model = ModelOf(Figure().Geometry());
+  // The turn that carries the point's direction from the centre onto the mouse's.
+  const Real angle = hyperbolic ? HyperbolicVertexAngle(model, places[point], centre, world)
+                                : VertexAngle(places[point], centre, world);
+  if (angle == 0) return;
+  const Real c = std::cos(angle);
+  const Real s = std::sin(angle);
+  const short group = points.Definition(point).group;
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    if (i != point && (group <= 0 || !points.PointExists(i) || points.Definition(i).group != group)) continue;
+    if (!hyperbolic) {
+      RotateAboutPoint2(centre, {c, s}, places[i]);
+      continue;
+    }
+    Point2 turned = places[i];
+    if (HyperbolicRotateCosSin(model, centre, c, s, turned) && std::isfinite(turned.x) && std::isfinite(turned.y)) {
+      places[i] = turned;
+    }
+  }
+  Figure().RebuildFigure(nullptr);
+  ProjectAllPoints(-1);
+  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  RepaintNow(point);
 }

@@ -1,19 +1,22 @@
 // Where lines and circles of the plane windows meet: line with line (103), line with circle (104) and circle with
-// circle (105), in the Euclidean plane and in both models of the hyperbolic plane. A segment or ray meets only
-// what lies on its drawn part and an arc only what lies on its arc, unless the figure lets lines grow to their
-// meetings (AutoExtendLines). Every new point joins the point lists of the objects it lies on and takes the group
-// its operands share. A step always claims the same number of point slots (one for two lines, two otherwise),
-// reserving a dead one for each meeting it cannot make, so the points of later steps keep their numbers.
+// circle (105), in the Euclidean plane and in both models of the hyperbolic plane, and a line with a conic (100).
+// A segment or ray meets only what lies on its drawn part and an arc only what lies on its arc, unless the figure
+// lets lines grow to their meetings (AutoExtendLines). Every new point joins the point lists of the objects it lies
+// on and takes the group its operands share. A step always claims the same number of point slots (one for two
+// lines, two otherwise), reserving a dead one for each meeting it cannot make, so the points of later steps keep
+// their numbers.
 #include <array>
 #include <cmath>
 
 #include "figure/ObjectLookup.h"
 #include "figure/PointLists.h"
 #include "figure/StepCodes.h"
+#include "kernel/ConicAxes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicLines.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/LinesCircles2.h"
+#include "kernel/LineConic.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
@@ -197,6 +200,108 @@ short CircleCircle(StepRun& run) {
   return 0;
 }
 
+// The kinds of conic a line meets (operand 7): an ellipse or hyperbola by its foci (operands 2, 3) and a point
+// of it (4); by a focus (2), two points of its directrix (3, 4) and the eccentricity; by its foci and the
+// eccentricity; through five points (2 to 6). The typed eccentricity is text piece 0.
+enum ConicKind : short {
+  kEllipseByPoint = 0,
+  kFocusDirectrix = 1,
+  kHyperbolaByPoint = 2,
+  kFociEccentricity = 4,
+  kFivePoints = 5,
+};
+constexpr int kConicKindOperand = 7;
+constexpr int kConicLineOperand = 8;
+
+// How many of operands 2.. the conic of a kind names.
+int ConicPointCount(short kind) {
+  if (kind == kFivePoints) return 5;
+  return kind == kFociEccentricity ? 2 : 3;
+}
+
+// The line of operands 0, 1 (record 8) with the conic of the kind in operand 7. Each meeting on the drawn part of
+// the line is a new point on it; every other one of the two keeps a dead slot.
+short LineConic(StepRun& run) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  const short kind0 = run.Operand(kConicKindOperand);
+  const short segment = run.Operand(kConicLineOperand);
+  if (kind0 != kEllipseByPoint && kind0 != kFocusDirectrix && kind0 != kHyperbolaByPoint &&
+      kind0 != kFociEccentricity && kind0 != kFivePoints) {
+    return ERR_NOT_FOUND;
+  }
+  const int conicPoints = ConicPointCount(kind0);
+  for (int k = 0; k < conicPoints; ++k) {
+    if (!figure.Points().PointExists(run.Operand(2 + k))) return ERR_NOT_FOUND;
+  }
+  // A line of the hyperbolic plane drawn as an arc is no straight line of the model: its meetings with a conic are
+  // not these.
+  if (Hyperbolic(figure) && figure.Objects().segmentCurves[static_cast<std::size_t>(segment)].flag == 0) {
+    return ERR_NO_INTERSECTION;
+  }
+  Point2 work[9];
+  work[0] = figure.Plane(run.Operand(0));
+  work[1] = figure.Plane(run.Operand(1));
+  for (int k = 0; k < conicPoints; ++k) work[2 + k] = figure.Plane(run.Operand(2 + k));
+  short kind = kind0;
+  Real e = 0;
+  if (kind == kFocusDirectrix || kind == kFociEccentricity) {
+    if (!run.Number(0, e)) return ERR_UNINTELLIGIBLE;
+  } else if (kind == kEllipseByPoint || kind == kHyperbolaByPoint) {
+    const Real f = Distance2(work[2], work[3]);
+    const Real d1 = Distance2(work[4], work[2]);
+    const Real d2 = Distance2(work[4], work[3]);
+    const Real m = kind == kEllipseByPoint ? d1 + d2 : std::fabs(d1 - d2);
+    if (m < EPS_COINCIDE) return ERR_MISMATCH;
+    e = f / m;
+  }
+  if (kind == kFociEccentricity) {
+    if (std::fabs(1 - e) < EPS_COINCIDE) return ERR_MISMATCH;
+    kind = e >= 1 ? kHyperbolaByPoint : kEllipseByPoint;
+  } else if (kind == kFocusDirectrix) {
+    // The kernel wants the directrix first and the focus after it.
+    Point2 triple[3] = {work[3], work[4], work[2]};
+    work[2] = triple[0];
+    work[3] = triple[1];
+    work[4] = triple[2];
+    if (e + EPS_COINCIDE < 1 || e > 1 + EPS_COINCIDE) {
+      kind = e < 1 ? kEllipseByPoint : kHyperbolaByPoint;
+      if (!FocusDirectrixToFoci(triple, e)) return ERR_MISMATCH;
+      work[2] = triple[0];
+      work[3] = triple[1];
+    }
+  }
+  const short found = kind0 == kFivePoints ? IntersectLineConic5(work) : IntersectLineConic(work, kind, e);
+  Meeting m;
+  m.at[0] = work[7];
+  m.at[1] = work[8];
+  for (int k = 0; k < found && k < 2; ++k) m.valid[k] = PointWithinSegmentPart(figure, segment, m.at[k]);
+  // A touching line is one meeting, not two points in one place.
+  if (m.valid[0] && m.valid[1] && TaxicabDistance2(m.at[0], m.at[1]) < EPS_COINCIDE) m.valid[1] = false;
+  if (!m.valid[0] && !m.valid[1]) return ERR_NOT_FOUND;
+  if (!LineHasRoom(figure, segment, m.NewPoints())) return kLineListFull;
+  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  const PointTables& points = figure.Points();
+  const int groupPoints = kind0 == kFociEccentricity ? 4 : 5;
+  short group = points.CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2), run.Operand(3),
+                                             groupPoints == 5 ? run.Operand(4) : short{-1});
+  if (kind0 == kFivePoints && points.CommonDefinitionGroup(run.Operand(5), run.Operand(6)) != group) group = -1;
+  PatchedTemplate tpl(GetHistoryTemplate(kind0 == kFivePoints ? HT_LINE_CONIC5_INTERSECTION : run.row.history));
+  if (kind0 == kFivePoints) tpl.SetArgument(HT_CODE_POINT_LABEL, 2, run.Operand(6));
+  for (int k = 0; k < 2; ++k) {
+    if (!m.valid[k]) {
+      ReservePoint(figure);
+      tpl.SetArgument(HT_CODE_POINT_LABEL, k, -1);
+      continue;
+    }
+    const int point = figure.AddPointAt(AsPosition(m.at[k]), group);
+    if (point < 0) return ERR_TABLE_FULL;
+    InsertPointOnLine(figure, point, segment);
+    tpl.SetArgument(HT_CODE_POINT_LABEL, k, static_cast<short>(point));
+  }
+  run.Render(tpl.View());
+  return 0;
+}
+
 constexpr OperandSpec kLineLine =
     Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Segment(4), op::Segment(5));
 constexpr OperandSpec kLineCircle =
@@ -204,7 +309,14 @@ constexpr OperandSpec kLineCircle =
 constexpr OperandSpec kCircleCircle =
     Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Circle(4), op::Circle(5));
 
+// Operand 4 is a point of the conic for every kind but the one by foci and eccentricity: it is checked by the step.
+constexpr OperandSpec kLineConic =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::PointName(4), op::Value(kConicKindOperand),
+             op::Segment(kConicLineOperand), op::Text(0));
+
 constexpr StepRow kRows[] = {
+    {.code = STEP_LINE_CONIC_INTERSECTION, .operands = kLineConic, .history = HT_LINE_CONIC_INTERSECTION,
+     .reserves = Reserves(2), .execute = LineConic},
     {.code = STEP_LINE_LINE_INTERSECTION, .operands = kLineLine, .history = HT_LINE_LINE_INTERSECTION,
      .reserves = Reserves(1), .refused = ERR_NO_SUCH_SEGMENT, .execute = LineLine},
     {.code = STEP_LINE_CIRCLE_INTERSECTION, .operands = kLineCircle, .history = HT_LINE_CIRCLE_INTERSECTION,

@@ -433,4 +433,89 @@ TEST_F(Intersections, FullPointListMakesNothing) {
   }
 }
 
+// A line meets a conic of each kind the window keeps: hand-worked curves (the ellipse x^2/25 + y^2/16 = 1, the
+// hyperbola x^2/9 - y^2/16 = 1, the parabola x^2 = 4y, the circle x^2 + y^2 = 25 through five of its points) met by
+// lines whose meetings follow at once from the equations.
+TEST_F(Intersections, LineWithConicOfEachKind) {
+  struct Case {
+    const char* name;
+    short kind;
+    std::vector<Point2> conic;
+    std::string e;
+    Point2 a, b;
+    short status;
+    std::vector<Point2> want;  // the points made, either order
+  };
+  const std::vector<Point2> ellipse = {{-3, 0}, {3, 0}, {0, 4}};
+  const std::vector<Point2> circle = {{5, 0}, {0, 5}, {-5, 0}, {3, 4}, {4, -3}};
+  const Case cases[] = {
+      {"ellipse by foci and a point", 0, ellipse, "", {3, -5}, {3, 5}, 0, {{3, 3.2L}, {3, -3.2L}}},
+      {"hyperbola by foci and a point", 2, {{-5, 0}, {5, 0}, {3, 0}}, "", {5, -6}, {5, 6}, 0,
+       {{5, 16.0L / 3}, {5, -16.0L / 3}}},
+      {"parabola by focus and directrix", 1, {{0, 1}, {-1, -1}, {1, -1}}, "1", {-3, 1}, {3, 1}, 0, {{2, 1}, {-2, 1}}},
+      {"a hair above 1 is still a parabola", 1, {{0, 1}, {-1, -1}, {1, -1}}, "1.00000000000005", {-3, 1}, {3, 1}, 0,
+       {{2, 1}, {-2, 1}}},
+      {"ellipse by focus and directrix", 1, {{0, 0}, {4, -1}, {4, 1}}, "0.5", {0, -5}, {0, 5}, 0, {{0, 2}, {0, -2}}},
+      {"ellipse by foci and eccentricity", 4, {{-3, 0}, {3, 0}}, "0.6", {3, -5}, {3, 5}, 0, {{3, 3.2L}, {3, -3.2L}}},
+      {"conic through five points", 5, circle, "", {-6, 3}, {6, 3}, 0, {{4, 3}, {-4, 3}}},
+      {"segment reaching one meeting", 0, ellipse, "", {3, 0}, {3, 5}, 0, {{3, 3.2L}}},
+      {"touching line", 0, ellipse, "", {5, -5}, {5, 5}, 0, {{5, 0}}},
+      {"line beside it", 0, ellipse, "", {6, -5}, {6, 5}, ERR_NOT_FOUND, {}},
+      {"eccentricity 1 by two foci", 4, {{-3, 0}, {3, 0}}, "1", {3, -5}, {3, 5}, ERR_MISMATCH, {}},
+      {"point as far from both foci", 2, {{-5, 0}, {5, 0}, {0, 4}}, "", {5, -6}, {5, 6}, ERR_MISMATCH, {}},
+      {"eccentricity that is no number", 1, {{0, 1}, {-1, -1}, {1, -1}}, "e(", {-3, 1}, {3, 1}, ERR_UNINTELLIGIBLE,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKestEWin& w = Window();
+    const short s = Line(w, c.a, c.b);
+    std::vector<short> ops = LineOperands(w, s);
+    for (const Point2 p : c.conic) ops.push_back(static_cast<short>(Free(w, p)));
+    ops.resize(7, -1);
+    ops.push_back(c.kind);
+    ops.push_back(s);
+    const int last = w.Figure().Points().LastPoint();
+    const std::size_t steps = w.History().DoneList().size();
+    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_LINE_CONIC_INTERSECTION, ops, {c.e})), c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(AliveAfter(w, last), 0);
+      EXPECT_EQ(w.History().DoneList().size(), steps);
+      continue;
+    }
+    // Two slots, one a dead one when only one point was made; every new point on the line's list.
+    ASSERT_EQ(w.Figure().Points().LastPoint(), last + 2);
+    std::vector<Point2> made;
+    for (int i = last + 1; i <= last + 2; ++i) {
+      if (!Alive(w, i)) continue;
+      made.push_back(P(w, i));
+      EXPECT_GE(FindSegmentPoint(w.Figure().Objects().segments[s], static_cast<short>(i)), 0) << i;
+    }
+    ASSERT_EQ(made.size(), c.want.size());
+    for (const Point2 want : c.want) {
+      bool found = false;
+      for (const Point2 got : made) found = found || std::hypot(double(got.x - want.x), double(got.y - want.y)) < 1e-9;
+      EXPECT_TRUE(found) << want.x << ", " << want.y;
+    }
+  }
+}
+
+// The history line names the line and the conic by their points; a conic through five points lists all five.
+TEST_F(Intersections, LineWithConicHistoryLines) {
+  TKestEWin& w = Window();
+  const short s = Line(w, {-6, 3}, {6, 3});
+  std::vector<short> ops = {0, 1};
+  for (const Point2 p : std::vector<Point2>{{5, 0}, {0, 5}, {-5, 0}, {3, 4}, {4, -3}}) {
+    ops.push_back(static_cast<short>(Free(w, p)));
+  }
+  ops.push_back(5);
+  ops.push_back(s);
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_LINE_CONIC_INTERSECTION, ops)), 0);
+  EXPECT_EQ(LastLine(w), "08: HI = AB presjek konika(CDEFG)");
+  ops[7] = 0;
+  ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_LINE_CONIC_INTERSECTION, ops)), 0);
+  const std::string line = LastLine(w);
+  EXPECT_EQ(line.substr(line.find(" = ")), " = AB presjek konika CDE");
+}
+
 }  // namespace

@@ -20,6 +20,8 @@ class PlaneWindowsTest : public ::testing::Test {
   ~PlaneWindowsTest() override {
     for (auto& w : windows_) w->Destroy();
     windows_.clear();
+    for (auto& w : halfPlaneWindows_) w->Destroy();
+    halfPlaneWindows_.clear();
     SetCurrentBackend(nullptr);
   }
 
@@ -47,6 +49,17 @@ class PlaneWindowsTest : public ::testing::Test {
     return shown;
   }
 
+  // A hyperbolic window of the upper half-plane, 400 by 400 pixels, on its model's default view.
+  TKestEWin& ShownHalfPlaneWindow() {
+    halfPlaneWindows_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
+    TKestEWin& shown = *halfPlaneWindows_.back();
+    shown.Create();
+    shown.SetFrame({0, 0, 400, 400});
+    shown.Show();
+    shown.SetDefaultHyperbolicView();
+    return shown;
+  }
+
   // Saves the window's document under `name` in the test's folder; the path.
   std::string Save(TKest2Win& window, const std::string& name) {
     const std::string path = folders_.Dir().File(name);
@@ -64,6 +77,7 @@ class PlaneWindowsTest : public ::testing::Test {
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
   std::vector<std::unique_ptr<TKest2Win>> windows_;
+  std::vector<std::unique_ptr<TKestEWin>> halfPlaneWindows_;
 };
 
 // The texts drawn on a recording surface, in drawing order.
