@@ -103,5 +103,5 @@ void TKestEWin::CleanupWindow() {
     if (dialog != nullptr) dialog->Destroy();
     dialog.reset();
   }
-  TKest10Win::CleanupWindow();
+  TKest11Win::CleanupWindow();
 }
