@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr Real kSameRadius = 1e-13L;
-
 // The descriptions the shared table has no template for.
 constexpr auto kCylinder = CompileHistoryTemplate<"{word} ({763 os} {point}{point}, {169 polumjer} {point}{point})">();
 constexpr auto kHemisphere = CompileHistoryTemplate<"{745 hemisfera} {point}{point}">();
