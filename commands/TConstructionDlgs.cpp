@@ -149,7 +149,10 @@ short TCircAttrDlg::Apply() {
 
 // The copy dialog.
 
-TCopyDlg::TCopyDlg(TKest11Win& window) : TDlg(&window, DialogName{"COPY"}), window_(window) {}
+TKeptConstructionDlg::TKeptConstructionDlg(TKest11Win& window, const char* resource)
+    : TDlg(&window, DialogName{resource}), window_(window) {}
+
+TCopyDlg::TCopyDlg(TKest11Win& window) : TKeptConstructionDlg(window, "COPY") {}
 
 void TCopyDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -183,7 +186,7 @@ bool TCopyDlg::HandleButton(int id) {
 
 // The ring dialog.
 
-TRingDlg::TRingDlg(TKest11Win& window) : TDlg(&window, DialogName{"CIRRING"}), window_(window) {}
+TRingDlg::TRingDlg(TKest11Win& window) : TKeptConstructionDlg(window, "CIRRING") {}
 
 void TRingDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -256,7 +259,7 @@ bool TRingDlg::HandleButton(int id) {
 
 // The circle-or-arc dialog.
 
-TArcDlg::TArcDlg(TKest11Win& window) : TDlg(&window, DialogName{"CENRAD"}), window_(window) {}
+TArcDlg::TArcDlg(TKest11Win& window) : TKeptConstructionDlg(window, "CENRAD") {}
 
 void TArcDlg::SetupDialog() {
   TDlg::SetupDialog();

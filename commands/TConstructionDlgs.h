@@ -72,8 +72,20 @@ class TCircAttrDlg : public TAttrDlg {
   std::vector<int> circles_;
 };
 
+// A modeless construction dialog of a figure window, made once and kept: Enter does nothing, cancel hides it.
+class TKeptConstructionDlg : public TDlg {
+ public:
+  TKeptConstructionDlg(TKest11Win& window, const char* resource);
+
+ protected:
+  void Ok() override {}
+  void Cancel() override { HideDialog(); }
+
+  TKest11Win& window_;
+};
+
 // An enlarged (and turned) copy of listed points and their objects.
-class TCopyDlg : public TDlg {
+class TCopyDlg : public TKeptConstructionDlg {
  public:
   static constexpr int kVertices = 211;
   static constexpr int kFactor = 212;
@@ -88,16 +100,11 @@ class TCopyDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
-  void Cancel() override { HideDialog(); }
   bool HandleButton(int id) override;
-
- private:
-  TKest11Win& window_;
 };
 
 // A chain or closed ring of circles about an inner circle.
-class TRingDlg : public TDlg {
+class TRingDlg : public TKeptConstructionDlg {
  public:
   static constexpr int kInner = 211;
   static constexpr int kInnerPrompt = 231;
@@ -116,16 +123,11 @@ class TRingDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
-  void Cancel() override { HideDialog(); }
   bool HandleButton(int id) override;
-
- private:
-  TKest11Win& window_;
 };
 
 // A circle or an arc about a centre: through a point, of a radius, between two points, or of an angle.
-class TArcDlg : public TDlg {
+class TArcDlg : public TKeptConstructionDlg {
  public:
   static constexpr int kCentre = 211;
   static constexpr int kThrough = 212;
@@ -149,12 +151,9 @@ class TArcDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
-  void Cancel() override { HideDialog(); }
   void OnControlChanged(int id) override;
   bool HandleButton(int id) override;
 
  private:
-  TKest11Win& window_;
   std::vector<StepCode> made_;
 };
