@@ -69,6 +69,10 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_ROTATE, &W::AskRotation, &W::CeRotate},
       {CM_MIRROR, &W::CmMirror, &W::CeMirror},
       {CM_AGAIN, &W::CmAgain, &W::CeAgain},
+      {CM_TRANSLATE, &W::CmTranslate, &W::CeTranslate},
+      {CM_GLIDE_REFLECTION, &W::CmGlideReflection, &W::CeGlideReflection},
+      {CM_INVERT, &W::CmInvert, &W::CeInvert},
+      {CM_GLUE_FIGURE, &W::CmGlueFigure, &W::CeGlueFigure},
       {CM_COPY_PROPERTIES, &W::CmCopyProperties, &W::CeCopyProperties},
       {CM_FILL_IMAGE, &W::CmFillImage, &W::CeFillImage},
       // "Uredi > Izgled crteža", "Kružnice" and "Konstrukcije": fills and the construction dialogs.

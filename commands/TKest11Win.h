@@ -106,6 +106,20 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // The reflection dialog MIRRA, the first two points as the mirror and the label range as the vertices; nothing
   // without two points.
   void CmMirror();
+  // The translation (VECBOX: multiple, vector, vertices; in a hyperbolic window TRANSLATE: vertices, axis) and the
+  // glide reflection (GLIDER: multiple, axis, vertices; HGLIDER: vertices, axis) with the first two points as the
+  // vector or axis; nothing without two points. The pair must name two existing points (else 1 for the
+  // translation, 6 for the glide reflection). Steps 145 and 150; the status (0 also when cancelled).
+  short AskTranslation();
+  short AskGlideReflection();
+  // The inversion in a circle (INVBOX: vertices, circle as its centre and a point) proposing the first circle of
+  // the figure (103 without one); the circle text must name two existing points (else 2). Step 148.
+  short AskInversion();
+  // The vertices a transformation dialog proposes: the label range of the figure, or "ABC" in the guessing
+  // exercise (while steps are hidden).
+  std::string DefaultVertexText() const;
+  // The last step of the history that the user does not see (the guessing exercise's figure); -1: none.
+  short lastHiddenStep = -1;
   // A committed reflection from the dialog also takes the fills' images.
   bool DispatchInput(InputKind kind, const InputTexts& input) override;
   // The images of the fills whose points the last transformation moved, appended to the fill list (when fill
@@ -285,6 +299,21 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
     state.enabled = Figure().Dimension() == 3 ? LastFaceIndex() >= 0 : LastPoint() > 0;
   }
   void CeMirror(CommandState& state) const { state.enabled = LastPoint() > Figure().Dimension(); }
+  void CmTranslate() { AskTranslation(); }
+  void CmGlideReflection() { AskGlideReflection(); }
+  void CmInvert() { AskInversion(); }
+  // The attached copies (GLUE2: the polygon whose first side is attached, the edges), proposing the first two
+  // lines of the figure; enabled where there are two and the figure makes the step.
+  void CmGlueFigure();
+  void CeGlueFigure(CommandState& state) const;
+  void CeTranslate(CommandState& state) const { state.enabled = LastPoint() > 0 && MakesStep(STEP_TRANSLATION); }
+  void CeGlideReflection(CommandState& state) const {
+    state.enabled = LastPoint() > 1 && MakesStep(STEP_GLIDE_REFLECTION);
+  }
+  void CeInvert(CommandState& state) const { state.enabled = MakesStep(STEP_INVERSION); }
+  // Runs a transformation step built by a command (label mode and pens from the options); a committed one takes
+  // the fills' images. The status.
+  short RunTransformCommand(ConstructionStep& step);
   void CmCopyProperties();
   void CeCopyProperties(CommandState& state) const { state.checked = Figure().CopyImageProperties(); }
   void CmFillImage();

@@ -139,13 +139,29 @@ bool TKest11Win::FillPaintable(const FillPolygon& fill) const {
   return steps < prefixHashes_.size() && prefixHashes_[steps] == fill.boundStep;
 }
 
+std::string TKest11Win::DefaultVertexText() const {
+  return lastHiddenStep >= 0 ? std::string("ABC") : LabelRange(Points());
+}
+
+short TKest11Win::RunTransformCommand(ConstructionStep& step) {
+  step.operands[STEP_LABEL_MODE_OPERAND] = History().KeepLabels() ? -1 : 1;
+  step.operands[STEP_COPY_PENS_OPERAND] = Figure().CopyImageProperties() ? 1 : 0;
+  const short status = RunCreatingStep(step);
+  if (status > 0) return status;
+  TransformFills();
+  NoteTransformApplied();
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
+  return 0;
+}
+
 short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& ratio) {
   const PointTables& points = Points();
   if (points.LastPoint() < 0) return 0;
   std::string angleText = angle;
   std::string centreText = points.PointLabelText(points.LastPoint());
   std::string ratioText = ratio;
-  std::string vertices = LabelRange(points);
+  std::string vertices = DefaultVertexText();
   TGenDlg dialog(this, DialogName{"ROTDIL"}, kRotationTextSize, {&angleText, &centreText, &ratioText, &vertices});
   if (dialog.Execute() != kIdOk) return 0;
   // A centre text that names no single point ends the command.
@@ -157,30 +173,107 @@ short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& r
   SetStepTextPiece(step, 0, angleText);
   SetStepTextPiece(step, 1, ratioText);
   SetStepTextPiece(step, 2, UpperCase(vertices));
-  step.operands[STEP_LABEL_MODE_OPERAND] = History().KeepLabels() ? -1 : 1;
-  step.operands[STEP_COPY_PENS_OPERAND] = Figure().CopyImageProperties() ? 1 : 0;
-  const short status = RunCreatingStep(step);
+  const short status = RunTransformCommand(step);
   if (status > 0) return status;
-  TransformFills();
-  NoteTransformApplied();
   lastRotationAngle = angleText;
   lastStretchRatio = ratioText;
-  InvalidateLayer(kFigureLayer);
-  Invalidate();
   return 0;
 }
 
-void TKest11Win::CmMirror() {
-  const PointTables& points = Points();
-  std::string mirror;
+namespace {
+
+// The two existing points a pair text names, in order; false unless it names exactly two different ones.
+bool ReadPointPair(const PointTables& points, const std::string& text, short& a, short& b) {
+  std::string list = text;
+  short pair[4] = {-1, -1, -1, -1};
+  if (points.ParseExistingPoints(list, pair, 3) != 2 || pair[0] == pair[1]) return false;
+  a = pair[0];
+  b = pair[1];
+  return true;
+}
+
+// The labels of the first two existing points; empty when there are not two.
+std::string FirstTwoLabels(const PointTables& points) {
+  std::string labels;
   int found = 0;
   for (int i = 0; i <= points.LastPoint() && found < 2; ++i) {
     if (!points.PointExists(i)) continue;
-    mirror += points.PointLabelText(i);
+    labels += points.PointLabelText(i);
     ++found;
   }
-  if (found < 2) return;
-  ShowInputDialog(InputDialogId::Mirror, {mirror, LabelRange(points), "", "", ""});
+  return found == 2 ? labels : std::string{};
+}
+
+}  // namespace
+
+short TKest11Win::AskTranslation() {
+  std::string vector = FirstTwoLabels(Points());
+  if (vector.empty()) return 0;
+  std::string multiple = "1.0";
+  std::string vertices = DefaultVertexText();
+  const bool hyperbolic = HyperbolicFlag();
+  const std::vector<std::string*> texts =
+      hyperbolic ? std::vector<std::string*>{&vertices, &vector} : std::vector<std::string*>{&multiple, &vector, &vertices};
+  TGenDlg dialog(this, DialogName{hyperbolic ? "TRANSLATE" : "VECBOX"}, kRotationTextSize, texts);
+  if (dialog.Execute() != kIdOk) return 0;
+  short a = -1, b = -1;
+  if (!ReadPointPair(Points(), vector, a, b)) {
+    ErrorBox(ERR_UNINTELLIGIBLE);
+    return ERR_UNINTELLIGIBLE;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_TRANSLATION, a, b);
+  SetStepTextPiece(step, 0, multiple);
+  SetStepTextPiece(step, 1, UpperCase(vertices));
+  return RunTransformCommand(step);
+}
+
+short TKest11Win::AskGlideReflection() {
+  std::string axis = FirstTwoLabels(Points());
+  if (axis.empty()) return 0;
+  std::string multiple = "1.0";
+  std::string vertices = DefaultVertexText();
+  const bool hyperbolic = HyperbolicFlag();
+  const std::vector<std::string*> texts =
+      hyperbolic ? std::vector<std::string*>{&vertices, &axis} : std::vector<std::string*>{&multiple, &axis, &vertices};
+  TGenDlg dialog(this, DialogName{hyperbolic ? "HGLIDER" : "GLIDER"}, kRotationTextSize, texts);
+  if (dialog.Execute() != kIdOk) return 0;
+  short a = -1, b = -1;
+  if (!ReadPointPair(Points(), axis, a, b)) {
+    ErrorBox(ERR_CONTRADICTORY_DATA);
+    return ERR_CONTRADICTORY_DATA;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_GLIDE_REFLECTION, a, b);
+  SetStepTextPiece(step, 0, multiple);
+  SetStepTextPiece(step, 1, UpperCase(vertices));
+  return RunTransformCommand(step);
+}
+
+short TKest11Win::AskInversion() {
+  std::string circle;
+  if (!SuggestCircleLabels(Figure(), 0, circle, nullptr)) {
+    ErrorBox(ERR_CIRCLE_NEEDED);
+    return ERR_CIRCLE_NEEDED;
+  }
+  std::string vertices = DefaultVertexText();
+  TGenDlg dialog(this, DialogName{"INVBOX"}, kRotationTextSize, {&vertices, &circle});
+  if (dialog.Execute() != kIdOk) return 0;
+  short centre = -1, through = -1;
+  if (!ReadPointPair(Points(), circle, centre, through)) {
+    ErrorBox(ERR_NOT_FOUND);
+    return ERR_NOT_FOUND;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_INVERSION, centre, through);
+  SetStepTextPiece(step, 1, UpperCase(vertices));
+  return RunTransformCommand(step);
+}
+
+void TKest11Win::CmMirror() {
+  const std::string mirror = FirstTwoLabels(Points());
+  if (mirror.empty()) return;
+  ShowInputDialog(InputDialogId::Mirror, {mirror, DefaultVertexText(), "", "", ""});
 }
 
 bool TKest11Win::DispatchInput(InputKind kind, const InputTexts& input) {
@@ -193,7 +286,25 @@ bool TKest11Win::DispatchInput(InputKind kind, const InputTexts& input) {
     InvalidateLayer(kFigureLayer);
     Invalidate();
   }
+  if (done && kind == INPUT_GLUE_POLYGON_EDGES && History().DoneList().size() > steps) {
+    FitViewToFigure(1);
+    InvalidateLayer(kFigureLayer);
+    Invalidate();
+  }
   return done;
+}
+
+void TKest11Win::CmGlueFigure() {
+  std::string polygon;
+  std::string edges;
+  if (!SuggestLineLabels(Figure(), 2, polygon, &edges)) return;
+  ShowInputDialog(InputDialogId::GluePolygon, {polygon, edges, "", "", ""});
+}
+
+void TKest11Win::CeGlueFigure(CommandState& state) const {
+  std::string polygon;
+  std::string edges;
+  state.enabled = MakesStep(STEP_ATTACH_COPY) && SuggestLineLabels(Figure(), 2, polygon, &edges);
 }
 
 void TKest11Win::TransformFills() {

@@ -9,6 +9,10 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
   BindSteps(PlaneTransformationSteps());
+  BindSteps(ScaledCopySteps());
+  BindSteps(TranslationSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanInversionSteps());
+  BindSteps(AttachedCopySteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());
   BindSteps(RandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());

@@ -69,6 +69,11 @@ class PlaneFigure : public BaseFigure {
   // The reflection dialog's input: text 0 the two mirror points, text 1 the vertices (upper-cased); the step 147
   // runs as a creating step. 2 unless the mirror text names exactly two existing points.
   short InputReflection(const InputArgs& args) override;
+  // The attached copies' input: text 0 the polygon (its first two points P1 P2 are the side that is attached),
+  // text 1 the edges, each consecutive pair of existing points E1 E2 getting one step 155 that puts a copy of the
+  // polygon with P1 on E1 and P2 on E2 (the side P1 P2 left out when E1 E2 is a segment already). 1 unless both
+  // texts name two points; 2 when no copy was made; else the status of the last step tried.
+  short InputGluePolygon(const InputArgs& args) override;
 
  protected:
   void ClearFigureTables() override;

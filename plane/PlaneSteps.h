@@ -10,6 +10,15 @@ StepFamily PlanePointSteps();
 // The rotation with stretch (146) and the reflection (147) of selected points, in both plane geometries
 // (steps/Transformations.cpp).
 StepFamily PlaneTransformationSteps();
+// The enlarged copy of listed points (90), placed once at a random place of the view (steps/ScaledCopy.cpp).
+StepFamily ScaledCopySteps();
+// The translation (145) and the glide reflection (150), in both plane geometries (steps/Translations.cpp).
+StepFamily TranslationSteps();
+// The inversion in a circle (148) of the Euclidean plane (steps/Inversion.cpp).
+StepFamily EuclideanInversionSteps();
+// The copy of chosen points attached by a segment onto another segment (155), in both plane geometries
+// (steps/AttachedCopy.cpp).
+StepFamily AttachedCopySteps();
 // 121 the free point: in the Euclidean plane its line gives its coordinates, in a model of the hyperbolic plane
 // only its label (steps/Points.cpp).
 StepFamily EuclideanFreePointSteps();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "figure/ConstructionStep.h"
+#include "kernel/PenSpec.h"
 #include "kernel/Point.h"
 
 class PlaneFigure;
@@ -26,8 +27,9 @@ class PlaneImages {
   // is free). Whether segments and circles keep their pens is the figure's CopyImageProperties.
   bool lowestFreeLabels = false;
 
-  // The selection: the existing points the text names, or, for an empty text, the image of the most recent
-  // transformation.
+  // The selection: the points the text names, or, for an empty text, the image of the most recent
+  // transformation. A named point that is dead on this run is chosen too: it gets no image, but a dead slot in
+  // its image's place, so that every image keeps its number whichever of the named points exist.
   void SelectPoints(std::string text);
   // The positions of points 0..last are copied into the image table; returns how many.
   int SnapshotImagePoints();
@@ -44,16 +46,24 @@ class PlaneImages {
   void TranslateImagePoints(Point2 v);
   // The hyperbolic translation along the line AB that takes a to b; nothing when they coincide.
   void TranslateImagePointsHyperbolic(Point2 a, Point2 b);
+  // The same translation of one point x of the figure's model; false (x unchanged) when the model cannot move it.
+  bool TranslateHyperbolic(Point2 a, Point2 b, Point2& x) const;
 
   // Makes the images: points (with their labels), then the segments and circles whose points are selected.
-  // reuse: an image within the figure's coincidence tolerance of an existing point is that point. leaveOut: a
+  // reuse: an image within a millionth of a pixel of an existing point is that point. leaveOut: a
   // segment that gets no image (-1: none). group: the definition group of the new points. A scaled copy (code
   // 90) on a replay takes its positions from the point slots where its first run left them.
   void TransformFigure(StepCode code, bool reuse, int leaveOut, short group = -1);
-  // Whether the current step's images keep their originals' pens (STEP_COPY_PENS_OPERAND).
+  // Only the points of TransformFigure: the image of every chosen point (a dead slot for a dead one), recorded in
+  // the image map and the image flags.
+  void TransformPoints(StepCode code, bool reuse, short group = -1);
+  // Whether the current step's images keep their originals' pens (STEP_COPY_PENS_OPERAND), and the pen of an
+  // image of an object drawn with `original`.
   bool CopyPens() const;
+  PenSpec ImagePen(const PenSpec& original) const;
   // The last point, segment and circle after the step: stored on its first run (sequence below 0); on a replay
-  // the tables are brought to the stored counts. `start` are the counts when the step began: a replay never
+  // the tables are brought to the stored counts (the point slots added stay dead and unlabelled, so later points
+  // take the labels they took on the first run). `start` are the counts when the step began: a replay never
   // drops below them.
   struct Counts {
     int points = -1;
@@ -67,6 +77,8 @@ class PlaneImages {
   // The label an image of a point labelled code takes.
   int ImageLabel(int code) const;
   int MakeImagePoint(int i, short group, StepCode code, bool reuse);
+  // A dead chosen point's image: a dead slot under the image's label; the slot, or -1 when the table is full.
+  int KeepImageSlot(int i, short group);
   void TransformSegments(int lastAtStart, int leaveOut);
   void TransformCircles(StepCode code, int lastAtStart);
 

@@ -4,51 +4,23 @@
 // keeps the object counts of its first run, so that later steps keep their numbers.
 #include <cmath>
 
-#include "figure/HistoryTemplate.h"
 #include "figure/StepCodes.h"
-#include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "plane/PlaneTransformSteps.h"
 #include "plane/PlaneTransforms.h"
-#include "resources/Resources.h"
-#include "resources/StringIds.h"
 
 namespace {
 
 namespace op = operands;
 
-constexpr std::size_t kHistoryLineLimit = 255;
-
-// Whether the images may be existing points: operand 39 is negative when the labels were kept.
-bool ReusesPoints(const StepRun& run) { return run.Operand(STEP_LABEL_MODE_OPERAND) < 0; }
-
-// A failure before anything was made: on a replay the tables still grow to the counts of the first run.
-short Refuse(StepRun& run, const PlaneImages::Counts& start, short status) {
-  if (run.step.sequence >= 0) run.As<PlaneFigure>().Images().SyncStepObjectCounts(run.step, start);
-  return status;
-}
-
-// The points to transform: those the vertex text names, or the previous image for the variant.
-void Select(StepRun& run, int piece) {
-  PlaneImages& images = run.As<PlaneFigure>().Images();
-  images.SelectPoints(run.step.variant != 0 ? std::string{} : StepTextPiece(run.step, piece));
-}
-
-// The row's line with the number of new points patched in; for the variant the vertex text reads "prethodna
-// slika".
-void RenderLine(StepRun& run, const PlaneImages::Counts& start, int piece) {
-  if (!run.line) return;
-  const BaseFigure& figure = run.Figure();
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  const int made = figure.Points().LastPoint() - start.points;
-  tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(made < 0 ? 0 : made));
-  ConstructionStep shown = run.step;
-  if (shown.variant != 0) SetStepTextPiece(shown, piece, ResourceStringOrEmpty(STR_PREVIOUS_IMAGE));
-  RenderHistoryTemplate(run.line, tpl.View(), kHistoryLineLimit, nullptr, 0, {&shown, &figure.Points(), nullptr});
-}
+using transform_steps::Refuse;
+using transform_steps::RenderLine;
+using transform_steps::ReusesPoints;
+using transform_steps::Select;
 
 // 146: operand 0 the centre, t1 the angle in degrees, t2 the ratio, t3 the vertices. 1 when the angle or the ratio
 // is no number, 2 for a missing centre.

@@ -612,9 +612,10 @@ constexpr StepRow kTranslationStandIn[] = {
     {.code = STEP_TRANSLATION, .history = HT_COUNT, .reserves = Reserves(1), .execute = StandInTranslation},
 };
 
-class TranslatingFigure : public PlaneFigure {
+// A figure of the shared steps only (a plane figure computes real translations).
+class TranslatingFigure : public BaseFigure {
  public:
-  TranslatingFigure() : PlaneFigure(FigureGeometry::Euclidean) {
+  TranslatingFigure() : BaseFigure(FigureGeometry::Euclidean) {
     EXPECT_TRUE(BindSteps(MakeStepFamily("stand-in", kTranslationStandIn)));
   }
 };
