@@ -317,6 +317,30 @@ TEST_F(Translations, AttachedCopies) {
   }
 }
 
+// Steps 155 as read from a file: a missing point 2; equal end points 122, but where the points exist the segment
+// then has no length, 17 (the later test wins); a target of no length (two points at one place) 17 rather than a
+// copy shrunk onto C.
+TEST_F(Translations, AttachedCopyRefusals) {
+  TKestEWin& w = Open(kEuclidean);
+  for (const Point2 p : {Point2{0, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 2}}) Free(w, p);
+  struct Case {
+    short a, b, c, d;
+    short status;
+  };
+  const Case cases[] = {{0, 1, 2, 40, ERR_NOT_FOUND},   {1, 1, 2, 40, ERR_LABEL_EXISTS}, {0, 1, 4, 4, ERR_OUT_OF_RANGE},
+                        {0, 0, 2, 4, ERR_OUT_OF_RANGE}, {0, 1, 2, 3, ERR_OUT_OF_RANGE},
+                        {0, 1, 2, 4, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.a) + std::to_string(k.b) + std::to_string(k.c) + std::to_string(k.d));
+    ConstructionStep step = MakeFigureStep(STEP_ATTACH_COPY, {k.a, k.b, k.c, k.d, -1}, {"AB"});
+    step.operands[STEP_LABEL_MODE_OPERAND] = 1;
+    EXPECT_EQ(w.Figure().ExecuteCreatingStep(step), k.status);
+  }
+  ASSERT_EQ(w.Figure().Points().LastPoint(), 6);
+  ExpectNear(P(w, 5), {3, 0}, kTight);
+  ExpectNear(P(w, 6), {3, 2}, kTight);
+}
+
 // "Transf > Pripoji kopiju ...": GLUE2 proposes the first two lines; applied it attaches the copies, and its undo
 // takes the last one back.
 TEST_F(Translations, GlueCommand) {
