@@ -67,6 +67,17 @@ TEST_F(InversionSteps, Points) {
   EXPECT_EQ(LastPoint(w), 12);
 }
 
+// A circle of no size (B on O) would send every image onto O: refused, nothing made.
+TEST_F(InversionSteps, CircleOfNoSizeIsRefused) {
+  TKestEWin& w = Open(kEuclidean);
+  Free(w, {0, 0});
+  Free(w, {0, 0});
+  Free(w, {1, 1});
+  EXPECT_EQ(w.Figure().ExecuteCreatingStep(Inversion("C")), ERR_COINCIDENT_POINTS);
+  EXPECT_EQ(LastPoint(w), 2);
+  EXPECT_EQ(w.History().DoneList().size(), 3u);
+}
+
 // A line through O (O, C) and the segment OC: one ray per side of O. The line's side beyond C runs on without end:
 // its image is the half-line from O through C's image; the segment's side ends at C: its image is the ray from C's
 // image outward, through the image of the midpoint of O and C. The empty sides keep a point and a segment.

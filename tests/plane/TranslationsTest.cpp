@@ -6,6 +6,7 @@
 // replay and after the figure is saved and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
 #include <string>
 
@@ -314,6 +315,55 @@ TEST_F(Translations, AttachedCopies) {
     EXPECT_EQ(figure.InputGluePolygon(args), k.status);
     EXPECT_EQ(w.History().DoneList().size(), 12u);
     EXPECT_EQ(w.Figure().Points().LastPoint(), 11);
+  }
+}
+
+// Steps 155 as read from a file: a missing point 2; equal end points 122, but where the points exist the segment
+// then has no length, 17 (the later test wins); a target of no length (two points at one place) 17 rather than a
+// copy shrunk onto C.
+TEST_F(Translations, AttachedCopyRefusals) {
+  TKestEWin& w = Open(kEuclidean);
+  for (const Point2 p : {Point2{0, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 2}}) Free(w, p);
+  struct Case {
+    short a, b, c, d;
+    short status;
+  };
+  const Case cases[] = {{0, 1, 2, 40, ERR_NOT_FOUND},   {1, 1, 2, 40, ERR_LABEL_EXISTS}, {0, 1, 4, 4, ERR_OUT_OF_RANGE},
+                        {0, 0, 2, 4, ERR_OUT_OF_RANGE}, {0, 1, 2, 3, ERR_OUT_OF_RANGE},
+                        {0, 1, 2, 4, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.a) + std::to_string(k.b) + std::to_string(k.c) + std::to_string(k.d));
+    ConstructionStep step = MakeFigureStep(STEP_ATTACH_COPY, {k.a, k.b, k.c, k.d, -1}, {"AB"});
+    step.operands[STEP_LABEL_MODE_OPERAND] = 1;
+    EXPECT_EQ(w.Figure().ExecuteCreatingStep(step), k.status);
+  }
+  ASSERT_EQ(w.Figure().Points().LastPoint(), 6);
+  ExpectNear(P(w, 5), {3, 0}, kTight);
+  ExpectNear(P(w, 6), {3, 2}, kTight);
+}
+
+// In the disk and the half-plane the attached copy puts A exactly on C and B on D, and a third point's hyperbolic
+// distance from C is its distance from A times d(C, D) / d(A, B) (disk distance 2 artanh |(a - b) / (1 - conj(a) b)|).
+TEST_F(Translations, HyperbolicAttachedCopy) {
+  const auto disk = [](C a, C b) { return 2 * std::atanh(std::abs((a - b) / (1.0L - std::conj(a) * b))); };
+  for (const int model : {kDisk, kHalfPlane}) {
+    SCOPED_TRACE(model);
+    TKestEWin& w = Open(model);
+    const auto in = [model](C z) { return model == kHalfPlane ? ToHalfPlane(FromComplex(z)) : FromComplex(z); };
+    const C given[] = {{0.1L, 0}, {0.4L, 0.1L}, {0.2L, 0.3L}, {-0.3L, 0.2L}, {-0.1L, -0.5L}};
+    for (const C z : given) Free(w, in(z));
+    ConstructionStep step = MakeFigureStep(STEP_ATTACH_COPY, {0, 1, 3, 4, -1}, {"ABC"});
+    step.operands[STEP_LABEL_MODE_OPERAND] = 1;
+    ASSERT_EQ(w.ExecuteStep(step), 0);
+    ASSERT_EQ(w.Figure().Points().LastPoint(), 7);
+    ExpectNear(P(w, 5), in(given[3]), 1e-12L);
+    ExpectNear(P(w, 6), in(given[4]), 1e-12L);
+    // Back in the disk for the distances.
+    C image(P(w, 7).x, P(w, 7).y);
+    if (model == kHalfPlane) image = (image - C(0, 1)) / (1.0L - C(0, 1) * image);
+    const Real ratio = disk(given[3], given[4]) / disk(given[0], given[1]);
+    EXPECT_NEAR(static_cast<double>(disk(given[3], image)), static_cast<double>(ratio * disk(given[0], given[2])),
+                1e-11);
   }
 }
 
