@@ -20,6 +20,16 @@ struct StepNeeds {
   short surfacesFull = ERR_DOMAIN_EXHAUSTED;
 };
 
+// The needs of a step: points, faces and round surfaces, the points refused with their own status.
+inline StepNeeds Needs(int points, int faces, int surfaces, short pointsFull = ERR_DOMAIN_EXHAUSTED) {
+  StepNeeds needs;
+  needs.points = points;
+  needs.faces = faces;
+  needs.surfaces = surfaces;
+  needs.pointsFull = pointsFull;
+  return needs;
+}
+
 // ERR_NO_EXECUTOR when the figure does not compute the code; then the status of the first table short of room
 // (points, faces, round surfaces); else 0.
 short CheckCreatingStep(const SpaceFigure& figure, StepCode code, const StepNeeds& needs);

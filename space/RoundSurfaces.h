@@ -42,6 +42,14 @@ Real CylinderApexDistance();
 
 // The surface id of a record (its id field / 100).
 inline int RoundSurfaceId(const RoundSurface& s) { return s.idCode / 100; }
+// Kinds by what they are: a sphere, a disk, the lateral surface of a cylinder, frustum or cone, a circle a point can
+// run on (a disk's rim, a circle of latitude, a great circle).
+inline bool IsSphereKind(short kind) { return kind == ROUND_SPHERE; }
+inline bool IsDiskKind(short kind) { return kind == ROUND_DISK; }
+inline bool IsMantleKind(short kind) { return kind >= ROUND_CYLINDER && kind <= ROUND_CONE; }
+inline bool IsCircleLikeKind(short kind) {
+  return kind == ROUND_DISK || kind == ROUND_LATITUDE || kind == ROUND_GREAT_CIRCLE;
+}
 // How many defining points count as used by the record (slots 0 .. id field % 100).
 inline int RoundSurfaceUsedPoints(const RoundSurface& s) { return s.idCode % 100 + 1; }
 

@@ -42,14 +42,6 @@ int AxisOfText(const std::string& upper) {
   return -1;
 }
 
-StepNeeds Needs(int points, int faces, int surfaces) {
-  StepNeeds needs;
-  needs.points = points;
-  needs.faces = faces;
-  needs.surfaces = surfaces;
-  return needs;
-}
-
 }  // namespace
 
 bool SpaceInputs::Handles(InputKind kind) {

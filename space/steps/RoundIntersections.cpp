@@ -37,9 +37,6 @@ int SurfaceOf(const SpaceFigure& figure, int id, KindTest kindFits) {
   return s.exists != 0 && kindFits(s.kind) ? index : -1;
 }
 
-bool IsSphere(short kind) { return kind == ROUND_SPHERE; }
-bool IsDisk(short kind) { return kind == ROUND_DISK; }
-bool IsMantle(short kind) { return kind >= ROUND_CYLINDER && kind <= ROUND_CONE; }
 
 // The line of a step's template followed by a blank and a surface's description.
 void RenderWithSurface(StepRun& run, HistoryTemplate tpl, int surface) {
@@ -82,7 +79,7 @@ short RunLineSphereIntersection(StepRun& run) {
   if (code == MEET_NONE) return Fail(run, ERR_MISMATCH, 2);
   if (!HasRoom(figure, 2, 0)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2);
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[1], args[2], args[3]);
-  const int sphere = SurfaceOf(figure, args[9], IsSphere);
+  const int sphere = SurfaceOf(figure, args[9], IsSphereKind);
   if (code == MEET_TOUCH_BEFORE_A || code == MEET_TOUCH_ON_AB || code == MEET_TOUCH_BEYOND_B) {
     // The point of contact wherever it lies on the line; its line is written before the second slot is reserved.
     AddPoint(figure, X1, group);
@@ -130,8 +127,8 @@ short RunSphereSphereIntersection(StepRun& run) {
 short RunSphereCylinderIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  const int mantle = SurfaceOf(figure, args[8], IsMantle);
-  if (!figure.Points().AllPointsExist(4, args) || SurfaceOf(figure, args[7], IsSphere) < 0 || mantle < 0) {
+  const int mantle = SurfaceOf(figure, args[8], IsMantleKind);
+  if (!figure.Points().AllPointsExist(4, args) || SurfaceOf(figure, args[7], IsSphereKind) < 0 || mantle < 0) {
     return Fail(run, ERR_NOT_FOUND, 1);
   }
   const Point3 S = figure.Position(args[0]);
@@ -158,7 +155,7 @@ short RunSphereCylinderIntersection(StepRun& run) {
 short RunLineDiskIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  const int disk = SurfaceOf(figure, args[9], IsDisk);
+  const int disk = SurfaceOf(figure, args[9], IsDiskKind);
   if (disk < 0 || !figure.Points().AllPointsExist(2, args)) return Fail(run, ERR_NOT_FOUND, 1);
   const RoundSurface& s = figure.RoundSurfaceAt(disk);
   if (!figure.Points().AllPointsExist(3, s.points)) return Fail(run, ERR_NOT_FOUND, 1);
@@ -175,7 +172,7 @@ short RunLineDiskIntersection(StepRun& run) {
 short RunLineSurfaceIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  const int surface = SurfaceOf(figure, args[9], IsMantle);
+  const int surface = SurfaceOf(figure, args[9], IsMantleKind);
   if (surface < 0 || !figure.Points().AllPointsExist(2, args)) return Fail(run, ERR_NOT_FOUND, 2);
   const RoundSurface& s = figure.RoundSurfaceAt(surface);
   if (!figure.Points().AllPointsExist(2, s.points)) return Fail(run, ERR_NOT_FOUND, 2);
@@ -218,8 +215,8 @@ short RunSphereDiskIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   constexpr int kPoints = 3;
   const short* args = run.step.operands;
-  const int sphere = SurfaceOf(figure, args[6], IsSphere);
-  const int disk = SurfaceOf(figure, args[7], IsDisk);
+  const int sphere = SurfaceOf(figure, args[6], IsSphereKind);
+  const int disk = SurfaceOf(figure, args[7], IsDiskKind);
   if (sphere < 0 || disk < 0) return Fail(run, ERR_NOT_FOUND, kPoints);
   const RoundSurface& ball = figure.RoundSurfaceAt(sphere);
   const RoundSurface& plate = figure.RoundSurfaceAt(disk);
