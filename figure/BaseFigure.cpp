@@ -49,6 +49,12 @@ BaseFigure::BaseFigure(FigureGeometry geometry, int dimension)
   }
 }
 
+void BaseFigure::SetHyperbolicModel(HyperbolicModel model) {
+  if (geometry_ != FigureGeometry::HyperbolicDisk && geometry_ != FigureGeometry::HyperbolicHalfPlane) return;
+  geometry_ = model == HyperbolicModel::HalfPlane ? FigureGeometry::HyperbolicHalfPlane : FigureGeometry::HyperbolicDisk;
+  geo_ = MakeGeometry(geometry_, Dimension());
+}
+
 RandomRealSource& BaseFigure::Random() { return random_ ? *random_ : DefaultRandom(); }
 
 void BaseFigure::SetCurrentPen(short colour, short width, short style) {
@@ -197,8 +203,14 @@ bool BaseFigure::ComputeHorocycle(HyperbolicCurve& record, int a, int b, int c) 
   // In the disk the horocycle is the circle of radius 1/2 through the origin with centre u / 2.
   Point2 p1{u.x / 2 + d.x / length / 2, u.y / 2 + d.y / length / 2};
   Point2 p2{u.x / 2 - d.x / length / 2, u.y / 2 - d.y / length / 2};
-  if (!MoveFromOrigin(model, origin, p1, false) || !MoveFromOrigin(model, origin, p2, false)) return false;
+  // It touches the rim at u, its ideal point.
+  Point2 ideal = u;
+  if (!MoveFromOrigin(model, origin, p1, false) || !MoveFromOrigin(model, origin, p2, false) ||
+      !MoveFromOrigin(model, origin, ideal, false)) {
+    return false;
+  }
   record.points[0] = p1;
+  record.points[2] = ideal;
   return Circumcentre2(origin, p1, p2, record.points[1]);
 }
 

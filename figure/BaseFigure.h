@@ -38,6 +38,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
   explicit BaseFigure(FigureGeometry geometry = FigureGeometry::Euclidean, int dimension = 2);
 
   FigureGeometry Geometry() const { return geometry_; }
+  // A hyperbolic figure changes its model (disk or upper half-plane); the points keep their coordinates, so the
+  // caller maps them first. Nothing for a figure of another geometry.
+  void SetHyperbolicModel(HyperbolicModel model);
   // The geometry object the executors measure and construct with.
   const GeometryObject& Geo() const { return *geo_; }
   FigureObjectTables& Objects() { return objects_; }

@@ -29,6 +29,7 @@
 
 inline constexpr int32_t PLANE_FILE_KIND = 625;
 inline constexpr int32_t HYPERBOLIC_FILE_KIND = 441;
+inline constexpr int32_t VORONOI_FILE_KIND = 1936;
 inline constexpr int32_t PLANE_FILE_VERSION = 28;
 // Older versions: before 25 the data column width is not stored; up to 23 the animation parameters are three
 // reals each and one fewer, the last one's value and upper bound standing in the view reals.

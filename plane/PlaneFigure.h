@@ -74,6 +74,14 @@ class PlaneFigure : public BaseFigure {
   // polygon with P1 on E1 and P2 on E2 (the side P1 P2 left out when E1 E2 is a segment already). 1 unless both
   // texts name two points; 2 when no copy was made; else the status of the last step tried.
   short InputGluePolygon(const InputArgs& args) override;
+  // The hyperbolic constructions from a line (text 0: two points joined by a segment) and a point (text 1): the
+  // limiting parallels through the point (step 119, in the current pen), the equidistant curve of the line through
+  // the point (130) and the horocycle touching the line at the point (138). 2 when the point or one of the line's
+  // two points is not named, 122 when the line's two labels name one point, 135 when no segment joins them, 9 in
+  // a Euclidean figure; else the step's status (a failed step leaves nothing behind).
+  short InputHyperbolicParallel(const InputArgs& args) override;
+  short InputEquidistantCurve(const InputArgs& args) override;
+  short InputHorocycle(const InputArgs& args) override;
 
  protected:
   void ClearFigureTables() override;

@@ -11,10 +11,15 @@
 #include "commands/TToolDlg.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
+#include "kernel/HyperbolicModels.h"
+#include "plane/PlaneFigure.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
 namespace {
+
+// The half width of the disk's default view.
+constexpr Real kDiskHalfView = 1.07L;
 
 // The grain of the point dots a file stores; one that is not positive is the default one.
 int16_t GrainOf(int16_t stored) { return stored > 0 ? stored : int16_t{2}; }
@@ -54,6 +59,7 @@ void TKest2Win::CleanupWindow() {
 
 void TKest2Win::ClearDocument() {
   TKestEWin::ClearDocument();
+  static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(false);
   PlaneLists().Clear();
   ResetProtection();
   const PlaneDocument fresh;
@@ -177,6 +183,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
 
   flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
+  flags[PLANE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
   flags[PLANE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
   flags[PLANE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
   flags[PLANE_FLAG_FILL_IMAGE] = fillImages ? 1 : 0;
@@ -203,6 +210,12 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   reals[PLANE_REAL_VIEW_X] = view.Centre().x;
   reals[PLANE_REAL_VIEW_Y] = view.Centre().y;
   reals[PLANE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  if (HalfPlaneFlag()) {
+    // The document keeps the disk's coordinates whatever the window shows, and the disk's own view with them.
+    reals[PLANE_REAL_VIEW_X] = 0;
+    reals[PLANE_REAL_VIEW_Y] = 0;
+    reals[PLANE_REAL_HALF_WIDTH] = kDiskHalfView;
+  }
   reals[PLANE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
   reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
   reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
@@ -223,6 +236,9 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
 
   document.points = CollectPlanePointTables(Points());
+  if (HalfPlaneFlag()) {
+    for (Point2& p : document.points.positions) HalfPlaneToDisk(p);
+  }
   document.protection = Protection();
   document.history = History().DoneList();
   PlaneFigureLists& lists = document.lists;
@@ -272,6 +288,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   TakeOverProtection(shorts[PLANE_SHORT_PROTECTION], document.protection);
 
   Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
+  static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_FLAG_AUTO_EXTEND] != 0);
   History().SetKeepLabels(flags[PLANE_FLAG_KEEP_LABELS] != 0);
   Figure().SetCopyImageProperties(flags[PLANE_FLAG_COPY_PROPERTIES] != 0);
   fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
@@ -298,6 +315,10 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   Evaluator().Parameters() = document.parameters;
   SetTemporaryTracePoints(document.temporaryTrace);
   // The replay takes the free points' positions and the sliding points' parameters from the point tables.
+  if (HalfPlaneFlag()) {
+    // The stored places are the disk's: the window shows the half-plane.
+    for (Point2& p : document.points.positions) DiskToHalfPlane(p);
+  }
   TakeOverPlanePointTables(Points(), document.points);
   History().ReplaceDoneList(std::move(document.history));
   PlaneFigureLists& lists = document.lists;
@@ -311,8 +332,12 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
   TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
-  GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
-  RecomputeView();
+  if (HalfPlaneFlag()) {
+    SetDefaultHyperbolicView();
+  } else {
+    GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
+    RecomputeView();
+  }
   if (IsCreated()) {
     for (int p = 0; p < 3; ++p) {
       if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] == 1) OpenSliderShowingValue(p);

@@ -7,6 +7,7 @@
 #include "plane/TConicDlgs.h"
 #include "plane/TEquationDlgs.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -58,7 +59,13 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kAxesColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
-  if (hyperbolic != 0) ColorSlotAt(kModelColourSlot).index = kWhite;
+  if (hyperbolic != 0) {
+    // The grid's slot colours the inside of the model: its picker says so, and a new colour repaints the model.
+    ColorSlot& model = ColorSlotAt(kModelColourSlot);
+    model.index = kWhite;
+    model.caption = STR_DISK_INTERIOR_COLOUR;
+    model.refreshKind = 0;
+  }
   // A new window draws segments with the mouse until another tool is chosen (or a document names its own).
   SetMouseToolMode(CM_TOOL_SEGMENTS);
 }

@@ -185,6 +185,34 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // Whether a press of the left button is being followed.
   bool MouseGestureUnderWay() const { return gesture_.kind != GestureKind::None; }
 
+  // Command 1156 ("Produljuj crte"): lines grow to their meetings with other lines and circles. Switched off, a
+  // point that sits on a line or curve outside its drawn part (position below 0 or above 1) goes to its middle
+  // (0.5); either way the figure is replayed.
+  void CmAutoExtend();
+
+  // The hyperbolic models and curves (TKestEWinHyperbolic.cpp).
+  // Command 909: a hyperbolic window changes between the disk and the upper half-plane. Every point is mapped
+  // into the other model, the view becomes that model's default, the figure is replayed and the menu item names
+  // the model it would switch to next.
+  void CmUpperHalfPlane();
+  void SwitchHyperbolicModel(bool halfPlane);
+  // Commands 835 and 836: the equidistant-curve and horocycle dialogs (made once and kept), filled with a line
+  // and a point the figure suggests; nothing in a Euclidean window, while no line has a point to go with, or while
+  // the curve table is full.
+  void CmEquidistantCurve();
+  void CmHorocycle();
+  // The coordinate editor's look-up (TKestEWinCoordinates.cpp): false when the label names no existing point;
+  // else the label in its display form and the point's x and y in the window's number format.
+  bool LookUpVertex(std::string& x, std::string& y, std::string& label) const;
+  // Moves the labelled point to the typed x and y: a free point alone, every point of a rigid group by the same
+  // shift; the figure is replayed and x and y show where the point went. 0, or 2 for no such point, 1 for a
+  // coordinate that does not evaluate, 104 for a point made from others, 17 for a place outside the hyperbolic
+  // model.
+  short MoveVertex(std::string& x, std::string& y, const std::string& label);
+  // The slider's free copy of a point: a free point with the lowest free label at the point's place, committed
+  // as a step of its own. A full point table or no free label is reported (116) and makes nothing.
+  void DuplicatePoint(int point) override;
+
  protected:
   void SetupWindow() override;
   void CleanupWindow() override;
@@ -218,6 +246,12 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CeRandomPointOnCircle(CommandState& state) const;
   short ShowStatus(short status);
   void CeSnapToGrid(CommandState& state) const;
+  void CeAutoExtend(CommandState& state) const;
+  void CeUpperHalfPlane(CommandState& state) const;
+  std::string ModelSwitchText() const;
+  void CeEquidistantCurve(CommandState& state) const;
+  void CeHorocycle(CommandState& state) const;
+  void OpenHyperbolicCurveDialog(bool horocycle);
   // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
   // while a step of the figure placed something at random.
   void CmRandomize();
@@ -264,6 +298,9 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void FollowDrag(Point2 world, DevicePoint mouse);
   void FinishDrag(int point);
   void FollowRotation(Point2 world);
+  // After each move of a drag or rotation: the layers follow, the trail, the linked graph and the data window
+  // record the new state, and the window is repainted with the point highlighted.
+  void FigureMovedByMouse(int point);
   // One move of a point on a segment, circle, polygon or hyperbolic curve: true when its position parameter
   // changed.
   bool SlideOnSegment(int point, Point2 world);

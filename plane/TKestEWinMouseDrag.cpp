@@ -36,13 +36,10 @@ constexpr short kHorocycleParents = 20000;
 // How far the mouse may be from a curve that a point on it follows, in world units: anywhere in the model.
 constexpr Real kCurveReach = 10;
 
-// The fraction of the full turn about a horocycle's centre, from its point, at which it touches the model's edge.
-Real IdealPointFraction(const HyperbolicCurve& curve, bool halfPlane) {
-  const Point2 centre = curve.points[1];
-  const Real length = std::hypot(centre.x, centre.y);
-  const Point2 ideal = halfPlane ? Point2{centre.x, 0}
-                                 : (length < EPS_ZERO ? Point2{1, 0} : Point2{centre.x / length, centre.y / length});
-  Real turn = VertexAngle(curve.points[0], centre, ideal) / TWO_PI;
+// The fraction of the full turn about a horocycle's centre, from its point, at which it touches the model's edge
+// (its ideal point).
+Real IdealPointFraction(const HyperbolicCurve& curve) {
+  Real turn = VertexAngle(curve.points[0], curve.points[1], curve.points[2]) / TWO_PI;
   if (turn < 0) turn += 1;
   return turn;
 }
@@ -184,7 +181,7 @@ bool TKestEWin::SlideOnHyperbolicCurve(int point, Point2 world) {
   }
   if (!HorocyclePosition(objects, curve, world, kCurveReach, value)) return false;
   // The horocycle's ideal point lies at infinity: the point goes round the shorter way and never across it.
-  const Real ideal = IdealPointFraction(objects.horocycleCurves[static_cast<std::size_t>(curve)], HalfPlaneFlag());
+  const Real ideal = IdealPointFraction(objects.horocycleCurves[static_cast<std::size_t>(curve)]);
   const Real old = def.parameter;
   const bool across = (value - ideal) * (old - ideal) < 0;
   const bool shortWay = std::fabs(value - old) < 0.5L;
@@ -253,10 +250,19 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
     InvalidateLayer(kBackgroundLayer);
   }
   if (rebuild) Figure().RebuildFigure(nullptr);
+  FigureMovedByMouse(point);
+}
+
+void TKestEWin::FigureMovedByMouse(int point) {
   ProjectAllPoints(-1);
   InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  // The points of the temporary trace leave their trail, the linked graph its point, the data window a row.
+  RecordTrailPoints();
+  RecordLinkedGraphPoint();
+  AfterParameterStep();
   RequestDataRow();
   RepaintNow(point);
+  if (reviewTraces) FitLinkedGraphAxes();
 }
 
 void TKestEWin::FinishDrag(int point) {
@@ -326,7 +332,5 @@ void TKestEWin::FollowRotation(Point2 world) {
     }
   }
   Figure().RebuildFigure(nullptr);
-  ProjectAllPoints(-1);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  RepaintNow(point);
+  FigureMovedByMouse(point);
 }

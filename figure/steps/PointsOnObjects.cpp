@@ -67,10 +67,16 @@ short MovablePointOnHyperbolicCurve(StepRun& run, bool horocycle) {
   const bool placed =
       horocycle ? run.Geo().OnHorocycle(record, t, place) : run.Geo().OnHypercycle(record, t, place);
   if (!placed) return ERR_NOT_INSERTED;
-  const int p = figure.AddPointAt(place, -1);
+  // A point on a horocycle moves with the rigid group of the horocycle's first defining point.
+  short group = -1;
+  if (horocycle && figure.Points().PointExists(record.references[0])) {
+    const short g = figure.Points().Definition(record.references[0]).group;
+    if (g > 0) group = g;
+  }
+  const int p = figure.AddPointAt(place, group);
   if (p < 0) return ERR_NOT_INSERTED;
   PointDefinition& def = figure.Points().Definition(p);
-  InitPointDefinition(def, -1, static_cast<short>((horocycle ? 20000 : 10000) + curve), -1, -1, -1);
+  InitPointDefinition(def, group, static_cast<short>((horocycle ? 20000 : 10000) + curve), -1, -1, -1);
   def.parameter = t;
   if (run.line) {
     const int piece = horocycle ? 1 : 2;

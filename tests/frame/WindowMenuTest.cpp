@@ -65,10 +65,12 @@ TEST_F(FrameTest, EveryWindowCommandOpensItsKindUnderItsTitle) {
     EXPECT_TRUE(newest->IsCreated());
     EXPECT_TRUE(newest->IsVisible());
   }
+  // The Voronoi window is a plane document window too.
   auto planes = WindowsOf<TKest2Win>();
-  ASSERT_EQ(planes.size(), 4u);
+  ASSERT_EQ(planes.size(), 5u);
   EXPECT_FALSE(planes[0]->IsHyperbolic());
-  EXPECT_TRUE(planes[2]->IsHyperbolic());
+  EXPECT_NE(dynamic_cast<TKestVWin*>(planes[2]), nullptr);
+  EXPECT_TRUE(planes[3]->IsHyperbolic());
   auto penrose = WindowsOf<TPenrWin>();
   ASSERT_EQ(penrose.size(), 2u);
   EXPECT_EQ(penrose[0]->Mode(), 0);
@@ -111,7 +113,7 @@ TEST_F(FrameTest, FunctionKeysOpenPlaneAndSpaceWindows) {
 
 TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
   TKestFrame& frame = StartFrame();
-  // Plane and hyperbolic windows read their documents: those rows name real files, whose names become the
+  // Plane, Voronoi and hyperbolic windows read their documents: those rows name real files, whose names become the
   // captions. The other kinds keep their untitled caption.
   struct Row {
     std::string path;
@@ -120,7 +122,7 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
   const Row rows[] = {
       {WriteTestFile("lik.QL2", EmptyPlaneDocument()), "lik.QL2"},
       {"/tmp/lik.ql3", "bezimena1.ql3"},
-      {"/tmp/lik.Vor", "bezimena1.vor"},
+      {WriteTestFile("lik.Vor", EmptyPlaneDocument(1936)), "lik.Vor"},
       {"/tmp/lik.kit", "bezimena1.kit"},
       {"/tmp/lik.RHO", "bezimena1.rho"},
       {WriteTestFile("lik.qlh", EmptyPlaneDocument(441)), "lik.qlh"},

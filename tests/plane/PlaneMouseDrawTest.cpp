@@ -3,14 +3,17 @@
 // models, lines drawn again, and points dragged (free, in a rigid group, on a segment or circle, made from others).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "base/Angles.h"
+#include "draw/TextItem.h"
 #include "kernel/HyperbolicModels.h"
 #include "plane/PlaneFigure.h"
 #include "plane/TKest2Win.h"
@@ -700,6 +703,90 @@ TEST_F(PlaneMouseDraw, ARightClickWhereTwoHorocyclesCrossMakesTheirMeeting) {
     ExpectNear(P(i), {-0.5L, 0.5L}, 1e-12);
   }
   EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// While a point is dragged or turned, the points of the temporary trace leave a dot at every move where they are
+// then, and with the data window on the moves add rows of the shown measures.
+TEST_F(PlaneMouseDraw, DragsAndRotationsLeaveTheTrailAndDataRows) {
+  struct Case {
+    const char* name;
+    int tool;
+    Point2 to;
+  };
+  const Case cases[] = {{"drag", CM_TOOL_DRAG_VERTEX, {2, 3}}, {"rotation", CM_TOOL_ROTATE, {-1, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKestEWin& w = Open(Model::Euclidean);
+    const short a = Free({0, 0});
+    const short b = Free({3, 0});
+    Run(STEP_SEGMENTS, {a, b, -1});
+    std::array<int16_t, TEMPORARY_TRACE_POINTS + 1> traced;
+    traced.fill(-1);
+    traced[0] = b;
+    w.SetTemporaryTracePoints(traced);
+    // B's coordinates, shown.
+    TextItem place;
+    place.text = "B";
+    place.displayMode = 1;
+    w.ValueTexts() = {place};
+    ASSERT_TRUE(w.ExecuteCommand(CM_DATA_WINDOW));
+    const std::size_t rows = w.DataTable().size();
+    w.ClearTrail();
+    // The rotation turns B about the origin.
+    w.SetRotationCentre({0, 0});
+    constexpr int kMoves = 4;
+    Drag(c.tool, P(b), c.to, kMoves);
+    ASSERT_GE(w.Trail().size(), 2u);
+    ExpectNear(w.Trail().back().world, P(b), 1e-12);
+    // Each dot is where B was after a move: they differ.
+    EXPECT_NE(w.Trail().front().world.x, w.Trail().back().world.x);
+    EXPECT_GE(w.DataTable().size(), rows + 2);
+    EXPECT_EQ(w.DataTable().back().columns[0], P(b).x);
+    EXPECT_EQ(w.DataTable().back().columns[1], P(b).y);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Produljuj crte do presjeka" (1156): switched off, the points that sit outside their segment's drawn part come
+// back to its middle; the others stay.
+TEST_F(PlaneMouseDraw, SwitchingAutomaticExtensionOffBringsPointsBackOntoTheirLines) {
+  TKestEWin& w = Open(Model::Euclidean);
+  const short a = Free({0, 0});
+  const short b = Free({4, 0});
+  Run(STEP_SEGMENTS, {a, b, -1});
+  const Real placed[3] = {0.25L, 0.5L, 0.75L};
+  for (const Real t : placed) {
+    w.Points().Definition(w.Points().LastPoint() + 1).parameter = t;
+    Run(STEP_MOVABLE_POINT_ON_SEGMENT, {a, b, 0});
+  }
+  CommandState state;
+  ASSERT_TRUE(w.QueryCommand(CM_AUTO_EXTEND, state));
+  EXPECT_EQ(state.checked, std::optional<bool>(false));
+  ASSERT_TRUE(w.ExecuteCommand(CM_AUTO_EXTEND));
+  EXPECT_TRUE(static_cast<PlaneFigure&>(w.Figure()).AutoExtendLines());
+  ASSERT_TRUE(w.QueryCommand(CM_AUTO_EXTEND, state));
+  EXPECT_EQ(state.checked, std::optional<bool>(true));
+  // Beyond either end, as a drag with the lines growing leaves them.
+  w.Points().Definition(2).parameter = 1.0000001L;
+  w.Points().Definition(3).parameter = -0.2L;
+  w.Figure().RebuildFigure(nullptr);
+  ExpectNear(P(3), {-0.8L, 0}, 1e-12);
+  ASSERT_TRUE(w.ExecuteCommand(CM_AUTO_EXTEND));
+  EXPECT_FALSE(static_cast<PlaneFigure&>(w.Figure()).AutoExtendLines());
+  EXPECT_EQ(w.Points().Definition(2).parameter, 0.5L);
+  EXPECT_EQ(w.Points().Definition(3).parameter, 0.5L);
+  EXPECT_EQ(w.Points().Definition(4).parameter, 0.75L);
+  ExpectNear(P(2), {2, 0}, 1e-12);
+  ExpectNear(P(3), {2, 0}, 1e-12);
+  ExpectNear(P(4), {3, 0}, 1e-12);
+  EXPECT_TRUE(w.IsModified());
 }
 
 }  // namespace

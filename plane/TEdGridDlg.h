@@ -1,0 +1,43 @@
+#pragma once
+// The coordinate editor of the plane window (resource GRIDEDIT): "gledaj" shows the vertex whose label is typed,
+// "makni" moves it to the typed x and y (a point of a rigid group takes its group along), "poništi" moves it back
+// where the last move found it, once. It opens on the figure's last point.
+#include <string>
+
+#include "shell/TDlg.h"
+
+class TKestEWin;
+
+class TEdGridDlg : public TDlg {
+ public:
+  static constexpr int kX = 211;
+  static constexpr int kY = 212;
+  static constexpr int kLabel = 213;
+  static constexpr int kLookUp = 729;
+  static constexpr int kMove = 724;
+  static constexpr int kUndo = 98;
+  // The longest label, x or y text read from the edits.
+  static constexpr std::size_t kTextLength = 20;
+
+  explicit TEdGridDlg(TKestEWin& window);
+
+ protected:
+  void SetupDialog() override;
+  bool HandleButton(int id) override;
+
+ private:
+  void CmLookUpVertex();
+  void CmMoveVertex();
+  void CmUndoCoordinateEdit();
+  void ShowTexts();
+  std::string Typed(int id) const;
+
+  TKestEWin& window_;
+  std::string x_;
+  std::string y_;
+  std::string label_;
+  std::string previousX_;
+  std::string previousY_;
+  std::string previousLabel_;
+  bool undoAvailable_ = false;
+};
