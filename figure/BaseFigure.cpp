@@ -47,6 +47,7 @@ BaseFigure::BaseFigure(FigureGeometry geometry, int dimension)
        {PolygonFromDataSteps(), CircleSteps(), LineSteps(), PointOnObjectSteps(), EditSteps()}) {
     BindSteps(family);
   }
+  if (geometry == FigureGeometry::Spherical) BindSteps(SphericalPolarTriangleSteps());
 }
 
 void BaseFigure::SetHyperbolicModel(HyperbolicModel model) {

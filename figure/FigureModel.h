@@ -116,6 +116,8 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // clash with what is bound already (nothing of that family is then bound).
   const StepRegistry& Steps() const { return steps_; }
   bool BindSteps(const StepFamily& family) { return steps_.Bind(family); }
+  // The family's rows replace those bound for the same codes (StepRegistry::Rebind).
+  bool RebindSteps(const StepFamily& family) { return steps_.Rebind(family); }
 
   // For the dispatcher: whether an operand of the kind names something of the figure (points and labels here,
   // the objects in the figures that have object tables), the last index of each table, and the reservation of

@@ -65,8 +65,15 @@ const char* StepRow::Name() const {
 
 bool StepRegistry::Bind(const StepFamily& family) {
   for (std::size_t i = 0; i < family.count; ++i) {
+    if (Find(family.rows[i].code)) return false;
+  }
+  return Rebind(family);
+}
+
+bool StepRegistry::Rebind(const StepFamily& family) {
+  for (std::size_t i = 0; i < family.count; ++i) {
     const StepRow& row = family.rows[i];
-    if (!FindStepCode(row.code) || !row.execute || Find(row.code) || !SlotsFitTheStep(row.operands)) return false;
+    if (!FindStepCode(row.code) || !row.execute || !SlotsFitTheStep(row.operands)) return false;
     for (std::size_t j = 0; j < i; ++j) {
       if (family.rows[j].code == row.code) return false;
     }

@@ -20,6 +20,10 @@ class StepRegistry {
   // Binds every row of the family. False, with nothing bound, when a row's code is no handled StepCode, has no
   // executor, or is bound already (a code belongs to one family of a figure).
   bool Bind(const StepFamily& family);
+  // Binds every row of the family in place of whatever is bound for its codes: a kind of figure that computes
+  // shared steps in a way of its own. False, with nothing changed, under the conditions of Bind except that a
+  // code may be bound already.
+  bool Rebind(const StepFamily& family);
   // The row of a code, null when the figure does not compute it.
   const StepRow* Find(StepCode code) const {
     const int index = code - STEP_CODE_FIRST;

@@ -17,3 +17,5 @@ StepFamily LineSteps();
 StepFamily PointOnObjectSteps();
 // 142 and 143 deletion of lines and circles, 144 of every segment, 160 attributes (steps/Edits.cpp).
 StepFamily EditSteps();
+// 170 the polar triangle of a spherical triangle, bound by the figures of the sphere (steps/PolarTriangle.cpp).
+StepFamily SphericalPolarTriangleSteps();

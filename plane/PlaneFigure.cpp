@@ -31,6 +31,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanCirclePackingSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTilingSeedSteps());
   BindSteps(GluedPolygonAndDeletionSteps());
+  if (IsHyperbolic(geometry)) BindSteps(HyperbolicTilingSeedSteps());
+  if (IsHyperbolic(geometry)) RebindSteps(HyperbolicPolygonFromDataSteps());
 }
 
 void PlaneFigure::ClearFigureTables() {

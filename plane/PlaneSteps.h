@@ -68,6 +68,12 @@ StepFamily EuclideanCirclePackingSteps();
 // The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries
 // (steps/GluedPolygonsAndDeletion.cpp).
 StepFamily GluedPolygonAndDeletionSteps();
+// Triangles (50, 51, 52, 53, 67) and quadrilaterals (56, 58, 63) from typed measures in the hyperbolic models,
+// bound in place of the shared builders (steps/HyperbolicTriangles.cpp).
+StepFamily HyperbolicPolygonFromDataSteps();
+// The seed of the hyperbolic (p, q, r) tessellation (30), the first step of an empty figure
+// (steps/TessellationSeed.cpp).
+StepFamily HyperbolicTilingSeedSteps();
 // The seeds of the twelve Euclidean tilings (11 to 22), each the first step of an empty figure
 // (steps/TilingSeeds.cpp).
 StepFamily EuclideanTilingSeedSteps();

@@ -2,6 +2,7 @@
 // in the window's picture, which matches its reference image; so does a figure of the hyperbolic disk.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
+#include "figure/TriangleFromData.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/QtPlaneWindowTest.h"
 #include "tests/support/ReferenceImage.h"
@@ -76,8 +77,18 @@ TEST_F(PlaneFigureOnScreen, ShowsTheFillLinesCircleLabelsAndText) {
 TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
   {
     TKest2Win& window = OpenWindow(1, {40, 40, 400, 400}, 1.07L);
-    ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, -1, 0, -1}, {"0.5", "0.6", "0.7"})),
-              0);
+    // The triangle of sides AB 0.5, BC 0.6, CA 0.7 with A at the disk's centre and B on the positive x axis, from
+    // three free points and its sides.
+    Point2 vertices[3];
+    TriangleFromSidesHyperbolic(HyperbolicModel::Disk, 0.5L, 0.6L, 0.7L, vertices);
+    for (const Point2& v : vertices) {
+      window.Figure().Points().Arrays().plane[window.Points().LastPoint() + 1] = v;
+      ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
+    }
+    for (short k = 0; k < 3; ++k) {
+      ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {k, static_cast<short>((k + 1) % 3), -1, -1, 0, -1})),
+                0);
+    }
     ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, -1, 0, -1})), 0);
     window.Objects().hypercycles.Append()->alive = 1;
     ASSERT_TRUE(window.Figure().ComputeHypercycle(window.Objects().hypercycleCurves[0], 0, 2));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/FileIo.h"
+#include "base/RandomSource.h"
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
@@ -344,35 +345,51 @@ TEST_F(PlanePaint, PrintingDrawsTheFigureIntoThePrintedPicture) {
 
 namespace {
 
-// In the disk the side BC of a triangle is an arc of a circle orthogonal to the rim, drawn from B to C in the side's
+// Every draw the middle of its range: a hyperbolic triangle from data then has its vertex B at the disk's centre and
+// A on the positive x axis.
+class MiddleOfRange : public RandomRealSource {
+ public:
+  Real RandomReal(Real a, Real b) override { return (a + b) / 2; }
+};
+
+// In the disk the side CA of a triangle is an arc of a circle orthogonal to the rim, drawn from C to A in the side's
 // own pen; the sides through the centre are straight.
 TEST_F(PlanePaint, HyperbolicSidesAreArcsOfTheModelInTheirPen) {
   CountingPlaneWindow& window = Window(1);
+  MiddleOfRange middle;
+  window.Figure().SetRandomSource(&middle);
   window.GetView().SetViewCentre(0, 0, 1.07L);
   window.RecomputeView();
   ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"0.5", "0.6", "0.7"})), 0);
+  ASSERT_EQ(window.Figure().Plane(1).x, 0);  // B is the centre of the disk
+  ASSERT_EQ(window.Figure().Plane(1).y, 0);
   DevicePoint A;
   DevicePoint B;
   DevicePoint C;
   window.GetView().WorldToScreen(window.Figure().Plane(0), A);
   window.GetView().WorldToScreen(window.Figure().Plane(1), B);
   window.GetView().WorldToScreen(window.Figure().Plane(2), C);
-  const DevicePen sidePen = window.MakePen(window.Objects().segments[1].pen);
+  const DevicePen sidePen = window.MakePen(window.Objects().segments[2].pen);
   RecordedCanvas dcCanvas(window.GetView());
   const RecordingDeviceContext& dc = dcCanvas.dc;
   window.PaintFigureLayer(dcCanvas.canvas);
   std::vector<DrawRecord> arc;
   for (const DrawRecord& r : dc.RecordsOf(DrawKind::Line)) {
-    // AB and CA run through the centre A and are straight.
-    if (r.pen == sidePen && r.points[0] != A && r.points[1] != A) arc.push_back(r);
+    // AB and BC run through the centre B and are straight.
+    if (r.pen == sidePen && r.points[0] != B && r.points[1] != B) arc.push_back(r);
   }
-  ASSERT_GE(arc.size(), 5u) << "BC is not drawn as an arc in its pen";
+  ASSERT_GE(arc.size(), 5u) << "CA is not drawn as an arc in its pen";
   const DevicePoint first = arc.front().points[0];
   const DevicePoint last = arc.back().points[1];
-  EXPECT_TRUE((first == C && last == B) || (first == B && last == C));
-  // Not the chord BC (a vertical line here).
+  EXPECT_TRUE((first == C && last == A) || (first == A && last == C));
+  // Not the chord CA: some piece ends more than a pixel off it.
   bool offChord = false;
-  for (const DrawRecord& r : arc) offChord = offChord || r.points[1].x != B.x;
+  const double chordX = C.x - A.x;
+  const double chordY = C.y - A.y;
+  for (const DrawRecord& r : arc) {
+    const double cross = chordX * (r.points[1].y - A.y) - chordY * (r.points[1].x - A.x);
+    offChord = offChord || std::abs(cross) / std::hypot(chordX, chordY) > 1;
+  }
   EXPECT_TRUE(offChord);
 }
 
@@ -384,21 +401,23 @@ namespace {
 // disk for a circle centred there.
 TEST_F(PlanePaint, HyperbolicCirclesAreDrawnInTheirOwnPen) {
   CountingPlaneWindow& window = Window(1);
+  MiddleOfRange middle;
+  window.Figure().SetRandomSource(&middle);
   window.GetView().SetViewCentre(0, 0, 1.07L);
   window.RecomputeView();
   ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"0.5", "0.6", "0.7"})), 0);
-  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
-  ASSERT_EQ(window.Figure().Plane(0).x, 0);  // A, the circle's centre, is the centre of the disk
-  ASSERT_EQ(window.Figure().Plane(0).y, 0);
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {1, 0, -1, 0, 0, 0})), 0);
+  ASSERT_EQ(window.Figure().Plane(1).x, 0);  // B, the circle's centre, is the centre of the disk
+  ASSERT_EQ(window.Figure().Plane(1).y, 0);
   window.Objects().circles[0].pen = PenSpec{9, 3, 2};
   const DevicePen circlePen = window.MakePen(window.Objects().circles[0].pen);
   const DevicePen sidePen = window.MakePen(window.Objects().segments[0].pen);
   ASSERT_NE(circlePen, sidePen);
   DevicePoint centre;
-  DevicePoint B;
+  DevicePoint A;
   window.GetView().WorldToScreen({0, 0}, centre);
-  window.GetView().WorldToScreen(window.Figure().Plane(1), B);
-  const double radius = std::hypot(B.x - centre.x, B.y - centre.y);
+  window.GetView().WorldToScreen(window.Figure().Plane(0), A);
+  const double radius = std::hypot(A.x - centre.x, A.y - centre.y);
   RecordedCanvas screen(window.GetView());
   window.PaintFigureLayer(screen.canvas);
   int chords = 0;

@@ -179,6 +179,7 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     case STEP_TRIANGLE_HL:
       return {3, 3, 0};
     case STEP_PARALLELOGRAM_SAS: case STEP_KITE_SAS: case STEP_ISOSCELES_TRAPEZOID_SAS: return {4, 4, 0};
+    case STEP_POLAR_TRIANGLE: return {3, 3, 0};
     case STEP_CIRCLE_CENTRE_POINT: return {0, 0, 1};
     case STEP_CIRCLE_CENTRE_RADIUS: return {1, 0, 1};
     case STEP_APOLLONIUS_CIRCLE: return {3, 0, 1};
