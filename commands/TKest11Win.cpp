@@ -79,7 +79,8 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_CIRCLE_CHAIN, &W::CmCircleChain, nullptr},
       {CM_COPY, &W::CmCopy, nullptr},
       // "Konstrukcije > Mnogokut", "Konstrukcije > Dužina" and the typed-input constructions.
-      {CM_REGULAR_POLYGON, &W::CmRegularPolygon, &W::CeRegularPolygon},
+      // The space window draws its own regular polygon under this id: no enabler here that would gray it there.
+      {CM_REGULAR_POLYGON, &W::CmRegularPolygon, nullptr},
       {CM_REGULAR_POLYGON_BY_SIDE_OR_ANGLE, &W::CmRegularPolygonBySideOrAngle, &W::CeRegularPolygon},
       {CM_STAR_POLYGON, &W::CmStarPolygon, &W::CeRegularPolygon},
       {CM_PARALLELOGRAM, &W::CmParallelogram, &W::CeQuadrilateralFromData},
