@@ -55,6 +55,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
       {CM_TEMPORARY_TRACE, &TKest10Win::CmTemporaryTrace, &TKest10Win::CeTemporaryTrace},
       {CM_POLYGON_COVERING_GAME, &TKest10Win::CmPolygonCoveringGame, nullptr},
       {CM_LIST_HISTORY, &TKest10Win::ListHistory, &TKest10Win::CeListHistory},
+      {CM_LIST_POINTS, &TKest10Win::ListPoints, &TKest10Win::CeListHistory},
       {CM_SWAP_LABELS, &TKest10Win::CmSwapLabels, nullptr},
       {CM_TOOLBAR, &TKest10Win::CmToolbar, &TKest10Win::CeToolbar},
       Row::Range(CM_SLIDER_HASH, CM_SLIDER_TIME, &TKest10Win::CmParameterSlider),

@@ -146,6 +146,12 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // unless the password is given.
   void ListHistory();
   std::string HistoryListing();
+  // The point listing (command 811): one line per existing point, "label = (x,y) (konstrukcija g)" with g the
+  // point's construction group (a hyperbolic window that hides its axes leaves the coordinates out), in the point
+  // window; the caption counts the points listed, "listed/slots" when some slots hold deleted points. count
+  // gets the number listed.
+  void ListPoints();
+  std::string PointsListing(int& count);
 
   // The data table: rows of measured values, with the column width in characters.
   std::vector<DataRow>& DataTable() { return dataTable_; }

@@ -18,6 +18,7 @@
 #include "figure/ExprTypes.h"
 #include "figure/HistoryText.h"
 #include "figure/InputDispatcher.h"
+#include "figwin/PointDrawing.h"
 #include "platform/Backend.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
@@ -280,3 +281,36 @@ void TKest10Win::CmPastePoints() {
 }
 
 void TKest10Win::CePastePoints(CommandState& state) const { state.enabled = CurrentBackend().ClipboardHasText(); }
+
+// The point list.
+
+std::string TKest10Win::PointsListing(int& count) {
+  std::string text;
+  count = 0;
+  const PointTables& points = Points();
+  const PointLayer layer = FigurePointLayer();
+  // A hyperbolic model without its axes has no coordinates to show.
+  const bool coordinates = !(HyperbolicFlag() && !axes.shown);
+  const std::string word = ResourceStringOrEmpty(STR_CONSTRUCTION_WORD);
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    if (text.size() >= HISTORY_TEXT_LIMIT) break;
+    if (!points.PointExists(i)) continue;
+    text += points.PointLabelText(i);
+    if (coordinates) text += " = " + PointCoordinatesText(layer, i, true, false, false);
+    text += " (" + word + " " + std::to_string(points.Definition(i).group) + ")" + kLineEnd;
+    ++count;
+  }
+  return text;
+}
+
+void TKest10Win::ListPoints() {
+  const int slots = Points().LastPoint() + 1;
+  if (pointsWindow_ == nullptr || slots <= 0) return;
+  int count = 0;
+  const std::string text = PointsListing(count);
+  std::string caption = std::to_string(count);
+  if (count < slots) caption += "/" + std::to_string(slots);
+  const std::string word = ResourceStringOrEmpty(STR_POINTS_WORD);
+  ShowInTextWindow(pointsWindow_, caption + " " + word + " (" + DocumentTitle() + ")", text);
+  pointsWindow_->SetDocumentPath(word + ".txt", false);
+}

@@ -82,6 +82,25 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_CIRCLE_RADIUS_CENTER, &W::CmRadiusCentre, &W::CeRadiusCentre},
       {CM_CIRCLE_CHAIN, &W::CmCircleChain, nullptr},
       {CM_COPY, &W::CmCopy, nullptr},
+      // "Konstrukcije > Mnogokut", "Konstrukcije > Dužina" and the typed-input constructions.
+      // The space window draws its own regular polygon under this id: no enabler here that would gray it there.
+      {CM_REGULAR_POLYGON, &W::CmRegularPolygon, nullptr},
+      {CM_REGULAR_POLYGON_BY_SIDE_OR_ANGLE, &W::CmRegularPolygonBySideOrAngle, &W::CeRegularPolygon},
+      {CM_STAR_POLYGON, &W::CmStarPolygon, &W::CeRegularPolygon},
+      {CM_PARALLELOGRAM, &W::CmParallelogram, &W::CeQuadrilateralFromData},
+      {CM_KITE, &W::CmKite, &W::CeQuadrilateralFromData},
+      {CM_ISOSCELES_TRAPEZOID, &W::CmIsoscelesTrapezoid, &W::CeQuadrilateralFromData},
+      {CM_GLUE_REGULAR_POLYGON, &W::CmGlueRegularPolygon, &W::CeGlueRegularPolygon},
+      {CM_SEGMENT_OF_LENGTH, &W::CmSegmentOfLengthRow, &W::CeSegmentOfLength},
+      {CM_APOLLONIUS_CIRCLE, &W::CmApolloniusCircleRow, &W::CeApollonius},
+      {CM_EXCIRCLE, &W::CmExcircleRow, &W::CeExcircle},
+      {CM_TANGENT_CIRCLES, &W::CmTangentCirclesRow, &W::CeTangentCircles},
+      {CM_BISECT_ANGLES, &W::CmBisectAnglesRow, &W::CeBisectAngles},
+      {CM_EXTEND_LINES, &W::CmExtendLinesRow, &W::CeSegmentExists},
+      {CM_DELETE_POINTS, &W::CmDeletePointsRow, &W::CeDeletePoints},
+      {CM_RANDOMIZE_SLIDING_POINTS, &W::CmRandomizeSlidingPointsRow, nullptr},
+      // "Mjere"
+      {CM_MEASUREMENTS, &W::CmMeasurements, &W::CeMeasurements},
   };
   return kTable;
 }

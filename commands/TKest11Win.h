@@ -158,6 +158,37 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // returns the status shown.
   short DrawCircleRing(const std::string& inner, const std::string& outer, int count, int variant);
 
+  // Whole polygons (PolygonCommands.cpp). The regular polygon (REGPOLY: sides, side length), the regular polygon
+  // of a given side or angle of the hyperbolic and spherical windows (HREGPOLY) and the star polygon (STARPOLY:
+  // sides, the step between joined vertices, side length): one step 55 each. The quadrilaterals from two sides
+  // and the angle between them (SASDATA "SKS unos"): steps 56, 58, 63. Each returns the status shown (0 also when
+  // the dialog was cancelled).
+  virtual short ConstructRegularPolygon();
+  short ConstructRegularPolygonBySideOrAngle();
+  short ConstructStarPolygon();
+  short ConstructQuadrilateralFromData(StepCode code);
+  // The construction-input dialog GLUEREG of the regular polygons glued on segments (808).
+  void CmGlueRegularPolygon();
+
+  // The typed-input constructions (TKest11WinTyped.cpp), each asking in a one-value dialog or a named one and
+  // returning the status shown: the segment of a typed length and direction (705), the Apollonius circle (768),
+  // the bisectors of typed angles (773), the extensions of typed segments (772), the circles about three centres
+  // that touch in pairs (1134), the escribed circles (769) and the deletion of typed points (741).
+  short CmSegmentOfLength();
+  short CmApolloniusCircle();
+  short CmBisectAngles();
+  short CmExtendLines();
+  short CmTangentCircles();
+  short CmExcircle();
+  short CmDeletePoints();
+  // Every point that slides on an object gets a new random place on it (843); false when there was none.
+  bool CmRandomizeSlidingPoints();
+
+  // The measurements dialog MEAS (MeasureDialog.h, command 760), run modally at its remembered place.
+  virtual void ShowMeasurementsDialog();
+  // Where the measurements dialog was left (x < 0: not yet shown).
+  DialogPosition measDialogPos{-1, -1};
+
   // The fills stand on the objects they were made on (TKest11WinFills.cpp): each is bound to the done steps up to
   // the one that made the last of its objects and is painted only while the history begins with those steps. An
   // undo hides it, a redo shows it again; a fill whose objects were undone and replaced by others is never
@@ -254,6 +285,48 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CmReviewTraces();
   void CmCalibrateSlider();
   void CmAutopilotLink();
+
+  // The step 55 of a polygon dialog with n vertices, operand 1 `second`, the side and angle texts; a status above
+  // 0 (the dialog's count refused) is shown instead.
+  short RunPolygonStep(short status, int n, int second, unsigned char variant, const std::string& side,
+                       const std::string& angle);
+  // The polygon, typed-input and measurement commands (the handlers of the rows; the builders above).
+  void CmRegularPolygon() { ConstructRegularPolygon(); }
+  void CmRegularPolygonBySideOrAngle() { ConstructRegularPolygonBySideOrAngle(); }
+  void CmStarPolygon() { ConstructStarPolygon(); }
+  void CmParallelogram() { ConstructQuadrilateralFromData(STEP_PARALLELOGRAM_SAS); }
+  void CmKite() { ConstructQuadrilateralFromData(STEP_KITE_SAS); }
+  void CmIsoscelesTrapezoid() { ConstructQuadrilateralFromData(STEP_ISOSCELES_TRAPEZOID_SAS); }
+  void CmSegmentOfLengthRow() { CmSegmentOfLength(); }
+  void CmApolloniusCircleRow() { CmApolloniusCircle(); }
+  void CmBisectAnglesRow() { CmBisectAngles(); }
+  void CmExtendLinesRow() { CmExtendLines(); }
+  void CmTangentCirclesRow() { CmTangentCircles(); }
+  void CmExcircleRow() { CmExcircle(); }
+  void CmDeletePointsRow() { CmDeletePoints(); }
+  void CmRandomizeSlidingPointsRow() { CmRandomizeSlidingPoints(); }
+  void CmMeasurements() { ShowMeasurementsDialog(); }
+  void CeMakes(StepCode code, CommandState& state) const { state.enabled = MakesStep(code); }
+  void CeRegularPolygon(CommandState& state) const { CeMakes(STEP_REGULAR_POLYGON, state); }
+  void CeQuadrilateralFromData(CommandState& state) const { CeMakes(STEP_PARALLELOGRAM_SAS, state); }
+  void CeSegmentOfLength(CommandState& state) const { CeMakes(STEP_SEGMENT_LENGTH_DIRECTION, state); }
+  void CeApollonius(CommandState& state) const {
+    state.enabled = LastPoint() > 0 && MakesStep(STEP_APOLLONIUS_CIRCLE);
+  }
+  void CeBisectAngles(CommandState& state) const { CeMakes(STEP_ANGLE_BISECTOR, state); }
+  void CeExcircle(CommandState& state) const {
+    state.enabled = LastPoint() > 1 && LastSegment() > 1 && MakesStep(STEP_EXCIRCLE);
+  }
+  void CeTangentCircles(CommandState& state) const {
+    state.enabled = LastPoint() > 1 && MakesStep(STEP_TANGENT_CIRCLES);
+  }
+  void CeDeletePoints(CommandState& state) const {
+    state.enabled = LastPoint() >= 0 && MakesStep(STEP_DELETE_POINT);
+  }
+  void CeGlueRegularPolygon(CommandState& state) const {
+    state.enabled = LastPoint() > 0 && MakesStep(STEP_REGULAR_POLYGON_ON_SEGMENT);
+  }
+  void CeMeasurements(CommandState& state) const { state.enabled = !History().DoneList().empty(); }
 
   // Enablers.
   void CeCircleCircle(CommandState& state) const;

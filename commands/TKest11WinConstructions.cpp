@@ -30,17 +30,6 @@ constexpr int kMostDeleted = 333;
 // The vector sum names n vectors and the anchor in its 40 operands.
 constexpr int kMostVectors = (STEP_OPERAND_COUNT - 2) / 2;
 
-// The labels of the first n alive points, one after another.
-std::string FirstLabels(const PointTables& points, int n) {
-  std::string labels;
-  for (int i = 0; i <= points.LastPoint() && n > 0; ++i) {
-    if (!points.PointExists(i)) continue;
-    labels += points.PointLabelText(i);
-    --n;
-  }
-  return labels;
-}
-
 // The triangle dialogs' defaults: Euclidean, hyperbolic, spherical.
 struct TriangleData {
   StepCode code;
@@ -60,7 +49,7 @@ constexpr TriangleData kTriangleData[] = {
 short TKest11Win::ConstructForTriangles(StringId caption, StepCode code, int penAt) {
   const PointTables& points = Points();
   if (points.LastPoint() < 2) return FinishCommand(ERR_TOO_FEW_VERTICES, false);
-  std::string text = FirstLabels(points, 3);
+  std::string text = FirstPointLabels(points, 3);
   TInpDlg dialog(this, ResourceStringOrEmpty(caption), ResourceStringOrEmpty(STR_TRIANGLE_LIST), &text,
                  kTriangleListLength);
   if (dialog.Execute() != kIdOk) return 0;
@@ -181,7 +170,7 @@ void TKest11Win::CmPerpendicularBisectors() {
 }
 
 void TKest11Win::AskCentroid(bool region) {
-  std::string text = FirstLabels(Points(), 3);
+  std::string text = FirstPointLabels(Points(), 3);
   TInpDlg dialog(this, ResourceStringOrEmpty(region ? STR_POLYGON_CENTROID : STR_VERTEX_CENTROID),
                  ResourceStringOrEmpty(STR_VERTICES_PROMPT), &text, kLabelListLength);
   if (dialog.Execute() != kIdOk) return;

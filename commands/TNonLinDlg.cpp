@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/StatusCodes.h"
+#include "commands/ChosenLines.h"
 #include "commands/TKest11Win.h"
 #include "figure/ObjectLookup.h"
 #include "resources/CommandIds.h"
@@ -106,21 +107,13 @@ void TSoddyDlg::RefreshLists() {
 void TSoddyDlg::ShowChosen() {
   ClearList(kFirstList);
   for (std::size_t k = 0; k < lines_.size(); ++k) {
-    const bool chosen = std::find(chosen_.begin(), chosen_.end(), static_cast<int>(k)) != chosen_.end();
-    AddListItem(kFirstList, (chosen ? "* " : "") + lines_[k]);
+    AddListItem(kFirstList, ChosenLineText(chosen_, static_cast<int>(k), lines_[k]));
   }
 }
 
 void TSoddyDlg::OnControlChanged(int id) {
   if (id != kFirstList) return;
-  const int line = SelectedListItem(kFirstList);
-  if (line < 0) return;
-  const auto at = std::find(chosen_.begin(), chosen_.end(), line);
-  if (at == chosen_.end()) {
-    chosen_.push_back(line);
-  } else {
-    chosen_.erase(at);
-  }
+  ToggleChosenLine(chosen_, SelectedListItem(kFirstList));
   ShowChosen();
 }
 

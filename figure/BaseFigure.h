@@ -53,6 +53,12 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // fixed fallback generator.
   void SetRandomSource(RandomRealSource* source) { random_ = source; }
   RandomRealSource& Random();
+  // The part of the plane shown where the figure is drawn (centre and half width and height): a figure built
+  // from typed data is put there on its first run. A figure without a window shows 5 about the origin.
+  virtual void ShownArea(Point2& centre, Point2& half) const {
+    centre = {0, 0};
+    half = {5, 5};
+  }
 
   // The pen becomes each stored value plus one.
   void SetCurrentPen(short colour, short width, short style);
@@ -150,6 +156,11 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // Text 1 the points, texts 2 to 4 the relative coordinates; value 1 a point on each listed segment (101; in a
   // space figure 401), 2 a point of a triangle (106; space 401), 3 a point of a tetrahedron (space 401).
   short InputPointByRelativeCoordinates(const InputArgs& args) override;
+  // Text 0 the number of vertices n, text 1 a list of labels: a regular n-gon (149) glued on the segment of each
+  // two consecutive labels that name points, to its left. 17 unless n is a whole number of at least 3, 1 for
+  // fewer than two labels, 2 when no two consecutive labels name points; else the status of the last polygon
+  // that could not be made (the others are made).
+  short InputGlueRegularPolygon(const InputArgs& args) override;
   // Texts 1 and 2 two lines, each by two joined points: their common perpendicular (139).
   short InputCommonPerpendicular(const InputArgs& args) override;
   // Runs a new step with the first run on; a step that fails is dropped and the objects its executor reserved are

@@ -121,14 +121,15 @@ bool QuadrilateralFromSas(QuadrilateralKind kind, Real a, Real angle, Real c, Po
       out[2] = {a + c * cs, c * sn};
       return true;
     case QuadrilateralKind::Kite: {
-      // The third vertex turns about the second by the angle; the fourth mirrors the second in the diagonal.
-      out[2] = {a - c * cs, c * sn};
-      const Real dx = out[2].x;
-      const Real dy = out[2].y;
+      // The fourth vertex at the angle from the first side; the third is the first one reflected in the
+      // diagonal from the second vertex to the fourth, so the sides run a, a, c, c.
+      out[3] = {c * cs, c * sn};
+      const Real dx = a - out[3].x;
+      const Real dy = -out[3].y;
       const Real length2 = dx * dx + dy * dy;
       if (length2 < kTiny) return false;
-      const Real along = (a * dx) / length2;
-      out[3] = {2 * along * dx - a, 2 * along * dy};
+      const Real t = 2 * (a * out[3].y) / length2;
+      out[2] = {-t * dy, t * dx};
       return true;
     }
     case QuadrilateralKind::IsoscelesTrapezoid:

@@ -34,7 +34,7 @@ bool TriangleFromAsa(Real alpha, Real s, Real beta, Point2 out[3]);
 // The plane quadrilateral of two sides a and c with the angle (radians, in (0, pi)) between them, vertices in
 // order around it, the first at the origin and the second at (a, 0):
 //   QuadrilateralKind::Parallelogram   sides a, c, a, c, the angle at the first vertex;
-//   QuadrilateralKind::Kite            sides a, c, c, a, the angle at the second vertex;
+//   QuadrilateralKind::Kite            sides a, a, c, c, the angle at the first vertex;
 //   QuadrilateralKind::IsoscelesTrapezoid  base a, legs c, the base angles; false when the legs meet before the
 //                                      top side (a - 2 c cos(angle) not positive).
 enum class QuadrilateralKind : unsigned char { Parallelogram, Kite, IsoscelesTrapezoid };

@@ -35,6 +35,16 @@ LabelGroups TypedLabelGroups(const PointTables& points, const std::string& text)
   return groups;
 }
 
+std::string FirstPointLabels(const PointTables& points, int n) {
+  std::string labels;
+  for (int i = 0; i <= points.LastPoint() && n > 0; ++i) {
+    if (!points.PointExists(i)) continue;
+    labels += points.PointLabelText(i);
+    --n;
+  }
+  return labels;
+}
+
 int LabelCount(const LabelGroups& groups) {
   int n = 0;
   for (const std::vector<int>& group : groups) n += static_cast<int>(group.size());

@@ -14,3 +14,5 @@ LabelGroups TypedLabelGroups(const PointTables& points, const std::string& text)
 int LabelCount(const LabelGroups& groups);
 // The labels of all groups one after another.
 std::vector<int> Flatten(const LabelGroups& groups);
+// The labels of the first n existing points (lowest numbers first), one after another: what a dialog proposes.
+std::string FirstPointLabels(const PointTables& points, int n);

@@ -20,6 +20,11 @@ class PlaneFigure : public BaseFigure {
   };
   void SetViewBox(std::function<ViewBox()> source) { viewBox_ = std::move(source); }
   ViewBox CurrentViewBox() const { return viewBox_ ? viewBox_() : ViewBox{}; }
+  void ShownArea(Point2& centre, Point2& half) const override {
+    const ViewBox box = CurrentViewBox();
+    centre = box.centre;
+    half = box.half;
+  }
 
   // Whether a step of the figure places a random figure (the randomize command has something to draw anew).
   // Every replay starts without and each such step notes itself.

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/Resources.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
@@ -57,6 +60,13 @@ class FigureWindowTest : public ::testing::Test {
     backend_.AdvanceClock(ms);
     backend_.ProcessEvents();
   }
+
+  // The message boxes shown so far, the text of the last one (UTF-8) and the text of a status message.
+  std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
+  std::string LastBox() const {
+    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
+  }
+  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;

@@ -59,7 +59,7 @@ constexpr FigureGeometry kPlane = FigureGeometry::Euclidean;
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuadrilateralTable,
     ::testing::Values(QuadrilateralCase{kPlane, STEP_PARALLELOGRAM_SAS, "5", "60", "8", 0, {5, 8, 5, 8}},
-                      QuadrilateralCase{kPlane, STEP_KITE_SAS, "5", "60", "8", 0, {5, 8, 8, 5}},
+                      QuadrilateralCase{kPlane, STEP_KITE_SAS, "5", "60", "8", 0, {5, 5, 8, 8}},
                       QuadrilateralCase{kPlane, STEP_KITE_SAS, "5", "170", "5", 0, {5, 5, 5, 5}},
                       QuadrilateralCase{kPlane, STEP_ISOSCELES_TRAPEZOID_SAS, "5", "60", "3", 0, {5, 3, 2, 3}},
                       QuadrilateralCase{kPlane, STEP_ISOSCELES_TRAPEZOID_SAS, "5", "120", "3", 0, {5, 3, 8, 3}},

@@ -149,7 +149,9 @@ TEST(StepRegistry, SharedStepsWriteTheirLinesAndRecords) {
   EXPECT_EQ(done[8].reals[2], 7);
   EXPECT_EQ(done[8].operands[TRIANGLE_DEGENERATE_OPERAND], 18);  // 7 = 3 + 4
   EXPECT_NEAR(static_cast<double>(done[9].reals[1]), 1.5707963267948966, 1e-15);  // 90 degrees, kept in radians
-  EXPECT_EQ(done[9].reals[3], 0);
+  // The kite's first vertex was put off the view's centre (5 either way without a window) by up to 0.4 of it.
+  EXPECT_GE(done[9].reals[3], 0);
+  EXPECT_LE(done[9].reals[3], 2);
   EXPECT_EQ(StepTextPiece(done[10], 0), "AC ");
 
   // The saved steps replay to the same figure and the same history.
@@ -158,7 +160,9 @@ TEST(StepRegistry, SharedStepsWriteTheirLinesAndRecords) {
   BinReader in(out.Data());
   StepList read;
   ASSERT_TRUE(ReadHistoryBlock(in, read));
+  // A document keeps the points' positions with its steps: the figures from typed data stay where they stood.
   HeadlessFigure g;
+  for (int i = 0; i <= f.Points().LastPoint(); ++i) g.SetPosition(i, f.PositionOf(i));
   g.History().ReplaceDoneList(read);
   EXPECT_EQ(g.HistoryText(), f.HistoryText());
   ASSERT_EQ(g.Points().LastPoint(), f.Points().LastPoint());

@@ -1,0 +1,165 @@
+#include "commands/MeasureDialog.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/StatusCodes.h"
+#include "commands/ChosenLines.h"
+#include "commands/TKest11Win.h"
+#include "figure/ExprTypes.h"
+#include "resources/ExpressionText.h"
+
+namespace {
+
+// What each symbol button adds to the formula.
+constexpr unsigned char kSymbols[TMeasDlg::kSymbolButtons] = {EXPR_BYTE_PI, EXPR_BYTE_SQUARE_ROOT, EXPR_BYTE_SQUARE,
+                                                              EXPR_BYTE_PHI};
+
+}  // namespace
+
+TMeasDlg::TMeasDlg(TKest11Win& window) : TDlg(&window, DialogName{"MEAS"}, &window.measDialogPos), window_(window) {}
+
+std::string TMeasDlg::ReadFormula(const std::string& typed) {
+  std::string formula = typed.substr(0, kFormulaLength);
+  for (char& c : formula) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return formula;
+}
+
+std::string TMeasDlg::LineOf(int k) const {
+  const TextList& texts = window_.ValueTexts();
+  if (k < 0 || k >= static_cast<int>(texts.size())) return {};
+  const std::string& formula = texts[static_cast<std::size_t>(k)].text;
+  return formula + window_.Evaluator().FormatExpressionValue(formula);
+}
+
+void TMeasDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  SetTextLimit(kFormulaEdit, static_cast<int>(kFormulaLength));
+  chosen_.clear();
+  ShowLines();
+  FocusControl(kFormulaEdit);
+}
+
+void TMeasDlg::ShowLines() {
+  ClearList(kList);
+  const int count = static_cast<int>(window_.ValueTexts().size());
+  for (int k = 0; k < count; ++k) AddListItem(kList, ChosenLineText(chosen_, k, LineOf(k)));
+}
+
+void TMeasDlg::OnControlChanged(int id) {
+  if (id != kList) return;
+  ToggleChosenLine(chosen_, SelectedListItem(kList));
+  ShowLines();
+}
+
+void TMeasDlg::FigureChanged() {
+  window_.InvalidateLayer(TKest10Win::kFigureLayer);
+  window_.Invalidate();
+}
+
+short TMeasDlg::ApplyFormula() {
+  const std::string formula = ReadFormula(ControlText(kFormulaEdit));
+  if (formula.empty()) return 0;
+  ExprValue value;
+  const short status = window_.Evaluator().EvaluateExpression(std::string_view(formula), value);
+  // Whatever the evaluator found wrong, the formula is not understood.
+  if (status > 0) return ERR_UNINTELLIGIBLE;
+  ValueTextLayer layer = window_.MeasureTextLayer();
+  AddValueText(layer, formula, -status, true);
+  // The new measurement is the one chosen line.
+  chosen_.assign(1, static_cast<int>(window_.ValueTexts().size()) - 1);
+  ShowLines();
+  SetControlText(kFormulaEdit, "");
+  FigureChanged();
+  window_.SetModified();
+  return 0;
+}
+
+short TMeasDlg::DeleteChosen() {
+  if (chosen_.empty()) return ERR_CHOOSE;
+  // From the last line to the first, so that the numbers of the lines still to go stay valid.
+  std::vector<int> lines = chosen_;
+  std::sort(lines.rbegin(), lines.rend());
+  TextList& texts = window_.ValueTexts();
+  for (int k : lines) {
+    if (k < static_cast<int>(texts.size())) texts.erase(std::next(texts.begin(), k));
+  }
+  for (std::size_t k = 0; k < texts.size(); ++k) texts[k].ordinal = static_cast<int16_t>(k);
+  chosen_.clear();
+  ShowLines();
+  FigureChanged();
+  window_.SetModified();
+  return 0;
+}
+
+short TMeasDlg::ToggleShown() {
+  if (chosen_.empty()) return ERR_CHOOSE;
+  TextList& texts = window_.ValueTexts();
+  for (int k : chosen_) {
+    if (k < static_cast<int>(texts.size())) texts[static_cast<std::size_t>(k)].visible ^= 1;
+  }
+  FigureChanged();
+  window_.SetModified();
+  return 0;
+}
+
+short TMeasDlg::ToggleFormula() {
+  if (chosen_.empty()) return ERR_CHOOSE;
+  TextList& texts = window_.ValueTexts();
+  for (int k : chosen_) {
+    if (k >= static_cast<int>(texts.size())) continue;
+    int16_t& mode = texts[static_cast<std::size_t>(k)].displayMode;
+    const int thousands = (mode / kValueOnly) % 10;
+    mode = static_cast<int16_t>(thousands == 0 ? mode + kValueOnly : mode - kValueOnly);
+  }
+  FigureChanged();
+  window_.SetModified();
+  return 0;
+}
+
+short TMeasDlg::CopyChosen() {
+  if (chosen_.empty()) return ERR_CHOOSE;
+  const TextList& texts = window_.ValueTexts();
+  // The first chosen line in the list's order.
+  const int k = *std::min_element(chosen_.begin(), chosen_.end());
+  if (k >= static_cast<int>(texts.size())) return ERR_CHOOSE;
+  const std::string formula = ControlText(kFormulaEdit) + texts[static_cast<std::size_t>(k)].text;
+  SetControlText(kFormulaEdit, formula.substr(0, kFormulaLength));
+  return 0;
+}
+
+bool TMeasDlg::HandleButton(int id) {
+  short status = 0;
+  switch (id) {
+    case kApplyButton: status = ApplyFormula(); break;
+    case kDeleteButton: status = DeleteChosen(); break;
+    case kShowButton: status = ToggleShown(); break;
+    case kFormulaButton: status = ToggleFormula(); break;
+    case kCopyButton: status = CopyChosen(); break;
+    case kHelpButton: {
+      const bool space = window_.Figure().Dimension() == 3 && !window_.SphericalFlag();
+      window_.ShowHelpText(space ? TextName{"QL3MEASH"} : TextName{"QL2MEASH"}, nullptr);
+      return true;
+    }
+    default:
+      if (id >= kFirstSymbolButton && id < kFirstSymbolButton + kSymbolButtons) {
+        std::string formula = ControlText(kFormulaEdit);
+        formula += static_cast<char>(kSymbols[id - kFirstSymbolButton]);
+        if (id == kFirstSymbolButton + 1) formula += '(';
+        SetControlText(kFormulaEdit, formula.substr(0, kFormulaLength));
+        FocusControl(kFormulaEdit);
+        return true;
+      }
+      return false;
+  }
+  if (status > 0) window_.ErrorBox(status);
+  FocusControl(kFormulaEdit);
+  return true;
+}
+
+void TKest11Win::ShowMeasurementsDialog() {
+  TMeasDlg dialog(*this);
+  dialog.Execute();
+}
