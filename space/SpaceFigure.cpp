@@ -47,6 +47,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(RoundSurfaceSteps());
   BindSteps(RoundSpherePointSteps());
   BindSteps(RoundIntersectionSteps());
+  BindSteps(SpacePointSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

@@ -133,6 +133,13 @@ class SpaceFigure : public BaseFigure {
   // count, or 0 with the face untouched when no label names a point.
   int ParseFaceText(std::string text, Face& face) const;
 
+  // The point typed by its coordinates (input kind 31, also the points pasted from the clipboard): texts x, y, z
+  // (expressions) and a label; choice 1 a movable point, 2 a point fixed by its texts, 3 a point of the unit
+  // (definition group) of the labelled point (group 0 when the label names none). ERR_OUT_OF_LABELS when the
+  // point table is full, ERR_UNINTELLIGIBLE for a text longer than a step keeps; a failure of the step leaves
+  // nothing. 0 when the point was made.
+  short InputPointXYZ(const InputArgs& args) override;
+
   // Renders a history template for the step (nothing when line is null); the coordinates of the last point
   // are written with the window's number text.
   void RenderHistory(TextBuffer* line, HistoryTemplate tpl, const ConstructionStep& step) const;

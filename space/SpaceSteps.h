@@ -47,6 +47,15 @@ short RunRegularPolygon3D(StepRun& run);
 // one below 1e-16 gives 14.
 short RunSphereApproximation(StepRun& run);
 
+// The point at typed coordinates (space/steps/PointXYZ.cpp).
+StepFamily SpacePointSteps();
+// 422: the point at the coordinates t1, t2, t3 (expressions; a point in t1 gives all three, t2 and t3 then
+// replace y and z) in the definition group operand 0. A group of -1 evaluates the texts on every replay; 0 or
+// more on the first run only, a replay keeping the position in the point's slot. The first run shows the label
+// with marker 2. A text that does not evaluate to a finite number fails with its status (the last failing
+// text's); one placeholder.
+short RunPointXYZ(StepRun& run);
+
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;
 inline constexpr int SOLID_MIN_SIDES = 3;

@@ -6,15 +6,28 @@ TKestPSWin::~TKestPSWin() = default;
 
 CommandTable<TKestPSWin> TKestPSWin::Commands() { return {}; }
 
-short TKestPSWin::RunNewStep(const ConstructionStep& step) {
-  const int before = Points().LastPoint();
-  const short status = ExecuteStep(step);
+short TKestPSWin::RunCreatingStep(const ConstructionStep& step, const StepNeeds& needs, AfterStep after,
+                                  bool showFailure) {
+  const short status = ::RunCreatingStep(Space(), step, needs);
   if (status > 0) {
-    const int added = Points().LastPoint() - before;
-    if (added > 0) AdjustObjectCounts(-added, 0, 0, 0, 0);
+    if (showFailure) ShowStatus(status);
     return status;
   }
-  RefreshFaceDialog();
-  FitViewToFigure(1);
+  switch (after) {
+    case AfterStep::FitView:
+      RefreshFaceDialog();
+      FitViewToFigure(1);
+      break;
+    case AfterStep::Reproject:
+      ProjectAllPoints(-1);
+      RefreshDialogs();
+      InvalidateLayer(kFigureLayer);
+      Invalidate();
+      break;
+    case AfterStep::Repaint:
+      InvalidateLayer(kFigureLayer);
+      Invalidate();
+      break;
+  }
   return status;
 }

@@ -5,6 +5,14 @@
 
 #include "platform/CommandRouting.h"
 #include "space/TKestPWin.h"
+#include "space/CreatingStep.h"
+
+// What the window does after a builder's step was committed.
+enum class AfterStep {
+  FitView,    // the face dialog follows, the scene box and the view are fitted, all repainted
+  Reproject,  // the points are projected anew, the dialogs follow, the figure layer is repainted (no refit)
+  Repaint,    // the figure layer is repainted
+};
 
 class TKestPSWin : public CommandLayer<TKestPSWin, TKestPWin> {
  public:
@@ -13,10 +21,14 @@ class TKestPSWin : public CommandLayer<TKestPSWin, TKestPWin> {
 
   static CommandTable<TKestPSWin> Commands();
 
-  // Runs a new step on its first run. Committed: the scene box, the view fit and a repaint follow. Failed: the
-  // placeholder points it reserved are taken back, so nothing of it remains, and the message is shown. The
-  // status.
-  short RunNewStep(const ConstructionStep& step);
+  // The creating-step pattern of every builder of the space window (see CreatingStep.h): refused or
+  // failed, nothing of the step stays and, with showFailure, the message is shown (otherwise the caller, a
+  // dialog that keeps its texts, shows it); committed, the window follows as `after` says. The status.
+  short RunCreatingStep(const ConstructionStep& step, const StepNeeds& needs, AfterStep after, bool showFailure);
+  // A new step of a creating command: committed, the view fitted; failed, its message shown. The status.
+  short RunNewStep(const ConstructionStep& step) {
+    return RunCreatingStep(step, StepNeeds{}, AfterStep::FitView, true);
+  }
   // The labels of the text as a face (see SpaceFigure::ParseFaceText).
   int ParseFaceText(const std::string& text, Face& face) const { return Space().ParseFaceText(text, face); }
 };

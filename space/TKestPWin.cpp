@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t kWhite = 1;
 constexpr int16_t kBlack = 0;
 constexpr int16_t kBlue = 6;
-constexpr int kSolidColourSlot = 11;
 constexpr int kTextBackgroundSlot = 0;
 // The eye climbs a fortieth of the way to the zenith at each step.
 constexpr Real kRaiseShare = 0.025L;
@@ -266,4 +265,22 @@ void TKestPWin::ClearDocument() {
   TKest10Win::ClearDocument();
   Space().ClearSpaceDocument();
   FitViewToFigure(0);
+}
+
+short TKestPWin::ReadWholeNumber(const std::string& text, int& n) {
+  Real value = 0;
+  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
+      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
+    return ERR_UNINTELLIGIBLE;
+  }
+  n = static_cast<int>(std::lround(value));
+  return 0;
+}
+
+void TKestPWin::ShowPointLabels(int first) {
+  for (int i = first < 0 ? 0 : first; i <= Points().LastPoint(); ++i) {
+    PointLabelRecord& label = Points().LabelRecord(i);
+    label.shown = 1;
+    if (label.marker == 0) label.marker = DEFAULT_MARKER_KIND;
+  }
 }

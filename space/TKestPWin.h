@@ -97,6 +97,14 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest11Win> {
   std::vector<HighlightSegment>& Highlights() { return highlights_; }
   const std::vector<HighlightSegment>& Highlights() const { return highlights_; }
 
+  // The colour of new solids and faces (colour slot 11).
+  static constexpr int kSolidColourSlot = 11;
+  short SolidColour() const { return ColorSlotAt(kSolidColourSlot).index; }
+  // A whole number typed (an expression, at most 32767 in size): 0 with it, else ERR_UNINTELLIGIBLE.
+  short ReadWholeNumber(const std::string& text, int& n);
+  // The labels and markers of points first..last shown.
+  void ShowPointLabels(int first);
+
   // A new figure: no points, faces or round surfaces, the round-surface ids from 0, the view fitted to the
   // empty scene.
   void ClearDocument() override;

@@ -12,6 +12,8 @@
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "space/EyeMoves.h"
+#include "space/TObsDlg.h"
+#include "commands/InputDialogs.h"
 
 namespace {
 
@@ -27,8 +29,55 @@ TKestQWin::TKestQWin(Window* parent, const std::string& title) : CommandLayer(pa
 
 TKestQWin::~TKestQWin() = default;
 
+void TKestQWin::CleanupWindow() {
+  if (eyeDialog_ != nullptr) eyeDialog_->Destroy();
+  eyeDialog_.reset();
+  TKestPSWin::CleanupWindow();
+}
+
+void TKestQWin::CmEyeCoordinates() {
+  if (eyeDialog_ == nullptr) {
+    eyeDialog_ = std::make_unique<TObsDlg>(*this);
+    if (!eyeDialog_->Create()) {
+      eyeDialog_.reset();
+      return;
+    }
+  }
+  eyeDialog_->ShowDialog();
+  eyeDialog_->ShowEye();
+}
+
+void TKestQWin::RefreshEyeDialog() {
+  if (eyeDialog_ != nullptr) eyeDialog_->ShowEye();
+}
+
+short TKestQWin::MoveEyeTo(const Point3& eye) {
+  const short status = SetEyePoint(eye);
+  if (status != 0) return status;
+  ClearTrail();
+  SetModified();
+  InvalidateLayer(kBackgroundLayer);
+  Invalidate();
+  return 0;
+}
+
+void TKestQWin::ReprojectAndRedraw(bool refit) {
+  TKestPSWin::ReprojectAndRedraw(refit);
+  RefreshEyeDialog();
+}
+
+void TKestQWin::CmPointCoordinates() {
+  // The fourth edit takes the label of a point whose unit the new point joins (radio 3); it is offered empty, as a
+  // blank, so that the dialog reads what is typed there.
+  ShowInputDialog(InputDialogId::PointXYZ, {"0.0", "0.0", "0.0", " ", ""});
+}
+
+void TKestQWin::ShowPointsFromCoordinates(int /*first*/) { FitViewToFigure(1); }
+
 CommandTable<TKestQWin> TKestQWin::Commands() {
   static constexpr CommandEntry<TKestQWin> kTable[] = {
+      {CM_EYE_COORDINATES, &TKestQWin::CmEyeCoordinates, nullptr},
+      {CM_POINT_COORDINATES, &TKestQWin::CmPointCoordinates, nullptr},
       {CM_EYE_CLOSER, &TKestQWin::CmEyeCloser, nullptr},
       {CM_EYE_FARTHER, &TKestQWin::CmEyeFarther, nullptr},
       {CM_EYE_MUCH_FARTHER, &TKestQWin::CmEyeMuchFarther, nullptr},
@@ -65,6 +114,13 @@ void TKestQWin::RefreshMenuChecks(bool redrawMenuBar) {
   TKestPSWin::RefreshMenuChecks(redrawMenuBar);
 }
 
+bool TKestQWin::DispatchInput(InputKind kind, const InputTexts& input) {
+  if (!SpaceInputs::Handles(kind)) return TKestPSWin::DispatchInput(kind, input);
+  const short status = inputs_.Dispatch(kind, input);
+  if (status > 0) ShowStatus(status);
+  return status == 0;
+}
+
 void TKestQWin::FigureLayerChanged() {
   InvalidateLayer(kFigureLayer);
   Invalidate();
@@ -84,6 +140,7 @@ void TKestQWin::CmEyeMuchFarther() {
 
 void TKestQWin::CmIsometric() {
   PlaceEyeIsometric(Camera());
+  RefreshEyeDialog();
   ClearTrail();
   FitViewToSceneBox();
   ProjectAllPoints(-1);

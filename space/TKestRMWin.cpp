@@ -94,17 +94,6 @@ void TKestRMWin::CmPrism() { RunPrismOrPyramid(false); }
 
 void TKestRMWin::CmPyramid() { RunPrismOrPyramid(true); }
 
-short TKestRMWin::ReadSides(const std::string& text, int& n) {
-  Real value = 0;
-  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
-      std::fabs(value - std::round(value)) > 1e-9L) {
-    return ERR_UNINTELLIGIBLE;
-  }
-  if (value < SOLID_MIN_SIDES || value > SOLID_MAX_SIDES) return ERR_DOMAIN_EXHAUSTED;
-  n = static_cast<int>(std::lround(value));
-  return 0;
-}
-
 void TKestRMWin::RunPrismOrPyramid(bool pyramid) {
   std::string* texts = pyramid ? pyramidTexts_ : prismTexts_;
   std::string typed[3] = {texts[0], texts[1], texts[2]};
@@ -118,25 +107,12 @@ void TKestRMWin::RunPrismOrPyramid(bool pyramid) {
   }
   for (int k = 0; k < 3; ++k) texts[k] = typed[k];
   if (pyramid) pyramidMode_ = mode;
-  int n = 0;
-  short status = ReadSides(typed[0], n);
-  if (status == 0) {
-    const int points = pyramid ? n + 1 : 2 * n;
-    const int faces = pyramid ? n + 1 : n + 2;
-    if (!Space().HasRoomForPoints(points) || !Space().HasRoomForFaces(faces)) status = ERR_DOMAIN_EXHAUSTED;
-  }
-  if (status != 0) {
-    ShowStatus(status);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, pyramid ? STEP_PYRAMID : STEP_PRISM, static_cast<short>(n));
-  step.operands[3] = SolidColour();
-  if (pyramid && mode == 2) step.variant = 1;
-  if (pyramid && mode == 3) step.operands[1] = 1;
-  SetStepTextPiece(step, 0, typed[1]);
-  SetStepTextPiece(step, 1, typed[2]);
-  RunNewStep(step);
+  InputArgs args;
+  for (int k = 0; k < 3; ++k) args.text[k] = typed[k];
+  args.choice = pyramid ? mode : 0;
+  args.value = pyramid ? 1 : 0;
+  const short status = Inputs().InputRegularPrismOrPyramid(args);
+  if (status > 0) ShowStatus(status);
 }
 
 void TKestRMWin::CmPolyhedraLibrary() {
@@ -212,16 +188,6 @@ short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int
   const Real c = 2 * std::cos(PI / (2 * n));
   step.reals[0] = std::sqrt(1 - 1 / (c * c));
   return RunStepHidingLabels(step);
-}
-
-short TKestRMWin::ReadWholeNumber(const std::string& text, int& n) {
-  Real value = 0;
-  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
-      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
-    return ERR_UNINTELLIGIBLE;
-  }
-  n = static_cast<int>(std::lround(value));
-  return 0;
 }
 
 void TKestRMWin::CmRegularPolygon() {

@@ -74,18 +74,11 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  private:
   // Runs a step as new; hides the labels and markers of its points on success.
   short RunStepHidingLabels(const ConstructionStep& step);
-  // A whole number typed (an expression): 0 with it, else ERR_UNINTELLIGIBLE.
-  short ReadWholeNumber(const std::string& text, int& n);
 
-  // The colour of new solids (colour slot 11).
-  short SolidColour() const { return ColorSlotAt(kSolidColourSlot).index; }
-  // The side number typed: 0 with n, or the status to show.
-  short ReadSides(const std::string& text, int& n);
   void RunPrismOrPyramid(bool pyramid);
   void CollectDocument(SpaceDocument& document);
   void TakeOverDocument(SpaceDocument& document);
 
-  static constexpr int kSolidColourSlot = 11;
   // What the prism and pyramid dialogs held when they were last closed with OK.
   std::string prismTexts_[3] = {"7", "1.00", "2.00"};
   std::string pyramidTexts_[3] = {"7", "1.00", "2.00"};
