@@ -32,12 +32,14 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // "brisano"), kind 1 the conics. False when nothing was listed.
   virtual bool FillCurveList(Dialog& dialog, int listId, int kind);
   // The conics of the figure, counted over the three conic lists in turn (none at this layer), and what defines
-  // conic `index`: the number of its points (2 foci, 3 points, or 5) with the points, and its text. False when
-  // there is no such conic.
+  // conic `index`: the number of its points (2 foci, 3 points, or 5) with the points, its list node's kind (list A
+  // 4; list B 0 ellipse, 1 by directrix and focus, 2 hyperbola; list C 0) and its text. False when there is no
+  // such conic.
   virtual int ConicCount() const { return 0; }
-  virtual bool ConicDefinition(int index, int& pointCount, short points[5], std::string& text) const {
+  virtual bool ConicDefinition(int index, int& pointCount, short& kind, short points[5], std::string& text) const {
     (void)index;
     (void)pointCount;
+    (void)kind;
     (void)points;
     (void)text;
     return false;

@@ -1,6 +1,7 @@
 // The shared constructions that start from curves picked in a list: intersections of lines, circles and conics
 // and of the hyperbolic curves, tangents from a point and common tangents, the arc orthogonal to a circle, the
 // Soddy circles and the deletion of a circle; the openers of their dialogs and the lists the dialogs show.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ constexpr int kTangentAtPointPen = 3;
 constexpr int kConicTangentPen = 8;
 constexpr int kCommonTangentPen = 6;
 constexpr int kSoddyPen = 4;
+// The conic kinds of the line-conic meeting: a list node by directrix and focus, and a conic through five points.
+constexpr short kConicByDirectrix = 1;
+constexpr short kFivePointConic = 5;
 // A tangent step needs room for two lines and two touch points.
 constexpr int kLastSegmentForTangents = 8999;
 constexpr int kLastPointForTangents = 7876;
@@ -123,9 +127,10 @@ bool TKest11Win::FillCurveList(Dialog& dialog, int listId, int kind) {
   } else {
     for (int k = 0; k < ConicCount(); ++k) {
       int count = 0;
+      short conicKind = 0;
       short points[5] = {-1, -1, -1, -1, -1};
       std::string text;
-      if (!ConicDefinition(k, count, points, text)) continue;
+      if (!ConicDefinition(k, count, conicKind, points, text)) continue;
       std::string line = std::string(ResourceStringOrEmpty(STR_CONIC)) + " (";
       for (int i = 0; i < count; ++i) line += Points().PointLabelText(points[i]);
       dialog.AddListItem(listId, line + ")");
@@ -173,18 +178,19 @@ short TKest11Win::IntersectLineAndConic(const std::string& line, int conic) {
   const int segment = FindSegment(Figure(), a, b);
   if (segment < 0) return ERR_UNINTELLIGIBLE;
   int count = 0;
+  short kind = 0;
   short points[5] = {-1, -1, -1, -1, -1};
   std::string text;
-  if (conic < 0 || !ConicDefinition(conic, count, points, text)) return ERR_NOT_FOUND;
+  if (conic < 0 || !ConicDefinition(conic, count, kind, points, text)) return ERR_NOT_FOUND;
   const SegmentRecord& seg = Objects().segments[segment];
   if (FindSegmentPoint(seg, a) > FindSegmentPoint(seg, b)) std::swap(a, b);
   ConstructionStep step;
   NewConstructionStep(step, STEP_LINE_CONIC_INTERSECTION, a, b);
+  // The meeting step takes a conic by directrix and focus with its focus first.
+  if (count == 3 && kind == kConicByDirectrix) std::rotate(points, points + 2, points + 3);
   for (int k = 0; k < count && k < 5; ++k) step.operands[2 + k] = points[k];
-  if (count == 5) {
-    step.operands[7] = 5;
-    text = "0.0";
-  }
+  step.operands[7] = count == 5 ? kFivePointConic : kind;
+  if (count == 5) text = "0.0";
   step.operands[8] = static_cast<short>(segment);
   SetStepTextPiece(step, 0, text);
   return RunCurveStep(step);
@@ -253,11 +259,13 @@ short TKest11Win::MakeTangentsFromPoint(int curve, const std::string& point, int
     return RunCurveStep(step);
   }
   int count = 0;
+  short conicKind = 0;
   short points[5] = {-1, -1, -1, -1, -1};
   std::string text;
-  if (!ConicDefinition(curve, count, points, text)) return ERR_CONTRADICTORY_DATA;
-  NewConstructionStep(step, STEP_CONIC_TANGENTS_FROM_POINT, static_cast<short>(count), static_cast<short>(p));
-  for (int k = 0; k < count && k < 5; ++k) step.operands[2 + k] = points[k];
+  if (!ConicDefinition(curve, count, conicKind, points, text)) return ERR_CONTRADICTORY_DATA;
+  NewConstructionStep(step, STEP_CONIC_TANGENTS_FROM_POINT, static_cast<short>(count), conicKind,
+                      static_cast<short>(p));
+  for (int k = 0; k < count && k < 5; ++k) step.operands[3 + k] = points[k];
   StoreStepPen(step, kConicTangentPen, Figure().CurrentPen());
   SetStepTextPiece(step, 0, text.empty() ? std::string("0.0") : text);
   return RunCurveStep(step);

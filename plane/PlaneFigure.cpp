@@ -21,6 +21,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneIntersectionSteps());
   BindSteps(ConicPointSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanConicTangentSteps());
   if (IsHyperbolic(geometry)) BindSteps(HyperbolicCurveIntersectionSteps());
   BindSteps(TriangleCircleSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTriangleCircleSteps());

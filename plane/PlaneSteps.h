@@ -54,6 +54,9 @@ StepFamily CircleTangentSteps();
 StepFamily ArcSteps();
 // The point on a conic of the figure's lists (203) in both plane geometries (steps/ConicPoints.cpp).
 StepFamily ConicPointSteps();
+// The tangents from a point to a conic of the figure's lists (210), in the Euclidean plane
+// (steps/ConicTangents.cpp).
+StepFamily EuclideanConicTangentSteps();
 // Lines (205) and circles (206) from typed equations, in the Euclidean plane (steps/Equations.cpp).
 StepFamily EquationSteps();
 StepFamily EuclideanVectorSumSteps();

@@ -6,6 +6,7 @@
 #include "plane/PlaneFigure.h"
 #include "plane/TConicDlgs.h"
 #include "plane/TEquationDlgs.h"
+#include "plane/TPoincareDlg.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 
@@ -102,6 +103,7 @@ void TKestEWin::SetupWindow() {
 }
 
 void TKestEWin::CleanupWindow() {
+  EndCoveringDemo();
   for (std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
     if (dialog != nullptr) dialog->Destroy();
     dialog.reset();
@@ -110,5 +112,7 @@ void TKestEWin::CleanupWindow() {
     if (dialog != nullptr) dialog->Destroy();
     dialog.reset();
   }
+  if (poincareDialog_ != nullptr) poincareDialog_->Destroy();
+  poincareDialog_.reset();
   TKest11Win::CleanupWindow();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "commands/TKest11Win.h"
+#include "platform/Bitmap.h"
+#include "plane/BilliardPath.h"
 #include "plane/Conics.h"
 #include "plane/KeptRecordLists.h"
 #include "plane/Marks.h"
@@ -17,6 +19,7 @@
 
 class TConicListDlg;
 class TEquationDlg;
+class TPoincareDlg;
 
 class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
  public:
@@ -81,6 +84,9 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // holds the conic's points and eccentricity text: its status (shown when positive); 6 when there is no such
   // conic.
   short MakePointOnConic(int index, const std::string& parameter, int list);
+  // The conics of lists A, B and C in turn, each list newest first, as the pick-a-curve dialogs list them.
+  int ConicCount() const override;
+  bool ConicDefinition(int index, int& pointCount, short& kind, short points[5], std::string& text) const override;
   // The conic dialogs (commands 1167, 1168 and 719: lists A, B and C), made on their first use and kept until the
   // window goes; null before that.
   enum ConicDialog { kConicsByFoci, kConicsByThreePoints, kConicsByFivePoints };
@@ -96,6 +102,48 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
                                short colour);
   // The equation dialogs (commands 831 and 832), made on their first use and kept; null before that.
   TEquationDlg* EquationDialogOf(bool line) const { return equationDialogs_[line ? 0 : 1].get(); }
+  // The billiard ball (TKestEWinBilliard.cpp): it starts at a point, leaves towards a second one and bounces off
+  // the segments, rays and lines, circles and conics of lists A and B; traced anew at every paint of the overlay,
+  // so it follows every drag. Not a construction step.
+  struct BilliardSettings {
+    bool on = false;
+    short start = -1;
+    short direction = -1;
+    short bounces = 1;
+    // The object the start point lies on (the last segment, then the last circle that holds it); not stored.
+    int startKind = kBilliardSegment;
+    int startIndex = -1;
+  };
+  BilliardSettings& Billiard() { return billiard_; }
+  // BNCE ("Razno > Odskok ..."): "isklj" switches the path off; "uklj" takes two different existing points (else
+  // 2 or 122) and a bounce count of at least 1 (else 14). The status (shown when positive).
+  short SetUpBilliard();
+  // The figure's obstacles as they stand now, and the path over them: its points, the number of legs (0 while
+  // the path is off or one of its points is gone).
+  std::vector<BilliardObstacle> BilliardObstacles();
+  int TraceBilliard(std::vector<Point2>& path);
+  // The path in colour slot 11, one pixel, solid.
+  void PaintBilliardPath(Canvas& canvas);
+  // Commands 846 to 849: the size of the ticks, angle arcs, right-angle squares or arrowheads (index 0 to 3) in
+  // percent of the screen's width; a size outside 0.2 .. 99.8 is ignored.
+  short EditMarkSize(int index);
+  // Commands 663 and 664: equal touching circles in rows and columns (CIRCRECT) or in a triangle (CIRCTRI); no
+  // rows or columns give 9, more than the tables hold 20.
+  short PackCircles(bool triangular);
+  // Command 716: a grid of points across and up (2 to 50 each, else 17) in GRIDSPX.
+  short ConstructGrid();
+  // Command 889: the dialog of the arc through two points at right angles to a circle, made on its first use and
+  // kept; null before that. In the Euclidean plane while a circle exists.
+  TPoincareDlg* OpenPoincareDialog();
+  TPoincareDlg* PoincareDialog() const { return poincareDialog_.get(); }
+  // The covering demonstration (F12, TKestEWinCovering.cpp): random coloured disks and regular polygons (in a
+  // hyperbolic window disks crossed by two arcs) pile up on a copy of the picture, one at once and one on every
+  // tick of timer 480, until a key is pressed; then the picture shows again. Nothing of the figure changes.
+  static constexpr int kCoveringTimerId = 480;
+  static constexpr int kCoveringIntervalMs = 100;
+  void PolygonCoveringDemo() override;
+  bool CoveringDemoRunning() const { return covering_; }
+  void EndCoveringDemo();
   // Fits the view to the figure's points and circles (arcs count as full circles) so that it fills about three
   // quarters of it (TKestEWinView.cpp). Grow-only (mode not 0): the view only widens, to take in what lies
   // outside it. The disk model's view never moves: the figure is only repainted.
@@ -185,10 +233,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // Whether a press of the left button is being followed.
   bool MouseGestureUnderWay() const { return gesture_.kind != GestureKind::None; }
 
-  // Command 1156 ("Produljuj crte"): lines grow to their meetings with other lines and circles. Switched off, a
-  // point that sits on a line or curve outside its drawn part (position below 0 or above 1) goes to its middle
-  // (0.5); either way the figure is replayed.
-  void CmAutoExtend();
 
   // The hyperbolic models and curves (TKestEWinHyperbolic.cpp).
   // Command 909: a hyperbolic window changes between the disk and the upper half-plane. Every point is mapped
@@ -219,6 +263,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void OnMouseDown(const MouseEvent& event) override;
   void OnMouseMove(const MouseEvent& event) override;
   void OnMouseUp(const MouseEvent& event) override;
+  void OnTimer(int id) override;
 
  private:
   template <StepCode code>
@@ -246,7 +291,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CeRandomPointOnCircle(CommandState& state) const;
   short ShowStatus(short status);
   void CeSnapToGrid(CommandState& state) const;
-  void CeAutoExtend(CommandState& state) const;
   void CeUpperHalfPlane(CommandState& state) const;
   std::string ModelSwitchText() const;
   void CeEquidistantCurve(CommandState& state) const;
@@ -260,6 +304,32 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmMarks();
   void CeMarks(CommandState& state) const;
   void PaintMark(Canvas& canvas, const Mark& mark);
+  template <int index>
+  void CmMarkSize() {
+    EditMarkSize(index);
+  }
+  void CmBounces();
+  void CeBounces(CommandState& state) const;
+  // Command 789: the coordinates dialog; its first opening puts the axes on.
+  void CmPointCoordinates();
+  // Command 775: the parallels dialog with a line and a point off it (else the x-axis and the first point).
+  void CmParallels();
+  void CeParallels(CommandState& state) const;
+  // Commands 725 and 732: the Fermat and Brocard points of listed triangles.
+  void CmFermatPoint();
+  void CmBrocardPoint();
+  void CeTrianglePoint(CommandState& state) const;
+  // Command 1156: lines grow to their intersections; switched off, points beyond a line's ends go to its middle.
+  void CmAutoExtend();
+  void CeAutoExtend(CommandState& state) const;
+  void CmPackRectangular() { PackCircles(false); }
+  void CmPackTriangular() { PackCircles(true); }
+  void CePacking(CommandState& state) const { CeEuclideanStep(state, STEP_CIRCLES_IN_SQUARE); }
+  void CmConstructGrid() { ConstructGrid(); }
+  void CeGrid(CommandState& state) const { CeEuclideanStep(state, STEP_GRID); }
+  void CeEuclideanStep(CommandState& state, StepCode code) const;
+  void CmPoincareLink() { OpenPoincareDialog(); }
+  void CePoincareLink(CommandState& state) const;
 
   // The pen of a line, circle or curve: its figure pen, or an invisible one when it is not shown.
   CanvasPen ShapePen(const PenSpec& pen, bool shown) const;
@@ -320,6 +390,12 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   KeptPlaneLists planeLists_;
   std::array<std::unique_ptr<TConicListDlg>, 3> conicDialogs_;
   std::array<std::unique_ptr<TEquationDlg>, 2> equationDialogs_;
+  std::unique_ptr<TPoincareDlg> poincareDialog_;
   MarkSizes markSizes_;
+  BilliardSettings billiard_;
+  void CoveringTick();
+  void DrawCoveringShape();
+  bool covering_ = false;
+  Bitmap coveringPicture_;
   int markScreenWidth_ = 1024;  // the screen's width in pixels when the window was made
 };

@@ -41,7 +41,6 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_UPPER_HALF_PLANE, &TKestEWin::CmUpperHalfPlane, &TKestEWin::CeUpperHalfPlane},
       {CM_EQUIDISTANT_CURVE, &TKestEWin::CmEquidistantCurve, &TKestEWin::CeEquidistantCurve},
       {CM_HOROCYCLE, &TKestEWin::CmHorocycle, &TKestEWin::CeHorocycle},
-      {CM_AUTO_EXTEND, &TKestEWin::CmAutoExtend, &TKestEWin::CeAutoExtend},
       {CM_MARKS, &TKestEWin::CmMarks, &TKestEWin::CeMarks},
       {CM_RANDOMIZE, &TKestEWin::CmRandomize, &TKestEWin::CeRandomize},
       {CM_RANDOM_POINT_ON_SEGMENT, &TKestEWin::CmRandomPointOnSegment, &TKestEWin::CeRandomPointOnSegment},
@@ -52,6 +51,20 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_LINE_FROM_EQUATION, &TKestEWin::CmLineFromEquation, &TKestEWin::CeFromEquation},
       {CM_CIRCLE_FROM_EQUATION, &TKestEWin::CmCircleFromEquation, &TKestEWin::CeFromEquation},
       {CM_SNAP_TO_GRID, &TKestEWin::CmSnapToGrid, &TKestEWin::CeSnapToGrid},
+      {CM_TICK_LENGTH, &TKestEWin::CmMarkSize<0>, nullptr},
+      {CM_ARC_MARK_RADIUS, &TKestEWin::CmMarkSize<1>, nullptr},
+      {CM_RIGHT_ANGLE_MARK_SIZE, &TKestEWin::CmMarkSize<2>, nullptr},
+      {CM_ARROW_LENGTH, &TKestEWin::CmMarkSize<3>, nullptr},
+      {CM_BOUNCES, &TKestEWin::CmBounces, &TKestEWin::CeBounces},
+      {CM_POINT_COORDINATES, &TKestEWin::CmPointCoordinates, nullptr},
+      {CM_PARALLELS, &TKestEWin::CmParallels, &TKestEWin::CeParallels},
+      {CM_FERMAT_POINT, &TKestEWin::CmFermatPoint, &TKestEWin::CeTrianglePoint},
+      {CM_BROCARD_POINT, &TKestEWin::CmBrocardPoint, &TKestEWin::CeTrianglePoint},
+      {CM_AUTO_EXTEND, &TKestEWin::CmAutoExtend, &TKestEWin::CeAutoExtend},
+      {CM_CIRCLE_PACKING_RECTANGULAR, &TKestEWin::CmPackRectangular, &TKestEWin::CePacking},
+      {CM_CIRCLE_PACKING_TRIANGULAR, &TKestEWin::CmPackTriangular, &TKestEWin::CePacking},
+      {CM_CONSTRUCT_GRID, &TKestEWin::CmConstructGrid, &TKestEWin::CeGrid},
+      {CM_POINCARE_LINK, &TKestEWin::CmPoincareLink, &TKestEWin::CePoincareLink},
   };
   return kTable;
 }

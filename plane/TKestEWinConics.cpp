@@ -2,6 +2,7 @@
 // figure's lines, on every output.
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "base/Angles.h"
 #include "base/StatusCodes.h"
@@ -10,6 +11,7 @@
 #include "figure/StepCodes.h"
 #include "plane/PlanePicking.h"
 #include "plane/TConicDlgs.h"
+#include "plane/TPoincareDlg.h"
 #include "plane/TKestEWin.h"
 
 namespace {
@@ -150,6 +152,7 @@ void TKestEWin::RefreshDialogs() {
   for (const std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
     if (dialog != nullptr && dialog->IsCreated()) dialog->ShowConicList();
   }
+  if (poincareDialog_ != nullptr && poincareDialog_->IsCreated()) poincareDialog_->RefreshLists();
 }
 
 TConicListDlg* TKestEWin::OpenConicDialog(ConicDialog which) {
@@ -184,4 +187,34 @@ short TKestEWin::MakePointOnConic(int index, const std::string& parameter, int l
   SetStepTextPiece(step, 0, parameter);
   SetStepTextPiece(step, 1, node.text);
   return RunCreatingStep(step);
+}
+
+int TKestEWin::ConicCount() const {
+  const KeptPlaneLists& lists = PlaneLists();
+  return lists.conicsA.Count() + lists.conicsB.Count() + lists.conicsC.Count();
+}
+
+bool TKestEWin::ConicDefinition(int index, int& pointCount, short& kind, short points[5], std::string& text) const {
+  const KeptPlaneLists& lists = PlaneLists();
+  if (index < 0) return false;
+  if (index < lists.conicsA.Count() + lists.conicsB.Count()) {
+    const bool listA = index < lists.conicsA.Count();
+    const KeptRecordList& nodes = listA ? lists.conicsA : lists.conicsB;
+    const ConicNode node = DecodeConicNode(nodes.Record(listA ? index : index - lists.conicsA.Count()));
+    pointCount = listA ? 2 : 3;
+    kind = listA ? CONIC_A_KIND : node.kind;
+    points[0] = node.a;
+    points[1] = node.b;
+    points[2] = listA ? short{-1} : node.c;
+    text.assign(node.text, strnlen(node.text, CONIC_NODE_TEXT_SIZE));
+    return true;
+  }
+  index -= lists.conicsA.Count() + lists.conicsB.Count();
+  if (index >= lists.conicsC.Count()) return false;
+  const Conic5Node node = DecodeConic5Node(lists.conicsC.Record(index));
+  pointCount = 5;
+  kind = 0;
+  for (int k = 0; k < 5; ++k) points[k] = node.points[k];
+  text = "0.0";
+  return true;
 }

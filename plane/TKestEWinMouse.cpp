@@ -395,31 +395,6 @@ void TKestEWin::CmSnapToGrid() {
 
 void TKestEWin::CeSnapToGrid(CommandState& state) const { state.checked = snapToGrid_; }
 
-void TKestEWin::CmAutoExtend() {
-  PlaneFigure& figure = static_cast<PlaneFigure&>(Figure());
-  const bool on = !figure.AutoExtendLines();
-  figure.SetAutoExtendLines(on);
-  if (!on) {
-    // A point left beyond the drawn part of its line or curve comes back to its middle.
-    PointTables& points = Points();
-    for (int i = 0; i <= points.LastPoint(); ++i) {
-      PointDefinition& def = points.Definition(i);
-      if (def.references[0] < 0) continue;
-      if (def.parameter < EPS_ZERO || def.parameter > 1 - EPS_ZERO) def.parameter = 0.5L;
-    }
-  }
-  Figure().RebuildFigure(nullptr);
-  ProjectAllPoints(-1);
-  SetModified();
-  RefreshMenuChecks(true);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  Invalidate();
-}
-
-void TKestEWin::CeAutoExtend(CommandState& state) const {
-  state.checked = static_cast<const PlaneFigure&>(Figure()).AutoExtendLines();
-}
-
 Point2 TKestEWin::GridNodeFor(Point2 p) const {
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return p;
   const Point2 node{static_cast<Real>(RoundToInt(p.x)), static_cast<Real>(RoundToInt(p.y))};

@@ -70,6 +70,7 @@ void TKestEWin::PaintOverlay(Canvas& canvas, int flags) {
   if (!History().DoneList().empty()) {
     const PointLayer points = FigurePointLayer();
     DrawPoints(points, canvas, -1, SlotColour(*this, kFigureColourSlot));
+    PaintBilliardPath(canvas);
     DrawPictures(canvas);
     if (flags >= 0 && highlightMovedPoint) DrawPoints(points, canvas, flags, SlotColour(*this, kMovedPointColourSlot));
     if (gesture_.kind == GestureKind::Band) DrawBand(canvas);

@@ -215,7 +215,7 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
       return {2, 0, 0};
     case STEP_CIRCUMCIRCLE: return {1, 0, 1};
     case STEP_NINE_POINT_CIRCLE: case STEP_INCIRCLE: case STEP_EXCIRCLE: return {4, 0, 1};
-    case STEP_TANGENTS_FROM_POINT: return {2, 2, 0};
+    case STEP_TANGENTS_FROM_POINT: case STEP_CONIC_TANGENTS_FROM_POINT: return {2, 2, 0};
     case STEP_TANGENT_AT_POINT: case STEP_VECTOR_SUM: return {1, 1, 0};
     case STEP_SEGMENT_LENGTH_DIRECTION: return {2, 1, 0};
     case STEP_COMMON_TANGENTS: return {4, 2, 0};
