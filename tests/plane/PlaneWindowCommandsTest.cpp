@@ -209,7 +209,7 @@ TEST_F(PlaneWindowCommands, LinesThatStopGrowingTakeTheirPointsBackToTheMiddle) 
   Free(w, {0, 0});
   Free(w, {4, 0});
   ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0})), 0);
-  const int item = MenuCommand("KES2MENU", {"Ravne crte", "Produljuj do presjeka"});
+  const int item = MenuCommand("KES2MENU", {"Ravne crte", "Produljuj crte do presjeka"});
   ASSERT_EQ(item, CM_AUTO_EXTEND);
   ASSERT_TRUE(w.HandleCommand(item));
   EXPECT_TRUE(static_cast<PlaneFigure&>(w.Figure()).AutoExtendLines());
