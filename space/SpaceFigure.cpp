@@ -44,6 +44,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpaceSolidSteps());
   BindSteps(SpaceLibrarySteps());
   BindSteps(SpacePolygonSteps());
+  BindSteps(SphereTangentSteps());
   BindSteps(RoundSurfaceSteps());
   BindSteps(RoundSpherePointSteps());
   BindSteps(RoundIntersectionSteps());

@@ -13,7 +13,10 @@
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
+#include "space/TFaceDlg.h"
+#include "space/TPipedDlg.h"
 #include "space/TPolyLibDlg.h"
+#include "space/TVolSurfDlg.h"
 #include "space/solids/PolyhedronTable.h"
 
 namespace {
@@ -69,6 +72,16 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_VERTEX_CONFIGURATION, &TKestRMWin::CmVertexConfiguration, nullptr},
       {CM_CUBE_PYRAMID, &TKestRMWin::CmCubePyramid, nullptr},
       {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
+      // Solids and faces from typed data; the faces and hull-measure dialogs.
+      {CM_RANDOM_TETRAHEDRON, &TKestRMWin::CmRandomTetrahedron, nullptr},
+      {CM_CONVEX_HULL, &TKestRMWin::CmConvexHull, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_ATTACH_POLYGON_IN_SPACE, &TKestRMWin::CmAttachPolygonInSpace, &TKestRMWin::CeTwoPointsOrMore},
+      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeFacesExist},
+      {CM_SEGMENTS, &TKestRMWin::CmEnterSegments, &TKestRMWin::CeTwoPointsOrMore},
+      {CM_PARALLELEPIPED, &TKestRMWin::CmParallelepiped, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
+      {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
   };
   return kTable;
 }
@@ -130,6 +143,7 @@ void TKestRMWin::CmPolyhedraLibrary() {
 void TKestRMWin::CleanupWindow() {
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
+  DestroySolidDialogs();
   TKestQWin::CleanupWindow();
 }
 
@@ -220,6 +234,8 @@ void TKestRMWin::CmSphereApproximation() {
 
 bool TKestRMWin::DispatchInput(InputKind kind, const InputTexts& input) {
   if (kind == INPUT_SPHERE_APPROXIMATION) return InputSphereApproximation(input) == 0;
+  if (kind == INPUT_HINGE) return InputHingePolygon(input) == 0;
+  if (kind == INPUT_GLUE_POLYGON_TRIPLE) return InputGluePolygon(input) == 0;
   const std::size_t before = History().DoneList().size();
   const bool done = TKestQWin::DispatchInput(kind, input);
   if (done && History().DoneList().size() != before) {

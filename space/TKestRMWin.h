@@ -11,6 +11,9 @@
 #include "space/TKestQWin.h"
 
 class TPolyLibDlg;
+class TFaceDlg;
+class TVolSurfDlg;
+class TPipedDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -59,6 +62,43 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
   short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
 
+  // Solids and faces from typed data, and the faces, hull-measure and parallelepiped dialogs
+  // (TKestRMWinSolids.cpp).
+  // The random pyramid over a triangle inscribed in a circle, without a dialog.
+  void CmRandomTetrahedron();
+  // The convex hull of the listed points (the first four offered) as faces, each a face step unless an equal
+  // face exists: fewer than four points ERR_TOO_FEW_VERTICES, no hull ERR_CONTRADICTORY_DATA, no new face
+  // ERR_NOTHING_TO_DO. The status of ConvexHullOf.
+  void CmConvexHull();
+  short ConvexHullOf(std::string labels);
+  // The modeless HINGE and GLUE3 inputs, offered the first three points (nothing with fewer).
+  void CmAttachPolygonInSpace();
+  void CmGlueInSpace();
+  // The regular polygon of t1 sides (3..24, else ERR_OUT_OF_RANGE) hinged on the first three points of t2
+  // (else ERR_NOT_FOUND), turned by the angle t3.
+  short InputHingePolygon(const InputTexts& input);
+  // The copy of the vertex set t1 glued with the triple t2 onto each "/"-separated triple of t3; the common face
+  // removed for choice 1, kept for 2. Each copy is its own step, up to the first that fails.
+  short InputGluePolygon(const InputTexts& input);
+  // Faces and edges typed as label lists (one item per run of labels, pen suffixes allowed): every item of two or
+  // more existing points becomes a face unless an equal face exists; an edge with a pen suffix also becomes a
+  // highlighted segment. ERR_CONTRADICTORY_DATA when nothing was added.
+  void CmEnterSegments();
+  short EnterSegmentsText(const std::string& typed);
+  void CmParallelepiped();
+  void CmEditFaces();
+  void CmVolume() { OpenHullMeasure(true); }
+  void CmSurfaceArea() { OpenHullMeasure(false); }
+  void CeMoreThanTwoPoints(CommandState& state) const;
+  void CeFacesExist(CommandState& state) const;
+  void CeFaceAfterPoints(CommandState& state) const;
+  void CeTwoPointsOrMore(CommandState& state) const;
+  void RefreshFaceDialog() override;
+  TFaceDlg* FaceDialog() const { return faceDlg_.get(); }
+  bool FaceDialogShown() const;
+  TVolSurfDlg* HullMeasureDialog(bool volume) const { return volume ? volumeDlg_.get() : areaDlg_.get(); }
+  TPipedDlg* ParallelepipedDialog() const { return pipedDlg_.get(); }
+
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
   // is rebuilt from its history.
@@ -77,6 +117,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
 
   void RunPrismOrPyramid(bool pyramid);
   void CollectDocument(SpaceDocument& document);
+  void OpenHullMeasure(bool volume);
+  void DestroySolidDialogs();
   void TakeOverDocument(SpaceDocument& document);
 
   // What the prism and pyramid dialogs held when they were last closed with OK.
@@ -91,4 +133,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::string keptTitle_;
   // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
   std::unique_ptr<TPolyLibDlg> polyLib_;
+  std::unique_ptr<TFaceDlg> faceDlg_;
+  std::unique_ptr<TVolSurfDlg> volumeDlg_;
+  std::unique_ptr<TVolSurfDlg> areaDlg_;
+  std::unique_ptr<TPipedDlg> pipedDlg_;
 };
