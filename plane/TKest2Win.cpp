@@ -64,8 +64,6 @@ void TKest2Win::ClearDocument() {
   ResetProtection();
   const PlaneDocument fresh;
   keptSettings_ = fresh.settings;
-  keptMacroVariables_ = fresh.macroVariables;
-  keptMapOnto_ = fresh.mapOnto;
   keptTitle_ = Figure().Title();
   keptHasGraphState_ = false;
   ForgetKeptNotebook();
@@ -180,6 +178,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_FILL_MODE] = fillMode;
   shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
   shorts[PLANE_SHORT_PROTECTION] = ProtectionFlags();
+  shorts[PLANE_SHORT_MACRO_FIRST] = Macro().firstStep;
+  shorts[PLANE_SHORT_MACRO_LAST] = Macro().lastStep;
   shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
 
   flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
@@ -230,8 +230,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
 
   document.parameters = Evaluator().Parameters();
   document.temporaryTrace = TemporaryTracePoints();
-  document.macroVariables = keptMacroVariables_;
-  document.mapOnto = keptMapOnto_;
+  document.macroVariables = Macro().variables;
+  document.mapOnto = Macro().mapOnto;
   document.title = Figure().Title();
   if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
 
@@ -260,8 +260,10 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   const auto& flags = settings.flags;
   const auto& reals = settings.reals;
   keptSettings_ = settings;
-  keptMacroVariables_ = document.macroVariables;
-  keptMapOnto_ = document.mapOnto;
+  Macro().variables = document.macroVariables;
+  Macro().mapOnto = document.mapOnto;
+  Macro().firstStep = shorts[PLANE_SHORT_MACRO_FIRST];
+  Macro().lastStep = shorts[PLANE_SHORT_MACRO_LAST];
   keptTitle_ = document.title;
   Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
@@ -349,6 +351,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
+  UpdateMacroCaption();
   RefreshMenuChecks(true);
   if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
   for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);

@@ -78,7 +78,7 @@ short TKestEWin::CheckPointUnused(int point) {
 }
 
 void TKestEWin::ClearDocument() {
-  TKest10Win::ClearDocument();
+  TMacWin::ClearDocument();
   if (HyperbolicFlag()) SetDefaultHyperbolicView();
 }
 
@@ -114,5 +114,5 @@ void TKestEWin::CleanupWindow() {
   }
   if (poincareDialog_ != nullptr) poincareDialog_->Destroy();
   poincareDialog_.reset();
-  TKest11Win::CleanupWindow();
+  TMacWin::CleanupWindow();
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "commands/TKest11Win.h"
+#include "commands/TMacWin.h"
 #include "platform/Bitmap.h"
 #include "plane/BilliardPath.h"
 #include "plane/Conics.h"
@@ -21,7 +21,7 @@ class TConicListDlg;
 class TEquationDlg;
 class TPoincareDlg;
 
-class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
+class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
  public:
   // hyperbolic and halfPlane as the window kinds pass them (0 or 1).
   TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane);
