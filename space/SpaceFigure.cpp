@@ -50,6 +50,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpacePointSteps());
   BindSteps(SpaceTransformSteps());
   BindSteps(SpaceFootSteps());
+  BindSteps(SpaceCutSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

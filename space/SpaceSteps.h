@@ -70,6 +70,15 @@ StepFamily SpaceFootSteps();
 // the round surfaces a transformation copies.
 inline constexpr int TRANSFORM_SNAP_OPERAND = 39;
 inline constexpr int TRANSFORM_SURFACE_ID_OPERAND = 38;
+// Cuts by a plane (space/steps/Cut.cpp): 448 by the equation in texts 1-2 (variant 0) or through the points of
+// operands 0-2 (variant 1); 450 through the point of operand 0 perpendicular to the line of operands 1-2 (variant
+// 0) or parallel to the lines of operands 1-2 and 3-4 (variant 1); text 3 the points to cut. The step ends with
+// the point count stored in it (its point mark). 449 and 451 remove the chosen points on the side of the vertex
+// of operand 3 (449) or 5 (451), with the faces and round surfaces on them.
+StepFamily SpaceCutSteps();
+// The cut's operands: 1 hides the new points' labels; the first id of the sections it appends.
+inline constexpr int CUT_HIDE_LABELS_OPERAND = 38;
+inline constexpr int CUT_SURFACE_ID_OPERAND = 37;
 
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;

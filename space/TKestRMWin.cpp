@@ -14,6 +14,7 @@
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
 #include "space/TPolyLibDlg.h"
+#include "space/TSliceDlg.h"
 #include "space/solids/PolyhedronTable.h"
 
 namespace {
@@ -69,6 +70,17 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_VERTEX_CONFIGURATION, &TKestRMWin::CmVertexConfiguration, nullptr},
       {CM_CUBE_PYRAMID, &TKestRMWin::CmCubePyramid, nullptr},
       {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
+      // Transformations and perpendiculars (TKestRMWinTransform.cpp).
+      {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
+      {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},
+      {CM_TRANSLATE, &TKestRMWin::AskTranslation, &TKestRMWin::CeTwoPoints},
+      {CM_MIRROR, &TKestRMWin::CmMirror3D, &TKestRMWin::CeThreePoints},
+      {CM_AGAIN, &TKestRMWin::CmAgainSpace, &TKestRMWin::CeAgainSpace},
+      {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CeThreePoints},
+      {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePointExists},
+      {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
+      // Cuts by a plane (TKestRMWinCut.cpp).
+      {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
   };
   return kTable;
 }
@@ -130,6 +142,8 @@ void TKestRMWin::CmPolyhedraLibrary() {
 void TKestRMWin::CleanupWindow() {
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
+  if (slice_ != nullptr) slice_->Destroy();
+  slice_.reset();
   TKestQWin::CleanupWindow();
 }
 
