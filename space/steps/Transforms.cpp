@@ -3,6 +3,7 @@
 // point of the figure.
 #include <string>
 
+#include "base/Angles.h"
 #include "base/StatusCodes.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
@@ -109,8 +110,6 @@ short Translation3D(StepRun& run) {
   return FinishCopy(run, HT_TRANSLATION_3D);
 }
 
-constexpr Real kDegreesPerRadian = 57.29577951308232L;
-
 // The centre and unit axis of a rotation by the way its points give it (mode 1..4): 0, or the status of an axis
 // that the points do not give (coincident points, a flat circle or sphere, an axis of no length).
 short RotationAxis(StepRun& run, Point3& centre, Point3& axis) {
@@ -160,7 +159,7 @@ short Rotation3D(StepRun& run) {
   figure.Points().ConcatPointLabels(list, 4, names);
   SetStepTextPiece(run.step, 2, names.Str());
   ChooseSource(run);
-  RotateImagePoints3(figure, centre, axis, degrees / kDegreesPerRadian);
+  RotateImagePoints3(figure, centre, axis, degrees * RADIANS_PER_DEGREE);
   const short status = FinishCopy(run, RotationTemplate(mode));
   SetStepTextPiece(run.step, 2, "");
   return status;
