@@ -17,6 +17,7 @@
 #include "space/TPipedDlg.h"
 #include "space/TPolyLibDlg.h"
 #include "space/TVolSurfDlg.h"
+#include "space/TSliceDlg.h"
 #include "space/solids/PolyhedronTable.h"
 
 namespace {
@@ -82,6 +83,17 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
       {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
       {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
+      // Transformations and perpendiculars (TKestRMWinTransform.cpp).
+      {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
+      {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},
+      {CM_TRANSLATE, &TKestRMWin::AskTranslation, &TKestRMWin::CeTwoPoints},
+      {CM_MIRROR, &TKestRMWin::CmMirror3D, &TKestRMWin::CeThreePoints},
+      {CM_AGAIN, &TKestRMWin::CmAgainSpace, &TKestRMWin::CeAgainSpace},
+      {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CeThreePoints},
+      {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePointExists},
+      {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
+      // Cuts by a plane (TKestRMWinCut.cpp).
+      {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
   };
   return kTable;
 }
@@ -144,6 +156,8 @@ void TKestRMWin::CleanupWindow() {
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
   DestroySolidDialogs();
+  if (slice_ != nullptr) slice_->Destroy();
+  slice_.reset();
   TKestQWin::CleanupWindow();
 }
 

@@ -14,6 +14,7 @@ class TPolyLibDlg;
 class TFaceDlg;
 class TVolSurfDlg;
 class TPipedDlg;
+class TSliceDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -98,6 +99,49 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   bool FaceDialogShown() const;
   TVolSurfDlg* HullMeasureDialog(bool volume) const { return volume ? volumeDlg_.get() : areaDlg_.get(); }
   TPipedDlg* ParallelepipedDialog() const { return pipedDlg_.get(); }
+  // Transformations (TKestRMWinTransform.cpp). Each copies the points its dialog lists (the label range at first)
+  // by one step, committed with the view fitted or refused with its message: the dilation (DIL3D: vertices, centre,
+  // factor; an unknown centre ends it silently), the rotation (ROT3D: vertices, angle, axis points, the axis given
+  // in one of four ways; too few axis points, 1), the translation (VECBOX: multiple, two points of the vector,
+  // vertices; not two points, 1), the translation along a plane's normal (NORMAL: three points of the plane,
+  // distance, vertices; not three points, 1), the mirror dialog with the first three points as the plane, and the
+  // repetition of the last transformation on its own image (F7; a repeat that fails is not kept).
+  void AskStretch();
+  void AskRotation();
+  void AskTranslation();
+  void CmTranslateAlongNormal();
+  void CmMirror3D();
+  void CmAgainSpace();
+  // The feet of perpendiculars from a point onto lines (ALTI) and onto planes (ALTIFACE), modeless: the first two
+  // (three) points as the line (plane), else "XX" ("XXX"), and the last point.
+  void CmAltitudes3D();
+  void CmPerpendicularToFaces();
+  void CeTwoPoints(CommandState& state) const;
+  void CeThreePoints(CommandState& state) const;
+  // F7 is offered when the last step is a space transformation.
+  void CeAgainSpace(CommandState& state) const;
+  void CePointExists(CommandState& state) const;
+
+  // Cuts by a plane (TKestRMWinCut.cpp). The slicing dialog (NEWSLICE, modeless, made on first use), and the
+  // three ways it gives the plane: by the equation a x + b y + c z = d (joined longer than 80 characters, 139),
+  // through three points, or through a point perpendicular to a line or parallel to two lines (points not found,
+  // 2). Each cuts the listed points (empty: the last copy's) and, with `discard`, removes the chosen points on the
+  // side of the vertex `side` (unknown, 2); `hide` leaves the new points' labels hidden. The cut and its removal
+  // are committed together or not at all; a refusal shows its message. True when the cut was made.
+  void CmSlice();
+  void CeSlice(CommandState& state) const;
+  bool SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
+                       const std::string& d, const std::string& side, bool discard, bool hide);
+  bool SliceThroughThreePoints(const std::string& vertices, const std::string& points, const std::string& side,
+                               bool discard, bool hide);
+  bool SliceThroughPointByDirections(const std::string& vertices, const std::string& point, const std::string& line1,
+                                     const std::string& line2, const std::string& side, bool discard, bool hide,
+                                     bool parallel);
+  // The number of points a cut of the listed points may add.
+  int CountSlicePoints(const std::string& vertices);
+  // Undoes the last step when it is a cut; a removal of a side together with its cut.
+  void UndoLastCut();
+  TSliceDlg* SliceDialog() const { return slice_.get(); }
 
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
@@ -116,6 +160,15 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short RunStepHidingLabels(const ConstructionStep& step);
 
   void RunPrismOrPyramid(bool pyramid);
+  // The labels of the first n points, of the last point, and the existing points a typed text names (at most
+  // most; out holds most + 1): their count.
+  std::string FirstPointLabels(int n) const;
+  std::string LastPointLabel() const;
+  int ReadTypedPoints(std::string text, short* out, int most) const;
+  // Runs a transformation step as new, its images snapping onto points unless the labels are not kept.
+  short RunTransformStep(ConstructionStep& step);
+  // Runs a cut step made by a slice operation, with the removal of a side when asked.
+  bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
   void CollectDocument(SpaceDocument& document);
   void OpenHullMeasure(bool volume);
   void DestroySolidDialogs();
@@ -131,10 +184,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   FigurePointList keptMacroVariables_ = SpaceDocument().macroVariables;
   FigurePointList keptMapOnto_ = SpaceDocument().mapOnto;
   std::string keptTitle_;
-  // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
   std::unique_ptr<TPolyLibDlg> polyLib_;
   std::unique_ptr<TFaceDlg> faceDlg_;
   std::unique_ptr<TVolSurfDlg> volumeDlg_;
   std::unique_ptr<TVolSurfDlg> areaDlg_;
   std::unique_ptr<TPipedDlg> pipedDlg_;
+  std::unique_ptr<TSliceDlg> slice_;
 };
