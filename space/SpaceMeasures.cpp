@@ -26,7 +26,8 @@ Real Cross2(const Point2& o, const Point2& a, const Point2& b) {
 // The area of the convex hull of the points (sorted and overwritten in place; `hull` has room for 2 n + 2).
 Real ConvexHullArea(Point2* points, int n, Point2* hull) {
   if (n < 3) return 0;
-  std::sort(points, points + n, [](const Point2& a, const Point2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(points, points + n,
+            [](const Point2& a, const Point2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   int k = 0;
   for (int i = 0; i < n; ++i) {
     while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
