@@ -2,6 +2,7 @@
 // shows that colour at full brightness over its middle, darker towards its rim, and the background beside it.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
+#include "kernel/Vector3.h"
 #include "platform/Color.h"
 #include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
@@ -41,6 +42,8 @@ TEST_F(ShadedSceneOnScreen, TheSphereIsShadedFromItsMiddleToItsRim) {
   ASSERT_EQ(window.RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
   ASSERT_EQ(window.MakeSphereFromCentre("A", "", "B", false), 0);
   figure.RoundSurfaceAt(0).fillColour = kSphereColour;
+  // The whole sphere in the view.
+  window.FitViewToFigure(1);
   ASSERT_TRUE(window.ExecuteCommand(CM_DISPLAY_SHADED));
   window.InvalidateLayer(TKest10Win::kBackgroundLayer);
   window.Invalidate();
