@@ -44,6 +44,8 @@ class SpacePainter {
   void DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden);
   // The three coordinate axes from the origin, hidden parts dotted, with arrows and names as set.
   void DrawSpaceAxes();
+  // The round surfaces drawn over the faces as the display mode wants them.
+  void DrawRoundSurfaceOutlines();
   void DrawHighlightSegments();
 
   // Round surfaces: all of them (with `filled`, the coloured mode leaves out those its depth pass has painted),

@@ -10,6 +10,7 @@
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
 #include "resources/CommandIds.h"
+#include "space/SpaceMeasures.h"
 #include "space/SpacePainter.h"
 
 namespace {
@@ -36,6 +37,7 @@ TKestPWin::TKestPWin(Window* parent, const std::string& title)
   ColorSlotAt(kSolidColourSlot).index = kWhite;
   // The axes are named when they are shown.
   axes.namesShown = true;
+  SetExpressionResolver(std::make_unique<SpaceExpressionResolver>(Space()));
   SetupProjection();
 }
 

@@ -9,12 +9,17 @@
 
 #include "platform/CommandRouting.h"
 #include "space/TKestQWin.h"
+#include "base/StringId.h"
 
 class TPolyLibDlg;
 class TFaceDlg;
 class TVolSurfDlg;
 class TPipedDlg;
 class TSliceDlg;
+class TSphDlg;
+class TSegIntDlg;
+class TSurfIntDlg;
+class TCurvDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -142,6 +147,60 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // Undoes the last step when it is a cut; a removal of a side together with its cut.
   void UndoLastCut();
   TSliceDlg* SliceDialog() const { return slice_.get(); }
+  // Round surfaces (TKestRMWinRound.cpp). Free-standing cylinder, frustum and cone (CYLI, FRUS, CONE), disk, sphere
+  // and hemisphere (a typed radius): new points, the view fitted. On the figure's points, the two newest proposed:
+  // cylinder, frustum, cone (CYLIN, FRUST, CONEY), disk (DISK), spherical segment (SPHSEG), the spheres about and in
+  // the tetrahedra of a typed list (groups of four, "/" between groups), the sphere in a cone (SPHCONE) and the
+  // Dandelin sphere (DANDELIN), both proposing the first cone. Packings of spheres (SPHLATT: fewer than two layers
+  // ERR_NOTHING_TO_DO, more than the tables take ERR_TOO_BIG). The circles and points on a sphere (modeless inputs
+  // proposing the first sphere). Full tables are refused with ERR_DOMAIN_EXHAUSTED and a label that names no point
+  // with ERR_NOT_FOUND, each before a step is built; a step that fails leaves nothing.
+  void CmConstructCylinder();
+  void CmConstructFrustum();
+  void CmConstructCone();
+  void CmConstructDisk();
+  void CmConstructSphere();
+  void CmConstructHemisphere();
+  void CmCylinder();
+  void CmFrustum();
+  void CmCone();
+  void CmDisk();
+  void CmSphereSegment();
+  void CmCircumscribedSphere();
+  void CmSphereInTetrahedron();
+  void CmSphereInCone();
+  void CmDandelinSphere();
+  void CmPackingSquarePyramid();
+  void CmPackingTriangularPyramid();
+  void CmPackingCube();
+  void CmSphereParallel();
+  void CmSphereMeridian();
+  void CmLatitudeLongitudePoint();
+  void CmSphereGreatCircle();
+  void CeHasTwoPoints(CommandState& state) const;
+  void CeHasThreePoints(CommandState& state) const;
+  void CeHasFourPoints(CommandState& state) const;
+  void CeHasSixPoints(CommandState& state) const;
+  void CeHasRoundSurfaces(CommandState& state) const;
+  // The modeless dialogs of round surfaces, each made once: the sphere about a centre (SPHERE), where a segment
+  // meets a surface (SEGSURF), where a sphere meets a surface (SURFINT) and the list of surfaces (CURVS).
+  void CmSphereDialog();
+  void CmIntersectLineSurface();
+  void CmSurfaceIntersections();
+  void CmEditCurvedSurfaces();
+  TSphDlg* SphereDialog() const { return sphereDialog_.get(); }
+  TSegIntDlg* SegmentSurfaceDialog() const { return segmentDialog_.get(); }
+  TSurfIntDlg* SurfaceIntersectionDialog() const { return surfaceDialog_.get(); }
+  TCurvDlg* CurvesDialog() const { return curvesDialog_.get(); }
+  // The points where the segment ab meets surface `index` (a disk, a sphere or a lateral surface): the step is
+  // kept only when its executor found them, otherwise its message is shown. Its StepCode, 0 when nothing was made.
+  StepCode MakeSegmentSurfaceIntersection(const std::string& text, int a, int b, int surface);
+  // Takes step `index` out of the history (the rest renumbered) and rebuilds the figure.
+  void RemoveDoneStep(int index);
+  // The round-surface dialogs follow the figure.
+  void RefreshDialogs() override;
+  void RefreshRoundSurfaceDialogs();
+  void ReportStatus(short status) { ShowStatus(status); }
 
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
@@ -156,6 +215,25 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CleanupWindow() override;
 
  private:
+  // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
+  // the point of a typed label, or ERR_NOT_FOUND shown; the label of a point ("" for none); the proposals.
+  short RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints);
+  short ReadLabelledPoint(const std::string& text, short& point);
+  std::string LabelOfPoint(int point) const;
+  void ConstructMantle(short kind);
+  void ConstructFromRadius(StepCode code, StringId caption, const char* proposed, const StepNeeds& needs);
+  void MantleOnPoints(short kind);
+  void TetrahedronSpheres(bool inscribed);
+  int FirstCone() const;
+  void ProposedCone(std::string& base, std::string& apex, std::string& radius) const;
+  void ProposedSphere(std::string& centre, std::string& pole) const;
+  void SpherePacking(StepCode code);
+  void DestroyRoundSurfaceDialogs();
+  std::unique_ptr<TSphDlg> sphereDialog_;
+  std::unique_ptr<TSegIntDlg> segmentDialog_;
+  std::unique_ptr<TSurfIntDlg> surfaceDialog_;
+  std::unique_ptr<TCurvDlg> curvesDialog_;
+
   // Runs a step as new; hides the labels and markers of its points on success.
   short RunStepHidingLabels(const ConstructionStep& step);
 
