@@ -180,7 +180,16 @@ void TKestRMWin::CmPolyhedraLibrary() {
   polyLib_->RefreshUndoButton();
 }
 
+void TKestRMWin::SetupWindow() {
+  TKestQWin::SetupWindow();
+  const bool palette = SettingsRead() && RestoreSettings();
+  if (palette) ShowToolPalette();
+  RefreshMenuChecks(true);
+  ReprojectAndRedraw(true);
+}
+
 void TKestRMWin::CleanupWindow() {
+  StoreSettings();
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
   DestroySolidDialogs();

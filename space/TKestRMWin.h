@@ -68,6 +68,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
   short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
 
+  // The operand of a face step (380, 381) that holds the count of its vertices.
+  static constexpr int kFaceCountOperand = 39;
   // Solids and faces from typed data, and the faces, hull-measure and parallelepiped dialogs
   // (TKestRMWinSolids.cpp).
   // The random pyramid over a triangle inscribed in a circle, without a dialog.
@@ -202,6 +204,23 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void RefreshRoundSurfaceDialogs();
   void ReportStatus(short status) { ShowStatus(status); }
 
+  // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
+  // when the file was read and written by a space window (the shaded display opens as the coloured one). True
+  // when the tool palette was shown.
+  void StoreSettings();
+  bool RestoreSettings();
+  // The view (TKestRMWinView.cpp): the faces dialog's face drawn highlighted over the picture; printing (an empty
+  // figure prints nothing and succeeds); the last view back with the points projected; the vertex tool (left: the
+  // coordinate slider of the point under the mouse, ERR_CANNOT_MOVE_POINT for a point of no unit; right: its typed
+  // coordinates); a face colour picked for the faces dialog's face made a step.
+  void PaintOverlay(Canvas& canvas, int flags) override;
+  bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override;
+  void PopView() override;
+  void OnMouseDown(const MouseEvent& event) override;
+  void ColorSlotChanged(int32_t refreshKind) override;
+  // The existing point nearest the pixel within 5 pixels each way, or -1.
+  int PointAtPixel(int x, int y) const;
+
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
   // is rebuilt from its history.
@@ -212,6 +231,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void ClearDocument() override;
 
  protected:
+  void SetupWindow() override;
   void CleanupWindow() override;
 
  private:
