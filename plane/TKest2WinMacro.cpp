@@ -25,6 +25,8 @@ TMacWin* TKest2Win::OpenMacroWindow() {
   window->notebookEnabled = true;
   TKest2Win* made = owner->Adopt(std::move(window));
   if (!made->Create()) return nullptr;
+  // The macro figure is drawn in the target's model.
+  if (HalfPlaneFlag()) made->SwitchHyperbolicModel(true);
   made->ClearModified();
   const int drop = kMacroWindowDrop * static_cast<int>(NextRandom() % kDropSteps);
   made->SetFrame(MacroWindowFrame(Frame(), drop));

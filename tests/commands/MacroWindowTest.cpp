@@ -12,6 +12,8 @@
 #include "base/TextEncoding.h"
 #include "commands/TMacDlg.h"
 #include "figure/StepCodes.h"
+#include "figure/RecordIo.h"
+#include "plane/Conics.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
@@ -126,6 +128,22 @@ TEST_F(MacroWindowTest, TheMacroWindowOpensBesideItsTarget) {
   EXPECT_FALSE(Enabled(*target_, CM_APPLY_MACRO));
 }
 
+TEST_F(MacroWindowTest, AHyperbolicFigureGetsAMacroWindowOfItsModel) {
+  TKest2Win* hyperbolic = frame_->Adopt(std::make_unique<TKest2Win>(frame_.get(), "lik", 1));
+  hyperbolic->Create();
+  hyperbolic->SwitchHyperbolicModel(true);
+  ASSERT_EQ(hyperbolic->ExecuteStep(PointAt("0", "1")), 0);
+  ASSERT_TRUE(hyperbolic->ExecuteCommand(CM_OPEN_MACRO_WINDOW));
+  TKest2Win* macro = nullptr;
+  for (const auto& child : frame_->Children()) {
+    auto* window = dynamic_cast<TKest2Win*>(child.get());
+    if (window != nullptr && window->MacroTarget() == hyperbolic) macro = window;
+  }
+  ASSERT_NE(macro, nullptr);
+  EXPECT_TRUE(macro->IsHyperbolic());
+  EXPECT_TRUE(macro->HalfPlaneFlag());
+}
+
 TEST_F(MacroWindowTest, AMacroWindowAtTheScreensLeftEdgeIsStillUsable) {
   // Three quarters of a left edge at 0 would be no window at all.
   for (int x : {0, 10, 400, 1000}) {
@@ -182,6 +200,71 @@ TEST_F(MacroWindowTest, TheMidpointMacroAppliedAgainAndTakenBack) {
   EXPECT_EQ(macro->UndoMacro(), ERR_NOTHING_TO_DO);
   macro->ExecuteCommand(CM_UNDO_MACRO);  // disabled with no application left
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
+}
+
+TEST_F(MacroWindowTest, FillsAndConicsWhosePointsHaveImagesComeAlong) {
+  BuildTargetSegment();
+  TKest2Win* macro = OpenMacroWindow();
+  ASSERT_NE(macro, nullptr);
+  // A (0, 0), B (2, 2), C (5, 5), the segment AB and its midpoint D; the macro is the midpoint, on A and B.
+  for (auto [x, y] : {std::pair{"0", "0"}, {"2", "2"}, {"5", "5"}}) ASSERT_EQ(macro->ExecuteStep(PointAt(x, y)), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(0, 1)), 0);
+  ASSERT_EQ(macro->ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"0.5"})), 0);
+  macro->Macro().variables = {0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  macro->Macro().mapOnto = {1, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  macro->Macro().firstStep = 4;
+  macro->Macro().lastStep = 4;
+  // Fills and conics on A, B, D come along; those on C, which is no variable, stay behind.
+  macro->Fills().push_back(MakePointFill({0, 1, 3}, 5, 2));
+  macro->Fills().push_back(MakePointFill({0, 1, 2}, 6));
+  for (short third : {short{3}, short{2}}) {
+    ConicNode node;
+    node.a = 0;
+    node.b = 1;
+    node.c = third;
+    node.colour = 4;
+    node.kind = CONIC_B_HYPERBOLA;
+    uint8_t record[kConicNodeSize] = {};
+    EncodeConicNode(node, record);
+    macro->PlaneLists().conicsB.Prepend(record);
+  }
+  Conic5Node five;
+  InitConic5Node(five);
+  for (short k = 0; k < 5; ++k) five.points[k] = static_cast<short>(k % 2 == 0 ? 0 : 3);
+  five.colour = 7;
+  uint8_t record5[CONIC5_NODE_FILE_SIZE] = {};
+  EncodeConic5Node(five, record5);
+  macro->PlaneLists().conicsC.Prepend(record5);
+
+  ApplyWithF5(*macro);
+  ASSERT_EQ(target_->Points().LastPoint(), 2);
+  ASSERT_EQ(target_->Fills().size(), 1u);
+  const FillPolygon& fill = target_->Fills()[0];
+  EXPECT_EQ(fill.points[0], 0);
+  EXPECT_EQ(fill.points[1], 1);
+  EXPECT_EQ(fill.points[2], 2);
+  EXPECT_EQ(fill.points[3], -1);
+  EXPECT_EQ(fill.color, 5);
+  EXPECT_EQ(fill.hatch, 2);
+  ASSERT_EQ(target_->PlaneLists().conicsB.Count(), 1);
+  const ConicNode carried = DecodeConicNode(target_->PlaneLists().conicsB.Record(0));
+  EXPECT_EQ(carried.a, 0);
+  EXPECT_EQ(carried.b, 1);
+  EXPECT_EQ(carried.c, 2);
+  EXPECT_EQ(carried.colour, 4);
+  EXPECT_EQ(carried.kind, CONIC_B_HYPERBOLA);
+  ASSERT_EQ(target_->PlaneLists().conicsC.Count(), 1);
+  const Conic5Node carried5 = DecodeConic5Node(target_->PlaneLists().conicsC.Record(0));
+  EXPECT_EQ(carried5.points[0], 0);
+  EXPECT_EQ(carried5.points[1], 2);
+  EXPECT_EQ(carried5.colour, 7);
+
+  // Without "Popuni sliku" in the macro window no fill comes along.
+  ASSERT_TRUE(macro->ExecuteCommand(CM_FILL_IMAGE));
+  ASSERT_FALSE(macro->fillImages);
+  PressKey(*macro, kKeyF4);
+  EXPECT_EQ(target_->Points().LastPoint(), 3);
+  EXPECT_EQ(target_->Fills().size(), 1u);
 }
 
 TEST_F(MacroWindowTest, TypedTargetsAreUsed) {
