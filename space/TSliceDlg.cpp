@@ -1,5 +1,8 @@
 #include "space/TSliceDlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "resources/CommandIds.h"
@@ -44,6 +47,7 @@ void TSliceDlg::SetupDialog() {
   const int last = window_.Points().LastPoint();
   SetControlText(kSideVertex, last >= 0 ? window_.Points().PointLabelText(last) : "");
   SetChecked(kThroughPoints, true);
+  for (const int other : {kByEquation, kPerpendicular, kParallel}) SetChecked(other, false);
   SetChecked(kDiscard, false);
   SetChecked(kHideLabels, false);
 }
@@ -63,6 +67,13 @@ bool TSliceDlg::HandleButton(int id) {
 }
 
 void TSliceDlg::OnControlChanged(int id) {
+  // The four ways of giving the plane stand in different rows: one chosen unchooses the others.
+  const int radios[4] = {kThroughPoints, kByEquation, kPerpendicular, kParallel};
+  if (std::find(std::begin(radios), std::end(radios), id) != std::end(radios) && IsChecked(id)) {
+    for (const int other : radios) {
+      if (other != id) SetChecked(other, false);
+    }
+  }
   // A plane's button puts the caret into the first text of its plane.
   int edit = -1;
   if (id == kThroughPoints) edit = kPlanePoints;

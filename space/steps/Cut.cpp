@@ -133,7 +133,10 @@ short RemoveSide(StepRun& run) {
     const int label = points.LabelRecord(i).code;
     if (points.PointOfLabel(label) == i) points.SetLabelMapEntry(label, -1);
   }
-  run.Render();
+  // The line names the reference vertex, which the cut through a point and directions keeps in operand 5.
+  ConstructionStep shown = run.step;
+  shown.operands[3] = static_cast<short>(reference);
+  Fig(run).RenderHistory(run.line, GetHistoryTemplate(run.row.history), shown);
   return 0;
 }
 
