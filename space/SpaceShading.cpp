@@ -1,5 +1,6 @@
 #include "space/SpaceShading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "docwin/Palette.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr Real kNearestT = 1e-16L;
 constexpr Real kRoundingSlack = 1e-9L;
+// A box corner counts as in front of the eye beyond this fraction of the way to the look-at point; the projected
+// boxes get this many pixels to spare.
+constexpr Real kInFront = 1e-3L;
+constexpr int32_t kBoxMargin = 2;
+
+bool Finite3(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // Where along the axis from O (0) to the pole Q (1) the foot of X lies.
 Real AxialPosition(const Point3& X, const Point3& O, const Point3& Q) {
@@ -33,6 +40,58 @@ uint8_t Scaled(uint8_t channel, Real f) { return static_cast<uint8_t>(static_cas
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
     : window_(window), lights_(lights), eye_(window.Camera().eye) {
   background_ = window.ColorSlotAt(kBackgroundColourSlot).index;
+  const View& view = window.GetView();
+  origin_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{0, 0}));
+  stepX_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{1, 0})) - origin_;
+  stepY_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{0, 1})) - origin_;
+  ComputeSurfaceBoxes();
+}
+
+void SpaceShader::ComputeSurfaceBoxes() {
+  const SpaceFigure& figure = window_.Space();
+  const Point3 view = window_.Camera().lookAt - eye_;
+  for (int i = 0; i <= figure.LastRoundSurface() && i < ROUND_SURFACE_CAPACITY; ++i) {
+    const RoundSurface& s = figure.RoundSurfaceAt(i);
+    PixelBox& box = surfaceBoxes_[static_cast<std::size_t>(i)];
+    box = PixelBox{};
+    Point3 low, high;
+    if (IsMantleKind(s.kind)) {
+      const Point3 a = figure.Position(s.points[0]);
+      const Point3 b = figure.Position(s.points[1]);
+      const Real r = std::max(s.r[0], s.r[1]);
+      low = {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::min(a.z, b.z) - r};
+      high = {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, std::max(a.z, b.z) + r};
+    } else if (s.kind == ROUND_SPHERE || s.kind == ROUND_DISK) {
+      const Point3 o = figure.Position(s.points[0]);
+      const Real r = s.r[0];
+      low = {o.x - r, o.y - r, o.z - r};
+      high = {o.x + r, o.y + r, o.z + r};
+    } else {
+      continue;
+    }
+    if (!Finite3(low) || !Finite3(high)) continue;
+    bool inFront = true;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    for (int corner = 0; corner < 8 && inFront; ++corner) {
+      const Point3 P{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                     (corner & 4) != 0 ? high.z : low.z};
+      if (!(Dot3(P - eye_, view) > kInFront * Dot3(view, view))) inFront = false;
+      int32_t x = 0, y = 0;
+      window_.ProjectToPixel(P, x, y);
+      if (corner == 0 || x < left) left = x;
+      if (corner == 0 || x > right) right = x;
+      if (corner == 0 || y < top) top = y;
+      if (corner == 0 || y > bottom) bottom = y;
+    }
+    if (!inFront) continue;
+    box = PixelBox{left - kBoxMargin, top - kBoxMargin, right + kBoxMargin, bottom + kBoxMargin, false};
+  }
+}
+
+bool SpaceShader::MayCover(int surface) const {
+  if (surface >= ROUND_SURFACE_CAPACITY) return true;
+  const PixelBox& box = surfaceBoxes_[static_cast<std::size_t>(surface)];
+  return box.everywhere || (x_ >= box.left && x_ <= box.right && y_ >= box.top && y_ <= box.bottom);
 }
 
 bool SpaceShader::HasSomethingToShade() const {
@@ -83,7 +142,7 @@ void SpaceShader::MeetRoundSurfaces() {
   const Real lengthV = std::sqrt(Dot3(V_, V_));
   for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
     const RoundSurface& s = figure.RoundSurfaceAt(i);
-    if (s.exists == 0 || s.transparent != 0) continue;
+    if (s.exists == 0 || s.transparent != 0 || !MayCover(i)) continue;
     if (IsMantleKind(s.kind)) {
       short mask = 0;
       Point3 points[2];
@@ -130,8 +189,8 @@ ShadedPixel SpaceShader::ShadePixel(int x, int y) {
   y_ = y;
   hit_ = ShadedPixel{background_, 100};
   nearest_ = INFINITE_DISTANCE;
-  const Point3 onPicture = window_.UnprojectPoint(window_.GetView().ScreenToWorld(DevicePoint{x, y}));
-  V_ = onPicture - eye_;
+  // The picture plane's point of a pixel is affine in the pixel's coordinates.
+  V_ = origin_ + stepX_ * static_cast<Real>(x) + stepY_ * static_cast<Real>(y) - eye_;
   const Real length = std::sqrt(Dot3(V_, V_));
   if (!(length >= EPS_ZERO)) return hit_;
   k_ = lights_.diffuse / length;

@@ -9,12 +9,14 @@
 // arithmetic; spheres (also cut ones), disks and the lateral surfaces of cylinders, frusta and cones are met in
 // closed form. Transparent faces and surfaces, and those that do not exist, are left out. Nothing is allocated per
 // pixel.
+#include <array>
 #include <cstdint>
 
 #include "base/Real.h"
 #include "kernel/Face.h"
 #include "kernel/Point.h"
 #include "kernel/PolygonTests2.h"
+#include "space/SpaceFigure.h"
 
 class Bitmap;
 class Canvas;
@@ -44,6 +46,17 @@ class SpaceShader {
   void Paint(Bitmap& picture);
 
  private:
+  // The pixels a round surface may cover: the projection of the box around it (every pixel when a corner of that
+  // box is not in front of the eye). Made once per picture, so that most pixels skip most surfaces.
+  struct PixelBox {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = -1;
+    int32_t bottom = -1;
+    bool everywhere = true;
+  };
+  void ComputeSurfaceBoxes();
+  bool MayCover(int surface) const;
   void Meet(Real t, int16_t colour, Real brightness);
   void MeetFaces();
   void MeetRoundSurfaces();
@@ -53,6 +66,10 @@ class SpaceShader {
   Point3 eye_;
   int16_t background_ = 0;
   IntPoint2 vertices_[FACE_VERTEX_SLOTS + 1] = {};
+  // The picture plane's point of pixel (0, 0) and its steps to the next pixel right and down.
+  Point3 origin_;
+  Point3 stepX_;
+  Point3 stepY_;
   // The ray of the pixel being shaded and its nearest hit so far.
   int x_ = 0;
   int y_ = 0;
@@ -60,6 +77,7 @@ class SpaceShader {
   Real k_ = 0;
   Real nearest_ = 0;
   ShadedPixel hit_;
+  std::array<PixelBox, ROUND_SURFACE_CAPACITY> surfaceBoxes_;
 };
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither
