@@ -48,6 +48,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(RoundSpherePointSteps());
   BindSteps(RoundIntersectionSteps());
   BindSteps(SpacePointSteps());
+  BindSteps(SolidOverPlaneBaseSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }
