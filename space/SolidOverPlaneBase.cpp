@@ -12,6 +12,11 @@ short BuildSolidOverPlaneBase(TKestPSWin& window, const PlaneBaseSolid& solid) {
     return ERR_OUT_OF_RANGE;
   }
   SpaceFigure& figure = window.Space();
+  // The base goes into the first point slots: a figure that has points or faces keeps them.
+  if (figure.Points().LastPoint() >= 0 || figure.LastFace() >= 0) {
+    window.ErrorBox(ERR_CONTRADICTORY_DATA);
+    return ERR_CONTRADICTORY_DATA;
+  }
   for (int i = 0; i < n; ++i) {
     const Point2& p = solid.base[static_cast<std::size_t>(i)];
     figure.SetPosition(i, {p.x, p.y, 0});

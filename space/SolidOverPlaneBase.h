@@ -6,6 +6,6 @@
 
 class TKestPSWin;
 
-// Its status: 17 for a base of fewer than 3 or more than 24 vertices (nothing done), else the step's, whose
-// failure is shown.
+// Its status: 17 for a base of fewer than 3 or more than 24 vertices (nothing done), 6 (shown) for a window whose
+// figure has points or faces (nothing done), else the step's, whose failure is shown.
 short BuildSolidOverPlaneBase(TKestPSWin& window, const PlaneBaseSolid& solid);
