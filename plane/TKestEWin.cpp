@@ -79,6 +79,7 @@ short TKestEWin::CheckPointUnused(int point) {
 
 void TKestEWin::ClearDocument() {
   TMacWin::ClearDocument();
+  billiard_.on = false;
   if (HyperbolicFlag()) SetDefaultHyperbolicView();
 }
 

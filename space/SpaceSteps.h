@@ -59,6 +59,10 @@ short RunSphereTangentsFromPoint(StepRun& run);
 // four placeholders.
 short RunSphereCommonTangents(StepRun& run);
 
+// The pyramid or prism over a base polygon sent from a plane window (space/steps/SolidOverPlaneBase.cpp): the
+// first step of its window (6 on a figure that has points or faces), its base in point slots 0..n-1.
+StepFamily SolidOverPlaneBaseSteps();
+
 // The point at typed coordinates (space/steps/PointXYZ.cpp).
 StepFamily SpacePointSteps();
 // 422: the point at the coordinates t1, t2, t3 (expressions; a point in t1 gives all three, t2 and t3 then
