@@ -12,6 +12,7 @@
 #include "commands/TKest10Win.h"
 #include "commands/TLabDlg.h"
 #include "commands/TTraceDlg.h"
+#include "commands/TypedTextDialog.h"
 #include "docwin/TTextWin.h"
 #include "figure/BaseFigure.h"
 #include "figure/ConstructionStep.h"
@@ -24,7 +25,6 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/MessageBoxes.h"
-#include "shell/TInpDlg.h"
 
 namespace {
 
@@ -211,9 +211,7 @@ void TKest10Win::CeDataWindow(CommandState& state) const {
 
 void TKest10Win::CmColumnWidth() {
   std::string typed = std::to_string(dataColumnWidth);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_COLUMN_WIDTH_CAPTION), ResourceStringOrEmpty(STR_COLUMN_WIDTH_PROMPT),
-                 &typed, kColumnWidthChars);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_COLUMN_WIDTH_CAPTION, STR_COLUMN_WIDTH_PROMPT, typed, kColumnWidthChars)) return;
   const int32_t width = ParseLeadingInteger(typed);
   if (width < GetNumberFormat().decimals + 3 || width > 99) {
     ErrorBox(ERR_OUT_OF_RANGE);

@@ -5,11 +5,11 @@
 #include <charconv>
 
 #include "base/StatusCodes.h"
+#include "commands/TypedTextDialog.h"
 #include "docwin/Palette.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
-#include "shell/TInpDlg.h"
 
 namespace {
 
@@ -89,9 +89,7 @@ void TKest10Win::CmTemporaryTrace() {
   for (int k = 0; k < TEMPORARY_TRACE_POINTS && temporaryTrace_[static_cast<std::size_t>(k)] >= 0; ++k) {
     labels += Points().PointLabelText(temporaryTrace_[static_cast<std::size_t>(k)]);
   }
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_TEMPORARY_TRACE_CAPTION), ResourceStringOrEmpty(STR_WRITE_LIST),
-                 &labels, kTemporaryTraceTextSize);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_TEMPORARY_TRACE_CAPTION, STR_WRITE_LIST, labels, kTemporaryTraceTextSize)) return;
   ClearTrail();
   SetModified();
   temporaryTrace_.fill(-1);

@@ -8,10 +8,10 @@
 
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
+#include "commands/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "shell/TGenDlg.h"
-#include "shell/TInpDlg.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ short TKest11Win::ConstructForTriangles(StringId caption, StepCode code, int pen
   const PointTables& points = Points();
   if (points.LastPoint() < 2) return FinishCommand(ERR_TOO_FEW_VERTICES, false);
   std::string text = FirstPointLabels(points, 3);
-  TInpDlg dialog(this, ResourceStringOrEmpty(caption), ResourceStringOrEmpty(STR_TRIANGLE_LIST), &text,
-                 kTriangleListLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, caption, STR_TRIANGLE_LIST, text, kTriangleListLength)) return 0;
   const LabelGroups groups = TypedLabelGroups(points, text);
   if (LabelCount(groups) < 3) return FinishCommand(ERR_UNINTELLIGIBLE, false);
   const bool sides = code == STEP_INCIRCLE || code == STEP_NINE_POINT_CIRCLE || code == STEP_EXCIRCLE;
@@ -99,9 +97,7 @@ short TKest11Win::AddLinesFromLabels(StepCode code) {
   if (points.LastPoint() >= 1) {
     text = points.PointLabelText(points.LastPoint() - 1) + points.PointLabelText(points.LastPoint());
   }
-  TInpDlg dialog(this, ResourceStringOrEmpty(caption), ResourceStringOrEmpty(STR_WRITE_LIST), &text,
-                 kLabelListLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, caption, STR_WRITE_LIST, text, kLabelListLength)) return 0;
   const LabelGroups groups = TypedLabelGroups(points, text);
   if (LabelCount(groups) < 2) return FinishCommand(ERR_UNINTELLIGIBLE, false);
   short status = ERR_UNINTELLIGIBLE;
@@ -132,9 +128,7 @@ short TKest11Win::AddLinesFromLabels(StepCode code) {
 void TKest11Win::CmPerpendicularBisectors() {
   std::string text;
   SuggestLineLabels(Figure(), 0, text, nullptr);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_PERPENDICULAR_BISECTORS), ResourceStringOrEmpty(STR_WRITE_LIST),
-                 &text, kLabelListLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_PERPENDICULAR_BISECTORS, STR_WRITE_LIST, text, kLabelListLength)) return;
   const std::vector<int> labels = Flatten(TypedLabelGroups(Points(), text));
   if (labels.size() < 2) {
     FinishCommand(ERR_UNINTELLIGIBLE, false);
@@ -171,9 +165,8 @@ void TKest11Win::CmPerpendicularBisectors() {
 
 void TKest11Win::AskCentroid(bool region) {
   std::string text = FirstPointLabels(Points(), 3);
-  TInpDlg dialog(this, ResourceStringOrEmpty(region ? STR_POLYGON_CENTROID : STR_VERTEX_CENTROID),
-                 ResourceStringOrEmpty(STR_VERTICES_PROMPT), &text, kLabelListLength);
-  if (dialog.Execute() != kIdOk) return;
+  const StringId caption = region ? STR_POLYGON_CENTROID : STR_VERTEX_CENTROID;
+  if (!AskTypedText(this, caption, STR_VERTICES_PROMPT, text, kLabelListLength)) return;
   ConstructionStep step;
   NewConstructionStep(step, STEP_POLYGON_CENTROID, static_cast<short>(region ? 2 : 0));
   SetStepTextPiece(step, 1, text);
@@ -200,9 +193,7 @@ short TKest11Win::ConstructTriangleFromData(StepCode code) {
 
 void TKest11Win::CmVectorSum() {
   std::string text = "AB CD; E";
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_VECTOR_SUM_CAPTION), ResourceStringOrEmpty(STR_VECTOR_LIST),
-                 &text, kVectorSumLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_VECTOR_SUM_CAPTION, STR_VECTOR_LIST, text, kVectorSumLength)) return;
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -242,9 +233,7 @@ void TKest11Win::CmVectorSum() {
 void TKest11Win::CmDeleteLines() {
   std::string text;
   SuggestLineLabels(Figure(), 0, text, nullptr);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_DELETE_LINE_CAPTION), ResourceStringOrEmpty(STR_WRITE_LIST),
-                 &text, kDeleteListLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_DELETE_LINE_CAPTION, STR_WRITE_LIST, text, kDeleteListLength)) return;
   const LabelGroups groups = TypedLabelGroups(Points(), text);
   if (LabelCount(groups) < 2) {
     FinishCommand(ERR_UNINTELLIGIBLE, false);

@@ -79,6 +79,15 @@ constexpr HyperbolicPair kHyperbolicPairs[] = {
     {STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION, CurveTable::Horocycle, CurveTable::Hypercycle},
 };
 
+// Two different live circles chosen: 0, or the status that refuses the choice.
+short CheckTwoCircles(const FigureObjectTables& objects, int a, int b) {
+  if (a < 0 || b < 0) return ERR_CHOOSE;
+  const int last = objects.circles.Last();
+  if (a > last || b > last || objects.circles[a].alive == 0 || objects.circles[b].alive == 0) return ERR_NOT_FOUND;
+  if (a == b) return ERR_NOTHING_TO_DO;
+  return 0;
+}
+
 }  // namespace
 
 bool TKest11Win::MakesStep(StepCode code) const { return Figure().Steps().Find(code) != nullptr; }
@@ -197,12 +206,8 @@ short TKest11Win::IntersectLineAndConic(const std::string& line, int conic) {
 }
 
 short TKest11Win::IntersectCircles(int a, int b) {
-  if (a < 0 || b < 0) return ERR_CHOOSE;
   const FigureObjectTables& objects = Objects();
-  if (a > LastCircle() || b > LastCircle() || objects.circles[a].alive == 0 || objects.circles[b].alive == 0) {
-    return ERR_NOT_FOUND;
-  }
-  if (a == b) return ERR_NOTHING_TO_DO;
+  if (const short refused = CheckTwoCircles(objects, a, b); refused != 0) return refused;
   const CircleRecord& c1 = objects.circles[a];
   const CircleRecord& c2 = objects.circles[b];
   short shared[2] = {-1, -1};
@@ -272,12 +277,8 @@ short TKest11Win::MakeTangentsFromPoint(int curve, const std::string& point, int
 }
 
 short TKest11Win::MakeCommonTangents(int a, int b, bool inner) {
-  if (a < 0 || b < 0) return ERR_CHOOSE;
   const FigureObjectTables& objects = Objects();
-  if (a > LastCircle() || b > LastCircle() || objects.circles[a].alive == 0 || objects.circles[b].alive == 0) {
-    return ERR_NOT_FOUND;
-  }
-  if (a == b) return ERR_NOTHING_TO_DO;
+  if (const short refused = CheckTwoCircles(objects, a, b); refused != 0) return refused;
   const CircleRecord& c1 = objects.circles[a];
   const CircleRecord& c2 = objects.circles[b];
   ConstructionStep step;

@@ -7,9 +7,9 @@
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
 #include "commands/TSlideDlg.h"
+#include "commands/TypedTextDialog.h"
 #include "figure/AnimationParameters.h"
 #include "shell/TGenDlg.h"
-#include "shell/TInpDlg.h"
 
 namespace {
 
@@ -51,9 +51,7 @@ bool ReadPositiveInteger(const std::string& text, int& value) {
 
 void TKest11Win::CmHeader() {
   std::string text = Figure().Title();
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_HEADER_CAPTION), ResourceStringOrEmpty(STR_HEADER_PROMPT), &text,
-                 kHeaderLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_HEADER_CAPTION, STR_HEADER_PROMPT, text, kHeaderLength)) return;
   Figure().SetTitle(text);
   SetModified();
 }
@@ -85,9 +83,7 @@ void TKest11Win::SetAllLabelOffsets(short offset) {
 
 void TKest11Win::CmGrainSize() {
   std::string text = std::to_string(grainSize);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_GRAIN_SIZE_CAPTION), ResourceStringOrEmpty(STR_POINTS_WORD), &text,
-                 kGrainLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_GRAIN_SIZE_CAPTION, STR_POINTS_WORD, text, kGrainLength)) return;
   int grain = 0;
   if (!ReadPositiveInteger(text, grain)) {
     ErrorBox(ERR_NOT_POSITIVE);
@@ -130,9 +126,7 @@ void TKest11Win::CmAutopilotLink() {
   for (int p = 0; p < kLinkedParameters; ++p) {
     if (linkedSliders[static_cast<std::size_t>(p)]) text += AnimationParameterName(p);
   }
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_LINKED_SLIDERS_CAPTION),
-                 ResourceStringOrEmpty(STR_LINKED_SLIDERS_PROMPT), &text, kLinkLength);
-  if (dialog.Execute() != kIdOk) return;
+  if (!AskTypedText(this, STR_LINKED_SLIDERS_CAPTION, STR_LINKED_SLIDERS_PROMPT, text, kLinkLength)) return;
   for (int p = 0; p < kLinkedParameters; ++p) {
     linkedSliders[static_cast<std::size_t>(p)] = text.find(AnimationParameterName(p)) != std::string::npos;
   }

@@ -7,6 +7,7 @@
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
+#include "commands/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "shell/TGenDlg.h"
@@ -52,9 +53,7 @@ int PlaceOnSegment(const SegmentRecord& segment, int p) {
 short TKest11Win::CmSegmentOfLength() {
   if (LastPoint() >= kLastPointBeforeSegment) return FinishCommand(ERR_NOT_FOUND, false);
   std::string length = "1.0";
-  TInpDlg lengthDialog(this, ResourceStringOrEmpty(STR_NEW_SEGMENT), ResourceStringOrEmpty(STR_LENGTH_PROMPT),
-                       &length, kValueLength);
-  if (lengthDialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_NEW_SEGMENT, STR_LENGTH_PROMPT, length, kValueLength)) return 0;
   // On the sphere a segment has no direction to ask for.
   std::string angle = "0.0";
   if (!SphericalFlag()) {
@@ -93,9 +92,7 @@ short TKest11Win::CmApolloniusCircle() {
 
 short TKest11Win::CmBisectAngles() {
   std::string text;
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_BISECT_ANGLES_CAPTION), ResourceStringOrEmpty(STR_WRITE_LIST), &text,
-                 kBisectLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_BISECT_ANGLES_CAPTION, STR_WRITE_LIST, text, kBisectLength)) return 0;
   const LabelGroups groups = TypedLabelGroups(Points(), text);
   if (LabelCount(groups) <= 2) return FinishCommand(ERR_UNINTELLIGIBLE, false);
   short status = 0;
@@ -123,9 +120,7 @@ short TKest11Win::CmBisectAngles() {
 short TKest11Win::CmExtendLines() {
   std::string text;
   SuggestLineLabels(Figure(), 0, text, nullptr);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_EXTEND_LINES_CAPTION), ResourceStringOrEmpty(STR_WRITE_LIST), &text,
-                 kExtendLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_EXTEND_LINES_CAPTION, STR_WRITE_LIST, text, kExtendLength)) return 0;
   const LabelGroups groups = TypedLabelGroups(Points(), text);
   if (LabelCount(groups) <= 1) return FinishCommand(ERR_UNINTELLIGIBLE, false);
   short status = 0;
@@ -165,9 +160,7 @@ short TKest11Win::CmTangentCircles() {
     return 0;
   }
   std::string text = FirstPointLabels(points, 3);
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_TANGENT_CIRCLES_CAPTION),
-                 ResourceStringOrEmpty(STR_THREE_CENTRES_PROMPT), &text, kCentresLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_TANGENT_CIRCLES_CAPTION, STR_THREE_CENTRES_PROMPT, text, kCentresLength)) return 0;
   const std::vector<int> centres = Flatten(TypedLabelGroups(points, text));
   if (centres.size() < 3) return FinishCommand(ERR_UNINTELLIGIBLE, false);
   if (centres[0] < 0 || centres[1] < 0 || centres[2] < 0) return FinishCommand(ERR_NOT_FOUND, false);
@@ -184,9 +177,7 @@ short TKest11Win::CmExcircle() { return ConstructForTriangles(STR_EXCIRCLE_CAPTI
 
 short TKest11Win::CmDeletePoints() {
   std::string text;
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_DELETE_POINT_CAPTION), ResourceStringOrEmpty(STR_WRITE_LIST), &text,
-                 kDeleteLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_DELETE_POINT_CAPTION, STR_WRITE_LIST, text, kDeleteLength)) return 0;
   short status = 0;
   bool made = false;
   for (int p : Flatten(TypedLabelGroups(Points(), text))) {

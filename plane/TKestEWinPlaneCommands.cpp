@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "commands/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
@@ -14,7 +15,6 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
-#include "shell/TInpDlg.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ short TKestEWin::EditMarkSize(int index) {
   char shown[32];
   std::snprintf(shown, sizeof shown, "%.3f", size * 0.1);
   std::string text = shown;
-  TInpDlg dialog(this, ResourceStringOrEmpty(STR_MARK_SIZE_CAPTIONS.At(index)),
-                 ResourceStringOrEmpty(STR_MARK_SIZE_PROMPT), &text, kMarkSizeLength);
-  if (dialog.Execute() != kIdOk) return 0;
+  if (!AskTypedText(this, STR_MARK_SIZE_CAPTIONS.At(index), STR_MARK_SIZE_PROMPT, text, kMarkSizeLength)) return 0;
   Real percent = 0;
   // A size outside the range (or no number) is ignored without a word.
   if (Evaluator().EvaluateToNumber(text, percent) != 0) return 0;

@@ -24,6 +24,9 @@ def load(out):
     results = {}
     for path in sorted(glob.glob(os.path.join(out, "*.json"))):
         side = os.path.basename(path).split("-", 1)[0]
+        # A program none of whose benchmarks matched the filter leaves an empty file.
+        if os.path.getsize(path) == 0:
+            continue
         with open(path) as f:
             data = json.load(f)
         for b in data.get("benchmarks", []):
@@ -74,6 +77,9 @@ def main(out):
     results = load(out)
     current = results.get("current", {})
     base = results.get("base", {})
+    if not current and not base:
+        print("No benchmark results: no benchmark matched the filter.")
+        return 1
     failures = []
 
     print(f"\n{'benchmark':44} {'before ms':>12} {'after ms':>12} {'after/before':>13}")

@@ -4,6 +4,7 @@
 // 3..5 the pen; the new vertices become a polygon of a new group.
 #include "base/RandomSource.h"
 #include "figure/BaseFigure.h"
+#include "figure/PolygonDataInput.h"
 #include "figure/PolygonPlacement.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
@@ -49,15 +50,8 @@ short TriangleFromData(StepRun& run) {
   const Geometry& geometry = run.Geo();
   ConstructionStep& step = run.step;
   Real* r = step.reals;
-  // The right triangle computes its second value from the other two: its text piece 2 is not read.
   const bool rightTriangle = step.code == STEP_TRIANGLE_HL;
-  for (int k = 0; k < 3; ++k) {
-    if (rightTriangle && k == 1) continue;
-    if (!run.Number(k, r[k])) return ERR_NOT_EVALUATED;
-  }
-  // The middle value of side-angle-side is an angle, which may be 0 (a straight triangle).
-  const bool checkMiddle = step.code != STEP_TRIANGLE_SAS && !rightTriangle;
-  if (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny)) return ERR_NOT_POSITIVE;
+  if (const short refused = ReadTriangleMeasures(run); refused != 0) return refused;
   StepCode as = step.code;
   if (rightTriangle) {
     if (!geometry.RightTriangleLeg(r[0], r[2], r[1])) return ERR_NO_FIGURE;
@@ -116,26 +110,12 @@ QuadrilateralKind KindOf(StepCode code) {
   return QuadrilateralKind::Parallelogram;
 }
 
-short QuadrilateralWord(StepCode code) {
-  if (code == STEP_KITE_SAS) return 195;
-  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return 200;
-  return 194;
-}
-
 // Two sides (pieces 0 and 2) and the angle between them in degrees (piece 1, kept in radians in real 1).
 short QuadrilateralFromSas(StepRun& run) {
   BaseFigure& figure = run.Figure();
   ConstructionStep& step = run.step;
   Real* r = step.reals;
-  short status = 0;
-  for (int k = 0; k < 3 && status == 0; ++k) {
-    if (!run.Number(k, r[k])) status = ERR_NOT_EVALUATED;
-  }
-  if (status == 0 && (r[0] < kTiny || r[1] < kTiny || r[2] < kTiny)) status = ERR_NOT_POSITIVE;
-  if (status == 0) {
-    r[1] = r[1] * PI / 180;
-    if (r[1] + kTiny > PI) status = ERR_ANGLES_TOO_LARGE;
-  }
+  short status = ReadQuadrilateralMeasures(run);
   // Reals 3 and 4 (the first run's offset of the Euclidean quadrilaterals) are cleared whatever the outcome.
   r[3] = 0;
   r[4] = 0;

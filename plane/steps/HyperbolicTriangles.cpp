@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "figure/PolygonDataInput.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
 #include "kernel/Constants.h"
@@ -177,15 +178,8 @@ short HyperbolicTriangleFromData(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   ConstructionStep& step = run.step;
   Real* r = step.reals;
-  // The right triangle computes its second value from the other two: its text piece 1 is not read.
   const bool rightTriangle = step.code == STEP_TRIANGLE_HL;
-  for (int k = 0; k < 3; ++k) {
-    if (rightTriangle && k == 1) continue;
-    if (!run.Number(k, r[k])) return ERR_NOT_EVALUATED;
-  }
-  // The middle value of side-angle-side is an angle, which may be 0 (a straight triangle).
-  const bool checkMiddle = step.code != STEP_TRIANGLE_SAS && !rightTriangle;
-  if (r[0] < kTiny || r[2] < kTiny || (checkMiddle && r[1] < kTiny)) return ERR_NOT_POSITIVE;
+  if (const short refused = ReadTriangleMeasures(run); refused != 0) return refused;
   if (rightTriangle && !RightTriangleLegHyperbolic(r[0], r[2], r[1])) return ERR_NO_FIGURE;
   if (step.code == STEP_TRIANGLE_SSS || rightTriangle) {
     const int mark = DegenerateSideMark(r[0], r[1], r[2]);
@@ -231,24 +225,13 @@ short HyperbolicTriangleFromData(StepRun& run) {
   return 0;
 }
 
-short QuadrilateralWord(StepCode code) {
-  if (code == STEP_KITE_SAS) return 195;  // "deltoid"
-  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return 200;
-  return 194;
-}
-
 // Steps 56, 58 and 63: the side a (piece 0) from W to the first vertex, the angle at W in degrees (piece 1, kept in
 // radians in real 1) and the side c (piece 2) from W to the third vertex.
 short HyperbolicQuadrilateralFromSas(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   ConstructionStep& step = run.step;
   Real* r = step.reals;
-  for (int k = 0; k < 3; ++k) {
-    if (!run.Number(k, r[k])) return ERR_NOT_EVALUATED;
-  }
-  if (r[0] < kTiny || r[1] < kTiny || r[2] < kTiny) return ERR_NOT_POSITIVE;
-  r[1] = Radians(r[1]);
-  if (r[1] + kTiny > PI) return ERR_ANGLES_TOO_LARGE;
+  if (const short refused = ReadQuadrilateralMeasures(run); refused != 0) return refused;
   if (!figure.HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   const Anchor anchor(run);
   short status = LayTriangle(anchor, r[0], r[1], r[2]);

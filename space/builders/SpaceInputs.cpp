@@ -25,6 +25,14 @@ short LabelledPoints(const PointTables& points, const std::string* texts, int n,
   return 0;
 }
 
+// Runs a step that makes points, reprojecting the view, and shows the labels of the points it made.
+short RunShowingNewLabels(TKestPSWin& window, const ConstructionStep& step, const StepNeeds& needs) {
+  const int first = window.Points().LastPoint() + 1;
+  const short status = window.RunCreatingStep(step, needs, AfterStep::Reproject, false);
+  if (status == 0) window.ShowPointLabels(first);
+  return status;
+}
+
 std::string Upper(const std::string& text) {
   std::string upper;
   for (char c : text) {
@@ -106,10 +114,7 @@ short SpaceInputs::InputPerpendicular3(const InputArgs& args) {
     NewConstructionStep(step, STEP_FOOT_ON_LINE_3D, on[0], on[1], P, mode);
   }
   SetStepTextPiece(step, 2, name);
-  const int first = points.LastPoint() + 1;
-  const short status = window_.RunCreatingStep(step, Needs(1, 1, 0), AfterStep::Reproject, false);
-  if (status == 0) window_.ShowPointLabels(first);
-  return status;
+  return RunShowingNewLabels(window_, step, Needs(1, 1, 0));
 }
 
 short SpaceInputs::InputGreatCircle(const InputArgs& args) {
@@ -148,10 +153,7 @@ short SpaceInputs::InputPointByLatLong(const InputArgs& args) {
   NewConstructionStep(step, STEP_POINT_LATITUDE_LONGITUDE, p[0], p[2], p[1]);
   SetStepTextPiece(step, 0, args.text[3]);
   SetStepTextPiece(step, 1, args.text[4]);
-  const int first = window_.Points().LastPoint() + 1;
-  const short status = window_.RunCreatingStep(step, Needs(1, 0, 0), AfterStep::Reproject, false);
-  if (status == 0) window_.ShowPointLabels(first);
-  return status;
+  return RunShowingNewLabels(window_, step, Needs(1, 0, 0));
 }
 
 short SpaceInputs::InputRegularPrismOrPyramid(const InputArgs& args) {

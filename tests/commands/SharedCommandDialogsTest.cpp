@@ -23,6 +23,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -50,13 +51,6 @@ class SharedCommandDialogsTest : public ::testing::Test {
     return w;
   }
 
-  // A free point at p; its number.
-  static short Free(TKest2Win& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return static_cast<short>(f.Points().LastPoint());
-  }
   // The circle about c through p; its number.
   static int Circle(TKest2Win& w, short c, short p) {
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {c, p, -1, 0, 0, 0})), 0);

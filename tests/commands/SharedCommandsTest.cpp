@@ -23,6 +23,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -60,13 +61,6 @@ class SharedCommandsTest : public ::testing::Test {
     return w;
   }
 
-  // A free point at p, as a click leaves it; its number.
-  static int Free(TKest2Win& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
 
   // Runs a menu command whose one-value dialog gets `text`.
   bool RunWithText(TKest2Win& w, int command, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ class TypedConstructionsTest : public FigureWindowTest {
     backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
     ASSERT_TRUE(Window().ExecuteCommand(command));
   }
-  int Free(Point2 p) {
-    BaseFigure& f = Window().Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(Window().ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
+  int Free(Point2 p) { return ::Free(Window(), p); }
 };
 
 TEST_F(TypedConstructionsTest, SegmentOfTypedLengthAndDirection) {
@@ -223,11 +219,7 @@ TEST_F(TypedConstructionsTest, HyperbolicPointListWithoutAxesHasNoCoordinates) {
   hyperbolic.Create();
   hyperbolic.SetFrame({0, 0, 400, 400});
   hyperbolic.axes.shown = false;
-  BaseFigure& f = hyperbolic.Figure();
-  for (Point2 p : {Point2{0, 0}, Point2{0.5L, 0}}) {
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    ASSERT_EQ(hyperbolic.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-  }
+  for (Point2 p : {Point2{0, 0}, Point2{0.5L, 0}}) ::Free(hyperbolic, p);
   ASSERT_TRUE(hyperbolic.ExecuteCommand(CM_LIST_POINTS));
   EXPECT_EQ(hyperbolic.PointsWindow()->StoredText(), "A (konstrukcija 0)\r\nB (konstrukcija 0)\r\n");
   EXPECT_EQ(Cp1250ToUtf8(hyperbolic.PointsWindow()->Title()), "2 točke (" + hyperbolic.DocumentTitle() + ")");

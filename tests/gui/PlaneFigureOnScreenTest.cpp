@@ -4,6 +4,7 @@
 #include "figure/StepCodes.h"
 #include "figure/TriangleFromData.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/QtPlaneWindowTest.h"
 #include "tests/support/ReferenceImage.h"
 
@@ -81,10 +82,7 @@ TEST_F(PlaneFigureOnScreen, AHyperbolicFigureMatchesItsReferenceImage) {
     // three free points and its sides.
     Point2 vertices[3];
     TriangleFromSidesHyperbolic(HyperbolicModel::Disk, 0.5L, 0.6L, 0.7L, vertices);
-    for (const Point2& v : vertices) {
-      window.Figure().Points().Arrays().plane[window.Points().LastPoint() + 1] = v;
-      ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    }
+    for (const Point2& v : vertices) Free(window, v);
     for (short k = 0; k < 3; ++k) {
       ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {k, static_cast<short>((k + 1) % 3), -1, -1, 0, -1})),
                 0);

@@ -5,6 +5,7 @@
 #include "figure/FillPolygon.h"
 #include "figure/StepCodes.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/QtPlaneWindowTest.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,7 @@ double ShareOf(TKest2Win& w, Point2 p, ColorRef colour) {
 TEST_F(TransformedFillOnScreen, TheImageIsFilledWhereTheTurnPutIt) {
   TKest2Win& w = OpenWindow(0, {40, 40, 400, 400}, 5);
   // A(1, 0), B(4, 0), C(1, 3) and D(0, 0); ABC turned a quarter about D gives A'(0, 1), B'(0, 4), C'(-3, 1).
-  for (const Point2 p : {Point2{1, 0}, {4, 0}, {1, 3}, {0, 0}}) {
-    w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-  }
+  for (const Point2 p : {Point2{1, 0}, {4, 0}, {1, 3}, {0, 0}}) Free(w, p);
   ConstructionStep turn = MakeFigureStep(STEP_ROTATE_DILATE, {3}, {"90", "1", "ABC"});
   turn.operands[STEP_LABEL_MODE_OPERAND] = 1;
   ASSERT_EQ(w.ExecuteStep(turn), 0);
@@ -58,10 +56,7 @@ TEST_F(TransformedFillOnScreen, TheImageIsFilledWhereTheTurnPutIt) {
 
   // Undo the turn and make three other points in the image's places: the image's fill is not painted on them.
   ASSERT_EQ(w.UndoRedoStep(0), 1);
-  for (const Point2 p : {Point2{0, 1}, {0, 4}, {-3, 1}}) {
-    w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-  }
+  for (const Point2 p : {Point2{0, 1}, {0, 4}, {-3, 1}}) Free(w, p);
   ASSERT_EQ(w.Points().LastPoint(), 6);
   RepaintWindow();
   EXPECT_EQ(ShareOf(w, {-0.8L, 1.8L}, PaletteColor(4)), 0.0);

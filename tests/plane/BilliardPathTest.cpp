@@ -16,6 +16,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -177,12 +178,6 @@ TEST(BilliardPath, ACornerIsHitOnce) {
 
 class BilliardWindow : public PlaneWindowsTest {
  protected:
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // The rectangle ABCD of [0, 4] x [0, 3] and the points E (1, 1) and F (2, 1.5).
   TKest2Win& Table() {
     TKest2Win& w = ShownWindow();

@@ -18,6 +18,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -86,10 +87,7 @@ class ConicDialogs : public PlaneWindowsTest {
     TKest2Win& w = ShownWindow();
     std::vector<Point2> places = {{-2, 0}, {2, 0}, {0, 3}};
     places.insert(places.end(), more.begin(), more.end());
-    for (const Point2 p : places) {
-      w.Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-      EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    }
+    for (const Point2 p : places) Free(w, p);
     return w;
   }
   HeadlessDialog& Open(TKest2Win& w, const std::vector<std::string>& path) {

@@ -23,6 +23,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ struct Equation {
 
 class ConicTangents : public PlaneWindowsTest {
  protected:
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // A conic of list A (two points, kind 4) or B (three points) at the head of its list.
   static void AddConic(TKestEWin& w, std::vector<short> points, short kind, const char* text) {
     ConicNode node;

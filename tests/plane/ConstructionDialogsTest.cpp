@@ -15,6 +15,7 @@
 #include "resources/Resources.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ class ConstructionDialogs : public PlaneWindowsTest {
   TKest2Win& Figure(int hyperbolic = 0) {
     TKest2Win& w = ShownWindow(hyperbolic);
     const Real s = hyperbolic ? 0.1L : 1;
-    for (const Point2 p : {Point2{0, 0}, {3 * s, 0}, {0, 4 * s}}) {
-      w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-      EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    }
+    for (const Point2 p : {Point2{0, 0}, {3 * s, 0}, {0, 4 * s}}) Free(w, p);
     // Colour 1, one pixel, solid (each stored minus one).
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, -1})), 0);
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, -1})), 0);

@@ -16,6 +16,7 @@
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -92,10 +93,7 @@ TEST_F(CoveringWindow, F12CoversThePictureUntilAKeyAndLeavesTheFigureAlone) {
   for (int hyperbolic : {0, 1}) {
     SCOPED_TRACE(hyperbolic);
     TKest2Win& w = ShownWindow(hyperbolic);
-    for (const Point2 p : std::vector<Point2>{{0, 0}, {0.5L, 0}, {0, 0.5L}}) {
-      w.Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-      ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    }
+    for (const Point2 p : std::vector<Point2>{{0, 0}, {0.5L, 0}, {0, 0.5L}}) Free(w, p);
     w.ClearModified();
     const std::size_t steps = w.History().DoneList().size();
     const std::string title = w.Title();

@@ -15,6 +15,7 @@
 #include "plane/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ class CurveIntersections : public PlaneWindowsTest {
     return w;
   }
 
-  static short Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return static_cast<short>(f.Points().LastPoint());
-  }
   static short Line(TKestEWin& w, Point2 a, Point2 b, StepCode kind = STEP_SEGMENTS) {
     const short pa = Free(w, a);
     const short pb = Free(w, b);

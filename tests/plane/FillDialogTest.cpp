@@ -16,6 +16,7 @@
 #include "resources/Resources.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class FillDialog : public PlaneWindowsTest {
   // QR, RP.
   TKest2Win& Figure() {
     TKest2Win& w = ShownWindow();
-    for (const Point2 p : {Point2{0, 0}, {2, 0}, {0, 2}, {2, 2}}) AddFree(w, p);
+    for (const Point2 p : {Point2{0, 0}, {2, 0}, {0, 2}, {2, 2}}) Free(w, p);
     const char* labels[] = {"P", "Q", "R", "S"};
     for (short i = 0; i < 4; ++i) EXPECT_EQ(w.Figure().RelabelPointTo(i, labels[i]), 0);
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
@@ -33,11 +34,6 @@ class FillDialog : public PlaneWindowsTest {
       EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, 0})), 0);
     }
     return w;
-  }
-
-  static void AddFree(TKest2Win& w, Point2 p) {
-    w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
   }
 
   HeadlessDialog& Open(TKest2Win& w) {
@@ -202,7 +198,7 @@ TEST_F(FillDialog, VerticesPickedWithTheMouse) {
 // undone and others made in their places, it is never painted over those.
 TEST_F(FillDialog, FillsStayOnTheirObjects) {
   TKest2Win& w = Figure();
-  AddFree(w, {1, 3});  // T, point 4, under the lowest free label
+  Free(w, {1, 3});  // T, point 4, under the lowest free label
   const std::string t = w.Points().PointLabelText(4);
   HeadlessDialog& d = Open(w);
   d.Type(TFillDlg::kVertices, "PQ" + t);

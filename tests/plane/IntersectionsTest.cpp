@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,35 +13,18 @@
 #include "plane/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
 class Intersections : public PlaneWindowsTest {
  protected:
-  ~Intersections() override {
-    for (auto& w : halfPlanes_) w->Destroy();
-  }
   // A shown window of the Euclidean plane, the disk, or (halfPlane) the upper half-plane.
   TKestEWin& Window(int hyperbolic = 0, bool halfPlane = false) {
-    if (halfPlane) {
-      halfPlanes_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
-      TKestEWin& w = *halfPlanes_.back();
-      w.Create();
-      w.SetFrame({0, 0, 400, 400});
-      w.Show();
-      w.SetDefaultHyperbolicView();
-      return w;
-    }
+    if (halfPlane) return ShownHalfPlaneWindow();
     TKest2Win& w = ShownWindow(hyperbolic);
     if (hyperbolic != 0) w.SetDefaultHyperbolicView();
     return w;
-  }
-  std::vector<std::unique_ptr<TKestEWin>> halfPlanes_;
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
   }
   // A segment (or ray, line) through two new free points; its index. The points are the two last ones.
   static short Line(TKestEWin& w, Point2 a, Point2 b, StepCode kind = STEP_SEGMENTS) {

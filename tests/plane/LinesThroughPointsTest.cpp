@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "plane/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/StepRowChecks.h"
 
 namespace {
@@ -28,31 +28,13 @@ enum class Model { Euclidean, Disk, HalfPlane };
 
 class LinesThroughPoints : public PlaneWindowsTest {
  protected:
-  ~LinesThroughPoints() override {
-    if (halfPlane_) halfPlane_->Destroy();
-  }
-
   TKestEWin& Open(Model m) {
-    if (m == Model::HalfPlane) {
-      halfPlane_ = std::make_unique<TKestEWin>(nullptr, "lik", 1, 1);
-      halfPlane_->Create();
-      halfPlane_->SetFrame({0, 0, 400, 400});
-      halfPlane_->Show();
-      halfPlane_->SetDefaultHyperbolicView();
-      return *halfPlane_;
-    }
+    if (m == Model::HalfPlane) return ShownHalfPlaneWindow();
     TKest2Win& w = ShownWindow(m == Model::Disk ? 1 : 0);
     if (m == Model::Disk) w.SetDefaultHyperbolicView();
     return w;
   }
 
-  // A free point at p, as a click places it; its number.
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // A segment (or whole line) through points a and b; its number.
   static int Line(TKestEWin& w, int a, int b, StepCode code = STEP_SEGMENTS) {
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(code, {static_cast<short>(a), static_cast<short>(b), -1, 0, 0, 0})), 0);
@@ -73,8 +55,6 @@ class LinesThroughPoints : public PlaneWindowsTest {
     const std::size_t begin = text.rfind("\r\n", end - 1);
     return text.substr(begin == std::string::npos ? 0 : begin + 2, end - (begin == std::string::npos ? 0 : begin + 2));
   }
-
-  std::unique_ptr<TKestEWin> halfPlane_;
 };
 
 void ExpectNear(Point2 got, Point2 want, Real tolerance = kTight) {

@@ -3,45 +3,26 @@
 // and the half-plane, free points placed as a click places them, drags replayed, the last history line, and the
 // map that carries a disk figure into the half-plane for expected values.
 #include <complex>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "figure/StepCodes.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 enum PlaneModel { kEuclidean = 0, kDisk = 1, kHalfPlane = 2 };
 
 class ModelWindowsTest : public PlaneWindowsTest {
  protected:
-  ~ModelWindowsTest() override {
-    for (auto& w : halfPlanes_) w->Destroy();
-  }
-
   // A shown window of the model, on its default view.
   TKestEWin& Open(int model) {
-    if (model == kHalfPlane) {
-      halfPlanes_.push_back(std::make_unique<TKestEWin>(nullptr, "lik", 1, 1));
-      TKestEWin& w = *halfPlanes_.back();
-      w.Create();
-      w.SetFrame({0, 0, 400, 400});
-      w.Show();
-      w.SetDefaultHyperbolicView();
-      return w;
-    }
+    if (model == kHalfPlane) return ShownHalfPlaneWindow();
     TKest2Win& w = ShownWindow(model);
     if (model != kEuclidean) w.SetDefaultHyperbolicView();
     return w;
   }
 
-  // A free point at p, as a click places it; its number.
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
 
   static Point2 P(TKestEWin& w, int i) { return w.Figure().Plane(i); }
 
@@ -59,8 +40,6 @@ class ModelWindowsTest : public PlaneWindowsTest {
     const std::size_t from = begin == std::string::npos ? 0 : begin + 2;
     return text.substr(from, end - from);
   }
-
-  std::vector<std::unique_ptr<TKestEWin>> halfPlanes_;
 };
 
 // The map of the unit disk onto the upper half-plane that takes 0 to i, -i to 0 and keeps 1 and -1, as a Moebius

@@ -20,6 +20,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -71,12 +72,7 @@ class PlaneMouseDraw : public ::testing::Test {
   Point2 World(DevicePoint d) const { return window_->GetView().ScreenToWorld(d); }
 
   // A free point exactly at p; its number.
-  short Free(Point2 p) {
-    BaseFigure& f = window_->Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(window_->ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return static_cast<short>(f.Points().LastPoint());
-  }
+  short Free(Point2 p) { return ::Free(*window_, p); }
   void Run(StepCode code, std::vector<short> operands) {
     operands.resize(6, 0);
     ASSERT_EQ(window_->ExecuteStep(MakeFigureStep(code, operands)), 0);

@@ -17,17 +17,12 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
 class PlaneWindowCommands : public PlaneWindowsTest {
  protected:
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // The triangle ABC with its three sides, and D.
   TKest2Win& Triangle(int hyperbolic = 0) {
     TKest2Win& w = ShownWindow(hyperbolic);

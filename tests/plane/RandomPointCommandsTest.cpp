@@ -17,6 +17,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ const std::vector<std::string> kOnCircle = {"Konstrukcije", "Slučajno odabran(a
 
 class RandomPointCommands : public PlaneWindowsTest {
  protected:
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // A: (0, 0), B: (4, 2), segment AB; C: (1, 1), D: (4, 1), circle about C through D (radius 3); E: (-3, 0) alone.
   TKest2Win& Figure(int hyperbolic = 0) {
     TKest2Win& w = ShownWindow(hyperbolic);

@@ -15,6 +15,7 @@
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ class TransformCommands : public PlaneWindowsTest {
   // The triangle with its sides (AB in colour 3, width 2, dotted), the circle about A through B, and D.
   TKest2Win& Triangle() {
     TKest2Win& w = ShownWindow();
-    for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) {
-      w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-      EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    }
+    for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) Free(w, p);
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 2, 1, 0})), 0);
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, 0, 0, 0})), 0);
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {2, 0, 0, 0, 0})), 0);

@@ -19,6 +19,7 @@
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ class TransformScenario : public PlaneWindowsTest {
 TEST_F(TransformScenario, TurnFillColourUndoRedoSaveReadAndExport) {
   TKest2Win& w = ShownWindow();
   // A(1, 0), B(3, 0), C(1, 2), D(0, 0) and the sides of ABC.
-  for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) {
-    w.Figure().Points().Arrays().plane[w.Points().LastPoint() + 1] = p;
-    ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-  }
+  for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) Free(w, p);
   for (const auto& [a, b] : {std::pair<short, short>{0, 1}, {1, 2}, {2, 0}}) {
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, 0})), 0);
   }

@@ -14,17 +14,12 @@
 #include "plane/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/FreePoints.h"
 
 namespace {
 
 class TrianglePoints : public PlaneWindowsTest {
  protected:
-  static int Free(TKestEWin& w, Point2 p) {
-    BaseFigure& f = w.Figure();
-    f.Points().Arrays().plane[f.Points().LastPoint() + 1] = p;
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
-    return f.Points().LastPoint();
-  }
   // A window with the triangle's vertices as points 0, 1, 2.
   TKest2Win& WithTriangle(Point2 a, Point2 b, Point2 c, int hyperbolic = 0) {
     TKest2Win& w = ShownWindow(hyperbolic);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,27 +16,15 @@
 #include "space/TKestRMWin.h"
 #include "space/TPolyLibDlg.h"
 #include "tests/space/SolidChecks.h"
+#include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr int kList = 293;
 
-class PolyLibDialog : public ::testing::Test {
+class PolyLibDialog : public SpaceWindowFixture {
  protected:
-  PolyLibDialog() {
-    SetCurrentBackend(&backend_);
-    window_ = std::make_unique<TKestRMWin>(nullptr, "prostor");
-    window_->Create();
-    window_->SetFrame({0, 0, 400, 400});
-    window_->Show();
-  }
-  ~PolyLibDialog() override {
-    window_->Destroy();
-    window_.reset();
-    SetCurrentBackend(nullptr);
-  }
 
   // The dialog opened through the window's menu command.
   HeadlessDialog& Open() {
@@ -57,18 +44,8 @@ class PolyLibDialog : public ::testing::Test {
     dialog.Press(CM_APPLY);
   }
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : backend_.MessageBoxes()) texts.push_back(Cp1250ToUtf8(box.text));
-    return texts;
-  }
-
   const SpaceFigure& Figure() const { return window_->Space(); }
   std::size_t Steps() const { return window_->History().DoneList().size(); }
-
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::unique_ptr<TKestRMWin> window_;
 };
 
 TEST_F(PolyLibDialog, ListsTheSolidsOfEachCategory) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,55 +16,11 @@
 #include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/SolidChecks.h"
-#include "tests/support/TempDir.h"
+#include "tests/space/SpaceWindowFixture.h"
 
 namespace {
 
-class SpaceSolidCommands : public ::testing::Test {
- protected:
-  SpaceSolidCommands() {
-    SetCurrentBackend(&backend_);
-    window_ = std::make_unique<TKestRMWin>(nullptr, "prostor");
-    window_->Create();
-    window_->SetFrame({0, 0, 400, 400});
-    window_->Show();
-  }
-  ~SpaceSolidCommands() override {
-    window_->Destroy();
-    window_.reset();
-    SetCurrentBackend(nullptr);
-  }
-
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : backend_.MessageBoxes()) texts.push_back(Cp1250ToUtf8(box.text));
-    return texts;
-  }
-
-  // The modeless dialog of a resource that is open now.
-  HeadlessDialog* OpenDialog(const std::string& resource) const {
-    for (HeadlessDialog* dialog : backend_.OpenDialogs()) {
-      if (dialog->ResourceName() == resource) return dialog;
-    }
-    return nullptr;
-  }
-
-  bool AllPointsInView() const {
-    const SpaceFigure& figure = window_->Space();
-    for (int i = 0; i <= figure.Points().LastPoint(); ++i) {
-      int32_t x = 0, y = 0;
-      window_->ProjectToPixel(figure.Position(i), x, y);
-      if (x < 0 || y < 0 || x >= window_->GetView().PictureWidth() || y >= window_->GetView().PictureHeight()) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
-  std::unique_ptr<TKestRMWin> window_;
-};
+class SpaceSolidCommands : public SpaceWindowFixture {};
 
 TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpace) {
   backend_.QueueDialog(DialogScript("REGPOLY").Type(211, "6").Type(212, "2").Press(1));
