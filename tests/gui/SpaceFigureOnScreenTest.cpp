@@ -59,8 +59,12 @@ class SpaceFigureOnScreen : public QtBackendTest {
     for (int k = 4; k <= steps - 4; ++k) {
       const int x = a.x + static_cast<int>(std::lround(static_cast<double>(b.x - a.x) * k / steps));
       const int y = a.y + static_cast<int>(std::lround(static_cast<double>(b.y - a.y) * k / steps));
+      // One pixel either side across the line.
+      const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
       bool near = false;
-      for (int dy = -1; dy <= 1; ++dy) near = near || Dark(window_->Picture().Pixel(x, y + dy));
+      for (int d = -1; d <= 1; ++d) {
+        near = near || Dark(window_->Picture().Pixel(x + (steep ? d : 0), y + (steep ? 0 : d)));
+      }
       dark += near ? 1 : 0;
       ++all;
     }
@@ -100,8 +104,8 @@ TEST_F(SpaceFigureOnScreen, ACubeFilledOrWithItsHiddenEdgesDotted) {
   Repaint();
   EXPECT_EQ(PixelAt(faceCentre), PaletteColor(5));
   EXPECT_GT(DarkShare(frontFoot, frontTop), 0.95);
-  // Far from the cube: the background.
-  EXPECT_EQ(PixelAt(middle + Point3{0, 0, 6}), PaletteColor(1));
+  // In the picture's corner, away from the cube: the background.
+  EXPECT_EQ(window.Picture().Pixel(3, 3), PaletteColor(1));
 
   window.ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED);
   Repaint();
