@@ -5,6 +5,7 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/Palette.h"
+#include "draw/DeviceCanvas.h"
 #include "figure/StepCodes.h"
 #include "figwin/PointDrawingColours.h"
 #include "kernel/Constants.h"
@@ -256,6 +257,28 @@ void TKestPWin::PaintOverlay(Canvas& canvas, int /*flags*/) {
     DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
   }
   DrawPictures(canvas);
+}
+
+void TKestPWin::PaintSurfaceHighlight(Canvas& canvas, int surface) {
+  if (surface < 0 || surface > Space().LastRoundSurface()) return;
+  PrepareVisibility();
+  SpacePainter(*this, canvas).DrawRoundSurfaceHighlighted(surface);
+  // The points stay over it.
+  DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
+}
+
+void TKestPWin::RedrawWithSurfaceHighlighted(int surface) {
+  InvalidateLayer(kFigureLayer);
+  RepaintNow();
+  if (surface < 0) return;
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return;
+  {
+    DeviceCanvas canvas(*dc, GetView());
+    PaintSurfaceHighlight(canvas, surface);
+  }
+  dc.reset();
+  ShowPicture();
 }
 
 void TKestPWin::DrawPointsAndTexts(Canvas& canvas) {
