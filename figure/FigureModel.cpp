@@ -121,6 +121,14 @@ void FigureModel::RebuildFigure(std::string* historyText) {
   FinishReplay();
 }
 
+void FigureModel::RebuildFirstSteps(std::size_t count) {
+  BeginReplay(nullptr);
+  for (std::size_t k = 0; k < count && ReplayNextStep(); ++k) {
+  }
+  replay_.underWay = false;
+  history_.SetCurrentToDone(-1);
+}
+
 void FigureModel::RebuildWithNewRandomValues() {
   firstRun_ = true;
   RebuildFigure(nullptr);

@@ -69,6 +69,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // The randomize command's replay: every step runs as on its first run, so the random steps draw new values and
   // keep them.
   void RebuildWithNewRandomValues();
+  // Replays only the first `count` steps of the done list (the figure as it stood after them); the history
+  // itself is not touched. A macro application looks up its references there.
+  void RebuildFirstSteps(std::size_t count);
   std::string HistoryText();
 
   // The same replay taken a step at a time (a window's slow replay): BeginReplay clears the tables, each

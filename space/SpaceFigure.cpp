@@ -49,6 +49,10 @@ SpaceFigure::SpaceFigure()
   BindSteps(RoundSpherePointSteps());
   BindSteps(RoundIntersectionSteps());
   BindSteps(SpacePointSteps());
+  BindSteps(SpaceTransformSteps());
+  BindSteps(SpaceFootSteps());
+  BindSteps(SpaceCutSteps());
+  BindSteps(SolidOverPlaneBaseSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

@@ -139,6 +139,9 @@ class SpaceFigure : public BaseFigure {
   // point table is full, ERR_UNINTELLIGIBLE for a text longer than a step keeps; a failure of the step leaves
   // nothing. 0 when the point was made.
   short InputPointXYZ(const InputArgs& args) override;
+  // The reflection of the mirror dialog: text 0 the three points of the mirror plane (else ERR_NOT_FOUND), text 1
+  // the points to reflect. The step's status (0 when made).
+  short InputReflection(const InputArgs& args) override;
 
   // Renders a history template for the step (nothing when line is null); the coordinates of the last point
   // are written with the window's number text.

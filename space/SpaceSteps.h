@@ -59,6 +59,10 @@ short RunSphereTangentsFromPoint(StepRun& run);
 // four placeholders.
 short RunSphereCommonTangents(StepRun& run);
 
+// The pyramid or prism over a base polygon sent from a plane window (space/steps/SolidOverPlaneBase.cpp): the
+// first step of its window (6 on a figure that has points or faces), its base in point slots 0..n-1.
+StepFamily SolidOverPlaneBaseSteps();
+
 // The point at typed coordinates (space/steps/PointXYZ.cpp).
 StepFamily SpacePointSteps();
 // 422: the point at the coordinates t1, t2, t3 (expressions; a point in t1 gives all three, t2 and t3 then
@@ -67,6 +71,30 @@ StepFamily SpacePointSteps();
 // with marker 2. A text that does not evaluate to a finite number fails with its status (the last failing
 // text's); one placeholder.
 short RunPointXYZ(StepRun& run);
+
+// Transformations, points and feet (space/steps/Transforms.cpp, space/steps/Feet.cpp).
+// 443 along the normal of the plane of operands 0-2 by the distance t1; 444 about the centre operand 0 by the
+// factor t1; 445 by t1 times the vector from operand 0 to operand 1; 446 by t1 degrees about the axis that
+// operands 1-4 give in the way operand 0 (1..4) says; 447 in the plane of operands 0-2. Each copies the points
+// listed in t2 (with the variant byte: the points of the last copy) with the faces and round surfaces they carry.
+StepFamily SpaceTransformSteps();
+// 402 and 403 the feet on a line and a plane, 442 the normal of a plane, 139 the common perpendicular of two
+// lines, 401 the point in coordinates relative to two to four points, 423 the listed vertices of a compressed
+// history.
+StepFamily SpaceFootSteps();
+// The operand that switches snapping off (1: every image is a new point) and the one that keeps the first id of
+// the round surfaces a transformation copies.
+inline constexpr int TRANSFORM_SNAP_OPERAND = 39;
+inline constexpr int TRANSFORM_SURFACE_ID_OPERAND = 38;
+// Cuts by a plane (space/steps/Cut.cpp): 448 by the equation in texts 1-2 (variant 0) or through the points of
+// operands 0-2 (variant 1); 450 through the point of operand 0 perpendicular to the line of operands 1-2 (variant
+// 0) or parallel to the lines of operands 1-2 and 3-4 (variant 1); text 3 the points to cut. The step ends with
+// the point count stored in it (its point mark). 449 and 451 remove the chosen points on the side of the vertex
+// of operand 3 (449) or 5 (451), with the faces and round surfaces on them.
+StepFamily SpaceCutSteps();
+// The cut's operands: 1 hides the new points' labels; the first id of the sections it appends.
+inline constexpr int CUT_HIDE_LABELS_OPERAND = 38;
+inline constexpr int CUT_SURFACE_ID_OPERAND = 37;
 
 // Largest side number of a regular face (a face holds at most 24 vertices).
 inline constexpr int SOLID_MAX_SIDES = 24;

@@ -15,8 +15,10 @@
 #include "space/SpaceSteps.h"
 #include "space/TFaceDlg.h"
 #include "space/TPipedDlg.h"
+#include "space/RoundSurfaceDialogs.h"
 #include "space/TPolyLibDlg.h"
 #include "space/TVolSurfDlg.h"
+#include "space/TSliceDlg.h"
 #include "space/solids/PolyhedronTable.h"
 
 namespace {
@@ -82,6 +84,44 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
       {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
       {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
+      // Transformations and perpendiculars (TKestRMWinTransform.cpp).
+      {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
+      {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},
+      {CM_TRANSLATE, &TKestRMWin::AskTranslation, &TKestRMWin::CeTwoPoints},
+      {CM_MIRROR, &TKestRMWin::CmMirror3D, &TKestRMWin::CeThreePoints},
+      {CM_AGAIN, &TKestRMWin::CmAgainSpace, &TKestRMWin::CeAgainSpace},
+      {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CeThreePoints},
+      {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePointExists},
+      {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
+      // Cuts by a plane (TKestRMWinCut.cpp).
+      {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
+      // Round surfaces.
+      {CM_CONSTRUCT_CYLINDER, &TKestRMWin::CmConstructCylinder, nullptr},
+      {CM_CONSTRUCT_FRUSTUM, &TKestRMWin::CmConstructFrustum, nullptr},
+      {CM_CONSTRUCT_CONE, &TKestRMWin::CmConstructCone, nullptr},
+      {CM_CONSTRUCT_DISK, &TKestRMWin::CmConstructDisk, nullptr},
+      {CM_CONSTRUCT_SPHERE, &TKestRMWin::CmConstructSphere, nullptr},
+      {CM_CONSTRUCT_HEMISPHERE, &TKestRMWin::CmConstructHemisphere, nullptr},
+      {CM_CYLINDER, &TKestRMWin::CmCylinder, &TKestRMWin::CeHasTwoPoints},
+      {CM_FRUSTUM, &TKestRMWin::CmFrustum, &TKestRMWin::CeHasTwoPoints},
+      {CM_CONE, &TKestRMWin::CmCone, &TKestRMWin::CeHasTwoPoints},
+      {CM_DISK, &TKestRMWin::CmDisk, &TKestRMWin::CeHasTwoPoints},
+      {CM_SPHERE_SEGMENT, &TKestRMWin::CmSphereSegment, &TKestRMWin::CeHasTwoPoints},
+      {CM_CIRCUMSCRIBED_SPHERE, &TKestRMWin::CmCircumscribedSphere, &TKestRMWin::CeHasFourPoints},
+      {CM_SPHERE_IN_TETRAHEDRON, &TKestRMWin::CmSphereInTetrahedron, &TKestRMWin::CeHasFourPoints},
+      {CM_SPHERE_IN_CONE, &TKestRMWin::CmSphereInCone, &TKestRMWin::CeHasTwoPoints},
+      {CM_DANDELIN_SPHERE, &TKestRMWin::CmDandelinSphere, &TKestRMWin::CeHasSixPoints},
+      {CM_SPHERE_PACKING_SQUARE_PYRAMID, &TKestRMWin::CmPackingSquarePyramid, nullptr},
+      {CM_SPHERE_PACKING_TRIANGULAR_PYRAMID, &TKestRMWin::CmPackingTriangularPyramid, nullptr},
+      {CM_SPHERE_PACKING_CUBE, &TKestRMWin::CmPackingCube, nullptr},
+      {CM_SPHERE_PARALLEL, &TKestRMWin::CmSphereParallel, &TKestRMWin::CeHasTwoPoints},
+      {CM_SPHERE_MERIDIAN, &TKestRMWin::CmSphereMeridian, &TKestRMWin::CeHasThreePoints},
+      {CM_LATITUDE_LONGITUDE_POINT, &TKestRMWin::CmLatitudeLongitudePoint, &TKestRMWin::CeHasThreePoints},
+      {CM_SPHERE_GREAT_CIRCLE, &TKestRMWin::CmSphereGreatCircle, &TKestRMWin::CeHasThreePoints},
+      {CM_CIRCLE_RADIUS_CENTER, &TKestRMWin::CmSphereDialog, nullptr},
+      {CM_INTERSECT_LINE_SURFACE, &TKestRMWin::CmIntersectLineSurface, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
   };
   return kTable;
 }
@@ -140,10 +180,22 @@ void TKestRMWin::CmPolyhedraLibrary() {
   polyLib_->RefreshUndoButton();
 }
 
+void TKestRMWin::SetupWindow() {
+  TKestQWin::SetupWindow();
+  const bool palette = SettingsRead() && RestoreSettings();
+  if (palette) ShowToolPalette();
+  RefreshMenuChecks(true);
+  ReprojectAndRedraw(true);
+}
+
 void TKestRMWin::CleanupWindow() {
+  StoreSettings();
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
   DestroySolidDialogs();
+  if (slice_ != nullptr) slice_->Destroy();
+  slice_.reset();
+  DestroyRoundSurfaceDialogs();
   TKestQWin::CleanupWindow();
 }
 

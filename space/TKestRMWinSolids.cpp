@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kLeastHullPoints = 4;
-// Face steps carry the count of their vertices in this operand.
-constexpr int kFaceCountOperand = 39;
 // A typed list of edges and faces is read as at most 41 characters, a label list of one item as at most 99 labels.
 constexpr std::size_t kSegmentsLength = 41;
 constexpr int kMostItemLabels = 99;

@@ -269,8 +269,8 @@ TEST_F(SpaceInputBuilders, PrismsPyramidsAndAntiprisms) {
   }
 }
 
-// The perpendicular onto a line or a plane is offered by the space window's altitude dialogs; while the figure
-// does not compute its foot, "do" says there is nothing to do and builds nothing. Its label checks come first.
+// The perpendicular onto a line or a plane is offered by the space window's altitude dialogs: its label checks
+// come first and build nothing.
 TEST_F(SpaceInputBuilders, PerpendicularsRefuseWhatTheyCannotBuild) {
   AddSphereFrame();
   struct Case {
@@ -283,9 +283,6 @@ TEST_F(SpaceInputBuilders, PerpendicularsRefuseWhatTheyCannotBuild) {
       {INPUT_PERPENDICULAR_TO_LINE3, {"AQ", "C"}, "ne može naći"},
       {INPUT_PERPENDICULAR_TO_LINE3, {"AA", "C"}, "oznaka već postoji "},
       {INPUT_PERPENDICULAR_TO_PLANE, {"ABA", "C"}, "oznaka već postoji "},
-      {INPUT_PERPENDICULAR_TO_LINE3, {"AB", "C"}, "nemam što činiti"},
-      {INPUT_PERPENDICULAR_TO_LINE3, {"zz", "C"}, "nemam što činiti"},
-      {INPUT_PERPENDICULAR_TO_PLANE, {"ABC", "C"}, "nemam što činiti"},
   };
   const Tables before = Snapshot();
   for (const Case& c : cases) {
@@ -293,6 +290,36 @@ TEST_F(SpaceInputBuilders, PerpendicularsRefuseWhatTheyCannotBuild) {
     EXPECT_FALSE(Dispatch(c.kind, c.texts));
     EXPECT_EQ(LastMessage(), c.message);
     EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+// Each perpendicular that can be built adds its foot and the segment to it: onto the line AB (the z axis), the
+// z axis typed as "zz", the plane ABC (y = 0), and the coordinate plane across the x axis (x = 0).
+TEST_F(SpaceInputBuilders, PerpendicularsAddTheFootAndTheSegmentToIt) {
+  AddSphereFrame();
+  const short D = static_cast<short>(AddScenePoint(*window_, {1, 3, 1}));
+  struct Case {
+    InputKind kind;
+    std::vector<std::string> texts;
+    Point3 foot;
+  };
+  const Case cases[] = {
+      {INPUT_PERPENDICULAR_TO_LINE3, {"AB", "D"}, {0, 0, 1}},
+      {INPUT_PERPENDICULAR_TO_LINE3, {"zz", "D"}, {0, 0, 1}},
+      {INPUT_PERPENDICULAR_TO_PLANE, {"ABC", "D"}, {1, 0, 1}},
+      {INPUT_PERPENDICULAR_TO_PLANE, {"xx", "D"}, {0, 3, 1}},
+  };
+  SpaceFigure& figure = window_->Space();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts[0]);
+    const int last = figure.Points().LastPoint();
+    EXPECT_TRUE(Dispatch(c.kind, c.texts));
+    ASSERT_EQ(figure.Points().LastPoint(), last + 1);
+    ExpectNear(figure.Position(last + 1), c.foot);
+    const Face& segment = figure.FaceAt(figure.LastFace());
+    EXPECT_EQ(segment.vertexCount, 2);
+    EXPECT_EQ(segment.vertices[0], D);
+    EXPECT_EQ(segment.vertices[1], last + 1);
   }
 }
 

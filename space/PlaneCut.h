@@ -1,0 +1,64 @@
+#pragma once
+// Cutting the chosen solids and round surfaces of a space figure by a plane. A cut never builds a new solid: each
+// face crossed by the plane is split into two faces that share the new points on the crossed edges, the section
+// of the chosen solids is added as faces lying in the plane, and each chosen round surface gets its section (a
+// disk for a sphere, a conic for a cylinder, frustum or cone, a segment for a disk). The points a cut may make
+// are reserved first (one per edge of the chosen faces, a fixed number per round surface), so that the cut step
+// can keep the point numbering of every later step the same on every replay.
+#include <vector>
+
+#include "draw/WorkingPlane.h"
+#include "kernel/Point.h"
+
+class SpaceFigure;
+
+// The side of each point: +1 above the plane (beyond the tolerance), -1 below, 0 on it.
+inline constexpr Real CUT_SIDE_TOLERANCE = 1e-12L;
+
+class PlaneCut {
+ public:
+  // plane: a x + b y + c z = d with (a, b, c) of unit length. The chosen points are the figure's selection.
+  PlaneCut(SpaceFigure& figure, const Plane3& plane);
+
+  // The number of points a cut of the chosen points may add: one per edge of the existing faces whose two ends
+  // are chosen, 4 per cylinder, frustum or cone, 3 per sphere, 2 per disk or section curve whose defining points
+  // are all chosen.
+  int CountReservedPoints();
+
+  // Cuts: reserves the points, splits the chosen faces, cuts the chosen round surfaces and adds the section
+  // polygons. With `reuseCheck` a new point on an existing point stays hidden; `showLabels` shows the new points'
+  // labels. Returns whether anything was cut; the number of round surfaces appended is in AppendedSurfaces().
+  bool Cut(bool reuseCheck, bool showLabels);
+  int AppendedSurfaces() const { return appendedSurfaces_; }
+
+  // The side of point i after Classify (0 outside the table).
+  int Side(int i) const;
+  void Classify(int last);
+
+ private:
+  int FindEdge(int a, int b) const;
+  void ReservePoints();
+  bool CutFaces(bool reuseCheck, bool showLabels);
+  void BuildSectionPolygons(int firstNewPoint);
+  bool CutRoundSurfaces();
+  bool SectionSphere(int index);
+  bool SectionDisk(int index);
+  bool SectionQuadric(int index);
+  // The chord the plane cuts from the circle of normal N, centre M and radius r: 0 two points, 20 tangent (both
+  // the same), 30 parallel planes, 35 the plane misses the circle.
+  int PlaneCircleChord(const Point3& N, const Point3& M, Real r, Point3& p, Point3& q) const;
+  // Claims a reserved point at p in the group, shown unless asked otherwise.
+  void PlacePoint(int point, const Point3& p, short group, bool shown);
+  bool AllDefiningPointsChosen(int surface) const;
+  // Whether an existing point lies within the coincidence tolerance of p.
+  bool ExistingPointAt(const Point3& p) const;
+
+  SpaceFigure& figure_;
+  Plane3 plane_;
+  Point3 normal_;
+  std::vector<short> side_;
+  std::vector<char> placed_;  // per point: placed by this cut
+  std::vector<short> edgeCut_;
+  std::vector<char> reserved_;  // per round surface: its cut points were reserved by this cut
+  int appendedSurfaces_ = 0;
+};

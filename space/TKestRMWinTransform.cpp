@@ -1,0 +1,164 @@
+// The space window's transformations: dilation, rotation, translation, reflection, translation along the normal
+// of a plane and the repetition of the last one. Each command gathers and checks the texts of its dialog and
+// builds one step; the copy itself is the step's (space/steps/Transforms.cpp).
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
+#include "figure/StepCodes.h"
+#include "figure/TextBuffer.h"
+#include "shell/TGenDlg.h"
+#include "shell/TRadBtDlg.h"
+#include "space/SpaceSteps.h"
+#include "space/TKestRMWin.h"
+
+namespace {
+
+constexpr std::size_t kFieldBuffer = 41;  // 40 characters a field
+constexpr int kAxisModes = 4;
+constexpr int kMostAxisPoints = 5;
+
+// The rotation dialog opens with its fourth way of giving the axis chosen.
+class TRotation3DDlg : public TRadBtDlg {
+ public:
+  TRotation3DDlg(Window* parent, int32_t* choice, std::string* texts)
+      : TRadBtDlg(parent, DialogName{"ROT3D"}, choice, kFieldBuffer, {&texts[0], &texts[1], &texts[2]}) {}
+
+ protected:
+  void SetupDialog() override {
+    TRadBtDlg::SetupDialog();
+    SetChecked(IDC_RADIO1, false);
+    SetChecked(IDC_RADIO1 + kAxisModes - 1, true);
+  }
+};
+
+}  // namespace
+
+std::string TKestRMWin::FirstPointLabels(int n) const {
+  char text[kFieldBuffer * 2] = {};
+  TextBuffer out(text);
+  Points().ListPointLabels(out, n);
+  return out.Str();
+}
+
+std::string TKestRMWin::LastPointLabel() const { return Points().PointLabelText(Points().LastPoint()); }
+
+int TKestRMWin::ReadTypedPoints(std::string text, short* out, int most) const {
+  return Points().ParseExistingPoints(text, out, most);
+}
+
+short TKestRMWin::RunTransformStep(ConstructionStep& step) {
+  // The images snap onto the points they meet unless the labels of the images are not to be kept.
+  step.operands[TRANSFORM_SNAP_OPERAND] = static_cast<short>(History().KeepLabels() ? -1 : 1);
+  return RunCreatingStep(step, StepNeeds{}, AfterStep::FitView, true);
+}
+
+void TKestRMWin::AskStretch() {
+  std::string texts[3] = {DefaultVertexText(), LastPointLabel(), "0.50"};
+  TGenDlg dialog(this, DialogName{"DIL3D"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  const int centre = Points().FindPointByLabel(texts[1]);
+  // An unknown centre ends the command without a word.
+  if (!Points().PointExists(centre)) return;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_DILATE_3D, static_cast<short>(centre));
+  SetStepTextPiece(step, 0, texts[2]);
+  SetStepTextPiece(step, 1, texts[0]);
+  RunTransformStep(step);
+}
+
+void TKestRMWin::AskRotation() {
+  if (Points().LastPoint() < 1) return;
+  std::string texts[3] = {DefaultVertexText(), "72.0", FirstPointLabels(2)};
+  int32_t mode = kAxisModes;
+  TRotation3DDlg dialog(this, &mode, texts);
+  if (dialog.Execute() != kIdOk) return;
+  short axis[kMostAxisPoints + 1];
+  const int found = ReadTypedPoints(texts[2], axis, kMostAxisPoints);
+  // Ways 1, 2, 3 need 2, 3, 4 points, way 4 needs four.
+  if ((mode < kAxisModes && found <= mode) || (mode == kAxisModes && found < kAxisModes)) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_ROTATION_3D, static_cast<short>(mode), axis[0], axis[1], found > 2 ? axis[2] : -1,
+                      found > 3 ? axis[3] : -1);
+  SetStepTextPiece(step, 0, texts[1]);
+  SetStepTextPiece(step, 1, texts[0]);
+  RunTransformStep(step);
+}
+
+void TKestRMWin::AskTranslation() {
+  if (Points().LastPoint() < 1) return;
+  std::string texts[3] = {"1.0", FirstPointLabels(2), DefaultVertexText()};
+  TGenDlg dialog(this, DialogName{"VECBOX"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  short vector[3];
+  if (ReadTypedPoints(texts[1], vector, 2) != 2) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_TRANSLATION_3D, vector[0], vector[1]);
+  SetStepTextPiece(step, 0, texts[0]);
+  SetStepTextPiece(step, 1, texts[2]);
+  RunTransformStep(step);
+}
+
+void TKestRMWin::CmTranslateAlongNormal() {
+  if (Points().LastPoint() < 2) return;
+  std::string texts[3] = {FirstPointLabels(3), "1.0", DefaultVertexText()};
+  TGenDlg dialog(this, DialogName{"NORMAL"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  short plane[4];
+  if (ReadTypedPoints(texts[0], plane, 3) != 3) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_TRANSLATE_ALONG_NORMAL, plane[0], plane[1], plane[2]);
+  SetStepTextPiece(step, 0, texts[1]);
+  SetStepTextPiece(step, 1, texts[2]);
+  RunTransformStep(step);
+}
+
+void TKestRMWin::CmMirror3D() {
+  if (Points().LastPoint() < 2) return;
+  ShowInputDialog(InputDialogId::Mirror, {FirstPointLabels(3), DefaultVertexText(), "", "", ""});
+}
+
+void TKestRMWin::CmAgainSpace() {
+  const StepList& done = History().DoneList();
+  if (done.empty()) return;
+  const StepCode code = done.back().code;
+  if (code < STEP_TRANSLATE_ALONG_NORMAL || code > STEP_REFLECTION_3D) return;
+  // The last transformation once more, on its own image. A repeat that fails is not kept.
+  ConstructionStep step = done.back();
+  step.sequence = -1;
+  step.variant = 1;
+  step.pointMark = -1;
+  step.operands[TRANSFORM_SURFACE_ID_OPERAND] = -1;
+  RunCreatingStep(step, StepNeeds{}, AfterStep::FitView, true);
+}
+
+void TKestRMWin::CmAltitudes3D() {
+  const std::string line = Points().LastPoint() >= 1 ? FirstPointLabels(2) : "XX";
+  ShowInputDialog(InputDialogId::SpaceAltitude, {line, LastPointLabel(), "", "", ""});
+}
+
+void TKestRMWin::CmPerpendicularToFaces() {
+  const std::string plane = Points().LastPoint() >= 2 ? FirstPointLabels(3) : "XXX";
+  ShowInputDialog(InputDialogId::PerpendicularToFace, {plane, LastPointLabel(), "", "", ""});
+}
+
+void TKestRMWin::CeTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
+
+void TKestRMWin::CeAgainSpace(CommandState& state) const {
+  const StepList& done = History().DoneList();
+  state.enabled = !done.empty() && done.back().code >= STEP_TRANSLATE_ALONG_NORMAL &&
+                  done.back().code <= STEP_REFLECTION_3D;
+}
+
+void TKestRMWin::CeThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
+
+void TKestRMWin::CePointExists(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }

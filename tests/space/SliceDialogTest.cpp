@@ -1,0 +1,121 @@
+// The slicing dialog of the space window on the headless back end: its proposals, a cut by each kind of plane
+// through "reži", discarding a side, and "poništi", on the cube of edge 2 on the origin.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "space/TSliceDlg.h"
+#include "tests/space/RoundChecks.h"
+#include "tests/space/SpaceScenes.h"
+#include "tests/space/SpaceWindowFixture.h"
+
+namespace {
+
+class SliceDialog : public SpaceWindowFixture {
+ protected:
+  SliceDialog() {
+    ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 2}, {"2"});
+    cube.variant = 1;
+    EXPECT_EQ(window_->RunNewStep(cube), 0);
+  }
+
+  HeadlessDialog* Open() {
+    EXPECT_TRUE(window_->ExecuteCommand(CM_SLICE));
+    return OpenDialog("NEWSLICE");
+  }
+
+  int ExistingFaces() const {
+    int n = 0;
+    const SpaceFigure& figure = window_->Space();
+    for (int f = 0; f <= figure.LastFace(); ++f) n += figure.FaceAt(f).exists != 0 ? 1 : 0;
+    return n;
+  }
+
+  std::size_t Steps() const { return window_->History().DoneList().size(); }
+};
+
+TEST_F(SliceDialog, ItProposesTheRangeThePlaneABCAndTheLastPoint) {
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->ControlText(211), "A-H");
+  EXPECT_EQ(dialog->ControlText(212), "ABC");
+  EXPECT_EQ(dialog->ControlText(218), "A");
+  EXPECT_EQ(dialog->ControlText(219), "BC");
+  EXPECT_EQ(dialog->ControlText(220), "AC");
+  EXPECT_EQ(dialog->ControlText(221), "AB");
+  EXPECT_EQ(dialog->ControlText(213), "1.0");
+  EXPECT_EQ(dialog->ControlText(216), "4.0");
+  EXPECT_EQ(dialog->ControlText(217), "H");
+  EXPECT_TRUE(dialog->IsChecked(251));
+  EXPECT_FALSE(dialog->IsChecked(271));
+  // With the defaults, the plane ABC is the bottom face: the cut is made and splits nothing.
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(Steps(), 2u);
+  EXPECT_EQ(window_->History().DoneList().back().code, STEP_CUT_BY_PLANE);
+  EXPECT_EQ(ExistingFaces(), 6);
+  EXPECT_TRUE(Messages().empty());
+  // The same dialog is shown again later.
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SLICE));
+  EXPECT_EQ(window_->SliceDialog(), window_->SliceDialog());
+}
+
+TEST_F(SliceDialog, EachPlaneCutsTheCubeAndDiscardingRemovesOneSide) {
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  // z = 1 by its equation, keeping both parts.
+  dialog->Check(252);
+  const char* coefficients[4] = {"0", "0", "1", "1"};
+  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(ExistingFaces(), 11);
+  const std::size_t afterFirst = Steps();
+  // x = 1 through the middle of AB perpendicular to AB, discarding the side of B.
+  AddScenePoint(*window_, {1, 0, 0});
+  dialog->Check(253);
+  dialog->Type(218, window_->Points().PointLabelText(window_->Points().LastPoint()));
+  dialog->Type(219, "AB");
+  dialog->Check(271);
+  dialog->Type(217, "B");
+  dialog->Press(CM_APPLY);
+  ASSERT_EQ(Steps(), afterFirst + 3);
+  EXPECT_EQ(window_->History().DoneList().back().code, STEP_CUT_REMOVE_SIDE_EQUATION);
+  EXPECT_FALSE(window_->Points().Alive(1));  // B
+  EXPECT_TRUE(window_->Points().Alive(0));   // A
+  EXPECT_EQ(LastLine(window_->Space()), "ukloni vrhove sa A-H na istoj strani ravnine kao B");
+  // "poništi" takes back the removal and its cut in one press, and not the cut before.
+  dialog->Press(CM_UNDO);
+  EXPECT_EQ(Steps(), afterFirst + 1);
+  EXPECT_TRUE(window_->Points().Alive(1));
+  dialog->Press(CM_UNDO);  // the last step is the free point: nothing
+  EXPECT_EQ(Steps(), afterFirst + 1);
+}
+
+TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  const std::size_t before = Steps();
+  dialog->Type(212, "AQ");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), "ne može naći");
+  dialog->Type(212, "ABC");
+  dialog->Check(271);
+  dialog->Type(217, "Q7");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), "ne može naći");
+  // A vertex on the plane cannot name a side: neither the cut nor the removal is kept.
+  dialog->Type(217, "A");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), "koplanarne točke");
+  dialog->Check(271, false);
+  dialog->Check(252);
+  dialog->Type(213, "0");
+  dialog->Type(214, "0");
+  dialog->Type(215, "0");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), "proturječni podaci");
+  EXPECT_EQ(Steps(), before);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The transformations of the space window run through its menu on the headless back end, on the cube of edge 2
+// on the origin (A (0,0,0) .. H (0,2,2)): each dialog's proposals, the copy it makes (checked against coordinates
+// worked out here), what it refuses, and the repetition by F7.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "space/SpaceSteps.h"
+#include "tests/space/RoundChecks.h"
+#include "tests/space/SpaceWindowFixture.h"
+
+namespace {
+
+class SpaceTransformCommands : public SpaceWindowFixture {
+ protected:
+  SpaceTransformCommands() {
+    ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 2}, {"2"});
+    cube.variant = 1;
+    EXPECT_EQ(window_->RunNewStep(cube), 0);
+  }
+
+  SpaceFigure& Figure() { return window_->Space(); }
+  int LastPoint() { return Figure().Points().LastPoint(); }
+  // The point at p, -1 when none.
+  int PointAt(const Point3& p) { return Figure().Points().FindPointNear3(p, 1e-9L); }
+};
+
+TEST_F(SpaceTransformCommands, TheDilationProposesTheRangeTheLastPointAndAHalf) {
+  backend_.QueueDialog(DialogScript("DIL3D").Type(212, "A").Type(213, "3/2").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_STRETCH));
+  ASSERT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "A-H");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "H");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(213).text, "0.50");
+  // Only A stays where it is (and is reused): seven new points at 1.5 times the others.
+  EXPECT_EQ(LastPoint(), 14);
+  EXPECT_EQ(PointAt({3, 3, 3}), 13);
+  EXPECT_EQ(PointAt({3, 0, 0}), 8);
+  EXPECT_EQ(Figure().LastFace(), 11);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(AllPointsInView());
+  // An unknown centre ends the command without a word.
+  backend_.QueueDialog(DialogScript("DIL3D").Type(212, "Q9").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_STRETCH));
+  EXPECT_EQ(LastPoint(), 14);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SpaceTransformCommands, TheRotationTakesItsAxisInTheWayItsButtonSays) {
+  backend_.QueueDialog(DialogScript("ROT3D").Type(212, "90").Type(213, "AE").Check(251).Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
+  ASSERT_EQ(backend_.Dialogs().size(), 1u);
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "72.0");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(213).text, "AB");
+  EXPECT_TRUE(backend_.Dialogs()[0].shown.at(254).checked);
+  // (x, y, z) -> (-y, x, z): A, E stay, B and F land on D and H, four points are new.
+  EXPECT_EQ(LastPoint(), 11);
+  for (const Point3& p : {Point3{-2, 2, 0}, Point3{-2, 0, 0}, Point3{-2, 2, 2}, Point3{-2, 0, 2}}) {
+    EXPECT_GT(PointAt(p), 7);
+  }
+  const ConstructionStep& step = window_->History().DoneList().back();
+  EXPECT_EQ(step.code, STEP_ROTATION_3D);
+  EXPECT_EQ(step.operands[0], 1);
+  // Way 4 needs four points.
+  backend_.QueueDialog(DialogScript("ROT3D").Type(213, "ABC").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
+  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastPoint(), 11);
+}
+
+TEST_F(SpaceTransformCommands, TheTranslationAndItsRepetitionByF7) {
+  backend_.QueueDialog(DialogScript("VECBOX").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TRANSLATE));
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "1.0");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "AB");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(213).text, "A-H");
+  // Along AB by one edge: the right face is shared, four points and five faces are new.
+  EXPECT_EQ(LastPoint(), 11);
+  EXPECT_EQ(Figure().LastFace(), 10);
+  EXPECT_GE(PointAt({4, 2, 2}), 8);
+  // F7 moves the copy once more.
+  ASSERT_TRUE(window_->TranslateAccelerator(kKeyF7, kModNone));
+  EXPECT_EQ(LastPoint(), 15);
+  EXPECT_GE(PointAt({6, 2, 2}), 12);
+  EXPECT_EQ(window_->History().DoneList().back().variant, 1);
+  // A vector of one point is refused.
+  backend_.QueueDialog(DialogScript("VECBOX").Type(212, "A").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TRANSLATE));
+  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(window_->History().DoneList().size(), 3u);
+}
+
+TEST_F(SpaceTransformCommands, TheTranslationAlongANormalAndTheMirror) {
+  backend_.QueueDialog(DialogScript("NORMAL").Type(212, "1").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TRANSLATE_ALONG_NORMAL));
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "ABC");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "1.0");
+  // The normal of ABC points up: the copy stands from z = 1 to z = 3.
+  EXPECT_EQ(LastPoint(), 15);
+  EXPECT_EQ(PointAt({2, 2, 3}), 14);
+  // The mirror dialog proposes the first three points as the plane.
+  ASSERT_TRUE(window_->ExecuteCommand(CM_MIRROR));
+  HeadlessDialog* mirror = OpenDialog("MIRRA");
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(mirror->ControlText(211), "ABC");
+  mirror->Type(211, "ABF");
+  mirror->Type(212, "abcd");
+  mirror->Press(CM_APPLY);
+  // In y = 0: A and B stay, C and D go to y = -2 (C' and D' are taken by the copy before).
+  EXPECT_EQ(LastPoint(), 17);
+  EXPECT_GE(PointAt({2, -2, 0}), 16);
+  EXPECT_EQ(LastLine(Figure()), "C_0D_0 = zrcali  ABCD u zrcalu ABF");
+  mirror->Type(211, "AQ");
+  mirror->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastPoint(), 17);
+}
+
+// With the labels not kept, every image is a new point.
+TEST_F(SpaceTransformCommands, WithoutKeptLabelsEveryImageIsANewPoint) {
+  ASSERT_TRUE(window_->ExecuteCommand(CM_KEEP_LABELS));
+  ASSERT_FALSE(window_->History().KeepLabels());
+  backend_.QueueDialog(DialogScript("VECBOX").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TRANSLATE));
+  EXPECT_EQ(LastPoint(), 15);
+  EXPECT_EQ(window_->History().DoneList().back().operands[TRANSFORM_SNAP_OPERAND], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The altitude dialogs of the space window propose the first points as the line or plane and the last point, and
+// add the foot with its segment.
+TEST_F(SpaceTransformCommands, TheAltitudeDialogsDropPerpendicularsOntoLinesAndPlanes) {
+  ASSERT_TRUE(window_->ExecuteCommand(CM_ALTITUDES));
+  HeadlessDialog* line = OpenDialog("ALTI");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->ControlText(211), "AB");
+  EXPECT_EQ(line->ControlText(212), "H");
+  line->Press(CM_APPLY);
+  // From H (0,2,2) onto AB (the x axis): the origin.
+  EXPECT_EQ(LastPoint(), 8);
+  ExpectPoint(Figure().Position(8), {0, 0, 0});
+  ASSERT_TRUE(window_->ExecuteCommand(CM_PERPENDICULAR_TO_FACES));
+  HeadlessDialog* plane = OpenDialog("ALTIFACE");
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->ControlText(211), "ABC");
+  plane->Type(212, "G");
+  plane->Press(CM_APPLY);
+  EXPECT_EQ(LastPoint(), 9);
+  ExpectPoint(Figure().Position(9), {2, 2, 0});
+  EXPECT_EQ(Figure().FaceAt(Figure().LastFace()).vertexCount, 2);
+}
+
+}  // namespace
