@@ -76,33 +76,24 @@ void TKest2Win::ClearDocument() {
 }
 
 bool TKest2Win::WriteDocument() {
-  if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
-  PlaneDocument document;
-  CollectDocument(document);
-  WritePlaneDocument(OpenFile().Out(), document);
-  return EndDocumentWrite();
+  return WriteFramedDocument([this](BinWriter& out) {
+    PlaneDocument document;
+    CollectDocument(document);
+    WritePlaneDocument(out, document);
+  });
 }
 
 int16_t TKest2Win::ReadDocument() {
-  const int32_t version = BeginDocumentRead();
-  if (version == 0) return ERR_CANNOT_OPEN;
-  if (version > kFormatVersion) {
-    AbandonDocumentRead();
-    return ERR_INCOMPATIBLE_VERSION;
-  }
   PlaneDocument document;
-  // An older file does not store these: they stay as the window has them.
-  document.parameters = Evaluator().Parameters();
-  document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
-  const ScreenSize screen = CurrentBackend().Screen();
-  ReadPlaneDocument(OpenFile().In(), version, PlaneReadScreen{screen.width, screen.height}, document);
-  if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
-  ClearDocument();
-  // Steps of older files are replayed as their version made them.
-  SetFileVersion(version);
-  TakeOverDocument(document);
-  SetFileVersion(kFormatVersion);
-  return 0;
+  return ReadFramedDocument(
+      [&](BinReader& in, int32_t version) {
+        // An older file does not store these: they stay as the window has them.
+        document.parameters = Evaluator().Parameters();
+        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+        const ScreenSize screen = CurrentBackend().Screen();
+        ReadPlaneDocument(in, version, PlaneReadScreen{screen.width, screen.height}, document);
+      },
+      [&] { TakeOverDocument(document); });
 }
 
 namespace {
