@@ -77,8 +77,8 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       // Solids and faces from typed data; the faces and hull-measure dialogs.
       {CM_RANDOM_TETRAHEDRON, &TKestRMWin::CmRandomTetrahedron, nullptr},
       {CM_CONVEX_HULL, &TKestRMWin::CmConvexHull, &TKestRMWin::CeMoreThanTwoPoints},
-      {CM_ATTACH_POLYGON_IN_SPACE, &TKestRMWin::CmAttachPolygonInSpace, &TKestRMWin::CeTwoPointsOrMore},
-      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeFacesExist},
+      {CM_ATTACH_POLYGON_IN_SPACE, &TKestRMWin::CmAttachPolygonInSpace, &TKestRMWin::CeFaceAfterPoints},
+      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeTwoFacesOrMore},
       {CM_SEGMENTS, &TKestRMWin::CmEnterSegments, &TKestRMWin::CeTwoPointsOrMore},
       {CM_PARALLELEPIPED, &TKestRMWin::CmParallelepiped, &TKestRMWin::CeMoreThanTwoPoints},
       {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},

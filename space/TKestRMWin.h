@@ -100,6 +100,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CeMoreThanTwoPoints(CommandState& state) const;
   void CeFacesExist(CommandState& state) const;
   void CeFaceAfterPoints(CommandState& state) const;
+  void CeTwoFacesOrMore(CommandState& state) const;
   void CeTwoPointsOrMore(CommandState& state) const;
   void RefreshFaceDialog() override;
   TFaceDlg* FaceDialog() const { return faceDlg_.get(); }

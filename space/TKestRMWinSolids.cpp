@@ -67,6 +67,8 @@ void TKestRMWin::CeFaceAfterPoints(CommandState& state) const {
   state.enabled = Points().LastPoint() >= 2 && Space().LastFace() >= 0;
 }
 
+void TKestRMWin::CeTwoFacesOrMore(CommandState& state) const { state.enabled = Space().LastFace() > 0; }
+
 void TKestRMWin::CeTwoPointsOrMore(CommandState& state) const { state.enabled = Points().LastPoint() >= 1; }
 
 short TKestRMWin::ConvexHullOf(std::string labels) {
