@@ -142,6 +142,12 @@ class SpaceFigure : public BaseFigure {
   // The reflection of the mirror dialog: text 0 the three points of the mirror plane (else ERR_NOT_FOUND), text 1
   // the points to reflect. The step's status (0 when made).
   short InputReflection(const InputArgs& args) override;
+  // The common perpendicular of two lines, each typed as two points (at most three read): a line of fewer than
+  // two known points ERR_NOT_FOUND, of one point twice ERR_LABEL_EXISTS. The step's status (0 when made).
+  short InputCommonPerpendicular(const InputArgs& args) override;
+  // Where a segment pierces a plane: text 0 the segment's two points, text 1 the plane's three, all known, else
+  // ERR_CONTRADICTORY_DATA. The step's status (0 when made).
+  short InputIntersection(const InputArgs& args) override;
 
   // Renders a history template for the step (nothing when line is null); the coordinates of the last point
   // are written with the window's number text.

@@ -93,6 +93,10 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CeThreePoints},
       {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePointExists},
       {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
+      // The normal to a plane, the piercing point of a segment and a plane, the common perpendicular.
+      {CM_NORMAL_TO_PLANE, &TKestRMWin::CmNormalToPlane, &TKestRMWin::CeThreePoints},
+      {CM_INTERSECT_LINE_LINE, &TKestRMWin::OpenPiercingPointDialog, &TKestRMWin::CePiercingPoint},
+      {CM_COMMON_PERPENDICULAR, &TKestRMWin::CmCommonPerpendicular3D, &TKestRMWin::CeCommonPerpendicular3D},
       // Cuts by a plane (TKestRMWinCut.cpp).
       {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
       // Round surfaces.

@@ -124,6 +124,16 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // (three) points as the line (plane), else "XX" ("XXX"), and the last point.
   void CmAltitudes3D();
   void CmPerpendicularToFaces();
+  // The normal BD erected on a plane ABC (CROSSPR: the plane's three points, the first three at first; BD of a
+  // typed length or the cross product BC x BA); a plane text that does not name three points, 1.
+  void CmNormalToPlane();
+  // The modeless piercing-point dialog INTSP: the segment between the two newest points and the plane of the first
+  // three; a full point table, ERR_DOMAIN_EXHAUSTED; nothing with fewer than three points.
+  void OpenPiercingPointDialog();
+  // The modeless common-perpendicular dialog COMMPERP, offered the first and the newest segment of the figure.
+  void CmCommonPerpendicular3D();
+  void CePiercingPoint(CommandState& state) const;
+  void CeCommonPerpendicular3D(CommandState& state) const;
   void CeTwoPoints(CommandState& state) const;
   void CeThreePoints(CommandState& state) const;
   // F7 is offered when the last step is a space transformation.
