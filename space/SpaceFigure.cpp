@@ -51,6 +51,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpaceTransformSteps());
   BindSteps(SpaceFootSteps());
   BindSteps(SpaceCutSteps());
+  BindSteps(SpaceFaceAttributeSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

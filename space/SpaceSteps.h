@@ -76,6 +76,14 @@ inline constexpr int TRANSFORM_SURFACE_ID_OPERAND = 38;
 // the point count stored in it (its point mark). 449 and 451 remove the chosen points on the side of the vertex
 // of operand 3 (449) or 5 (451), with the faces and round surfaces on them.
 StepFamily SpaceCutSteps();
+// Face attributes and deletions (space/steps/FaceAttributes.cpp): 380 adds (variant 1: operands 0.., count 39,
+// colour 38) or deletes (the labels of t1) a face, 381 the colour (operand 1) of the face of operands 2.. (count
+// 39), 382 and 385 the fill and trace colour (operand 1) of the round surface of id operand 2, 383 all faces white,
+// 384 toggles the transparency of a face (operands 1.., count 39) or (variant 1) of the round surface of id
+// operand 9, 386 all faces transparent, 387 divides the face of operands 1.. (count 38) at its centre (variant 1)
+// or its sides' midpoints. A face is found in its
+// live record first, so one deleted, added again and deleted once more is deleted.
+StepFamily SpaceFaceAttributeSteps();
 // The cut's operands: 1 hides the new points' labels; the first id of the sections it appends.
 inline constexpr int CUT_HIDE_LABELS_OPERAND = 38;
 inline constexpr int CUT_SURFACE_ID_OPERAND = 37;
