@@ -57,7 +57,7 @@ TEST(FaceAttributeSteps, AFaceDeletedAddedAgainAndDeletedOnceMoreIsDeleted) {
   EXPECT_EQ(figure.ExecuteNewStep(DeleteFace("ABG")), ERR_NOT_FOUND);
 }
 
-TEST(FaceAttributeSteps, ColoursTransparencyDivisionAndDeletingEveryFace) {
+TEST(FaceAttributeSteps, ColoursTransparencyAndDivision) {
   TypedSpaceFigure figure;
   AddCube(figure);
   // The bottom face ABCD in colour 4.
@@ -74,7 +74,9 @@ TEST(FaceAttributeSteps, ColoursTransparencyDivisionAndDeletingEveryFace) {
   opaque.operands[39] = 4;
   ASSERT_EQ(figure.ExecuteNewStep(opaque), 0);
   EXPECT_EQ(figure.FaceAt(bottom).flag, 1);
-  EXPECT_EQ(LastLine(figure), "prozirno ABCD");
+  // The line names the face's vertices in its own order (the bottom runs D, C, B, A: counter-clockwise seen from
+  // outside, below).
+  EXPECT_EQ(LastLine(figure), "prozirno DCBA");
   ASSERT_EQ(figure.ExecuteNewStep(opaque), 0);
   EXPECT_EQ(figure.FaceAt(bottom).flag, 0);
   // Divided at its centre: four triangles about (1, 1, 0).
