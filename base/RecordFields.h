@@ -18,6 +18,8 @@
 //   Text(text, width)            a std::string in a fixed text field: written cut to width - 1 bytes and filled
 //                                with zeros; read up to its first zero, at most width - 1 bytes.
 //   TerminatedText(text, width)  the same, but a field without a zero byte fails the reader.
+//   TerminatedText(chars)        a char array (or an array of char arrays) in fixed text fields of its size,
+//                                each of which must hold a zero byte, or the reader fails.
 //   UncutText(text, width)       the same, but a field without a zero byte reads as no text: a text kept whole
 //                                or not at all (a path cut short would name another file).
 //   RawText(chars)               a std::array<char, N> kept byte for byte, bytes after the terminator too; the
@@ -118,6 +120,11 @@ class FieldWriter {
 
   void Text(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
   void TerminatedText(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
+  template <typename Chars>
+    requires std::is_array_v<Chars>
+  void TerminatedText(const Chars& chars) {
+    Field(chars);
+  }
   void UncutText(const std::string& text, std::size_t width) { out_.FixedText(text, width); }
   template <std::size_t N>
   void RawText(const std::array<char, N>& chars) {
@@ -177,6 +184,19 @@ class FieldReader {
 
   void TerminatedText(std::string& text, std::size_t width) {
     if (!WholeText(text, width)) in_.Fail();  // more than the field can give back
+  }
+
+  template <typename Chars>
+    requires std::is_array_v<Chars>
+  void TerminatedText(Chars& chars) {
+    if constexpr (record_fields::kIsText<Chars>) {
+      std::string text;
+      TerminatedText(text, std::extent_v<Chars>);
+      std::memset(chars, 0, std::extent_v<Chars>);
+      std::memcpy(chars, text.data(), text.size());
+    } else {
+      for (auto& field : chars) TerminatedText(field);
+    }
   }
 
   void UncutText(std::string& text, std::size_t width) {
@@ -264,6 +284,12 @@ class FieldSizer {
 
   constexpr void Text(const std::string&, std::size_t width) { size_ += width; }
   constexpr void TerminatedText(const std::string&, std::size_t width) { size_ += width; }
+  // The bytes of the fields from the type alone: the sizer calls nothing on the array.
+  template <typename Chars>
+    requires std::is_array_v<Chars>
+  constexpr void TerminatedText(const Chars&) {
+    size_ += sizeof(Chars);
+  }
   constexpr void UncutText(const std::string&, std::size_t width) { size_ += width; }
   template <std::size_t N>
   constexpr void RawText(const std::array<char, N>&) {

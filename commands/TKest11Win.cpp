@@ -101,6 +101,8 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_RANDOMIZE_SLIDING_POINTS, &W::CmRandomizeSlidingPointsRow, nullptr},
       // "Mjere"
       {CM_MEASUREMENTS, &W::CmMeasurements, &W::CeMeasurements},
+      // "Izgled > Prozor": the window kind's default view.
+      {CM_RESTORE_WINDOW, &W::CmRestoreWindow, &W::CeTwoPointsOrMore},
   };
   return kTable;
 }

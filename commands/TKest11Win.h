@@ -190,6 +190,8 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   virtual void ShowMeasurementsDialog();
   // Where the measurements dialog was left (x < 0: not yet shown).
   DialogPosition measDialogPos{-1, -1};
+  // The window kind's default view (command 764); nothing in this layer.
+  virtual void RestoreDefaultView() {}
 
   // The fills stand on the objects they were made on (TKest11WinFills.cpp): each is bound to the done steps up to
   // the one that made the last of its objects and is painted only while the history begins with those steps. An
@@ -308,6 +310,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CmDeletePointsRow() { CmDeletePoints(); }
   void CmRandomizeSlidingPointsRow() { CmRandomizeSlidingPoints(); }
   void CmMeasurements() { ShowMeasurementsDialog(); }
+  void CmRestoreWindow() { RestoreDefaultView(); }
   void CeMakes(StepCode code, CommandState& state) const { state.enabled = MakesStep(code); }
   void CeRegularPolygon(CommandState& state) const { CeMakes(STEP_REGULAR_POLYGON, state); }
   void CeQuadrilateralFromData(CommandState& state) const { CeMakes(STEP_PARALLELOGRAM_SAS, state); }

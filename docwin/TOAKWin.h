@@ -17,6 +17,7 @@
 #include "platform/Printer.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,16 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   int32_t BeginDocumentRead();
   bool EndDocumentRead();
   void AbandonDocumentRead();
+
+  // The frame a figure document's write and read share. The write: `write` puts the blocks after the settings
+  // header of the window's own kind, and the file takes the place of the one at the document path only when it
+  // was written whole. The read: a file of a version above FormatVersion() is refused (8), `read` fills a fresh
+  // document from the blocks of the file's version, and only a file read whole to its end (else 11) clears the
+  // window's document and lets `takeOver` take the fresh one; the steps replay under the file's version, after
+  // which the document counts as of the version the window writes. 0 or the status.
+  bool WriteFramedDocument(const std::function<void(BinWriter& out)>& write);
+  int16_t ReadFramedDocument(const std::function<void(BinReader& in, int32_t version)>& read,
+                             const std::function<void()>& takeOver);
 
   // The settings file of the window kind in the settings folder.
   bool SaveSettingsFile();

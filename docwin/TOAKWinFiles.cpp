@@ -3,6 +3,7 @@
 
 #include "base/FileIo.h"
 #include "base/Paths.h"
+#include "base/StatusCodes.h"
 
 #include <cstdint>
 #include <limits>
@@ -90,6 +91,29 @@ bool TOAKWin::EndDocumentRead() {
 }
 
 void TOAKWin::AbandonDocumentRead() { OpenFile().Close(); }
+
+bool TOAKWin::WriteFramedDocument(const std::function<void(BinWriter& out)>& write) {
+  if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
+  write(OpenFile().Out());
+  return EndDocumentWrite();
+}
+
+int16_t TOAKWin::ReadFramedDocument(const std::function<void(BinReader& in, int32_t version)>& read,
+                                    const std::function<void()>& takeOver) {
+  const int32_t version = BeginDocumentRead();
+  if (version == 0) return ERR_CANNOT_OPEN;
+  if (version > FormatVersion()) {
+    AbandonDocumentRead();
+    return ERR_INCOMPATIBLE_VERSION;
+  }
+  read(OpenFile().In(), version);
+  // EndDocumentRead leaves the file's version set for the replay of the steps taken over.
+  if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
+  ClearDocument();
+  takeOver();
+  SetFileVersion(FormatVersion());
+  return 0;
+}
 
 std::string TOAKWin::SettingsFilePath() const { return UserSettingsDirectory() + SettingsFileName(); }
 

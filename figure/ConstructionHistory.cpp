@@ -114,3 +114,10 @@ void ConstructionHistory::ReplaceDoneList(StepList steps) {
   done_ = std::move(steps);
   for (size_t i = 0; i < done_.size(); ++i) done_[i].sequence = static_cast<short>(i);
 }
+
+void ConstructionHistory::RestoreSnapshot(Snapshot snapshot) {
+  ClearCurrent();
+  done_ = std::move(snapshot.done);
+  redo_ = std::move(snapshot.redo);
+  again_ = snapshot.again;
+}

@@ -75,6 +75,15 @@ class ConstructionHistory {
 
   // The history block of a document: the steps are renumbered 0, 1, ... in file order; the redo list empties.
   void ReplaceDoneList(StepList steps);
+  // Everything a run of commits changes, so that a caller can put the history back exactly as it was (a macro
+  // application that failed half-way).
+  struct Snapshot {
+    StepList done;
+    StepList redo;
+    bool again = false;
+  };
+  Snapshot TakeSnapshot() const { return {done_, redo_, again_}; }
+  void RestoreSnapshot(Snapshot snapshot);
 
   const StepList& DoneList() const { return done_; }
   // The redo list, most recently undone step last.

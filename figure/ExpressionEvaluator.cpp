@@ -162,7 +162,9 @@ short ExpressionEvaluator::Tokenize() {
   if (length_ == 0) return ERR_EMPTY_EXPRESSION;
   int depth = 0;
   for (int i = 0; i < length_; ++i) {
-    if (!IsAllowedCharacter(static_cast<unsigned char>(text[i]))) return ERR_UNINTELLIGIBLE;
+    // A space window measures the dihedral angle "ABC|DEF" between two planes.
+    const bool bar = text[i] == '|' && dimension_ == 3;
+    if (!bar && !IsAllowedCharacter(static_cast<unsigned char>(text[i]))) return ERR_UNINTELLIGIBLE;
   }
   for (int i = 0; i < length_; ++i) {
     if (text[i] == '(') ++depth;

@@ -57,7 +57,6 @@ void FigureModel::ClearDocument() {
   replay_.underWay = false;
   replay_.text = nullptr;
   history_.ClearHistory();
-  measureTexts_.clear();
   evaluator_.Functions().Clear();
   otherContent_ = FigureContent{};
   points_.ResetForNewDocument(DEFAULT_LABEL_OFFSET);
@@ -119,6 +118,14 @@ void FigureModel::AdjustObjectCounts(int points, int /*segments*/, int /*circles
 void FigureModel::RebuildFigure(std::string* historyText) {
   BeginReplay(historyText);
   FinishReplay();
+}
+
+void FigureModel::RebuildFirstSteps(std::size_t count) {
+  BeginReplay(nullptr);
+  for (std::size_t k = 0; k < count && ReplayNextStep(); ++k) {
+  }
+  replay_.underWay = false;
+  history_.SetCurrentToDone(-1);
 }
 
 void FigureModel::RebuildWithNewRandomValues() {
@@ -196,15 +203,11 @@ void FigureModel::SetModified() {
 }
 
 void FigureModel::ForEachMeasureText(const std::function<void(std::string&)>& visit) {
-  if (measureLender_) {
-    measureLender_(visit);
-    return;
-  }
-  for (std::string& text : measureTexts_) visit(text);
+  if (measureLender_) measureLender_(visit);
 }
 
 int FigureModel::MeasureTextCount() const {
-  if (!measureLender_) return static_cast<int>(measureTexts_.size());
+  if (!measureLender_) return 0;
   int count = 0;
   measureLender_([&count](std::string&) { ++count; });
   return count;
@@ -282,7 +285,12 @@ bool FigureModel::NeedsSaving() const {
 }
 
 std::string FigureModel::MeasureTextValue(std::size_t i) {
-  return i < measureTexts_.size() ? evaluator_.FormatExpressionValue(measureTexts_[i]) : std::string();
+  std::string value;
+  std::size_t k = 0;
+  ForEachMeasureText([&](std::string& text) {
+    if (k++ == i) value = evaluator_.FormatExpressionValue(text);
+  });
+  return value;
 }
 
 void FigureModel::UserFunctionsChanged() { RebuildFigure(nullptr); }

@@ -1,6 +1,6 @@
 #pragma once
 // The state and logic that the figure layers of a document window own, without any window: the points and
-// their labels, the construction history, the measure texts whose labels follow relabelling, and the replay
+// their labels, the construction history, the relabelling of the measure texts a window lends it, and the replay
 // that rebuilds the figure and writes its numbered history text. A headless figure is one of these with the
 // executors of its geometry overridden.
 #include <functional>
@@ -27,11 +27,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   const PointTables& Points() const { return points_; }
   ConstructionHistory& History() { return history_; }
   const ConstructionHistory& History() const { return history_; }
-  std::vector<std::string>& MeasureTexts() { return measureTexts_; }
-  const std::vector<std::string>& MeasureTexts() const { return measureTexts_; }
-  // A window keeps the measure texts with their places and draws them; it lends their expressions (every text
-  // that holds one) to the label renames and the save question, so that there is one list. Without a lender the
-  // figure's own list (MeasureTexts) is used.
+  // The measure texts have one owner, the window that keeps them with their places and draws them; it lends
+  // their expressions (every text that holds one) to the label renames, their values and the save question. A
+  // figure that nothing lends texts to has none.
   using MeasureTextLender = std::function<void(const std::function<void(std::string&)>& visit)>;
   void SetMeasureTextLender(MeasureTextLender lender) { measureLender_ = std::move(lender); }
   // The evaluator of the figure's expressions, with its user functions and animation parameters. Windows plug
@@ -69,6 +67,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // The randomize command's replay: every step runs as on its first run, so the random steps draw new values and
   // keep them.
   void RebuildWithNewRandomValues();
+  // Replays only the first `count` steps of the done list (the figure as it stood after them); the history
+  // itself is not touched. A macro application looks up its references there.
+  void RebuildFirstSteps(std::size_t count);
   std::string HistoryText();
 
   // The same replay taken a step at a time (a window's slow replay): BeginReplay clears the tables, each
@@ -143,7 +144,7 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
 
  private:
   short CommitLabelStep(StepCode code, short a0, short a1, short a2);
-  // Every measure expression, the lender's or the figure's own.
+  // Every measure expression the lender holds.
   void ForEachMeasureText(const std::function<void(std::string&)>& visit);
   int MeasureTextCount() const;
 
@@ -164,7 +165,6 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   std::vector<unsigned char> alive_;
   PointTables points_;
   ConstructionHistory history_;
-  std::vector<std::string> measureTexts_;
   MeasureTextLender measureLender_;
   ExpressionEvaluator evaluator_;
   std::function<bool(int)> permission_;

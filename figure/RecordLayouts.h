@@ -47,7 +47,7 @@ constexpr void DescribeFields(Fields& io, Step& step) {
   io.Field(step.segmentMark);
   io.Field(step.circleMark);
   io.Field(step.variant);
-  io.Field(step.text);  // three fixed text fields of 41 bytes
+  io.TerminatedText(step.text);  // three fixed text fields of 41 bytes, each ending inside its field
   io.Link(RECORD_LINK_FILE_SIZE);
 }
 

@@ -137,7 +137,10 @@ void TKestWin::HistoryLink::AfterUndoRedo() {
   window_.RefreshMenuChecks(true);
 }
 
-void TKestWin::HistoryLink::AfterCommit() { window_.RefreshMenuChecks(true); }
+void TKestWin::HistoryLink::AfterCommit() {
+  window_.StepCommitted();
+  window_.RefreshMenuChecks(true);
+}
 
 void TKestWin::HistoryLink::AfterFinishStep() {
   window_.InvalidateLayer(1);

@@ -61,6 +61,8 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   virtual void UpdatePointVisibility() {}
   virtual void RefreshDialogs() {}
   virtual void RefreshFaceDialog() {}
+  // A new step was committed: the window takes over what its first run left for it (nothing in this layer).
+  virtual void StepCommitted() {}
   virtual void FitViewToFigure(int /*mode*/) {}
 
   void CmUndo();

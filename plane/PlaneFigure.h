@@ -3,8 +3,10 @@
 // (PlaneSteps.h), and the free point that a mouse click or a command places.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "figure/BaseFigure.h"
+#include "figure/FillPolygon.h"
 #include "plane/PlaneTransforms.h"
 
 class PlaneFigure : public BaseFigure {
@@ -88,6 +90,10 @@ class PlaneFigure : public BaseFigure {
   short InputEquidistantCurve(const InputArgs& args) override;
   short InputHorocycle(const InputArgs& args) override;
 
+  // The fills the first run of a step made for the window's fill list (the hyperbolic tessellation seed's: every
+  // second triangle), each a polygon through the step's points; the window takes them when it commits the step.
+  std::vector<FillPolygon>& MadeFills() { return madeFills_; }
+
  protected:
   void ClearFigureTables() override;
 
@@ -97,4 +103,5 @@ class PlaneFigure : public BaseFigure {
   bool hasRandomSteps_ = false;
   bool autoExtendLines_ = false;
   PlaneImages images_{*this};
+  std::vector<FillPolygon> madeFills_;
 };

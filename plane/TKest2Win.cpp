@@ -64,8 +64,11 @@ void TKest2Win::ClearDocument() {
   ResetProtection();
   const PlaneDocument fresh;
   keptSettings_ = fresh.settings;
-  keptMacroVariables_ = fresh.macroVariables;
-  keptMapOnto_ = fresh.mapOnto;
+  // A new document's billiard ball, as a new document stores it.
+  BilliardSettings& billiard = Billiard();
+  billiard.start = fresh.settings.shorts[PLANE_SHORT_BILLIARD_START];
+  billiard.direction = fresh.settings.shorts[PLANE_SHORT_BILLIARD_SECOND];
+  billiard.bounces = fresh.settings.shorts[PLANE_SHORT_BILLIARD_BOUNCES];
   keptTitle_ = Figure().Title();
   keptHasGraphState_ = false;
   ForgetKeptNotebook();
@@ -73,33 +76,24 @@ void TKest2Win::ClearDocument() {
 }
 
 bool TKest2Win::WriteDocument() {
-  if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
-  PlaneDocument document;
-  CollectDocument(document);
-  WritePlaneDocument(OpenFile().Out(), document);
-  return EndDocumentWrite();
+  return WriteFramedDocument([this](BinWriter& out) {
+    PlaneDocument document;
+    CollectDocument(document);
+    WritePlaneDocument(out, document);
+  });
 }
 
 int16_t TKest2Win::ReadDocument() {
-  const int32_t version = BeginDocumentRead();
-  if (version == 0) return ERR_CANNOT_OPEN;
-  if (version > kFormatVersion) {
-    AbandonDocumentRead();
-    return ERR_INCOMPATIBLE_VERSION;
-  }
   PlaneDocument document;
-  // An older file does not store these: they stay as the window has them.
-  document.parameters = Evaluator().Parameters();
-  document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
-  const ScreenSize screen = CurrentBackend().Screen();
-  ReadPlaneDocument(OpenFile().In(), version, PlaneReadScreen{screen.width, screen.height}, document);
-  if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
-  ClearDocument();
-  // Steps of older files are replayed as their version made them.
-  SetFileVersion(version);
-  TakeOverDocument(document);
-  SetFileVersion(kFormatVersion);
-  return 0;
+  return ReadFramedDocument(
+      [&](BinReader& in, int32_t version) {
+        // An older file does not store these: they stay as the window has them.
+        document.parameters = Evaluator().Parameters();
+        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+        const ScreenSize screen = CurrentBackend().Screen();
+        ReadPlaneDocument(in, version, PlaneReadScreen{screen.width, screen.height}, document);
+      },
+      [&] { TakeOverDocument(document); });
 }
 
 namespace {
@@ -180,7 +174,22 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_FILL_MODE] = fillMode;
   shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
   shorts[PLANE_SHORT_PROTECTION] = ProtectionFlags();
+  shorts[PLANE_SHORT_MACRO_FIRST] = Macro().firstStep;
+  shorts[PLANE_SHORT_MACRO_LAST] = Macro().lastStep;
   shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
+  // The billiard ball: a marker in one place only (not shown) is written back as it was read.
+  const BilliardSettings& billiard = Billiard();
+  const bool marked = shorts[PLANE_SHORT_BILLIARD_MARK] == PLANE_BILLIARD_SHOWN &&
+                      shorts[PLANE_SHORT_BILLIARD_MARK_AGAIN] == PLANE_BILLIARD_SHOWN;
+  if (marked != billiard.on) {
+    shorts[PLANE_SHORT_BILLIARD_MARK] = billiard.on ? PLANE_BILLIARD_SHOWN : int16_t{0};
+    shorts[PLANE_SHORT_BILLIARD_MARK_AGAIN] = shorts[PLANE_SHORT_BILLIARD_MARK];
+  }
+  shorts[PLANE_SHORT_BILLIARD_START] = billiard.start;
+  shorts[PLANE_SHORT_BILLIARD_SECOND] = billiard.direction;
+  shorts[PLANE_SHORT_BILLIARD_BOUNCES] = billiard.bounces;
+  settings.measureDialogX = measDialogPos.x;
+  settings.measureDialogY = measDialogPos.y;
 
   flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[PLANE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
@@ -230,8 +239,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
 
   document.parameters = Evaluator().Parameters();
   document.temporaryTrace = TemporaryTracePoints();
-  document.macroVariables = keptMacroVariables_;
-  document.mapOnto = keptMapOnto_;
+  document.macroVariables = Macro().variables;
+  document.mapOnto = Macro().mapOnto;
   document.title = Figure().Title();
   if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
 
@@ -260,8 +269,10 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   const auto& flags = settings.flags;
   const auto& reals = settings.reals;
   keptSettings_ = settings;
-  keptMacroVariables_ = document.macroVariables;
-  keptMapOnto_ = document.mapOnto;
+  Macro().variables = document.macroVariables;
+  Macro().mapOnto = document.mapOnto;
+  Macro().firstStep = shorts[PLANE_SHORT_MACRO_FIRST];
+  Macro().lastStep = shorts[PLANE_SHORT_MACRO_LAST];
   keptTitle_ = document.title;
   Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
@@ -286,6 +297,14 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   pictexSettings.mode = shorts[PLANE_SHORT_PICTEX_FORM];
   SetPrinterPenWidth(shorts[PLANE_SHORT_THICKER_PRINT]);
   TakeOverProtection(shorts[PLANE_SHORT_PROTECTION], document.protection);
+  BilliardSettings& billiard = Billiard();
+  billiard.on = shorts[PLANE_SHORT_BILLIARD_MARK] == PLANE_BILLIARD_SHOWN &&
+                shorts[PLANE_SHORT_BILLIARD_MARK_AGAIN] == PLANE_BILLIARD_SHOWN;
+  billiard.start = shorts[PLANE_SHORT_BILLIARD_START];
+  billiard.direction = shorts[PLANE_SHORT_BILLIARD_SECOND];
+  billiard.bounces = shorts[PLANE_SHORT_BILLIARD_BOUNCES];
+  // The measurements dialog opens where it was left (x -1: beside the window).
+  measDialogPos = {settings.measureDialogX, settings.measureDialogY};
 
   Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
   static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_FLAG_AUTO_EXTEND] != 0);
@@ -349,6 +368,9 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
+  UpdateMacroCaption();
+  // The ball leaves the object its start point lies on in the replayed figure.
+  FindBilliardStartObject();
   RefreshMenuChecks(true);
   if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
   for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);

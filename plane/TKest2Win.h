@@ -18,6 +18,11 @@ class TKest2Win : public TKestEWin {
   bool WriteDocument() override;
   void ClearDocument() override;
 
+  // Macros (TKest2WinMacro.cpp): the macro window is a new window of the same geometry beside this one, owned by
+  // this window's owner; an application carries the conics of lists B and C whose points have images.
+  TMacWin* OpenMacroWindow() override;
+  void CarryMacroLists(TMacWin& target) override;
+
   // The format version of the plane document files.
   static constexpr int32_t kFormatVersion = PLANE_FILE_VERSION;
 
@@ -51,8 +56,6 @@ class TKest2Win : public TKestEWin {
   bool hyperbolic_;
   // What the document holds that the window does not use itself, kept so that a save writes it back.
   PlaneFileSettings keptSettings_ = PlaneDocument().settings;
-  FigurePointList keptMacroVariables_ = PlaneDocument().macroVariables;
-  FigurePointList keptMapOnto_ = PlaneDocument().mapOnto;
   std::string keptTitle_;
   bool keptHasGraphState_ = false;
 };

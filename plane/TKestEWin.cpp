@@ -78,7 +78,8 @@ short TKestEWin::CheckPointUnused(int point) {
 }
 
 void TKestEWin::ClearDocument() {
-  TKest10Win::ClearDocument();
+  TMacWin::ClearDocument();
+  billiard_.on = false;
   if (HyperbolicFlag()) SetDefaultHyperbolicView();
 }
 
@@ -114,5 +115,5 @@ void TKestEWin::CleanupWindow() {
   }
   if (poincareDialog_ != nullptr) poincareDialog_->Destroy();
   poincareDialog_.reset();
-  TKest11Win::CleanupWindow();
+  TMacWin::CleanupWindow();
 }

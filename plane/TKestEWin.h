@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "commands/TKest11Win.h"
+#include "commands/TMacWin.h"
 #include "platform/Bitmap.h"
 #include "plane/BilliardPath.h"
 #include "plane/Conics.h"
@@ -17,11 +17,12 @@
 #include "plane/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
+struct PlaneBaseSolid;
 class TConicListDlg;
 class TEquationDlg;
 class TPoincareDlg;
 
-class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
+class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
  public:
   // hyperbolic and halfPlane as the window kinds pass them (0 or 1).
   TKestEWin(Window* parent, const std::string& title, int hyperbolic, int halfPlane);
@@ -92,8 +93,14 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   enum ConicDialog { kConicsByFoci, kConicsByThreePoints, kConicsByFivePoints };
   TConicListDlg* OpenConicDialog(ConicDialog which);
   TConicListDlg* ConicDialogOf(ConicDialog which) const { return conicDialogs_[which].get(); }
-  // The conic dialogs' lists follow the window's lists.
+  // The fills a committed step made (the tessellation seed's) go to the head of the fill list, in the fill colour.
+  void StepCommitted() override;
+  // The conic dialogs' lists follow the window's lists; while a point is dragged no list dialog is refreshed until
+  // the point is let go.
   void RefreshDialogs() override;
+  // The view a new figure of the window's kind gets, fitted to the figure (command 764): in a hyperbolic window its
+  // model's default view first; the measure texts are stacked again and the trail cleared.
+  void RestoreDefaultView() override;
   // A line (205) or circle (206) from a typed equation in the form the dialog chose, in the given colour and the
   // current pen's width and style; the two new points are placed on it at random. The status; a failure is shown
   // nowhere and leaves nothing behind.
@@ -118,6 +125,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // BNCE ("Razno > Odskok ..."): "isklj" switches the path off; "uklj" takes two different existing points (else
   // 2 or 122) and a bounce count of at least 1 (else 14). The status (shown when positive).
   short SetUpBilliard();
+  // The object the start point lies on, found anew (after the settings were read from a document).
+  void FindBilliardStartObject();
   // The figure's obstacles as they stand now, and the path over them: its points, the number of legs (0 while
   // the path is off or one of its points is gone).
   std::vector<BilliardObstacle> BilliardObstacles();
@@ -253,6 +262,18 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // coordinate that does not evaluate, 104 for a point made from others, 17 for a place outside the hyperbolic
   // model.
   short MoveVertex(std::string& x, std::string& y, const std::string& label);
+  // Command 759: in the Euclidean plane the axes come on and the coordinate editor GRIDEDIT opens; in the disk
+  // the point typed first goes to the centre (every point moved by the hyperbolic translation that takes it
+  // there) and the second, when one is typed, onto the positive x-axis (every point turned about the centre).
+  // Nothing in the half-plane.
+  void CmEditCoordinates();
+  // The disk's move of CmEditCoordinates for the labels (up to 10, the first two count): 2 when none names a
+  // point; 0 also when the first point already is the centre (nothing moves then).
+  short RecentreDisk(const std::string& labels);
+  // Commands 612 and 611: a prism or pyramid over a base polygon of the figure, asked for in SOLID (the base's
+  // labels, the height, the apex over a foot point or moved by x and y from the first base vertex), built in a new
+  // space window. Fewer than three points, or anything wrong in the dialog's texts, gives message 1. The status.
+  short ExportSolid(bool prism);
   // The slider's free copy of a point: a free point with the lowest free label at the point's place, committed
   // as a step of its own. A full point table or no free label is reported (116) and makes nothing.
   void DuplicatePoint(int point) override;
@@ -328,6 +349,15 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   void CmConstructGrid() { ConstructGrid(); }
   void CeGrid(CommandState& state) const { CeEuclideanStep(state, STEP_GRID); }
   void CeEuclideanStep(CommandState& state, StepCode code) const;
+  void CeEditCoordinates(CommandState& state) const { state.enabled = HalfPlaneFlag() == 0; }
+  void CmExportPrism();
+  void CmExportPyramid();
+  // Enabled while the figure has more than two segments.
+  void CeExportSolid(CommandState& state) const;
+  // The base, foot, height and shift of the SOLID texts (texts: base, height, foot, x, y); 0, or 17 for fewer
+  // than three or more than 24 base labels, 2 for a label that names no point, 1 for a height or shift that is
+  // no number, 14 for a height below 1e-16.
+  short ReadSolidTexts(const std::array<std::string, 5>& texts, int choice, PlaneBaseSolid& solid);
   void CmPoincareLink() { OpenPoincareDialog(); }
   void CePoincareLink(CommandState& state) const;
 
@@ -382,6 +412,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TKest11Win> {
   // Runs a step made by the mouse; its status (shown when it failed).
   short RunMouseStep(StepCode code, std::initializer_list<short> operands, bool withPen);
   MouseGesture gesture_;
+  // A refresh of the list dialogs was asked for during a drag.
+  bool dialogsBehindDrag_ = false;
   bool snapToGrid_ = false;
   Point2 rotationCentre_;
   bool rotationCentreSet_ = false;

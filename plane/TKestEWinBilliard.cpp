@@ -1,5 +1,6 @@
 // The billiard ball of a plane window: set up in BNCE ("Razno > Odskok ..."), traced over the figure's current
 // segments, circles and conics of lists A and B at every paint of the overlay, so that it follows every drag.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -39,10 +40,11 @@ void TKestEWin::CmBounces() { SetUpBilliard(); }
 short TKestEWin::SetUpBilliard() {
   const PointTables& points = Points();
   std::string vector;
-  if (points.PointExists(billiard_.start) && points.PointExists(billiard_.direction)) {
+  if (points.PointExists(billiard_.start) && points.PointExists(billiard_.direction) &&
+      billiard_.start != billiard_.direction) {
     vector = points.PointLabelText(billiard_.start) + points.PointLabelText(billiard_.direction);
   }
-  std::string count = std::to_string(billiard_.bounces);
+  std::string count = std::to_string(std::max<short>(billiard_.bounces, 1));
   int32_t choice = 2;
   TRadBtDlg dialog(this, DialogName{"BNCE"}, &choice, kBounceTextLength, {&vector, &count});
   if (dialog.Execute() != kIdOk) return 0;
@@ -59,10 +61,23 @@ short TKestEWin::SetUpBilliard() {
   Real bounces = 0;
   if (Evaluator().EvaluateToNumber(count, bounces) != 0) return ShowStatus(ERR_UNINTELLIGIBLE);
   if (!(bounces >= 1)) return ShowStatus(ERR_NOT_POSITIVE);
-  const short start = static_cast<short>(named[0]);
+  billiard_.start = static_cast<short>(named[0]);
+  billiard_.direction = static_cast<short>(named[1]);
+  FindBilliardStartObject();
+  billiard_.bounces = static_cast<short>(std::fmin(bounces, 32767.0L));
+  billiard_.on = true;
+  SetModified();
+  InvalidateLayer(kOverlayLayer);
+  Invalidate();
+  return 0;
+}
+
+void TKestEWin::FindBilliardStartObject() {
   // The last segment and then the last circle that holds the start point: the ball does not hit it at once.
+  const short start = billiard_.start;
   billiard_.startKind = kBilliardSegment;
   billiard_.startIndex = -1;
+  if (!Points().PointExists(start)) return;
   const FigureObjectTables& objects = Objects();
   for (int i = 0; i <= objects.segments.Last(); ++i) {
     if (objects.segments[i].alive != 0 && FindSegmentPoint(objects.segments[i], start) >= 0) billiard_.startIndex = i;
@@ -73,14 +88,6 @@ short TKestEWin::SetUpBilliard() {
       billiard_.startIndex = i;
     }
   }
-  billiard_.start = start;
-  billiard_.direction = static_cast<short>(named[1]);
-  billiard_.bounces = static_cast<short>(std::fmin(bounces, 32767.0L));
-  billiard_.on = true;
-  SetModified();
-  InvalidateLayer(kOverlayLayer);
-  Invalidate();
-  return 0;
 }
 
 std::vector<BilliardObstacle> TKestEWin::BilliardObstacles() {
@@ -133,7 +140,10 @@ std::vector<BilliardObstacle> TKestEWin::BilliardObstacles() {
 int TKestEWin::TraceBilliard(std::vector<Point2>& path) {
   path.clear();
   const PointTables& points = Points();
-  if (!billiard_.on || !points.Alive(billiard_.start) || !points.Alive(billiard_.direction)) return 0;
+  // The ball's straight legs are the Euclidean plane's: a hyperbolic document only keeps the settings.
+  if (!billiard_.on || HyperbolicFlag() || !points.Alive(billiard_.start) || !points.Alive(billiard_.direction)) {
+    return 0;
+  }
   const PointArrays& arrays = FigurePoints();
   const View& view = GetView();
   const Point2 half = view.HalfSizes();

@@ -65,6 +65,10 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
       {CM_CIRCLE_PACKING_TRIANGULAR, &TKestEWin::CmPackTriangular, &TKestEWin::CePacking},
       {CM_CONSTRUCT_GRID, &TKestEWin::CmConstructGrid, &TKestEWin::CeGrid},
       {CM_POINCARE_LINK, &TKestEWin::CmPoincareLink, &TKestEWin::CePoincareLink},
+      // The coordinate editor and the solids sent to a space window.
+      {CM_EDIT_COORDINATES, &TKestEWin::CmEditCoordinates, &TKestEWin::CeEditCoordinates},
+      {CM_PRISM, &TKestEWin::CmExportPrism, &TKestEWin::CeExportSolid},
+      {CM_PYRAMID, &TKestEWin::CmExportPyramid, &TKestEWin::CeExportSolid},
   };
   return kTable;
 }

@@ -148,6 +148,12 @@ void TKestEWin::ConicListsChanged() {
 }
 
 void TKestEWin::RefreshDialogs() {
+  // A drag replays the figure at every move: the list dialogs follow once, when the point is let go.
+  if (gesture_.kind == GestureKind::Drag) {
+    dialogsBehindDrag_ = true;
+    return;
+  }
+  dialogsBehindDrag_ = false;
   TKest11Win::RefreshDialogs();
   for (const std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
     if (dialog != nullptr && dialog->IsCreated()) dialog->ShowConicList();

@@ -4,7 +4,22 @@
 #include "base/StatusCodes.h"
 #include "figure/ExprTypes.h"
 #include "plane/PlanePicking.h"
+#include "kernel/HyperbolicModels.h"
+#include "plane/TEdGridDlg.h"
 #include "plane/TKestEWin.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "shell/TInpDlg.h"
+
+namespace {
+
+// The disk's centre point: its labels, up to ten of them (the first two count), and how near the centre a point
+// already is the centre.
+constexpr std::size_t kCentreTextLength = 21;
+constexpr int kMostCentreLabels = 10;
+constexpr Real kAtCentre = 1e-13L;
+
+}  // namespace
 
 bool TKestEWin::LookUpVertex(std::string& x, std::string& y, std::string& label) const {
   const int point = Points().FindPointByLabel(label);
@@ -48,5 +63,56 @@ short TKestEWin::MoveVertex(std::string& x, std::string& y, const std::string& l
   FormatMeasure(now.y, y);
   FigureMovedByMouse(point);
   SetModified();
+  return 0;
+}
+
+void TKestEWin::CmEditCoordinates() {
+  if (!HyperbolicFlag()) {
+    // Typed coordinates want the axes in sight.
+    if (!axes.shown) ToggleAxes();
+    TEdGridDlg dialog(*this);
+    dialog.Execute();
+    return;
+  }
+  if (HalfPlaneFlag()) return;
+  std::string labels = "A";
+  TInpDlg dialog(this, ResourceStringOrEmpty(STR_INPUT_CAPTION), ResourceStringOrEmpty(STR_CENTRE), &labels,
+                 kCentreTextLength);
+  if (dialog.Execute() != kIdOk) return;
+  const short status = RecentreDisk(labels);
+  if (status > 0) ErrorBox(status);
+}
+
+short TKestEWin::RecentreDisk(const std::string& labels) {
+  if (!HyperbolicFlag() || HalfPlaneFlag()) return 0;
+  std::string text = labels;
+  short named[kMostCentreLabels + 1];
+  const int count = Points().ParseExistingPoints(text, named, kMostCentreLabels);
+  if (count < 1) return ERR_NOT_FOUND;
+  PointTables& points = Points();
+  Point2* places = points.Arrays().plane;
+  const Point2 a = places[named[0]];
+  if (a.x * a.x + a.y * a.y < kAtCentre) return 0;
+  for (int i = 0; i <= points.LastPoint(); ++i) MoveToOrigin(HyperbolicModel::Disk, a, places[i], true);
+  places[named[0]] = {0, 0};
+  if (count > 1) {
+    // The second point onto the positive x-axis: every point turned about the centre.
+    const Point2 b = places[named[1]];
+    const Real r = std::hypot(b.x, b.y);
+    if (r > 0) {
+      const Real c = b.x / r;
+      const Real s = -b.y / r;
+      for (int i = 0; i <= points.LastPoint(); ++i) {
+        const Point2 p = places[i];
+        places[i] = {p.x * c - p.y * s, p.x * s + p.y * c};
+      }
+    }
+  }
+  ClearTrail();
+  Figure().RebuildFigure(nullptr);
+  ProjectAllPoints(-1);
+  SetModified();
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
   return 0;
 }

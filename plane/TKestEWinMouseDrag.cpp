@@ -272,6 +272,7 @@ void TKestEWin::FinishDrag(int point) {
     ProjectAllPoints(-1);
   }
   SetModified();
+  if (dialogsBehindDrag_) RefreshDialogs();
   InvalidateLayer(kFigureLayer);
   RepaintNow();
   RefreshMenuChecks(true);

@@ -4,6 +4,7 @@
 
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
+#include "figwin/PointDrawingValueTexts.h"
 #include "kernel/Vector2.h"
 #include "plane/TKestEWin.h"
 
@@ -115,4 +116,14 @@ void TKestEWin::ShowPointsFromCoordinates(int first) {
     InvalidateLayer(kFigureLayer);
     RepaintNow();
   }
+}
+
+void TKestEWin::RestoreDefaultView() {
+  if (HyperbolicFlag()) SetDefaultHyperbolicView();
+  FitViewToFigure(0);
+  ValueTextLayer texts = MeasureTextLayer();
+  StackTexts(texts);
+  ClearTrail();
+  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
+  Invalidate();
 }

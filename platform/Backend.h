@@ -87,6 +87,12 @@ class NativeDialog {
   virtual std::string ListItem(int id, int index) const = 0;
   virtual void SelectListItem(int id, int index) = 0;
   virtual int SelectedListItem(int id) const = 0;
+  // A list box whose resource says "multiple" lets the user select several lines: all of them in increasing
+  // order (the one selected line, or none, for any other list box).
+  virtual std::vector<int> SelectedListItems(int id) const {
+    const int line = SelectedListItem(id);
+    return line >= 0 ? std::vector<int>{line} : std::vector<int>{};
+  }
   // Gives the keyboard focus to a control.
   virtual void FocusControl(int id) = 0;
   // Scroll bars: positions 0 to maximum, the page step a click beside the thumb moves; the position is kept in

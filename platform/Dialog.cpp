@@ -119,6 +119,9 @@ void Dialog::SelectListItem(int id, int index) {
 }
 
 int Dialog::SelectedListItem(int id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
+std::vector<int> Dialog::SelectedListItems(int id) const {
+  return HasControl(id) ? native_->SelectedListItems(id) : std::vector<int>{};
+}
 
 void Dialog::FocusControl(int id) {
   if (HasControl(id)) native_->FocusControl(id);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Dialog {
  public:
@@ -53,6 +54,7 @@ class Dialog {
   std::string ListItem(int id, int index) const;
   void SelectListItem(int id, int index);
   int SelectedListItem(int id) const;  // -1 when no line is selected
+  std::vector<int> SelectedListItems(int id) const;  // every selected line, in increasing order
   void FocusControl(int id);
   void SetScrollRange(int id, int maximum, int pageStep);
   void SetScrollPosition(int id, int position);

@@ -2,7 +2,6 @@
 // document read whole taken over by the window.
 #include <utility>
 
-#include "base/StatusCodes.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CollectDocument(SpaceDocument& document) {
@@ -63,30 +62,23 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
 }
 
 bool TKestRMWin::WriteDocument() {
-  if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
-  SpaceDocument document;
-  CollectDocument(document);
-  WriteSpaceDocument(OpenFile().Out(), document);
-  return EndDocumentWrite();
+  return WriteFramedDocument([this](BinWriter& out) {
+    SpaceDocument document;
+    CollectDocument(document);
+    WriteSpaceDocument(out, document);
+  });
 }
 
 int16_t TKestRMWin::ReadDocument() {
-  const int32_t version = BeginDocumentRead();
-  if (version == 0) return ERR_CANNOT_OPEN;
-  if (version > SPACE_FILE_VERSION) {
-    AbandonDocumentRead();
-    return ERR_INCOMPATIBLE_VERSION;
-  }
   SpaceDocument document;
-  // An older file does not store these: they stay as the window has them.
-  document.parameters = Evaluator().Parameters();
-  document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
-  ReadSpaceDocument(OpenFile().In(), version, document);
-  if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
-  ClearDocument();
-  TakeOverDocument(document);
-  SetFileVersion(SPACE_FILE_VERSION);
-  return 0;
+  return ReadFramedDocument(
+      [&](BinReader& in, int32_t version) {
+        // An older file does not store these: they stay as the window has them.
+        document.parameters = Evaluator().Parameters();
+        document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+        ReadSpaceDocument(in, version, document);
+      },
+      [&] { TakeOverDocument(document); });
 }
 
 void TKestRMWin::TakeOverDocument(SpaceDocument& document) {

@@ -44,6 +44,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpaceSolidSteps());
   BindSteps(SpaceLibrarySteps());
   BindSteps(SpacePolygonSteps());
+  BindSteps(SphereTangentSteps());
   BindSteps(RoundSurfaceSteps());
   BindSteps(RoundSpherePointSteps());
   BindSteps(RoundIntersectionSteps());
@@ -52,6 +53,7 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpaceFootSteps());
   BindSteps(SpaceCutSteps());
   BindSteps(SpaceFaceAttributeSteps());
+  BindSteps(SolidOverPlaneBaseSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

@@ -11,6 +11,7 @@
 #include "space/TKestPWin.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
+#include "space/SpaceShading.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ CanvasPen SpacePainter::BlackPen(int16_t width, int16_t style) const {
 
 void SpacePainter::PaintShapes() {
   PaintFacePass();
-  DrawRoundSurfaces(mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED);
+  DrawRoundSurfaceOutlines();
 }
 
 void SpacePainter::PaintFacePass() {
@@ -83,7 +84,9 @@ void SpacePainter::PaintFacePass() {
       break;
     }
     default: {
-      // Shaded: the visible parts of the edges (sampled, whatever the convexity assumption says).
+      // Shaded: every pixel by its ray, then the visible parts of the edges (sampled, whatever the convexity
+      // assumption says).
+      PaintShadedPicture(window_, canvas_);
       if (!settings_.edgesShown) break;
       const bool convex = convex_;
       convex_ = false;
@@ -97,8 +100,17 @@ void SpacePainter::PaintFacePass() {
 void SpacePainter::PaintFigureLayer() {
   PaintFacePass();
   DrawSpaceAxes();
-  DrawRoundSurfaces(mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED);
+  DrawRoundSurfaceOutlines();
   DrawHighlightSegments();
+}
+
+void SpacePainter::DrawRoundSurfaceOutlines() {
+  // The shaded picture has filled the round surfaces already: their outlines go over it with the edges.
+  if (mode_ == DISPLAY_SHADED) {
+    if (settings_.edgesShown) DrawRoundSurfaces(false);
+    return;
+  }
+  DrawRoundSurfaces(mode_ == DISPLAY_COLOURED);
 }
 
 // The depth pass.

@@ -44,6 +44,8 @@ class SpacePainter {
   void DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden);
   // The three coordinate axes from the origin, hidden parts dotted, with arrows and names as set.
   void DrawSpaceAxes();
+  // The round surfaces drawn over the faces as the display mode wants them.
+  void DrawRoundSurfaceOutlines();
   void DrawHighlightSegments();
 
   // Round surfaces: all of them (with `filled`, the coloured mode leaves out those its depth pass has painted),
@@ -52,6 +54,9 @@ class SpacePainter {
   void DrawRoundSurfaces(bool filled);
   void DrawRoundSurface(int index);
   void DrawRoundSurfaceByDepth(int index);
+  // The surface once more in red, two pixels wide and solid (the lines of a cylinder, frustum or cone drawn whole),
+  // over the picture, to show which surface a dialog has chosen.
+  void DrawRoundSurfaceHighlighted(int index);
 
   // The number of pieces a sampled space segment is cut into at most (a point projected from near the eye's
   // plane lies far outside the picture).
@@ -80,6 +85,18 @@ class SpacePainter {
                        const PenSpec& pen, int16_t fill, bool outlineOnly);
   void DrawConeOrCylinder(int index);
   void DrawSphereOutline(int index);
+  // A sphere cut by a plane (a hemisphere or a spherical segment): in the filled modes the region the kept part
+  // covers in the picture, outlined; otherwise the kept part of the contour and the cut's circle.
+  void DrawCutSphere(int index, const Point3& centre, const Point3& U, const Point3& V, Real radius);
+  // Section curves: an ellipse, hyperbola or parabola sampled over its stored parameter range (and the mirrored
+  // range for a second branch), or, for a plane through a cylinder's generators or a cone's apex, its pair of
+  // segments; the curve where the generators of a cylinder, frustum or cone meet a sphere.
+  void DrawSectionCurve(int index);
+  void DrawSectionCurveSegments(int index);
+  void DrawCylinderSphereCurve(int index);
+  // One branch of a sampled curve: a piece between two visible samples is drawn, and in the dotted modes every
+  // other piece of a run of hidden samples.
+  void DrawCurveSamples(const std::vector<Point3>& samples);
   CanvasPen SurfacePen(const PenSpec& pen) const;
 
   TKestPWin& window_;
@@ -88,5 +105,6 @@ class SpacePainter {
   const SpaceRenderSettings& settings_;
   int mode_;
   bool convex_;
+  bool highlight_ = false;
   std::vector<signed char> pointSeen_;  // per point: -1 not yet known, else whether it is visible
 };

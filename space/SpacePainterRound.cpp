@@ -4,6 +4,7 @@
 
 #include "docwin/Palette.h"
 #include "kernel/Constants.h"
+#include "space/RoundSurfaces.h"
 #include "space/SpacePainter.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr Real kSame = 1e-13L;
 constexpr int kArcSteps = 101;
 constexpr Real kTurn = 2 * PI;
+// The pen of a surface shown as chosen: red, two pixels wide.
+constexpr int16_t kHighlightColour = 4;
+constexpr int16_t kHighlightWidth = 2;
 
 Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Point3 Cross(const Point3& a, const Point3& b) {
@@ -207,7 +211,11 @@ void SpacePainter::DrawConeOrCylinder(int index) {
     const Point3 direction = u * k + w * side;
     const Point3 first = apexB ? B : A + direction * R0;
     const Point3 second = apexB ? A + direction * R0 : B + direction * R1;
-    DrawSegment3(first, second, pen, hidden);
+    if (highlight_) {
+      DrawPiece(Project(first), Project(second), pen, false);
+    } else {
+      DrawSegment3(first, second, pen, hidden);
+    }
   }
 }
 
@@ -233,27 +241,7 @@ void SpacePainter::DrawSphereOutline(int index) {
     DrawSpaceCircle(centre, U * radius, V * radius, 0, kTurn, kArcSteps, s.pen, s.fillColour, false);
     return;
   }
-  // A hemisphere or spherical segment: the part of the contour beyond the cut and the cap's circle.
-  const Point3 pole = Unit(figure.Position(s.points[1]) - K);
-  std::vector<Point2> points;
-  std::vector<char> seen;
-  SampleSpaceArc(centre, U * radius, V * radius, 0, kTurn, kArcSteps, points, seen);
-  for (int k = 0; k <= kArcSteps; ++k) {
-    const Real t = kTurn * k / kArcSteps;
-    const Point3 P = centre + U * (radius * std::cos(t)) + V * (radius * std::sin(t));
-    if (Dot(P - K, pole) < s.r[1] * R) seen[static_cast<std::size_t>(k)] = 0;
-  }
-  CanvasStateScope scope(canvas_);
-  canvas_.SetPen(SurfacePen(s.pen));
-  // Below the cut there is nothing, not even a hidden line.
-  for (std::size_t k = 1; k < points.size(); ++k) {
-    if (seen[k - 1] != 0 && seen[k] != 0) window_.DrawClippedSegment(canvas_, points[k - 1], points[k], true);
-  }
-  const Real capRadius = R * std::sqrt(std::fmax(0.0L, 1 - s.r[1] * s.r[1]));
-  Point3 cu, cv;
-  Across(pole, cu, cv);
-  DrawSpaceCircle(K + pole * (s.r[1] * R), cu * capRadius, cv * capRadius, 0, kTurn, kArcSteps, s.pen, s.fillColour,
-                  true);
+  DrawCutSphere(index, centre, U, V, radius);
 }
 
 void SpacePainter::DrawRoundSurface(int index) {
@@ -272,20 +260,33 @@ void SpacePainter::DrawRoundSurface(int index) {
     case 5:
       DrawSphereOutline(index);
       break;
-    case 6:
+    case 6: {
+      // A disk from its points: its rim point gives where the circle starts.
+      const SurfaceShape shape = ShapeOf(figure, s);
+      DrawSpaceCircle(shape.P0, shape.u1, shape.u2, 0, kTurn * s.r[1], kArcSteps, s.pen, s.fillColour,
+                      s.variant == ROUND_DISK_CIRCLE_ONLY);
+      break;
+    }
     case 7:
     case 8:
     case 9:
     case 14:
     case 15:
-    case 16: {
-      const SurfaceShape shape = ShapeOf(figure, s);
-      DrawSpaceCircle(shape.P0, shape.u1, shape.u2, 0, kTurn * s.r[1], kArcSteps, s.pen, s.fillColour,
-                      s.kind != 6 || s.variant == 1);
+    case 16:
+      // Circles of latitude, meridians, great circles and arcs, the curve where a sphere meets a disk: the frame
+      // their step keeps gives the radius and the plane.
+      DrawSpaceCircle(figure.Position(s.points[0]), s.u[0], s.u[1], 0, kTurn * s.r[1], kArcSteps, s.pen,
+                      s.fillColour, true);
       break;
-    }
+    case 10:
+      DrawCylinderSphereCurve(index);
+      break;
+    case 11:
+    case 12:
+    case 13:
+      DrawSectionCurve(index);
+      break;
     default:
-      // Section curves and the cylinder-sphere curve are drawn by the sections' own code.
       break;
   }
 }
@@ -319,4 +320,16 @@ void SpacePainter::DrawRoundSurfaceByDepth(int index) {
   if (s.kind <= 2 && !firstAway) DrawRoundSurface(index + 1);
   if (s.kind == 3 && s.r[1] > -1 && !firstAway) DrawRoundSurface(index + 1);
   if (twoCaps && !secondAway) DrawRoundSurface(index + 2);
+}
+
+void SpacePainter::DrawRoundSurfaceHighlighted(int index) {
+  SpaceFigure& figure = window_.Space();
+  if (index < 0 || index > figure.LastRoundSurface()) return;
+  RoundSurface& s = figure.RoundSurfaceAt(index);
+  const PenSpec pen = s.pen;
+  SetPenSpec(s.pen, kHighlightColour, kHighlightWidth, 0);
+  highlight_ = true;
+  DrawRoundSurface(index);
+  highlight_ = false;
+  s.pen = pen;
 }

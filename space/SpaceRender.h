@@ -30,5 +30,7 @@ struct HighlightSegment {
   int16_t to = -1;
   int16_t widthCode = 1;
   int16_t colour = 0;
+
+  bool operator==(const HighlightSegment&) const = default;
 };
 inline constexpr int16_t HIGHLIGHT_VECTOR_CODE = 1000;

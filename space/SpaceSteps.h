@@ -47,6 +47,22 @@ short RunRegularPolygon3D(StepRun& run);
 // one below 1e-16 gives 14.
 short RunSphereApproximation(StepRun& run);
 
+// The circles of contact of tangent cones of spheres (space/steps/SphereTangents.cpp).
+StepFamily SphereTangentSteps();
+// 310: the circle where the tangent cone from the outer point operand 2 touches the sphere of centre operand 0
+// through operand 1: its centre and a rim point, and the circle (surface id operand 38). 2 for a point that is
+// missing, 6 for a sphere of no size or a point not outside it; two placeholders.
+short RunSphereTangentsFromPoint(StepRun& run);
+// 311: the two circles where the common tangent cone of the spheres (centre operand 0 through operand 1) and
+// (centre operand 2 through operand 3) touches them, the outer cone or (variant byte) the inner one: centre and
+// rim point of each, the first surface id in operand 38. 2 for a missing point, 10 when no such cone exists;
+// four placeholders.
+short RunSphereCommonTangents(StepRun& run);
+
+// The pyramid or prism over a base polygon sent from a plane window (space/steps/SolidOverPlaneBase.cpp): the
+// first step of its window (6 on a figure that has points or faces), its base in point slots 0..n-1.
+StepFamily SolidOverPlaneBaseSteps();
+
 // The point at typed coordinates (space/steps/PointXYZ.cpp).
 StepFamily SpacePointSteps();
 // 422: the point at the coordinates t1, t2, t3 (expressions; a point in t1 gives all three, t2 and t3 then

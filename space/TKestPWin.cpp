@@ -5,11 +5,13 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/Palette.h"
+#include "draw/DeviceCanvas.h"
 #include "figure/StepCodes.h"
 #include "figwin/PointDrawingColours.h"
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
 #include "resources/CommandIds.h"
+#include "space/SpaceMeasures.h"
 #include "space/SpacePainter.h"
 
 namespace {
@@ -36,6 +38,7 @@ TKestPWin::TKestPWin(Window* parent, const std::string& title)
   ColorSlotAt(kSolidColourSlot).index = kWhite;
   // The axes are named when they are shown.
   axes.namesShown = true;
+  SetExpressionResolver(std::make_unique<SpaceExpressionResolver>(Space()));
   SetupProjection();
 }
 
@@ -254,6 +257,28 @@ void TKestPWin::PaintOverlay(Canvas& canvas, int /*flags*/) {
     DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
   }
   DrawPictures(canvas);
+}
+
+void TKestPWin::PaintSurfaceHighlight(Canvas& canvas, int surface) {
+  if (surface < 0 || surface > Space().LastRoundSurface()) return;
+  PrepareVisibility();
+  SpacePainter(*this, canvas).DrawRoundSurfaceHighlighted(surface);
+  // The points stay over it.
+  DrawPoints(FigurePointLayer(), canvas, -1, SlotColour(*this, kFigureColourSlot));
+}
+
+void TKestPWin::RedrawWithSurfaceHighlighted(int surface) {
+  InvalidateLayer(kFigureLayer);
+  RepaintNow();
+  if (surface < 0) return;
+  std::unique_ptr<DeviceContext> dc = DrawingContext();
+  if (dc == nullptr) return;
+  {
+    DeviceCanvas canvas(*dc, GetView());
+    PaintSurfaceHighlight(canvas, surface);
+  }
+  dc.reset();
+  ShowPicture();
 }
 
 void TKestPWin::DrawPointsAndTexts(Canvas& canvas) {

@@ -94,6 +94,11 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest11Win> {
   bool PointVisible(int point) const override {
     return Space().PointExists(point) && visibility_.PointVisible(Space().Position(point));
   }
+  // A surface shown as chosen (the surface dialogs, while one is selected in their lists): the picture painted
+  // anew from its layers and, for a surface index of 0 or more, that surface drawn once more over it in red with
+  // the points over it. Nothing of it stays in the layers: the next repaint shows the picture without it.
+  void RedrawWithSurfaceHighlighted(int surface);
+  void PaintSurfaceHighlight(Canvas& canvas, int surface);
   std::vector<HighlightSegment>& Highlights() { return highlights_; }
   const std::vector<HighlightSegment>& Highlights() const { return highlights_; }
 

@@ -12,6 +12,7 @@
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "space/EyeMoves.h"
+#include "space/THLDlg.h"
 #include "space/TObsDlg.h"
 #include "commands/InputDialogs.h"
 
@@ -32,6 +33,8 @@ TKestQWin::~TKestQWin() = default;
 void TKestQWin::CleanupWindow() {
   if (eyeDialog_ != nullptr) eyeDialog_->Destroy();
   eyeDialog_.reset();
+  if (highlightDialog_ != nullptr) highlightDialog_->Destroy();
+  highlightDialog_.reset();
   TKestPSWin::CleanupWindow();
 }
 
@@ -93,6 +96,12 @@ CommandTable<TKestQWin> TKestQWin::Commands() {
       {CM_DISPLAY_COLORED_DOTTED, &TKestQWin::CmDisplayColoredDotted, nullptr},
       {CM_DISPLAY_EDGES, &TKestQWin::CmDisplayEdges, &TKestQWin::CeDisplayEdges},
       {CM_LABELS_IN_DOTTED_VIEW, &TKestQWin::CmLabelsInDottedView, nullptr},
+      // Solids of the input dialogs, editing a point's coordinates, the highlighted segments.
+      {CM_ANTIPRISM, &TKestQWin::CmAntiprism, nullptr},
+      {CM_RANDOM_PRISM, &TKestQWin::CmRandomPrism, nullptr},
+      {CM_RANDOM_PYRAMID, &TKestQWin::CmRandomPyramid, nullptr},
+      {CM_EDIT_COORDINATES_3D, &TKestQWin::CmEditCoordinates3d, &TKestQWin::CeEditCoordinates3d},
+      {CM_HIGHLIGHT_SEGMENTS, &TKestQWin::CmHighlightSegments, &TKestQWin::CeHighlightSegments},
   };
   return kTable;
 }

@@ -12,6 +12,7 @@
 #include "space/SpaceInputs.h"
 
 class TObsDlg;
+class THLDlg;
 class TDoUndoDlg;
 
 class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
@@ -102,6 +103,21 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   void CeDisplayEdges(CommandState& state) const;
   void CmLabelsInDottedView();
 
+  // Solids of the construction-input dialogs (builders/SpaceInputCommands.cpp): the antiprism and the random prism
+  // and pyramid in their modeless dialogs (the random tetrahedron is the solid commands' own, in TKestRMWin). Editing the coordinates of a point asked for by its label: a point of a
+  // negative group through its typed coordinates, any other through the coordinate dialog; 2 for an unknown label.
+  void CmAntiprism();
+  void CmRandomPrism();
+  void CmRandomPyramid();
+  void CmEditCoordinates3d();
+  void CeEditCoordinates3d(CommandState& state) const;
+
+  // The highlighted segments (THLDlg.cpp): the dialog HLSEGS, made on first use and kept while the window lives;
+  // offered while there are at least two points.
+  void CmHighlightSegments();
+  void CeHighlightSegments(CommandState& state) const;
+  THLDlg* HighlightDialog() const { return highlightDialog_.get(); }
+
  protected:
   void CleanupWindow() override;
 
@@ -115,6 +131,7 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
 
   SpaceInputs inputs_{*this};
   std::unique_ptr<TObsDlg> eyeDialog_;
+  std::unique_ptr<THLDlg> highlightDialog_;
 
   // The figure layer painted anew after a change of what it shows.
   void FigureLayerChanged();

@@ -13,7 +13,11 @@
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
+#include "space/TFaceDlg.h"
+#include "space/TPipedDlg.h"
+#include "space/RoundSurfaceDialogs.h"
 #include "space/TPolyLibDlg.h"
+#include "space/TVolSurfDlg.h"
 #include "space/TSliceDlg.h"
 #include "space/solids/PolyhedronTable.h"
 
@@ -70,6 +74,16 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_VERTEX_CONFIGURATION, &TKestRMWin::CmVertexConfiguration, nullptr},
       {CM_CUBE_PYRAMID, &TKestRMWin::CmCubePyramid, nullptr},
       {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
+      // Solids and faces from typed data; the faces and hull-measure dialogs.
+      {CM_RANDOM_TETRAHEDRON, &TKestRMWin::CmRandomTetrahedron, nullptr},
+      {CM_CONVEX_HULL, &TKestRMWin::CmConvexHull, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_ATTACH_POLYGON_IN_SPACE, &TKestRMWin::CmAttachPolygonInSpace, &TKestRMWin::CeFaceAfterPoints},
+      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeTwoFacesOrMore},
+      {CM_SEGMENTS, &TKestRMWin::CmEnterSegments, &TKestRMWin::CeTwoPointsOrMore},
+      {CM_PARALLELEPIPED, &TKestRMWin::CmParallelepiped, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
+      {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
       // Transformations and perpendiculars (TKestRMWinTransform.cpp).
       {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
       {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},
@@ -81,6 +95,33 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
       // Cuts by a plane (TKestRMWinCut.cpp).
       {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
+      // Round surfaces.
+      {CM_CONSTRUCT_CYLINDER, &TKestRMWin::CmConstructCylinder, nullptr},
+      {CM_CONSTRUCT_FRUSTUM, &TKestRMWin::CmConstructFrustum, nullptr},
+      {CM_CONSTRUCT_CONE, &TKestRMWin::CmConstructCone, nullptr},
+      {CM_CONSTRUCT_DISK, &TKestRMWin::CmConstructDisk, nullptr},
+      {CM_CONSTRUCT_SPHERE, &TKestRMWin::CmConstructSphere, nullptr},
+      {CM_CONSTRUCT_HEMISPHERE, &TKestRMWin::CmConstructHemisphere, nullptr},
+      {CM_CYLINDER, &TKestRMWin::CmCylinder, &TKestRMWin::CeHasTwoPoints},
+      {CM_FRUSTUM, &TKestRMWin::CmFrustum, &TKestRMWin::CeHasTwoPoints},
+      {CM_CONE, &TKestRMWin::CmCone, &TKestRMWin::CeHasTwoPoints},
+      {CM_DISK, &TKestRMWin::CmDisk, &TKestRMWin::CeHasTwoPoints},
+      {CM_SPHERE_SEGMENT, &TKestRMWin::CmSphereSegment, &TKestRMWin::CeHasTwoPoints},
+      {CM_CIRCUMSCRIBED_SPHERE, &TKestRMWin::CmCircumscribedSphere, &TKestRMWin::CeHasFourPoints},
+      {CM_SPHERE_IN_TETRAHEDRON, &TKestRMWin::CmSphereInTetrahedron, &TKestRMWin::CeHasFourPoints},
+      {CM_SPHERE_IN_CONE, &TKestRMWin::CmSphereInCone, &TKestRMWin::CeHasTwoPoints},
+      {CM_DANDELIN_SPHERE, &TKestRMWin::CmDandelinSphere, &TKestRMWin::CeHasSixPoints},
+      {CM_SPHERE_PACKING_SQUARE_PYRAMID, &TKestRMWin::CmPackingSquarePyramid, nullptr},
+      {CM_SPHERE_PACKING_TRIANGULAR_PYRAMID, &TKestRMWin::CmPackingTriangularPyramid, nullptr},
+      {CM_SPHERE_PACKING_CUBE, &TKestRMWin::CmPackingCube, nullptr},
+      {CM_SPHERE_PARALLEL, &TKestRMWin::CmSphereParallel, &TKestRMWin::CeHasTwoPoints},
+      {CM_SPHERE_MERIDIAN, &TKestRMWin::CmSphereMeridian, &TKestRMWin::CeHasThreePoints},
+      {CM_LATITUDE_LONGITUDE_POINT, &TKestRMWin::CmLatitudeLongitudePoint, &TKestRMWin::CeHasThreePoints},
+      {CM_SPHERE_GREAT_CIRCLE, &TKestRMWin::CmSphereGreatCircle, &TKestRMWin::CeHasThreePoints},
+      {CM_CIRCLE_RADIUS_CENTER, &TKestRMWin::CmSphereDialog, nullptr},
+      {CM_INTERSECT_LINE_SURFACE, &TKestRMWin::CmIntersectLineSurface, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
   };
   return kTable;
 }
@@ -139,11 +180,22 @@ void TKestRMWin::CmPolyhedraLibrary() {
   polyLib_->RefreshUndoButton();
 }
 
+void TKestRMWin::SetupWindow() {
+  TKestQWin::SetupWindow();
+  const bool palette = SettingsRead() && RestoreSettings();
+  if (palette) ShowToolPalette();
+  RefreshMenuChecks(true);
+  ReprojectAndRedraw(true);
+}
+
 void TKestRMWin::CleanupWindow() {
+  StoreSettings();
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
+  DestroySolidDialogs();
   if (slice_ != nullptr) slice_->Destroy();
   slice_.reset();
+  DestroyRoundSurfaceDialogs();
   TKestQWin::CleanupWindow();
 }
 
@@ -234,6 +286,8 @@ void TKestRMWin::CmSphereApproximation() {
 
 bool TKestRMWin::DispatchInput(InputKind kind, const InputTexts& input) {
   if (kind == INPUT_SPHERE_APPROXIMATION) return InputSphereApproximation(input) == 0;
+  if (kind == INPUT_HINGE) return InputHingePolygon(input) == 0;
+  if (kind == INPUT_GLUE_POLYGON_TRIPLE) return InputGluePolygon(input) == 0;
   const std::size_t before = History().DoneList().size();
   const bool done = TKestQWin::DispatchInput(kind, input);
   if (done && History().DoneList().size() != before) {

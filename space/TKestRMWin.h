@@ -9,9 +9,17 @@
 
 #include "platform/CommandRouting.h"
 #include "space/TKestQWin.h"
+#include "base/StringId.h"
 
 class TPolyLibDlg;
+class TFaceDlg;
+class TVolSurfDlg;
+class TPipedDlg;
 class TSliceDlg;
+class TSphDlg;
+class TSegIntDlg;
+class TSurfIntDlg;
+class TCurvDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -60,6 +68,45 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
   short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
 
+  // The operand of a face step (380, 381) that holds the count of its vertices.
+  static constexpr int kFaceCountOperand = 39;
+  // Solids and faces from typed data, and the faces, hull-measure and parallelepiped dialogs
+  // (TKestRMWinSolids.cpp).
+  // The random pyramid over a triangle inscribed in a circle, without a dialog.
+  void CmRandomTetrahedron();
+  // The convex hull of the listed points (the first four offered) as faces, each a face step unless an equal
+  // face exists: fewer than four points ERR_TOO_FEW_VERTICES, no hull ERR_CONTRADICTORY_DATA, no new face
+  // ERR_NOTHING_TO_DO. The status of ConvexHullOf.
+  void CmConvexHull();
+  short ConvexHullOf(std::string labels);
+  // The modeless HINGE and GLUE3 inputs, offered the first three points (nothing with fewer).
+  void CmAttachPolygonInSpace();
+  void CmGlueInSpace();
+  // The regular polygon of t1 sides (3..24, else ERR_OUT_OF_RANGE) hinged on the first three points of t2
+  // (else ERR_NOT_FOUND), turned by the angle t3.
+  short InputHingePolygon(const InputTexts& input);
+  // The copy of the vertex set t1 glued with the triple t2 onto each "/"-separated triple of t3; the common face
+  // removed for choice 1, kept for 2. Each copy is its own step, up to the first that fails.
+  short InputGluePolygon(const InputTexts& input);
+  // Faces and edges typed as label lists (one item per run of labels, pen suffixes allowed): every item of two or
+  // more existing points becomes a face unless an equal face exists; an edge with a pen suffix also becomes a
+  // highlighted segment. ERR_CONTRADICTORY_DATA when nothing was added.
+  void CmEnterSegments();
+  short EnterSegmentsText(const std::string& typed);
+  void CmParallelepiped();
+  void CmEditFaces();
+  void CmVolume() { OpenHullMeasure(true); }
+  void CmSurfaceArea() { OpenHullMeasure(false); }
+  void CeMoreThanTwoPoints(CommandState& state) const;
+  void CeFacesExist(CommandState& state) const;
+  void CeFaceAfterPoints(CommandState& state) const;
+  void CeTwoFacesOrMore(CommandState& state) const;
+  void CeTwoPointsOrMore(CommandState& state) const;
+  void RefreshFaceDialog() override;
+  TFaceDlg* FaceDialog() const { return faceDlg_.get(); }
+  bool FaceDialogShown() const;
+  TVolSurfDlg* HullMeasureDialog(bool volume) const { return volume ? volumeDlg_.get() : areaDlg_.get(); }
+  TPipedDlg* ParallelepipedDialog() const { return pipedDlg_.get(); }
   // Transformations (TKestRMWinTransform.cpp). Each copies the points its dialog lists (the label range at first)
   // by one step, committed with the view fitted or refused with its message: the dilation (DIL3D: vertices, centre,
   // factor; an unknown centre ends it silently), the rotation (ROT3D: vertices, angle, axis points, the axis given
@@ -103,6 +150,77 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // Undoes the last step when it is a cut; a removal of a side together with its cut.
   void UndoLastCut();
   TSliceDlg* SliceDialog() const { return slice_.get(); }
+  // Round surfaces (TKestRMWinRound.cpp). Free-standing cylinder, frustum and cone (CYLI, FRUS, CONE), disk, sphere
+  // and hemisphere (a typed radius): new points, the view fitted. On the figure's points, the two newest proposed:
+  // cylinder, frustum, cone (CYLIN, FRUST, CONEY), disk (DISK), spherical segment (SPHSEG), the spheres about and in
+  // the tetrahedra of a typed list (groups of four, "/" between groups), the sphere in a cone (SPHCONE) and the
+  // Dandelin sphere (DANDELIN), both proposing the first cone. Packings of spheres (SPHLATT: fewer than two layers
+  // ERR_NOTHING_TO_DO, more than the tables take ERR_TOO_BIG). The circles and points on a sphere (modeless inputs
+  // proposing the first sphere). Full tables are refused with ERR_DOMAIN_EXHAUSTED and a label that names no point
+  // with ERR_NOT_FOUND, each before a step is built; a step that fails leaves nothing.
+  void CmConstructCylinder();
+  void CmConstructFrustum();
+  void CmConstructCone();
+  void CmConstructDisk();
+  void CmConstructSphere();
+  void CmConstructHemisphere();
+  void CmCylinder();
+  void CmFrustum();
+  void CmCone();
+  void CmDisk();
+  void CmSphereSegment();
+  void CmCircumscribedSphere();
+  void CmSphereInTetrahedron();
+  void CmSphereInCone();
+  void CmDandelinSphere();
+  void CmPackingSquarePyramid();
+  void CmPackingTriangularPyramid();
+  void CmPackingCube();
+  void CmSphereParallel();
+  void CmSphereMeridian();
+  void CmLatitudeLongitudePoint();
+  void CmSphereGreatCircle();
+  void CeHasTwoPoints(CommandState& state) const;
+  void CeHasThreePoints(CommandState& state) const;
+  void CeHasFourPoints(CommandState& state) const;
+  void CeHasSixPoints(CommandState& state) const;
+  void CeHasRoundSurfaces(CommandState& state) const;
+  // The modeless dialogs of round surfaces, each made once: the sphere about a centre (SPHERE), where a segment
+  // meets a surface (SEGSURF), where a sphere meets a surface (SURFINT) and the list of surfaces (CURVS).
+  void CmSphereDialog();
+  void CmIntersectLineSurface();
+  void CmSurfaceIntersections();
+  void CmEditCurvedSurfaces();
+  TSphDlg* SphereDialog() const { return sphereDialog_.get(); }
+  TSegIntDlg* SegmentSurfaceDialog() const { return segmentDialog_.get(); }
+  TSurfIntDlg* SurfaceIntersectionDialog() const { return surfaceDialog_.get(); }
+  TCurvDlg* CurvesDialog() const { return curvesDialog_.get(); }
+  // The points where the segment ab meets surface `index` (a disk, a sphere or a lateral surface): the step is
+  // kept only when its executor found them, otherwise its message is shown. Its StepCode, 0 when nothing was made.
+  StepCode MakeSegmentSurfaceIntersection(const std::string& text, int a, int b, int surface);
+  // Takes step `index` out of the history (the rest renumbered) and rebuilds the figure.
+  void RemoveDoneStep(int index);
+  // The round-surface dialogs follow the figure.
+  void RefreshDialogs() override;
+  void RefreshRoundSurfaceDialogs();
+  void ReportStatus(short status) { ShowStatus(status); }
+
+  // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
+  // when the file was read and written by a space window (the shaded display opens as the coloured one). True
+  // when the tool palette was shown.
+  void StoreSettings();
+  bool RestoreSettings();
+  // The view (TKestRMWinView.cpp): the faces dialog's face drawn highlighted over the picture; printing (an empty
+  // figure prints nothing and succeeds); the last view back with the points projected; the vertex tool (left: the
+  // coordinate slider of the point under the mouse, ERR_CANNOT_MOVE_POINT for a point of no unit; right: its typed
+  // coordinates); a face colour picked for the faces dialog's face made a step.
+  void PaintOverlay(Canvas& canvas, int flags) override;
+  bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override;
+  void PopView() override;
+  void OnMouseDown(const MouseEvent& event) override;
+  void ColorSlotChanged(int32_t refreshKind) override;
+  // The existing point nearest the pixel within 5 pixels each way, or -1.
+  int PointAtPixel(int x, int y) const;
 
   // The ".ql3" document: written whole from the window; read into a staging document and taken over only when
   // all of it was read (a refused file, 11, or a newer version, 8, leaves the window as it was), then the figure
@@ -114,9 +232,29 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void ClearDocument() override;
 
  protected:
+  void SetupWindow() override;
   void CleanupWindow() override;
 
  private:
+  // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
+  // the point of a typed label, or ERR_NOT_FOUND shown; the label of a point ("" for none); the proposals.
+  short RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints);
+  short ReadLabelledPoint(const std::string& text, short& point);
+  std::string LabelOfPoint(int point) const;
+  void ConstructMantle(short kind);
+  void ConstructFromRadius(StepCode code, StringId caption, const char* proposed, const StepNeeds& needs);
+  void MantleOnPoints(short kind);
+  void TetrahedronSpheres(bool inscribed);
+  int FirstCone() const;
+  void ProposedCone(std::string& base, std::string& apex, std::string& radius) const;
+  void ProposedSphere(std::string& centre, std::string& pole) const;
+  void SpherePacking(StepCode code);
+  void DestroyRoundSurfaceDialogs();
+  std::unique_ptr<TSphDlg> sphereDialog_;
+  std::unique_ptr<TSegIntDlg> segmentDialog_;
+  std::unique_ptr<TSurfIntDlg> surfaceDialog_;
+  std::unique_ptr<TCurvDlg> curvesDialog_;
+
   // Runs a step as new; hides the labels and markers of its points on success.
   short RunStepHidingLabels(const ConstructionStep& step);
 
@@ -131,6 +269,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // Runs a cut step made by a slice operation, with the removal of a side when asked.
   bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
   void CollectDocument(SpaceDocument& document);
+  void OpenHullMeasure(bool volume);
+  void DestroySolidDialogs();
   void TakeOverDocument(SpaceDocument& document);
 
   // What the prism and pyramid dialogs held when they were last closed with OK.
@@ -143,7 +283,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   FigurePointList keptMacroVariables_ = SpaceDocument().macroVariables;
   FigurePointList keptMapOnto_ = SpaceDocument().mapOnto;
   std::string keptTitle_;
-  // A notebook text read while the window has no notebook to show it in: kept, not lost on the next save.
   std::unique_ptr<TPolyLibDlg> polyLib_;
+  std::unique_ptr<TFaceDlg> faceDlg_;
+  std::unique_ptr<TVolSurfDlg> volumeDlg_;
+  std::unique_ptr<TVolSurfDlg> areaDlg_;
+  std::unique_ptr<TPipedDlg> pipedDlg_;
   std::unique_ptr<TSliceDlg> slice_;
 };

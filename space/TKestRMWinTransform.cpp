@@ -58,8 +58,11 @@ void TKestRMWin::AskStretch() {
   TGenDlg dialog(this, DialogName{"DIL3D"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
   if (dialog.Execute() != kIdOk) return;
   const int centre = Points().FindPointByLabel(texts[1]);
-  // An unknown centre ends the command without a word.
-  if (!Points().PointExists(centre)) return;
+  // An unknown centre is named, not passed over in silence.
+  if (!Points().PointExists(centre)) {
+    ShowStatus(ERR_NOT_FOUND);
+    return;
+  }
   ConstructionStep step;
   NewConstructionStep(step, STEP_DILATE_3D, static_cast<short>(centre));
   SetStepTextPiece(step, 0, texts[2]);

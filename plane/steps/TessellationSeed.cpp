@@ -9,7 +9,12 @@
 // the last segment in operand 4 and the last point in operand 5 (a replay that made fewer objects reserves the rest
 // dead, so later steps keep their numbers), and the x of point 1 in real 0. A step whose operand 5 is unset comes
 // from a figure that kept the last point in operand 3: it grows until it has that many points.
+//
+// The first run also fills every second triangle: the p triangles of the fan from the centre through a q-vertex to
+// the r-vertex after it, and, as the patch grows, the images of the filled triangles that lie wholly in a turned
+// star (each once). The window puts them at the head of its fill list; a replay leaves that list as it is.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -18,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "figure/FillPolygon.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
@@ -108,6 +114,61 @@ class Patch {
   std::unordered_map<std::uint64_t, std::vector<int>> cells_;
 };
 
+// The filled triangles of the patch, as patch points, in the order they were made; each at most once.
+class FilledTriangles {
+ public:
+  using Triangle = std::array<int, 3>;
+
+  // Off: nothing is kept (a replay, whose fills the window already has).
+  explicit FilledTriangles(bool on) : on_(on) {}
+
+  bool On() const { return on_; }
+  const std::vector<Triangle>& All() const { return all_; }
+  // The triangles with the vertex among their corners.
+  const std::vector<int>& Touching(int vertex) const {
+    static const std::vector<int> none;
+    const auto found = byVertex_.find(vertex);
+    return found == byVertex_.end() ? none : found->second;
+  }
+  // Adds the triangle unless it is there already (in any order of its corners) or the fill list is full.
+  void Add(const Triangle& t) {
+    if (!on_ || all_.size() >= FILL_LIST_MAX) return;
+    Triangle key = t;
+    std::sort(key.begin(), key.end());
+    if (!seen_.insert(key).second) return;
+    const int made = static_cast<int>(all_.size());
+    all_.push_back(t);
+    for (int v : t) byVertex_[v].push_back(made);
+  }
+
+ private:
+  bool on_;
+  std::vector<Triangle> all_;
+  std::set<Triangle> seen_;
+  std::unordered_map<int, std::vector<int>> byVertex_;
+};
+
+// The images of the filled triangles that lie wholly in the star (the turned points and their images, image[s] of
+// star[s]).
+void TurnFills(FilledTriangles& fills, const std::vector<int>& star, const std::vector<int>& image) {
+  if (!fills.On()) return;
+  std::set<int> candidates;
+  for (int v : star) {
+    for (int t : fills.Touching(v)) candidates.insert(t);
+  }
+  for (int t : candidates) {
+    const FilledTriangles::Triangle corners = fills.All()[static_cast<std::size_t>(t)];
+    FilledTriangles::Triangle turned{};
+    bool inStar = true;
+    for (std::size_t c = 0; c < corners.size() && inStar; ++c) {
+      const auto at = std::find(star.begin(), star.end(), corners[c]);
+      inStar = at != star.end() && image[static_cast<std::size_t>(at - star.begin())] >= 0;
+      if (inStar) turned[c] = image[static_cast<std::size_t>(at - star.begin())];
+    }
+    if (inStar) fills.Add(turned);
+  }
+}
+
 // The disk radius of the side opposite the angle `opposite` of the triangle with the three angles.
 Real SideRadius(Real opposite, Real left, Real right) {
   const Real c = (std::cos(left) * std::cos(right) + std::cos(opposite)) / (std::sin(left) * std::sin(right));
@@ -116,7 +177,7 @@ Real SideRadius(Real opposite, Real left, Real right) {
 
 // The fan of 2p triangles about the centre: point 0 the centre, then alternately the q-vertex and the r-vertex
 // round it; spokes first, then the rim.
-void LayFan(Patch& patch, const int order[3]) {
+void LayFan(Patch& patch, const int order[3], FilledTriangles& fills) {
   const Real alpha = PI / order[0];
   const Real beta = PI / order[1];
   const Real gamma = PI / order[2];
@@ -134,11 +195,13 @@ void LayFan(Patch& patch, const int order[3]) {
   }
   for (int k = 1; k <= 2 * p; ++k) patch.Join(0, k);
   for (int k = 1; k <= 2 * p; ++k) patch.Join(k, k == 2 * p ? 1 : k + 1);
+  // Every second triangle of the fan: from the centre through a q-vertex to the r-vertex after it.
+  for (int k = 0; k < p; ++k) fills.Add({0, 2 * k + 1, 2 * k + 2});
 }
 
 // One generation over the points first..last: about each, its edges to points up to `last` turned through the
 // multiples of 2 pi over its order. False, after the last turn there was room for, when the patch is full.
-bool Grow(Patch& patch, const int order[3], int first, int last) {
+bool Grow(Patch& patch, const int order[3], int first, int last, FilledTriangles& fills) {
   for (int i = first; i <= last; ++i) {
     std::vector<int> star{i};
     for (int j : patch.Neighbours(i)) {
@@ -163,18 +226,19 @@ bool Grow(Patch& patch, const int order[3], int first, int last) {
           if (patch.Joined(star[s], star[t])) patch.Join(image[s], image[t]);
         }
       }
+      TurnFills(fills, star, image);
     }
   }
   return true;
 }
 
 // Builds the patch: the fan and `generations` generations, or, with a target, as many as reach that many points.
-void BuildPatch(Patch& patch, const int order[3], int generations, int targetLastPoint) {
-  LayFan(patch, order);
+void BuildPatch(Patch& patch, const int order[3], int generations, int targetLastPoint, FilledTriangles& fills) {
+  LayFan(patch, order, fills);
   int first = 1;
   for (int g = 0; targetLastPoint >= 0 ? patch.Count() - 1 < targetLastPoint : g < generations; ++g) {
     const int last = patch.Count() - 1;
-    const bool room = Grow(patch, order, first, last);
+    const bool room = Grow(patch, order, first, last, fills);
     if (!room || patch.Count() - 1 == last) break;
     first = last + 1;
   }
@@ -299,7 +363,8 @@ short HyperbolicTilingSeed(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   // Edges on one line become one segment: the patch may hold several times as many edges as the table segments.
   Patch patch(POINT_CAPACITY, kEdgesPerSegmentSlot * objects.segments.Capacity());
-  BuildPatch(patch, order, generations, target);
+  FilledTriangles fills(run.FirstRun());
+  BuildPatch(patch, order, generations, target, fills);
   const HyperbolicModel model = ModelOf(figure.Geometry());
   PointTables& points = figure.Points();
   for (int i = 0; i < patch.Count(); ++i) {
@@ -318,6 +383,15 @@ short HyperbolicTilingSeed(StepRun& run) {
     figure.SetSegmentCurve(objects.segments.Last(), piece.front(), piece.back());
   }
   if (run.FirstRun()) {
+    std::vector<FillPolygon>& made = figure.MadeFills();
+    made.clear();
+    for (const FilledTriangles::Triangle& t : fills.All()) {
+      // A triangle beyond the point table's room has nothing to stand on.
+      if (std::max({t[0], t[1], t[2]}) > points.LastPoint()) continue;
+      FillPolygon fill;
+      SetFillVertices(fill, {static_cast<int16_t>(t[0]), static_cast<int16_t>(t[1]), static_cast<int16_t>(t[2])});
+      made.push_back(fill);
+    }
     step.operands[kOperandLastSegment] = static_cast<short>(objects.segments.Last());
     step.operands[kOperandLastPoint] = static_cast<short>(points.LastPoint());
     step.reals[0] = figure.Plane(1).x;

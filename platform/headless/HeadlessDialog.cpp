@@ -86,6 +86,7 @@ HeadlessDialog::HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const Di
     control.kind = source.kind;
     control.text = source.text;
     control.group = radio ? group : -1;
+    control.multiple = source.kind == ControlKind::ListBox && ControlOptions(source.options).Has("multiple");
     controls_[source.id] = control;
   }
   const ScreenSize size = HeadlessDialogSize(resource);
@@ -152,6 +153,7 @@ void HeadlessDialog::ClearList(int id) {
   if (it == controls_.end()) return;
   it->second.items.clear();
   it->second.selected = -1;
+  it->second.selection.clear();
 }
 
 void HeadlessDialog::AddListItem(int id, const std::string& text) {
@@ -175,11 +177,21 @@ void HeadlessDialog::SelectListItem(int id, int index) {
   if (it == controls_.end()) return;
   const int count = static_cast<int>(it->second.items.size());
   it->second.selected = index >= 0 && index < count ? index : -1;
+  it->second.selection.clear();
+  if (it->second.selected >= 0) it->second.selection.push_back(it->second.selected);
 }
 
 int HeadlessDialog::SelectedListItem(int id) const {
   const HeadlessControl* control = Control(id);
   return control != nullptr ? control->selected : -1;
+}
+
+std::vector<int> HeadlessDialog::SelectedListItems(int id) const {
+  const HeadlessControl* control = Control(id);
+  if (control == nullptr) return {};
+  std::vector<int> lines = control->selection;
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 int HeadlessDialog::RunModal() {
@@ -206,6 +218,22 @@ void HeadlessDialog::Check(int id, bool checked) {
 void HeadlessDialog::Select(int id, int index) {
   SelectListItem(id, index);
   if (Control(id) != nullptr) owner_.ControlChanged(id);
+}
+
+void HeadlessDialog::SelectAlso(int id, int index) {
+  auto it = controls_.find(id);
+  if (it == controls_.end()) return;
+  HeadlessControl& list = it->second;
+  if (!list.multiple || list.selection.empty()) {
+    Select(id, index);
+    return;
+  }
+  if (index < 0 || index >= static_cast<int>(list.items.size())) return;
+  list.selected = index;
+  if (std::find(list.selection.begin(), list.selection.end(), index) == list.selection.end()) {
+    list.selection.push_back(index);
+  }
+  owner_.ControlChanged(id);
 }
 
 void HeadlessDialog::Scroll(int id, int position) {
@@ -261,5 +289,6 @@ void HeadlessDialog::Perform(const DialogAction& action) {
     case DialogAction::Kind::Press: Press(action.id); break;
     case DialogAction::Kind::Dismiss: Dismiss(); break;
     case DialogAction::Kind::Select: Select(action.id, action.index); break;
+    case DialogAction::Kind::SelectAlso: SelectAlso(action.id, action.index); break;
   }
 }

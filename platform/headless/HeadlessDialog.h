@@ -18,6 +18,8 @@ struct HeadlessControl {
   int group = -1;  // radio buttons of one run of consecutive radios share a group
   std::vector<std::string> items;  // list boxes: the lines
   int selected = -1;               // list boxes: the selected line
+  std::vector<int> selection;      // list boxes: every selected line (one, or several in a "multiple" list)
+  bool multiple = false;           // list boxes: several lines may be selected
   bool shown = true;
   int scrollMaximum = 0;  // scroll bars: positions 0 to scrollMaximum
   int scrollPage = 0;
@@ -28,7 +30,7 @@ struct HeadlessControl {
 
 // One step of the user.
 struct DialogAction {
-  enum class Kind { Type, Check, Press, Dismiss, Select };
+  enum class Kind { Type, Check, Press, Dismiss, Select, SelectAlso };
   Kind kind;
   int id;
   std::string text;   // Type: code page 1250
@@ -59,6 +61,11 @@ class DialogScript {
   // Chooses a line of a list box, as a click on it does.
   DialogScript& Select(int id, int index) {
     actions_.push_back({DialogAction::Kind::Select, id, {}, true, index});
+    return *this;
+  }
+  // Adds a line to the selection of a "multiple" list box, as a Ctrl+click does.
+  DialogScript& SelectAlso(int id, int index) {
+    actions_.push_back({DialogAction::Kind::SelectAlso, id, {}, true, index});
     return *this;
   }
   // Escape or the close box.
@@ -95,6 +102,7 @@ class HeadlessDialog : public NativeDialog {
   std::string ListItem(int id, int index) const override;
   void SelectListItem(int id, int index) override;
   int SelectedListItem(int id) const override;
+  std::vector<int> SelectedListItems(int id) const override;
   void FocusControl(int id) override { focused_ = id; }
   void SetScrollRange(int id, int maximum, int pageStep) override;
   void SetScrollPosition(int id, int position) override;
@@ -118,6 +126,9 @@ class HeadlessDialog : public NativeDialog {
   void Press(int id);
   // The user clicks a line of a list box (-1 clears the selection); the dialog is told.
   void Select(int id, int index);
+  // The user adds a line to the selection of a "multiple" list box (Ctrl+click; any other list box selects only
+  // that line); the dialog is told.
+  void SelectAlso(int id, int index);
   // The user drags a scroll bar's thumb to the position; the dialog is told.
   void Scroll(int id, int position);
   // The keyboard focus leaves the scroll bar (the user clicked elsewhere); the dialog is told.

@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -165,6 +166,9 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       }
       case ControlKind::ListBox: {
         auto* list = new QListWidget;
+        if (ControlOptions(control.options).Has("multiple")) {
+          list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        }
         const int id = control.id;
         // Lines chosen by the program block this signal (SelectListItem, ClearList).
         QObject::connect(list, &QListWidget::currentRowChanged, [this, id] { Changed(id); });
@@ -321,6 +325,15 @@ int QtDialog::SelectedListItem(int id) const {
   auto* list = qobject_cast<QListWidget*>(Control(id));
   if (list == nullptr || list->selectedItems().isEmpty()) return -1;
   return list->currentRow();
+}
+
+std::vector<int> QtDialog::SelectedListItems(int id) const {
+  std::vector<int> lines;
+  auto* list = qobject_cast<QListWidget*>(Control(id));
+  if (list == nullptr) return lines;
+  for (const QListWidgetItem* item : list->selectedItems()) lines.push_back(list->row(item));
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 void QtDialog::FocusControl(int id) {

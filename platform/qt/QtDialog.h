@@ -33,6 +33,7 @@ class QtDialog : public NativeDialog {
   std::string ListItem(int id, int index) const override;
   void SelectListItem(int id, int index) override;
   int SelectedListItem(int id) const override;
+  std::vector<int> SelectedListItems(int id) const override;
   void FocusControl(int id) override;
   void SetScrollRange(int id, int maximum, int pageStep) override;
   void SetScrollPosition(int id, int position) override;

@@ -13,6 +13,7 @@
 #include "shell/frame/PlacementFile.h"
 #include "shell/frame/ProgramEntry.h"
 #include "shell/frame/FrameDocumentKinds.h"
+#include "shell/frame/PlaneBaseSolidWindow.h"
 #include "shell/frame/TBackGrnd.h"
 #include "special/TKestGWin.h"
 #include "special/TKestTWin.h"
@@ -54,6 +55,8 @@ TKestFrame::TKestFrame(Window* parent, const std::string& title)
   InitWindowPlacement(placement_, 100 + r2 % 200, 20 + r1 % 40, 200, 120, 0);
   windowsDirectory_ = UserSettingsDirectory();
   startDirectory_ = CurrentDirectoryWithSlash();
+  // The plane windows send their solids to new space windows through the frame.
+  InstallPlaneBaseSolidOpener();
 }
 
 TKestFrame::~TKestFrame() = default;

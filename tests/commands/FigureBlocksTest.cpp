@@ -14,17 +14,11 @@
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"
 #include "figure/UserFunctions.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-int16_t I16At(const Bytes& b, std::size_t at) { return static_cast<int16_t>(b[at] | (b[at + 1] << 8)); }
-
-int32_t I32At(const Bytes& b, std::size_t at) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
-}
 
 // The 10-byte real at an offset, read back by hand: 64-bit mantissa with its explicit leading bit, 15-bit exponent
 // biased by 16383, sign in the top bit.
@@ -227,8 +221,7 @@ TEST_P(FigureBlock, CountsBeyondTheBytesAreRefused) {
   for (int16_t count : {int16_t{4}, int16_t{32767}, int16_t{-32768}}) {
     if (std::string(GetParam().name) == "History" && count < 0) continue;  // a history takes <= 0 as empty
     Bytes damaged = bytes;
-    damaged[countAt] = static_cast<uint8_t>(count & 0xFF);
-    damaged[countAt + 1] = static_cast<uint8_t>((count >> 8) & 0xFF);
+    PutI16(damaged, countAt, count);
     BinReader in(damaged);
     Bytes rewritten;
     EXPECT_FALSE(GetParam().read(in, rewritten)) << count;

@@ -4,6 +4,7 @@
 // with the user it ran as.
 #include "ProcessRun.h"
 
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteStub(const std::string& path, const std::string& body) {
   std::ofstream(path) << "#!/bin/bash\n" << body;
@@ -70,7 +64,7 @@ class StartScript {
 
   std::vector<std::string> Log() const {
     std::vector<std::string> lines;
-    std::istringstream in(ReadText(dir_.File("log")));
+    std::istringstream in(ReadFileText(dir_.File("log")));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }

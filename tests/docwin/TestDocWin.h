@@ -43,42 +43,38 @@ class TTestDocWin : public TOAKWin {
   }
 
   bool WriteDocument() override {
-    if (!BeginDocumentWrite(DocumentPath(), 0)) return false;
-    BinWriter& out = OpenFile().Out();
-    out.I16(static_cast<int16_t>(values.size()));
-    for (int16_t value : values) out.I16(value);
-    WriteCountedString(note, kNoteSize);
-    out.I16(ProtectionFlags());
-    if (ProtectionFlags() > 0) WriteProtectionBlock();
-    return EndDocumentWrite();
+    return WriteFramedDocument([this](BinWriter& out) {
+      out.I16(static_cast<int16_t>(values.size()));
+      for (int16_t value : values) out.I16(value);
+      WriteCountedString(note, kNoteSize);
+      out.I16(ProtectionFlags());
+      if (ProtectionFlags() > 0) WriteProtectionBlock();
+    });
   }
 
   int16_t ReadDocument() override {
-    const int32_t version = BeginDocumentRead();
-    if (version == 0) return ERR_CANNOT_OPEN;
-    if (version > kVersion) {
-      AbandonDocumentRead();
-      return ERR_INCOMPATIBLE_VERSION;
-    }
-    BinReader& in = OpenFile().In();
-    const int16_t count = in.I16();
-    if (count < 0 || count > kMostValues || static_cast<size_t>(count) * 2 > in.Remaining()) {
-      AbandonDocumentRead();
-      return ERR_CANNOT_OPEN;
-    }
-    std::vector<int16_t> freshValues(static_cast<size_t>(count));
-    for (int16_t& value : freshValues) value = in.I16();
+    std::vector<int16_t> freshValues;
     std::string freshNote;
-    ReadCountedString(freshNote, kNoteSize);
-    const int16_t flags = in.I16();
+    int16_t flags = 0;
     ProtectionTexts protection;
-    if (flags > 0) ReadProtectionBlock(protection);
-    if (!EndDocumentRead()) return ERR_CANNOT_OPEN;
-    ClearDocument();
-    values = std::move(freshValues);
-    note = std::move(freshNote);
-    TakeOverProtection(flags, protection);
-    return 0;
+    return ReadFramedDocument(
+        [&](BinReader& in, int32_t) {
+          const int16_t count = in.I16();
+          if (count < 0 || count > kMostValues || static_cast<size_t>(count) * 2 > in.Remaining()) {
+            in.Fail();
+            return;
+          }
+          freshValues.resize(static_cast<size_t>(count));
+          for (int16_t& value : freshValues) value = in.I16();
+          ReadCountedString(freshNote, kNoteSize);
+          flags = in.I16();
+          if (flags > 0) ReadProtectionBlock(protection);
+        },
+        [&] {
+          values = std::move(freshValues);
+          note = std::move(freshNote);
+          TakeOverProtection(flags, protection);
+        });
   }
 
   // Test access to the protected set-up of the document kind.

@@ -3,6 +3,7 @@
 #include "docwin/TextPagination.h"
 #include "docwin/TextSearch.h"
 #include "shell/TextUtilities.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"
 
@@ -102,9 +103,7 @@ TEST(TextFile, AWrittenFileEndsWithOneZeroByteAndReadsBack) {
   const std::string path = dir.File("spremljeno.txt");
   const std::string text = "prvi red\r\ndrugi red";
   ASSERT_TRUE(WriteTextFile(path, text));
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, text + '\0');
+  EXPECT_EQ(ReadFileText(path), text + '\0');
   std::string back;
   ASSERT_EQ(ReadTextFile(path, back), 0);
   EXPECT_EQ(back, text);

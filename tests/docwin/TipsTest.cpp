@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +96,7 @@ TEST_F(TipsDialogTest, ButtonsStepAndTheCheckBoxWritesTheFlagFile) {
   dialog.ButtonPressed(IDC_TIP_AT_START);
   EXPECT_FALSE(dialog.ShowAtStart());
   EXPECT_FALSE(ReadTipFlag(flag));
-  std::ifstream in(flag, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, std::string(1, '\0'));
+  EXPECT_EQ(ReadFileText(flag), std::string(1, '\0'));
 
   dialog.ButtonPressed(IDC_TIP_CLOSE);
   EXPECT_TRUE(dialog.IsHidden());

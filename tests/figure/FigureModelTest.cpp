@@ -9,6 +9,7 @@
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
 #include "figure/TextBuffer.h"
+#include "tests/figure/LentMeasureTexts.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ class FigureModelTest : public ::testing::Test {
   std::string Label(int point) { return figure.Points().PointLabelText(point); }
 
   HeadlessPlane figure;
+  LentMeasureTexts measures{figure};
 };
 
 // A command that begins its step in the history, fills it and hands it over runs that very step.
@@ -161,29 +163,29 @@ TEST_F(FigureModelTest, NumberWidthAndFixedPrefix) {
 }
 
 TEST_F(FigureModelTest, RelabelFollowsUndoAndRedoInMeasureTexts) {
-  figure.MeasureTexts() = {"AB+A'", "[PIE](AC)", "A_1+A1"};
+  measures.texts = {"AB+A'", "[PIE](AC)", "A_1+A1"};
   ASSERT_EQ(figure.SwapOrRenameLabels("a", "P"), 0);
   EXPECT_EQ(Label(0), "P");
-  EXPECT_EQ(figure.MeasureTexts(), (std::vector<std::string>{"PB+A'", "[PIE](PC)", "A_1+A1"}));
+  EXPECT_EQ(measures.texts, (std::vector<std::string>{"PB+A'", "[PIE](PC)", "A_1+A1"}));
   EXPECT_NE(figure.HistoryText().find("04: premjesti oznaku A kod P\r\n"), std::string::npos);
   EXPECT_EQ(Label(0), "P");  // the replay relabels again
 
   ASSERT_EQ(figure.History().UndoRedoStep(0), 1);
   EXPECT_EQ(Label(0), "A");
   EXPECT_EQ(figure.Points().PointOfLabel(15), -1);
-  EXPECT_EQ(figure.MeasureTexts(), (std::vector<std::string>{"AB+A'", "[PIE](AC)", "A_1+A1"}));
+  EXPECT_EQ(measures.texts, (std::vector<std::string>{"AB+A'", "[PIE](AC)", "A_1+A1"}));
 
   ASSERT_EQ(figure.History().UndoRedoStep(-1), 1);
   EXPECT_EQ(Label(0), "P");
-  EXPECT_EQ(figure.MeasureTexts()[0], "PB+A'");
+  EXPECT_EQ(measures.texts[0], "PB+A'");
 }
 
 TEST_F(FigureModelTest, SwapLabels) {
-  figure.MeasureTexts() = {"AB-BA"};
+  measures.texts = {"AB-BA"};
   ASSERT_EQ(figure.SwapOrRenameLabels("A", "B"), 0);
   EXPECT_EQ(Label(0), "B");
   EXPECT_EQ(Label(1), "A");
-  EXPECT_EQ(figure.MeasureTexts()[0], "BA-AB");
+  EXPECT_EQ(measures.texts[0], "BA-AB");
   EXPECT_NE(figure.HistoryText().find("04: zamijeni oznake A i B\r\n"), std::string::npos);
 }
 
@@ -200,9 +202,9 @@ TEST_F(FigureModelTest, RelabelRefusals) {
 }
 
 TEST_F(FigureModelTest, TooLongMeasureTextIsReported) {
-  figure.MeasureTexts() = {std::string(58, '1') + "+A"};
+  measures.texts = {std::string(58, '1') + "+A"};
   EXPECT_EQ(figure.RelabelPointTo(0, "Z\"99"), 142);
-  EXPECT_EQ(figure.MeasureTexts()[0], "[TOOLONG]");
+  EXPECT_EQ(measures.texts[0], "[TOOLONG]");
   EXPECT_EQ(figure.History().DoneList().size(), 5u);  // the step is committed all the same
 }
 
@@ -231,8 +233,9 @@ TEST(UnsavedWork, EveryKindOfContentCounts) {
 
 TEST(UnsavedWork, FigureWithoutStepsStillAsks) {
   HeadlessPlane figure;
+  LentMeasureTexts measures(figure);
   EXPECT_FALSE(figure.NeedsSaving());
-  figure.MeasureTexts().push_back("2+2");
+  measures.texts.push_back("2+2");
   figure.SetModified();
   EXPECT_TRUE(figure.NeedsSaving());
   figure.ClearDocument();

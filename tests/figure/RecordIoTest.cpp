@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "figure/FaceRecord.h"
@@ -220,6 +221,33 @@ TEST(RecordIo, ShortReadFailsAndLeavesTheRecord) {
   EXPECT_FALSE(ReadConstructionStep(in, kept));
   EXPECT_EQ(kept.code, 55);
   EXPECT_FALSE(in.Ok());
+}
+
+// Each of the three typed text pieces (41-byte fields from byte 151) must end inside its field: a piece whose 41
+// bytes hold no zero fails the read and leaves the record; a zero in the last byte is a full 40-character piece.
+TEST(RecordIo, StepTextPiecesMustEndInsideTheirFields) {
+  BinWriter out;
+  WriteConstructionStep(out, SampleStep());
+  const std::vector<uint8_t> bytes = out.Data();
+  for (std::size_t piece = 0; piece < 3; ++piece) {
+    SCOPED_TRACE(piece);
+    const std::size_t field = 151 + piece * 41;
+    std::vector<uint8_t> unterminated = bytes;
+    for (std::size_t k = 0; k < 41; ++k) PutU8(unterminated, field + k, 'x');
+    BinReader in(unterminated);
+    ConstructionStep kept;
+    kept.code = 55;
+    EXPECT_FALSE(ReadConstructionStep(in, kept));
+    EXPECT_FALSE(in.Ok());
+    EXPECT_EQ(kept.code, 55);
+
+    std::vector<uint8_t> full = unterminated;
+    PutU8(full, field + 40, 0);
+    BinReader again(full);
+    ConstructionStep read;
+    ASSERT_TRUE(ReadConstructionStep(again, read));
+    EXPECT_EQ(std::string(read.text[piece]), std::string(40, 'x'));
+  }
 }
 
 TEST(RecordIo, CountsBeyondTheSlotsAreRefused) {

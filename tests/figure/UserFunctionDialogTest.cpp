@@ -13,6 +13,7 @@
 #include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
 #include "tests/figure/ExprTestResolver.h"
+#include "tests/figure/LentMeasureTexts.h"
 
 namespace {
 
@@ -251,7 +252,8 @@ TEST(HeadlessFigure, EvaluatesAndFormatsItsMeasureTexts) {
   figure.Evaluator().SetResolver(&resolver);
   figure.Evaluator().SetNumberFormat(1, 2);
   figure.Evaluator().Functions().Append("DBL", "2*X");
-  figure.MeasureTexts() = {"<BAC+<ABC", "[DBL](<ACB)", "[SIN](<ABC)", "Q"};
+  LentMeasureTexts measures(figure);
+  measures.texts = {"<BAC+<ABC", "[DBL](<ACB)", "[SIN](<ABC)", "Q"};
   EXPECT_EQ(figure.MeasureTextValue(0), " = 126.87");
   EXPECT_EQ(figure.MeasureTextValue(1), " = 106.26");
   EXPECT_EQ(figure.MeasureTextValue(2), " = 1.00");

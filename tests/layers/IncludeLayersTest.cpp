@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ struct Layer {
   std::string folder;             // "shell/frame" (no trailing slash)
   std::vector<std::string> uses;  // folders, direct uses only
 };
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> SplitCells(const std::string& row) {
   std::vector<std::string> cells;
@@ -126,7 +120,7 @@ std::vector<std::vector<std::string>> CMakeCalls(const std::string& text, const 
 class IncludeLayers : public ::testing::Test {
  protected:
   void SetUp() override {
-    layers_ = ParseLinkGraph(ReadText(root_ / "docs" / "architecture.md"));
+    layers_ = ParseLinkGraph(ReadFileText(root_ / "docs" / "architecture.md"));
     for (size_t i = 0; i < layers_.size(); ++i) index_[layers_[i].folder] = i;
   }
 
@@ -187,7 +181,7 @@ TEST_F(IncludeLayers, SourcesIncludeOnlyFoldersBelowThem) {
     for (const auto& entry : fs::directory_iterator(folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".h" && ext != ".cpp") continue;
-      for (const std::string& include : QuotedIncludes(ReadText(entry.path()))) {
+      for (const std::string& include : QuotedIncludes(ReadFileText(entry.path()))) {
         const std::string used = FolderOfInclude(include);
         if (used.empty()) continue;
         EXPECT_TRUE(allowed.count(used)) << layer.folder << "/" << entry.path().filename().string() << " includes "
@@ -204,7 +198,7 @@ TEST_F(IncludeLayers, LibrariesLinkOnlyFoldersBelowThem) {
   for (const Layer& layer : layers_) {
     const fs::path lists = root_ / layer.folder / "CMakeLists.txt";
     if (!fs::exists(lists)) continue;
-    const std::string text = ReadText(lists);
+    const std::string text = ReadFileText(lists);
     const std::set<std::string> allowed = Reachable(layer.folder);
     for (const std::vector<std::string>& call : CMakeCalls(text, "quelmar_library")) {
       ASSERT_GE(call.size(), 2u) << lists;

@@ -1,4 +1,5 @@
 // The resource compiler itself: what it accepts and the messages with which it stops the build.
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,7 @@ CompilerRun Compile(const TempDir& dir, const std::string& source) {
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::ifstream in(output, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
+  run.output = ReadFileText(output);
   return run;
 }
 
@@ -128,13 +126,11 @@ TEST(ResourceCompiler, WritesANamedConstantForEveryNamedStringOnly) {
                                        "  7 STR_SEVEN \"sedam\"\nend\n");
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_NE(run.output.find(R"({30, "bez imena"})"), std::string::npos);  // an unnamed string is compiled too
-  std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
-  std::stringstream ids;
-  ids << in.rdbuf();
-  EXPECT_NE(ids.str().find("inline constexpr StringId STR_UNTITLED = StringId::FromTable(29);"), std::string::npos)
-      << ids.str();
-  EXPECT_NE(ids.str().find("inline constexpr StringId STR_SEVEN = StringId::FromTable(7);"), std::string::npos);
-  EXPECT_EQ(ids.str().find("(30)"), std::string::npos);
+  const std::string ids = ReadFileText(dir.File("StringIds.h"));
+  EXPECT_NE(ids.find("inline constexpr StringId STR_UNTITLED = StringId::FromTable(29);"), std::string::npos)
+      << ids;
+  EXPECT_NE(ids.find("inline constexpr StringId STR_SEVEN = StringId::FromTable(7);"), std::string::npos);
+  EXPECT_EQ(ids.find("(30)"), std::string::npos);
 }
 
 TEST(ResourceCompiler, WritesARunOfConsecutiveStrings) {
@@ -142,12 +138,10 @@ TEST(ResourceCompiler, WritesARunOfConsecutiveStrings) {
   const CompilerRun run =
       Compile(dir, "strings\n  30 \"crna\"\n  31 \"plava\"\n  32 \"zelena\"\n  run STR_COLOURS 30 32\nend\n");
   ASSERT_EQ(run.exitCode, 0) << run.messages;
-  std::ifstream in(dir.File("StringIds.h"), std::ios::binary);
-  std::stringstream ids;
-  ids << in.rdbuf();
-  EXPECT_NE(ids.str().find("inline constexpr StringRun STR_COLOURS{StringId::FromTable(30), StringId::FromTable(32)};"),
+  const std::string ids = ReadFileText(dir.File("StringIds.h"));
+  EXPECT_NE(ids.find("inline constexpr StringRun STR_COLOURS{StringId::FromTable(30), StringId::FromTable(32)};"),
             std::string::npos)
-      << ids.str();
+      << ids;
 }
 
 TEST(ResourceCompiler, PopupsNestOnlySoDeep) {
@@ -208,10 +202,8 @@ end
   EXPECT_NE(run.output.find(R"({ControlKind::Button, 200, "nula", 0, ""})"), std::string::npos);
   EXPECT_NE(run.output.find(R"({ControlKind::Button, 7, "sedam", 1, ""})"), std::string::npos);
 
-  std::ifstream in(dir.File("CommandIds.h"), std::ios::binary);
-  std::stringstream ids;
-  ids << in.rdbuf();
-  const std::string header = ids.str();
+  const std::string ids = ReadFileText(dir.File("CommandIds.h"));
+  const std::string header = ids;
   for (const char* line : {"inline constexpr int CM_SAVE_AS = 58;\n", "inline constexpr int CM_UNDO = 98;\n",
                            "inline constexpr int CM_SLOT0 = 200;\n", "inline constexpr int CM_SLOT14 = 214;\n"}) {
     EXPECT_NE(header.find(line), std::string::npos) << line << header;

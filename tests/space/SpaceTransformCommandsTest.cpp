@@ -42,11 +42,11 @@ TEST_F(SpaceTransformCommands, TheDilationProposesTheRangeTheLastPointAndAHalf) 
   EXPECT_EQ(Figure().LastFace(), 11);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(AllPointsInView());
-  // An unknown centre ends the command without a word.
+  // An unknown centre is reported and builds nothing.
   backend_.QueueDialog(DialogScript("DIL3D").Type(212, "Q9").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_STRETCH));
   EXPECT_EQ(LastPoint(), 14);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(LastMessage(), "ne može naći");
 }
 
 TEST_F(SpaceTransformCommands, TheRotationTakesItsAxisInTheWayItsButtonSays) {

@@ -33,6 +33,11 @@ class RecordFiller {
 
   void Text(std::string& text, std::size_t width) { text = Name(width); }
   void TerminatedText(std::string& text, std::size_t width) { text = Name(width); }
+  template <typename Chars>
+    requires std::is_array_v<Chars>
+  void TerminatedText(Chars& chars) {
+    Field(chars);
+  }
   void UncutText(std::string& text, std::size_t width) { text = Name(width); }
   void Counted(std::string& text, std::size_t capacity) { text = Name(capacity); }
   template <std::size_t N>

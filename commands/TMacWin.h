@@ -1,0 +1,108 @@
+#pragma once
+// The macro layer of every figure window. A figure defines a macro (its variables, the points they map onto when
+// the macro is applied again, a range of its history) with the definition dialog MACDEF. A macro window is a
+// companion document window opened from a figure window (its target): the user builds or loads the macro figure
+// in it and applies the macro to the target (F5), applies it again with the last results as the next variables
+// (F4) and takes back the last application (F6). An application copies the range of steps into the target's
+// history with every reference carried over (figure/MacroRemap.h); a step that cannot be carried over or made in
+// the target undoes the whole application. The target may close at any time: the macro window notices and leaves
+// it alone.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/TKest11Win.h"
+#include "figure/MacroDefinition.h"
+#include "figure/MacroRemap.h"
+#include "platform/CommandRouting.h"
+
+class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
+ public:
+  TMacWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
+  ~TMacWin() override;
+
+  static CommandTable<TMacWin> Commands();
+
+  // The macro this figure defines (figure data, stored in its document).
+  MacroDefinition& Macro() { return macro_; }
+  const MacroDefinition& Macro() const { return macro_; }
+  // "makro(AB)-->(BM)" or "nedefiniran makro" (figure/MacroDefinition.h).
+  std::string MacroCaptionText() const { return MacroCaption(macro_, Points()); }
+  // A macro window shows its macro caption as its caption.
+  void UpdateMacroCaption();
+  // The caption of a macro window is its macro caption; other windows as their base layer makes it.
+  void UpdateCaption(bool saving, const char* extra = nullptr) override;
+  // A new figure defines no macro.
+  void ClearDocument() override;
+
+  // The definition command (1121): the history in the dialog MACDEF, then the variables, the points they map
+  // onto and the range taken over; no variable among the typed labels is reported (132) and the rest is kept.
+  void DefineMacro();
+
+  // Opens the macro window of this window (1114): a new empty window of the window kind, captioned "makro",
+  // whose target is this window. Null when the kind has none (the layer's own answer).
+  virtual TMacWin* OpenMacroWindow() { return nullptr; }
+  // Makes this window, not yet created, the macro window of `target`.
+  void BecomeMacroWindowOf(TMacWin& target);
+  bool IsMacroWindow() const { return isMacroWindow_; }
+  // The target while it is open; null when this is no macro window or the target has closed.
+  TMacWin* MacroTarget() const;
+  // Where a macro window opens beside its target's frame: at the target's left edge, a little below its top,
+  // three quarters of the left edge wide and high, but never smaller than a usable window.
+  static ScreenRect MacroWindowFrame(const ScreenRect& target, int lowerBy);
+  static constexpr int kSmallestMacroWindow = 320;
+
+  // The application (on a macro window). PrepareMacroMapping maps the variables onto target points: those the
+  // user types (proposed: the target's last points) or, when reapplying, the images that the last application
+  // gave to the map-onto points. Returns 0 when mapped, a status to show, or kSilentStop (cancelled, too few
+  // labels typed).
+  static constexpr short kSilentStop = -1;
+  short PrepareMacroMapping(bool reapply);
+  // Copies the macro's steps into the target; on failure the target is put back exactly as it was and the status
+  // is returned (shown by the commands). 0 on success.
+  short ApplyMacro();
+  // F5, F4: the mapping, then the application; a status is shown.
+  void CmApplyMacro();
+  void CmReapplyMacro();
+  // F6: takes back the last application when the target has not changed since. Returns the status shown (0 when
+  // the application was taken back).
+  short UndoMacro();
+  // Whether the map-onto points of the last application have images for every variable.
+  bool AutomaticTargetsExist() const;
+  // The target's last step number before and after each application (-1: no step).
+  const std::vector<short>& MacroMarks() const { return macroMarks_; }
+  const MacroMapping& Mapping() const { return mapping_; }
+
+  // What a window kind carries over besides the steps and fills (the plane windows' conic lists), onto the target,
+  // after a successful application; nothing here.
+  virtual void CarryMacroLists(TMacWin& target) { (void)target; }
+
+ protected:
+  void CleanupWindow() override;
+
+ private:
+  void CmDefineMacro() { DefineMacro(); }
+  void CmOpenMacroWindow() { OpenMacroWindow(); }
+  void CmUndoMacro() {
+    if (const short status = UndoMacro(); status > 0) ErrorBox(status);
+  }
+  void CeDefineMacro(CommandState& state) const { state.enabled = !History().DoneList().empty(); }
+  void CeOpenMacroWindow(CommandState& state) const {
+    state.enabled = !isMacroWindow_ && !History().DoneList().empty();
+  }
+  void CeApplyMacro(CommandState& state) const;
+  void CeReapplyMacro(CommandState& state) const;
+  void CeUndoMacro(CommandState& state) const;
+  // The target's fills whose points (polygons) or centre and a point (circle regions) have images.
+  void CarryFills(TMacWin& target) const;
+  void ShowApplicationResult(short status);
+
+  MacroDefinition macro_;
+  bool isMacroWindow_ = false;
+  // The target's lifetime token: empty when the target has closed.
+  std::weak_ptr<TMacWin*> target_;
+  // This window's own token, handed to the macro windows that target it; cleared when it closes.
+  std::shared_ptr<TMacWin*> lifetime_ = std::make_shared<TMacWin*>(this);
+  std::vector<short> macroMarks_;
+  MacroMapping mapping_;
+};

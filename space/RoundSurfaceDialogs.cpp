@@ -1,0 +1,275 @@
+#include "space/RoundSurfaceDialogs.h"
+
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "space/RoundSurfaces.h"
+#include "space/TKestRMWin.h"
+
+namespace {
+
+constexpr int kList = 293;
+constexpr int kSecondList = 294;
+constexpr int kCentreEdit = 211;
+constexpr int kRadiusEdit = 212;
+constexpr int kPoleEdit = 213;
+constexpr int kRadiusRadio = 251;
+constexpr int kPoleRadio = 252;
+constexpr int kSegmentEdit = 211;
+constexpr int kFillButton = 208;
+constexpr int kPenButton = 209;
+// Each typed label or radius is read as at most 39 characters, the segment as at most 19.
+constexpr int kEditLength = 39;
+constexpr int kSegmentLength = 19;
+// The list lines are as wide as a description.
+constexpr std::size_t kLineLength = 255;
+
+}  // namespace
+
+TSphDlg::TSphDlg(TKestRMWin& window) : TDlg(&window, DialogName{"SPHERE"}), window_(window) {}
+
+void TSphDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  for (const int id : {kCentreEdit, kRadiusEdit, kPoleEdit}) SetTextLimit(id, kEditLength);
+  const int last = window_.Points().LastPoint();
+  SetControlText(kCentreEdit, last >= 0 ? window_.Points().PointLabelText(last) : "");
+  SetControlText(kRadiusEdit, "1.00");
+  SetControlText(kPoleEdit, "");
+  SetChecked(kRadiusRadio, true);
+  SetChecked(kPoleRadio, false);
+}
+
+bool TSphDlg::HandleButton(int id) {
+  if (id == CM_APPLY) {
+    window_.MakeSphereFromCentre(ControlText(kCentreEdit), ControlText(kRadiusEdit), ControlText(kPoleEdit),
+                                 IsChecked(kRadiusRadio));
+    return true;
+  }
+  if (id == CM_UNDO) {
+    window_.UndoRedoStep(STEP_SPHERE_CENTRE_RADIUS);
+    return true;
+  }
+  return false;
+}
+
+void TSphDlg::OnControlChanged(int id) {
+  if ((id != kRadiusRadio && id != kPoleRadio) || !IsChecked(id)) return;
+  // The two choices stand in rows of their own: one excludes the other.
+  const bool radius = id == kRadiusRadio;
+  SetChecked(radius ? kPoleRadio : kRadiusRadio, false);
+  FocusControl(radius ? kRadiusEdit : kPoleEdit);
+}
+
+TInterDlg::TInterDlg(TKestRMWin& window, const char* resource)
+    : TDlg(&window, DialogName{resource}), window_(window) {
+  Accept({ROUND_CYLINDER, ROUND_SPHERE});
+}
+
+void TInterDlg::Accept(std::initializer_list<short> kinds) {
+  accepted_.fill(false);
+  for (const short kind : kinds) accepted_[static_cast<std::size_t>(kind)] = true;
+}
+
+void TInterDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  Refill();
+}
+
+void TInterDlg::FillList(int list) {
+  ClearList(list);
+  const SpaceFigure& figure = window_.Space();
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+    const bool accepted = Accepts(figure.RoundSurfaceAt(i).kind);
+    AddListItem(list, accepted ? DescribeRoundSurface(figure, i, kLineLength)
+                               : std::string(ResourceString(STR_NOT_APPLICABLE)));
+  }
+}
+
+void TInterDlg::Refill() { FillList(kList); }
+
+bool TInterDlg::HandleButton(int id) {
+  if (id == CM_APPLY) {
+    Apply();
+    return true;
+  }
+  if (id == CM_UNDO) {
+    if (!undo_.empty()) {
+      window_.UndoRedoStep(undo_.back());
+      undo_.pop_back();
+    }
+    return true;
+  }
+  return id == CM_HELP;
+}
+
+TSegIntDlg::TSegIntDlg(TKestRMWin& window) : TInterDlg(window, "SEGSURF") {
+  Accept({ROUND_CYLINDER, ROUND_FRUSTUM, ROUND_CONE, ROUND_SPHERE, ROUND_HEMISPHERE, ROUND_SPHERE_SEGMENT, ROUND_DISK});
+}
+
+void TSegIntDlg::Apply() {
+  std::string text = ControlText(kSegmentEdit).substr(0, kSegmentLength);
+  std::string parsed = text;
+  short ends[3] = {-1, -1, -1};
+  const int found = window_.Points().ParseExistingPoints(parsed, ends, 2);
+  short status = 0;
+  int surface = -1;
+  if (ListCount(kList) == 0) {
+    status = ERR_NOTHING_TO_DO;
+  } else {
+    status = found == 2 ? short{0} : ERR_NOT_FOUND;
+    surface = ListCount(kList) == 1 ? 0 : SelectedListItem(kList);
+    if (surface < 0) status = ERR_CHOOSE;
+  }
+  if (status == 0 && !Accepts(window_.Space().RoundSurfaceAt(surface).kind)) status = ERR_WRONG_MATCH;
+  if (status != 0) {
+    window_.ReportStatus(status);
+    return;
+  }
+  const StepCode code = window_.MakeSegmentSurfaceIntersection(text, ends[0], ends[1], surface);
+  if (code > 0) undo_.push_back(code);
+}
+
+TSurfIntDlg::TSurfIntDlg(TKestRMWin& window) : TInterDlg(window, "SURFINT") {
+  Accept({ROUND_CYLINDER, ROUND_FRUSTUM, ROUND_CONE, ROUND_SPHERE, ROUND_DISK});
+}
+
+void TSurfIntDlg::Refill() {
+  FillList(kList);
+  FillList(kSecondList);
+}
+
+void TSurfIntDlg::Apply() {
+  int a = SelectedListItem(kList);
+  int b = SelectedListItem(kSecondList);
+  const SpaceFigure& figure = window_.Space();
+  short status = a < 0 || b < 0 ? ERR_CHOOSE_TWO : short{0};
+  if (status == 0 && figure.RoundSurfaceAt(a).kind != ROUND_SPHERE) std::swap(a, b);
+  if (status == 0 && figure.RoundSurfaceAt(a).kind != ROUND_SPHERE) status = ERR_SPHERE_NEEDED;
+  if (status == 0 && !Accepts(figure.RoundSurfaceAt(b).kind)) status = ERR_WRONG_MATCH;
+  if (status != 0) {
+    window_.ReportStatus(status);
+    return;
+  }
+  const short kind = figure.RoundSurfaceAt(b).kind;
+  if (IsMantleKind(kind)) {
+    if (window_.MakeSphereCylinderIntersection(a, b)) undo_.push_back(STEP_SPHERE_CYLINDER_INTERSECTION);
+  } else if (kind == ROUND_SPHERE) {
+    if (window_.MakeSphereSphereIntersection(a, b)) undo_.push_back(STEP_SPHERE_SPHERE_INTERSECTION);
+  } else if (kind == ROUND_DISK) {
+    if (window_.MakeSphereDiskIntersection(a, b)) undo_.push_back(STEP_SPHERE_DISK_INTERSECTION);
+  }
+  window_.RefreshDialogs();
+}
+
+TCurvDlg::TCurvDlg(TKestRMWin& window) : TDlg(&window, DialogName{"CURVS"}), window_(window) {}
+
+void TCurvDlg::SetupDialog() {
+  TDlg::SetupDialog();
+  Refill();
+}
+
+void TCurvDlg::Refill() {
+  ClearList(kList);
+  const SpaceFigure& figure = window_.Space();
+  int first = -1;
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+    const bool exists = figure.RoundSurfaceAt(i).exists != 0;
+    std::string line = exists ? std::string() : std::string(ResourceString(STR_DELETED_MARK)) + ": ";
+    AddListItem(kList, line + DescribeRoundSurface(figure, i, kLineLength));
+    if (exists && first < 0) first = i;
+  }
+  if (ListCount(kList) > 0) SelectListItem(kList, first < 0 ? 0 : first);
+  RefreshButtons();
+}
+
+int TCurvDlg::Selected() const {
+  const int line = SelectedListItem(kList);
+  return line >= 0 && line <= window_.Space().LastRoundSurface() ? line : -1;
+}
+
+void TCurvDlg::RefreshButtons() {
+  const int i = Selected();
+  if (i < 0) return;
+  const RoundSurface& s = window_.Space().RoundSurfaceAt(i);
+  const bool exists = s.exists != 0;
+  const int16_t mode = window_.RenderSettings().displayMode;
+  const bool fillable = s.kind < ROUND_DISK || (s.kind == ROUND_DISK && s.variant != ROUND_DISK_CIRCLE_ONLY);
+  EnableControl(kFillButton, exists && mode != DISPLAY_HIDDEN_DOTTED && mode != DISPLAY_HIDDEN_SHOWN && fillable);
+  EnableControl(kPenButton, exists);
+  EnableControl(CM_TRANSPARENT, exists);
+  EnableControl(CM_DELETE, exists);
+  EnableControl(CM_UNDO_DELETE, !exists);
+}
+
+void TCurvDlg::OnControlChanged(int id) {
+  if (id == kList) SelectRoundSurface();
+}
+
+void TCurvDlg::SelectRoundSurface() {
+  const int i = Selected();
+  if (i < 0) return;
+  if (window_.Space().RoundSurfaceAt(i).exists == 0) window_.CloseColorPicker();
+  window_.Invalidate();
+  RefreshButtons();
+}
+
+bool TCurvDlg::HandleButton(int id) {
+  const int i = Selected();
+  switch (id) {
+    case kFillButton:
+      if (i >= 0) window_.OpenColorPicker(STR_FILL_CAPTION, &window_.Space().RoundSurfaceAt(i).fillColour, 0, nullptr);
+      return true;
+    case kPenButton:
+      if (i >= 0) {
+        window_.OpenColorPicker(STR_PEN_COLOUR_CAPTION, &window_.Space().RoundSurfaceAt(i).pen.color, 0, nullptr);
+      }
+      return true;
+    case CM_TRANSPARENT: ToggleTransparent(); return true;
+    case CM_DELETE:
+      if (i >= 0 && window_.DeleteRoundSurface(i)) Refill();
+      return true;
+    case CM_UNDO_DELETE: UndoDelete(); return true;
+    case CM_LABELS_INDIVIDUALLY: window_.ShowAllLabels(0); return true;
+    default: return false;
+  }
+}
+
+void TCurvDlg::Cancel() {
+  window_.CloseColorPicker();
+  HideDialog();
+  window_.Invalidate();
+}
+
+void TCurvDlg::ToggleTransparent() {
+  const int i = Selected();
+  if (i < 0 || window_.Space().RoundSurfaceAt(i).exists == 0) return;
+  if (window_.Space().RoundSurfaceAt(i).transparent == 0) {
+    window_.MakeOpaque(true, i);
+    return;
+  }
+  const StepList& done = window_.History().DoneList();
+  for (std::size_t k = 0; k < done.size(); ++k) {
+    if (done[k].code == STEP_OPAQUE_FACES && done[k].variant == 1 && done[k].operands[0] == i) {
+      window_.RemoveDoneStep(static_cast<int>(k));
+      return;
+    }
+  }
+}
+
+void TCurvDlg::UndoDelete() {
+  const int i = Selected();
+  if (i < 0 || window_.Space().RoundSurfaceAt(i).exists != 0) return;
+  const int id = RoundSurfaceId(window_.Space().RoundSurfaceAt(i));
+  const StepList& done = window_.History().DoneList();
+  for (std::size_t k = 0; k < done.size(); ++k) {
+    if (done[k].code == STEP_DELETE_ROUND_SURFACE && done[k].operands[0] == id) {
+      window_.RemoveDoneStep(static_cast<int>(k));
+      Refill();
+      return;
+    }
+  }
+}

@@ -1,0 +1,469 @@
+// The round-surface commands of the space document window: cylinders, frusta, cones, disks, spheres and
+// hemispheres standing free; the same on the figure's points; spherical segments, the spheres about and in a
+// tetrahedron, in a cone and Dandelin's; packings of spheres; the circles and points on a sphere; and the dialogs
+// that make a sphere about a centre, intersect round surfaces and list them. Each command refuses what it can
+// before its step is built, and a step that fails leaves nothing (points, surface ids, history).
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
+#include "figure/LabelCode.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+#include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
+#include "space/RoundSurfaceDialogs.h"
+#include "space/RoundSurfaces.h"
+#include "space/TKestRMWin.h"
+
+namespace {
+
+constexpr std::size_t kTextBuffer = STEP_TEXT_PIECE_SIZE;
+// The typed list of the tetrahedron spheres.
+constexpr int kMostListedPoints = 99;
+constexpr int kTetrahedronPoints = 4;
+
+// Surfaces and points of the steps.
+constexpr int kMantleSurfaces = 3;  // a cylinder or frustum: the mantle and two caps
+constexpr int kConeSurfaces = 2;    // a cone: the mantle and the base
+// Sphere packings: the fewest layers.
+constexpr int kFewestLayers = 2;
+
+}  // namespace
+
+std::string TKestRMWin::LabelOfPoint(int point) const {
+  return Space().PointExists(point) ? Points().PointLabelText(point) : std::string();
+}
+
+void TKestRMWin::CeHasTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
+void TKestRMWin::CeHasThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
+void TKestRMWin::CeHasFourPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 2; }
+void TKestRMWin::CeHasSixPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 4; }
+void TKestRMWin::CeHasRoundSurfaces(CommandState& state) const { state.enabled = Space().LastRoundSurface() >= 0; }
+
+short TKestRMWin::RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints) {
+  const short status = RunCreatingStep(step, needs, onExistingPoints ? AfterStep::Reproject : AfterStep::FitView, true);
+  if (status == 0) RefreshRoundSurfaceDialogs();
+  return status;
+}
+
+short TKestRMWin::ReadLabelledPoint(const std::string& text, short& point) {
+  point = static_cast<short>(Points().FindPointByLabel(text));
+  if (Space().PointExists(point)) return 0;
+  ShowStatus(ERR_NOT_FOUND);
+  return ERR_NOT_FOUND;
+}
+
+// Free-standing surfaces: new points, the view fitted.
+
+void TKestRMWin::ConstructMantle(short kind) {
+  const bool frustum = kind == ROUND_FRUSTUM;
+  const bool cone = kind == ROUND_CONE;
+  const int points = cone ? 3 : 4;
+  const int surfaces = cone ? kConeSurfaces : kMantleSurfaces;
+  StepNeeds needs = Needs(points, 0, surfaces);
+  if (const short refused = CheckCreatingStep(Space(), STEP_CONE_CYLINDER_FRUSTUM, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  std::string texts[3];
+  bool slant = false;
+  if (frustum) {
+    texts[0] = "2.00";
+    texts[1] = "3.00";
+    texts[2] = "1.00";
+    TGenDlg dialog(this, DialogName{"FRUS"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
+    if (dialog.Execute() != kIdOk) return;
+  } else if (cone) {
+    texts[0] = "1.00";
+    texts[1] = "2.00";
+    TGenBoolDlg dialog(this, DialogName{"CONE"}, &slant, nullptr, kTextBuffer, {&texts[0], &texts[1]});
+    if (dialog.Execute() != kIdOk) return;
+  } else {
+    texts[0] = "1.00";
+    texts[1] = "2.00";
+    TGenDlg dialog(this, DialogName{"CYLI"}, kTextBuffer, {&texts[0], &texts[1]});
+    if (dialog.Execute() != kIdOk) return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_CONE_CYLINDER_FRUSTUM, kind, -1, -1);
+  step.variant = slant ? 1 : 0;
+  for (int k = 0; k < 3; ++k) SetStepTextPiece(step, k, texts[k]);
+  RunRoundStep(step, needs, false);
+}
+
+void TKestRMWin::CmConstructCylinder() { ConstructMantle(ROUND_CYLINDER); }
+void TKestRMWin::CmConstructFrustum() { ConstructMantle(ROUND_FRUSTUM); }
+void TKestRMWin::CmConstructCone() { ConstructMantle(ROUND_CONE); }
+
+void TKestRMWin::ConstructFromRadius(StepCode code, StringId caption, const char* proposed, const StepNeeds& needs) {
+  if (const short refused = CheckCreatingStep(Space(), code, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  std::string radius = proposed;
+  TInpDlg dialog(this, ResourceString(caption), ResourceString(STR_RADIUS), &radius, kTextBuffer);
+  if (dialog.Execute() != kIdOk) return;
+  ConstructionStep step;
+  if (code == STEP_SPHERE_CENTRE_RADIUS) {
+    NewConstructionStep(step, code, -1, -1, 2);
+  } else {
+    NewConstructionStep(step, code, -1, -1);
+  }
+  SetStepTextPiece(step, 0, radius);
+  RunRoundStep(step, needs, false);
+}
+
+void TKestRMWin::CmConstructDisk() { ConstructFromRadius(STEP_DISK, STR_NEW_DISK_CAPTION, "1.00", Needs(3, 0, 1)); }
+void TKestRMWin::CmConstructSphere() {
+  ConstructFromRadius(STEP_SPHERE_CENTRE_RADIUS, STR_NEW_SPHERE_CAPTION, "1.00", Needs(2, 0, 1));
+}
+void TKestRMWin::CmConstructHemisphere() {
+  ConstructFromRadius(STEP_HEMISPHERE, STR_NEW_HEMISPHERE_CAPTION, "1.0", Needs(3, 0, 2));
+}
+
+// Surfaces on the figure's points: the two newest points proposed.
+
+void TKestRMWin::MantleOnPoints(short kind) {
+  const bool frustum = kind == ROUND_FRUSTUM;
+  const bool cone = kind == ROUND_CONE;
+  const StepNeeds needs = Needs(cone ? 1 : 2, 0, cone ? kConeSurfaces : kMantleSurfaces);
+  if (const short refused = CheckCreatingStep(Space(), STEP_CONE_CYLINDER_FRUSTUM, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  const int n = Points().LastPoint();
+  std::string texts[4] = {LabelOfPoint(n - 1), cone ? "2.00" : (frustum ? "1.00" : "3.00"), LabelOfPoint(n), "2.00"};
+  const char* resource = frustum ? "FRUST" : (cone ? "CONEY" : "CYLIN");
+  std::vector<std::string*> buffers = {&texts[0], &texts[1], &texts[2]};
+  if (frustum) buffers.push_back(&texts[3]);
+  TGenDlg dialog(this, DialogName{resource}, kTextBuffer, buffers);
+  if (dialog.Execute() != kIdOk) return;
+  short A = -1, B = -1;
+  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], B) != 0) return;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_CONE_CYLINDER_FRUSTUM, kind, A, B);
+  SetStepTextPiece(step, 0, texts[1]);
+  if (frustum) SetStepTextPiece(step, 2, texts[3]);
+  RunRoundStep(step, needs, true);
+}
+
+void TKestRMWin::CmCylinder() { MantleOnPoints(ROUND_CYLINDER); }
+void TKestRMWin::CmFrustum() { MantleOnPoints(ROUND_FRUSTUM); }
+void TKestRMWin::CmCone() { MantleOnPoints(ROUND_CONE); }
+
+void TKestRMWin::CmDisk() {
+  const StepNeeds needs = Needs(1, 0, 1);
+  if (const short refused = CheckCreatingStep(Space(), STEP_DISK, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  const int n = Points().LastPoint();
+  std::string texts[3] = {LabelOfPoint(n - 1), "1.00", LabelOfPoint(n)};
+  TGenDlg dialog(this, DialogName{"DISK"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  short A = -1, B = -1;
+  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], B) != 0) return;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_DISK, A, B);
+  SetStepTextPiece(step, 0, texts[1]);
+  RunRoundStep(step, needs, true);
+}
+
+void TKestRMWin::CmSphereSegment() {
+  const StepNeeds needs = Needs(2, 0, 2);
+  if (const short refused = CheckCreatingStep(Space(), STEP_SPHERICAL_SEGMENT, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  const int n = Points().LastPoint();
+  std::string texts[3] = {LabelOfPoint(n - 1), LabelOfPoint(n), "0.5"};
+  TGenDlg dialog(this, DialogName{"SPHSEG"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  short O = -1, N = -1;
+  if (ReadLabelledPoint(texts[0], O) != 0 || ReadLabelledPoint(texts[1], N) != 0) return;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_SPHERICAL_SEGMENT, O, N);
+  SetStepTextPiece(step, 0, texts[2]);
+  RunRoundStep(step, needs, true);
+}
+
+// The spheres about and in tetrahedra: every group of four listed points that all exist makes one sphere, until
+// one fails.
+
+void TKestRMWin::TetrahedronSpheres(bool inscribed) {
+  if (Points().LastPoint() < kTetrahedronPoints - 1) return;
+  std::string list;
+  for (int k = 0; k < kTetrahedronPoints; ++k) list += LabelOfPoint(k);
+  TInpDlg dialog(this, ResourceString(inscribed ? STR_INSCRIBED_SPHERE_CAPTION : STR_CIRCUMSCRIBED_SPHERE_CAPTION),
+                 ResourceString(STR_WRITE_LIST), &list, kTextBuffer);
+  if (dialog.Execute() != kIdOk) return;
+  short points[kMostListedPoints + 1];
+  const int last = Points().ParsePointList(list, points, kMostListedPoints);
+  int listed = 0;
+  for (int k = 0; k <= last; ++k) listed += points[k] != LABEL_GROUP_END ? 1 : 0;
+  if (listed < kTetrahedronPoints) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  const StepCode code = inscribed ? STEP_INSCRIBED_SPHERE : STEP_CIRCUMSCRIBED_SPHERE;
+  const StepNeeds needs = Needs(inscribed ? 5 : 1, 0, 1);
+  short group[kTetrahedronPoints];
+  int inGroup = 0;
+  for (int k = 0; k <= last; ++k) {
+    if (points[k] == LABEL_GROUP_END) {
+      inGroup = 0;
+      continue;
+    }
+    group[inGroup++] = points[k];
+    if (inGroup < kTetrahedronPoints) continue;
+    inGroup = 0;
+    ConstructionStep step;
+    NewConstructionStep(step, code, group[0], group[1], group[2], group[3]);
+    if (RunRoundStep(step, needs, true) != 0) return;
+  }
+}
+
+void TKestRMWin::CmCircumscribedSphere() { TetrahedronSpheres(false); }
+void TKestRMWin::CmSphereInTetrahedron() { TetrahedronSpheres(true); }
+
+int TKestRMWin::FirstCone() const {
+  const SpaceFigure& figure = Space();
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+    const RoundSurface& s = figure.RoundSurfaceAt(i);
+    if (s.exists != 0 && s.kind == ROUND_CONE) return i;
+  }
+  return -1;
+}
+
+void TKestRMWin::ProposedCone(std::string& base, std::string& apex, std::string& radius) const {
+  const int cone = FirstCone();
+  if (cone < 0) {
+    base = LabelOfPoint(0);
+    apex = LabelOfPoint(1);
+    radius = "1";
+    return;
+  }
+  const RoundSurface& s = Space().RoundSurfaceAt(cone);
+  base = LabelOfPoint(s.points[0]);
+  apex = LabelOfPoint(s.points[1]);
+  FormatMeasure(s.r[0], radius);
+}
+
+void TKestRMWin::CmSphereInCone() {
+  const StepNeeds needs = Needs(3, 0, 2);
+  if (const short refused = CheckCreatingStep(Space(), STEP_SPHERE_IN_CONE, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  std::string texts[3];
+  ProposedCone(texts[0], texts[2], texts[1]);
+  TGenDlg dialog(this, DialogName{"SPHCONE"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
+  if (dialog.Execute() != kIdOk) return;
+  short A = -1, V = -1;
+  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], V) != 0) return;
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_SPHERE_IN_CONE, A, V);
+  SetStepTextPiece(step, 0, texts[1]);
+  RunRoundStep(step, needs, true);
+}
+
+void TKestRMWin::CmDandelinSphere() {
+  const StepNeeds needs = Needs(4, 0, 2);
+  if (const short refused = CheckCreatingStep(Space(), STEP_DANDELIN_SPHERE, needs); refused != 0) {
+    ShowStatus(refused);
+    return;
+  }
+  std::string texts[4] = {"ABC"};
+  ProposedCone(texts[3], texts[1], texts[2]);
+  bool farSide = false;
+  TGenBoolDlg dialog(this, DialogName{"DANDELIN"}, &farSide, nullptr, kTextBuffer,
+                     {&texts[0], &texts[1], &texts[2], &texts[3]});
+  if (dialog.Execute() != kIdOk) return;
+  short A = -1, V = -1;
+  if (ReadLabelledPoint(texts[3], A) != 0 || ReadLabelledPoint(texts[1], V) != 0) return;
+  short plane[4] = {-1, -1, -1, -1};
+  std::string planeText = texts[0];
+  if (Points().ParseExistingPoints(planeText, plane, 3) != 3) {
+    ShowStatus(ERR_NOT_FOUND);
+    return;
+  }
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_DANDELIN_SPHERE, A, V, plane[0], plane[1], plane[2]);
+  step.variant = farSide ? 1 : 0;
+  SetStepTextPiece(step, 0, texts[2]);
+  RunRoundStep(step, needs, true);
+}
+
+// Packings of equal spheres: k layers (or spheres along an edge of the cube), c spheres, each with its centre and
+// a point on it.
+
+void TKestRMWin::SpherePacking(StepCode code) {
+  std::string texts[2] = {"3", "1.00"};
+  TGenDlg dialog(this, DialogName{"SPHLATT"}, kTextBuffer, {&texts[0], &texts[1]});
+  if (dialog.Execute() != kIdOk) return;
+  int k = 0;
+  if (ReadWholeNumber(texts[0], k) != 0) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  if (k < kFewestLayers) {
+    ShowStatus(ERR_NOTHING_TO_DO);
+    return;
+  }
+  const int64_t layers = k;
+  int64_t spheres = layers * layers * layers;
+  if (code == STEP_SPHERES_SQUARE_PYRAMID) spheres = layers * (layers + 1) * (2 * layers + 1) / 6;
+  if (code == STEP_SPHERES_TRIANGULAR_PYRAMID) spheres = layers * (layers + 1) * (layers + 2) / 6;
+  if (!Space().HasRoomForPoints(static_cast<int>(std::min<int64_t>(2 * spheres, POINT_CAPACITY))) ||
+      !Space().HasRoomForRoundSurfaces(static_cast<int>(std::min<int64_t>(spheres, ROUND_SURFACE_CAPACITY)))) {
+    ShowStatus(ERR_TOO_BIG);
+    return;
+  }
+  const int c = static_cast<int>(spheres);
+  ConstructionStep step;
+  NewConstructionStep(step, code, static_cast<short>(k), static_cast<short>(2 * c), static_cast<short>(c));
+  SetStepTextPiece(step, 0, texts[1]);
+  StepNeeds needs = Needs(2 * c, 0, c);
+  needs.pointsFull = ERR_TOO_BIG;
+  needs.surfacesFull = ERR_TOO_BIG;
+  RunRoundStep(step, needs, false);
+}
+
+void TKestRMWin::CmPackingSquarePyramid() { SpherePacking(STEP_SPHERES_SQUARE_PYRAMID); }
+void TKestRMWin::CmPackingTriangularPyramid() { SpherePacking(STEP_SPHERES_TRIANGULAR_PYRAMID); }
+void TKestRMWin::CmPackingCube() { SpherePacking(STEP_SPHERES_CUBE); }
+
+// Circles and points on a sphere: the modeless inputs, proposing the first sphere's centre and pole.
+
+void TKestRMWin::ProposedSphere(std::string& centre, std::string& pole) const {
+  const SpaceFigure& figure = Space();
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+    const RoundSurface& s = figure.RoundSurfaceAt(i);
+    if (s.exists == 0 || s.kind != ROUND_SPHERE) continue;
+    centre = LabelOfPoint(s.points[0]);
+    pole = LabelOfPoint(s.points[1]);
+    return;
+  }
+  const int n = Points().LastPoint();
+  centre = LabelOfPoint(n);
+  pole = LabelOfPoint(n - 1);
+}
+
+void TKestRMWin::CmSphereParallel() {
+  std::string centre, pole;
+  ProposedSphere(centre, pole);
+  ShowInputDialog(InputDialogId::Latitude, {centre, pole, "43.0"});
+}
+
+void TKestRMWin::CmSphereMeridian() {
+  std::string centre, pole;
+  ProposedSphere(centre, pole);
+  ShowInputDialog(InputDialogId::Meridian, {centre, pole, LabelOfPoint(0), "-71.0"});
+}
+
+void TKestRMWin::CmLatitudeLongitudePoint() {
+  std::string centre, pole;
+  ProposedSphere(centre, pole);
+  ShowInputDialog(InputDialogId::LatitudeLongitudePoint, {centre, pole, LabelOfPoint(0), "43.0", "-71.0"});
+}
+
+void TKestRMWin::CmSphereGreatCircle() {
+  const int n = Points().LastPoint();
+  ShowInputDialog(InputDialogId::GreatCircle, {LabelOfPoint(n), LabelOfPoint(n - 1), LabelOfPoint(n - 2)});
+}
+
+// The modeless dialogs, each made once.
+
+void TKestRMWin::CmSphereDialog() {
+  if (sphereDialog_ == nullptr) {
+    sphereDialog_ = std::make_unique<TSphDlg>(*this);
+    sphereDialog_->Create();
+  }
+  sphereDialog_->ShowDialog();
+}
+
+void TKestRMWin::CmIntersectLineSurface() {
+  if (segmentDialog_ == nullptr) {
+    segmentDialog_ = std::make_unique<TSegIntDlg>(*this);
+    segmentDialog_->Create();
+  }
+  segmentDialog_->Refill();
+  segmentDialog_->ShowDialog();
+}
+
+void TKestRMWin::CmSurfaceIntersections() {
+  if (surfaceDialog_ == nullptr) {
+    surfaceDialog_ = std::make_unique<TSurfIntDlg>(*this);
+    surfaceDialog_->Create();
+  }
+  surfaceDialog_->Refill();
+  surfaceDialog_->ShowDialog();
+}
+
+void TKestRMWin::CmEditCurvedSurfaces() {
+  if (curvesDialog_ == nullptr) {
+    curvesDialog_ = std::make_unique<TCurvDlg>(*this);
+    curvesDialog_->Create();
+  }
+  curvesDialog_->Refill();
+  curvesDialog_->ShowDialog();
+}
+
+void TKestRMWin::RefreshRoundSurfaceDialogs() {
+  if (segmentDialog_ != nullptr && segmentDialog_->IsCreated()) segmentDialog_->Refill();
+  if (surfaceDialog_ != nullptr && surfaceDialog_->IsCreated()) surfaceDialog_->Refill();
+  if (curvesDialog_ != nullptr && curvesDialog_->IsCreated()) curvesDialog_->Refill();
+}
+
+StepCode TKestRMWin::MakeSegmentSurfaceIntersection(const std::string& text, int a, int b, int surface) {
+  if (surface < 0 || surface > Space().LastRoundSurface()) return 0;
+  const RoundSurface& s = Space().RoundSurfaceAt(surface);
+  StepCode code = 0;
+  if (s.kind == ROUND_DISK) code = STEP_LINE_DISK_INTERSECTION;
+  if (s.kind == ROUND_SPHERE) code = STEP_LINE_SPHERE_INTERSECTION;
+  if (IsMantleKind(s.kind)) code = STEP_LINE_SURFACE_INTERSECTION;
+  if (code == 0) return 0;
+  ConstructionStep step;
+  NewConstructionStep(step, code, static_cast<short>(a), static_cast<short>(b), s.points[0], s.points[1], s.points[2],
+                      s.points[3]);
+  if (code == STEP_LINE_DISK_INTERSECTION) step.operands[5] = s.kind;
+  if (code == STEP_LINE_SURFACE_INTERSECTION) step.operands[6] = s.kind;
+  step.operands[9] = static_cast<short>(RoundSurfaceId(s));
+  SetStepTextPiece(step, 0, text.substr(0, STEP_TEXT_PIECE_LENGTH));
+  // Only a step whose executor found the points is kept; a failure shows its message and leaves nothing.
+  const int points = code == STEP_LINE_DISK_INTERSECTION ? 1 : 2;
+  if (RunRoundStep(step, Needs(points, 0, 0), true) != 0) return 0;
+  return code;
+}
+
+void TKestRMWin::RemoveDoneStep(int index) {
+  StepList steps = History().DoneList();
+  if (index < 0 || index >= static_cast<int>(steps.size())) return;
+  steps.erase(steps.begin() + index);
+  History().ReplaceDoneList(std::move(steps));
+  SetModified();
+  RebuildAndRepaint();
+  RefreshRoundSurfaceDialogs();
+}
+
+void TKestRMWin::RefreshDialogs() {
+  TKestQWin::RefreshDialogs();
+  RefreshRoundSurfaceDialogs();
+}
+
+void TKestRMWin::DestroyRoundSurfaceDialogs() {
+  if (sphereDialog_ != nullptr) sphereDialog_->Destroy();
+  if (segmentDialog_ != nullptr) segmentDialog_->Destroy();
+  if (surfaceDialog_ != nullptr) surfaceDialog_->Destroy();
+  if (curvesDialog_ != nullptr) curvesDialog_->Destroy();
+  sphereDialog_.reset();
+  segmentDialog_.reset();
+  surfaceDialog_.reset();
+  curvesDialog_.reset();
+}

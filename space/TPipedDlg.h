@@ -1,0 +1,25 @@
+#pragma once
+// The parallelepiped of a vertex and three vectors, each scaled by its factor (PIPED, modeless): "crtaj" builds it
+// through the window's MakeParallelepiped (which shows its refusals), "poništi" takes the figure's last step back
+// when it is a parallelepiped.
+#include "shell/TDlg.h"
+
+class TKestQWin;
+
+class TPipedDlg : public TDlg {
+ public:
+  explicit TPipedDlg(TKestQWin& window);
+
+  // "crtaj": the builder's status.
+  short Apply();
+  // "poništi": true when a parallelepiped was taken back.
+  bool Undo();
+
+ protected:
+  void SetupDialog() override;
+  void Cancel() override { HideDialog(); }
+  bool HandleButton(int id) override;
+
+ private:
+  TKestQWin& window_;
+};

@@ -1,0 +1,150 @@
+// A space figure on the Qt back end (offscreen): a cube's face nearest the eye filled in its colour in the coloured
+// display, empty in the dotted one, where a visible edge is drawn whole and a hidden edge dotted; a cylinder shown
+// as chosen by a surface dialog in red until the next repaint.
+#include "docwin/Palette.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "space/TKestRMWin.h"
+#include "tests/space/SpaceScenes.h"
+#include "tests/support/FigureSteps.h"
+#include "tests/support/QtPlaneWindowTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+bool Dark(ColorRef c) { return c != kNoColor && ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) < 200; }
+
+class SpaceFigureOnScreen : public QtBackendTest {
+ protected:
+  ~SpaceFigureOnScreen() override {
+    if (window_ == nullptr) return;
+    window_->Destroy();
+    QtPlaneWindowTest::ServePostedEvents();
+    window_.reset();
+  }
+
+  TKestRMWin& Open() {
+    window_ = std::make_unique<TKestRMWin>(nullptr, "prostor");
+    EXPECT_TRUE(window_->Create());
+    window_->SetFrame({40, 40, 420, 420});
+    window_->Show();
+    QtPlaneWindowTest::ServePostedEvents();
+    return *window_;
+  }
+  void Repaint() {
+    window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window_->Invalidate();
+    window_->PaintPicture();
+    QtPlaneWindowTest::ServePostedEvents();
+  }
+  DevicePoint PixelOf(const Point3& P) const {
+    DevicePoint at;
+    window_->GetView().WorldToScreen(window_->ProjectSpacePoint(P), at);
+    return at;
+  }
+  ColorRef PixelAt(const Point3& P) const {
+    const DevicePoint at = PixelOf(P);
+    return window_->Picture().Pixel(at.x, at.y);
+  }
+  // The share of dark pixels along the picture of PQ, its ends left out.
+  double DarkShare(const Point3& P, const Point3& Q) const {
+    const DevicePoint a = PixelOf(P);
+    const DevicePoint b = PixelOf(Q);
+    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    int dark = 0, all = 0;
+    for (int k = 4; k <= steps - 4; ++k) {
+      const int x = a.x + static_cast<int>(std::lround(static_cast<double>(b.x - a.x) * k / steps));
+      const int y = a.y + static_cast<int>(std::lround(static_cast<double>(b.y - a.y) * k / steps));
+      // One pixel either side across the line.
+      const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+      bool near = false;
+      for (int d = -1; d <= 1; ++d) {
+        near = near || Dark(window_->Picture().Pixel(x + (steep ? d : 0), y + (steep ? 0 : d)));
+      }
+      dark += near ? 1 : 0;
+      ++all;
+    }
+    return all > 0 ? static_cast<double>(dark) / all : 0;
+  }
+
+  std::unique_ptr<TKestRMWin> window_;
+};
+
+TEST_F(SpaceFigureOnScreen, ACubeFilledOrWithItsHiddenEdgesDotted) {
+  TKestRMWin& window = Open();
+  ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 5}, {"2"});
+  cube.variant = 1;
+  ASSERT_EQ(window.RunNewStep(cube), 0);
+  const SpaceFigure& figure = window.Space();
+  ASSERT_EQ(figure.Points().LastPoint(), 7);
+  // The cube's box, and the eye off one corner of it, looking at its middle.
+  Point3 low = figure.Position(0), high = figure.Position(0);
+  for (int i = 1; i <= 7; ++i) {
+    const Point3 P = figure.Position(i);
+    low = {std::min(low.x, P.x), std::min(low.y, P.y), std::min(low.z, P.z)};
+    high = {std::max(high.x, P.x), std::max(high.y, P.y), std::max(high.z, P.z)};
+  }
+  ASSERT_NEAR(static_cast<double>(high.x - low.x), 2, 1e-9);
+  const Point3 middle = (low + high) * 0.5L;
+  ASSERT_EQ(window.SetEyePoint(middle + Point3{14, 10, 8}), 0);
+  window.ReprojectAndRedraw(true);
+  // The face x = high.x looks at the eye; the edge from (low.x, low.y, low.z) up is hidden behind the cube; the
+  // edge from (high.x, high.y, low.z) up is in front.
+  const Point3 faceCentre{high.x, middle.y, middle.z};
+  const Point3 hiddenFoot = low;
+  const Point3 hiddenTop{low.x, low.y, high.z};
+  const Point3 frontFoot{high.x, high.y, low.z};
+  const Point3 frontTop = high;
+
+  window.ExecuteCommand(CM_DISPLAY_COLORED);
+  Repaint();
+  EXPECT_EQ(PixelAt(faceCentre), PaletteColor(5));
+  EXPECT_GT(DarkShare(frontFoot, frontTop), 0.95);
+  // In the picture's corner, away from the cube: the background.
+  EXPECT_EQ(window.Picture().Pixel(3, 3), PaletteColor(1));
+
+  window.ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED);
+  Repaint();
+  EXPECT_EQ(PixelAt(faceCentre), PaletteColor(1));
+  EXPECT_GT(DarkShare(frontFoot, frontTop), 0.95);
+  const double dotted = DarkShare(hiddenFoot, hiddenTop);
+  EXPECT_GT(dotted, 0.2);
+  EXPECT_LT(dotted, 0.9);
+
+  // In the coloured mode the hidden edge is covered.
+  window.ExecuteCommand(CM_DISPLAY_COLORED);
+  Repaint();
+  EXPECT_LT(DarkShare(hiddenFoot, hiddenTop), 0.05);
+}
+
+TEST_F(SpaceFigureOnScreen, ASurfaceShownAsChosenIsRedUntilTheNextRepaint) {
+  TKestRMWin& window = Open();
+  AddSceneCylinder(window, {0, 0, 0}, {0, 0, 2}, 1, 6, 0);
+  ASSERT_EQ(window.SetEyePoint({10, 0, 5}), 0);
+  window.ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED);
+  Repaint();
+  // The middle of a silhouette line (x = 0.1 seen from (10, 0, 5)).
+  const Point3 silhouette{0.1L, std::sqrt(0.99L), 1};
+  const auto redNear = [&] {
+    const DevicePoint at = PixelOf(silhouette);
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        if (window.Picture().Pixel(at.x + dx, at.y + dy) == PaletteColor(4)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(redNear());
+  window.RedrawWithSurfaceHighlighted(0);
+  QtPlaneWindowTest::ServePostedEvents();
+  EXPECT_TRUE(redNear());
+  window.RedrawWithSurfaceHighlighted(-1);
+  QtPlaneWindowTest::ServePostedEvents();
+  EXPECT_FALSE(redNear());
+}
+
+}  // namespace

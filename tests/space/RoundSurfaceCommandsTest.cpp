@@ -1,0 +1,260 @@
+// The round-surface commands of the space document window, run through its menu on the headless back end: what
+// each dialog proposes, what it builds (kinds, radii, points, surface ids), and that a refusal or a failed step
+// leaves the tables, the id counter and the history as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/StatusCodes.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "space/RoundSurfaces.h"
+#include "tests/space/RoundChecks.h"
+#include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/FigureSteps.h"
+
+namespace {
+
+std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
+
+class RoundSurfaceCommands : public SpaceWindowFixture {
+ protected:
+  void AddPoints(std::initializer_list<Point3> points) {
+    for (const Point3& p : points) {
+      SpaceFigure& figure = window_->Space();
+      figure.SetPosition(figure.Points().LastPoint() + 1, p);
+      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
+    }
+  }
+  const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
+  // The text a dialog showed in a control when it opened.
+  bool Enabled(int command) const {
+    CommandState state;
+    window_->QueryCommand(command, state);
+    return state.enabled;
+  }
+  std::string Shown(std::size_t dialog, int id) const {
+    return Cp1250ToUtf8(backend_.Dialogs().at(dialog).shown.at(id).text);
+  }
+};
+
+// Every free-standing surface from its dialog: the proposed sizes, the records made with their ids, the new points;
+// the view is fitted to them.
+TEST_F(RoundSurfaceCommands, FreeStandingSurfacesFromTheirDialogs) {
+  struct Case {
+    int command;
+    const char* resource;
+    std::vector<const char*> proposed;  // edits 211.. as proposed
+    std::vector<const char*> typed;
+    std::vector<short> kinds;
+    double radius;
+    int points;
+  };
+  const Case cases[] = {
+      {CM_CONSTRUCT_CYLINDER, "CYLI", {"1.00", "2.00"}, {"1.5", "2"}, {ROUND_CYLINDER, ROUND_DISK, ROUND_DISK}, 1.5, 4},
+      {CM_CONSTRUCT_FRUSTUM, "FRUS", {"2.00", "3.00", "1.00"}, {"2", "3", "1"},
+       {ROUND_FRUSTUM, ROUND_DISK, ROUND_DISK}, 2, 4},
+      {CM_CONSTRUCT_CONE, "CONE", {"1.00", "2.00"}, {"0.5", "2"}, {ROUND_CONE, ROUND_DISK}, 0.5, 3},
+      {CM_CONSTRUCT_DISK, "ONEINPUT", {"1.00"}, {"3"}, {ROUND_DISK}, 3, 3},
+      {CM_CONSTRUCT_SPHERE, "ONEINPUT", {"1.00"}, {"2"}, {ROUND_SPHERE}, 2, 2},
+      {CM_CONSTRUCT_HEMISPHERE, "ONEINPUT", {"1.0"}, {"1"}, {ROUND_SPHERE, ROUND_DISK}, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resource);
+    window_->ClearDocument();
+    const std::size_t at = backend_.Dialogs().size();
+    DialogScript script(c.resource);
+    for (std::size_t k = 0; k < c.typed.size(); ++k) script.Type(211 + static_cast<int>(k), c.typed[k]);
+    backend_.QueueDialog(script.Press(1));
+    ASSERT_TRUE(window_->ExecuteCommand(c.command));
+    ASSERT_EQ(backend_.Dialogs().size(), at + 1);
+    for (std::size_t k = 0; k < c.proposed.size(); ++k) EXPECT_EQ(Shown(at, 211 + static_cast<int>(k)), c.proposed[k]);
+    const SpaceFigure& figure = window_->Space();
+    ASSERT_EQ(figure.LastRoundSurface() + 1, static_cast<int>(c.kinds.size()));
+    for (std::size_t k = 0; k < c.kinds.size(); ++k) {
+      EXPECT_EQ(Surface(static_cast<int>(k)).kind, c.kinds[k]);
+      EXPECT_EQ(RoundSurfaceId(Surface(static_cast<int>(k))), static_cast<int>(k) + 1);
+    }
+    EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), c.radius, 1e-15);
+    EXPECT_EQ(figure.SurfaceIdCounter(), static_cast<short>(c.kinds.size()));
+    EXPECT_EQ(figure.Points().LastPoint() + 1, c.points);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(AllPointsInView());
+  }
+}
+
+// A size that cannot be read is refused by the step: its message is shown and nothing stays, not even an id.
+TEST_F(RoundSurfaceCommands, AFailedCylinderLeavesNothing) {
+  AddPoints({{0, 0, 0}});
+  const Tables before = Snapshot();
+  backend_.QueueDialog(DialogScript("CYLI").Type(211, "x").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(Snapshot(), before);
+  // Cancelled: nothing either, and no message.
+  backend_.QueueDialog(DialogScript("CONE").Press(2));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CONE));
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+// The surfaces on points propose the two newest points (typed over with A and B here, the rims of the earlier
+// surfaces being newer); a label that names no point is refused before a step is built.
+TEST_F(RoundSurfaceCommands, SurfacesOnTheFiguresPoints) {
+  AddPoints({{0, 0, 0}, {0, 0, 2}});
+  struct Case {
+    int command;
+    const char* resource;
+    std::vector<const char*> proposed;  // the labels (211, 213) are the newest points'
+    short kind;
+    double r0;
+    double r1;
+  };
+  const Case cases[] = {
+      {CM_CYLINDER, "CYLIN", {"A", "3.00", "B"}, ROUND_CYLINDER, 3, 3},
+      {CM_FRUSTUM, "FRUST", {"A", "1.00", "B", "2.00"}, ROUND_FRUSTUM, 1, 2},
+      {CM_CONE, "CONEY", {"A", "2.00", "B"}, ROUND_CONE, 2, 0},
+      {CM_DISK, "DISK", {"A", "1.00", "B"}, ROUND_DISK, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resource);
+    const std::size_t at = backend_.Dialogs().size();
+    const int first = window_->Space().LastRoundSurface() + 1;
+    const int n = window_->Points().LastPoint();
+    backend_.QueueDialog(DialogScript(c.resource).Type(211, "A").Type(213, "B").Press(1));
+    ASSERT_TRUE(window_->ExecuteCommand(c.command));
+    EXPECT_EQ(Shown(at, 211), window_->Points().PointLabelText(n - 1));
+    EXPECT_EQ(Shown(at, 213), window_->Points().PointLabelText(n));
+    for (std::size_t k = 1; k < c.proposed.size(); k += 2) {
+      EXPECT_EQ(Shown(at, 211 + static_cast<int>(k)), c.proposed[k]);
+    }
+    ASSERT_GE(window_->Space().LastRoundSurface(), first);
+    const RoundSurface& s = Surface(first);
+    EXPECT_EQ(s.kind, c.kind);
+    EXPECT_EQ(s.points[0], 0);
+    EXPECT_EQ(s.points[1], 1);
+    EXPECT_NEAR(static_cast<double>(s.r[0]), c.r0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(s.r[1]), c.r1, 1e-15);
+    EXPECT_TRUE(Messages().empty());
+  }
+  const Tables before = Snapshot();
+  backend_.QueueDialog(DialogScript("CYLIN").Type(213, "Q").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CYLINDER));
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// The spheres about tetrahedra: two groups of four make two spheres with consecutive ids; a list of fewer than four
+// points is unintelligible; the inscribed sphere of the corner tetrahedron has radius 1 / (3 + sqrt 3).
+TEST_F(RoundSurfaceCommands, SpheresAboutAndInTetrahedra) {
+  AddPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {5, 0, 0}, {7, 0, 0}, {5, 2, 0}, {5, 0, 2}});
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABCD/EFGH").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCUMSCRIBED_SPHERE));
+  EXPECT_EQ(Shown(0, 211), "ABCD");
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 1);
+  EXPECT_EQ(RoundSurfaceId(Surface(1)), RoundSurfaceId(Surface(0)) + 1);
+  EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), std::sqrt(3.0) / 2, 1e-14);
+  EXPECT_NEAR(static_cast<double>(Surface(1).r[0]), std::sqrt(3.0), 1e-14);
+
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABCD").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_TETRAHEDRON));
+  ASSERT_EQ(figure.LastRoundSurface(), 2);
+  EXPECT_NEAR(static_cast<double>(Surface(2).r[0]), 1 / (3 + std::sqrt(3.0)), 1e-14);
+
+  const Tables before = Snapshot();
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABC").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCUMSCRIBED_SPHERE));
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// Without a cone the sphere in a cone proposes points 0 and 1 and radius 1; with one, its base centre, apex and
+// radius. The cone of base radius 3 and height 4 (slant 5) holds a sphere of radius 3 x 4 / (3 + 5) = 1.5.
+TEST_F(RoundSurfaceCommands, TheSphereInACone) {
+  AddPoints({{0, 0, 0}, {0, 0, 4}});
+  backend_.QueueDialog(DialogScript("SPHCONE").Press(2));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_CONE));
+  EXPECT_EQ(Shown(0, 211), "A");
+  EXPECT_EQ(Shown(0, 212), "1");
+  EXPECT_EQ(Shown(0, 213), "B");
+
+  backend_.QueueDialog(DialogScript("CONEY").Type(212, "3").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONE));
+  backend_.QueueDialog(DialogScript("SPHCONE").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_CONE));
+  EXPECT_EQ(Shown(2, 211), "A");
+  EXPECT_EQ(Shown(2, 213), "B");
+  const SpaceFigure& figure = window_->Space();
+  const RoundSurface& ball = Surface(figure.LastRoundSurface() - 1);
+  EXPECT_EQ(ball.kind, ROUND_SPHERE);
+  EXPECT_NEAR(static_cast<double>(ball.r[0]), 1.5, 1e-14);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Packings: one layer is nothing to do, a cube of 7 needs 343 surfaces and is too big; two layers of the square
+// pyramid are 5 spheres with 5 consecutive ids.
+TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
+  const Tables empty = Snapshot();
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "1").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOTHING_TO_DO));
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "7").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_CUBE));
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_TOO_BIG));
+  EXPECT_EQ(Snapshot(), empty);
+
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "2").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 4);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(RoundSurfaceId(Surface(i)), i + 1);
+  EXPECT_EQ(figure.Points().LastPoint(), 9);
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+// The circles and points on a sphere open their modeless inputs proposing the first sphere's centre and pole; the
+// circle of latitude 60 of the unit sphere has radius 1/2.
+TEST_F(RoundSurfaceCommands, CirclesOnASphereFromTheirInputs) {
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PARALLEL));
+  HeadlessDialog* dialog = OpenDialog("LATI");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->ControlText(211), "A");
+  EXPECT_EQ(dialog->ControlText(212), "B");
+  EXPECT_EQ(dialog->ControlText(213), "43.0");
+  dialog->Type(213, "60");
+  dialog->Press(CM_APPLY);
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 1);
+  EXPECT_EQ(Surface(1).kind, ROUND_LATITUDE);
+  EXPECT_NEAR(static_cast<double>(Surface(1).r[0]), 0.5, 1e-14);
+  EXPECT_TRUE(Messages().empty());
+
+  ASSERT_TRUE(window_->ExecuteCommand(CM_LATITUDE_LONGITUDE_POINT));
+  HeadlessDialog* point = OpenDialog("LATLONG");
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->ControlText(211), "A");
+  EXPECT_EQ(point->ControlText(214), "43.0");
+  EXPECT_EQ(point->ControlText(215), "-71.0");
+}
+
+// The surface commands on points wait for two points; the dialogs of surfaces wait for a surface.
+TEST_F(RoundSurfaceCommands, EnabledWhenThereIsSomethingToWorkOn) {
+  EXPECT_FALSE(Enabled(CM_CYLINDER));
+  EXPECT_FALSE(Enabled(CM_EDIT_CURVED_SURFACES));
+  EXPECT_TRUE(Enabled(CM_CONSTRUCT_CYLINDER));
+  AddPoints({{0, 0, 0}, {1, 0, 0}});
+  EXPECT_TRUE(Enabled(CM_CYLINDER));
+  EXPECT_FALSE(Enabled(CM_CIRCUMSCRIBED_SPHERE));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
+  EXPECT_TRUE(Enabled(CM_EDIT_CURVED_SURFACES));
+  EXPECT_TRUE(Enabled(CM_SURFACE_INTERSECTIONS));
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The modeless dialogs of round surfaces in the space document window, on the headless back end: the sphere about
+// a centre, where a segment meets a surface, where a sphere meets a surface, and the list of surfaces with its
+// deletion and the undoing of a deletion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "figure/StepCodes.h"
+#include "resources/CommandIds.h"
+#include "resources/Resources.h"
+#include "space/RoundSurfaceDialogs.h"
+#include "space/RoundSurfaces.h"
+#include "tests/space/RoundChecks.h"
+#include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/FigureSteps.h"
+
+namespace {
+
+std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
+
+class RoundSurfaceDialogs : public SpaceWindowFixture {
+ protected:
+  void AddPoints(std::initializer_list<Point3> points) {
+    for (const Point3& p : points) {
+      SpaceFigure& figure = window_->Space();
+      figure.SetPosition(figure.Points().LastPoint() + 1, p);
+      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
+    }
+  }
+  const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
+  StepCode LastCode() const { return window_->History().DoneList().back().code; }
+  std::string Line(HeadlessDialog* dialog, int list, int line) const {
+    return Cp1250ToUtf8(dialog->Control(list)->items.at(static_cast<std::size_t>(line)));
+  }
+  // The cylinder about the z axis from the origin to height 4, radius 1 (surfaces 0 .. 2), and the sphere about
+  // the origin of radius 2 from the sphere dialog (surface 3).
+  void CylinderAndSphere() {
+    AddPoints({{0, 0, 0}, {0, 0, 4}});
+    backend_.QueueDialog(DialogScript("CYLIN").Type(212, "1").Press(1));
+    ASSERT_TRUE(window_->ExecuteCommand(CM_CYLINDER));
+    ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
+    HeadlessDialog* sphere = OpenDialog("SPHERE");
+    ASSERT_NE(sphere, nullptr);
+    sphere->Type(211, "A");
+    sphere->Type(212, "2");
+    sphere->Press(CM_APPLY);
+    ASSERT_EQ(window_->Space().LastRoundSurface(), 3);
+    ASSERT_EQ(Surface(3).kind, ROUND_SPHERE);
+    ASSERT_TRUE(Messages().empty());
+  }
+};
+
+// "sfera" proposes the newest point and radius 1.00; "crtaj" makes the sphere of the typed radius or through the
+// north pole; a centre that names no point is refused; "poništi" takes the sphere back.
+TEST_F(RoundSurfaceDialogs, TheSphereAboutACentre) {
+  AddPoints({{0, 0, 0}, {0, 3, 4}});
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
+  HeadlessDialog* dialog = OpenDialog("SPHERE");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->ControlText(211), "B");
+  EXPECT_EQ(dialog->ControlText(212), "1.00");
+  EXPECT_TRUE(dialog->IsChecked(251));
+  dialog->Type(211, "A");
+  dialog->Check(252);
+  EXPECT_EQ(dialog->FocusedControl(), 213);
+  dialog->Type(213, "B");
+  dialog->Press(CM_APPLY);
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 0);
+  EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), 5.0, 1e-14);
+  EXPECT_EQ(Surface(0).points[1], 1);
+
+  const Tables before = Snapshot();
+  dialog->Type(211, "Q");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(Snapshot(), before);
+
+  dialog->Press(CM_UNDO);
+  EXPECT_EQ(figure.LastRoundSurface(), -1);
+  EXPECT_EQ(LastCode(), STEP_FREE_POINT);
+}
+
+// "presjek" of a segment: with one surface listed no choice is needed; the segment through the sphere gets its two
+// points at distance 2 from the centre; a segment that misses the sphere is refused with the step's message and
+// leaves nothing (no step, no points, nothing to take back); "poništi" takes back what the dialog made.
+TEST_F(RoundSurfaceDialogs, WhereASegmentMeetsASurface) {
+  AddPoints({{0, 0, 0}, {0, 0, 2}, {-3, 0, 0}, {3, 0, 0}, {-3, 9, 0}, {3, 9, 0}});
+  ASSERT_TRUE(window_->MakeSphereFromCentre("A", "", "B", false) == 0);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_SURFACE));
+  HeadlessDialog* dialog = OpenDialog("SEGSURF");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->Control(293)->items.size(), 1u);
+  auto* segments = window_->SegmentSurfaceDialog();
+
+  dialog->Type(211, "CD");
+  dialog->Press(CM_APPLY);
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(LastCode(), STEP_LINE_SPHERE_INTERSECTION);
+  const SpaceFigure& figure = window_->Space();
+  const int last = figure.Points().LastPoint();
+  const bool leftFirst = figure.Position(last - 1).x < 0;
+  ExpectPoint(figure.Position(leftFirst ? last - 1 : last), {-2, 0, 0});
+  ExpectPoint(figure.Position(leftFirst ? last : last - 1), {2, 0, 0});
+  ASSERT_EQ(segments->UndoStack().size(), 1u);
+
+  const Tables before = Snapshot();
+  dialog->Type(211, "EF");
+  dialog->Press(CM_APPLY);
+  EXPECT_FALSE(Messages().empty());
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(segments->UndoStack().size(), 1u);
+
+  dialog->Type(211, "CQ");
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(Snapshot(), before);
+
+  dialog->Press(CM_UNDO);
+  EXPECT_EQ(figure.Points().LastPoint(), last - 2);
+  EXPECT_TRUE(segments->UndoStack().empty());
+}
+
+// A surface of a kind the segment dialog does not take is listed as "neprimjenjivo" and refused; with two lines
+// and none chosen the dialog asks for a choice.
+TEST_F(RoundSurfaceDialogs, TheSegmentDialogRefusesWhatItCannotMeet) {
+  AddPoints({{0, 0, 0}, {0, 0, 1}, {-3, 0, 0}, {3, 0, 0}});
+  ASSERT_EQ(window_->MakeSphereFromCentre("A", "", "B", false), 0);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PARALLEL));
+  HeadlessDialog* latitude = OpenDialog("LATI");
+  ASSERT_NE(latitude, nullptr);
+  latitude->Press(CM_APPLY);
+  ASSERT_EQ(window_->Space().RoundSurfaceAt(1).kind, ROUND_LATITUDE);
+
+  ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_SURFACE));
+  HeadlessDialog* dialog = OpenDialog("SEGSURF");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Line(dialog, 293, 1), "neprimjenjivo");
+  EXPECT_NE(Line(dialog, 293, 0), "neprimjenjivo");
+  const Tables before = Snapshot();
+  dialog->Type(211, "CD");
+  dialog->Select(293, -1);
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_CHOOSE));
+  dialog->Select(293, 1);
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_WRONG_MATCH));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// "presjek" of two surfaces: a cylinder chosen first and the sphere second is the sphere's curve on the cylinder;
+// two spheres meet in a circle; no sphere among the two is refused, and so is a missing choice.
+TEST_F(RoundSurfaceDialogs, WhereASphereMeetsASurface) {
+  CylinderAndSphere();
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SURFACE_INTERSECTIONS));
+  HeadlessDialog* dialog = OpenDialog("SURFINT");
+  ASSERT_NE(dialog, nullptr);
+  auto* surfaces = window_->SurfaceIntersectionDialog();
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_CHOOSE_TWO));
+
+  dialog->Select(293, 0);
+  dialog->Select(294, 3);
+  dialog->Press(CM_APPLY);
+  ASSERT_EQ(LastCode(), STEP_SPHERE_CYLINDER_INTERSECTION);
+  EXPECT_EQ(Messages().size(), 1u);
+
+  const Tables before = Snapshot();
+  dialog->Select(293, 0);
+  dialog->Select(294, 1);
+  dialog->Press(CM_APPLY);
+  EXPECT_EQ(LastMessage(), MessageOf(ERR_SPHERE_NEEDED));
+  EXPECT_EQ(Snapshot(), before);
+
+  // A second sphere about B of radius 3 meets the first (radius 2 about A, |AB| = 4) in a circle.
+  ASSERT_EQ(window_->MakeSphereFromCentre("B", "3", "", true), 0);
+  const int second = window_->Space().LastRoundSurface();
+  dialog->Select(293, second);
+  dialog->Select(294, 3);
+  dialog->Press(CM_APPLY);
+  ASSERT_EQ(LastCode(), STEP_SPHERE_SPHERE_INTERSECTION);
+  ASSERT_EQ(surfaces->UndoStack().size(), 2u);
+  dialog->Press(CM_UNDO);
+  EXPECT_EQ(LastCode(), STEP_SPHERE_CENTRE_RADIUS);
+}
+
+// "uredi krivulje i oble plohe": every surface is listed; "briši" deletes the chosen one, which stays listed with
+// "brisano: " and enables only "poništi brisanje"; that takes the deletion step out of the history again, which is
+// numbered without a gap.
+TEST_F(RoundSurfaceDialogs, TheListDeletesAndUndoesADeletion) {
+  CylinderAndSphere();
+  ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
+  HeadlessDialog* dialog = OpenDialog("CURVS");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->Control(293)->items.size(), 4u);
+  EXPECT_EQ(Line(dialog, 293, 3), Utf8Describe(window_->Space(), 3));
+  const std::size_t steps = window_->History().DoneList().size();
+
+  dialog->Select(293, 3);
+  dialog->Press(CM_DELETE);
+  ASSERT_EQ(LastCode(), STEP_DELETE_ROUND_SURFACE);
+  EXPECT_EQ(Surface(3).exists, 0);
+  EXPECT_EQ(Line(dialog, 293, 3).rfind("brisano: ", 0), 0u);
+  dialog->Select(293, 3);
+  for (const int id : {208, 209, CM_TRANSPARENT, CM_DELETE}) EXPECT_FALSE(dialog->Control(id)->enabled) << id;
+  EXPECT_TRUE(dialog->Control(CM_UNDO_DELETE)->enabled);
+
+  // One more step after the deletion, so that taking it out renumbers the history.
+  AddPoints({{1, 1, 1}});
+  dialog->Press(CM_UNDO_DELETE);
+  EXPECT_EQ(Surface(3).exists, 1);
+  EXPECT_EQ(Line(dialog, 293, 3), Utf8Describe(window_->Space(), 3));
+  const StepList& done = window_->History().DoneList();
+  ASSERT_EQ(done.size(), steps + 1);
+  for (std::size_t k = 0; k < done.size(); ++k) {
+    EXPECT_EQ(done[k].sequence, static_cast<short>(k));
+    EXPECT_NE(done[k].code, STEP_DELETE_ROUND_SURFACE);
+  }
+  EXPECT_TRUE(window_->Space().PointExists(window_->Space().Points().LastPoint()));
+}
+
+// In the modes that draw edges only there is nothing to fill: the fill colour is not offered there.
+TEST_F(RoundSurfaceDialogs, NoFillColourInTheLineModes) {
+  CylinderAndSphere();
+  ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
+  HeadlessDialog* dialog = OpenDialog("CURVS");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Select(293, 3);
+  EXPECT_TRUE(dialog->Control(208)->enabled);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED));
+  dialog->Select(293, 3);
+  EXPECT_FALSE(dialog->Control(208)->enabled);
+  EXPECT_TRUE(dialog->Control(209)->enabled);
+}
+
+}  // namespace
