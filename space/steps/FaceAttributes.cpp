@@ -1,6 +1,7 @@
 // The steps that change the faces and round surfaces a space figure holds rather than build solids: adding or
 // deleting a face, the colour of a face, the fill and trace colours of a round surface, all faces white or all
-// transparent, the transparency of one face or surface, and dividing a face into triangles. Records are never removed: deleting clears their exists byte, so indices stay.
+// transparent, the transparency of one face or surface, dividing a face into triangles, deleting points and every
+// face. Records are never removed: deleting clears their exists byte, so indices stay.
 #include <algorithm>
 #include <string>
 
@@ -62,6 +63,34 @@ int FaceOperands(const ConstructionStep& step, int first, int counter, short* ou
   return n;
 }
 
+// Whether the step comes from a document older than the version.
+bool OlderForm(StepRun& run, int version) {
+  const int form = Fig(run).StepFormVersion();
+  return form > 0 && form < version;
+}
+
+// A step of a document older than 16 names its face by the index in operand 0: the face's vertex list is written
+// into the operands from `first`, its count into `counter` (none found: a count of 0).
+void FaceIndexToVertices(StepRun& run, int first, int counter) {
+  const SpaceFigure& figure = Fig(run);
+  const int index = run.step.operands[0];
+  const bool found = index >= 0 && index <= figure.LastFace();
+  const Face& face = figure.FaceAt(found ? index : 0);
+  const int n = found ? std::min<int>(face.vertexCount, FACE_MAX_VERTICES) : 0;
+  for (int k = 0; k < n; ++k) run.step.operands[first + k] = face.vertices[k];
+  run.step.operands[counter] = static_cast<short>(n);
+}
+
+// A step of a document older than 23 names its round surface by its index in operand 0 (before 16) or by its kind
+// and defining points from operand `at`: the surface's id is written into operand `idOperand` (none found: -1).
+void SurfaceToId(StepRun& run, int at, int idOperand) {
+  const SpaceFigure& figure = Fig(run);
+  const int index = OlderForm(run, STEP_FORM_FACE_VERTICES) ? run.step.operands[0]
+                                                           : FindRoundSurfaceOfStep(figure, run.step, at);
+  const bool found = index >= 0 && index <= figure.LastRoundSurface();
+  run.step.operands[idOperand] = found ? static_cast<short>(RoundSurfaceId(figure.RoundSurfaceAt(index))) : short{-1};
+}
+
 void AppendFaceLabels(StepRun& run, const Face& face) {
   if (run.line != nullptr) Fig(run).Points().AppendFaceLabels(*run.line, face, 255);
 }
@@ -97,6 +126,18 @@ short AddOrDeleteFace(StepRun& run) {
 
 short FaceColour(StepRun& run) {
   SpaceFigure& figure = Fig(run);
+  if (OlderForm(run, STEP_FORM_FACE_VERTICES)) {
+    // Its typed labels, or with none the index.
+    std::string text(StepTextPiece(run.step, 0));
+    short listed[FACE_MAX_VERTICES + 1];
+    const int n = text.empty() ? 0 : figure.Points().ParseExistingPoints(text, listed, FACE_MAX_VERTICES);
+    if (text.empty()) {
+      FaceIndexToVertices(run, 2, kFaceCountOperand);
+    } else {
+      for (int k = 0; k < n; ++k) run.step.operands[2 + k] = listed[k];
+      run.step.operands[kFaceCountOperand] = static_cast<short>(n);
+    }
+  }
   short vertices[FACE_MAX_VERTICES + 1];
   const int n = FaceOperands(run.step, 2, kFaceCountOperand, vertices);
   const int face = FindFace(figure, vertices, n);
@@ -116,6 +157,7 @@ int SurfaceOfStep(const StepRun& run, int at) {
 
 short SurfaceColour(StepRun& run, bool fill) {
   SpaceFigure& figure = Fig(run);
+  if (OlderForm(run, STEP_FORM_SURFACE_IDS)) SurfaceToId(run, 2, 2);
   const int index = SurfaceOfStep(run, 2);
   if (index < 0) return ERR_NOT_FOUND;
   const short colour = Colour(run.step.operands[1]);
@@ -163,12 +205,14 @@ short OpaqueFaces(StepRun& run) {
   bool nowTransparent = false;
   int surface = -1, face = -1;
   if (run.step.variant != 0) {
+    if (OlderForm(run, STEP_FORM_SURFACE_IDS)) SurfaceToId(run, 1, kSurfaceIdOperand);
     surface = SurfaceOfStep(run, kSurfaceIdOperand);
     if (surface < 0) return ERR_NOT_FOUND;
     RoundSurface& s = figure.RoundSurfaceAt(surface);
     s.transparent = s.transparent != 0 ? 0 : 1;
     nowTransparent = s.transparent != 0;
   } else {
+    if (OlderForm(run, STEP_FORM_FACE_VERTICES)) FaceIndexToVertices(run, 1, kFaceCountOperand);
     short vertices[FACE_MAX_VERTICES + 1];
     face = FindFace(figure, vertices, FaceOperands(run.step, 1, kFaceCountOperand, vertices));
     if (face < 0) return ERR_NOT_FOUND;
@@ -193,6 +237,7 @@ short OpaqueFaces(StepRun& run) {
 short DividedFace(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   PointTables& points = figure.Points();
+  if (OlderForm(run, STEP_FORM_FACE_VERTICES)) FaceIndexToVertices(run, 1, kDividedCountOperand);
   short q[FACE_MAX_VERTICES + 1];
   const int n = FaceOperands(run.step, 1, kDividedCountOperand, q);
   const int index = FindFace(figure, q, n);
@@ -247,6 +292,38 @@ short DividedFace(StepRun& run) {
   return 0;
 }
 
+// The points of the operands up to the first negative one stop existing and free their labels; their faces,
+// coordinates and definitions stay. 2 when none of them existed (nothing deleted).
+short DeletePoints(StepRun& run) {
+  PointTables& points = Fig(run).Points();
+  int deleted = 0;
+  for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
+    const short p = run.Operand(k);
+    if (!points.PointExists(p)) continue;
+    const short code = points.LabelRecord(p).code;
+    if (points.PointOfLabel(code) == p) points.SetLabelMapEntry(code, -1);
+    points.SetAlive(p, false);
+    ++deleted;
+  }
+  if (deleted == 0) return ERR_NOT_FOUND;
+  run.Render();
+  return 0;
+}
+
+// The segments of a space figure are its faces of two vertices: deleting all segments deletes every face.
+short DeleteAllFaces(StepRun& run) {
+  SpaceFigure& figure = Fig(run);
+  for (int f = 0; f <= figure.LastFace(); ++f) figure.FaceAt(f).exists = 0;
+  run.Render();
+  return 0;
+}
+
+constexpr StepRow kDeletionRows[] = {
+    {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
+     .execute = DeletePoints},
+    {.code = STEP_DELETE_ALL_SEGMENTS, .history = HT_DELETE_ALL_SEGMENTS, .execute = DeleteAllFaces},
+};
+
 constexpr StepRow kFaceRows[] = {
     {.code = STEP_ADD_OR_DELETE_FACE, .operands = Operands(op::Text(0)), .execute = AddOrDeleteFace},
     {.code = STEP_FACE_COLOUR, .operands = Operands(op::Text(0), op::LineText(1)), .history = HT_FACE_COLOUR,
@@ -262,3 +339,4 @@ constexpr StepRow kFaceRows[] = {
 }  // namespace
 
 StepFamily SpaceFaceAttributeSteps() { return MakeStepFamily("space face attributes", kFaceRows); }
+StepFamily SpaceDeletionSteps() { return MakeStepFamily("space deletions", kDeletionRows); }

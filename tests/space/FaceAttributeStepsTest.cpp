@@ -8,6 +8,7 @@
 #include "base/StatusCodes.h"
 #include "figure/FaceRecord.h"
 #include "figure/StepCodes.h"
+#include "space/RoundSurfaces.h"
 #include "space/SpaceFigure.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
@@ -92,4 +93,86 @@ TEST(FaceAttributeSteps, ColoursTransparencyAndDivision) {
   figure.RebuildFigure(nullptr);
   EXPECT_EQ(figure.LastFace(), faces + 4);
   EXPECT_EQ(figure.FaceAt(faces + 1).fillColor, 4);
+}
+
+// Steps of older documents name their face by its index or typed labels and their round surface by its index or
+// its kind and points; replayed once, they hold the newer form, which later replays read.
+TEST(FaceAttributeSteps, OlderStepsAreReadInTheirFormAndLeftInTodays) {
+  TypedSpaceFigure figure;
+  AddCube(figure);
+  // The disk about A with its axis through B.
+  const ConstructionStep disk = MakeFigureStep(STEP_DISK, {0, 1}, {"1"});
+  ASSERT_EQ(figure.ExecuteNewStep(disk), 0);
+  const int surface = figure.LastRoundSurface();
+  ASSERT_GE(surface, 0);
+  const RoundSurface& record = figure.RoundSurfaceAt(surface);
+  const int id = RoundSurfaceId(record);
+  struct Case {
+    const char* what;
+    int version;
+    ConstructionStep step;
+    int idOperand;      // where the surface id is written, -1 for a face step
+    int firstVertex;    // where the face's vertices are written
+    int countOperand;
+  };
+  ConstructionStep colourByLabels = MakeFigureStep(STEP_FACE_COLOUR, {-1, 4}, {"ABCD"});
+  ConstructionStep colourByIndex = MakeFigureStep(STEP_FACE_COLOUR, {2, 6}, {""});
+  ConstructionStep opaqueByIndex = MakeFigureStep(STEP_OPAQUE_FACES, {3});
+  ConstructionStep divideByIndex = MakeFigureStep(STEP_DIVIDED_FACE, {4}, {"x"});
+  divideByIndex.variant = 1;
+  ConstructionStep fillByPoints =
+      MakeFigureStep(STEP_FILL_COLOUR, {-1, 7, record.kind, record.points[0], record.points[1], record.points[2]});
+  ConstructionStep fillByIndex = MakeFigureStep(STEP_FILL_COLOUR, {static_cast<short>(surface), 8});
+  ConstructionStep traceByPoints =
+      MakeFigureStep(STEP_TRACE_COLOUR, {-1, 9, record.kind, record.points[0], record.points[1], record.points[2]});
+  ConstructionStep surfaceOpaque =
+      MakeFigureStep(STEP_OPAQUE_FACES, {-1, record.kind, record.points[0], record.points[1], record.points[2]});
+  surfaceOpaque.variant = 1;
+  const Case cases[] = {
+      {"face colour by labels, version 15", 15, colourByLabels, -1, 2, 39},
+      {"face colour by index, version 15", 15, colourByIndex, -1, 2, 39},
+      {"opacity of a face by index, version 12", 12, opaqueByIndex, -1, 1, 39},
+      {"divided face by index, version 15", 15, divideByIndex, -1, 1, 38},
+      {"fill colour by kind and points, version 20", 20, fillByPoints, 2, -1, -1},
+      {"fill colour by index, version 15", 15, fillByIndex, 2, -1, -1},
+      {"trace colour by kind and points, version 22", 22, traceByPoints, 2, -1, -1},
+      {"opacity of a surface by kind and points, version 16", 16, surfaceOpaque, 9, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypedSpaceFigure old;
+    AddCube(old);
+    ASSERT_EQ(old.ExecuteNewStep(disk), 0);
+    old.SetStepFormVersion(c.version);
+    ASSERT_EQ(old.ExecuteNewStep(c.step), 0);
+    old.SetStepFormVersion(0);
+    const ConstructionStep& kept = old.History().DoneList().back();
+    if (c.idOperand >= 0) {
+      EXPECT_EQ(kept.operands[c.idOperand], id);
+    } else {
+      const int n = kept.operands[c.countOperand];
+      ASSERT_GE(n, 3);
+      std::vector<short> listed(kept.operands + c.firstVertex, kept.operands + c.firstVertex + n);
+      // The vertices name one face of the cube.
+      bool named = false;
+      for (int f = 0; f <= 5; ++f) {
+        const Face& face = old.FaceAt(f);
+        bool all = face.vertexCount == n;
+        for (const short p : listed) all = all && FindFaceVertex(face, p) >= 0;
+        named = named || all;
+      }
+      EXPECT_TRUE(named);
+    }
+    // Today's replay reads what the step holds now and gives the same figure.
+    const Face lastFace = old.FaceAt(old.LastFace());
+    const RoundSurface lastSurface = old.RoundSurfaceAt(surface);
+    old.RebuildFigure(nullptr);
+    EXPECT_EQ(old.FaceAt(old.LastFace()).fillColor, lastFace.fillColor);
+    EXPECT_EQ(old.FaceAt(old.LastFace()).flag, lastFace.flag);
+    EXPECT_EQ(old.RoundSurfaceAt(surface).fillColour, lastSurface.fillColour);
+    EXPECT_EQ(old.RoundSurfaceAt(surface).pen.color, lastSurface.pen.color);
+    EXPECT_EQ(old.RoundSurfaceAt(surface).transparent, lastSurface.transparent);
+  }
+  // A step of today's version is read as it is: the index in operand 0 means nothing.
+  EXPECT_EQ(figure.ExecuteNewStep(colourByIndex), ERR_NOT_FOUND);
 }
