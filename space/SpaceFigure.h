@@ -109,6 +109,11 @@ class SpaceFigure : public BaseFigure {
   short NextSolidGroup();
   // Set by the steps whose result depends on random or default placement.
   bool HasRandomElements() const { return randomElements_; }
+  // The format version of a document read while its steps are replayed the first time: steps of an older version
+  // name their faces and round surfaces in an older way and write the newer form back into themselves. 0 (the
+  // steps of this version) at all other times.
+  int StepFormVersion() const { return stepFormVersion_; }
+  void SetStepFormVersion(int version) { stepFormVersion_ = version; }
   void SetHasRandomElements(bool on) { randomElements_ = on; }
 
   // Where a new solid with its own box a .. b goes (see SpaceView.h).
@@ -193,5 +198,6 @@ class SpaceFigure : public BaseFigure {
   short surfaceIds_ = 0;
   short solidGroups_ = 0;
   bool randomElements_ = false;
+  int stepFormVersion_ = 0;
   Real coincidence_ = 1e-13L;
 };

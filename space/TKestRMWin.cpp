@@ -84,6 +84,9 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
       {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
       {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
+      // Face colours and deletions (TKestRMWinFaces.cpp).
+      {CM_WHITE_FACES, &TKestRMWin::CmWhiteFaces, &TKestRMWin::CeFacesExist},
+      {CM_TRANSPARENT_FACES, &TKestRMWin::CmTransparentFaces, &TKestRMWin::CeFacesExist},
       // Transformations and perpendiculars (TKestRMWinTransform.cpp).
       {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
       {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},

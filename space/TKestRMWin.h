@@ -99,6 +99,14 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmSurfaceArea() { OpenHullMeasure(false); }
   void CeMoreThanTwoPoints(CommandState& state) const;
   void CeFacesExist(CommandState& state) const;
+  // Every face white and opaque, or every face transparent: one step each (TKestRMWinFaces.cpp).
+  void CmWhiteFaces();
+  void CmTransparentFaces();
+  // Whether the point may be deleted: ERR_CIRCLE_DATA_NEEDED while a live round surface is defined by it (its
+  // used defining points), ERR_SEGMENT_NEEDED while a live face has it as a vertex; else 0.
+  short CheckPointUnused(int point) override;
+  // The shared commands that work on a space figure's faces (deleting every face) are enabled by its last face.
+  int LastFaceIndex() const override { return Space().LastFace(); }
   void CeFaceAfterPoints(CommandState& state) const;
   void CeTwoFacesOrMore(CommandState& state) const;
   void CeTwoPointsOrMore(CommandState& state) const;
