@@ -178,7 +178,8 @@ short TKestQWin::DivideFace(int face, bool atCentre) {
   step.variant = atCentre ? 1 : 0;
   for (int k = 0; k < n; ++k) step.operands[1 + k] = divided.vertices[k];
   step.operands[kDividedCountOperand] = static_cast<short>(n);
-  step.operands[kNoSnapOperand] = 1;
+  // New midpoints and centres snap onto existing points while the labels of images are kept.
+  step.operands[kNoSnapOperand] = static_cast<short>(History().KeepLabels() ? -1 : 1);
   SetStepTextPiece(step, 0, LabelsOf(divided.vertices, n).substr(0, kMostFaceTextLength));
   return RunCreatingStep(step, atCentre ? Needs(1, n, 0) : Needs(n, n + 1, 0), AfterStep::Reproject, true);
 }

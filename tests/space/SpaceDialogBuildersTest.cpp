@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "figure/FaceRecord.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
 #include "kernel/Vector3.h"
@@ -264,6 +265,45 @@ TEST_F(FaceAndCircleBuilders, FacesAddedDeletedDividedAndMadeTransparent) {
   ASSERT_EQ(window_->MakeOpaque(false, 2), 0);
   EXPECT_EQ(figure.FaceAt(2).flag, 0);
   EXPECT_TRUE(Messages().empty());
+}
+
+// Faces divided at their midpoints: while the labels of images are kept ("Sačuvaj oznake", on at first) the
+// midpoint of a side two faces share is made once; with it off, the second face makes its own.
+TEST_F(FaceAndCircleBuilders, MidpointsOfASharedSideSnapWhileLabelsAreKept) {
+  SpaceFigure& figure = window_->Space();
+  // Two live squares of the cuboid with a side in common, besides face `other`.
+  const auto shared = [&](int a, int b) {
+    int common = 0;
+    for (int k = 0; k < 4; ++k) common += FindFaceVertex(figure.FaceAt(b), figure.FaceAt(a).vertices[k]) >= 0 ? 1 : 0;
+    return figure.FaceAt(a).exists != 0 && figure.FaceAt(b).exists != 0 && common == 2;
+  };
+  const auto neighbour = [&](int a, int other) {
+    for (int b = 0; b <= 5; ++b) {
+      if (b != a && b != other && shared(a, b)) return b;
+    }
+    return -1;
+  };
+  const int f = 0;
+  const int g = neighbour(f, -1);
+  ASSERT_GE(g, 0);
+  ASSERT_TRUE(window_->History().KeepLabels());
+  int points = figure.Points().LastPoint();
+  ASSERT_EQ(window_->DivideFace(f, false), 0);
+  EXPECT_EQ(window_->History().DoneList().back().operands[39], -1);
+  EXPECT_EQ(figure.Points().LastPoint(), points + 4);
+  points = figure.Points().LastPoint();
+  const int h = neighbour(g, f);
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(window_->DivideFace(g, false), 0);
+  EXPECT_EQ(figure.Points().LastPoint(), points + 3);
+
+  // Labels of images not kept: every midpoint is new, also that of the side shared with face g.
+  ASSERT_TRUE(window_->ExecuteCommand(CM_KEEP_LABELS));
+  ASSERT_FALSE(window_->History().KeepLabels());
+  points = figure.Points().LastPoint();
+  ASSERT_EQ(window_->DivideFace(h, false), 0);
+  EXPECT_EQ(window_->History().DoneList().back().operands[39], 1);
+  EXPECT_EQ(figure.Points().LastPoint(), points + 4);
 }
 
 // What each builder refuses before it builds a step, with the tables left as they were.
