@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "base/RandomSource.h"
@@ -15,21 +14,10 @@
 #include "resources/CommandIds.h"
 #include "space/RotationAnimation.h"
 #include "tests/space/SpaceScenes.h"
-#include "tests/space/SpaceWindowFixture.h"
+#include "tests/space/EditFixture.h"
+#include "tests/support/ScriptedKeys.h"
 
 namespace {
-
-// The keys of a user, one handed out each time the animation asks.
-class ScriptedKeys : public PendingKeySource {
- public:
-  std::deque<PendingKey> keys;
-  bool TakeKeyDown(PendingKey& key) override {
-    if (keys.empty()) return false;
-    key = keys.front();
-    keys.pop_front();
-    return true;
-  }
-};
 
 PendingKey Letter(char c) { return {c, 0, c == ' ' ? ' ' : c - 'A' + 'a'}; }
 
@@ -38,13 +26,8 @@ Real Distance(const Point3& a, const Point3& b) {
   return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-class AnimationRotation : public SpaceWindowFixture {
+class AnimationRotation : public SpaceMenuFixture {
  protected:
-  // A 3 x 2 x 6 box from "Tijela > Kvadar ...".
-  void AddBox() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
-    ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
-  }
   std::vector<Point3> Positions() const {
     std::vector<Point3> out;
     for (int i = 0; i <= window_->Space().Points().LastPoint(); ++i) out.push_back(window_->Space().Position(i));
@@ -54,11 +37,6 @@ class AnimationRotation : public SpaceWindowFixture {
     Point3 c;
     for (const Point3& p : points) c = c + p;
     return c * (Real{1} / static_cast<Real>(points.size()));
-  }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
   }
   // Runs one frame of the animation (the timer ticks every millisecond at delay 0).
   void Frames(int n) { backend_.AdvanceClock(std::max(1, window_->AnimationDelay()) * n); }
@@ -171,8 +149,8 @@ TEST_F(AnimationRotation, TypedKeysAndAcceleratorsEndIt) {
   EXPECT_EQ(backend_.RunningTimers(), 0u);
 }
 
-// A command given while the box turns (from the menu) finds the box where it was; closing the window ends the
-// animation with its timer.
+// A command given while the box turns (from the menu) finds the box where it was, a click stops it too; closing the
+// window ends the animation with its timer.
 TEST_F(AnimationRotation, CommandsAndClosingEndIt) {
   AddBox();
   const std::vector<Point3> before = Positions();
@@ -183,6 +161,15 @@ TEST_F(AnimationRotation, CommandsAndClosingEndIt) {
   const std::vector<Point3> after = Positions();
   ASSERT_EQ(after.size(), 16u);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
+
+  // A click stops the turning as well.
+  ASSERT_TRUE(window_->ExecuteCommand(CM_UNIT_ROTATION));
+  Frames(2);
+  backend_.PressMouse(*window_, 50, 50);
+  backend_.ReleaseMouse(*window_, 50, 50);
+  backend_.ProcessEvents();
+  EXPECT_FALSE(window_->RotationRunning());
+  EXPECT_EQ(Positions(), after);
 
   // Both boxes turn, each about its own centre.
   ASSERT_TRUE(window_->ExecuteCommand(CM_UNIT_ROTATION));
@@ -200,15 +187,21 @@ TEST_F(AnimationRotation, CommandsAndClosingEndIt) {
   window_.reset();
 }
 
-// Without a solid (free points only) there is nothing to turn: the command is not offered.
+// Without a solid (free points only) there is nothing to turn: the command is not offered. With one, a free point
+// stays where it is while the solid turns.
 TEST_F(AnimationRotation, NotOfferedWithoutASolid) {
   EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
-  AddScenePoint(*window_, {1, 2, 3});
+  const int free = AddScenePoint(*window_, {1, 2, 3});
   EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
   EXPECT_FALSE(window_->ExecuteCommand(CM_UNIT_ROTATION));
   EXPECT_FALSE(window_->RotationRunning());
   AddBox();
   EXPECT_TRUE(Enabled(CM_UNIT_ROTATION));
+  const Point3 corner = window_->Space().Position(free + 1);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_UNIT_ROTATION));
+  Frames(3);
+  EXPECT_EQ(window_->Space().Position(free), (Point3{1, 2, 3}));
+  EXPECT_FALSE(window_->Space().Position(free + 1) == corner);
 }
 
 // The wandering axis: a step of 0.05 in the direction of the drawn latitude and longitude, made unit again.

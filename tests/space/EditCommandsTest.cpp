@@ -15,21 +15,12 @@
 #include "shell/MessageBoxes.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceScenes.h"
-#include "tests/space/SpaceWindowFixture.h"
+#include "tests/space/EditFixture.h"
 
 namespace {
 
-class EditCommands : public SpaceWindowFixture {
+class EditCommands : public SpaceMenuFixture {
  protected:
-  void AddBox() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
-    ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
-  }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
   bool Computes(StepCode code) const { return window_->Figure().Steps().Find(code) != nullptr; }
   std::vector<StepCode> Codes() const {
     std::vector<StepCode> codes;

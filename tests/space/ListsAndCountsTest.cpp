@@ -12,7 +12,7 @@
 #include "resources/CommandIds.h"
 #include "space/SpaceLists.h"
 #include "tests/space/SpaceScenes.h"
-#include "tests/space/SpaceWindowFixture.h"
+#include "tests/space/EditFixture.h"
 
 namespace {
 
@@ -34,18 +34,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-class ListsAndCounts : public SpaceWindowFixture {
- protected:
-  void AddBox() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
-    ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
-  }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
-};
+class ListsAndCounts : public SpaceMenuFixture {};
 
 // A box lists six faces of four labels each, every corner in three of them; a deleted face is not listed.
 TEST_F(ListsAndCounts, TheFaceListHasALinePerFace) {
