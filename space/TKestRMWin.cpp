@@ -129,6 +129,13 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_INTERSECT_LINE_SURFACE, &TKestRMWin::CmIntersectLineSurface, &TKestRMWin::CeHasRoundSurfaces},
       {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
       {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
+      // Editing, lists, Euler counts, measures and the rotation animation.
+      {CM_LIST_FACES, &TKestRMWin::CmListFaces, &TKestRMWin::CeFacesExist},
+      {CM_LIST_SURFACES, &TKestRMWin::CmListSurfaces, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_EULER_COUNTS, &TKestRMWin::CmEulerCounts, &TKestRMWin::CeFacesExist},
+      {CM_COMPRESS_LISTS, &TKestRMWin::CmCompressLists, nullptr},
+      {CM_ASSUMED_CONVEXITY, &TKestRMWin::CmAssumedConvexity, nullptr},
+      {CM_UNIT_ROTATION, &TKestRMWin::CmUnitRotation, &TKestRMWin::CeUnitRotation},
   };
   return kTable;
 }
@@ -196,6 +203,7 @@ void TKestRMWin::SetupWindow() {
 }
 
 void TKestRMWin::CleanupWindow() {
+  if (rotating_) EndRotation(false);
   StoreSettings();
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();

@@ -4,12 +4,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "space/SpaceDocumentFile.h"
 
 #include "platform/CommandRouting.h"
+#include "space/RotationAnimation.h"
 #include "space/TKestQWin.h"
 #include "base/StringId.h"
+#include "figure/PointRecords.h"
 
 class TPolyLibDlg;
 class TFaceDlg;
@@ -223,6 +226,33 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void RefreshRoundSurfaceDialogs();
   void ReportStatus(short status) { ShowStatus(status); }
 
+  // Editing, lists and measures (TKestRMWinEdit.cpp, TKestRMWinLists.cpp). The faces and the round surfaces listed
+  // one a line in the lines and circles text windows; the Euler counts (vertices, edges, faces of three vertices
+  // or more) in a message; the figure compressed into its listed vertices and faces (after the save question, and
+  // only when the protection allows history changes): the points no face uses, the round surfaces and every
+  // other step go. False when nothing was compressed.
+  void CmListFaces();
+  void CmListSurfaces();
+  void CmEulerCounts();
+  void CmCompressLists();
+  bool CompressFigureLists(bool keepLabels, bool keepAttributes);
+  // The measurements dialog with every label shown while it is open; the default view; the convexity the painting
+  // assumes, toggled.
+  void ShowMeasurementsDialog() override;
+  void RestoreDefaultView() override;
+  void CmAssumedConvexity();
+  // The rotation animation (TKestRMWinAnimation.cpp): every solid turns about its centroid on the window's timer
+  // until Q (or any accelerator key, or any command) ends it; the figure is then exactly as before. Offered once
+  // a solid exists.
+  void CmUnitRotation();
+  void CeUnitRotation(CommandState& state) const;
+  bool RotationRunning() const { return rotating_; }
+  const RotationAnimation& Rotation() const { return rotation_; }
+  static constexpr int kRotationTimerId = 481;
+  // A command while the rotation runs ends it first, so that it finds the figure as it was.
+  bool HandleCommand(int id) override;
+  bool CanClose() override;
+
   // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
   // when the file was read and written by a space window (the shaded display opens as the coloured one). True
   // when the tool palette was shown.
@@ -252,6 +282,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  protected:
   void SetupWindow() override;
   void CleanupWindow() override;
+  void OnTimer(int id) override;
 
  private:
   // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
@@ -307,4 +338,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::unique_ptr<TVolSurfDlg> areaDlg_;
   std::unique_ptr<TPipedDlg> pipedDlg_;
   std::unique_ptr<TSliceDlg> slice_;
+  // The rotation animation: one frame, and its end (the points back, the figure rebuilt, repainted when asked).
+  void RotationFrame();
+  void EndRotation(bool repaint);
+  // A step of the compressed figure run and kept; false, with its message shown, when it failed.
+  bool RunCompressedStep(const ConstructionStep& step, int newFaces);
+  // The listed vertices 0.. given back the labels of their records by swap and relabel steps.
+  bool RestoreLabels(const std::vector<PointLabelRecord>& labels);
+  RotationAnimation rotation_;
+  bool rotating_ = false;
 };

@@ -72,6 +72,11 @@ int TKestRMWin::PointAtPixel(int x, int y) const {
 }
 
 void TKestRMWin::OnMouseDown(const MouseEvent& event) {
+  // A click while the solids turn only stops them: the tools work on the figure as it stands.
+  if (rotating_) {
+    EndRotation(true);
+    return;
+  }
   if (MouseToolMode() != CM_TOOL_DRAG_VERTEX) {
     TKestQWin::OnMouseDown(event);
     return;
