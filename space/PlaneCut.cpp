@@ -51,6 +51,8 @@ Point3 Cross(const Point3& a, const Point3& b) {
 
 Point3 Middle(const Point3& a, const Point3& b) { return (a + b) * 0.5L; }
 
+bool IsSectionCurve(short kind) { return kind >= ROUND_ELLIPSE && kind <= ROUND_PARABOLA; }
+
 }  // namespace
 
 PlaneCut::PlaneCut(SpaceFigure& figure, const Plane3& plane)
@@ -98,7 +100,7 @@ int PlaneCut::CountReservedPoints() {
   return count;
 }
 
-void PlaneCut::ReservePoints() {
+void PlaneCut::ReservePoints(int lastAllowed) {
   PointTables& points = figure_.Points();
   const auto reserve = [&]() -> short {
     if (points.AddSpacePoint({0, 0, 0}, -1, -1) < 0) return -1;
@@ -111,10 +113,28 @@ void PlaneCut::ReservePoints() {
     const Edge3& edge = figure_.EdgeAt(e);
     if (points.Selected(edge.first) && points.Selected(edge.second)) edgeCut_[static_cast<std::size_t>(e)] = reserve();
   }
+  const auto chosen = [&](int s) {
+    const RoundSurface& surface = figure_.RoundSurfaceAt(s);
+    return surface.exists != 0 && CutPointsOf(surface.kind) > 0 && AllDefiningPointsChosen(s);
+  };
+  // A cut stored before section curves were cut again counted no points for them: such a step's point count
+  // leaves them no room, and they are then left as they are, so the points of every later step keep their numbers.
+  int curveRoom = POINT_CAPACITY;
+  if (lastAllowed >= 0) {
+    curveRoom = lastAllowed - points.LastPoint();
+    for (int s = 0; s <= figure_.LastRoundSurface(); ++s) {
+      const short kind = figure_.RoundSurfaceAt(s).kind;
+      if (chosen(s) && !IsSectionCurve(kind)) curveRoom -= CutPointsOf(kind);
+    }
+  }
   for (int s = 0; s <= figure_.LastRoundSurface(); ++s) {
     RoundSurface& surface = figure_.RoundSurfaceAt(s);
     const int count = CutPointsOf(surface.kind);
-    if (surface.exists == 0 || count == 0 || !AllDefiningPointsChosen(s)) continue;
+    if (!chosen(s)) continue;
+    if (IsSectionCurve(surface.kind)) {
+      if (curveRoom < count) continue;
+      curveRoom -= count;
+    }
     for (int k = 0; k < count; ++k) surface.cutPoints[k] = reserve();
     reserved_[static_cast<std::size_t>(s)] = 1;
   }
@@ -615,14 +635,14 @@ bool PlaneCut::CutRoundSurfaces() {
   return cut;
 }
 
-bool PlaneCut::Cut(bool reuseCheck, bool showLabels) {
+bool PlaneCut::Cut(bool reuseCheck, bool showLabels, int lastAllowed) {
   appendedSurfaces_ = 0;
   if (figure_.LastFace() < 0 && figure_.LastRoundSurface() < 0) return false;
   figure_.BuildEdgeList();
   const int before = figure_.Points().LastPoint();
   reserved_.assign(static_cast<std::size_t>(figure_.LastRoundSurface() + 1), 0);
   Classify(before);
-  ReservePoints();
+  ReservePoints(lastAllowed);
   const bool faces = CutFaces(reuseCheck, showLabels, false);
   const bool surfaces = CutRoundSurfaces();
   if (faces) BuildSectionPolygons(before + 1);

@@ -28,8 +28,10 @@ class PlaneCut {
 
   // Cuts: reserves the points, splits the chosen faces, cuts the chosen round surfaces and adds the section
   // polygons. With `reuseCheck` a new point on an existing point stays hidden; `showLabels` shows the new points'
-  // labels. Returns whether anything was cut; the number of round surfaces appended is in AppendedSurfaces().
-  bool Cut(bool reuseCheck, bool showLabels);
+  // labels. `lastAllowed` >= 0 is the last point index the cut step may reach (its stored point count): section
+  // curves it leaves no room for are not cut. Returns whether anything was cut; the number of round surfaces
+  // appended is in AppendedSurfaces().
+  bool Cut(bool reuseCheck, bool showLabels, int lastAllowed = -1);
   int AppendedSurfaces() const { return appendedSurfaces_; }
 
   // The summed perimeter of the section polygons that an earlier cut along this plane drew through the chosen
@@ -43,7 +45,7 @@ class PlaneCut {
 
  private:
   int FindEdge(int a, int b) const;
-  void ReservePoints();
+  void ReservePoints(int lastAllowed);
   // With `dryRun` nothing changes: whether some face would be cut.
   bool CutFaces(bool reuseCheck, bool showLabels, bool dryRun);
   // Walks the chains of open points joined by edges, from the lowest open point on: each chain of 3 to 24 points

@@ -81,6 +81,15 @@ std::set<std::vector<long>> Set(std::initializer_list<Point3> points) {
   return out;
 }
 
+// The cone of apex (1, 1, 5) over the circle about (1, 1, 1) of radius 3, or the cylinder of radius 1 on that
+// axis, as steps; false when a step failed.
+bool AddRoundSolid(SpaceFigure& figure, short solid) {
+  const short A = AddFreePoint(figure, {1, 1, 1});
+  const short B = AddFreePoint(figure, {1, 1, 5});
+  return figure.ExecuteNewStep(MakeFigureStep(STEP_CONE_CYLINDER_FRUSTUM, {solid, A, B},
+                                              {solid == ROUND_CONE ? "3" : "1"})) == 0;
+}
+
 // The hemisphere of radius 2 (a sphere record with its cut level, and its base disk); the sphere record's index,
 // -1 when the step failed.
 int AddHemisphere(SpaceFigure& figure) {
@@ -447,12 +456,7 @@ TEST(CutSteps, ASectionCurveCutAgainGivesTheSegmentBetweenItsCrossings) {
   };
   for (const RecutCase& c : cases) {
     TypedSpaceFigure figure;
-    const short A = AddFreePoint(figure, {1, 1, 1});
-    const short B = AddFreePoint(figure, {1, 1, 5});
-    ASSERT_EQ(figure.ExecuteNewStep(MakeFigureStep(STEP_CONE_CYLINDER_FRUSTUM, {c.solid, A, B},
-                                                   {c.solid == ROUND_CONE ? "3" : "1"})),
-              0)
-        << c.name;
+    ASSERT_TRUE(AddRoundSolid(figure, c.solid)) << c.name;
     ASSERT_EQ(figure.ExecuteNewStep(ByEquation(c.first, "A-C")), 0) << c.name;
     const int curve = NewestSectionCurve(figure);
     ASSERT_GE(curve, 0) << c.name;
@@ -491,9 +495,7 @@ TEST(CutSteps, TheGeneratorsOfACylinderCutAlongItsAxisAreCutAsSegments) {
   const Real h = std::sqrt(0.75L);
   for (const bool across : {true, false}) {
     TypedSpaceFigure figure;
-    const short A = AddFreePoint(figure, {1, 1, 1});
-    const short B = AddFreePoint(figure, {1, 1, 5});
-    ASSERT_EQ(figure.ExecuteNewStep(MakeFigureStep(STEP_CONE_CYLINDER_FRUSTUM, {ROUND_CYLINDER, A, B}, {"1"})), 0);
+    ASSERT_TRUE(AddRoundSolid(figure, ROUND_CYLINDER));
     ASSERT_EQ(figure.ExecuteNewStep(ByEquation("1,0,0,1.5,", "A-C")), 0);
     const int curve = NewestSectionCurve(figure);
     ASSERT_GE(curve, 0);
@@ -656,4 +658,38 @@ TEST(CutSteps, TheSectionPerimeterIsMeasuredOnceTheCutHasDrawnIt) {
   const short Q = AddFreePoint(figure, {8, 9, 9});
   const short R = AddFreePoint(figure, {9, 8, 9});
   EXPECT_EQ(ComputePlaneSectionPerimeter(figure, P, Q, R, cube, 8, perimeter), ERR_NOT_FOUND);
+}
+
+// A cut stored with a point count that leaves no room for cutting a section curve again (as the cuts of earlier
+// documents were counted) leaves the curve as it is and keeps the point numbers of the later steps.
+TEST(CutSteps, AStoredCutWithoutRoomForSectionCurvesLeavesThem) {
+  TypedSpaceFigure figure;
+  ASSERT_TRUE(AddRoundSolid(figure, ROUND_CYLINDER));
+  ASSERT_EQ(figure.ExecuteNewStep(ByEquation("0,0,1,3,", "A-C")), 0);
+  const int curve = NewestSectionCurve(figure);
+  ASSERT_GE(curve, 0);
+  const std::string labels = AliveLabels(figure);
+  std::string chosen = labels;
+  figure.Points().SelectPointsFromList(chosen);
+  const int counted = PlaneCut(figure, Plane3{}).CountReservedPoints();
+  ConstructionStep again = ByEquation("1,0,0,1.5,", labels);
+  again.pointMark = static_cast<short>(figure.Points().LastPoint() + counted - 2);
+  const int faces = figure.LastFace();
+  ASSERT_EQ(figure.ExecuteNewStep(again), 0);
+  EXPECT_EQ(figure.Points().LastPoint(), again.pointMark);
+  for (int f = faces + 1; f <= figure.LastFace(); ++f) {
+    const Face& face = figure.FaceAt(f);
+    for (int k = 0; k < face.vertexCount; ++k) {
+      EXPECT_LE(face.vertices[k], figure.Points().LastPoint()) << f;
+      EXPECT_TRUE(figure.Points().Alive(face.vertices[k])) << f;
+    }
+    // No chord of the circle at z = 3.
+    if (face.vertexCount == 2) {
+      EXPECT_FALSE(std::fabs(figure.Position(face.vertices[0]).z - 3) < 1e-9L) << f;
+    }
+  }
+  const short P = AddFreePoint(figure, {9, 9, 9});
+  figure.RebuildFigure(nullptr);
+  ExpectPoint(figure.Position(P), {9, 9, 9});
+  EXPECT_TRUE(figure.Points().Alive(P));
 }
