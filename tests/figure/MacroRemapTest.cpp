@@ -50,14 +50,19 @@ struct RemapCase {
   std::vector<short> expected;  // the first operands after a successful remapping
 };
 
+// Rewrites the case's step: its status, and on success its first operands.
+void ExpectRemapped(const RemapCase& c, const HeadlessFigure& macro, const HeadlessFigure& target,
+                    const MacroMapping& map) {
+  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
+  EXPECT_EQ(RemapStep(step, macro, target, map), c.status);
+  if (c.status != 0) return;
+  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+}
+
 class RemapStepTable : public MacroRemapTest, public ::testing::WithParamInterface<RemapCase> {};
 
 TEST_P(RemapStepTable, RewritesTheOperandsOfItsFamily) {
-  const RemapCase& c = GetParam();
-  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
-  EXPECT_EQ(RemapStep(step, macro_, target_, map_), c.status);
-  if (c.status != 0) return;
-  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+  ExpectRemapped(GetParam(), macro_, target_, map_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,11 +164,7 @@ class MacroCurveRemapTest : public MacroRemapTest {
 class RemapCurveTable : public MacroCurveRemapTest, public ::testing::WithParamInterface<RemapCase> {};
 
 TEST_P(RemapCurveTable, FindsTheTargetsCurvesThroughTheImages) {
-  const RemapCase& c = GetParam();
-  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
-  EXPECT_EQ(RemapStep(step, macro_, target_, map_), c.status);
-  if (c.status != 0) return;
-  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+  ExpectRemapped(GetParam(), macro_, target_, map_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
 class RemapSurfaceTable : public MacroRemapTest, public ::testing::WithParamInterface<RemapCase> {};
 
 TEST_P(RemapSurfaceTable, NamesTheSurfacesTheApplicationMade) {
-  const RemapCase& c = GetParam();
   map_.SetSurface(1, 4);
   map_.SetSurface(3, 7);
-  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
-  EXPECT_EQ(RemapStep(step, macro_, target_, map_), c.status);
-  if (c.status != 0) return;
-  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+  ExpectRemapped(GetParam(), macro_, target_, map_);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,6 +92,25 @@ class MacroSpaceWindowTest : public ::testing::Test {
     return macro;
   }
 
+  // The sphere macro: the variables O (0, 0, 0), N (0, 0, 2), E (0, 0, 5) and F (0, 0, -5), labelled A to D; the
+  // sphere about O through N (step 4, its id 1 in the macro figure) and where the line EF pierces it (step 5).
+  TKestRMWin* SphereMacro() {
+    TKestRMWin* macro = OpenMacroWindow();
+    if (macro == nullptr) return nullptr;
+    const short O = AddPoint(*macro, {0, 0, 0});
+    const short N = AddPoint(*macro, {0, 0, 2});
+    const short E = AddPoint(*macro, {0, 0, 5});
+    const short F = AddPoint(*macro, {0, 0, -5});
+    EXPECT_EQ(macro->ExecuteStep(MakeFigureStep(STEP_SPHERE_CENTRE_RADIUS, {O, N, 0})), 0);
+    const short sphereId = static_cast<short>(RoundSurfaceId(macro->Space().RoundSurfaceAt(0)));
+    EXPECT_EQ(sphereId, 1);
+    ConstructionStep pierce = MakeFigureStep(STEP_LINE_SPHERE_INTERSECTION, {E, F, O, N});
+    pierce.operands[9] = sphereId;
+    EXPECT_EQ(macro->ExecuteStep(pierce), 0);
+    Define(*macro, 4, 5, "A B C D", "");
+    return macro;
+  }
+
   void PressKey(Window& window, int key) {
     backend_.PressKey(window, key, 0, 0);
     backend_.ProcessEvents();
@@ -192,21 +211,8 @@ TEST_F(MacroSpaceWindowTest, TheSurfacesAMacroMakesGetNewIdsThatItsLaterStepsNam
   AddPoint(*target_, {10, 0, 4});
   AddPoint(*target_, {10, 0, -4});
 
-  // The macro: a sphere about O through N (its id 1 in the macro figure), and where the line EF pierces it; the
-  // points are labelled A, B, C, D.
-  TKestRMWin* macro = OpenMacroWindow();
+  TKestRMWin* macro = SphereMacro();
   ASSERT_NE(macro, nullptr);
-  const short O = AddPoint(*macro, {0, 0, 0});
-  const short N = AddPoint(*macro, {0, 0, 2});
-  const short E = AddPoint(*macro, {0, 0, 5});
-  const short F = AddPoint(*macro, {0, 0, -5});
-  ASSERT_EQ(macro->ExecuteStep(MakeFigureStep(STEP_SPHERE_CENTRE_RADIUS, {O, N, 0})), 0);
-  const short sphereId = static_cast<short>(RoundSurfaceId(macro->Space().RoundSurfaceAt(0)));
-  ASSERT_EQ(sphereId, 1);
-  ConstructionStep pierce = MakeFigureStep(STEP_LINE_SPHERE_INTERSECTION, {E, F, O, N});
-  pierce.operands[9] = sphereId;
-  ASSERT_EQ(macro->ExecuteStep(pierce), 0);
-  Define(*macro, 4, 5, "A B C D", "");
 
   ApplyWithF5(*macro);
   const SpaceFigure& goal = target_->Space();
@@ -239,17 +245,8 @@ TEST_F(MacroSpaceWindowTest, AFailingApplicationLeavesTheTargetsDocumentAsItWas)
   AddPoint(*target_, {10, 0, 1});
   AddPoint(*target_, {13, 0, 4});
   AddPoint(*target_, {13, 1, 4});
-  TKestRMWin* macro = OpenMacroWindow();
+  TKestRMWin* macro = SphereMacro();
   ASSERT_NE(macro, nullptr);
-  const short O = AddPoint(*macro, {0, 0, 0});
-  const short N = AddPoint(*macro, {0, 0, 2});
-  const short E = AddPoint(*macro, {0, 0, 5});
-  const short F = AddPoint(*macro, {0, 0, -5});
-  ASSERT_EQ(macro->ExecuteStep(MakeFigureStep(STEP_SPHERE_CENTRE_RADIUS, {O, N, 0})), 0);
-  ConstructionStep pierce = MakeFigureStep(STEP_LINE_SPHERE_INTERSECTION, {E, F, O, N});
-  pierce.operands[9] = 1;
-  ASSERT_EQ(macro->ExecuteStep(pierce), 0);
-  Define(*macro, 4, 5, "A B C D", "");
 
   target_->ClearModified();
   const std::vector<uint8_t> before = DocumentBytes(*target_);
