@@ -278,6 +278,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // A new document: the figure, the highlighted segments, the protection and the settings a document brings
   // that the window has no place of its own for.
   void ClearDocument() override;
+  // The companion macro window (TKestRMWinMacro.cpp): a new, empty space document window whose target is this one.
+  TMacWin* OpenMacroWindow() override;
 
  protected:
   void SetupWindow() override;
@@ -327,10 +329,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::string pyramidTexts_[3] = {"7", "1.00", "2.00"};
   int pyramidMode_ = 1;
   // What the last document read brought that the window keeps for it without using it (slider and palette
-  // flags, macro lists, title, ...), written back on saving; a new document's defaults otherwise.
+  // flags, title, ...), written back on saving; a new document's defaults otherwise.
   SpaceFileSettings keptSettings_ = SpaceDocument().settings;
-  FigurePointList keptMacroVariables_ = SpaceDocument().macroVariables;
-  FigurePointList keptMapOnto_ = SpaceDocument().mapOnto;
   std::string keptTitle_;
   std::unique_ptr<TPolyLibDlg> polyLib_;
   std::unique_ptr<TFaceDlg> faceDlg_;
