@@ -13,13 +13,13 @@
 //
 // Files ending in .rsrc hold blocks of the resource language (see resources/README.md); any other file is a named
 // text whose name is the file's stem.
+#include "base/FileIo.h"
 #include "base/KeyCodes.h"
 #include "base/TextEncoding.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -30,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+// Far above any resource or named text file: a larger one is no source of ours.
+constexpr size_t kLargestSourceFile = size_t(16) << 20;
 
 struct Token {
   std::string text;
@@ -634,21 +637,12 @@ std::string CommandIdsHeader(const Tables& t) {
 // Writes `text` through a temporary file and a rename. With keepSame a file that already holds the text is left
 // untouched, so that what includes it is not rebuilt.
 bool WriteText(const std::string& path, const std::string& text, bool keepSame) {
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
   if (keepSame) {
-    std::ifstream old(path, std::ios::binary);
-    std::stringstream current;
-    current << old.rdbuf();
-    if (old && current.str() == text) return true;
+    std::vector<uint8_t> current;
+    if (ReadWholeFile(path, current) && current == bytes) return true;
   }
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  return !error;
+  return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace
@@ -662,16 +656,16 @@ int main(int argc, char** argv) {
   try {
     for (int i = 2; i < argc; ++i) {
       const std::filesystem::path path = argv[i];
-      std::ifstream in(path, std::ios::binary);
-      if (!in) Fail(path.string(), "cannot be read");
+      std::vector<uint8_t> bytes;
+      if (!ReadWholeFile(path.string(), bytes, kLargestSourceFile)) Fail(path.string(), "cannot be read");
+      const std::string text(bytes.begin(), bytes.end());
       if (path.extension() == ".rsrc") {
+        std::istringstream in(text);
         Parser(tables, path.string()).Parse(in);
       } else {
-        std::stringstream text;
-        text << in.rdbuf();
         const std::string name = path.stem().string();
         if (tables.texts.count(name)) Fail(path.string(), "text " + name + " defined twice");
-        tables.texts[name] = ToCp1250(text.str(), path.string());
+        tables.texts[name] = ToCp1250(text, path.string());
       }
     }
     Resolve(tables);

@@ -1,13 +1,13 @@
 #include "fuzz/support/FuzzSupport.h"
 
 #include "base/BinaryIo.h"
+#include "base/FileIo.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <unistd.h>
@@ -54,8 +54,9 @@ void PutFile(const std::string& path, const uint8_t* data, size_t size) {
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  Require(ReadWholeFile(path, bytes), "a saved file can be read back");
+  return bytes;
 }
 
 bool SameReal80(long double a, long double b) {

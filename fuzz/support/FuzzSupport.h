@@ -22,6 +22,7 @@ void UseHeadlessProgram();
 // A file in the private folder of UseHeadlessProgram.
 std::string ScratchFile(const std::string& name);
 void PutFile(const std::string& path, const uint8_t* data, size_t size);
+// The whole file; a file that cannot be read breaks the promise that it was saved.
 std::vector<uint8_t> FileBytes(const std::string& path);
 
 // The ten bytes of an extended real as they are stored (so NaNs compare by their bits).

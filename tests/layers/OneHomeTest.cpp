@@ -1,6 +1,7 @@
 // Concepts that have one home in the sources: the command ids (generated from resources/commands), the angle
-// constants (base/Angles.h), the palette size (base/PaletteSize.h) and the status codes (base/StatusCodes.h). A second definition anywhere in the code
-// folders fails here, with the file and line.
+// constants (base/Angles.h), the palette size (base/PaletteSize.h), the status codes (base/StatusCodes.h) and the
+// reading of files (base/FileIo). A second definition anywhere in the code folders fails here, with the file and
+// line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,12 +89,18 @@ bool WritesAnAngleConstant(const std::string& line) {
   return ContainsAny(code, {"3.14159", "1.570796", "6.283185", "57.29577", "0.0174532", "acos(-1"});
 }
 
+// A file opened for reading by hand: such a read waits for ever on a FIFO and takes a file of any size.
+bool OpensAFile(const std::string& line) {
+  const std::string code = line.substr(0, line.find("//"));
+  return ContainsAny(code, {"std::ifstream", "std::fstream", "fopen(", "::open("});
+}
+
 // Every line of the code folders' sources that `test` accepts, except in the files of `home`.
 std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::string>& home) {
   const fs::path root = QUELMAR_SOURCE_DIR;
   std::vector<Finding> found;
   for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "app", "tools"}) {
+                             "commands", "plane", "space", "sphere", "special", "app", "tools", "fuzz"}) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
@@ -121,6 +128,12 @@ std::string Describe(const std::vector<Finding>& findings) {
 TEST(OneHome, CommandIdsAreDefinedOnlyInTheCommandsBlocks) {
   const auto found = LinesMatching([](const std::string& line) { return AssignsNumber(line, IsCommandName); }, {});
   EXPECT_TRUE(found.empty()) << "name these commands in resources/commands/*.rsrc instead:" << Describe(found);
+}
+
+TEST(OneHome, FilesAreReadOnlyThroughBaseFileIo) {
+  const auto found = LinesMatching(OpensAFile, {"base/FileIo.cpp"});
+  EXPECT_TRUE(found.empty()) << "read through base/FileIo.h (ReadWholeFile, ReadAdmittedFile, ReadFileStart):"
+                             << Describe(found);
 }
 
 TEST(OneHome, AngleConstantsAreDefinedOnlyInBaseAngles) {

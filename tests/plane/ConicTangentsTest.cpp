@@ -37,8 +37,19 @@ struct Equation {
   }
 };
 
+struct Conic;
+
 class ConicTangents : public PlaneWindowsTest {
  protected:
+  // A shown window with the free points of the named conic, then P.
+  struct Placed {
+    TKest2Win& w;
+    const Conic* conic;  // null when no conic has the name
+    std::vector<int> points;
+    int p;
+  };
+  Placed Place(const char* conic, Point2 P);
+
   // A conic of list A (two points, kind 4) or B (three points) at the head of its list.
   static void AddConic(TKestEWin& w, std::vector<short> points, short kind, const char* text) {
     ConicNode node;
@@ -122,6 +133,17 @@ const Conic* Named(const char* name) {
   return nullptr;
 }
 
+ConicTangents::Placed ConicTangents::Place(const char* name, Point2 P) {
+  const Conic* conic = Named(name);
+  TKest2Win& w = ShownWindow();
+  std::vector<int> points;
+  if (conic != nullptr) {
+    for (const Point2 q : conic->points) points.push_back(Free(w, q));
+  }
+  const int p = Free(w, P);
+  return {w, conic, points, p};
+}
+
 // From a point outside: two touch points, each on the conic and on P's polar line, two segments from P.
 TEST_F(ConicTangents, FromAPointOutsideTheTwoTouchPointsLieOnTheConicAndOnThePolar) {
   const struct {
@@ -135,12 +157,8 @@ TEST_F(ConicTangents, FromAPointOutsideTheTwoTouchPointsLieOnTheConicAndOnThePol
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.conic);
-    const Conic* conic = Named(c.conic);
+    auto [w, conic, points, p] = Place(c.conic, c.P);
     ASSERT_NE(conic, nullptr);
-    TKest2Win& w = ShownWindow();
-    std::vector<int> points;
-    for (const Point2 q : conic->points) points.push_back(Free(w, q));
-    const int p = Free(w, c.P);
     ASSERT_EQ(w.ExecuteStep(Step(conic->count, conic->kind, p, points, conic->text)), 0);
     ASSERT_EQ(w.Points().LastPoint(), p + 2);
     ASSERT_EQ(w.Figure().Objects().segments.Last(), 1);
@@ -171,11 +189,8 @@ TEST_F(ConicTangents, FromAPointOnTheConicOneWholeTangentLineAndTheSecondSlotsKe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.conic);
-    const Conic* conic = Named(c.conic);
-    TKest2Win& w = ShownWindow();
-    std::vector<int> points;
-    for (const Point2 q : conic->points) points.push_back(Free(w, q));
-    const int p = Free(w, c.P);
+    auto [w, conic, points, p] = Place(c.conic, c.P);
+    ASSERT_NE(conic, nullptr);
     ASSERT_EQ(w.ExecuteStep(Step(conic->count, conic->kind, p, points, conic->text)), 0);
     ASSERT_EQ(w.Points().LastPoint(), p + 2);
     EXPECT_TRUE(w.Points().PointExists(p + 1));
@@ -213,11 +228,8 @@ TEST_F(ConicTangents, RefusalsLeaveTheFigureAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Conic* conic = Named(c.conic);
-    TKest2Win& w = ShownWindow();
-    std::vector<int> points;
-    for (const Point2 q : conic->points) points.push_back(Free(w, q));
-    const int p = Free(w, c.P);
+    auto [w, conic, points, p] = Place(c.conic, c.P);
+    ASSERT_NE(conic, nullptr);
     const std::size_t steps = w.History().DoneList().size();
     EXPECT_EQ(w.ExecuteStep(Step(conic->count, conic->kind, p, points, c.text ? c.text : conic->text)), c.status);
     // Nothing made, and the step's two point and two segment slots kept dead.

@@ -191,15 +191,8 @@ TEST_F(InversionSteps, NumberingOnReplayAndReload) {
   EXPECT_FALSE(w.Figure().Points().PointExists(4));
   Drag(w, 1, {2, 0});
   ExpectNear(P(w, 4), {2, 2}, kTight);
-  const std::string path = Save(static_cast<TKest2Win&>(w), "obrni.ql2");
-  TKest2Win& read = NewWindow();
-  read.SetDocumentPath(path, true);
-  ASSERT_EQ(read.ReadDocument(), 0);
-  ASSERT_EQ(read.Points().LastPoint(), LastPoint(w));
-  for (int i = 0; i <= LastPoint(w); ++i) {
-    ExpectNear(read.Figure().Plane(i), P(w, i), kTight);
-    EXPECT_EQ(read.Points().PointLabelText(i), w.Figure().Points().PointLabelText(i));
-  }
+  TKest2Win& read = SavedAndRead(static_cast<TKest2Win&>(w), "obrni.ql2");
+  ExpectSamePoints(w, read, kTight);
   EXPECT_EQ(read.Objects().circles.Last(), LastCircle(w));
 }
 

@@ -68,6 +68,15 @@ class PlaneWindowsTest : public ::testing::Test {
     return path;
   }
 
+  // The window's document saved under `name` and read into a new window.
+  TKest2Win& SavedAndRead(TKest2Win& window, const std::string& name) {
+    const std::string path = Save(window, name);
+    TKest2Win& read = NewWindow();
+    read.SetDocumentPath(path, true);
+    EXPECT_EQ(read.ReadDocument(), 0);
+    return read;
+  }
+
   std::vector<uint8_t> Bytes(const std::string& path) {
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(ReadWholeFile(path, bytes));

@@ -121,16 +121,8 @@ TEST_F(ScaledCopy, ReplayDragSaveAndRead) {
   for (int i = 0; i < 3; ++i) ExpectNear(P(w, 3 + i), copied[i], kTight);
   ExpectNear(P(w, z), {7, 7}, kTight);
   EXPECT_EQ(Label(w, 4), "B'");
-  TKest2Win& saved = static_cast<TKest2Win&>(w);
-  const std::string path = Save(saved, "kopija.ql2");
-  TKest2Win& read = NewWindow();
-  read.SetDocumentPath(path, true);
-  ASSERT_EQ(read.ReadDocument(), 0);
-  ASSERT_EQ(read.Points().LastPoint(), 6);
-  for (int i = 0; i <= 6; ++i) {
-    ExpectNear(read.Figure().Plane(i), P(w, i), kTight);
-    EXPECT_EQ(read.Points().PointLabelText(i), Label(w, i));
-  }
+  TKest2Win& read = SavedAndRead(static_cast<TKest2Win&>(w), "kopija.ql2");
+  ExpectSamePoints(w, read, kTight);
   EXPECT_EQ(read.Objects().circles.Last(), w.Figure().Objects().circles.Last());
   EXPECT_EQ(read.Objects().segments.Last(), w.Figure().Objects().segments.Last());
 }

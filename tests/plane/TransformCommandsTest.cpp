@@ -13,7 +13,7 @@
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"
 #include "resources/CommandIds.h"
-#include "tests/plane/PlaneWindowsFixture.h"
+#include "tests/plane/ModelWindows.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
 
@@ -39,11 +39,7 @@ class TransformCommands : public PlaneWindowsTest {
   // The triangle with its sides (AB in colour 3, width 2, dotted), the circle about A through B, and D.
   TKest2Win& Triangle() {
     TKest2Win& w = ShownWindow();
-    for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) Free(w, p);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 2, 1, 0})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, 0, 0, 0})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {2, 0, 0, 0, 0})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    DrawTriangleAndCircle(w, {{{-1, 2, 1, 0}, {0, 0, 0}, {0, 0, 0}}});
     return w;
   }
 

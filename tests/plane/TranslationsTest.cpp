@@ -6,6 +6,7 @@
 // replay and after the figure is saved and read back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <string>
@@ -41,31 +42,26 @@ class Translations : public ModelWindowsTest {
   // A(1, 0), B(3, 0), C(1, 2), D(0, 0) with the sides AB, BC, CA and the circle about A through B.
   TKestEWin& Triangle() {
     TKestEWin& w = Open(kEuclidean);
-    for (const Point2 p : {Point2{1, 0}, {3, 0}, {1, 2}, {0, 0}}) Free(w, p);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, -1})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {1, 2, -1, 0, 0, -1})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {2, 0, -1, 0, 0, -1})), 0);
-    EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
+    const std::vector<short> plain = {-1, 0, 0, -1};
+    DrawTriangleAndCircle(w, {plain, plain, plain});
     return w;
   }
 
-  // "Transf > Translatiraj ..." (VECBOX: multiple 211, vector 212, vertices 213) with the texts typed over (an
-  // empty text keeps what the dialog proposes).
+  // "Transf > Translatiraj ..." (VECBOX: multiple 211, vector 212, vertices 213) and "Transf > Klizno zrcaljenje
+  // ..." (GLIDER: the axis in 212) with the texts typed over (an empty text keeps what the dialog proposes).
   void Translate(TKestEWin& w, const std::string& multiple, const std::string& vector, const std::string& vertices) {
-    DialogScript script("VECBOX");
-    if (!multiple.empty()) script.Type(211, multiple);
-    if (!vector.empty()) script.Type(212, vector);
-    if (!vertices.empty()) script.Type(213, vertices);
-    backend_.QueueDialog(script.Press(1));
-    EXPECT_TRUE(w.ExecuteCommand(CM_TRANSLATE));
+    RunDialog(w, CM_TRANSLATE, "VECBOX", {multiple, vector, vertices});
   }
   void Glide(TKestEWin& w, const std::string& multiple, const std::string& axis, const std::string& vertices) {
-    DialogScript script("GLIDER");
-    if (!multiple.empty()) script.Type(211, multiple);
-    if (!axis.empty()) script.Type(212, axis);
-    if (!vertices.empty()) script.Type(213, vertices);
+    RunDialog(w, CM_GLIDE_REFLECTION, "GLIDER", {multiple, axis, vertices});
+  }
+  void RunDialog(TKestEWin& w, int command, const char* dialog, const std::array<std::string, 3>& texts) {
+    DialogScript script(dialog);
+    for (int k = 0; k < 3; ++k) {
+      if (!texts[static_cast<std::size_t>(k)].empty()) script.Type(211 + k, texts[static_cast<std::size_t>(k)]);
+    }
     backend_.QueueDialog(script.Press(1));
-    EXPECT_TRUE(w.ExecuteCommand(CM_GLIDE_REFLECTION));
+    EXPECT_TRUE(w.ExecuteCommand(command));
   }
 
   static std::string Label(TKestEWin& w, int i) { return w.Figure().Points().PointLabelText(i); }
@@ -216,15 +212,8 @@ TEST_F(Translations, NumberingOnReplayAndReload) {
   EXPECT_EQ(Label(w, z), "E");
   Drag(w, 3, {-1, 1});
   ExpectNear(P(w, 4), {5, -1}, kTight);
-  const std::string path = Save(static_cast<TKest2Win&>(w), "pomak.ql2");
-  TKest2Win& read = NewWindow();
-  read.SetDocumentPath(path, true);
-  ASSERT_EQ(read.ReadDocument(), 0);
-  ASSERT_EQ(read.Points().LastPoint(), 6);
-  for (int i = 0; i <= 6; ++i) {
-    ExpectNear(read.Figure().Plane(i), P(w, i), kTight);
-    EXPECT_EQ(read.Points().PointLabelText(i), Label(w, i));
-  }
+  TKest2Win& read = SavedAndRead(static_cast<TKest2Win&>(w), "pomak.ql2");
+  ExpectSamePoints(w, read, kTight);
   EXPECT_EQ(read.Objects().segments.Last(), w.Figure().Objects().segments.Last());
 }
 

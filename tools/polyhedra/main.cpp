@@ -2,23 +2,18 @@
 //   polygen OUTPUT          writes the tables to OUTPUT
 //   polygen --check FILE    exits 0 when FILE holds exactly what the generator writes, else 1
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/FileIo.h"
 #include "tools/polyhedra/Catalogue.h"
 #include "tools/polyhedra/TableWriter.h"
 
 using namespace polygen;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 int FirstDifferentLine(const std::string& a, const std::string& b) {
   int line = 1;
@@ -57,13 +52,20 @@ int main(int argc, char** argv) {
   const std::string source = TablesSource(solids);
   const std::string path = argv[argc - 1];
   if (check) {
-    const std::string current = ReadFile(path);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+      std::fprintf(stderr, "polygen: %s cannot be read\n", path.c_str());
+      return 1;
+    }
+    const std::string current(bytes.begin(), bytes.end());
     if (current == source) return 0;
     std::fprintf(stderr, "polygen: %s differs from the generated tables from line %d on\n", path.c_str(),
                  FirstDifferentLine(current, source));
     return 1;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << source;
-  return out.good() ? 0 : 1;
+  if (!WriteFileAtomically(path, std::vector<uint8_t>(source.begin(), source.end()))) {
+    std::fprintf(stderr, "polygen: %s cannot be written\n", path.c_str());
+    return 1;
+  }
+  return 0;
 }
