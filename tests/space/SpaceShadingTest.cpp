@@ -17,13 +17,6 @@ namespace {
 
 class SpaceShading : public SpaceWindowFixture {
  protected:
-  void AddPoints(std::initializer_list<Point3> points) {
-    for (const Point3& p : points) {
-      SpaceFigure& figure = window_->Space();
-      figure.SetPosition(figure.Points().LastPoint() + 1, p);
-      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    }
-  }
   RoundSurface& Surface(int i) { return window_->Space().RoundSurfaceAt(i); }
   DevicePoint PixelOf(const Point3& P) const {
     int32_t x = 0, y = 0;
