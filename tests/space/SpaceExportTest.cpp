@@ -160,4 +160,20 @@ TEST_F(SpaceExport, EveryDisplayModeOnTheScreenAndInEveryExport) {
   if (readersMissing) GTEST_SKIP() << "a reader is not installed";
 }
 
+// PiCTeX has no pixels: the shaded mode writes what the coloured mode writes there, the visible edges over the
+// faces' fills, and no dotted line.
+TEST_F(SpaceExport, TheShadedModeInPictexIsTheColouredOne) {
+  Scene();
+  window_->SetDisplayMode(DISPLAY_COLOURED);
+  const std::string coloured = Pictex("space-coloured");
+  window_->SetDisplayMode(DISPLAY_SHADED);
+  const std::string shaded = Pictex("space-shaded");
+  EXPECT_GT(Count(shaded, "\\setshadegrid"), 0u);
+  EXPECT_EQ(Count(shaded, "\\setshadegrid"), Count(coloured, "\\setshadegrid"));
+  const auto fills = [](const std::string& tex) { return Count(tex, "\\vshade") + Count(tex, "\\hshade"); };
+  EXPECT_EQ(fills(shaded), fills(coloured));
+  EXPECT_EQ(Count(shaded, "setdots"), 0u);
+  EXPECT_GT(Count(shaded, "\\plot") + Count(shaded, "\\putrule"), 0u);
+}
+
 }  // namespace
