@@ -20,6 +20,7 @@
 #include "space/RoundSurfaces.h"
 #include "space/SpaceSteps.h"
 #include "space/TKestRMWin.h"
+#include "tests/plane/PlaneMenus.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
@@ -154,7 +155,16 @@ class MacroSpaceWindowTest : public ::testing::Test {
 TEST_F(MacroSpaceWindowTest, TheSpaceMacroWindowOpensFromItsFigure) {
   EXPECT_FALSE(Enabled(*target_, CM_OPEN_MACRO_WINDOW));  // nothing to build a macro for yet
   AddPoint(*target_, {0, 0, 0});
-  TKestRMWin* macro = OpenMacroWindow();
+  // "Uredi > Makro" of the space menu holds the macro commands.
+  EXPECT_EQ(MenuCommand("KES3MENU", {"Uredi", "Makro", "Definiraj ..."}), CM_DEFINE_MACRO);
+  const int open = MenuCommand("KES3MENU", {"Uredi", "Makro", "Otvori makro prozor"});
+  ASSERT_EQ(open, CM_OPEN_MACRO_WINDOW);
+  ASSERT_TRUE(target_->ExecuteCommand(open));
+  TKestRMWin* macro = nullptr;
+  for (const auto& child : frame_->Children()) {
+    auto* window = dynamic_cast<TKestRMWin*>(child.get());
+    if (window != nullptr && window->IsMacroWindow()) macro = window;
+  }
   ASSERT_NE(macro, nullptr);
   EXPECT_EQ(macro->MacroTarget(), target_);
   EXPECT_EQ(Cp1250ToUtf8(macro->Title()), "nedefiniran makro");
