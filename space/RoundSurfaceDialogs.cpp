@@ -241,12 +241,10 @@ bool TCurvDlg::HandleButton(int id) {
   const int i = Selected();
   switch (id) {
     case kFillButton:
-      if (i >= 0) window_.OpenColorPicker(STR_FILL_CAPTION, &window_.Space().RoundSurfaceAt(i).fillColour, 0, nullptr);
+      if (i >= 0) window_.PickRoundSurfaceColour(i, true);
       return true;
     case kPenButton:
-      if (i >= 0) {
-        window_.OpenColorPicker(STR_PEN_COLOUR_CAPTION, &window_.Space().RoundSurfaceAt(i).pen.color, 0, nullptr);
-      }
+      if (i >= 0) window_.PickRoundSurfaceColour(i, false);
       return true;
     case CM_TRANSPARENT: ToggleTransparent(); return true;
     case CM_DELETE:

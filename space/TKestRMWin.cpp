@@ -14,6 +14,7 @@
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
 #include "space/TFaceDlg.h"
+#include "commands/TNonLinDlg.h"
 #include "space/TPipedDlg.h"
 #include "space/RoundSurfaceDialogs.h"
 #include "space/TPolyLibDlg.h"
@@ -24,30 +25,6 @@
 namespace {
 
 constexpr std::size_t kTextBuffer = STEP_TEXT_PIECE_SIZE;
-constexpr int kFirstRadio = 251;
-constexpr int kRadios = 3;
-
-// The pyramid dialog: three edits and the radio buttons that say what the third one gives.
-class TPyramidDlg : public TGenDlg {
- public:
-  TPyramidDlg(Window* parent, std::string* texts, int* mode)
-      : TGenDlg(parent, DialogName{"PYRAM"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]}), mode_(mode) {}
-
- protected:
-  void SetupDialog() override {
-    TGenDlg::SetupDialog();
-    for (int k = 0; k < kRadios; ++k) SetChecked(kFirstRadio + k, *mode_ == k + 1);
-  }
-  void TransferOut() override {
-    TGenDlg::TransferOut();
-    for (int k = 0; k < kRadios; ++k) {
-      if (IsChecked(kFirstRadio + k)) *mode_ = k + 1;
-    }
-  }
-
- private:
-  int* mode_;
-};
 
 }  // namespace
 
@@ -157,30 +134,9 @@ void TKestRMWin::CmCuboid() {
   RunNewStep(step);
 }
 
-void TKestRMWin::CmPrism() { RunPrismOrPyramid(false); }
+void TKestRMWin::CmPrism() { ShowInputDialog(InputDialogId::RegularPrism, {"7", "1.00", "2.00", "", ""}); }
 
-void TKestRMWin::CmPyramid() { RunPrismOrPyramid(true); }
-
-void TKestRMWin::RunPrismOrPyramid(bool pyramid) {
-  std::string* texts = pyramid ? pyramidTexts_ : prismTexts_;
-  std::string typed[3] = {texts[0], texts[1], texts[2]};
-  int mode = pyramidMode_;
-  if (pyramid) {
-    TPyramidDlg dialog(this, typed, &mode);
-    if (dialog.Execute() != kIdOk) return;
-  } else {
-    TGenDlg dialog(this, DialogName{"PRISM"}, kTextBuffer, {&typed[0], &typed[1], &typed[2]});
-    if (dialog.Execute() != kIdOk) return;
-  }
-  for (int k = 0; k < 3; ++k) texts[k] = typed[k];
-  if (pyramid) pyramidMode_ = mode;
-  InputArgs args;
-  for (int k = 0; k < 3; ++k) args.text[k] = typed[k];
-  args.choice = pyramid ? mode : 0;
-  args.value = pyramid ? 1 : 0;
-  const short status = Inputs().InputRegularPrismOrPyramid(args);
-  if (status > 0) ShowStatus(status);
-}
+void TKestRMWin::CmPyramid() { ShowInputDialog(InputDialogId::RegularPyramid, {"7", "1.00", "2.00", "", ""}); }
 
 void TKestRMWin::CmPolyhedraLibrary() {
   if (polyLib_ == nullptr) {
@@ -211,6 +167,7 @@ void TKestRMWin::CleanupWindow() {
   if (slice_ != nullptr) slice_->Destroy();
   slice_.reset();
   DestroyRoundSurfaceDialogs();
+  DestroyTangentDialogs();
   TKestQWin::CleanupWindow();
 }
 

@@ -23,6 +23,8 @@ class TSphDlg;
 class TSegIntDlg;
 class TSurfIntDlg;
 class TCurvDlg;
+class TCurvPtDlg;
+class TCurvCurvDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -31,10 +33,11 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
 
   static CommandTable<TKestRMWin> Commands();
 
-  // Cuboid (dialog BLOCK: three edges), regular prism (PRISM: sides, edge, height) and regular pyramid (PYRAM:
-  // sides, edge, and the height, the lateral edge or the slant height as the radio buttons choose). Each
-  // refuses with ERR_DOMAIN_EXHAUSTED before its dialog when the tables could not take the solid, and a
-  // side number outside 3..24 with the same status.
+  // Cuboid (dialog BLOCK: three edges), refused with ERR_DOMAIN_EXHAUSTED before its dialog when the tables could
+  // not take it. The regular prism (PRISM: sides, edge, height) and the regular pyramid (PYRAM: sides, edge, and
+  // the height, the lateral edge or the slant height as the radio buttons choose) in their modeless input
+  // dialogs, which build a solid on every press, the same texts again included; a side number outside 3..24 or
+  // tables that cannot take the solid give ERR_DOMAIN_EXHAUSTED.
   void CmCuboid();
   void CmPrism();
   void CmPyramid();
@@ -252,6 +255,22 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // A command while the rotation runs ends it first, so that it finds the figure as it was.
   bool HandleCommand(int id) override;
   bool CanClose() override;
+  // Tangent cones of spheres (TKestRMWinTangents.cpp), through the pick-a-curve dialogs whose lists show the round
+  // surfaces (a deleted one marked): the circle where the cone from the point of a typed label touches the picked
+  // sphere (310), and the circles where the common tangent cone of two picked spheres, the inner one when `inner`,
+  // touches them (311). 15 when no surface is picked, 2 for one that is not an existing sphere or a label of no
+  // point, 9 for the same sphere twice; the dialog shows the refusal. Each dialog is made on first use, captioned
+  // "tangencijalni stožac".
+  bool FillCurveList(Dialog& dialog, int listId, int kind) override;
+  short MakeTangentsFromPoint(int curve, const std::string& point, int kind) override;
+  short MakeCommonTangents(int a, int b, bool inner) override;
+  void OpenPointCircleTangentsDialog() override;
+  void OpenCircleTangentsDialog() override;
+  TCurvPtDlg* PointConeDialog() const { return pointConeDialog_.get(); }
+  TCurvCurvDlg* CommonConeDialog() const { return commonConeDialog_.get(); }
+  // The existing spheres, and the existing circles and disks (disks, circles of latitude, great circles).
+  int SphereCount() const override;
+  int CircleCount() const;
 
   // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
   // when the file was read and written by a space window (the shaded display opens as the coloured one). True
@@ -267,6 +286,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void PopView() override;
   void OnMouseDown(const MouseEvent& event) override;
   void ColorSlotChanged(int32_t refreshKind) override;
+  // Metafiles, SVG and PiCTeX pictures: the figure as on the screen, without the faces dialog's marked face.
+  void DrawOnMetafile(DeviceContext& dc) override;
+  void DrawPointsAndTexts(Canvas& canvas) override;
+  // The colour picker for the fill (fill) or the outline of round surface `surface`, offered the colour it has. A
+  // pick while the curved-surface editor is shown becomes a step of the editor's surface: its fill colour (382) or
+  // its outline colour (385); while the editor is hidden it changes nothing.
+  void PickRoundSurfaceColour(int surface, bool fill);
   // The existing point nearest the pixel within 5 pixels each way, or -1.
   int PointAtPixel(int x, int y) const;
 
@@ -301,6 +327,17 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void ProposedSphere(std::string& centre, std::string& pole) const;
   void SpherePacking(StepCode code);
   void DestroyRoundSurfaceDialogs();
+  // Tangent cones: the sphere of a picked line (15 for none, 2 for no existing sphere); the dialogs.
+  short PickedSphere(int index, const RoundSurface** sphere) const;
+  void RefreshTangentDialogs();
+  void DestroyTangentDialogs();
+  std::unique_ptr<TCurvPtDlg> pointConeDialog_;
+  // The colour the picker edits for a round surface, and the step it becomes.
+  int16_t surfaceColour_ = 1;
+  void RoundSurfaceColourPicked(bool fill);
+  // Set while the picture goes to a metafile or an exported file.
+  bool exportingPicture_ = false;
+  std::unique_ptr<TCurvCurvDlg> commonConeDialog_;
   std::unique_ptr<TSphDlg> sphereDialog_;
   std::unique_ptr<TSegIntDlg> segmentDialog_;
   std::unique_ptr<TSurfIntDlg> surfaceDialog_;
@@ -309,7 +346,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // Runs a step as new; hides the labels and markers of its points on success.
   short RunStepHidingLabels(const ConstructionStep& step);
 
-  void RunPrismOrPyramid(bool pyramid);
   // The labels of the first n points, of the last point, and the existing points a typed text names (at most
   // most; out holds most + 1): their count.
   std::string FirstPointLabels(int n) const;
@@ -324,10 +360,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void DestroySolidDialogs();
   void TakeOverDocument(SpaceDocument& document);
 
-  // What the prism and pyramid dialogs held when they were last closed with OK.
-  std::string prismTexts_[3] = {"7", "1.00", "2.00"};
-  std::string pyramidTexts_[3] = {"7", "1.00", "2.00"};
-  int pyramidMode_ = 1;
   // What the last document read brought that the window keeps for it without using it (slider and palette
   // flags, title, ...), written back on saving; a new document's defaults otherwise.
   SpaceFileSettings keptSettings_ = SpaceDocument().settings;

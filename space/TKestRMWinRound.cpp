@@ -455,6 +455,7 @@ void TKestRMWin::RemoveDoneStep(int index) {
 void TKestRMWin::RefreshDialogs() {
   TKestQWin::RefreshDialogs();
   RefreshRoundSurfaceDialogs();
+  RefreshTangentDialogs();
 }
 
 void TKestRMWin::DestroyRoundSurfaceDialogs() {

@@ -1,5 +1,5 @@
-// The space window's solids from the construction-input dialogs (antiprism, random prism and pyramid, random
-// tetrahedron) and the editing of a point's coordinates by its label, each through its menu command.
+// The space window's solids from the construction-input dialogs (regular prism and pyramid, antiprism, random
+// prism and pyramid, random tetrahedron) and the editing of a point's coordinates by its label, each through its menu command.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,8 @@ TEST_F(SpaceInputCommands, TheMenuOffersEachCommand) {
     const char* path;
   };
   const Row rows[] = {
+      {CM_PRISM, "Tijela > Prizma ..."},
+      {CM_PYRAMID, "Tijela > Piramida ..."},
       {CM_ANTIPRISM, "Tijela > Antiprizma ..."},
       {CM_RANDOM_PRISM, "Tijela > Slučajno odabran(a) > Prizma ..."},
       {CM_RANDOM_PYRAMID, "Tijela > Slučajno odabran(a) > Piramida ..."},
@@ -73,6 +75,8 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     int faces;
   };
   const Case cases[] = {
+      {"prism", CM_PRISM, "PRISM", {"7", "1.00", "2.00"}, STEP_PRISM, 0, 14, 9},
+      {"pyramid", CM_PYRAMID, "PYRAM", {"7", "1.00", "2.00"}, STEP_PYRAMID, 0, 8, 8},
       {"antiprism", CM_ANTIPRISM, "ANTIP", {"7", "1.00", "2.00"}, STEP_ANTIPRISM, 0, 14, 16},
       {"random prism", CM_RANDOM_PRISM, "RNDPRI", {"7"}, STEP_RANDOM_PRISM, 0, 14, 9},
       {"random pyramid", CM_RANDOM_PYRAMID, "RNDPYR", {"7"}, STEP_RANDOM_PRISM, 1, 8, 8},
