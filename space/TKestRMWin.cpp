@@ -113,6 +113,8 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_COMPRESS_LISTS, &TKestRMWin::CmCompressLists, nullptr},
       {CM_ASSUMED_CONVEXITY, &TKestRMWin::CmAssumedConvexity, nullptr},
       {CM_UNIT_ROTATION, &TKestRMWin::CmUnitRotation, &TKestRMWin::CeUnitRotation},
+      // The shared SVG export has no pixels to write the shaded picture with.
+      {CM_SVG_FILE, nullptr, &TKestRMWin::CeSvgFile},
   };
   return kTable;
 }

@@ -244,6 +244,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void ShowMeasurementsDialog() override;
   void RestoreDefaultView() override;
   void CmAssumedConvexity();
+  // SVG pictures are offered in every display mode but the shaded one.
+  void CeSvgFile(CommandState& state) const;
   // The rotation animation (TKestRMWinAnimation.cpp): every solid turns about its centroid on the window's timer
   // until Q (or any accelerator key, or any command) ends it; the figure is then exactly as before. Offered once
   // a solid exists.

@@ -1,4 +1,5 @@
-// The space window's measurements dialog and default view, and the switch of the convexity the painting assumes.
+// The space window's measurements dialog and default view, the switch of the convexity the painting assumes, and
+// when SVG pictures are offered.
 #include <vector>
 
 #include "space/TKestRMWin.h"
@@ -31,3 +32,5 @@ void TKestRMWin::CmAssumedConvexity() {
   InvalidateLayer(kFigureLayer);
   Invalidate();
 }
+
+void TKestRMWin::CeSvgFile(CommandState& state) const { state.enabled = RenderSettings().displayMode != DISPLAY_SHADED; }
