@@ -71,14 +71,21 @@ bool TKestRMWin::WriteDocument() {
 
 int16_t TKestRMWin::ReadDocument() {
   SpaceDocument document;
+  int32_t read = SPACE_FILE_VERSION;
   return ReadFramedDocument(
       [&](BinReader& in, int32_t version) {
+        read = version;
         // An older file does not store these: they stay as the window has them.
         document.parameters = Evaluator().Parameters();
         document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
         ReadSpaceDocument(in, version, document);
       },
-      [&] { TakeOverDocument(document); });
+      [&] {
+        // The first replay reads the steps in the form of their version and leaves them in today's.
+        Space().SetStepFormVersion(read);
+        TakeOverDocument(document);
+        Space().SetStepFormVersion(0);
+      });
 }
 
 void TKestRMWin::TakeOverDocument(SpaceDocument& document) {

@@ -61,6 +61,9 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFaces<1>},
       {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CePoints<4>},
       {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CePoints<4>},
+      // Face colours and deletions (TKestRMWinFaces.cpp).
+      {CM_WHITE_FACES, &TKestRMWin::CmWhiteFaces, &TKestRMWin::CeFaces<1>},
+      {CM_TRANSPARENT_FACES, &TKestRMWin::CmTransparentFaces, &TKestRMWin::CeFaces<1>},
       // Transformations and perpendiculars (TKestRMWinTransform.cpp).
       {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
       {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CePoints<2>},
@@ -70,6 +73,10 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CePoints<3>},
       {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePoints<1>},
       {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePoints<1>},
+      // The normal to a plane, the piercing point of a segment and a plane, the common perpendicular.
+      {CM_NORMAL_TO_PLANE, &TKestRMWin::CmNormalToPlane, &TKestRMWin::CePoints<3>},
+      {CM_INTERSECT_LINE_LINE, &TKestRMWin::OpenPiercingPointDialog, &TKestRMWin::CePiercingPoint},
+      {CM_COMMON_PERPENDICULAR, &TKestRMWin::CmCommonPerpendicular3D, &TKestRMWin::CeCommonPerpendicular3D},
       // Cuts by a plane (TKestRMWinCut.cpp).
       {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CePoints<3>},
       // Round surfaces.

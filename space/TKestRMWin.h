@@ -109,6 +109,14 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmEditFaces();
   void CmVolume() { OpenHullMeasure(true); }
   void CmSurfaceArea() { OpenHullMeasure(false); }
+  // Every face white and opaque, or every face transparent: one step each (TKestRMWinFaces.cpp).
+  void CmWhiteFaces();
+  void CmTransparentFaces();
+  // Whether the point may be deleted: ERR_CIRCLE_DATA_NEEDED while a live round surface is defined by it (its
+  // used defining points), ERR_SEGMENT_NEEDED while a live face has it as a vertex; else 0.
+  short CheckPointUnused(int point) override;
+  // The shared commands that work on a space figure's faces (deleting every face) are enabled by its last face.
+  int LastFaceIndex() const override { return Space().LastFace(); }
   void CeFaceAfterPoints(CommandState& state) const;
   void RefreshFaceDialog() override;
   TFaceDlg* FaceDialog() const { return faceDlg_.get(); }
@@ -132,6 +140,16 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // (three) points as the line (plane), else "XX" ("XXX"), and the last point.
   void CmAltitudes3D();
   void CmPerpendicularToFaces();
+  // The normal BD erected on a plane ABC (CROSSPR: the plane's three points, the first three at first; BD of a
+  // typed length or the cross product BC x BA); a plane text that does not name three points, 1.
+  void CmNormalToPlane();
+  // The modeless piercing-point dialog INTSP: the segment between the two newest points and the plane of the first
+  // three; a full point table, ERR_DOMAIN_EXHAUSTED; nothing with fewer than three points.
+  void OpenPiercingPointDialog();
+  // The modeless common-perpendicular dialog COMMPERP, offered the first and the newest segment of the figure.
+  void CmCommonPerpendicular3D();
+  void CePiercingPoint(CommandState& state) const;
+  void CeCommonPerpendicular3D(CommandState& state) const;
   // F7 is offered when the last step is a space transformation.
   void CeAgainSpace(CommandState& state) const;
 
