@@ -32,6 +32,15 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   ~TKestRMWin() override;
 
   static CommandTable<TKestRMWin> Commands();
+  // The enablers of the space commands by what the figure holds: at least n points, at least n faces.
+  template <int n>
+  void CePoints(CommandState& state) const {
+    state.enabled = Points().LastPoint() >= n - 1;
+  }
+  template <int n>
+  void CeFaces(CommandState& state) const {
+    state.enabled = Space().LastFace() >= n - 1;
+  }
 
   // Cuboid (dialog BLOCK: three edges), refused with ERR_DOMAIN_EXHAUSTED before its dialog when the tables could
   // not take it. The regular prism (PRISM: sides, edge, height) and the regular pyramid (PYRAM: sides, edge, and
@@ -103,8 +112,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmEditFaces();
   void CmVolume() { OpenHullMeasure(true); }
   void CmSurfaceArea() { OpenHullMeasure(false); }
-  void CeMoreThanTwoPoints(CommandState& state) const;
-  void CeFacesExist(CommandState& state) const;
   // Every face white and opaque, or every face transparent: one step each (TKestRMWinFaces.cpp).
   void CmWhiteFaces();
   void CmTransparentFaces();
@@ -114,8 +121,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // The shared commands that work on a space figure's faces (deleting every face) are enabled by its last face.
   int LastFaceIndex() const override { return Space().LastFace(); }
   void CeFaceAfterPoints(CommandState& state) const;
-  void CeTwoFacesOrMore(CommandState& state) const;
-  void CeTwoPointsOrMore(CommandState& state) const;
   void RefreshFaceDialog() override;
   TFaceDlg* FaceDialog() const { return faceDlg_.get(); }
   bool FaceDialogShown() const;
@@ -148,11 +153,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmCommonPerpendicular3D();
   void CePiercingPoint(CommandState& state) const;
   void CeCommonPerpendicular3D(CommandState& state) const;
-  void CeTwoPoints(CommandState& state) const;
-  void CeThreePoints(CommandState& state) const;
   // F7 is offered when the last step is a space transformation.
   void CeAgainSpace(CommandState& state) const;
-  void CePointExists(CommandState& state) const;
 
   // Cuts by a plane (TKestRMWinCut.cpp). The slicing dialog (NEWSLICE, modeless, made on first use), and the
   // three ways it gives the plane: by the equation a x + b y + c z = d (joined longer than 80 characters, 139),
@@ -161,7 +163,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // side of the vertex `side` (unknown, 2); `hide` leaves the new points' labels hidden. The cut and its removal
   // are committed together or not at all; a refusal shows its message. True when the cut was made.
   void CmSlice();
-  void CeSlice(CommandState& state) const;
   bool SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
                        const std::string& d, const std::string& side, bool discard, bool hide);
   bool SliceThroughThreePoints(const std::string& vertices, const std::string& points, const std::string& side,
@@ -204,10 +205,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmSphereMeridian();
   void CmLatitudeLongitudePoint();
   void CmSphereGreatCircle();
-  void CeHasTwoPoints(CommandState& state) const;
-  void CeHasThreePoints(CommandState& state) const;
-  void CeHasFourPoints(CommandState& state) const;
-  void CeHasSixPoints(CommandState& state) const;
   void CeHasRoundSurfaces(CommandState& state) const;
   // The modeless dialogs of round surfaces, each made once: the sphere about a centre (SPHERE), where a segment
   // meets a surface (SEGSURF), where a sphere meets a surface (SURFINT) and the list of surfaces (CURVS).

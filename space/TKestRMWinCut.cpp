@@ -34,8 +34,6 @@ void TKestRMWin::CmSlice() {
   slice_->ShowDialog();
 }
 
-void TKestRMWin::CeSlice(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
-
 int TKestRMWin::CountSlicePoints(const std::string& vertices) {
   std::string list = vertices;
   Points().SelectPointsFromList(list);

@@ -59,17 +59,9 @@ void TKestRMWin::CmRandomTetrahedron() {
   if (status > 0) ShowStatus(status);
 }
 
-void TKestRMWin::CeMoreThanTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 2; }
-
-void TKestRMWin::CeFacesExist(CommandState& state) const { state.enabled = Space().LastFace() >= 0; }
-
 void TKestRMWin::CeFaceAfterPoints(CommandState& state) const {
   state.enabled = Points().LastPoint() >= 2 && Space().LastFace() >= 0;
 }
-
-void TKestRMWin::CeTwoFacesOrMore(CommandState& state) const { state.enabled = Space().LastFace() > 0; }
-
-void TKestRMWin::CeTwoPointsOrMore(CommandState& state) const { state.enabled = Points().LastPoint() >= 1; }
 
 short TKestRMWin::ConvexHullOf(std::string labels) {
   std::string list = labels;

@@ -157,17 +157,11 @@ void TKestRMWin::CmPerpendicularToFaces() {
   ShowInputDialog(InputDialogId::PerpendicularToFace, {plane, LastPointLabel(), "", "", ""});
 }
 
-void TKestRMWin::CeTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
-
 void TKestRMWin::CeAgainSpace(CommandState& state) const {
   const StepList& done = History().DoneList();
   state.enabled = !done.empty() && done.back().code >= STEP_TRANSLATE_ALONG_NORMAL &&
                   done.back().code <= STEP_REFLECTION_3D;
 }
-
-void TKestRMWin::CeThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
-
-void TKestRMWin::CePointExists(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
 
 void TKestRMWin::CmNormalToPlane() {
   if (Points().LastPoint() < 2) return;
