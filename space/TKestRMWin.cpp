@@ -107,9 +107,9 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
       {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
       // Editing, lists, Euler counts, measures and the rotation animation.
-      {CM_LIST_FACES, &TKestRMWin::CmListFaces, &TKestRMWin::CeFacesExist},
+      {CM_LIST_FACES, &TKestRMWin::CmListFaces, &TKestRMWin::CeFaces<1>},
       {CM_LIST_SURFACES, &TKestRMWin::CmListSurfaces, &TKestRMWin::CeHasRoundSurfaces},
-      {CM_EULER_COUNTS, &TKestRMWin::CmEulerCounts, &TKestRMWin::CeFacesExist},
+      {CM_EULER_COUNTS, &TKestRMWin::CmEulerCounts, &TKestRMWin::CeFaces<1>},
       {CM_COMPRESS_LISTS, &TKestRMWin::CmCompressLists, nullptr},
       {CM_ASSUMED_CONVEXITY, &TKestRMWin::CmAssumedConvexity, nullptr},
       {CM_UNIT_ROTATION, &TKestRMWin::CmUnitRotation, &TKestRMWin::CeUnitRotation},
