@@ -12,9 +12,4 @@ class SpaceMenuFixture : public SpaceWindowFixture {
     backend_.QueueDialog(DialogScript("BLOCK").Press(1));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
 };

@@ -32,31 +32,7 @@ class SphereTangentCommands : public SpaceWindowFixture {
     return centre;
   }
   std::string Label(int point) const { return window_->Space().Points().PointLabelText(point); }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
   Point3 At(int point) const { return window_->Space().Position(point); }
-  // The menu texts from the menu bar down to the item of the command.
-  std::string MenuPath(int command) const {
-    std::vector<std::string> path;
-    for (const MenuNode& popup : window_->GetMenu().Popups()) {
-      if (FindPath(popup, command, path)) break;
-    }
-    std::string text;
-    for (const std::string& piece : path) text += (text.empty() ? "" : " > ") + Cp1250ToUtf8(piece);
-    return text;
-  }
-  static bool FindPath(const MenuNode& node, int command, std::vector<std::string>& path) {
-    path.push_back(node.text);
-    if (node.kind == MenuItemKind::Command && node.id == command) return true;
-    for (const MenuNode& child : node.children) {
-      if (FindPath(child, command, path)) return true;
-    }
-    path.pop_back();
-    return false;
-  }
 };
 
 // The commands sit in the round-surface menu and are offered once there are spheres to touch: one for the cone
