@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "space/ListedVertexLabels.h"
 #include "space/SpaceLists.h"
 #include "space/TKestRMWin.h"
 
@@ -145,16 +146,16 @@ bool TKestRMWin::CompressFigureLists(bool keepLabels, bool keepAttributes) {
 
   ClearDocument();
   const int last = static_cast<int>(positions.size()) - 1;
+  std::vector<short> codes;
   for (int i = 0; i <= last; ++i) {
     figure.SetPosition(i, positions[static_cast<std::size_t>(i)]);
-    // The listed vertices take the labels in their order, on the first run as on every replay; the labels
-    // they had come back through label steps.
-    PointLabelRecord record = labels[static_cast<std::size_t>(i)];
-    record.code = static_cast<short>(i);
-    points.LabelRecord(i) = record;
+    points.LabelRecord(i) = labels[static_cast<std::size_t>(i)];
+    codes.push_back(keepLabels ? labels[static_cast<std::size_t>(i)].code : static_cast<short>(i));
   }
+  // The vertex step carries the labels; those its record has no room for come back through label steps.
   ConstructionStep vertices;
   NewConstructionStep(vertices, STEP_LISTED_VERTICES, static_cast<short>(last));
+  PackListedLabels(vertices, codes);
   if (RunCreatingStep(vertices, Needs(last + 1, 0, 0), AfterStep::Repaint, true) > 0) return false;
   if (keepLabels && !RestoreLabels(labels)) return false;
 
