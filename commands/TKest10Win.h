@@ -141,6 +141,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   TTextWin* PointsWindow() const { return pointsWindow_; }
   // Puts a text into a text window with its caption and shows it.
   void ShowInTextWindow(TTextWin* window, const std::string& caption, const std::string& text);
+  // A list in its text window: captioned "<count> <word> (<document title>)", saved as "<word>.txt".
+  void ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text);
   // The history listing (command 748): the figure's title, its numbered history, the animation parameters, the
   // user functions, the traces and the shown measures, in the history window. A protected history refuses it
   // unless the password is given.
@@ -346,7 +348,6 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   bool CoordinateListing() const;
   void CeListLines(CommandState& state) const { state.enabled = Figure().Objects().segments.Last() >= 0; }
   void CeListCircles(CommandState& state) const { state.enabled = Figure().Objects().circles.Last() >= 0; }
-  void ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text);
   void CmDataWindow();
   void CeDataWindow(CommandState& state) const;
   void CeDeleteData(CommandState& state) const { state.enabled = !dataTable_.empty(); }

@@ -56,10 +56,10 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // Two curves of a hyperbolic figure (171 to 177: line, circle, equidistant curve or horocycle by the code).
   short IntersectHyperbolicCurves(StepCode code, int a, int b);
   // Tangents from the point of a typed label to circle `curve` (kind 0: 135 from outside, 136 at a point of it)
-  // or to conic `curve` (kind 1: 210).
-  short MakeTangentsFromPoint(int curve, const std::string& point, int kind);
-  // The common tangents of two circles (137), the inner ones when `inner`.
-  short MakeCommonTangents(int a, int b, bool inner);
+  // or to conic `curve` (kind 1: 210). The space window takes its spheres instead.
+  virtual short MakeTangentsFromPoint(int curve, const std::string& point, int kind);
+  // The common tangents of two circles (137), the inner ones when `inner`; of two spheres in the space window.
+  virtual short MakeCommonTangents(int a, int b, bool inner);
   // The arc through two points of typed labels orthogonal to circle `circle` (118).
   short MakePoincareLink(int circle, const std::string& labels);
   // The Soddy circles of three circles that touch in pairs (127).

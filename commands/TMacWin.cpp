@@ -25,6 +25,10 @@ short LastSequence(const TMacWin& window) {
   return done.empty() ? short{-1} : done.back().sequence;
 }
 
+// A macro window opens this much lower than its target per step of the random offset (0 to 4 steps).
+constexpr int kMacroWindowDrop = 20;
+constexpr int kDropSteps = 5;
+
 bool TransformsPoints(StepCode code) { return code >= STEP_TRANSLATION && code <= STEP_GLIDE_REFLECTION; }
 
 }  // namespace
@@ -84,6 +88,22 @@ TMacWin* TMacWin::MacroTarget() const {
   const std::shared_ptr<TMacWin*> target = target_.lock();
   // A target that was closed is gone for the macro window, even while its object still waits to be deleted.
   return target && *target != nullptr && (*target)->IsCreated() ? *target : nullptr;
+}
+
+TMacWin* TMacWin::ShowMacroWindow(std::unique_ptr<TMacWin> window,
+                                  const std::function<void(TMacWin&)>& prepare) {
+  Window* owner = window->Parent() != nullptr ? window->Parent() : this;
+  window->BecomeMacroWindowOf(*this);
+  window->notebookEnabled = true;
+  TMacWin* made = owner->Adopt(std::move(window));
+  if (!made->Create()) return nullptr;
+  if (prepare) prepare(*made);
+  made->ClearModified();
+  const int drop = kMacroWindowDrop * static_cast<int>(NextRandom() % kDropSteps);
+  made->SetFrame(MacroWindowFrame(Frame(), drop));
+  made->UpdateMacroCaption();
+  made->Show();
+  return made;
 }
 
 ScreenRect TMacWin::MacroWindowFrame(const ScreenRect& target, int lowerBy) {
@@ -153,7 +173,6 @@ short TMacWin::PrepareMacroMapping(bool reapply) {
   }
 
   mapping_.Reset();
-  mapping_.surfaces.assign(mapping_.surfaces.size(), short{-1});
   for (int k = 0; k < n; ++k) {
     const auto slot = static_cast<std::size_t>(k);
     const short variable = macro_.variables[slot];
@@ -180,6 +199,7 @@ short TMacWin::ApplyMacro() {
   const std::vector<FillPolygon> fills = target->Fills();
   const bool windowModified = target->IsModified();
   const bool figureModified = goal.Modified();
+  const short surfaceIds = target->MacroSurfaceIds();
   macroMarks_.push_back(LastSequence(*target));
 
   // The macro figure as it stood before its first step: the points after its last one are made by the macro and
@@ -200,11 +220,9 @@ short TMacWin::ApplyMacro() {
     ConstructionStep step = steps[first + static_cast<std::size_t>(k)];
     status = RemapStep(step, macro, goal, mapping_);
     if (status != 0) break;
-    status = goal.ExecuteNewStep(step);
+    status = RunMacroStep(*target, step, first + static_cast<std::size_t>(k));
     if (status != 0) break;
     if (TransformsPoints(step.code)) target->TransformFills();
-    // The next step's references are looked up in the macro figure as it stood after this one.
-    macro.RebuildFirstSteps(first + static_cast<std::size_t>(k) + 1);
   }
 
   if (status != 0) {
@@ -212,6 +230,7 @@ short TMacWin::ApplyMacro() {
     target->Fills() = fills;
     if (!windowModified) target->ClearModified();
     if (!figureModified) goal.ClearModified();
+    target->SetMacroSurfaceIds(surfaceIds);
     target->RebuildAndRepaint();
     macroMarks_.pop_back();
     macro.RebuildFigure(nullptr);
@@ -229,6 +248,13 @@ short TMacWin::ApplyMacro() {
   target->RefreshDialogs();
   target->RefreshMenuChecks(false);
   return 0;
+}
+
+short TMacWin::RunMacroStep(TMacWin& target, ConstructionStep& step, std::size_t index) {
+  const short status = target.Figure().ExecuteNewStep(step);
+  // The next step's references are looked up in the macro figure as it stood after this one.
+  if (status == 0) Figure().RebuildFirstSteps(index + 1);
+  return status;
 }
 
 void TMacWin::CarryFills(TMacWin& target) const {

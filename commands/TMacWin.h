@@ -7,6 +7,8 @@
 // history with every reference carried over (figure/MacroRemap.h); a step that cannot be carried over or made in
 // the target undoes the whole application. The target may close at any time: the macro window notices and leaves
 // it alone.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,13 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   virtual TMacWin* OpenMacroWindow() { return nullptr; }
   // Makes this window, not yet created, the macro window of `target`.
   void BecomeMacroWindowOf(TMacWin& target);
+  // The parent of this window's macro window: the owner of the document windows (the main frame), so that the
+  // macro window outlives this one, or this window when it has none.
+  Window* MacroWindowOwner() { return Parent() != nullptr ? Parent() : this; }
+  // The window kinds' OpenMacroWindow ends here: `window`, made for this window with MacroWindowOwner() as its
+  // parent, is adopted by that parent, created, given what its kind needs (`prepare`, may be empty), placed beside
+  // this window and shown, unmodified and captioned by its macro. Null when it could not be created.
+  TMacWin* ShowMacroWindow(std::unique_ptr<TMacWin> window, const std::function<void(TMacWin&)>& prepare);
   bool IsMacroWindow() const { return isMacroWindow_; }
   // The target while it is open; null when this is no macro window or the target has closed.
   TMacWin* MacroTarget() const;
@@ -77,8 +86,19 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   // after a successful application; nothing here.
   virtual void CarryMacroLists(TMacWin& target) { (void)target; }
 
+  // Runs a rewritten macro step in the target as a new step; on return the macro figure stands after the step
+  // (step `index` of this window's history). Windows with round surfaces give the surfaces the step makes fresh
+  // ids in the target and enter them into the surface map. The status of the step.
+  virtual short RunMacroStep(TMacWin& target, ConstructionStep& step, std::size_t index);
+  // The figure's counter of round-surface ids, which a failed application puts back; windows without round
+  // surfaces have none.
+  virtual short MacroSurfaceIds() const { return 0; }
+  virtual void SetMacroSurfaceIds(short counter) { (void)counter; }
+
  protected:
   void CleanupWindow() override;
+  // The mapping of the application under way, for the window kinds' own parts of it.
+  MacroMapping& CurrentMapping() { return mapping_; }
 
  private:
   void CmDefineMacro() { DefineMacro(); }

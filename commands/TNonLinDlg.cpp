@@ -17,6 +17,9 @@ std::string Cut(std::string text, int length) {
   return text;
 }
 
+// The common tangents of two circles, or the common tangent cones of two spheres in the space window.
+bool IsCommonTangentCode(StepCode code) { return code == STEP_COMMON_TANGENTS || code == STEP_SPHERE_COMMON_TANGENTS; }
+
 bool CircleAlive(const TKest11Win& window, int circle) {
   const FigureObjectTables& objects = window.Figure().Objects();
   return circle >= 0 && circle <= objects.circles.Last() && objects.circles[circle].alive != 0;
@@ -152,13 +155,13 @@ short TLCIntDlg::Draw() {
 // Two circles.
 
 TCurvCurvDlg::TCurvCurvDlg(TKest11Win& window, StepCode code)
-    : TNonLinDlg(window, code == STEP_COMMON_TANGENTS ? DialogName{"TANCC"} : DialogName{"INTCC"}, 2, 0, code),
+    : TNonLinDlg(window, IsCommonTangentCode(code) ? DialogName{"TANCC"} : DialogName{"INTCC"}, 2, 0, code),
       code_(code) {}
 
 short TCurvCurvDlg::Draw() {
   const int a = PickedCurveIndex(kFirstList);
   const int b = PickedCurveIndex(kSecondList);
-  if (code_ == STEP_COMMON_TANGENTS) return window_.MakeCommonTangents(a, b, IsChecked(kCheck));
+  if (IsCommonTangentCode(code_)) return window_.MakeCommonTangents(a, b, IsChecked(kCheck));
   return window_.IntersectCircles(a, b);
 }
 

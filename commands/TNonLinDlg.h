@@ -87,7 +87,8 @@ class TLCIntDlg : public TNonLinDlg {
 };
 
 // Two picked circles: their meetings ("presjek kružnica-kružnica", 105) or their common tangents ("zajedničke
-// tangente", 137; the inner ones while "unutrašnja" is checked).
+// tangente", 137; the inner ones while "unutrašnja" is checked); in the space window two picked spheres and their
+// common tangent cone (311).
 class TCurvCurvDlg : public TNonLinDlg {
  public:
   TCurvCurvDlg(TKest11Win& window, StepCode code);

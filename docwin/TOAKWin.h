@@ -206,6 +206,8 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   bool ColoredBackground() const { return coloredBackground_; }
   bool UseSuggested() const { return useSuggested_; }
   int32_t AnimationDelay() const { return animationDelay_; }
+  // A negative delay is taken as none.
+  void SetAnimationDelay(int32_t delay) { animationDelay_ = delay < 0 ? 0 : delay; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
   const std::vector<PaletteRgb>& LoadedPalette() const { return loadedPalette_; }
   SettingsAreas& Areas() { return areas_; }

@@ -30,6 +30,13 @@ short MacroMapping::Surface(int id) const {
   return surfaces[static_cast<std::size_t>(id)];
 }
 
+void MacroMapping::SetSurface(int id, short image) {
+  if (id <= 0) return;
+  const auto slot = static_cast<std::size_t>(id);
+  if (slot >= surfaces.size()) surfaces.resize(slot + 1, short{-1});
+  surfaces[slot] = image;
+}
+
 namespace {
 
 // Room for a typed text of a step (120 characters) with its user functions expanded, and the passes' slack.
@@ -82,6 +89,9 @@ short RemapExpressionText(const std::string& text, const BaseFigure& macro, cons
 }
 
 namespace {
+
+// What a curve operand of a hyperbolic intersection names.
+enum class MacroCurveKind { Line, Circle, Equidistant, Horocycle };
 
 // The operand rewriting of one step; `failed` is set by the first object without an image.
 class StepRemapper {
@@ -175,6 +185,20 @@ class StepRemapper {
     Op(k) = Found(FindHorocycle(target_, base, map_.Point(record.references[2])));
   }
   void Surface(int k) { Op(k) = map_.Surface(Op(k)); }
+  // Operand k as a surface id that must have an image.
+  void SurfaceMade(int k) {
+    Surface(k);
+    if (Op(k) <= 0) failed_ = true;
+  }
+  // Operand k names a curve of the given kind of the macro figure (see above).
+  void MacroCurve(int k, MacroCurveKind kind) {
+    switch (kind) {
+      case MacroCurveKind::Line: MacroLine(k); break;
+      case MacroCurveKind::Circle: MacroCircle(k); break;
+      case MacroCurveKind::Equidistant: MacroEquidistant(k); break;
+      case MacroCurveKind::Horocycle: MacroHorocycle(k); break;
+    }
+  }
 
  private:
   short Found(int index) {
@@ -217,6 +241,24 @@ constexpr PointRow kPointRows[] = {
     {137, 6, true}, {310, 3, false}, {311, 4, false},
 };
 
+// The intersections of two curves of the hyperbolic plane: operands 0 and 1 the curves, operand 2 a shared point
+// when present.
+struct CurvePairRow {
+  StepCode code;
+  MacroCurveKind first;
+  MacroCurveKind second;
+};
+
+constexpr CurvePairRow kCurvePairRows[] = {
+    {STEP_LINE_EQUIDISTANT_INTERSECTION, MacroCurveKind::Line, MacroCurveKind::Equidistant},
+    {STEP_CIRCLE_EQUIDISTANT_INTERSECTION, MacroCurveKind::Circle, MacroCurveKind::Equidistant},
+    {STEP_LINE_HOROCYCLE_INTERSECTION, MacroCurveKind::Line, MacroCurveKind::Horocycle},
+    {STEP_CIRCLE_HOROCYCLE_INTERSECTION, MacroCurveKind::Circle, MacroCurveKind::Horocycle},
+    {STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION, MacroCurveKind::Equidistant, MacroCurveKind::Equidistant},
+    {STEP_HOROCYCLE_HOROCYCLE_INTERSECTION, MacroCurveKind::Horocycle, MacroCurveKind::Horocycle},
+    {STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION, MacroCurveKind::Equidistant, MacroCurveKind::Horocycle},
+};
+
 // The vector sum's text: the labels of its points, a "," after each vector but the last and a ";" before the
 // anchor ("AB,CD;E").
 void RewriteVectorSumText(ConstructionStep& step, const BaseFigure& target, int n) {
@@ -240,6 +282,13 @@ void RemapOperands(StepRemapper& r, ConstructionStep& step, int dimension, const
     if (row.code != code) continue;
     if (row.mayFail) r.Points(row.count);
     else r.PointsOrNone(0, row.count - 1);
+    return;
+  }
+  for (const CurvePairRow& row : kCurvePairRows) {
+    if (row.code != code) continue;
+    r.MacroCurve(0, row.first);
+    r.MacroCurve(1, row.second);
+    r.PointWhenPresent(2);
     return;
   }
   switch (code) {
@@ -333,35 +382,6 @@ void RemapOperands(StepRemapper& r, ConstructionStep& step, int dimension, const
       for (int k = 4; k <= n + 3; ++k) r.Point(k);
       break;
     }
-    case STEP_LINE_EQUIDISTANT_INTERSECTION:
-    case STEP_CIRCLE_EQUIDISTANT_INTERSECTION:
-    case STEP_LINE_HOROCYCLE_INTERSECTION:
-    case STEP_CIRCLE_HOROCYCLE_INTERSECTION: {
-      const bool line = code == STEP_LINE_EQUIDISTANT_INTERSECTION || code == STEP_LINE_HOROCYCLE_INTERSECTION;
-      const bool equidistant =
-          code == STEP_LINE_EQUIDISTANT_INTERSECTION || code == STEP_CIRCLE_EQUIDISTANT_INTERSECTION;
-      if (line) r.MacroLine(0);
-      else r.MacroCircle(0);
-      if (equidistant) r.MacroEquidistant(1);
-      else r.MacroHorocycle(1);
-      r.PointWhenPresent(2);
-      break;
-    }
-    case STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION:
-      r.MacroEquidistant(0);
-      r.MacroEquidistant(1);
-      r.PointWhenPresent(2);
-      break;
-    case STEP_HOROCYCLE_HOROCYCLE_INTERSECTION:
-      r.MacroHorocycle(0);
-      r.MacroHorocycle(1);
-      r.PointWhenPresent(2);
-      break;
-    case STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION:
-      r.MacroEquidistant(0);
-      r.MacroHorocycle(1);
-      r.PointWhenPresent(2);
-      break;
     case STEP_POINT_ON_CONIC:
     case STEP_POINT_ON_CIRCLE_3D: r.PointsOrNone(1, 3); break;
     case STEP_VECTOR_SUM: {
@@ -385,7 +405,16 @@ void RemapOperands(StepRemapper& r, ConstructionStep& step, int dimension, const
       r.Points(5);
       r.Surface(9);
       break;
-    case STEP_DELETE_ROUND_SURFACE: r.List(1, 4, false); break;
+    case STEP_DELETE_ROUND_SURFACE:
+      // The surface goes by its id, which must be one the application made in the target.
+      r.SurfaceMade(0);
+      r.List(1, 4, false);
+      break;
+    case STEP_SPHERE_DISK_INTERSECTION:
+      r.PointsOrNone(0, 4);
+      r.SurfaceMade(6);
+      r.SurfaceMade(7);
+      break;
     case STEP_ADD_OR_DELETE_FACE:
       if (step.variant != 0) r.List(0, 39, false);
       break;

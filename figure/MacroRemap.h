@@ -34,6 +34,8 @@ struct MacroMapping {
   short Point(int macroPoint) const;
   // The image of a surface id: a positive id through the surface map (-1 when it has none), others as they are.
   short Surface(int id) const;
+  // Enters the image of a positive surface id, the map growing to take it.
+  void SetSurface(int id, short image);
 };
 
 // The typed text of a macro step rewritten for the target: blanks dropped, upper case, subscripts written out,

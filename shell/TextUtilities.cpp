@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 
 #include <algorithm>
+#include <cctype>
 
 void AppendChar(std::string& text, char c) { text.push_back(c); }
 
@@ -37,6 +38,10 @@ void SplitCommaList(std::string_view text, int count, std::array<std::string, 6>
 }
 
 void RemoveBlanks(std::string& text) { std::erase(text, ' '); }
+
+void UpperCaseText(std::string& text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 void ReplaceMinusSigns(std::string& text, char minus) { std::replace(text.begin(), text.end(), '-', minus); }
 

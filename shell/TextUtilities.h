@@ -21,6 +21,9 @@ void SplitCommaList(std::string_view text, int count, std::array<std::string, 6>
 // Removes every blank, in place.
 void RemoveBlanks(std::string& text);
 
+// Every letter of the text in upper case (labels are typed in either case).
+void UpperCaseText(std::string& text);
+
 // Replaces every '-' by the character, in place.
 void ReplaceMinusSigns(std::string& text, char minus);
 

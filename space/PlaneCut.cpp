@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/Face.h"
 #include "kernel/Space3.h"
@@ -10,6 +12,7 @@
 #include "figure/FaceRecord.h"
 #include "kernel/Vector3.h"
 #include "space/RoundSurfaces.h"
+#include "space/SectionCurves.h"
 #include "space/SpaceFigure.h"
 
 namespace {
@@ -26,7 +29,10 @@ int CutPointsOf(short kind) {
     case ROUND_FRUSTUM:
     case ROUND_CONE: return 4;
     case ROUND_SPHERE: return 3;
-    case ROUND_DISK: return 2;
+    case ROUND_DISK:
+    case ROUND_ELLIPSE:
+    case ROUND_HYPERBOLA:
+    case ROUND_PARABOLA: return 2;
     default: return 0;
   }
 }
@@ -44,6 +50,8 @@ Point3 Cross(const Point3& a, const Point3& b) {
 }
 
 Point3 Middle(const Point3& a, const Point3& b) { return (a + b) * 0.5L; }
+
+bool IsSectionCurve(short kind) { return kind >= ROUND_ELLIPSE && kind <= ROUND_PARABOLA; }
 
 }  // namespace
 
@@ -92,7 +100,7 @@ int PlaneCut::CountReservedPoints() {
   return count;
 }
 
-void PlaneCut::ReservePoints() {
+void PlaneCut::ReservePoints(int lastAllowed) {
   PointTables& points = figure_.Points();
   const auto reserve = [&]() -> short {
     if (points.AddSpacePoint({0, 0, 0}, -1, -1) < 0) return -1;
@@ -105,10 +113,28 @@ void PlaneCut::ReservePoints() {
     const Edge3& edge = figure_.EdgeAt(e);
     if (points.Selected(edge.first) && points.Selected(edge.second)) edgeCut_[static_cast<std::size_t>(e)] = reserve();
   }
+  const auto chosen = [&](int s) {
+    const RoundSurface& surface = figure_.RoundSurfaceAt(s);
+    return surface.exists != 0 && CutPointsOf(surface.kind) > 0 && AllDefiningPointsChosen(s);
+  };
+  // A cut stored before section curves were cut again counted no points for them: such a step's point count
+  // leaves them no room, and they are then left as they are, so the points of every later step keep their numbers.
+  int curveRoom = POINT_CAPACITY;
+  if (lastAllowed >= 0) {
+    curveRoom = lastAllowed - points.LastPoint();
+    for (int s = 0; s <= figure_.LastRoundSurface(); ++s) {
+      const short kind = figure_.RoundSurfaceAt(s).kind;
+      if (chosen(s) && !IsSectionCurve(kind)) curveRoom -= CutPointsOf(kind);
+    }
+  }
   for (int s = 0; s <= figure_.LastRoundSurface(); ++s) {
     RoundSurface& surface = figure_.RoundSurfaceAt(s);
     const int count = CutPointsOf(surface.kind);
-    if (surface.exists == 0 || count == 0 || !AllDefiningPointsChosen(s)) continue;
+    if (!chosen(s)) continue;
+    if (IsSectionCurve(surface.kind)) {
+      if (curveRoom < count) continue;
+      curveRoom -= count;
+    }
     for (int k = 0; k < count; ++k) surface.cutPoints[k] = reserve();
     reserved_[static_cast<std::size_t>(s)] = 1;
   }
@@ -135,7 +161,7 @@ void PlaneCut::PlacePoint(int point, const Point3& p, short group, bool shown) {
   }
 }
 
-bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels) {
+bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels, bool dryRun) {
   PointTables& points = figure_.Points();
   bool cut = false;
   const int lastFace = figure_.LastFace();
@@ -162,6 +188,7 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels) {
       Real t = 0;
       const Point3 a = figure_.Position(v), b = figure_.Position(w);
       if (IntersectSegmentWithPlane(plane_, a, b, CUT_SIDE_TOLERANCE, at, t) != kMeetsBetween) continue;
+      if (dryRun) return true;
       const int e = FindEdge(v, w);
       const short c = e >= 0 && e < static_cast<int>(edgeCut_.size()) ? edgeCut_[static_cast<std::size_t>(e)] : -1;
       if (c < 0) continue;
@@ -178,6 +205,7 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels) {
       N[nn++] = c;
     }
     const bool split = (np >= 3 && nn >= 3 && onPlane < 3) || (n == 2 && np == 2 && nn == 2);
+    if (split && dryRun) return true;
     if (!split || np > FACE_MAX_VERTICES || nn > FACE_MAX_VERTICES || !figure_.HasRoomForFaces(1)) continue;
     cut = true;
     Face& kept = figure_.FaceAt(i);
@@ -195,18 +223,8 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels) {
   return cut;
 }
 
-void PlaneCut::BuildSectionPolygons(int firstNewPoint) {
-  PointTables& points = figure_.Points();
-  // The edges after the split: the new points lie on the sides of the split faces.
-  figure_.BuildEdgeList();
-  const int last = points.LastPoint();
-  // The section joins the on-plane points of the chosen solids and the points this cut placed (also those kept
-  // hidden because they lie on an existing point).
-  std::vector<char> open(static_cast<std::size_t>(last + 1), 0);
-  for (int i = 0; i <= last; ++i) {
-    const bool before = i < firstNewPoint && points.Alive(i) && points.Selected(i) && Side(i) == 0;
-    open[static_cast<std::size_t>(i)] = before || placed_[static_cast<std::size_t>(i)] ? 1 : 0;
-  }
+void PlaneCut::ForEachSectionChain(std::vector<char>& open, const std::function<bool(const short*, int)>& take) const {
+  const int last = static_cast<int>(open.size()) - 1;
   for (int p = 0; p <= last; ++p) {
     if (!open[static_cast<std::size_t>(p)]) continue;
     open[static_cast<std::size_t>(p)] = 0;
@@ -229,9 +247,73 @@ void PlaneCut::BuildSectionPolygons(int firstNewPoint) {
       at = next;
     }
     if (tooLong || count < 3) continue;
-    const int made = figure_.AddFace(count, chain, 1);
-    if (made < 0) return;
+    if (!take(chain, count)) return;
   }
+}
+
+void PlaneCut::BuildSectionPolygons(int firstNewPoint) {
+  PointTables& points = figure_.Points();
+  // The edges after the split: the new points lie on the sides of the split faces.
+  figure_.BuildEdgeList();
+  const int last = points.LastPoint();
+  // The section joins the on-plane points of the chosen solids and the points this cut placed (also those kept
+  // hidden because they lie on an existing point).
+  std::vector<char> open(static_cast<std::size_t>(last + 1), 0);
+  for (int i = 0; i <= last; ++i) {
+    const bool before = i < firstNewPoint && points.Alive(i) && points.Selected(i) && Side(i) == 0;
+    open[static_cast<std::size_t>(i)] = before || placed_[static_cast<std::size_t>(i)] ? 1 : 0;
+  }
+  ForEachSectionChain(open, [&](const short* chain, int count) { return figure_.AddFace(count, chain, 1) >= 0; });
+}
+
+short PlaneCut::SectionPerimeter(Real& sum) {
+  sum = 0;
+  PointTables& points = figure_.Points();
+  const int last = points.LastPoint();
+  Classify(last);
+  // A face of the listed points that the plane still crosses: the section has not been drawn by a cut yet.
+  if (CutFaces(false, false, true)) return ERR_NOT_FOUND;
+  figure_.BuildEdgeList();
+  // The section an earlier cut drew: the points on the plane joined along the edges of the faces (a cut point
+  // kept hidden on an existing point is still a corner of its faces).
+  std::vector<char> open(static_cast<std::size_t>(last + 1), 0);
+  for (int i = 0; i <= last; ++i) open[static_cast<std::size_t>(i)] = Side(i) == 0 ? 1 : 0;
+  bool found = false;
+  ForEachSectionChain(open, [&](const short* chain, int count) {
+    for (int k = 0; k < count; ++k) {
+      const Point3 d = figure_.Position(chain[(k + 1) % count]) - figure_.Position(chain[k]);
+      sum += std::sqrt(Dot3(d, d));
+    }
+    found = true;
+    return true;
+  });
+  return found ? short{0} : ERR_NOT_FOUND;
+}
+
+short ComputePlaneSectionPerimeter(SpaceFigure& figure, int a, int b, int c, const short* list, int count,
+                                   Real& perimeter) {
+  perimeter = 0;
+  for (const int p : {a, b, c}) {
+    if (!figure.PointExists(p)) return ERR_NOT_FOUND;
+  }
+  Plane3 plane;
+  if (!SetPlaneThroughPoints(figure.Position(a), figure.Position(b), figure.Position(c), plane)) {
+    return ERR_COLLINEAR_POINTS;
+  }
+  PointTables& points = figure.Points();
+  // The measure chooses only the listed points; the figure's own choice is given back afterwards.
+  std::vector<unsigned char> kept(POINT_CAPACITY, 0);
+  for (int i = 0; i < POINT_CAPACITY; ++i) {
+    kept[static_cast<std::size_t>(i)] = points.Selected(i);
+    points.Selected(i) = 0;
+  }
+  for (int k = 0; k < count; ++k) {
+    if (points.InTable(list[k])) points.Selected(list[k]) = points.Alive(list[k]) ? 1 : 0;
+  }
+  PlaneCut cut(figure, plane);
+  const short status = cut.SectionPerimeter(perimeter);
+  for (int i = 0; i < POINT_CAPACITY; ++i) points.Selected(i) = kept[static_cast<std::size_t>(i)];
+  return status;
 }
 
 int PlaneCut::PlaneCircleChord(const Point3& N, const Point3& M, Real r, Point3& p, Point3& q) const {
@@ -256,24 +338,39 @@ bool PlaneCut::SectionSphere(int index) {
   if (std::fabs(delta) + kTangent > R) return false;
   const Real rho = std::sqrt(R * R - delta * delta);
   const Point3 F = M - normal_ * delta;
+  // The circle starts at its rim point and runs the share `turn` of a whole turn about the normal.
+  Point3 rim, unused;
+  PerpBasis3(normal_, rim, unused, false);
+  Real turn = 1;
   // A hemisphere or spherical segment keeps the part above its cut level only: a section wholly in the part cut
-  // away is no section.
+  // away is no section, and one partly in it is drawn where the solid is.
   if (s.r[1] > -1 + kTangent) {
     Point3 pole = figure_.Position(s.points[1]) - M;
     if (Normalize3(pole)) {
-      const Real across = std::sqrt(std::max<Real>(0, 1 - Dot3(pole, normal_) * Dot3(pole, normal_)));
-      if (Dot3(F - M, pole) + rho * across < s.r[1] * R - kTangent) return false;
+      const Real along = Dot3(pole, normal_);
+      const Real across = std::sqrt(std::max<Real>(0, 1 - along * along));
+      const Real height = Dot3(F - M, pole);  // of the circle's centre above the solid's centre
+      const Real level = s.r[1] * R;
+      const Real swing = rho * across;         // how far the circle rises and falls about that height
+      if (height + swing < level - kTangent) return false;
+      if (swing > kTangent && height - swing < level - kTangent) {
+        // Over the circle the height is height + swing cos t, t measured from the highest point: the kept arc
+        // is |t| <= acos((level - height) / swing).
+        const Point3 up = (pole - normal_ * along) * (1 / across);
+        const Point3 ahead = Cross(normal_, up);
+        const Real half = std::acos(std::clamp<Real>((level - height) / swing, -1, 1));
+        rim = up * std::cos(half) - ahead * std::sin(half);
+        turn = half / PI;
+      }
     }
   }
-  Point3 u, w;
-  PerpBasis3(normal_, u, w, false);
   const short group = figure_.Points().Definition(s.points[0]).group;
   PlacePoint(s.cutPoints[0], F, group, true);
   PlacePoint(s.cutPoints[1], F + normal_, group, false);
-  PlacePoint(s.cutPoints[2], F + Scaled(u, rho), group, true);
+  PlacePoint(s.cutPoints[2], F + Scaled(rim, rho), group, true);
   if (!figure_.HasRoomForRoundSurfaces(1)) return false;
   RoundSurface disk;
-  InitRoundSurface(disk, ROUND_DISK, s.cutPoints[0], s.cutPoints[1], rho, 1, 0, 0, s.cutPoints[2], -1);
+  InitRoundSurface(disk, ROUND_DISK, s.cutPoints[0], s.cutPoints[1], rho, turn, 0, 0, s.cutPoints[2], -1);
   const int made = figure_.AddRoundSurface(disk);
   UpdateRoundSurface(figure_, made);
   ++appendedSurfaces_;
@@ -288,9 +385,15 @@ bool PlaneCut::SectionDisk(int index) {
   const short group = figure_.Points().Definition(s.points[0]).group;
   PlacePoint(s.cutPoints[0], p, group, true);
   PlacePoint(s.cutPoints[1], q, group, true);
-  const short ends[2] = {s.cutPoints[0], s.cutPoints[1]};
+  return AddSegmentFace(s.cutPoints[0], s.cutPoints[1], s.exists);
+}
+
+bool PlaneCut::AddSegmentFace(short a, short b, unsigned char exists) {
+  if (a < 0 || b < 0 || !figure_.HasRoomForFaces(1)) return false;
+  const short ends[2] = {a, b};
   const int made = figure_.AddFace(2, ends, 1);
-  if (made >= 0) figure_.FaceAt(made).exists = s.exists;
+  if (made < 0) return false;
+  figure_.FaceAt(made).exists = exists;
   return true;
 }
 
@@ -471,6 +574,46 @@ bool PlaneCut::SectionQuadric(int index) {
   return true;
 }
 
+bool PlaneCut::CutSectionCurve(int index) {
+  const RoundSurface s = figure_.RoundSurfaceAt(index);
+  if (s.variant >= 1) return CutSectionLines(index);
+  const Point3 O = figure_.Position(s.points[0]);
+  Real at[2];
+  if (!SectionCurvePlaneParameters(s.kind, O, s.u[0], s.u[1], plane_, at)) return false;
+  const short group = figure_.Points().Definition(s.points[0]).group;
+  bool both = true;
+  for (int k = 0; k < 2; ++k) {
+    const Point3 p = SectionCurvePoint(s.kind, O, s.u[0], s.u[1], at[k]);
+    // A crossing at the curve's point at infinity (a plane along a hyperbola's asymptote or a parabola's axis)
+    // is none.
+    const Real denominator = s.kind == ROUND_HYPERBOLA ? std::cos(at[k]) : 1 + std::cos(at[k]);
+    const bool finite = s.kind == ROUND_ELLIPSE || std::fabs(denominator) > kTangent;
+    const bool drawn = finite && AngleInRange(s, at[k]);
+    PlacePoint(s.cutPoints[k], finite ? p : O, group, true);
+    if (!drawn) figure_.Points().SetAlive(s.cutPoints[k], false);
+    both = both && drawn;
+  }
+  return both && AddSegmentFace(s.cutPoints[0], s.cutPoints[1], 1);
+}
+
+bool PlaneCut::CutSectionLines(int index) {
+  const RoundSurface s = figure_.RoundSurfaceAt(index);
+  Point3 K[4];
+  SectionCurveFramePoints(s, figure_.Position(s.points[0]), K);
+  const short group = figure_.Points().Definition(s.points[0]).group;
+  bool both = true;
+  for (int k = 0; k < 2; ++k) {
+    Point3 p = K[2 * k];
+    Real t = 0;
+    const int code = IntersectSegmentWithPlane(plane_, K[2 * k], K[2 * k + 1], CUT_SIDE_TOLERANCE, p, t);
+    const bool onSegment = code == kMeetsAtP || code == kMeetsBetween || code == kMeetsAtQ;
+    PlacePoint(s.cutPoints[k], p, group, true);
+    if (!onSegment) figure_.Points().SetAlive(s.cutPoints[k], false);
+    both = both && onSegment;
+  }
+  return both && AddSegmentFace(s.cutPoints[0], s.cutPoints[1], 1);
+}
+
 bool PlaneCut::CutRoundSurfaces() {
   bool cut = false;
   const int last = figure_.LastRoundSurface();
@@ -483,21 +626,24 @@ bool PlaneCut::CutRoundSurfaces() {
       case ROUND_CONE: cut = SectionQuadric(i) || cut; break;
       case ROUND_SPHERE: cut = SectionSphere(i) || cut; break;
       case ROUND_DISK: cut = SectionDisk(i) || cut; break;
+      case ROUND_ELLIPSE:
+      case ROUND_HYPERBOLA:
+      case ROUND_PARABOLA: cut = CutSectionCurve(i) || cut; break;
       default: break;
     }
   }
   return cut;
 }
 
-bool PlaneCut::Cut(bool reuseCheck, bool showLabels) {
+bool PlaneCut::Cut(bool reuseCheck, bool showLabels, int lastAllowed) {
   appendedSurfaces_ = 0;
   if (figure_.LastFace() < 0 && figure_.LastRoundSurface() < 0) return false;
   figure_.BuildEdgeList();
   const int before = figure_.Points().LastPoint();
   reserved_.assign(static_cast<std::size_t>(figure_.LastRoundSurface() + 1), 0);
   Classify(before);
-  ReservePoints();
-  const bool faces = CutFaces(reuseCheck, showLabels);
+  ReservePoints(lastAllowed);
+  const bool faces = CutFaces(reuseCheck, showLabels, false);
   const bool surfaces = CutRoundSurfaces();
   if (faces) BuildSectionPolygons(before + 1);
   return faces || surfaces;

@@ -5,6 +5,7 @@
 // disk for a sphere, a conic for a cylinder, frustum or cone, a segment for a disk). The points a cut may make
 // are reserved first (one per edge of the chosen faces, a fixed number per round surface), so that the cut step
 // can keep the point numbering of every later step the same on every replay.
+#include <functional>
 #include <vector>
 
 #include "draw/WorkingPlane.h"
@@ -27,9 +28,16 @@ class PlaneCut {
 
   // Cuts: reserves the points, splits the chosen faces, cuts the chosen round surfaces and adds the section
   // polygons. With `reuseCheck` a new point on an existing point stays hidden; `showLabels` shows the new points'
-  // labels. Returns whether anything was cut; the number of round surfaces appended is in AppendedSurfaces().
-  bool Cut(bool reuseCheck, bool showLabels);
+  // labels. `lastAllowed` >= 0 is the last point index the cut step may reach (its stored point count): section
+  // curves it leaves no room for are not cut. Returns whether anything was cut; the number of round surfaces
+  // appended is in AppendedSurfaces().
+  bool Cut(bool reuseCheck, bool showLabels, int lastAllowed = -1);
   int AppendedSurfaces() const { return appendedSurfaces_; }
+
+  // The summed perimeter of the section polygons that an earlier cut along this plane drew through the chosen
+  // points: ERR_NOT_FOUND while a face of the chosen points still crosses the plane (not cut yet) or when no
+  // polygon is found.
+  short SectionPerimeter(Real& sum);
 
   // The side of point i after Classify (0 outside the table).
   int Side(int i) const;
@@ -37,16 +45,26 @@ class PlaneCut {
 
  private:
   int FindEdge(int a, int b) const;
-  void ReservePoints();
-  bool CutFaces(bool reuseCheck, bool showLabels);
+  void ReservePoints(int lastAllowed);
+  // With `dryRun` nothing changes: whether some face would be cut.
+  bool CutFaces(bool reuseCheck, bool showLabels, bool dryRun);
+  // Walks the chains of open points joined by edges, from the lowest open point on: each chain of 3 to 24 points
+  // goes to `take` (false stops the walk); a longer one is dropped.
+  void ForEachSectionChain(std::vector<char>& open, const std::function<bool(const short*, int)>& take) const;
   void BuildSectionPolygons(int firstNewPoint);
   bool CutRoundSurfaces();
   bool SectionSphere(int index);
   bool SectionDisk(int index);
   bool SectionQuadric(int index);
+  // A section curve of an earlier cut crossed by this one: a segment between the two crossing points, when both
+  // lie on the drawn part; a crossing point on the drawn part stays shown either way.
+  bool CutSectionCurve(int index);
+  bool CutSectionLines(int index);
   // The chord the plane cuts from the circle of normal N, centre M and radius r: 0 two points, 20 tangent (both
   // the same), 30 parallel planes, 35 the plane misses the circle.
   int PlaneCircleChord(const Point3& N, const Point3& M, Real r, Point3& p, Point3& q) const;
+  // Appends the drawn segment ab (a two-vertex face); false when there is no room.
+  bool AddSegmentFace(short a, short b, unsigned char exists);
   // Claims a reserved point at p in the group, shown unless asked otherwise.
   void PlacePoint(int point, const Point3& p, short group, bool shown);
   bool AllDefiningPointsChosen(int surface) const;
@@ -62,3 +80,10 @@ class PlaneCut {
   std::vector<char> reserved_;  // per round surface: its cut points were reserved by this cut
   int appendedSurfaces_ = 0;
 };
+
+// The measure of a section already drawn: the plane through the points a, b, c and the listed points of the solid
+// (indices outside the table are passed over). 0 with the summed perimeter of its polygons; ERR_NOT_FOUND for a
+// plane point that does not exist, a solid the plane still crosses or no polygon; ERR_COLLINEAR_POINTS. The
+// figure's choice of points is left as it was.
+short ComputePlaneSectionPerimeter(SpaceFigure& figure, int a, int b, int c, const short* list, int count,
+                                   Real& perimeter);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "docwin/TColWin.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
@@ -27,6 +28,13 @@ constexpr int kEditLength = 39;
 constexpr int kSegmentLength = 19;
 // The list lines are as wide as a description.
 constexpr std::size_t kLineLength = 255;
+
+// The chosen surface drawn over the window in red; a deleted one is not drawn.
+void ShowChosenSurface(TKestRMWin& window, int surface) {
+  if (surface < 0 || surface > window.Space().LastRoundSurface()) return;
+  if (window.Space().RoundSurfaceAt(surface).exists == 0) return;
+  window.RedrawWithSurfaceHighlighted(surface);
+}
 
 }  // namespace
 
@@ -90,6 +98,10 @@ void TInterDlg::FillList(int list) {
 }
 
 void TInterDlg::Refill() { FillList(kList); }
+
+void TInterDlg::OnControlChanged(int id) {
+  if (id == kList || id == kSecondList) ShowChosenSurface(window_, SelectedListItem(id));
+}
 
 bool TInterDlg::HandleButton(int id) {
   if (id == CM_APPLY) {
@@ -212,8 +224,16 @@ void TCurvDlg::OnControlChanged(int id) {
 void TCurvDlg::SelectRoundSurface() {
   const int i = Selected();
   if (i < 0) return;
-  if (window_.Space().RoundSurfaceAt(i).exists == 0) window_.CloseColorPicker();
-  window_.Invalidate();
+  const RoundSurface& s = window_.Space().RoundSurfaceAt(i);
+  if (s.exists == 0) {
+    window_.CloseColorPicker();
+  } else {
+    ShowChosenSurface(window_, i);
+    if (TColWin* picker = window_.ColorPicker(); picker != nullptr && window_.ColorPickerShown()) {
+      picker->InvalidateLayer(0);
+      picker->Invalidate();
+    }
+  }
   RefreshButtons();
 }
 
@@ -221,12 +241,10 @@ bool TCurvDlg::HandleButton(int id) {
   const int i = Selected();
   switch (id) {
     case kFillButton:
-      if (i >= 0) window_.OpenColorPicker(STR_FILL_CAPTION, &window_.Space().RoundSurfaceAt(i).fillColour, 0, nullptr);
+      if (i >= 0) window_.PickRoundSurfaceColour(i, true);
       return true;
     case kPenButton:
-      if (i >= 0) {
-        window_.OpenColorPicker(STR_PEN_COLOUR_CAPTION, &window_.Space().RoundSurfaceAt(i).pen.color, 0, nullptr);
-      }
+      if (i >= 0) window_.PickRoundSurfaceColour(i, false);
       return true;
     case CM_TRANSPARENT: ToggleTransparent(); return true;
     case CM_DELETE:

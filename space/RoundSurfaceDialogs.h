@@ -44,6 +44,8 @@ class TInterDlg : public TDlg {
   static constexpr int kKinds = 11;
   void SetupDialog() override;
   bool HandleButton(int id) override;
+  // A surface chosen in a list is shown in red over the window.
+  void OnControlChanged(int id) override;
   void Cancel() override { HideDialog(); }
   virtual void Apply() = 0;
   void FillList(int list);

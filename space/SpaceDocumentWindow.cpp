@@ -20,6 +20,8 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
   shorts[SPACE_SHORT_PROTECTION] = ProtectionFlags();
   shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
+  shorts[SPACE_SHORT_MACRO_FIRST] = Macro().firstStep;
+  shorts[SPACE_SHORT_MACRO_LAST] = Macro().lastStep;
   flags[SPACE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[SPACE_FLAG_CONVEXITY] = render.assumedConvexity ? 1 : 0;
   flags[SPACE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
@@ -39,8 +41,8 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   document.parameters = Evaluator().Parameters();
   document.axisLengths = camera.axisLengths;
   document.eye = camera.eye;
-  document.macroVariables = keptMacroVariables_;
-  document.mapOnto = keptMapOnto_;
+  document.macroVariables = Macro().variables;
+  document.mapOnto = Macro().mapOnto;
   document.title = keptTitle_;
 
   const PointTables& points = Space().Points();
@@ -71,14 +73,21 @@ bool TKestRMWin::WriteDocument() {
 
 int16_t TKestRMWin::ReadDocument() {
   SpaceDocument document;
+  int32_t read = SPACE_FILE_VERSION;
   return ReadFramedDocument(
       [&](BinReader& in, int32_t version) {
+        read = version;
         // An older file does not store these: they stay as the window has them.
         document.parameters = Evaluator().Parameters();
         document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
         ReadSpaceDocument(in, version, document);
       },
-      [&] { TakeOverDocument(document); });
+      [&] {
+        // The first replay reads the steps in the form of their version and leaves them in today's.
+        Space().SetStepFormVersion(read);
+        TakeOverDocument(document);
+        Space().SetStepFormVersion(0);
+      });
 }
 
 void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
@@ -87,9 +96,11 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   const auto& flags = settings.flags;
   const auto& reals = settings.reals;
   keptSettings_ = settings;
-  keptMacroVariables_ = document.macroVariables;
-  keptMapOnto_ = document.mapOnto;
   keptTitle_ = document.title;
+  Macro().variables = document.macroVariables;
+  Macro().mapOnto = document.mapOnto;
+  Macro().firstStep = shorts[SPACE_SHORT_MACRO_FIRST];
+  Macro().lastStep = shorts[SPACE_SHORT_MACRO_LAST];
 
   NumberFormat format = GetNumberFormat();
   format.decimals = shorts[SPACE_SHORT_DECIMALS];
@@ -140,6 +151,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   RecomputeView();
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
+  UpdateMacroCaption();
   ComputeSceneBox();
   SetupProjection();
   ProjectAllPoints(-1);
@@ -154,8 +166,6 @@ void TKestRMWin::ClearDocument() {
   ResetProtection();
   const SpaceDocument fresh;
   keptSettings_ = fresh.settings;
-  keptMacroVariables_ = fresh.macroVariables;
-  keptMapOnto_ = fresh.mapOnto;
   keptTitle_ = Figure().Title();
   ForgetKeptNotebook();
   ClearModified();

@@ -51,8 +51,13 @@ SpaceFigure::SpaceFigure()
   BindSteps(SpacePointSteps());
   BindSteps(SpaceTransformSteps());
   BindSteps(SpaceFootSteps());
+  BindSteps(SpacePointOnCircleSteps());
   BindSteps(SpaceCutSteps());
+  BindSteps(SpaceFaceAttributeSteps());
+  BindSteps(SpaceAttachSteps());
   BindSteps(SolidOverPlaneBaseSteps());
+  // The deletions of a space figure replace those every figure has.
+  RebindSteps(SpaceDeletionSteps());
 }
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }

@@ -109,6 +109,11 @@ class SpaceFigure : public BaseFigure {
   short NextSolidGroup();
   // Set by the steps whose result depends on random or default placement.
   bool HasRandomElements() const { return randomElements_; }
+  // The format version of a document read while its steps are replayed the first time: steps of an older version
+  // name their faces and round surfaces in an older way and write the newer form back into themselves. 0 (the
+  // steps of this version) at all other times.
+  int StepFormVersion() const { return stepFormVersion_; }
+  void SetStepFormVersion(int version) { stepFormVersion_ = version; }
   void SetHasRandomElements(bool on) { randomElements_ = on; }
 
   // Where a new solid with its own box a .. b goes (see SpaceView.h).
@@ -142,6 +147,12 @@ class SpaceFigure : public BaseFigure {
   // The reflection of the mirror dialog: text 0 the three points of the mirror plane (else ERR_NOT_FOUND), text 1
   // the points to reflect. The step's status (0 when made).
   short InputReflection(const InputArgs& args) override;
+  // The common perpendicular of two lines, each typed as two points (at most three read): a line of fewer than
+  // two known points ERR_NOT_FOUND, of one point twice ERR_LABEL_EXISTS. The step's status (0 when made).
+  short InputCommonPerpendicular(const InputArgs& args) override;
+  // Where a segment pierces a plane: text 0 the segment's two points, text 1 the plane's three, all known, else
+  // ERR_CONTRADICTORY_DATA. The step's status (0 when made).
+  short InputIntersection(const InputArgs& args) override;
 
   // Renders a history template for the step (nothing when line is null); the coordinates of the last point
   // are written with the window's number text.
@@ -187,5 +198,6 @@ class SpaceFigure : public BaseFigure {
   short surfaceIds_ = 0;
   short solidGroups_ = 0;
   bool randomElements_ = false;
+  int stepFormVersion_ = 0;
   Real coincidence_ = 1e-13L;
 };

@@ -84,8 +84,15 @@ void SpacePainter::PaintFacePass() {
       break;
     }
     default: {
+      // PiCTeX has no pixels: it gets the visible edges over the faces' fills instead, and nothing more.
+      if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
+        CanvasForms forms(canvas_, kPictexForm);
+        PaintHiddenDotted();
+        FillFacesPictex();
+      }
       // Shaded: every pixel by its ray, then the visible parts of the edges (sampled, whatever the convexity
       // assumption says).
+      CanvasForms forms(canvas_, kNotPictex);
       PaintShadedPicture(window_, canvas_);
       if (!settings_.edgesShown) break;
       const bool convex = convex_;
@@ -107,6 +114,7 @@ void SpacePainter::PaintFigureLayer() {
 void SpacePainter::DrawRoundSurfaceOutlines() {
   // The shaded picture has filled the round surfaces already: their outlines go over it with the edges.
   if (mode_ == DISPLAY_SHADED) {
+    CanvasForms forms(canvas_, kNotPictex);
     if (settings_.edgesShown) DrawRoundSurfaces(false);
     return;
   }

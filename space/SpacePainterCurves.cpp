@@ -9,6 +9,7 @@
 #include "kernel/SpaceLines3.h"
 #include "kernel/Vector3.h"
 #include "space/RoundSurfaces.h"
+#include "space/SectionCurves.h"
 #include "space/SpacePainter.h"
 #include "space/SpaceRender.h"
 #include "space/TKestPWin.h"
@@ -53,17 +54,6 @@ Real DoubleArea(const std::vector<Point2>& polygon) {
 // The number of parameter steps of a sampled curve: the record's count, kept to what a paint can afford.
 int SampleSteps(short count) { return std::clamp<int>(count, 1, SpacePainter::kMostPieces); }
 
-// The point of a section curve at parameter t.
-Point3 SectionPoint(short kind, const Point3& O, const Point3& U, const Point3& V, Real t) {
-  Point3 out;
-  switch (kind) {
-    case ROUND_ELLIPSE: FramePoint3(O, U, V, std::cos(t), std::sin(t), out); break;
-    case ROUND_HYPERBOLA: FramePointScaled3(O, U, V, std::cos(t), std::sin(t), out); break;
-    default: FrameRationalPoint3(O, U, V, std::cos(t), std::sin(t), out); break;
-  }
-  return out;
-}
-
 }  // namespace
 
 void SpacePainter::DrawCurveSamples(const std::vector<Point3>& samples) {
@@ -104,7 +94,7 @@ void SpacePainter::DrawSectionCurve(int index) {
     const Real from = branch == 0 ? s.r[0] : -s.r[1];
     const Real to = branch == 0 ? s.r[1] : -s.r[0];
     for (int k = 0; k <= n; ++k) {
-      samples[static_cast<std::size_t>(k)] = SectionPoint(s.kind, O, U, V, from + (to - from) * k / n);
+      samples[static_cast<std::size_t>(k)] = SectionCurvePoint(s.kind, O, U, V, from + (to - from) * k / n);
     }
     DrawCurveSamples(samples);
   }
@@ -113,20 +103,15 @@ void SpacePainter::DrawSectionCurve(int index) {
 void SpacePainter::DrawSectionCurveSegments(int index) {
   const SpaceFigure& figure = window_.Space();
   const RoundSurface& s = figure.RoundSurfaceAt(index);
-  const Point3 O = figure.Position(s.points[0]);
-  const Point3& U = s.u[0];
-  const Point3& V = s.u[1];
   // Generators of a cylinder: the long sides of a rectangle; through an apex: two segments from it.
-  const Point3 K0 = O - U * s.r[0] + V * s.r[1];
-  const Point3 K2 = O - U * s.r[0] - V * s.r[1];
-  const Point3 K1 = s.variant == 1 ? O + U * s.r[0] + V * s.r[1] : O - U * s.r[2] + V * s.r[3];
-  const Point3 K3 = s.variant == 1 ? O + U * s.r[0] - V * s.r[1] : O - U * s.r[2] - V * s.r[3];
+  Point3 K[4];
+  SectionCurveFramePoints(s, figure.Position(s.points[0]), K);
   PenSpec spec = s.pen;
   const CanvasPen visible = window_.FigurePen(spec);
   spec.style = kDashed;
   const CanvasPen hidden = window_.FigurePen(spec);
-  DrawSegment3(K0, K1, visible, hidden);
-  if (s.branchCount > 1) DrawSegment3(K2, K3, visible, hidden);
+  DrawSegment3(K[0], K[1], visible, hidden);
+  if (s.branchCount > 1) DrawSegment3(K[2], K[3], visible, hidden);
 }
 
 void SpacePainter::DrawCylinderSphereCurve(int index) {

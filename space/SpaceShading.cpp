@@ -10,7 +10,6 @@
 #include "kernel/Vector3.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
-#include "space/RoundLines.h"
 #include "space/RoundSurfaces.h"
 #include "space/TKestPWin.h"
 
@@ -18,24 +17,69 @@ namespace {
 
 constexpr Real kNearestT = 1e-16L;
 constexpr Real kRoundingSlack = 1e-9L;
+// The thresholds of the ray tests (in doubles).
+constexpr double kTiny = 1e-16;
 // A box corner counts as in front of the eye beyond this fraction of the way to the look-at point; the projected
 // boxes get this many pixels to spare.
 constexpr Real kInFront = 1e-3L;
 constexpr int32_t kBoxMargin = 2;
+// Brightness runs from 0 to 100; the colours of a picture are kept per palette index and brightness.
+constexpr int kBrightnessLevels = 101;
+
+// The per-pixel arithmetic of the rays: doubles are several times faster than the 80-bit reals and far more
+// precise than a pixel needs.
+struct D3 {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+D3 ToD3(const Point3& p) { return {static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)}; }
+D3 operator+(const D3& a, const D3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+D3 operator-(const D3& a, const D3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+D3 operator*(const D3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double Dot(const D3& a, const D3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 bool Finite3(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// Where along the axis from O (0) to the pole Q (1) the foot of X lies.
-Real AxialPosition(const Point3& X, const Point3& O, const Point3& Q) {
-  const Point3 axis = Q - O;
-  const Real length2 = Dot3(axis, axis);
-  if (length2 < EPS_ZERO) return 0;
-  return Dot3(X - O, axis) / length2;
-}
-
 uint8_t Scaled(uint8_t channel, Real f) { return static_cast<uint8_t>(static_cast<int>(channel * f)); }
 
+// The grey levels run from 0 (black) to 255 (white); the dither levels from 0 (white) to 64 (black).
+constexpr Real kGreyPerDitherLevel = 255.0L / 64;
+// A pixel of brightness 50 is this many dither levels darker than one of brightness 100.
+constexpr Real kShadeLevels = 10;
+
+ColorRef ShadedColour(const ShadedPixel& p) {
+  const PaletteEntry& entry = PaletteEntryAt(p.colour);
+  const Real f = p.brightness * 0.01L;
+  return MakeRgb(Scaled(entry.red, f), Scaled(entry.green, f), Scaled(entry.blue, f));
+}
+
 }  // namespace
+
+struct SpaceShader::Prepared {
+  enum class Shape : uint8_t { Mantle, Sphere, Disk };
+  Shape shape = Shape::Sphere;
+  int16_t colour = 0;
+  PixelBox box;
+  // Mantle: the surface's frame (u1, u2 across the axis, u3 along it from the base centre O), the eye in that
+  // frame (x0, y0, z0), the base radius squared, the height h, the distance H from the base to the apex (none for
+  // a cylinder) and the term of the quadratic that depends on the eye alone.
+  D3 u1, u2, u3;
+  D3 fromBase;  // E - O
+  double x0 = 0, y0 = 0, z0 = 0;
+  double R2 = 0, h = 0, H = 0, H2 = 0, qc = 0;
+  bool cylinder = false;
+  // Sphere and disk: the centre seen from the eye (O - E) and the radius.
+  D3 toCentre;
+  double R = 0;
+  // Sphere: the axis to the pole, its length squared and the cut (none for a whole sphere).
+  D3 axis;
+  double axis2 = 0, cut = -1;
+  bool whole = true;
+  // Disk: the normal, its length and (O - E) . N.
+  D3 N;
+  double lengthN = 0, reach = 0;
+};
 
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
     : window_(window), lights_(lights), eye_(window.Camera().eye) {
@@ -44,54 +88,96 @@ SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
   origin_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{0, 0}));
   stepX_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{1, 0})) - origin_;
   stepY_ = window.UnprojectPoint(view.ScreenToWorld(DevicePoint{0, 1})) - origin_;
-  ComputeSurfaceBoxes();
+  PrepareSurfaces();
 }
 
-void SpaceShader::ComputeSurfaceBoxes() {
+SpaceShader::~SpaceShader() = default;
+
+// A solid round surface is prepared with the box of the pixels it may cover; the others are left out here.
+void SpaceShader::PrepareSurfaces() {
   const SpaceFigure& figure = window_.Space();
   const Point3 view = window_.Camera().lookAt - eye_;
-  for (int i = 0; i <= figure.LastRoundSurface() && i < ROUND_SURFACE_CAPACITY; ++i) {
+  const D3 E = ToD3(eye_);
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
     const RoundSurface& s = figure.RoundSurfaceAt(i);
-    PixelBox& box = surfaceBoxes_[static_cast<std::size_t>(i)];
-    box = PixelBox{};
+    if (s.exists == 0 || s.transparent != 0) continue;
+    const bool mantle = IsMantleKind(s.kind);
+    const bool disk = s.kind == ROUND_DISK && s.variant != ROUND_DISK_CIRCLE_ONLY;
+    if (!mantle && !disk && s.kind != ROUND_SPHERE) continue;
+    Prepared p;
+    p.colour = s.fillColour;
+    const Point3 O = figure.Position(s.points[0]);
+    const D3 Od = ToD3(O);
     Point3 low, high;
-    if (IsMantleKind(s.kind)) {
-      const Point3 a = figure.Position(s.points[0]);
+    if (mantle) {
+      p.shape = Prepared::Shape::Mantle;
       const Point3 b = figure.Position(s.points[1]);
       const Real r = std::max(s.r[0], s.r[1]);
-      low = {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::min(a.z, b.z) - r};
-      high = {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, std::max(a.z, b.z) + r};
-    } else if (s.kind == ROUND_SPHERE || s.kind == ROUND_DISK) {
-      const Point3 o = figure.Position(s.points[0]);
-      const Real r = s.r[0];
-      low = {o.x - r, o.y - r, o.z - r};
-      high = {o.x + r, o.y + r, o.z + r};
+      low = {std::min(O.x, b.x) - r, std::min(O.y, b.y) - r, std::min(O.z, b.z) - r};
+      high = {std::max(O.x, b.x) + r, std::max(O.y, b.y) + r, std::max(O.z, b.z) + r};
+      p.u1 = ToD3(s.u[0]);
+      p.u2 = ToD3(s.u[1]);
+      p.u3 = ToD3(s.u[2]);
+      p.fromBase = E - Od;
+      p.x0 = Dot(p.fromBase, p.u1);
+      p.y0 = Dot(p.fromBase, p.u2);
+      p.z0 = Dot(p.fromBase, p.u3);
+      const double R = static_cast<double>(s.r[0]);
+      p.R2 = R * R;
+      p.h = static_cast<double>(s.r[2]);
+      p.cylinder = s.r[3] > INFINITE_DISTANCE;
+      p.H = p.cylinder ? 0 : static_cast<double>(s.r[3]);
+      p.H2 = p.H * p.H;
+      const double across = p.x0 * p.x0 + p.y0 * p.y0;
+      p.qc = p.cylinder ? across - p.R2 : p.R2 * p.z0 * (2 * p.H - p.z0) + p.H2 * (across - p.R2);
     } else {
-      continue;
+      p.shape = disk ? Prepared::Shape::Disk : Prepared::Shape::Sphere;
+      const Real r = s.r[0];
+      low = {O.x - r, O.y - r, O.z - r};
+      high = {O.x + r, O.y + r, O.z + r};
+      p.toCentre = Od - E;
+      p.R = static_cast<double>(r);
+      const D3 P1 = ToD3(figure.Position(s.points[1]));
+      if (disk) {
+        p.N = P1 - Od;
+        p.lengthN = std::sqrt(Dot(p.N, p.N));
+        p.reach = Dot(p.toCentre, p.N);
+      } else {
+        p.axis = P1 - Od;
+        p.axis2 = Dot(p.axis, p.axis);
+        p.cut = static_cast<double>(s.r[1]);
+        p.whole = s.r[1] + 1 < EPS_ZERO;
+      }
     }
-    if (!Finite3(low) || !Finite3(high)) continue;
-    bool inFront = true;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    for (int corner = 0; corner < 8 && inFront; ++corner) {
-      const Point3 P{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
-                     (corner & 4) != 0 ? high.z : low.z};
-      if (!(Dot3(P - eye_, view) > kInFront * Dot3(view, view))) inFront = false;
-      int32_t x = 0, y = 0;
-      window_.ProjectToPixel(P, x, y);
-      if (corner == 0 || x < left) left = x;
-      if (corner == 0 || x > right) right = x;
-      if (corner == 0 || y < top) top = y;
-      if (corner == 0 || y > bottom) bottom = y;
+    if (Finite3(low) && Finite3(high)) {
+      bool inFront = true;
+      int32_t left = 0, top = 0, right = 0, bottom = 0;
+      for (int corner = 0; corner < 8 && inFront; ++corner) {
+        const Point3 P{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                       (corner & 4) != 0 ? high.z : low.z};
+        if (!(Dot3(P - eye_, view) > kInFront * Dot3(view, view))) inFront = false;
+        int32_t x = 0, y = 0;
+        window_.ProjectToPixel(P, x, y);
+        if (corner == 0 || x < left) left = x;
+        if (corner == 0 || x > right) right = x;
+        if (corner == 0 || y < top) top = y;
+        if (corner == 0 || y > bottom) bottom = y;
+      }
+      if (inFront) {
+        p.box = PixelBox{left - kBoxMargin, top - kBoxMargin, right + kBoxMargin, bottom + kBoxMargin, false};
+      }
     }
-    if (!inFront) continue;
-    box = PixelBox{left - kBoxMargin, top - kBoxMargin, right + kBoxMargin, bottom + kBoxMargin, false};
+    surfaces_.push_back(p);
   }
+  rowSurfaces_.reserve(surfaces_.size());
 }
 
-bool SpaceShader::MayCover(int surface) const {
-  if (surface >= ROUND_SURFACE_CAPACITY) return true;
-  const PixelBox& box = surfaceBoxes_[static_cast<std::size_t>(surface)];
-  return box.everywhere || (x_ >= box.left && x_ <= box.right && y_ >= box.top && y_ <= box.bottom);
+void SpaceShader::CollectRow(int y) {
+  row_ = y;
+  rowSurfaces_.clear();
+  for (const Prepared& p : surfaces_) {
+    if (p.box.everywhere || (y >= p.box.top && y <= p.box.bottom)) rowSurfaces_.push_back(&p);
+  }
 }
 
 bool SpaceShader::HasSomethingToShade() const {
@@ -137,54 +223,77 @@ void SpaceShader::MeetFaces() {
 }
 
 void SpaceShader::MeetRoundSurfaces() {
-  const SpaceFigure& figure = window_.Space();
-  const Point3 X = eye_ + V_;
-  const Real lengthV = std::sqrt(Dot3(V_, V_));
-  for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
-    const RoundSurface& s = figure.RoundSurfaceAt(i);
-    if (s.exists == 0 || s.transparent != 0 || !MayCover(i)) continue;
-    if (IsMantleKind(s.kind)) {
-      short mask = 0;
-      Point3 points[2];
-      Real reals[4] = {0, 0, 0, 0};
-      if (!IntersectSegmentConeCylinder(figure, i, eye_, X, &mask, points, reals)) continue;
-      // The shading factor is |n . V| for the unit outward normal n.
-      if ((mask & ROUND_HIT_FIRST) != 0) Meet(reals[0], s.fillColour, lights_.ambient + k_ * reals[2]);
-      if ((mask & ROUND_HIT_SECOND) != 0) Meet(reals[1], s.fillColour, lights_.ambient + k_ * reals[3]);
-    } else if (s.kind == ROUND_SPHERE) {
-      const Point3 O = figure.Position(s.points[0]);
-      const Real R = s.r[0];
-      // The foot of the centre on the ray, and half the chord about it.
-      const Real tf = Dot3(O - eye_, V_) / Dot3(V_, V_);
-      const Point3 F = eye_ + V_ * tf;
-      const Real h = std::sqrt(Dot3(F - O, F - O));
-      if (!(h + EPS_ZERO <= R)) continue;
-      const Real dt = std::sqrt(R * R - h * h) / lengthV;
-      const bool whole = s.r[1] + 1 < EPS_ZERO;
-      const Point3 Q = figure.Position(s.points[1]);
-      Real t = tf - dt;
-      Point3 H = eye_ + V_ * t;
-      if (!whole && !(AxialPosition(H, O, Q) > s.r[1])) {
-        // The near side is cut away: the inside of the far side shows through the cut.
-        t = tf + dt;
-        H = eye_ + V_ * t;
-        if (!(AxialPosition(H, O, Q) >= s.r[1])) continue;
+  const D3 V = ToD3(V_);
+  const double VV = Dot(V, V);
+  const double lengthV = std::sqrt(VV);
+  const double k = static_cast<double>(k_);
+  const double ambient = static_cast<double>(lights_.ambient);
+  for (const Prepared* surface : rowSurfaces_) {
+    const Prepared& p = *surface;
+    if (!p.box.everywhere && (x_ < p.box.left || x_ > p.box.right)) continue;
+    switch (p.shape) {
+      case Prepared::Shape::Mantle: {
+        // The ray E + t V in the surface's frame against x^2 + y^2 = R^2 (a cylinder) or
+        // H^2 (x^2 + y^2) = R^2 (H - z)^2 (a cone of apex at height H), between the base and top planes.
+        const double dx = Dot(V, p.u1), dy = Dot(V, p.u2), dz = Dot(V, p.u3);
+        const double across = dx * dx + dy * dy, mixed = p.x0 * dx + p.y0 * dy;
+        const double qa = p.cylinder ? across : p.H2 * across - dz * dz * p.R2;
+        const double qb = p.cylinder ? mixed : (p.H - p.z0) * dz * p.R2 + p.H2 * mixed;
+        const double disc = qb * qb - qa * p.qc;
+        if (!(disc >= kTiny) || std::fabs(qa) + std::fabs(qb) < kTiny) break;
+        double t[2];
+        if (std::fabs(qa) >= kTiny) {
+          const double root = std::sqrt(disc);
+          t[0] = (-qb - root) / qa;
+          t[1] = (-qb + root) / qa;
+        } else {
+          t[0] = t[1] = -p.qc / (2 * qb);
+        }
+        for (const double tk : t) {
+          const double z = p.z0 + tk * dz;
+          if (!(z > 0 && z < p.h && tk > 0)) continue;
+          // The brightness follows |n . V| for the unit normal n at the hit.
+          const double lift = p.cylinder ? 0 : (p.R2 / p.H2) * (p.H - z);
+          const D3 normal = p.fromBase + V * tk - p.u3 * (z - lift);
+          const double length = std::sqrt(Dot(normal, normal));
+          const double w = std::fabs(Dot(normal, V)) / (length < kTiny ? 1 : length);
+          Meet(tk, p.colour, ambient + k * w);
+        }
+        break;
       }
-      Meet(t, s.fillColour, lights_.ambient + k_ * std::fabs(Dot3(V_, H - O)) / R);
-    } else if (s.kind == ROUND_DISK && s.variant != ROUND_DISK_CIRCLE_ONLY) {
-      const Point3 O = figure.Position(s.points[0]);
-      const Point3 N = figure.Position(s.points[1]) - O;
-      const Real NV = Dot3(N, V_);
-      if (!(std::fabs(NV) >= EPS_ZERO)) continue;
-      const Real t = Dot3(O - eye_, N) / NV;
-      const Point3 P = eye_ + V_ * t;
-      if (!(Distance3(P, O) <= s.r[0])) continue;
-      Meet(t, s.fillColour, lights_.ambient + k_ * std::fabs(NV) / std::sqrt(Dot3(N, N)));
+      case Prepared::Shape::Sphere: {
+        // The foot of the centre on the ray, and half the chord about it.
+        const double tf = Dot(p.toCentre, V) / VV;
+        const D3 foot = V * tf - p.toCentre;
+        const double h = std::sqrt(Dot(foot, foot));
+        if (!(h + kTiny <= p.R)) break;
+        const double dt = std::sqrt(p.R * p.R - h * h) / lengthV;
+        double t = tf - dt;
+        D3 fromCentre = V * t - p.toCentre;
+        const auto axial = [&p](const D3& X) { return p.axis2 < kTiny ? 0.0 : Dot(X, p.axis) / p.axis2; };
+        if (!p.whole && !(axial(fromCentre) > p.cut)) {
+          // The near side is cut away: the inside of the far side shows through the cut.
+          t = tf + dt;
+          fromCentre = V * t - p.toCentre;
+          if (!(axial(fromCentre) >= p.cut)) break;
+        }
+        Meet(t, p.colour, ambient + k * std::fabs(Dot(V, fromCentre)) / p.R);
+        break;
+      }
+      case Prepared::Shape::Disk: {
+        const double NV = Dot(p.N, V);
+        if (!(std::fabs(NV) >= kTiny)) break;
+        const double t = p.reach / NV;
+        const D3 fromCentre = V * t - p.toCentre;
+        if (!(std::sqrt(Dot(fromCentre, fromCentre)) <= p.R)) break;
+        Meet(t, p.colour, ambient + k * std::fabs(NV) / p.lengthN);
+        break;
+      }
     }
   }
 }
 
-ShadedPixel SpaceShader::ShadePixel(int x, int y) {
+ShadedPixel SpaceShader::ShadeInRow(int x, int y) {
   x_ = x;
   y_ = y;
   hit_ = ShadedPixel{background_, 100};
@@ -199,13 +308,72 @@ ShadedPixel SpaceShader::ShadePixel(int x, int y) {
   return hit_;
 }
 
-void SpaceShader::Paint(Bitmap& picture) {
+ShadedPixel SpaceShader::ShadePixel(int x, int y) {
+  if (y != row_) CollectRow(y);
+  return ShadeInRow(x, y);
+}
+
+int SpaceShader::DitherLevel(const ShadedPixel& pixel) {
+  const Real f = pixel.brightness * 0.01L;
+  const int grey = PaletteEntryAt(pixel.colour).grey & 0xFF;
+  const int level = static_cast<int>((1 - f) * kShadeLevels + (255 - grey) / kGreyPerDitherLevel);
+  return std::clamp(level, 0, 64);
+}
+
+void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
+  const SpaceFigure& figure = window_.Space();
+  // The pixels that some face may cover.
+  int32_t faceLeft = 0, faceTop = 0, faceRight = -1, faceBottom = -1;
+  bool anyFace = false;
+  for (int i = 0; i <= figure.LastFace(); ++i) {
+    const Face& face = figure.FaceAt(i);
+    if (face.exists == 0 || face.flag != 0 || face.vertexCount < 3) continue;
+    const FaceBox& box = figure.FaceBoxAt(i);
+    faceLeft = anyFace ? std::min(faceLeft, box.left) : box.left;
+    faceTop = anyFace ? std::min(faceTop, box.top) : box.top;
+    faceRight = anyFace ? std::max(faceRight, box.right - 1) : box.right - 1;
+    faceBottom = anyFace ? std::max(faceBottom, box.bottom - 1) : box.bottom - 1;
+    anyFace = true;
+  }
+  // The colours (or dither levels) of the picture, made as they are first needed.
+  std::vector<ColorRef> colours(kPaletteColorCount * kBrightnessLevels, 0);
+  std::vector<bool> made(colours.size(), false);
+  const auto shadeOf = [&](const ShadedPixel& p) -> ColorRef {
+    return monochrome ? static_cast<ColorRef>(DitherLevel(p)) : ShadedColour(p);
+  };
+  const auto colourOf = [&](const ShadedPixel& p, int x, int y) {
+    ColorRef c = 0;
+    if (p.colour < 0 || p.colour >= kPaletteColorCount || p.brightness < 0 || p.brightness >= kBrightnessLevels) {
+      c = shadeOf(p);
+    } else {
+      const std::size_t at = static_cast<std::size_t>(p.colour * kBrightnessLevels + p.brightness);
+      if (!made[at]) {
+        colours[at] = shadeOf(p);
+        made[at] = true;
+      }
+      c = colours[at];
+    }
+    return monochrome ? DitherPixel(static_cast<int>(c), x, y) : c;
+  };
+  const ShadedPixel empty{background_, 100};
+  const int width = picture.Width();
   for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      const ShadedPixel p = ShadePixel(x, y);
-      const PaletteEntry& entry = PaletteEntryAt(p.colour);
-      const Real f = p.brightness * 0.01L;
-      picture.SetPixel(x, y, MakeRgb(Scaled(entry.red, f), Scaled(entry.green, f), Scaled(entry.blue, f)));
+    CollectRow(y);
+    // The stretch of the row that a face or a surface may reach; the rest is the background.
+    int32_t from = width, to = -1;
+    if (anyFace && y >= faceTop && y <= faceBottom) {
+      from = faceLeft;
+      to = faceRight;
+    }
+    for (const Prepared* p : rowSurfaces_) {
+      from = p->box.everywhere ? 0 : std::min(from, p->box.left);
+      to = p->box.everywhere ? width - 1 : std::max(to, p->box.right);
+      if (p->box.everywhere) break;
+    }
+    from = std::max(from, 0);
+    to = std::min(to, width - 1);
+    for (int x = 0; x < width; ++x) {
+      picture.SetPixel(x, y, colourOf(x < from || x > to ? empty : ShadeInRow(x, y), x, y));
     }
   }
 }
@@ -215,8 +383,11 @@ void PaintShadedPicture(TKestPWin& window, Canvas& canvas) {
   if (!shader.HasSomethingToShade()) return;
   canvas.PlayOnDevice([&](DeviceContext& dc) {
     const View& view = window.GetView();
+    const PenOutput& output = window.GetPenOutput();
+    const bool printing = output.printing || window.Printing();
+    const bool monochrome = printing && (!output.colorPrinter || !dc.Caps().color);
     Bitmap picture(view.PictureWidth(), view.PictureHeight());
-    shader.Paint(picture);
+    shader.Paint(picture, monochrome);
     dc.DrawBitmap(0, 0, DeviceSize{picture.Width(), picture.Height()}, picture, 0, 0);
   });
 }

@@ -8,9 +8,10 @@
 // Faces are rejected by their pixel box, then by the polygon of their projected vertices, before any plane
 // arithmetic; spheres (also cut ones), disks and the lateral surfaces of cylinders, frusta and cones are met in
 // closed form. Transparent faces and surfaces, and those that do not exist, are left out. Nothing is allocated per
-// pixel.
-#include <array>
+// pixel: the surfaces are prepared once per picture, and a row only looks at the surfaces whose projected boxes
+// reach it (rows and stretches of a row that no face or surface reaches are the background at once).
 #include <cstdint>
+#include <vector>
 
 #include "base/Real.h"
 #include "kernel/Face.h"
@@ -36,18 +37,24 @@ class SpaceShader {
  public:
   // Reads the window's figure, eye, view and pixel table as they are now (after ProjectAllPoints).
   explicit SpaceShader(TKestPWin& window, ShadingLights lights = {});
+  ~SpaceShader();
+  SpaceShader(const SpaceShader&) = delete;
+  SpaceShader& operator=(const SpaceShader&) = delete;
 
   // Whether there is anything to shade: a face or a round surface.
   bool HasSomethingToShade() const;
   ShadedPixel ShadePixel(int x, int y);
   // Whether pixel (x, y) lies inside the projected polygon of face `face` (false below 3 vertices).
   bool PixelInFacePolygon(int x, int y, int face);
-  // The whole picture (the bitmap's size) into the bitmap, each pixel its palette colour scaled by its brightness.
-  void Paint(Bitmap& picture);
+  // The whole picture (the bitmap's size) into the bitmap, each pixel its palette colour scaled by its brightness;
+  // for a monochrome printer black or white, ordered-dithered to the darkness of the colour's grey level, darker
+  // where the brightness is lower (the dither counted from the bitmap's top left pixel).
+  void Paint(Bitmap& picture, bool monochrome = false);
+  // The dither level (0 white .. 64 black) of a shaded pixel on a monochrome printer.
+  static int DitherLevel(const ShadedPixel& pixel);
 
- private:
   // The pixels a round surface may cover: the projection of the box around it (every pixel when a corner of that
-  // box is not in front of the eye). Made once per picture, so that most pixels skip most surfaces.
+  // box is not in front of the eye).
   struct PixelBox {
     int32_t left = 0;
     int32_t top = 0;
@@ -55,8 +62,15 @@ class SpaceShader {
     int32_t bottom = -1;
     bool everywhere = true;
   };
-  void ComputeSurfaceBoxes();
-  bool MayCover(int surface) const;
+  // A solid round surface as the rays of this picture meet it: what depends on the eye alone is worked out once
+  // per picture, in doubles (the per-pixel arithmetic of the rays is done in doubles too).
+  struct Prepared;
+
+ private:
+  void PrepareSurfaces();
+  // The prepared surfaces whose boxes reach row y, in surface order, into rowSurfaces_.
+  void CollectRow(int y);
+  ShadedPixel ShadeInRow(int x, int y);
   void Meet(Real t, int16_t colour, Real brightness);
   void MeetFaces();
   void MeetRoundSurfaces();
@@ -77,9 +91,12 @@ class SpaceShader {
   Real k_ = 0;
   Real nearest_ = 0;
   ShadedPixel hit_;
-  std::array<PixelBox, ROUND_SURFACE_CAPACITY> surfaceBoxes_;
+  std::vector<Prepared> surfaces_;
+  std::vector<const Prepared*> rowSurfaces_;
+  int row_ = -1;
 };
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither
-// faces nor round surfaces, and nothing on canvases without a device, such as PiCTeX).
+// faces nor round surfaces, and nothing on canvases without a device, such as PiCTeX), dithered while the window
+// prints on a monochrome printer.
 void PaintShadedPicture(TKestPWin& window, Canvas& canvas);

@@ -82,6 +82,9 @@ StepFamily SpaceTransformSteps();
 // lines, 401 the point in coordinates relative to two to four points, 423 the listed vertices of a compressed
 // history.
 StepFamily SpaceFootSteps();
+// 404 (space/steps/PointOnCircle.cpp): the point on the disk named by operands 0-3 (kind, centre, axis point,
+// start point) at t1 degrees from the start point, counterclockwise seen from the axis point; one placeholder.
+StepFamily SpacePointOnCircleSteps();
 // The operand that switches snapping off (1: every image is a new point) and the one that keeps the first id of
 // the round surfaces a transformation copies.
 inline constexpr int TRANSFORM_SNAP_OPERAND = 39;
@@ -92,6 +95,26 @@ inline constexpr int TRANSFORM_SURFACE_ID_OPERAND = 38;
 // the point count stored in it (its point mark). 449 and 451 remove the chosen points on the side of the vertex
 // of operand 3 (449) or 5 (451), with the faces and round surfaces on them.
 StepFamily SpaceCutSteps();
+// Face attributes and deletions (space/steps/FaceAttributes.cpp): 380 adds (variant 1: operands 0.., count 39,
+// colour 38) or deletes (the labels of t1) a face, 381 the colour (operand 1) of the face of operands 2.. (count
+// 39), 382 and 385 the fill and trace colour (operand 1) of the round surface of id operand 2, 383 all faces white,
+// 384 toggles the transparency of a face (operands 1.., count 39) or (variant 1) of the round surface of id
+// operand 9, 386 all faces transparent, 387 divides the face of operands 1.. (count 38) at its centre (variant 1)
+// or its sides' midpoints. A face is found in its
+// live record first, so one deleted, added again and deleted once more is deleted.
+StepFamily SpaceFaceAttributeSteps();
+// The document versions from which the steps name a face by its vertex list (before, by its index or its typed
+// labels) and a round surface by its id (from 16, by its kind and defining points; before, by its index).
+inline constexpr int STEP_FORM_FACE_VERTICES = 16;
+inline constexpr int STEP_FORM_SURFACE_IDS = 23;
+// 141 deletes the points of the operands up to the first negative one (their faces stay; 2 when none existed) and
+// 144 every face: they take the place of the plane figure's deletions.
+StepFamily SpaceDeletionSteps();
+// Attaching (space/steps/Attach.cpp): 455 copies the points listed in t1 so that their triangle of operands 0-2
+// lands on the triangle of operands 3-5 (similar in that vertex order, else 123), hiding the face of operand 6;
+// 456 adds the regular polygon of operand 3 sides on the edge of operands 0-1 at t1 degrees to the plane through
+// operand 2, in the colour of operand 4, with n - 2 placeholders when it fails.
+StepFamily SpaceAttachSteps();
 // The cut's operands: 1 hides the new points' labels; the first id of the sections it appends.
 inline constexpr int CUT_HIDE_LABELS_OPERAND = 38;
 inline constexpr int CUT_SURFACE_ID_OPERAND = 37;

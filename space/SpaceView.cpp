@@ -84,11 +84,14 @@ EyeNormalization NormalizeEyePoint(SpaceView& view) {
   // point leaves the box in x or y.
   Point3 direction = start - view.lookAt;
   const Real horizontal = std::hypot(direction.x, direction.y);
-  if (!Finite(direction) || !(horizontal > 0) ||
-      !(horizontal >= kNudgeHorizontalShare * std::hypot(horizontal, direction.z))) {
+  const bool usable = Finite(direction) && horizontal > 0 &&
+                      horizontal >= kNudgeHorizontalShare * std::hypot(horizontal, direction.z);
+  // A direction too short to be scaled to unit length is no direction either: kept, it would leave the eye a
+  // different hair's breadth from the look-at point at every opening of the document.
+  if (!usable || !Normalize3(direction)) {
     direction = kDefaultEyeDirection;
+    Normalize3(direction);
   }
-  Normalize3(direction);
   Real distance = BoxSize(view.box);
   if (!(distance > EPS_ZERO) || !std::isfinite(distance)) distance = 1;
   E = view.lookAt + distance * direction;

@@ -31,5 +31,9 @@ void TCrossPDlg::Ok() {
 }
 
 void TCrossPDlg::OnControlChanged(int id) {
+  // The two choices stand in different rows (the length beside the first): one chosen unchooses the other.
+  if ((id == kLengthRadio || id == kCrossProductRadio) && IsChecked(id)) {
+    SetChecked(id == kLengthRadio ? kCrossProductRadio : kLengthRadio, false);
+  }
   if (id == kLengthRadio && IsChecked(kLengthRadio)) FocusControl(kLengthEdit);
 }

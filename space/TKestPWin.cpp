@@ -55,7 +55,7 @@ CommandTable<TKestPWin> TKestPWin::Commands() {
 }
 
 void TKestPWin::SetupWindow() {
-  TKest10Win::SetupWindow();
+  TMacWin::SetupWindow();
   FitViewToFigure(0);
 }
 
@@ -287,7 +287,7 @@ void TKestPWin::DrawPointsAndTexts(Canvas& canvas) {
 }
 
 void TKestPWin::ClearDocument() {
-  TKest10Win::ClearDocument();
+  TMacWin::ClearDocument();
   Space().ClearSpaceDocument();
   FitViewToFigure(0);
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/TKest11Win.h"
+#include "commands/TMacWin.h"
 #include "platform/CommandRouting.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
 
-class TKestPWin : public CommandLayer<TKestPWin, TKest11Win> {
+class TKestPWin : public CommandLayer<TKestPWin, TMacWin> {
  public:
   TKestPWin(Window* parent, const std::string& title);
   ~TKestPWin() override;
@@ -113,6 +113,12 @@ class TKestPWin : public CommandLayer<TKestPWin, TKest11Win> {
   // A new figure: no points, faces or round surfaces, the round-surface ids from 0, the view fitted to the
   // empty scene.
   void ClearDocument() override;
+
+  // Macros (TKestPWinMacro.cpp): a macro step run in a space target gives the round surfaces it makes there fresh
+  // ids and enters them into the surface map; a failed application puts the id counter back.
+  short RunMacroStep(TMacWin& target, ConstructionStep& step, std::size_t index) override;
+  short MacroSurfaceIds() const override { return Space().SurfaceIdCounter(); }
+  void SetMacroSurfaceIds(short counter) override { Space().SetSurfaceIdCounter(counter); }
 
  protected:
   void SetupWindow() override;

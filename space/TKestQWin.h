@@ -57,8 +57,9 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   // The parallelepiped on the labelled point spanned by three vectors, each the pair of labels scaled by its
   // typed factor: 2 for a point that does not exist or a pair that is not two labels.
   short MakeParallelepiped(const std::string& point, const std::string vectors[3], const std::string pairs[3]);
-  // A point on the disk, circle of latitude or great circle of that index at the typed angle: 15 when none is
-  // chosen, 2 for another surface or one that is gone, 116 when the points are full.
+  // A point on the disk of that index at the typed angle from its rim point: 15 when none is chosen, 2 for another
+  // surface or one that is gone (a circle of latitude or a great circle has no rim point to start from), 1 for an
+  // angle that is no number, 116 when the points are full.
   short MakePointOnRoundCircle(int surface, const std::string& angle);
   // A new face of the typed labels (face -1; 2 for fewer than two labels of points), or the face of that index
   // deleted; a face divided at its centre or at its sides' midpoints; a face or round surface made transparent

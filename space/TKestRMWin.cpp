@@ -14,6 +14,7 @@
 #include "shell/TGenDlg.h"
 #include "space/SpaceSteps.h"
 #include "space/TFaceDlg.h"
+#include "commands/TNonLinDlg.h"
 #include "space/TPipedDlg.h"
 #include "space/RoundSurfaceDialogs.h"
 #include "space/TPolyLibDlg.h"
@@ -24,30 +25,6 @@
 namespace {
 
 constexpr std::size_t kTextBuffer = STEP_TEXT_PIECE_SIZE;
-constexpr int kFirstRadio = 251;
-constexpr int kRadios = 3;
-
-// The pyramid dialog: three edits and the radio buttons that say what the third one gives.
-class TPyramidDlg : public TGenDlg {
- public:
-  TPyramidDlg(Window* parent, std::string* texts, int* mode)
-      : TGenDlg(parent, DialogName{"PYRAM"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]}), mode_(mode) {}
-
- protected:
-  void SetupDialog() override {
-    TGenDlg::SetupDialog();
-    for (int k = 0; k < kRadios; ++k) SetChecked(kFirstRadio + k, *mode_ == k + 1);
-  }
-  void TransferOut() override {
-    TGenDlg::TransferOut();
-    for (int k = 0; k < kRadios; ++k) {
-      if (IsChecked(kFirstRadio + k)) *mode_ = k + 1;
-    }
-  }
-
- private:
-  int* mode_;
-};
 
 }  // namespace
 
@@ -76,25 +53,32 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_SPHERE_APPROXIMATION, &TKestRMWin::CmSphereApproximation, nullptr},
       // Solids and faces from typed data; the faces and hull-measure dialogs.
       {CM_RANDOM_TETRAHEDRON, &TKestRMWin::CmRandomTetrahedron, nullptr},
-      {CM_CONVEX_HULL, &TKestRMWin::CmConvexHull, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_CONVEX_HULL, &TKestRMWin::CmConvexHull, &TKestRMWin::CePoints<4>},
       {CM_ATTACH_POLYGON_IN_SPACE, &TKestRMWin::CmAttachPolygonInSpace, &TKestRMWin::CeFaceAfterPoints},
-      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeTwoFacesOrMore},
-      {CM_SEGMENTS, &TKestRMWin::CmEnterSegments, &TKestRMWin::CeTwoPointsOrMore},
-      {CM_PARALLELEPIPED, &TKestRMWin::CmParallelepiped, &TKestRMWin::CeMoreThanTwoPoints},
-      {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFacesExist},
-      {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CeMoreThanTwoPoints},
-      {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CeMoreThanTwoPoints},
+      {CM_GLUE_FIGURE, &TKestRMWin::CmGlueInSpace, &TKestRMWin::CeFaces<2>},
+      {CM_SEGMENTS, &TKestRMWin::CmEnterSegments, &TKestRMWin::CePoints<2>},
+      {CM_PARALLELEPIPED, &TKestRMWin::CmParallelepiped, &TKestRMWin::CePoints<4>},
+      {CM_EDIT_FACES, &TKestRMWin::CmEditFaces, &TKestRMWin::CeFaces<1>},
+      {CM_VOLUME, &TKestRMWin::CmVolume, &TKestRMWin::CePoints<4>},
+      {CM_SURFACE_AREA, &TKestRMWin::CmSurfaceArea, &TKestRMWin::CePoints<4>},
+      // Face colours and deletions (TKestRMWinFaces.cpp).
+      {CM_WHITE_FACES, &TKestRMWin::CmWhiteFaces, &TKestRMWin::CeFaces<1>},
+      {CM_TRANSPARENT_FACES, &TKestRMWin::CmTransparentFaces, &TKestRMWin::CeFaces<1>},
       // Transformations and perpendiculars (TKestRMWinTransform.cpp).
       {CM_STRETCH, &TKestRMWin::AskStretch, nullptr},
-      {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CeTwoPoints},
-      {CM_TRANSLATE, &TKestRMWin::AskTranslation, &TKestRMWin::CeTwoPoints},
-      {CM_MIRROR, &TKestRMWin::CmMirror3D, &TKestRMWin::CeThreePoints},
+      {CM_ROTATE, &TKestRMWin::AskRotation, &TKestRMWin::CePoints<2>},
+      {CM_TRANSLATE, &TKestRMWin::AskTranslation, &TKestRMWin::CePoints<2>},
+      {CM_MIRROR, &TKestRMWin::CmMirror3D, &TKestRMWin::CePoints<3>},
       {CM_AGAIN, &TKestRMWin::CmAgainSpace, &TKestRMWin::CeAgainSpace},
-      {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CeThreePoints},
-      {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePointExists},
-      {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePointExists},
+      {CM_TRANSLATE_ALONG_NORMAL, &TKestRMWin::CmTranslateAlongNormal, &TKestRMWin::CePoints<3>},
+      {CM_ALTITUDES, &TKestRMWin::CmAltitudes3D, &TKestRMWin::CePoints<1>},
+      {CM_PERPENDICULAR_TO_FACES, &TKestRMWin::CmPerpendicularToFaces, &TKestRMWin::CePoints<1>},
+      // The normal to a plane, the piercing point of a segment and a plane, the common perpendicular.
+      {CM_NORMAL_TO_PLANE, &TKestRMWin::CmNormalToPlane, &TKestRMWin::CePoints<3>},
+      {CM_INTERSECT_LINE_LINE, &TKestRMWin::OpenPiercingPointDialog, &TKestRMWin::CePiercingPoint},
+      {CM_COMMON_PERPENDICULAR, &TKestRMWin::CmCommonPerpendicular3D, &TKestRMWin::CeCommonPerpendicular3D},
       // Cuts by a plane (TKestRMWinCut.cpp).
-      {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CeSlice},
+      {CM_SLICE, &TKestRMWin::CmSlice, &TKestRMWin::CePoints<3>},
       // Round surfaces.
       {CM_CONSTRUCT_CYLINDER, &TKestRMWin::CmConstructCylinder, nullptr},
       {CM_CONSTRUCT_FRUSTUM, &TKestRMWin::CmConstructFrustum, nullptr},
@@ -102,26 +86,35 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_CONSTRUCT_DISK, &TKestRMWin::CmConstructDisk, nullptr},
       {CM_CONSTRUCT_SPHERE, &TKestRMWin::CmConstructSphere, nullptr},
       {CM_CONSTRUCT_HEMISPHERE, &TKestRMWin::CmConstructHemisphere, nullptr},
-      {CM_CYLINDER, &TKestRMWin::CmCylinder, &TKestRMWin::CeHasTwoPoints},
-      {CM_FRUSTUM, &TKestRMWin::CmFrustum, &TKestRMWin::CeHasTwoPoints},
-      {CM_CONE, &TKestRMWin::CmCone, &TKestRMWin::CeHasTwoPoints},
-      {CM_DISK, &TKestRMWin::CmDisk, &TKestRMWin::CeHasTwoPoints},
-      {CM_SPHERE_SEGMENT, &TKestRMWin::CmSphereSegment, &TKestRMWin::CeHasTwoPoints},
-      {CM_CIRCUMSCRIBED_SPHERE, &TKestRMWin::CmCircumscribedSphere, &TKestRMWin::CeHasFourPoints},
-      {CM_SPHERE_IN_TETRAHEDRON, &TKestRMWin::CmSphereInTetrahedron, &TKestRMWin::CeHasFourPoints},
-      {CM_SPHERE_IN_CONE, &TKestRMWin::CmSphereInCone, &TKestRMWin::CeHasTwoPoints},
-      {CM_DANDELIN_SPHERE, &TKestRMWin::CmDandelinSphere, &TKestRMWin::CeHasSixPoints},
+      {CM_CYLINDER, &TKestRMWin::CmCylinder, &TKestRMWin::CePoints<2>},
+      {CM_FRUSTUM, &TKestRMWin::CmFrustum, &TKestRMWin::CePoints<2>},
+      {CM_CONE, &TKestRMWin::CmCone, &TKestRMWin::CePoints<2>},
+      {CM_DISK, &TKestRMWin::CmDisk, &TKestRMWin::CePoints<2>},
+      {CM_SPHERE_SEGMENT, &TKestRMWin::CmSphereSegment, &TKestRMWin::CePoints<2>},
+      {CM_CIRCUMSCRIBED_SPHERE, &TKestRMWin::CmCircumscribedSphere, &TKestRMWin::CePoints<4>},
+      {CM_SPHERE_IN_TETRAHEDRON, &TKestRMWin::CmSphereInTetrahedron, &TKestRMWin::CePoints<4>},
+      {CM_SPHERE_IN_CONE, &TKestRMWin::CmSphereInCone, &TKestRMWin::CePoints<2>},
+      {CM_DANDELIN_SPHERE, &TKestRMWin::CmDandelinSphere, &TKestRMWin::CePoints<6>},
       {CM_SPHERE_PACKING_SQUARE_PYRAMID, &TKestRMWin::CmPackingSquarePyramid, nullptr},
       {CM_SPHERE_PACKING_TRIANGULAR_PYRAMID, &TKestRMWin::CmPackingTriangularPyramid, nullptr},
       {CM_SPHERE_PACKING_CUBE, &TKestRMWin::CmPackingCube, nullptr},
-      {CM_SPHERE_PARALLEL, &TKestRMWin::CmSphereParallel, &TKestRMWin::CeHasTwoPoints},
-      {CM_SPHERE_MERIDIAN, &TKestRMWin::CmSphereMeridian, &TKestRMWin::CeHasThreePoints},
-      {CM_LATITUDE_LONGITUDE_POINT, &TKestRMWin::CmLatitudeLongitudePoint, &TKestRMWin::CeHasThreePoints},
-      {CM_SPHERE_GREAT_CIRCLE, &TKestRMWin::CmSphereGreatCircle, &TKestRMWin::CeHasThreePoints},
+      {CM_SPHERE_PARALLEL, &TKestRMWin::CmSphereParallel, &TKestRMWin::CePoints<2>},
+      {CM_SPHERE_MERIDIAN, &TKestRMWin::CmSphereMeridian, &TKestRMWin::CePoints<3>},
+      {CM_LATITUDE_LONGITUDE_POINT, &TKestRMWin::CmLatitudeLongitudePoint, &TKestRMWin::CePoints<3>},
+      {CM_SPHERE_GREAT_CIRCLE, &TKestRMWin::CmSphereGreatCircle, &TKestRMWin::CePoints<3>},
       {CM_CIRCLE_RADIUS_CENTER, &TKestRMWin::CmSphereDialog, nullptr},
       {CM_INTERSECT_LINE_SURFACE, &TKestRMWin::CmIntersectLineSurface, &TKestRMWin::CeHasRoundSurfaces},
       {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
       {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
+      // Editing, lists, Euler counts, measures and the rotation animation.
+      {CM_LIST_FACES, &TKestRMWin::CmListFaces, &TKestRMWin::CeFaces<1>},
+      {CM_LIST_SURFACES, &TKestRMWin::CmListSurfaces, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_EULER_COUNTS, &TKestRMWin::CmEulerCounts, &TKestRMWin::CeFaces<1>},
+      {CM_COMPRESS_LISTS, &TKestRMWin::CmCompressLists, nullptr},
+      {CM_ASSUMED_CONVEXITY, &TKestRMWin::CmAssumedConvexity, nullptr},
+      {CM_UNIT_ROTATION, &TKestRMWin::CmUnitRotation, &TKestRMWin::CeUnitRotation},
+      // The shared SVG export has no pixels to write the shaded picture with.
+      {CM_SVG_FILE, nullptr, &TKestRMWin::CeSvgFile},
   };
   return kTable;
 }
@@ -143,30 +136,9 @@ void TKestRMWin::CmCuboid() {
   RunNewStep(step);
 }
 
-void TKestRMWin::CmPrism() { RunPrismOrPyramid(false); }
+void TKestRMWin::CmPrism() { ShowInputDialog(InputDialogId::RegularPrism, {"7", "1.00", "2.00", "", ""}); }
 
-void TKestRMWin::CmPyramid() { RunPrismOrPyramid(true); }
-
-void TKestRMWin::RunPrismOrPyramid(bool pyramid) {
-  std::string* texts = pyramid ? pyramidTexts_ : prismTexts_;
-  std::string typed[3] = {texts[0], texts[1], texts[2]};
-  int mode = pyramidMode_;
-  if (pyramid) {
-    TPyramidDlg dialog(this, typed, &mode);
-    if (dialog.Execute() != kIdOk) return;
-  } else {
-    TGenDlg dialog(this, DialogName{"PRISM"}, kTextBuffer, {&typed[0], &typed[1], &typed[2]});
-    if (dialog.Execute() != kIdOk) return;
-  }
-  for (int k = 0; k < 3; ++k) texts[k] = typed[k];
-  if (pyramid) pyramidMode_ = mode;
-  InputArgs args;
-  for (int k = 0; k < 3; ++k) args.text[k] = typed[k];
-  args.choice = pyramid ? mode : 0;
-  args.value = pyramid ? 1 : 0;
-  const short status = Inputs().InputRegularPrismOrPyramid(args);
-  if (status > 0) ShowStatus(status);
-}
+void TKestRMWin::CmPyramid() { ShowInputDialog(InputDialogId::RegularPyramid, {"7", "1.00", "2.00", "", ""}); }
 
 void TKestRMWin::CmPolyhedraLibrary() {
   if (polyLib_ == nullptr) {
@@ -189,6 +161,7 @@ void TKestRMWin::SetupWindow() {
 }
 
 void TKestRMWin::CleanupWindow() {
+  if (rotating_) EndRotation(false);
   StoreSettings();
   if (polyLib_ != nullptr) polyLib_->Destroy();
   polyLib_.reset();
@@ -196,6 +169,7 @@ void TKestRMWin::CleanupWindow() {
   if (slice_ != nullptr) slice_->Destroy();
   slice_.reset();
   DestroyRoundSurfaceDialogs();
+  DestroyTangentDialogs();
   TKestQWin::CleanupWindow();
 }
 

@@ -4,12 +4,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "space/SpaceDocumentFile.h"
 
 #include "platform/CommandRouting.h"
+#include "space/RotationAnimation.h"
 #include "space/TKestQWin.h"
 #include "base/StringId.h"
+#include "figure/PointRecords.h"
 
 class TPolyLibDlg;
 class TFaceDlg;
@@ -20,6 +23,8 @@ class TSphDlg;
 class TSegIntDlg;
 class TSurfIntDlg;
 class TCurvDlg;
+class TCurvPtDlg;
+class TCurvCurvDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -27,11 +32,21 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   ~TKestRMWin() override;
 
   static CommandTable<TKestRMWin> Commands();
+  // The enablers of the space commands by what the figure holds: at least n points, at least n faces.
+  template <int n>
+  void CePoints(CommandState& state) const {
+    state.enabled = Points().LastPoint() >= n - 1;
+  }
+  template <int n>
+  void CeFaces(CommandState& state) const {
+    state.enabled = Space().LastFace() >= n - 1;
+  }
 
-  // Cuboid (dialog BLOCK: three edges), regular prism (PRISM: sides, edge, height) and regular pyramid (PYRAM:
-  // sides, edge, and the height, the lateral edge or the slant height as the radio buttons choose). Each
-  // refuses with ERR_DOMAIN_EXHAUSTED before its dialog when the tables could not take the solid, and a
-  // side number outside 3..24 with the same status.
+  // Cuboid (dialog BLOCK: three edges), refused with ERR_DOMAIN_EXHAUSTED before its dialog when the tables could
+  // not take it. The regular prism (PRISM: sides, edge, height) and the regular pyramid (PYRAM: sides, edge, and
+  // the height, the lateral edge or the slant height as the radio buttons choose) in their modeless input
+  // dialogs, which build a solid on every press, the same texts again included; a side number outside 3..24 or
+  // tables that cannot take the solid give ERR_DOMAIN_EXHAUSTED.
   void CmCuboid();
   void CmPrism();
   void CmPyramid();
@@ -97,11 +112,15 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmEditFaces();
   void CmVolume() { OpenHullMeasure(true); }
   void CmSurfaceArea() { OpenHullMeasure(false); }
-  void CeMoreThanTwoPoints(CommandState& state) const;
-  void CeFacesExist(CommandState& state) const;
+  // Every face white and opaque, or every face transparent: one step each (TKestRMWinFaces.cpp).
+  void CmWhiteFaces();
+  void CmTransparentFaces();
+  // Whether the point may be deleted: ERR_CIRCLE_DATA_NEEDED while a live round surface is defined by it (its
+  // used defining points), ERR_SEGMENT_NEEDED while a live face has it as a vertex; else 0.
+  short CheckPointUnused(int point) override;
+  // The shared commands that work on a space figure's faces (deleting every face) are enabled by its last face.
+  int LastFaceIndex() const override { return Space().LastFace(); }
   void CeFaceAfterPoints(CommandState& state) const;
-  void CeTwoFacesOrMore(CommandState& state) const;
-  void CeTwoPointsOrMore(CommandState& state) const;
   void RefreshFaceDialog() override;
   TFaceDlg* FaceDialog() const { return faceDlg_.get(); }
   bool FaceDialogShown() const;
@@ -124,11 +143,18 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // (three) points as the line (plane), else "XX" ("XXX"), and the last point.
   void CmAltitudes3D();
   void CmPerpendicularToFaces();
-  void CeTwoPoints(CommandState& state) const;
-  void CeThreePoints(CommandState& state) const;
+  // The normal BD erected on a plane ABC (CROSSPR: the plane's three points, the first three at first; BD of a
+  // typed length or the cross product BC x BA); a plane text that does not name three points, 1.
+  void CmNormalToPlane();
+  // The modeless piercing-point dialog INTSP: the segment between the two newest points and the plane of the first
+  // three; a full point table, ERR_DOMAIN_EXHAUSTED; nothing with fewer than three points.
+  void OpenPiercingPointDialog();
+  // The modeless common-perpendicular dialog COMMPERP, offered the first and the newest segment of the figure.
+  void CmCommonPerpendicular3D();
+  void CePiercingPoint(CommandState& state) const;
+  void CeCommonPerpendicular3D(CommandState& state) const;
   // F7 is offered when the last step is a space transformation.
   void CeAgainSpace(CommandState& state) const;
-  void CePointExists(CommandState& state) const;
 
   // Cuts by a plane (TKestRMWinCut.cpp). The slicing dialog (NEWSLICE, modeless, made on first use), and the
   // three ways it gives the plane: by the equation a x + b y + c z = d (joined longer than 80 characters, 139),
@@ -137,7 +163,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // side of the vertex `side` (unknown, 2); `hide` leaves the new points' labels hidden. The cut and its removal
   // are committed together or not at all; a refusal shows its message. True when the cut was made.
   void CmSlice();
-  void CeSlice(CommandState& state) const;
   bool SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
                        const std::string& d, const std::string& side, bool discard, bool hide);
   bool SliceThroughThreePoints(const std::string& vertices, const std::string& points, const std::string& side,
@@ -180,10 +205,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmSphereMeridian();
   void CmLatitudeLongitudePoint();
   void CmSphereGreatCircle();
-  void CeHasTwoPoints(CommandState& state) const;
-  void CeHasThreePoints(CommandState& state) const;
-  void CeHasFourPoints(CommandState& state) const;
-  void CeHasSixPoints(CommandState& state) const;
   void CeHasRoundSurfaces(CommandState& state) const;
   // The modeless dialogs of round surfaces, each made once: the sphere about a centre (SPHERE), where a segment
   // meets a surface (SEGSURF), where a sphere meets a surface (SURFINT) and the list of surfaces (CURVS).
@@ -205,6 +226,51 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void RefreshRoundSurfaceDialogs();
   void ReportStatus(short status) { ShowStatus(status); }
 
+  // Editing, lists and measures (TKestRMWinEdit.cpp, TKestRMWinLists.cpp). The faces and the round surfaces listed
+  // one a line in the lines and circles text windows; the Euler counts (vertices, edges, faces of three vertices
+  // or more) in a message; the figure compressed into its listed vertices and faces (after the save question, and
+  // only when the protection allows history changes): the points no face uses, the round surfaces and every
+  // other step go. False when nothing was compressed.
+  void CmListFaces();
+  void CmListSurfaces();
+  void CmEulerCounts();
+  void CmCompressLists();
+  bool CompressFigureLists(bool keepLabels, bool keepAttributes);
+  // The measurements dialog with every label shown while it is open; the default view; the convexity the painting
+  // assumes, toggled.
+  void ShowMeasurementsDialog() override;
+  void RestoreDefaultView() override;
+  void CmAssumedConvexity();
+  // SVG pictures are offered in every display mode but the shaded one.
+  void CeSvgFile(CommandState& state) const;
+  // The rotation animation (TKestRMWinAnimation.cpp): every solid turns about its centroid on the window's timer
+  // until Q (or any accelerator key, or any command) ends it; the figure is then exactly as before. Offered once
+  // a solid exists.
+  void CmUnitRotation();
+  void CeUnitRotation(CommandState& state) const;
+  bool RotationRunning() const { return rotating_; }
+  const RotationAnimation& Rotation() const { return rotation_; }
+  static constexpr int kRotationTimerId = 481;
+  // A command while the rotation runs ends it first, so that it finds the figure as it was.
+  bool HandleCommand(int id) override;
+  bool CanClose() override;
+  // Tangent cones of spheres (TKestRMWinTangents.cpp), through the pick-a-curve dialogs whose lists show the round
+  // surfaces (a deleted one marked): the circle where the cone from the point of a typed label touches the picked
+  // sphere (310), and the circles where the common tangent cone of two picked spheres, the inner one when `inner`,
+  // touches them (311). 15 when no surface is picked, 2 for one that is not an existing sphere or a label of no
+  // point, 9 for the same sphere twice; the dialog shows the refusal. Each dialog is made on first use, captioned
+  // "tangencijalni stožac".
+  bool FillCurveList(Dialog& dialog, int listId, int kind) override;
+  short MakeTangentsFromPoint(int curve, const std::string& point, int kind) override;
+  short MakeCommonTangents(int a, int b, bool inner) override;
+  void OpenPointCircleTangentsDialog() override;
+  void OpenCircleTangentsDialog() override;
+  TCurvPtDlg* PointConeDialog() const { return pointConeDialog_.get(); }
+  TCurvCurvDlg* CommonConeDialog() const { return commonConeDialog_.get(); }
+  // The existing spheres, and the existing circles and disks (disks, circles of latitude, great circles).
+  int SphereCount() const override;
+  int CircleCount() const;
+
   // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
   // when the file was read and written by a space window (the shaded display opens as the coloured one). True
   // when the tool palette was shown.
@@ -219,6 +285,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void PopView() override;
   void OnMouseDown(const MouseEvent& event) override;
   void ColorSlotChanged(int32_t refreshKind) override;
+  // Metafiles, SVG and PiCTeX pictures: the figure as on the screen, without the faces dialog's marked face.
+  void DrawOnMetafile(DeviceContext& dc) override;
+  void DrawPointsAndTexts(Canvas& canvas) override;
+  // The colour picker for the fill (fill) or the outline of round surface `surface`, offered the colour it has. A
+  // pick while the curved-surface editor is shown becomes a step of the editor's surface: its fill colour (382) or
+  // its outline colour (385); while the editor is hidden it changes nothing.
+  void PickRoundSurfaceColour(int surface, bool fill);
   // The existing point nearest the pixel within 5 pixels each way, or -1.
   int PointAtPixel(int x, int y) const;
 
@@ -230,10 +303,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // A new document: the figure, the highlighted segments, the protection and the settings a document brings
   // that the window has no place of its own for.
   void ClearDocument() override;
+  // The companion macro window (TKestRMWinMacro.cpp): a new, empty space document window whose target is this one.
+  TMacWin* OpenMacroWindow() override;
 
  protected:
   void SetupWindow() override;
   void CleanupWindow() override;
+  void OnTimer(int id) override;
 
  private:
   // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
@@ -250,6 +326,17 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void ProposedSphere(std::string& centre, std::string& pole) const;
   void SpherePacking(StepCode code);
   void DestroyRoundSurfaceDialogs();
+  // Tangent cones: the sphere of a picked line (15 for none, 2 for no existing sphere); the dialogs.
+  short PickedSphere(int index, const RoundSurface** sphere) const;
+  void RefreshTangentDialogs();
+  void DestroyTangentDialogs();
+  std::unique_ptr<TCurvPtDlg> pointConeDialog_;
+  // The colour the picker edits for a round surface, and the step it becomes.
+  int16_t surfaceColour_ = 1;
+  void RoundSurfaceColourPicked(bool fill);
+  // Set while the picture goes to a metafile or an exported file.
+  bool exportingPicture_ = false;
+  std::unique_ptr<TCurvCurvDlg> commonConeDialog_;
   std::unique_ptr<TSphDlg> sphereDialog_;
   std::unique_ptr<TSegIntDlg> segmentDialog_;
   std::unique_ptr<TSurfIntDlg> surfaceDialog_;
@@ -258,7 +345,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // Runs a step as new; hides the labels and markers of its points on success.
   short RunStepHidingLabels(const ConstructionStep& step);
 
-  void RunPrismOrPyramid(bool pyramid);
   // The labels of the first n points, of the last point, and the existing points a typed text names (at most
   // most; out holds most + 1): their count.
   std::string FirstPointLabels(int n) const;
@@ -273,15 +359,9 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void DestroySolidDialogs();
   void TakeOverDocument(SpaceDocument& document);
 
-  // What the prism and pyramid dialogs held when they were last closed with OK.
-  std::string prismTexts_[3] = {"7", "1.00", "2.00"};
-  std::string pyramidTexts_[3] = {"7", "1.00", "2.00"};
-  int pyramidMode_ = 1;
   // What the last document read brought that the window keeps for it without using it (slider and palette
-  // flags, macro lists, title, ...), written back on saving; a new document's defaults otherwise.
+  // flags, title, ...), written back on saving; a new document's defaults otherwise.
   SpaceFileSettings keptSettings_ = SpaceDocument().settings;
-  FigurePointList keptMacroVariables_ = SpaceDocument().macroVariables;
-  FigurePointList keptMapOnto_ = SpaceDocument().mapOnto;
   std::string keptTitle_;
   std::unique_ptr<TPolyLibDlg> polyLib_;
   std::unique_ptr<TFaceDlg> faceDlg_;
@@ -289,4 +369,13 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::unique_ptr<TVolSurfDlg> areaDlg_;
   std::unique_ptr<TPipedDlg> pipedDlg_;
   std::unique_ptr<TSliceDlg> slice_;
+  // The rotation animation: one frame, and its end (the points back, the figure rebuilt, repainted when asked).
+  void RotationFrame();
+  void EndRotation(bool repaint);
+  // A step of the compressed figure run and kept; false, with its message shown, when it failed.
+  bool RunCompressedStep(const ConstructionStep& step, int newFaces);
+  // The listed vertices 0.. given back the labels of their records by swap and relabel steps.
+  bool RestoreLabels(const std::vector<PointLabelRecord>& labels);
+  RotationAnimation rotation_;
+  bool rotating_ = false;
 };

@@ -1,12 +1,12 @@
 // The space window's cuts by a plane: the slicing dialog and the three ways it gives the plane. Each checks its
 // texts, counts the points the cut may add, builds the cut step and, when a side is to be discarded, the step that
 // removes it; the cutting itself is the steps' (space/steps/Cut.cpp).
-#include <cctype>
 #include <memory>
 #include <string>
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
+#include "shell/TextUtilities.h"
 #include "space/PlaneCut.h"
 #include "space/SpaceSteps.h"
 #include "space/TKestRMWin.h"
@@ -16,10 +16,9 @@ namespace {
 
 constexpr std::size_t kLongestEquation = 80;
 
-std::string Upper(const std::string& text) {
-  std::string out;
-  for (const char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
+std::string Upper(std::string text) {
+  UpperCaseText(text);
+  return text;
 }
 
 }  // namespace
@@ -34,8 +33,6 @@ void TKestRMWin::CmSlice() {
   }
   slice_->ShowDialog();
 }
-
-void TKestRMWin::CeSlice(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
 
 int TKestRMWin::CountSlicePoints(const std::string& vertices) {
   std::string list = vertices;

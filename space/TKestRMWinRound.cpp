@@ -40,10 +40,6 @@ std::string TKestRMWin::LabelOfPoint(int point) const {
   return Space().PointExists(point) ? Points().PointLabelText(point) : std::string();
 }
 
-void TKestRMWin::CeHasTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
-void TKestRMWin::CeHasThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
-void TKestRMWin::CeHasFourPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 2; }
-void TKestRMWin::CeHasSixPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 4; }
 void TKestRMWin::CeHasRoundSurfaces(CommandState& state) const { state.enabled = Space().LastRoundSurface() >= 0; }
 
 short TKestRMWin::RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints) {
@@ -455,6 +451,7 @@ void TKestRMWin::RemoveDoneStep(int index) {
 void TKestRMWin::RefreshDialogs() {
   TKestQWin::RefreshDialogs();
   RefreshRoundSurfaceDialogs();
+  RefreshTangentDialogs();
 }
 
 void TKestRMWin::DestroyRoundSurfaceDialogs() {

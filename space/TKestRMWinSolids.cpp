@@ -59,17 +59,9 @@ void TKestRMWin::CmRandomTetrahedron() {
   if (status > 0) ShowStatus(status);
 }
 
-void TKestRMWin::CeMoreThanTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 2; }
-
-void TKestRMWin::CeFacesExist(CommandState& state) const { state.enabled = Space().LastFace() >= 0; }
-
 void TKestRMWin::CeFaceAfterPoints(CommandState& state) const {
   state.enabled = Points().LastPoint() >= 2 && Space().LastFace() >= 0;
 }
-
-void TKestRMWin::CeTwoFacesOrMore(CommandState& state) const { state.enabled = Space().LastFace() > 0; }
-
-void TKestRMWin::CeTwoPointsOrMore(CommandState& state) const { state.enabled = Points().LastPoint() >= 1; }
 
 short TKestRMWin::ConvexHullOf(std::string labels) {
   std::string list = labels;
@@ -188,7 +180,7 @@ short TKestRMWin::InputGluePolygon(const InputTexts& input) {
     ConstructionStep step;
     NewConstructionStep(step, STEP_ATTACH_POLYGON_3D, target[0], target[1], target[2], three[0], three[1], three[2]);
     step.operands[6] = static_cast<short>(
-        removeCommonFace ? FindFaceByVertices(&Space().FaceAt(0), Space().LastFace(), three.data(), 3) : -1);
+        removeCommonFace ? FindFaceByVertices(&Space().FaceAt(0), Space().LastFace(), three.data(), 0) : -1);
     SetStepTextPiece(step, 0, Upper(input.text[0]));
     status = RunCreatingStep(step, Needs(0, 0, 0), AfterStep::Repaint, true);
     if (status > 0) break;

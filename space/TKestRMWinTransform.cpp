@@ -9,6 +9,9 @@
 #include "figure/TextBuffer.h"
 #include "shell/TGenDlg.h"
 #include "shell/TRadBtDlg.h"
+#include "shell/TextUtilities.h"
+#include "space/CreatingStep.h"
+#include "space/TCrossPDlg.h"
 #include "space/SpaceSteps.h"
 #include "space/TKestRMWin.h"
 
@@ -154,14 +157,66 @@ void TKestRMWin::CmPerpendicularToFaces() {
   ShowInputDialog(InputDialogId::PerpendicularToFace, {plane, LastPointLabel(), "", "", ""});
 }
 
-void TKestRMWin::CeTwoPoints(CommandState& state) const { state.enabled = Points().LastPoint() > 0; }
-
 void TKestRMWin::CeAgainSpace(CommandState& state) const {
   const StepList& done = History().DoneList();
   state.enabled = !done.empty() && done.back().code >= STEP_TRANSLATE_ALONG_NORMAL &&
                   done.back().code <= STEP_REFLECTION_3D;
 }
 
-void TKestRMWin::CeThreePoints(CommandState& state) const { state.enabled = Points().LastPoint() > 1; }
+void TKestRMWin::CmNormalToPlane() {
+  if (Points().LastPoint() < 2) return;
+  std::string plane = FirstPointLabels(3);
+  std::string length = "1.0";
+  int choice = 2;
+  TCrossPDlg dialog(this, &plane, &length, &choice, static_cast<int>(kFieldBuffer) - 1);
+  if (dialog.Execute() != kIdOk) return;
+  UpperCaseText(plane);
+  short points[4];
+  if (ReadTypedPoints(plane, points, 3) != 3) {
+    ShowStatus(ERR_UNINTELLIGIBLE);
+    return;
+  }
+  // Choice 1 erects BD of the typed length, choice 2 takes the cross product BC x BA as it is.
+  ConstructionStep step;
+  NewConstructionStep(step, STEP_PLANE_NORMAL, points[0], points[1], points[2], static_cast<short>(choice - 1));
+  SetStepTextPiece(step, 0, length);
+  SetStepTextPiece(step, 2, plane);
+  if (RunCreatingStep(step, Needs(1, 1, 0), AfterStep::FitView, true) == 0) RefreshFaceDialog();
+}
 
-void TKestRMWin::CePointExists(CommandState& state) const { state.enabled = Points().LastPoint() >= 0; }
+void TKestRMWin::OpenPiercingPointDialog() {
+  if (!Space().HasRoomForPoints(1)) {
+    ShowStatus(ERR_DOMAIN_EXHAUSTED);
+    return;
+  }
+  const int n = Points().LastPoint();
+  if (n < 2) return;
+  // The segment between the two newest points, the plane of the first three.
+  ShowInputDialog(InputDialogId::LinePlaneIntersection,
+                  {Points().PointLabelText(n) + Points().PointLabelText(n - 1), FirstPointLabels(3), "", "", ""});
+}
+
+void TKestRMWin::CmCommonPerpendicular3D() {
+  // The first and the newest segment (two-vertex faces) are offered as the two lines.
+  std::string lines[2];
+  int found = 0;
+  for (int f = 0; f <= Space().LastFace() && found == 0; ++f) {
+    const Face& face = Space().FaceAt(f);
+    if (face.exists != 0 && face.vertexCount == 2) {
+      lines[0] = Points().PointLabelText(face.vertices[0]) + Points().PointLabelText(face.vertices[1]);
+      found = 1;
+    }
+  }
+  for (int f = Space().LastFace(); f >= 0 && found == 1; --f) {
+    const Face& face = Space().FaceAt(f);
+    if (face.exists != 0 && face.vertexCount == 2) {
+      lines[1] = Points().PointLabelText(face.vertices[0]) + Points().PointLabelText(face.vertices[1]);
+      found = 2;
+    }
+  }
+  ShowInputDialog(InputDialogId::CommonPerpendicular, {lines[0], lines[1], "", "", ""});
+}
+
+void TKestRMWin::CePiercingPoint(CommandState& state) const { state.enabled = Points().LastPoint() > 3; }
+
+void TKestRMWin::CeCommonPerpendicular3D(CommandState& state) const { state.enabled = Space().LastFace() > 0; }

@@ -9,6 +9,9 @@
 #include "figure/TextBuffer.h"
 #include "platform/Input.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "space/RoundSurfaceDialogs.h"
+#include "space/RoundSurfaces.h"
 #include "space/SpacePainter.h"
 #include "space/TFaceDlg.h"
 #include "space/TKestRMWin.h"
@@ -20,13 +23,29 @@ constexpr int kPickPixels = 5;
 // The face the faces dialog has selected is outlined in palette colour 4 (red), two pixels wide.
 constexpr short kHighlightColour = 4;
 constexpr short kHighlightWidth = 2;
-// The colour picker reports a face colour with this kind.
+// The colour picker reports a face colour, a round surface's fill and its outline colour with these kinds.
 constexpr int32_t kFaceColourKind = 4;
+constexpr int32_t kSurfaceFillKind = 5;
+constexpr int32_t kSurfacePenKind = 6;
+
+// Sets a flag for as long as it lives, then gives it back its value.
+class ScopedFlag {
+ public:
+  explicit ScopedFlag(bool& flag) : flag_(flag), kept_(flag) { flag_ = true; }
+  ~ScopedFlag() { flag_ = kept_; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+ private:
+  bool& flag_;
+  bool kept_;
+};
 
 }  // namespace
 
 void TKestRMWin::PaintOverlay(Canvas& canvas, int flags) {
-  if (!History().DoneList().empty() && FaceDialogShown()) {
+  // The faces dialog's face is marked on the screen only, never on paper or in an exported picture.
+  if (!exportingPicture_ && !History().DoneList().empty() && FaceDialogShown()) {
     const int selected = faceDlg_->CurrentFace();
     if (faceDlg_->ValidFace(selected)) {
       Face& face = Space().FaceAt(selected);
@@ -41,9 +60,21 @@ void TKestRMWin::PaintOverlay(Canvas& canvas, int flags) {
   TKestQWin::PaintOverlay(canvas, flags);
 }
 
+void TKestRMWin::DrawOnMetafile(DeviceContext& dc) {
+  const ScopedFlag exporting(exportingPicture_);
+  ProjectAllPoints(-1);
+  TKestQWin::DrawOnMetafile(dc);
+}
+
+void TKestRMWin::DrawPointsAndTexts(Canvas& canvas) {
+  const ScopedFlag exporting(exportingPicture_);
+  TKestQWin::DrawPointsAndTexts(canvas);
+}
+
 bool TKestRMWin::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
   // An empty figure prints nothing and is still a page well printed.
   if (History().DoneList().empty()) return true;
+  const ScopedFlag exporting(exportingPicture_);
   ProjectAllPoints(-1);
   return TKestQWin::DrawOnPrinter(dc, picture);
 }
@@ -72,6 +103,11 @@ int TKestRMWin::PointAtPixel(int x, int y) const {
 }
 
 void TKestRMWin::OnMouseDown(const MouseEvent& event) {
+  // A click while the solids turn only stops them: the tools work on the figure as it stands.
+  if (rotating_) {
+    EndRotation(true);
+    return;
+  }
   if (MouseToolMode() != CM_TOOL_DRAG_VERTEX) {
     TKestQWin::OnMouseDown(event);
     return;
@@ -92,6 +128,10 @@ void TKestRMWin::OnMouseDown(const MouseEvent& event) {
 }
 
 void TKestRMWin::ColorSlotChanged(int32_t refreshKind) {
+  if (refreshKind == kSurfaceFillKind || refreshKind == kSurfacePenKind) {
+    RoundSurfaceColourPicked(refreshKind == kSurfaceFillKind);
+    return;
+  }
   if (refreshKind != kFaceColourKind) {
     TKestQWin::ColorSlotChanged(refreshKind);
     return;
@@ -110,5 +150,32 @@ void TKestRMWin::ColorSlotChanged(int32_t refreshKind) {
   Points().AppendFaceLabels(labels, face, 0);
   SetStepTextPiece(step, 0, std::string(labels.View()));
   SetStepTextPiece(step, 1, ColorName(*faceDlg_->CurrentColour()));
+  RunCreatingStep(step, Needs(0, 0, 0), AfterStep::Repaint, true);
+}
+
+void TKestRMWin::PickRoundSurfaceColour(int surface, bool fill) {
+  if (surface < 0 || surface > Space().LastRoundSurface()) return;
+  const RoundSurface& s = Space().RoundSurfaceAt(surface);
+  surfaceColour_ = fill ? s.fillColour : s.pen.color;
+  OpenColorPicker(fill ? STR_FILL_CAPTION : STR_PEN_COLOUR_CAPTION, &surfaceColour_,
+                  fill ? kSurfaceFillKind : kSurfacePenKind, nullptr);
+}
+
+void TKestRMWin::RoundSurfaceColourPicked(bool fill) {
+  // A pick while the curved-surface editor is hidden changes no surface.
+  if (curvesDialog_ == nullptr || !curvesDialog_->IsCreated() || curvesDialog_->IsHidden()) return;
+  const int index = curvesDialog_->Selected();
+  if (index < 0) return;
+  const RoundSurface& s = Space().RoundSurfaceAt(index);
+  if (s.exists == 0) return;
+  ConstructionStep step;
+  // The surface is found again by its id, whatever its index is at a later replay.
+  NewConstructionStep(step, fill ? STEP_FILL_COLOUR : STEP_TRACE_COLOUR, static_cast<short>(index), surfaceColour_,
+                      static_cast<short>(RoundSurfaceId(s)));
+  if (!fill) {
+    // The outline step also names the surface by its defining points and radii.
+    for (int k = 0; k < 4; ++k) step.operands[3 + k] = s.points[k];
+    for (int k = 1; k < 4; ++k) step.reals[k - 1] = s.r[k];
+  }
   RunCreatingStep(step, Needs(0, 0, 0), AfterStep::Repaint, true);
 }

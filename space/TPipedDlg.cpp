@@ -18,7 +18,7 @@ constexpr const char* kVectors[3] = {"AB", "AC", "AD"};
 
 }  // namespace
 
-TPipedDlg::TPipedDlg(TKestQWin& window) : TDlg(&window, DialogName{"PIPED"}), window_(window) {}
+TPipedDlg::TPipedDlg(TKestQWin& window) : TSpaceToolDlg(window, DialogName{"PIPED"}) {}
 
 void TPipedDlg::SetupDialog() {
   TDlg::SetupDialog();

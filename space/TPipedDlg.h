@@ -2,11 +2,9 @@
 // The parallelepiped of a vertex and three vectors, each scaled by its factor (PIPED, modeless): "crtaj" builds it
 // through the window's MakeParallelepiped (which shows its refusals), "poništi" takes the figure's last step back
 // when it is a parallelepiped.
-#include "shell/TDlg.h"
+#include "space/TSpaceToolDlg.h"
 
-class TKestQWin;
-
-class TPipedDlg : public TDlg {
+class TPipedDlg : public TSpaceToolDlg {
  public:
   explicit TPipedDlg(TKestQWin& window);
 
@@ -17,9 +15,5 @@ class TPipedDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Cancel() override { HideDialog(); }
   bool HandleButton(int id) override;
-
- private:
-  TKestQWin& window_;
 };

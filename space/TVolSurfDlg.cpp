@@ -37,7 +37,7 @@ bool MeasureHullOfSelection(TKestQWin& window, std::string& text, bool volume) {
 }
 
 TVolSurfDlg::TVolSurfDlg(TKestQWin& window, bool volume)
-    : TDlg(&window, DialogName{"VOLUME"}), window_(window), volume_(volume) {}
+    : TSpaceToolDlg(window, DialogName{"VOLUME"}), volume_(volume) {}
 
 void TVolSurfDlg::SetupDialog() {
   TDlg::SetupDialog();

@@ -4,7 +4,7 @@
 // dialog for the volume and one for the surface area.
 #include <string>
 
-#include "shell/TDlg.h"
+#include "space/TSpaceToolDlg.h"
 
 class TKestQWin;
 
@@ -13,7 +13,7 @@ class TKestQWin;
 // true. Fewer than four points: false, the text as it was.
 bool MeasureHullOfSelection(TKestQWin& window, std::string& text, bool volume);
 
-class TVolSurfDlg : public TDlg {
+class TVolSurfDlg : public TSpaceToolDlg {
  public:
   TVolSurfDlg(TKestQWin& window, bool volume);
 
@@ -23,10 +23,8 @@ class TVolSurfDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Cancel() override { HideDialog(); }
   bool HandleButton(int id) override;
 
  private:
-  TKestQWin& window_;
   bool volume_;
 };

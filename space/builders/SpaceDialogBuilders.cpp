@@ -142,7 +142,9 @@ short TKestQWin::MakePointOnRoundCircle(int surface, const std::string& angle) {
   const RoundSurface* circle = nullptr;
   if (const short status = ChosenSurface(surface, IsCircleLikeKind, &circle); status != 0) return Refuse(status);
   ConstructionStep step;
-  NewConstructionStep(step, STEP_POINT_ON_CIRCLE_3D, circle->kind, circle->points[0], circle->points[1],
+  // The step names a disk by its centre, axis point and rim point: the other circles have no start point of
+  // their own, so their step finds nothing.
+  NewConstructionStep(step, STEP_POINT_ON_CIRCLE_3D, ROUND_DISK, circle->points[0], circle->points[1],
                       circle->points[2]);
   step.reals[0] = circle->r[1];
   SetStepTextPiece(step, 0, angle.substr(0, STEP_TEXT_PIECE_LENGTH));
@@ -176,7 +178,8 @@ short TKestQWin::DivideFace(int face, bool atCentre) {
   step.variant = atCentre ? 1 : 0;
   for (int k = 0; k < n; ++k) step.operands[1 + k] = divided.vertices[k];
   step.operands[kDividedCountOperand] = static_cast<short>(n);
-  step.operands[kNoSnapOperand] = 1;
+  // New midpoints and centres snap onto existing points while the labels of images are kept.
+  step.operands[kNoSnapOperand] = static_cast<short>(History().KeepLabels() ? -1 : 1);
   SetStepTextPiece(step, 0, LabelsOf(divided.vertices, n).substr(0, kMostFaceTextLength));
   return RunCreatingStep(step, atCentre ? Needs(1, n, 0) : Needs(n, n + 1, 0), AfterStep::Reproject, true);
 }

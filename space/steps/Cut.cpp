@@ -81,7 +81,9 @@ short CutByPlane(StepRun& run) {
   if (status == 0) {
     ChoosePoints(run);
     PlaneCut cut(figure, plane);
-    cut.Cut(run.step.operands[39] < 0, run.step.operands[CUT_HIDE_LABELS_OPERAND] < 0);
+    const short mark = run.step.pointMark;
+    cut.Cut(run.step.operands[39] < 0, run.step.operands[CUT_HIDE_LABELS_OPERAND] < 0,
+            mark >= 0 && mark <= LAST_POINT_SLOT ? mark : -1);
     NumberCopiedSurfaces(figure, run.step, CUT_SURFACE_ID_OPERAND, cut.AppendedSurfaces());
     run.Render(GetHistoryTemplate(CutTemplate(run.step)));
   }

@@ -1,9 +1,11 @@
 // The space transformations: translation along the normal of a plane, dilation, translation, rotation about an
-// axis and reflection in a plane. Each makes a moved copy of the chosen points (ImageCopy.h) and never moves a
-// point of the figure.
+// axis and reflection in a plane, and the enlarged copy placed beside the scene. Each makes a moved copy of the
+// chosen points (ImageCopy.h) and never moves a point of the figure.
+#include <cmath>
 #include <string>
 
 #include "base/Angles.h"
+#include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
@@ -24,6 +26,9 @@ using round_steps::Fig;
 using round_steps::TypedNumber;
 
 constexpr int kMostNewLabels = 5;
+constexpr int kMostScaledCopyLabels = 12;
+// A factor of no size would put every copy on one point.
+constexpr Real kLeastFactor = 1e-16L;
 
 // A transformation that cannot be computed: a replay keeps the point count it had, a new step adds nothing.
 short Refuse(StepRun& run, short status) {
@@ -52,16 +57,16 @@ void ChooseSource(StepRun& run) {
 
 // Copies the moved images, keeps the point count of the first run and renders the line: the new labels, and in
 // place of the vertex list "prethodna slika" for a repeat.
-short FinishCopy(StepRun& run, HistoryTemplateId id) {
+short FinishCopy(StepRun& run, HistoryTemplateId id, short group = -1, int mostLabels = kMostNewLabels) {
   SpaceFigure& figure = Fig(run);
   const int before = figure.Points().LastPoint();
-  const ImageCopyCount made = MakeImageCopy3(figure, SnapOn(run.step), -1, -1);
+  const ImageCopyCount made = MakeImageCopy3(figure, SnapOn(run.step), group, -1);
   NumberCopiedSurfaces(figure, run.step, TRANSFORM_SURFACE_ID_OPERAND, made.surfaces);
   figure.SyncStepPointCount(run.step);
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(id));
     tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(figure.Points().LastPoint() - before));
-    tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, kMostNewLabels, 1);
+    tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(mostLabels), 1);
     ConstructionStep shown = run.step;
     if (shown.variant != 0) SetStepTextPiece(shown, 1, ResourceStringOrEmpty(STR_PREVIOUS_IMAGE));
     figure.RenderHistory(run.line, tpl.View(), shown);
@@ -175,6 +180,47 @@ short Reflection3D(StepRun& run) {
   return FinishCopy(run, HT_REFLECTION_3D);
 }
 
+// A direction drawn evenly over the unit sphere.
+Point3 RandomDirection(RandomRealSource& random) {
+  const Real z = random.RandomReal(-1, 1);
+  const Real phi = random.RandomReal(0, 2 * PI);
+  const Real across = std::sqrt(1 - z * z);
+  return {across * std::cos(phi), across * std::sin(phi), z};
+}
+
+// real 0 the factor, t1 its text, t2 the points to copy, the variant byte: turn the copy at random too. The first
+// run enlarges the points about the origin, turns them, and places them beside the scene at random; the copies
+// keep the positions of the slots they take, so a replay makes the same copy in the same place. A factor of no
+// size is refused (every copy would fall on one point).
+short ScaledCopy3D(StepRun& run) {
+  SpaceFigure& figure = Fig(run);
+  const Real factor = run.step.reals[0];
+  if (!std::isfinite(factor) || std::fabs(factor) < kLeastFactor) return Refuse(run, ERR_NOT_POSITIVE);
+  figure.SetHasRandomElements(true);
+  SelectImageSource(figure, std::string(StepTextPiece(run.step, 1)));
+  const int last = SnapshotImages(figure);
+  PointTables& points = figure.Points();
+  if (run.FirstRun()) {
+    RandomRealSource& random = figure.Random();
+    const Real angle = random.RandomReal(0, 1) * 2 * PI;
+    const AxisRotation3 turn = MakeAxisRotation3(RandomDirection(random), angle);
+    const SceneBox& box = figure.View().box;
+    const Point3 offset = figure.DefaultSolidPlace(box.min, box.max) * (random.RandomReal(0, 1) + 1);
+    for (int i = 0; i <= last; ++i) {
+      if (!points.Selected(i)) continue;
+      const Point3 scaled = figure.Position(i) * factor;
+      figure.ImagePoint(i) = offset + (run.step.variant != 0 ? ApplyAxisRotation3(turn, scaled) : scaled);
+    }
+  } else {
+    // The copies stand where the first run (or a drag since) left them: in the slots they take, in order.
+    int slot = last + 1;
+    for (int i = 0; i <= last && slot < POINT_CAPACITY; ++i) {
+      if (points.Selected(i)) figure.ImagePoint(i) = figure.Position(slot++);
+    }
+  }
+  return FinishCopy(run, HT_SCALED_COPY_3D, figure.NextSolidGroup(), kMostScaledCopyLabels);
+}
+
 constexpr StepRow kTransformRows[] = {
     {.code = STEP_TRANSLATE_ALONG_NORMAL,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1)),
@@ -190,6 +236,9 @@ constexpr StepRow kTransformRows[] = {
     {.code = STEP_REFLECTION_3D,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(1)),
      .execute = Reflection3D},
+    {.code = STEP_SCALED_COPY_3D,
+     .operands = Operands(op::Text(0), op::Text(1), op::Value(STEP_LABEL_MODE_OPERAND)),
+     .history = HT_SCALED_COPY_3D, .execute = ScaledCopy3D},
 };
 
 }  // namespace

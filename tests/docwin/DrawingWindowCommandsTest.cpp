@@ -5,6 +5,7 @@
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "tests/docwin/TestDocWin.h"
+#include "tests/support/ScriptedKeys.h"
 
 #include <deque>
 
@@ -16,17 +17,6 @@ class TBatchDocWin : public TTestDocWin {
   using TTestDocWin::TTestDocWin;
   std::unique_ptr<TOAKWin> MakeBatchDocument() override {
     return std::make_unique<TTestDocWin>(nullptr, "batch");
-  }
-};
-
-class ScriptedKeys : public PendingKeySource {
- public:
-  std::deque<PendingKey> keys;
-  bool TakeKeyDown(PendingKey& key) override {
-    if (keys.empty()) return false;
-    key = keys.front();
-    keys.pop_front();
-    return true;
   }
 };
 

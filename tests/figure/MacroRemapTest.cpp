@@ -50,14 +50,19 @@ struct RemapCase {
   std::vector<short> expected;  // the first operands after a successful remapping
 };
 
+// Rewrites the case's step: its status, and on success its first operands.
+void ExpectRemapped(const RemapCase& c, const HeadlessFigure& macro, const HeadlessFigure& target,
+                    const MacroMapping& map) {
+  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
+  EXPECT_EQ(RemapStep(step, macro, target, map), c.status);
+  if (c.status != 0) return;
+  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+}
+
 class RemapStepTable : public MacroRemapTest, public ::testing::WithParamInterface<RemapCase> {};
 
 TEST_P(RemapStepTable, RewritesTheOperandsOfItsFamily) {
-  const RemapCase& c = GetParam();
-  ConstructionStep step = HeadlessFigure::MakeStep(c.code, c.operands);
-  EXPECT_EQ(RemapStep(step, macro_, target_, map_), c.status);
-  if (c.status != 0) return;
-  for (std::size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(step.operands[k], c.expected[k]) << "operand " << k;
+  ExpectRemapped(GetParam(), macro_, target_, map_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,6 +131,83 @@ TEST_F(MacroRemapTest, ATextNamingAPointWithoutImageFailsTheStep) {
   ConstructionStep step = HeadlessFigure::MakeStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"D"});
   EXPECT_EQ(RemapStep(step, macro_, target_, map_), ERR_UNINTELLIGIBLE);
 }
+
+// The curves of the hyperbolic plane, as their records: the macro figure's equidistant curve of line AB through C
+// (0) and horocycle touching AB at A through C (0); in the target a curve that no image names comes first, then
+// the images: the equidistant curve of line BC through D (1) and the horocycle touching BC at B through D (1).
+class MacroCurveRemapTest : public MacroRemapTest {
+ protected:
+  MacroCurveRemapTest() {
+    AddCurve(macro_, false, {0, 2}, 2);
+    AddCurve(macro_, true, {0, 1, 2}, 2);
+    AddCurve(target_, false, {0, 0}, 0);
+    AddCurve(target_, true, {0, 1, 0}, 0);
+    AddCurve(target_, false, {2, 3}, 3);
+    AddCurve(target_, true, {1, 2, 3}, 3);
+  }
+  // A curve through `point` whose references are the base line and point (equidistant curves) or the two tangent
+  // points and the point (horocycles).
+  static void AddCurve(HeadlessFigure& figure, bool horocycle, std::vector<short> references, short point) {
+    FigureObjectTables& tables = figure.Objects();
+    SegmentRecord* record = horocycle ? tables.horocycles.Append() : tables.hypercycles.Append();
+    ASSERT_NE(record, nullptr);
+    record->count = 1;
+    record->points[1] = point;
+    record->alive = 1;
+    const int index = horocycle ? tables.horocycles.Last() : tables.hypercycles.Last();
+    std::vector<HyperbolicCurve>& curves = horocycle ? tables.horocycleCurves : tables.hypercycleCurves;
+    HyperbolicCurve& curve = curves[static_cast<std::size_t>(index)];
+    for (std::size_t k = 0; k < references.size(); ++k) curve.references[k] = references[k];
+  }
+};
+
+class RemapCurveTable : public MacroCurveRemapTest, public ::testing::WithParamInterface<RemapCase> {};
+
+TEST_P(RemapCurveTable, FindsTheTargetsCurvesThroughTheImages) {
+  ExpectRemapped(GetParam(), macro_, target_, map_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, RemapCurveTable,
+    ::testing::Values(
+        RemapCase{"LineAndEquidistant", STEP_LINE_EQUIDISTANT_INTERSECTION, {0, 0, -1}, 0, {2, 1, -1}},
+        RemapCase{"CircleAndEquidistantWithAPoint", STEP_CIRCLE_EQUIDISTANT_INTERSECTION, {0, 0, 2}, 0, {1, 1, 3}},
+        RemapCase{"TwoEquidistants", STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION, {0, 0, -1}, 0, {1, 1, -1}},
+        RemapCase{"TwoHorocycles", STEP_HOROCYCLE_HOROCYCLE_INTERSECTION, {0, 0, -1}, 0, {1, 1, -1}},
+        RemapCase{"LineAndHorocycle", STEP_LINE_HOROCYCLE_INTERSECTION, {0, 0, -1}, 0, {2, 1, -1}},
+        RemapCase{"CircleAndHorocycle", STEP_CIRCLE_HOROCYCLE_INTERSECTION, {0, 0, -1}, 0, {1, 1, -1}},
+        RemapCase{"EquidistantAndHorocycle", STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION, {0, 0, 1}, 0, {1, 1, 2}},
+        RemapCase{"ALineTheTargetLacks", STEP_LINE_EQUIDISTANT_INTERSECTION, {2, 0, -1}, ERR_UNINTELLIGIBLE, {}},
+        RemapCase{"NoSuchEquidistant", STEP_LINE_EQUIDISTANT_INTERSECTION, {0, 1, -1}, ERR_UNINTELLIGIBLE, {}},
+        RemapCase{"NoSuchHorocycle", STEP_LINE_HOROCYCLE_INTERSECTION, {0, 1, -1}, ERR_UNINTELLIGIBLE, {}},
+        RemapCase{"ASharedPointWithoutImage", STEP_HOROCYCLE_HOROCYCLE_INTERSECTION, {0, 0, 3}, ERR_UNINTELLIGIBLE,
+                  {}}),
+    [](const ::testing::TestParamInfo<RemapCase>& row) { return std::string(row.param.name); });
+
+// Surfaces of a space macro: the macro's surfaces 1 and 3 were made again in the target as 4 and 7.
+class RemapSurfaceTable : public MacroRemapTest, public ::testing::WithParamInterface<RemapCase> {};
+
+TEST_P(RemapSurfaceTable, NamesTheSurfacesTheApplicationMade) {
+  map_.SetSurface(1, 4);
+  map_.SetSurface(3, 7);
+  ExpectRemapped(GetParam(), macro_, target_, map_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, RemapSurfaceTable,
+    ::testing::Values(
+        RemapCase{"LineAndSphere", STEP_LINE_SPHERE_INTERSECTION, {0, 1, 2, 0, -1, -1, -1, 0, 3, 1}, 0,
+                  {1, 2, 3, 1, -1, -1, -1, 0, 7, 4}},
+        // A surface the macro did not make has no image; the step then meets nothing in the target.
+        RemapCase{"ASurfaceFromBeforeTheMacro", STEP_LINE_DISK_INTERSECTION, {0, 1, 2, 0, 1, -1, -1, -1, -1, 2}, 0,
+                  {1, 2, 3, 1, 2, -1, -1, -1, -1, -1}},
+        RemapCase{"DeletedSurface", STEP_DELETE_ROUND_SURFACE, {3, -1}, 0, {7, -1}},
+        RemapCase{"DeletingASurfaceWithoutImage", STEP_DELETE_ROUND_SURFACE, {2, -1}, ERR_UNINTELLIGIBLE, {}},
+        RemapCase{"SphereAndDisk", STEP_SPHERE_DISK_INTERSECTION, {0, 1, 2, 0, -1, 6, 1, 3}, 0,
+                  {1, 2, 3, 1, -1, 6, 4, 7}},
+        RemapCase{"SphereAndADiskWithoutImage", STEP_SPHERE_DISK_INTERSECTION, {0, 1, 2, 0, -1, 6, 1, 2},
+                  ERR_UNINTELLIGIBLE, {}}),
+    [](const ::testing::TestParamInfo<RemapCase>& row) { return std::string(row.param.name); });
 
 struct TextCase {
   const char* text;

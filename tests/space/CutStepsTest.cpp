@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/StatusCodes.h"
+#include "draw/WorkingPlane.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
+#include "kernel/Vector3.h"
+#include "space/PlaneCut.h"
 #include "space/RoundSurfaces.h"
+#include "space/SectionCurves.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
@@ -74,6 +79,25 @@ std::set<std::vector<long>> Set(std::initializer_list<Point3> points) {
                 std::lround(static_cast<double>(p.z) * 1e6)});
   }
   return out;
+}
+
+// The cone of apex (1, 1, 5) over the circle about (1, 1, 1) of radius 3, or the cylinder of radius 1 on that
+// axis, as steps; false when a step failed.
+bool AddRoundSolid(SpaceFigure& figure, short solid) {
+  const short A = AddFreePoint(figure, {1, 1, 1});
+  const short B = AddFreePoint(figure, {1, 1, 5});
+  return figure.ExecuteNewStep(MakeFigureStep(STEP_CONE_CYLINDER_FRUSTUM, {solid, A, B},
+                                              {solid == ROUND_CONE ? "3" : "1"})) == 0;
+}
+
+// The hemisphere of radius 2 (a sphere record with its cut level, and its base disk); the sphere record's index,
+// -1 when the step failed.
+int AddHemisphere(SpaceFigure& figure) {
+  if (figure.ExecuteNewStep(MakeFigureStep(STEP_HEMISPHERE, {}, {"2"})) != 0) return -1;
+  for (int s = 0; s <= figure.LastRoundSurface(); ++s) {
+    if (figure.RoundSurfaceAt(s).kind == ROUND_SPHERE) return s;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -327,11 +351,7 @@ TEST(CutSteps, SphereSectionsAreDisksThatKeepTheirIdsAcrossReplays) {
 // A hemisphere is cut as a hemisphere: a plane that meets only the half that is not there adds no disk.
 TEST(CutSteps, AHemisphereIsCutAsWhatItIs) {
   TypedSpaceFigure figure;
-  ASSERT_EQ(figure.ExecuteNewStep(MakeFigureStep(STEP_HEMISPHERE, {}, {"2"})), 0);
-  int sphere = -1;
-  for (int s = 0; s <= figure.LastRoundSurface(); ++s) {
-    if (figure.RoundSurfaceAt(s).kind == ROUND_SPHERE) sphere = s;
-  }
+  const int sphere = AddHemisphere(figure);
   ASSERT_GE(sphere, 0);
   const RoundSurface& half = figure.RoundSurfaceAt(sphere);
   const Point3 M = figure.Position(half.points[0]);
@@ -374,4 +394,302 @@ TEST(CutSteps, ACutKeepsThePointNumbersOfLaterSteps) {
   figure.RebuildFigure(nullptr);
   ExpectPoint(figure.Position(20), {9, 9, 9});
   EXPECT_TRUE(figure.Points().Alive(20));
+}
+
+namespace {
+
+// The labels of every point alive, run together: a vertex list that chooses everything.
+std::string AliveLabels(const SpaceFigure& figure) {
+  std::string out;
+  for (int i = 0; i <= figure.Points().LastPoint(); ++i) {
+    if (figure.Points().Alive(i)) out += figure.Points().PointLabelText(i);
+  }
+  return out;
+}
+
+// The newest section curve (kind 11-13) of the figure, or -1.
+int NewestSectionCurve(const SpaceFigure& figure) {
+  for (int s = figure.LastRoundSurface(); s >= 0; --s) {
+    const short kind = figure.RoundSurfaceAt(s).kind;
+    if (kind >= ROUND_ELLIPSE && kind <= ROUND_PARABOLA) return s;
+  }
+  return -1;
+}
+
+// The cone of apex (1, 1, 5) over the circle about (1, 1, 1) of radius 3, or the cylinder of radius 1 on that
+// axis, cut by the first equation; its section curve is then cut by the second.
+struct RecutCase {
+  const char* name;
+  short solid;
+  const char* first;
+  short curveKind;
+  const char* second;
+  int shownEnds;        // of the two crossing points, how many lie on the drawn part of the curve
+  Point3 ends[2];       // where the shown ones are (in either order), worked out by hand
+};
+
+}  // namespace
+
+// A section curve cut again gives a segment between its two crossing points when both lie on the part of the curve
+// that is drawn; a crossing on the part cut away stays hidden, and the one on the drawn part stays shown.
+TEST(CutSteps, ASectionCurveCutAgainGivesTheSegmentBetweenItsCrossings) {
+  const Real h = std::sqrt(0.75L);
+  const Real wide = std::sqrt(4.5L);
+  const RecutCase cases[] = {
+      // The circle of radius 1 at z = 3 crossed by x = 1.5.
+      {"whole ellipse", ROUND_CYLINDER, "0,0,1,3,", ROUND_ELLIPSE, "1,0,0,1.5,", 2, {{1.5, 1 + h, 3}, {1.5, 1 - h, 3}}},
+      // z = 4.5 + 0.8 (x - 1) leaves the cylinder through its top where x > 1.625: the arc there is not drawn.
+      // y = 1 crosses at x = 0 (drawn) and at x = 2 (above the top).
+      {"ellipse arc, one crossing cut away", ROUND_CYLINDER, "-0.8,0,1,3.7,", ROUND_ELLIPSE, "0,1,0,1,", 1,
+       {{0, 1, 3.7}, {0, 1, 3.7}}},
+      // x = 1.5 crosses the arc at z = 4.9, below the top on both sides.
+      {"ellipse arc, both crossings drawn", ROUND_CYLINDER, "-0.8,0,1,3.7,", ROUND_ELLIPSE, "1,0,0,1.5,", 2,
+       {{1.5, 1 + h, 4.9}, {1.5, 1 - h, 4.9}}},
+      // x = 1.9 crosses it only above the top.
+      {"ellipse arc, both crossings cut away", ROUND_CYLINDER, "-0.8,0,1,3.7,", ROUND_ELLIPSE, "1,0,0,1.9,", 0, {}},
+      // The parabola of 4 x + 3 z = 13 (parallel to a generator) runs down to the base on both sides; z = 2 meets
+      // the cone on the circle of radius 2.25, and the plane at x = 1.75.
+      {"parabola across its axis", ROUND_CONE, "4,0,3,13,", ROUND_PARABOLA, "0,0,1,2,", 2,
+       {{1.75, 1 + wide, 2}, {1.75, 1 - wide, 2}}},
+      // Below the base the parabola is not drawn.
+      {"parabola below the base", ROUND_CONE, "4,0,3,13,", ROUND_PARABOLA, "0,0,1,0.5,", 0, {}},
+  };
+  for (const RecutCase& c : cases) {
+    TypedSpaceFigure figure;
+    ASSERT_TRUE(AddRoundSolid(figure, c.solid)) << c.name;
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation(c.first, "A-C")), 0) << c.name;
+    const int curve = NewestSectionCurve(figure);
+    ASSERT_GE(curve, 0) << c.name;
+    ASSERT_EQ(figure.RoundSurfaceAt(curve).kind, c.curveKind) << c.name;
+    const int faces = figure.LastFace();
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation(c.second, AliveLabels(figure))), 0) << c.name;
+    const RoundSurface& s = figure.RoundSurfaceAt(curve);
+    int shown = 0;
+    for (int k = 0; k < 2; ++k) shown += figure.Points().Alive(s.cutPoints[k]) ? 1 : 0;
+    EXPECT_EQ(shown, c.shownEnds) << c.name;
+    // The segment is the newest face when both ends are shown; otherwise no face joins the two.
+    bool segment = false;
+    for (int f = faces + 1; f <= figure.LastFace(); ++f) {
+      const Face& face = figure.FaceAt(f);
+      segment = segment || (face.vertexCount == 2 && std::set<short>{face.vertices[0], face.vertices[1]} ==
+                                                         std::set<short>{s.cutPoints[0], s.cutPoints[1]});
+    }
+    EXPECT_EQ(segment, c.shownEnds == 2) << c.name;
+    std::set<std::vector<long>> want, got;
+    for (int k = 0; k < c.shownEnds; ++k) want.insert(*Set({c.ends[k]}).begin());
+    for (int k = 0; k < 2; ++k) {
+      if (figure.Points().Alive(s.cutPoints[k])) got.insert(*Set({figure.Position(s.cutPoints[k])}).begin());
+    }
+    EXPECT_EQ(got, want) << c.name;
+    // The same after a replay.
+    figure.RebuildFigure(nullptr);
+    int again = 0;
+    for (int k = 0; k < 2; ++k) again += figure.Points().Alive(figure.RoundSurfaceAt(curve).cutPoints[k]) ? 1 : 0;
+    EXPECT_EQ(again, c.shownEnds) << c.name;
+  }
+}
+
+// The two generators of a cylinder cut along its axis, cut again across the axis: a segment between the two long
+// sides; a plane above the top meets neither side.
+TEST(CutSteps, TheGeneratorsOfACylinderCutAlongItsAxisAreCutAsSegments) {
+  const Real h = std::sqrt(0.75L);
+  for (const bool across : {true, false}) {
+    TypedSpaceFigure figure;
+    ASSERT_TRUE(AddRoundSolid(figure, ROUND_CYLINDER));
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation("1,0,0,1.5,", "A-C")), 0);
+    const int curve = NewestSectionCurve(figure);
+    ASSERT_GE(curve, 0);
+    ASSERT_EQ(figure.RoundSurfaceAt(curve).variant, 1);
+    const int faces = figure.LastFace();
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation(across ? "0,0,1,3," : "0,0,1,6,", AliveLabels(figure))), 0);
+    const RoundSurface& s = figure.RoundSurfaceAt(curve);
+    if (!across) {
+      EXPECT_FALSE(figure.Points().Alive(s.cutPoints[0]));
+      EXPECT_FALSE(figure.Points().Alive(s.cutPoints[1]));
+      continue;
+    }
+    ASSERT_GT(figure.LastFace(), faces);
+    const Face& segment = figure.FaceAt(figure.LastFace());
+    ASSERT_EQ(segment.vertexCount, 2);
+    EXPECT_EQ(Corners(figure, figure.LastFace()), Set({{1.5, 1 + h, 3}, {1.5, 1 - h, 3}}));
+  }
+}
+
+// Whether a parameter lies on the drawn part, in any turn of it, and on the mirror branch of a two-branch curve.
+TEST(CutSteps, AngleInRangeKnowsTheDrawnPartInEveryTurn) {
+  struct Case {
+    const char* name;
+    Real from, to;
+    short branches;
+    Real x;
+    bool in;
+  };
+  const Case cases[] = {
+      {"inside", 0.5, 2, 1, 1.0, true},
+      {"before", 0.5, 2, 1, 0.2, false},
+      {"an end", 0.5, 2, 1, 2.0, true},
+      {"past a whole turn", 5, 7, 1, 0.5, true},           // 0.5 + 2 pi lies in 5..7
+      {"a negative start", -1, 1, 1, 2 * PI - 0.5, true},  // the part below 0 is the end of the turn
+      {"a negative start, outside", -1, 1, 1, PI, false},
+      {"mirror branch", 0.5, 2, 2, 2 * PI - 1, true},
+      {"mirror branch of one branch", 0.5, 2, 1, 2 * PI - 1, false},
+  };
+  for (const Case& c : cases) {
+    RoundSurface s;
+    s.kind = ROUND_ELLIPSE;
+    s.r[0] = c.from;
+    s.r[1] = c.to;
+    s.branchCount = c.branches;
+    EXPECT_EQ(AngleInRange(s, c.x), c.in) << c.name;
+  }
+}
+
+// A plane crossing a hemisphere's section through the half that is not there: the disk is drawn as the arc that lies
+// on the hemisphere, from the base plane up over the top and down to the base plane again.
+TEST(CutSteps, AHemisphereSectionIsDrawnWhereTheHemisphereIs) {
+  struct Case {
+    const char* name;
+    Point3 normal;   // in the frame of the hemisphere: x, y across the pole, z along it
+    Real offset;     // the plane's distance from the centre
+    bool whole;
+  };
+  const Case cases[] = {
+      {"through the centre along the pole", {1, 0, 0}, 0, false},
+      {"beside the centre along the pole", {1, 0, 0}, 1, false},
+      {"slanted through the centre", {1, 0, 1}, 0, false},
+      {"slanted below the centre", {1, 1, 0.5}, -0.4L, false},
+      {"across the pole above the centre", {0, 0, 1}, 1, true},
+  };
+  for (const Case& c : cases) {
+    TypedSpaceFigure figure;
+    const int sphere = AddHemisphere(figure);
+    ASSERT_GE(sphere, 0);
+    const RoundSurface half = figure.RoundSurfaceAt(sphere);
+    const Real R = half.r[0];
+    const Point3 M = figure.Position(half.points[0]);
+    Point3 pole = figure.Position(half.points[1]) - M;
+    pole = pole * (1 / Length(pole));
+    Point3 x, y;
+    PerpBasis3(pole, x, y, false);
+    x = x * (1 / Length(x));
+    y = y * (1 / Length(y));
+    Point3 n = x * c.normal.x + y * c.normal.y + pole * c.normal.z;
+    n = n * (1 / Length(n));
+    const Real d = Dot(n, M) + c.offset;
+    // Digits enough that the plane of the step is the plane checked here (and the equation fits its 80 characters).
+    const auto text = [](Real v) {
+      char out[40];
+      std::snprintf(out, sizeof out, "%.15f,", static_cast<double>(v));
+      return std::string(out);
+    };
+    const std::string equation = text(n.x) + text(n.y) + text(n.z) + text(d);
+    const int before = figure.LastRoundSurface();
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation(equation, AliveLabels(figure))), 0) << c.name;
+    int disk = -1;
+    for (int s = before + 1; s <= figure.LastRoundSurface(); ++s) {
+      if (figure.RoundSurfaceAt(s).kind == ROUND_DISK) disk = s;
+    }
+    ASSERT_GE(disk, 0) << c.name;
+    const RoundSurface& s = figure.RoundSurfaceAt(disk);
+    const Point3 O = figure.Position(s.points[0]);
+    const auto at = [&](Real t) { return O + s.u[0] * std::cos(t) + s.u[1] * std::sin(t); };
+    const auto height = [&](Real t) { return static_cast<double>(Dot(at(t) - M, pole)); };
+    const Real span = 2 * PI * s.r[1];
+    if (c.whole) {
+      EXPECT_NEAR(static_cast<double>(s.r[1]), 1, kTol) << c.name;
+      continue;
+    }
+    ASSERT_LT(s.r[1], 1) << c.name;
+    // Every drawn point is on the sphere and on the kept side, the arc ends on the base plane, and just beyond
+    // either end the circle is in the missing half.
+    for (int k = 0; k <= 40; ++k) {
+      const Real t = span * k / 40;
+      EXPECT_NEAR(static_cast<double>(Length(at(t) - M)), static_cast<double>(R), kTol) << c.name;
+      EXPECT_NEAR(static_cast<double>(PlaneValue(Plane3{n.x, n.y, n.z, d}, at(t))), 0, kTol) << c.name;
+      EXPECT_GT(height(t), -kTol) << c.name;
+    }
+    EXPECT_NEAR(height(0), 0, kTol) << c.name;
+    EXPECT_NEAR(height(span), 0, kTol) << c.name;
+    EXPECT_LT(height(-0.01L), 0) << c.name;
+    EXPECT_LT(height(span + 0.01L), 0) << c.name;
+  }
+}
+
+// The perimeter of a section is measured once a cut along its plane has drawn it: before, the plane still crosses
+// the cube's faces and the measure fails.
+TEST(CutSteps, TheSectionPerimeterIsMeasuredOnceTheCutHasDrawnIt) {
+  struct Case {
+    const char* name;
+    ConstructionStep cut;
+    Point3 plane[3];
+    double perimeter;
+  };
+  const Case cases[] = {
+      // z = 1, named by three points outside the cube: the square of side 2.
+      {"through the middle", ByEquation("0,0,1,1,", "A-H"), {{5, 5, 1}, {6, 5, 1}, {5, 6, 1}}, 8},
+      // x + y + z = 2 through B, D, E: the equilateral triangle of side 2 sqrt 2.
+      {"through three vertices", ThroughPoints(1, 3, 4, "A-H"), {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}},
+       6 * std::sqrt(2.0)},
+  };
+  const short cube[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+  for (const Case& c : cases) {
+    TypedSpaceFigure figure;
+    AddCube(figure);
+    short plane[3];
+    for (int k = 0; k < 3; ++k) {
+      plane[k] = static_cast<short>(figure.Points().FindPointNear3(c.plane[k], 1e-9L));
+      if (plane[k] < 0) plane[k] = AddFreePoint(figure, c.plane[k]);
+    }
+    Real perimeter = -1;
+    EXPECT_EQ(ComputePlaneSectionPerimeter(figure, plane[0], plane[1], plane[2], cube, 8, perimeter), ERR_NOT_FOUND)
+        << c.name;
+    ASSERT_EQ(figure.ExecuteNewStep(c.cut), 0) << c.name;
+    ASSERT_EQ(ComputePlaneSectionPerimeter(figure, plane[0], plane[1], plane[2], cube, 8, perimeter), 0) << c.name;
+    EXPECT_NEAR(static_cast<double>(perimeter), c.perimeter, kTol) << c.name;
+  }
+  // Refusals: a plane point that does not exist, three points on a line.
+  TypedSpaceFigure figure;
+  AddCube(figure);
+  Real perimeter = 0;
+  EXPECT_EQ(ComputePlaneSectionPerimeter(figure, 0, 1, 60, cube, 8, perimeter), ERR_NOT_FOUND);
+  EXPECT_EQ(ComputePlaneSectionPerimeter(figure, 0, 1, 1, cube, 8, perimeter), ERR_COLLINEAR_POINTS);
+  // A plane that misses the cube: nothing to cut and no polygon.
+  const short P = AddFreePoint(figure, {9, 9, 9});
+  const short Q = AddFreePoint(figure, {8, 9, 9});
+  const short R = AddFreePoint(figure, {9, 8, 9});
+  EXPECT_EQ(ComputePlaneSectionPerimeter(figure, P, Q, R, cube, 8, perimeter), ERR_NOT_FOUND);
+}
+
+// A cut stored with a point count that leaves no room for cutting a section curve again (as the cuts of earlier
+// documents were counted) leaves the curve as it is and keeps the point numbers of the later steps.
+TEST(CutSteps, AStoredCutWithoutRoomForSectionCurvesLeavesThem) {
+  TypedSpaceFigure figure;
+  ASSERT_TRUE(AddRoundSolid(figure, ROUND_CYLINDER));
+  ASSERT_EQ(figure.ExecuteNewStep(ByEquation("0,0,1,3,", "A-C")), 0);
+  const int curve = NewestSectionCurve(figure);
+  ASSERT_GE(curve, 0);
+  const std::string labels = AliveLabels(figure);
+  std::string chosen = labels;
+  figure.Points().SelectPointsFromList(chosen);
+  const int counted = PlaneCut(figure, Plane3{}).CountReservedPoints();
+  ConstructionStep again = ByEquation("1,0,0,1.5,", labels);
+  again.pointMark = static_cast<short>(figure.Points().LastPoint() + counted - 2);
+  const int faces = figure.LastFace();
+  ASSERT_EQ(figure.ExecuteNewStep(again), 0);
+  EXPECT_EQ(figure.Points().LastPoint(), again.pointMark);
+  for (int f = faces + 1; f <= figure.LastFace(); ++f) {
+    const Face& face = figure.FaceAt(f);
+    for (int k = 0; k < face.vertexCount; ++k) {
+      EXPECT_LE(face.vertices[k], figure.Points().LastPoint()) << f;
+      EXPECT_TRUE(figure.Points().Alive(face.vertices[k])) << f;
+    }
+    // No chord of the circle at z = 3.
+    if (face.vertexCount == 2) {
+      EXPECT_FALSE(std::fabs(figure.Position(face.vertices[0]).z - 3) < 1e-9L) << f;
+    }
+  }
+  const short P = AddFreePoint(figure, {9, 9, 9});
+  figure.RebuildFigure(nullptr);
+  ExpectPoint(figure.Position(P), {9, 9, 9});
+  EXPECT_TRUE(figure.Points().Alive(P));
 }

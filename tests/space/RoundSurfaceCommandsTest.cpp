@@ -18,17 +18,8 @@
 
 namespace {
 
-std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
-
 class RoundSurfaceCommands : public SpaceWindowFixture {
  protected:
-  void AddPoints(std::initializer_list<Point3> points) {
-    for (const Point3& p : points) {
-      SpaceFigure& figure = window_->Space();
-      figure.SetPosition(figure.Points().LastPoint() + 1, p);
-      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    }
-  }
   const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
   // The text a dialog showed in a control when it opened.
   bool Enabled(int command) const {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "base/StatusCodes.h"
+#include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
@@ -18,17 +20,8 @@
 
 namespace {
 
-std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
-
 class RoundSurfaceDialogs : public SpaceWindowFixture {
  protected:
-  void AddPoints(std::initializer_list<Point3> points) {
-    for (const Point3& p : points) {
-      SpaceFigure& figure = window_->Space();
-      figure.SetPosition(figure.Points().LastPoint() + 1, p);
-      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    }
-  }
   const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
   StepCode LastCode() const { return window_->History().DoneList().back().code; }
   std::string Line(HeadlessDialog* dialog, int list, int line) const {
@@ -236,3 +229,73 @@ TEST_F(RoundSurfaceDialogs, NoFillColourInTheLineModes) {
 }
 
 }  // namespace
+
+// A surface chosen in the list of any round-surface dialog is drawn once more over the window, in red and two
+// pixels wide: the cylinder's two silhouette generators whole, the sphere's outline; a deleted surface is not drawn.
+TEST_F(RoundSurfaceDialogs, TheChosenSurfaceIsDrawnInRed) {
+  CylinderAndSphere();
+  ASSERT_EQ(window_->SetEyePoint({10, 0, 5}), 0);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_SURFACE));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SURFACE_INTERSECTIONS));
+  const ColorRef red = PaletteColor(4);
+  const auto pixel = [&](const Point3& P) {
+    int32_t x = 0, y = 0;
+    window_->ProjectToPixel(P, x, y);
+    return DevicePoint{x, y};
+  };
+  const auto near = [](DevicePoint a, DevicePoint b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+  // Seen from (10, 0, 5) the cylinder's outline runs along x = 0.1, y = +-sqrt(0.99).
+  const Real y = std::sqrt(0.99L);
+  struct Case {
+    const char* dialog;
+    int list;
+    int line;
+    int generators;  // whole red silhouette generators of the cylinder
+    bool red;        // something drawn in red at all
+  };
+  const Case cases[] = {
+      {"CURVS", 293, 0, 2, true},   {"SEGSURF", 293, 0, 2, true}, {"SURFINT", 294, 0, 2, true},
+      {"SURFINT", 293, 3, 0, true}, {"CURVS", 293, 3, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " line " + std::to_string(c.line));
+    HeadlessDialog* dialog = OpenDialog(c.dialog);
+    ASSERT_NE(dialog, nullptr);
+    backend_.KeepBitmapDrawings(true);
+    dialog->Select(c.list, c.line);
+    ASSERT_FALSE(backend_.BitmapDrawings().empty());
+    // The highlight is drawn after the picture was repainted from its layers: the last drawing.
+    int lines = 0;
+    int generators = 0;
+    for (const DrawRecord& r : backend_.BitmapDrawings().back()) {
+      if (r.pen.color != red || (r.kind != DrawKind::Line && r.kind != DrawKind::Polyline)) continue;
+      ++lines;
+      EXPECT_EQ(r.pen.width, 2);
+      if (r.kind != DrawKind::Line) continue;
+      for (const Real side : {y, -y}) {
+        const DevicePoint a = pixel({0.1L, side, 0}), b = pixel({0.1L, side, 4});
+        if ((near(r.points[0], a) && near(r.points[1], b)) || (near(r.points[0], b) && near(r.points[1], a))) {
+          ++generators;
+        }
+      }
+    }
+    EXPECT_EQ(generators, c.generators);
+    EXPECT_EQ(lines > 0, c.red);
+  }
+  // The pens of the surfaces are their own again.
+  EXPECT_NE(Surface(0).pen.color, 4);
+  EXPECT_NE(Surface(3).pen.color, 4);
+
+  // A deleted surface is chosen in the list but not drawn.
+  HeadlessDialog* curves = OpenDialog("CURVS");
+  curves->Select(293, 3);
+  curves->Press(CM_DELETE);
+  backend_.KeepBitmapDrawings(true);
+  curves->Select(293, 3);
+  for (const auto& drawing : backend_.BitmapDrawings()) {
+    for (const DrawRecord& r : drawing) EXPECT_FALSE(r.pen.color == red && r.pen.width == 2);
+  }
+  backend_.KeepBitmapDrawings(false);
+}

@@ -2,10 +2,12 @@
 // through "reži", discarding a side, and "poništi", on the cube of edge 2 on the origin.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "space/RoundSurfaces.h"
 #include "space/TSliceDlg.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceScenes.h"
@@ -116,6 +118,46 @@ TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
   dialog->Press(CM_APPLY);
   EXPECT_EQ(LastMessage(), "proturječni podaci");
   EXPECT_EQ(Steps(), before);
+}
+
+// A cylinder beside the cube cut across its axis through "reži", then along it: the circle the first cut drew is
+// cut again, into the chord between the two points where the second plane meets it.
+TEST_F(SliceDialog, ACircleOfAnEarlierCutIsCutAgain) {
+  const short P = static_cast<short>(AddScenePoint(*window_, {5, 5, 0}));
+  const short Q = static_cast<short>(AddScenePoint(*window_, {5, 5, 4}));
+  ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_CONE_CYLINDER_FRUSTUM, {ROUND_CYLINDER, P, Q}, {"1"})), 0);
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  const auto cut = [&](const char* a, const char* d) {
+    std::string labels;
+    const PointTables& points = window_->Points();
+    for (int i = 0; i <= points.LastPoint(); ++i) {
+      if (points.Alive(i)) labels += points.PointLabelText(i);
+    }
+    dialog->Type(211, labels);
+    dialog->Check(252);
+    const char* coefficients[4] = {a, "0", a[0] == '1' ? "0" : "1", d};
+    for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
+    dialog->Press(CM_APPLY);
+  };
+  cut("0", "1");  // z = 1
+  const int faces = window_->Space().LastFace();
+  cut("1", "5.5");  // x = 5.5
+  EXPECT_TRUE(Messages().empty());
+  const Real h = std::sqrt(0.75L);
+  bool chord = false;
+  const SpaceFigure& figure = window_->Space();
+  for (int f = faces + 1; f <= figure.LastFace(); ++f) {
+    const Face& face = figure.FaceAt(f);
+    if (face.vertexCount != 2) continue;
+    const Point3 a = figure.Position(face.vertices[0]), b = figure.Position(face.vertices[1]);
+    const auto near = [](const Point3& p, const Point3& q) {
+      return std::fabs(p.x - q.x) + std::fabs(p.y - q.y) + std::fabs(p.z - q.z) < 1e-9L;
+    };
+    chord = chord || (near(a, {5.5L, 5 + h, 1}) && near(b, {5.5L, 5 - h, 1})) ||
+            (near(b, {5.5L, 5 + h, 1}) && near(a, {5.5L, 5 - h, 1}));
+  }
+  EXPECT_TRUE(chord);
 }
 
 }  // namespace

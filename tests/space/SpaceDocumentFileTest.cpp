@@ -10,6 +10,7 @@
 
 #include "base/FileIo.h"
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
@@ -71,8 +72,14 @@ class SpaceDocumentFile : public ::testing::Test {
     ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 1}, {"2"});
     cube.variant = 1;
     EXPECT_EQ(window.RunNewStep(cube), 0);
-    backend_.QueueDialog(DialogScript("PRISM").Type(211, "5").Type(212, "1").Type(213, "2").Press(1));
     window.ExecuteCommand(CM_PRISM);
+    for (HeadlessDialog* dialog : backend_.OpenDialogs()) {
+      if (dialog->ResourceName() != "PRISM") continue;
+      dialog->Type(INPUT_FIRST_EDIT, "5");
+      dialog->Type(INPUT_FIRST_EDIT + 1, "1");
+      dialog->Type(INPUT_FIRST_EDIT + 2, "2");
+      dialog->Press(CM_APPLY);
+    }
     window.ExecuteCommand(CM_TURN_RIGHT);
     window.ExecuteCommand(CM_TURN_UP);
     window.ExecuteCommand(CM_DISPLAY_HIDDEN_SHOWN);

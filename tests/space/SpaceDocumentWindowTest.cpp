@@ -5,15 +5,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/StatusCodes.h"
 #include "commands/TToolDlg.h"
+#include "docwin/TColWin.h"
+#include "docwin/PicturePrintout.h"
 #include "figure/StepCodes.h"
+#include "platform/EmfPlayer.h"
+#include "platform/EmfReader.h"
 #include "platform/headless/HeadlessDialog.h"
+#include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "space/RoundSurfaces.h"
 #include "space/TFaceDlg.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/RecordedCanvas.h"
 
 namespace {
 
@@ -158,6 +166,107 @@ TEST_F(SpaceDocumentWindow, TheSelectedFaceIsHighlightedAndColoured) {
   const std::size_t steps = window_->History().DoneList().size();
   window_->ColorSlotChanged(4);
   EXPECT_EQ(window_->History().DoneList().size(), steps);
+}
+
+// A colour picked for the surface chosen in the curved-surface editor is a step of that surface, its fill or its
+// outline colour, kept when the figure is rebuilt; the picker is offered the colour the surface has, and the pick
+// never writes into the surface behind the history's back. A pick while the editor is hidden changes nothing.
+TEST_F(SpaceDocumentWindow, AColourPickedForARoundSurfaceIsAStep) {
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
+  ASSERT_EQ(window_->Space().LastRoundSurface(), 0);
+  ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
+  HeadlessDialog* editor = OpenDialog("CURVS");
+  ASSERT_NE(editor, nullptr);
+  struct Case {
+    const char* name;
+    int button;
+    int32_t kind;
+    StepCode code;
+    int16_t colour;
+  };
+  const Case cases[] = {
+      {"fill", 208, 5, STEP_FILL_COLOUR, 9},
+      {"outline", 209, 6, STEP_TRACE_COLOUR, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool fill = c.code == STEP_FILL_COLOUR;
+    const auto colourOf = [&] {
+      const RoundSurface& s = window_->Space().RoundSurfaceAt(0);
+      return fill ? s.fillColour : s.pen.color;
+    };
+    const int16_t before = colourOf();
+    editor->Press(c.button);
+    TColWin* picker = window_->ColorPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->EditedVariable(), nullptr);
+    EXPECT_EQ(*picker->EditedVariable(), before);
+    const std::size_t steps = window_->History().DoneList().size();
+    *picker->EditedVariable() = c.colour;
+    window_->ColorSlotChanged(c.kind);
+    if (window_->Figure().Steps().Find(c.code) == nullptr) {
+      // Without its executor the pick is refused and the surface keeps its colour.
+      EXPECT_EQ(window_->History().DoneList().size(), steps);
+      EXPECT_EQ(colourOf(), before);
+      continue;
+    }
+    ASSERT_EQ(window_->History().DoneList().size(), steps + 1) << LastMessage();
+    const ConstructionStep& step = window_->History().DoneList().back();
+    EXPECT_EQ(step.code, c.code);
+    EXPECT_EQ(step.operands[0], 0);
+    EXPECT_EQ(step.operands[1], c.colour);
+    EXPECT_EQ(step.operands[2], RoundSurfaceId(window_->Space().RoundSurfaceAt(0)));
+    EXPECT_EQ(colourOf(), c.colour);
+    window_->Figure().RebuildFigure(nullptr);
+    EXPECT_EQ(colourOf(), c.colour);
+  }
+
+  editor->Press(2);
+  const std::size_t steps = window_->History().DoneList().size();
+  const RoundSurface kept = window_->Space().RoundSurfaceAt(0);
+  window_->ColorSlotChanged(5);
+  window_->ColorSlotChanged(6);
+  EXPECT_EQ(window_->History().DoneList().size(), steps);
+  EXPECT_EQ(window_->Space().RoundSurfaceAt(0), kept);
+}
+
+// The faces dialog's face is marked on the screen only: a printed page and a metafile are the same whether the
+// dialog is shown or not, while the screen's overlay differs.
+TEST_F(SpaceDocumentWindow, TheMarkedFaceStaysOffPaperAndMetafiles) {
+  Cuboid();
+  const auto screen = [&] {
+    RecordedCanvas recorded(window_->GetView());
+    window_->PaintOverlay(recorded.canvas, -1);
+    return recorded.dc.Records().size();
+  };
+  const auto page = [&] {
+    RecordingDeviceContext dc;
+    EXPECT_TRUE(window_->DrawOnPrinter(dc, PicturePlacement{0, 0, 400, 400}));
+    return dc.Records().size();
+  };
+  int files = 0;
+  const auto metafile = [&] {
+    const std::string path = folders_.Dir().File("kvadar" + std::to_string(++files) + ".emf");
+    backend_.QueueFileDialogAnswer(path);
+    backend_.QueueMessageBoxAnswer(1);
+    EXPECT_TRUE(window_->ExecuteCommand(CM_SAVE_METAFILE));
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes));
+    const auto picture = EmfPicture::FromBytes(bytes);
+    EXPECT_TRUE(picture);
+    if (!picture) return std::size_t{0};
+    RecordingDeviceContext replay;
+    PlayMetafile(*picture, replay, {0, 0, 400, 400});
+    return replay.Records().size();
+  };
+  const std::size_t plainScreen = screen(), plainPage = page(), plainMetafile = metafile();
+  ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_FACES));
+  ASSERT_TRUE(window_->FaceDialogShown());
+  EXPECT_GT(screen(), plainScreen);
+  EXPECT_EQ(page(), plainPage);
+  EXPECT_EQ(metafile(), plainMetafile);
+  EXPECT_GT(plainMetafile, 0u);
 }
 
 }  // namespace

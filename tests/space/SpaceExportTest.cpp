@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/draw/ExternalReaders.h"
+#include "tests/plane/PlaneMenus.h"
 #include "tests/platform/EmfOutsideReaders.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/support/RecordedCanvas.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kSvgCommand = 87;
+constexpr int kSvgCommand = CM_SVG_FILE;
 constexpr int kPictexCommand = 70;
 
 std::size_t Count(const std::string& text, const std::string& part) {
@@ -137,13 +138,17 @@ TEST_F(SpaceExport, EveryDisplayModeOnTheScreenAndInEveryExport) {
     EXPECT_EQ(screen.dotted > 0, c.dotted);
     EXPECT_EQ(screen.fills > 0, c.filled);
 
-    const std::string svg = Svg(name);
-    EXPECT_EQ(Count(svg, "stroke-dasharray") > 0, c.dotted);
-    EXPECT_EQ(Count(svg, "<polygon") > 0, c.filled);
-    // A halo is 4 wide in the background colour (white).
-    EXPECT_EQ(Count(svg, "stroke=\"#ffffff\" stroke-width=\"4px\"") > 0, c.halos);
-    const export_check::ReaderVerdict svgVerdict = export_check::CheckSvgWithReaders(name, svg);
-    EXPECT_TRUE(svgVerdict.failure.empty()) << svgVerdict.failure;
+    // The shaded mode has no SVG form (the command is not offered there).
+    export_check::ReaderVerdict svgVerdict;
+    if (c.mode != DISPLAY_SHADED) {
+      const std::string svg = Svg(name);
+      EXPECT_EQ(Count(svg, "stroke-dasharray") > 0, c.dotted);
+      EXPECT_EQ(Count(svg, "<polygon") > 0, c.filled);
+      // A halo is 4 wide in the background colour (white).
+      EXPECT_EQ(Count(svg, "stroke=\"#ffffff\" stroke-width=\"4px\"") > 0, c.halos);
+      svgVerdict = export_check::CheckSvgWithReaders(name, svg);
+      EXPECT_TRUE(svgVerdict.failure.empty()) << svgVerdict.failure;
+    }
 
     const std::string tex = Pictex(name);
     // The coloured mode writes the visible edges of the solids and no dotted line; the dotted modes dot.
@@ -158,6 +163,42 @@ TEST_F(SpaceExport, EveryDisplayModeOnTheScreenAndInEveryExport) {
     readersMissing = readersMissing || !svgVerdict.missing.empty() || !texVerdict.missing.empty();
   }
   if (readersMissing) GTEST_SKIP() << "a reader is not installed";
+}
+
+// PiCTeX has no pixels: the shaded mode writes what the coloured mode writes there, the visible edges over the
+// faces' fills, and no dotted line.
+TEST_F(SpaceExport, TheShadedModeInPictexIsTheColouredOne) {
+  Scene();
+  window_->SetDisplayMode(DISPLAY_COLOURED);
+  const std::string coloured = Pictex("space-coloured");
+  window_->SetDisplayMode(DISPLAY_SHADED);
+  const std::string shaded = Pictex("space-shaded");
+  EXPECT_GT(Count(shaded, "\\setshadegrid"), 0u);
+  EXPECT_EQ(Count(shaded, "\\setshadegrid"), Count(coloured, "\\setshadegrid"));
+  const auto fills = [](const std::string& tex) { return Count(tex, "\\vshade") + Count(tex, "\\hshade"); };
+  EXPECT_EQ(fills(shaded), fills(coloured));
+  EXPECT_EQ(Count(shaded, "setdots"), 0u);
+  EXPECT_GT(Count(shaded, "\\plot") + Count(shaded, "\\putrule"), 0u);
+}
+
+// "Razno > SVG datoteka ..." is offered in every display mode but the shaded one, which has no SVG form.
+TEST_F(SpaceExport, SvgIsOfferedInEveryModeButTheShadedOne) {
+  Scene();
+  EXPECT_EQ(MenuCommand("KES3MENU", {"Razno", "SVG datoteka ..."}), CM_SVG_FILE);
+  const struct {
+    int16_t mode;
+    bool offered;
+  } cases[] = {{DISPLAY_COLOURED, true}, {DISPLAY_HIDDEN_DOTTED, true}, {DISPLAY_HIDDEN_SHOWN, true},
+               {DISPLAY_SHADED, false}, {DISPLAY_COLOURED_DOTTED, true}};
+  for (const auto& c : cases) {
+    window_->SetDisplayMode(c.mode);
+    CommandState state;
+    EXPECT_TRUE(window_->QueryCommand(CM_SVG_FILE, state));
+    EXPECT_EQ(state.enabled, c.offered) << c.mode;
+    if (!c.offered) {
+      EXPECT_FALSE(window_->ExecuteCommand(CM_SVG_FILE)) << c.mode;
+    }
+  }
 }
 
 }  // namespace

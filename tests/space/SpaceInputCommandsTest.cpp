@@ -1,5 +1,5 @@
-// The space window's solids from the construction-input dialogs (antiprism, random prism and pyramid, random
-// tetrahedron) and the editing of a point's coordinates by its label, each through its menu command.
+// The space window's solids from the construction-input dialogs (regular prism and pyramid, antiprism, random
+// prism and pyramid, random tetrahedron) and the editing of a point's coordinates by its label, each through its menu command.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,33 +14,7 @@
 
 namespace {
 
-class SpaceInputCommands : public SpaceWindowFixture {
- protected:
-  // The menu texts from the menu bar down to the item of the command, joined with " > ".
-  std::string MenuPath(int command) const {
-    std::vector<std::string> path;
-    for (const MenuNode& popup : window_->GetMenu().Popups()) {
-      if (FindPath(popup, command, path)) break;
-    }
-    std::string text;
-    for (const std::string& piece : path) text += (text.empty() ? "" : " > ") + Cp1250ToUtf8(piece);
-    return text;
-  }
-  static bool FindPath(const MenuNode& node, int command, std::vector<std::string>& path) {
-    path.push_back(node.text);
-    if (node.kind == MenuItemKind::Command && node.id == command) return true;
-    for (const MenuNode& child : node.children) {
-      if (FindPath(child, command, path)) return true;
-    }
-    path.pop_back();
-    return false;
-  }
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
-};
+class SpaceInputCommands : public SpaceWindowFixture {};
 
 TEST_F(SpaceInputCommands, TheMenuOffersEachCommand) {
   struct Row {
@@ -48,6 +22,8 @@ TEST_F(SpaceInputCommands, TheMenuOffersEachCommand) {
     const char* path;
   };
   const Row rows[] = {
+      {CM_PRISM, "Tijela > Prizma ..."},
+      {CM_PYRAMID, "Tijela > Piramida ..."},
       {CM_ANTIPRISM, "Tijela > Antiprizma ..."},
       {CM_RANDOM_PRISM, "Tijela > Slučajno odabran(a) > Prizma ..."},
       {CM_RANDOM_PYRAMID, "Tijela > Slučajno odabran(a) > Piramida ..."},
@@ -73,6 +49,8 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     int faces;
   };
   const Case cases[] = {
+      {"prism", CM_PRISM, "PRISM", {"7", "1.00", "2.00"}, STEP_PRISM, 0, 14, 9},
+      {"pyramid", CM_PYRAMID, "PYRAM", {"7", "1.00", "2.00"}, STEP_PYRAMID, 0, 8, 8},
       {"antiprism", CM_ANTIPRISM, "ANTIP", {"7", "1.00", "2.00"}, STEP_ANTIPRISM, 0, 14, 16},
       {"random prism", CM_RANDOM_PRISM, "RNDPRI", {"7"}, STEP_RANDOM_PRISM, 0, 14, 9},
       {"random pyramid", CM_RANDOM_PYRAMID, "RNDPYR", {"7"}, STEP_RANDOM_PRISM, 1, 8, 8},

@@ -19,14 +19,6 @@ namespace {
 
 class SpaceMeasures : public SpaceWindowFixture {
  protected:
-  // Points A .. in this order.
-  void AddPoints(std::initializer_list<Point3> points) {
-    for (const Point3& p : points) {
-      SpaceFigure& figure = window_->Space();
-      figure.SetPosition(figure.Points().LastPoint() + 1, p);
-      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    }
-  }
   // The status (negated kind on success) and the value.
   short Evaluate(const std::string& text, ExprValue& value) {
     return window_->Evaluator().EvaluateExpression(std::string_view(text), value);

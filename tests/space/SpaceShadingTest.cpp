@@ -3,11 +3,17 @@
 // surface winning, transparent surfaces and the cut of a hemisphere, and an empty figure left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "docwin/Palette.h"
 #include "figure/StepCodes.h"
+#include "kernel/Constants.h"
 #include "kernel/Vector3.h"
 #include "platform/Bitmap.h"
+#include "resources/CommandIds.h"
+#include "space/RoundLines.h"
 #include "space/RoundSurfaces.h"
 #include "space/SpaceShading.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -17,13 +23,6 @@ namespace {
 
 class SpaceShading : public SpaceWindowFixture {
  protected:
-  void AddPoints(std::initializer_list<Point3> points) {
-    for (const Point3& p : points) {
-      SpaceFigure& figure = window_->Space();
-      figure.SetPosition(figure.Points().LastPoint() + 1, p);
-      ASSERT_EQ(window_->RunNewStep(MakeFigureStep(STEP_FREE_POINT, {})), 0);
-    }
-  }
   RoundSurface& Surface(int i) { return window_->Space().RoundSurfaceAt(i); }
   DevicePoint PixelOf(const Point3& P) const {
     int32_t x = 0, y = 0;
@@ -127,6 +126,192 @@ TEST_F(SpaceShading, TheMenuChoosesTheShadedMode) {
   ASSERT_EQ(window_->MakeSphereFromCentre("A", "", "B", false), 0);
   ASSERT_TRUE(window_->ExecuteCommand(CM_DISPLAY_SHADED));
   EXPECT_EQ(window_->RenderSettings().displayMode, DISPLAY_SHADED);
+}
+
+// On a monochrome printer each pixel is black or white: the background (white) stays white, and an 8 by 8 block of
+// a surface holds as many black pixels as its dither level, (1 - brightness / 100) 10 plus the darkness of the
+// colour's grey level (255 white, 0 black, 64 levels); brighter parts are lighter.
+TEST_F(SpaceShading, AMonochromePrinterGetsTheShadingDithered) {
+  AddPoints({{0, 0, 0}, {0, 0, 1}});
+  ASSERT_EQ(window_->MakeSphereFromCentre("A", "", "B", false), 0);
+  Surface(0).fillColour = 22;  // a dark grey: grey level 192
+  window_->ProjectAllPoints(-1);
+  SpaceShader shader(*window_);
+  const View& view = window_->GetView();
+  Bitmap picture(view.PictureWidth(), view.PictureHeight());
+  shader.Paint(picture, true);
+  const ColorRef black = MakeRgb(0, 0, 0), white = MakeRgb(255, 255, 255);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) ASSERT_TRUE(picture.Pixel(x, y) == black || picture.Pixel(x, y) == white);
+  }
+  // The black pixels of the 8 by 8 block at (bx, by), and the brightness of its pixels when they all share one.
+  const auto block = [&](int bx, int by, int& brightness) {
+    int count = 0;
+    brightness = shader.ShadePixel(bx, by).brightness;
+    for (int y = by; y < by + 8; ++y) {
+      for (int x = bx; x < bx + 8; ++x) {
+        count += picture.Pixel(x, y) == black ? 1 : 0;
+        if (shader.ShadePixel(x, y).brightness != brightness) brightness = -1;
+      }
+    }
+    return count;
+  };
+  int brightness = 0;
+  EXPECT_EQ(block(0, 0, brightness), 0);
+  const DevicePoint centre = PixelOf({0, 0, 0});
+  const int middle = block(centre.x / 8 * 8, centre.y / 8 * 8, brightness);
+  ASSERT_GE(brightness, 95);
+  // (255 - 192) / (255 / 64) is 15.8 levels for the grey.
+  EXPECT_EQ(middle, static_cast<int>((100 - brightness) * 0.1 + 63 * 64 / 255.0));
+  // A white sphere is darkened by its shading alone: over the whole sphere the black pixels are as many as the
+  // dither levels of its pixels, (1 - brightness / 100) 10 each, make on average.
+  Surface(0).fillColour = 1;
+  SpaceShader whiteSphere(*window_);
+  whiteSphere.Paint(picture, true);
+  double expected = 0;
+  int blacks = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const ShadedPixel p = whiteSphere.ShadePixel(x, y);
+      if (p.colour == 1) expected += static_cast<int>((100 - p.brightness) * 0.1) / 64.0;
+      blacks += picture.Pixel(x, y) == black ? 1 : 0;
+    }
+  }
+  EXPECT_GT(expected, 100);
+  EXPECT_NEAR(blacks, expected, 0.05 * expected + 64);
+}
+
+// The scene of a cone, a cylinder, a sphere and a hemisphere, each part in a colour of its own, seen from above
+// and from below: every third pixel of the painted picture is the colour of the nearest surface that the ray of
+// the pixel meets, at the brightness of the cosine there, worked out here from each surface's equation. Pixels on
+// an outline, or whose brightness lies within a hair of a whole number, are left out: there a rounding may go
+// either way.
+class ShadedPicture : public SpaceShading {
+ protected:
+  struct Reference {
+    int16_t colour = 0;
+    int16_t brightness = 100;
+    bool borderline = false;
+  };
+  // The ray E + t V against every solid surface; the nearest hit decides.
+  Reference Cast(const Point3& V) const {
+    const SpaceFigure& figure = window_->Space();
+    const Point3 E = window_->Camera().eye;
+    const Real lengthV = std::sqrt(Dot3(V, V));
+    Reference r{window_->ColorSlotAt(0).index, 100, false};
+    Real nearest = INFINITE_DISTANCE;
+    const auto consider = [&](Real t, int16_t colour, Real cosine) {
+      if (!(t > 1e-16L) || !(t < nearest)) return;
+      nearest = t;
+      const Real b = 50 + 50 * cosine;
+      r.colour = colour;
+      r.brightness = static_cast<int16_t>(b + 1e-9L);
+      const Real above = b + 1e-9L - std::floor(b + 1e-9L);
+      r.borderline = above < 1e-6L || above > 1 - 1e-6L;
+    };
+    for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
+      const RoundSurface& s = figure.RoundSurfaceAt(i);
+      if (s.exists == 0 || s.transparent != 0) continue;
+      const Point3 O = figure.Position(s.points[0]);
+      const Point3 P1 = figure.Position(s.points[1]);
+      if (IsMantleKind(s.kind)) {
+        short mask = 0;
+        Point3 points[2];
+        Real reals[4] = {0, 0, 0, 0};
+        if (!IntersectSegmentConeCylinder(figure, i, E, E + V, &mask, points, reals)) continue;
+        for (int k = 0; k < 2; ++k) {
+          if ((mask & (1 << k)) != 0) consider(reals[k], s.fillColour, reals[2 + k] / lengthV);
+        }
+      } else if (s.kind == ROUND_SPHERE) {
+        // |E + t V - O| = R, the near root first; a cut sphere keeps the points on its pole's side of the cut.
+        const Point3 EO = E - O;
+        const Real a = Dot3(V, V), b = Dot3(V, EO), c = Dot3(EO, EO) - s.r[0] * s.r[0];
+        const Real disc = b * b - a * c;
+        if (disc < 0) continue;
+        const Point3 axis = P1 - O;
+        for (const Real t : {(-b - std::sqrt(disc)) / a, (-b + std::sqrt(disc)) / a}) {
+          const Point3 H = E + V * t;
+          if (s.r[1] > -1 && Dot3(H - O, axis) / Dot3(axis, axis) < s.r[1]) continue;
+          consider(t, s.fillColour, std::fabs(Dot3(H - O, V)) / (s.r[0] * lengthV));
+          break;
+        }
+      } else if (s.kind == ROUND_DISK && s.variant != ROUND_DISK_CIRCLE_ONLY) {
+        const Point3 N = P1 - O;
+        const Real NV = Dot3(N, V);
+        if (NV == 0) continue;
+        const Real t = Dot3(O - E, N) / NV;
+        if (Distance3(E + V * t, O) > s.r[0]) continue;
+        consider(t, s.fillColour, std::fabs(NV) / (std::sqrt(Dot3(N, N)) * lengthV));
+      }
+    }
+    return r;
+  }
+  static ColorRef ColourOf(int16_t colour, int16_t brightness) {
+    const PaletteEntry& e = PaletteEntryAt(colour);
+    const Real f = brightness * 0.01L;
+    return MakeRgb(static_cast<int>(e.red * f), static_cast<int>(e.green * f), static_cast<int>(e.blue * f));
+  }
+};
+
+TEST_F(ShadedPicture, EveryPixelShowsTheNearestSurfaceAtItsCosine) {
+  for (const short kind : {ROUND_CONE, ROUND_CYLINDER}) {
+    ConstructionStep step;
+    NewConstructionStep(step, STEP_CONE_CYLINDER_FRUSTUM, kind, -1, -1);
+    SetStepTextPiece(step, 0, "1");
+    SetStepTextPiece(step, 1, "2");
+    ASSERT_EQ(window_->RunNewStep(step), 0);
+  }
+  ConstructionStep sphere;
+  NewConstructionStep(sphere, STEP_SPHERE_CENTRE_RADIUS, -1, -1, 2);
+  SetStepTextPiece(sphere, 0, "1");
+  ASSERT_EQ(window_->RunNewStep(sphere), 0);
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_HEMISPHERE));
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_GE(figure.LastRoundSurface(), 7);
+  for (int i = 0; i <= figure.LastRoundSurface(); ++i) Surface(i).fillColour = static_cast<int16_t>(2 + i);
+  window_->FitViewToFigure(0);
+  const Point3 T = window_->Camera().lookAt;
+  for (const Point3 eye : {T + Point3{9, 12, 10}, T + Point3{-12, 10, -14}}) {
+    SCOPED_TRACE(eye.z);
+    ASSERT_EQ(window_->SetEyePoint(eye), 0);
+    window_->ProjectAllPoints(-1);
+    const View& view = window_->GetView();
+    Bitmap picture(view.PictureWidth(), view.PictureHeight());
+    SpaceShader(*window_).Paint(picture);
+    const Point3 E = window_->Camera().eye;
+    const auto ray = [&](int x, int y) { return window_->UnprojectPoint(view.ScreenToWorld(DevicePoint{x, y})) - E; };
+    // A thousandth of a pixel across and down.
+    const Point3 across = (ray(1, 0) - ray(0, 0)) * 1e-3L, down = (ray(0, 1) - ray(0, 0)) * 1e-3L;
+    int compared = 0, onSurfaces = 0, mismatches = 0;
+    std::vector<int16_t> colours;
+    for (int y = 0; y < picture.Height(); y += 3) {
+      for (int x = 0; x < picture.Width(); x += 3) {
+        const Point3 V = ray(x, y);
+        const Reference r = Cast(V);
+        if (r.borderline) continue;
+        bool edge = false;
+        for (const Point3& nudge : {across, across * -1, down, down * -1}) {
+          const Reference n = Cast(V + nudge);
+          edge = edge || n.colour != r.colour || n.brightness != r.brightness;
+        }
+        if (edge) continue;
+        ++compared;
+        if (r.colour != window_->ColorSlotAt(0).index) ++onSurfaces;
+        if (std::find(colours.begin(), colours.end(), r.colour) == colours.end()) colours.push_back(r.colour);
+        if (picture.Pixel(x, y) != ColourOf(r.colour, r.brightness)) {
+          ++mismatches;
+          ADD_FAILURE() << "pixel " << x << ", " << y << ": colour " << r.colour << " at " << r.brightness;
+          if (mismatches > 5) return;
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(compared, picture.Width() * picture.Height() / 9 * 9 / 10);
+    EXPECT_GT(onSurfaces, compared / 20);
+    // The background and the parts of the four solids show.
+    EXPECT_GE(colours.size(), 6u);
+  }
 }
 
 }  // namespace

@@ -10,20 +10,12 @@
 #include "resources/CommandIds.h"
 #include "space/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
-#include "tests/space/SpaceWindowFixture.h"
+#include "tests/space/TransformCubeWindow.h"
 
 namespace {
 
-class SpaceTransformCommands : public SpaceWindowFixture {
+class SpaceTransformCommands : public CubeSpaceWindow {
  protected:
-  SpaceTransformCommands() {
-    ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 2}, {"2"});
-    cube.variant = 1;
-    EXPECT_EQ(window_->RunNewStep(cube), 0);
-  }
-
-  SpaceFigure& Figure() { return window_->Space(); }
-  int LastPoint() { return Figure().Points().LastPoint(); }
   // The point at p, -1 when none.
   int PointAt(const Point3& p) { return Figure().Points().FindPointNear3(p, 1e-9L); }
 };

@@ -172,6 +172,8 @@ TEST(SpaceEye, NormalisationEndsWhereScalingCannotHelp) {
        {1e6L, 1e6L, 1e6L},
        {{1e6L - 1, 1e6L - 1, 1e6L - 1}, {1e6L + 1, 1e6L + 1, 1e6L + 1}}},
       {"eye not a number", {nan, 1, 1}, {1, 1, 1}, {}},
+      // Beside the look-at point by less than any length can measure: its direction cannot be scaled to one.
+      {"eye a hair beside the look-at point", {1.53e-4870L, 0, 0}, {0, 0, 0}, {{-1, -1, -1}, {1, 1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,6 +185,10 @@ TEST(SpaceEye, NormalisationEndsWhereScalingCannotHelp) {
     EXPECT_TRUE(Finite(view.eye));
     EXPECT_FALSE(EyeTooClose(view, view.eye));
     EXPECT_FALSE(EyeTooFar(view, view.eye));
+    // A document saved with the nudged eye opens with the same eye.
+    const Point3 nudged = view.eye;
+    EXPECT_EQ(NormalizeEyePoint(view), EyeNormalization::Unchanged);
+    EXPECT_EQ(view.eye, nudged);
   }
 }
 

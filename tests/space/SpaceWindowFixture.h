@@ -1,20 +1,56 @@
 #pragma once
-// A space document window on the headless back end, with what the builder and dialog tests read of it: the
-// message boxes, the open modeless dialogs, the document as its bytes, and a snapshot of the tables.
+// A space document window on the headless back end, with what the builder and dialog tests read of it: free
+// points to build on, the message boxes (and the text of a status), the open modeless dialogs, the document as
+// its bytes, and a snapshot of the tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/FileIo.h"
+#include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
+#include "platform/Menu.h"
+#include "resources/Resources.h"
 #include "space/TKestRMWin.h"
+#include "tests/space/SpaceScenes.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
+
+// The headless back end that can also keep the draw records of its bitmap contexts (a picture repainted, a surface
+// drawn over it): one list per context, in the order they closed; keeping anew starts an empty collection.
+class KeepingBackend : public HeadlessBackend {
+ public:
+  void KeepBitmapDrawings(bool keep) {
+    keep_ = keep;
+    drawings_.clear();
+  }
+  const std::vector<std::vector<DrawRecord>>& BitmapDrawings() const { return drawings_; }
+  std::unique_ptr<DeviceContext> CreateBitmapContext(Bitmap& target) override {
+    if (!keep_) return HeadlessBackend::CreateBitmapContext(target);
+    return std::make_unique<KeptContext>(target, drawings_);
+  }
+
+ private:
+  class KeptContext final : public RecordingDeviceContext {
+   public:
+    KeptContext(Bitmap& target, std::vector<std::vector<DrawRecord>>& kept)
+        : RecordingDeviceContext(DefaultCaps(), &target), kept_(kept) {}
+    KeptContext(const KeptContext&) = delete;
+    KeptContext& operator=(const KeptContext&) = delete;
+    ~KeptContext() override { kept_.push_back(Records()); }
+
+   private:
+    std::vector<std::vector<DrawRecord>>& kept_;
+  };
+  bool keep_ = false;
+  std::vector<std::vector<DrawRecord>> drawings_;
+};
 
 class SpaceWindowFixture : public ::testing::Test {
  protected:
@@ -30,6 +66,14 @@ class SpaceWindowFixture : public ::testing::Test {
     window_.reset();
     SetCurrentBackend(nullptr);
   }
+
+  // Free points at these positions, labelled A, B, ... in this order.
+  void AddPoints(std::initializer_list<Point3> points) {
+    for (const Point3& p : points) AddScenePoint(*window_, p);
+  }
+
+  // The message box text of a status.
+  static std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
@@ -86,7 +130,33 @@ class SpaceWindowFixture : public ::testing::Test {
     return true;
   }
 
+  // Whether the window offers the command now.
+  bool Enabled(int command) const {
+    CommandState state;
+    EXPECT_TRUE(window_->QueryCommand(command, state));
+    return state.enabled;
+  }
+  // The menu texts from the menu bar down to the item of the command, joined with " > ".
+  std::string MenuPath(int command) const {
+    std::vector<std::string> path;
+    for (const MenuNode& popup : window_->GetMenu().Popups()) {
+      if (FindPath(popup, command, path)) break;
+    }
+    std::string text;
+    for (const std::string& piece : path) text += (text.empty() ? "" : " > ") + Cp1250ToUtf8(piece);
+    return text;
+  }
+  static bool FindPath(const MenuNode& node, int command, std::vector<std::string>& path) {
+    path.push_back(node.text);
+    if (node.kind == MenuItemKind::Command && node.id == command) return true;
+    for (const MenuNode& child : node.children) {
+      if (FindPath(child, command, path)) return true;
+    }
+    path.pop_back();
+    return false;
+  }
+
   IsolatedProgramFolders folders_;
-  HeadlessBackend backend_;
+  KeepingBackend backend_;
   std::unique_ptr<TKestRMWin> window_;
 };

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
+#include "commands/InputDialogs.h"
 #include "kernel/Vector3.h"
 #include "figure/StepCodes.h"
 #include "platform/Keys.h"
@@ -27,6 +29,14 @@
 namespace {
 
 constexpr Real kPi = 3.14159265358979323846264338327950288L;
+
+// The modeless dialog of that resource that is open now, or null.
+HeadlessDialog* OpenDialog(const HeadlessBackend& backend, const std::string& resource) {
+  for (HeadlessDialog* dialog : backend.OpenDialogs()) {
+    if (dialog->ResourceName() == resource) return dialog;
+  }
+  return nullptr;
+}
 
 class SpaceWindow : public ::testing::Test {
  protected:
@@ -47,6 +57,8 @@ class SpaceWindow : public ::testing::Test {
     window.PaintPicture();
     return window;
   }
+
+  HeadlessDialog* OpenDialog(const std::string& resource) const { return ::OpenDialog(backend_, resource); }
 
   static void BuildCube(TKestRMWin& window, const char* edge = "2") {
     ConstructionStep step = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 1}, {edge});
@@ -274,10 +286,13 @@ TEST_F(SpaceWindow, AFailedSolidLeavesNothingBehind) {
 
 TEST_F(SpaceWindow, SolidCommandsRefuseSideNumbersOutsideTheirRange) {
   TKestRMWin& window = ShownWindow();
+  ASSERT_TRUE(window.ExecuteCommand(CM_PRISM));
+  HeadlessDialog* prism = OpenDialog("PRISM");
+  ASSERT_NE(prism, nullptr);
   for (const char* sides : {"2", "25", "4.5", "x"}) {
     SCOPED_TRACE(sides);
-    backend_.QueueDialog(DialogScript("PRISM").Type(211, sides).Press(1));
-    window.ExecuteCommand(CM_PRISM);
+    prism->Type(INPUT_FIRST_EDIT, sides);
+    prism->Press(CM_APPLY);
     EXPECT_TRUE(window.History().DoneList().empty());
   }
   const auto& boxes = backend_.MessageBoxes();
@@ -315,10 +330,23 @@ TEST_F(SpaceFromFrame, AUserBuildsThreeSolidsTurnsTheEyeAndSeesThemDrawn) {
 
   backend_.QueueDialog(DialogScript("BLOCK").Type(211, "3").Type(212, "2").Type(213, "1").Press(1));
   ASSERT_TRUE(window->ExecuteCommand(CM_CUBOID));
-  backend_.QueueDialog(DialogScript("PRISM").Type(211, "5").Type(212, "1").Type(213, "2").Press(1));
+  // The prism and the pyramid come from their modeless dialogs, which stay open.
   ASSERT_TRUE(window->ExecuteCommand(CM_PRISM));
-  backend_.QueueDialog(DialogScript("PYRAM").Type(211, "4").Type(212, "2").Type(213, "3").Check(252).Press(1));
+  HeadlessDialog* prism = OpenDialog(backend_, "PRISM");
+  ASSERT_NE(prism, nullptr);
+  prism->Type(INPUT_FIRST_EDIT, "5");
+  prism->Type(INPUT_FIRST_EDIT + 1, "1");
+  prism->Type(INPUT_FIRST_EDIT + 2, "2");
+  prism->Press(CM_APPLY);
   ASSERT_TRUE(window->ExecuteCommand(CM_PYRAMID));
+  HeadlessDialog* pyramid = OpenDialog(backend_, "PYRAM");
+  ASSERT_NE(pyramid, nullptr);
+  pyramid->Type(INPUT_FIRST_EDIT, "4");
+  pyramid->Type(INPUT_FIRST_EDIT + 1, "2");
+  pyramid->Type(INPUT_FIRST_EDIT + 2, "3");
+  pyramid->Check(INPUT_FIRST_RADIO, false);
+  pyramid->Check(INPUT_FIRST_RADIO + 1);
+  pyramid->Press(CM_APPLY);
   EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
   EXPECT_TRUE(backend_.MessageBoxes().empty());
 
