@@ -26,7 +26,7 @@ void BM_SliderStep(benchmark::State& state) {
   int position = 0;
   for (auto _ : state) {
     SliderStep(*slider, position);
-    position = (position + 1) % (window.sliderSteps + 1);
+    position = (position + 1) % (window.sliderScale.steps + 1);
   }
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;

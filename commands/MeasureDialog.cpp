@@ -17,7 +17,8 @@ constexpr unsigned char kSymbols[TMeasDlg::kSymbolButtons] = {EXPR_BYTE_PI, EXPR
 
 }  // namespace
 
-TMeasDlg::TMeasDlg(TKest11Win& window) : TDlg(&window, DialogName{"MEAS"}, &window.measDialogPos), window_(window) {}
+TMeasDlg::TMeasDlg(TKest11Win& window)
+    : TDlg(&window, DialogName{"MEAS"}, &window.dialogPlaces.measurements), window_(window) {}
 
 std::string TMeasDlg::ReadFormula(const std::string& typed) {
   std::string formula = typed.substr(0, kFormulaLength);

@@ -185,7 +185,7 @@ PointLayer TKest10Win::FigurePointLayer() {
   } else if (layer.highResolution) {
     layer.offsetScale = MetafileMultiplier();
   }
-  layer.markerRadius = std::max(1, RoundToInt((grainSize + 1) * layer.offsetScale));
+  layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * layer.offsetScale));
   return layer;
 }
 
@@ -241,7 +241,7 @@ void TKest10Win::PaintFills(Canvas& canvas) {
   if (fillDisplay.hideColors || fills_.empty()) return;
   const int width = MetafileMultiplier();
   CanvasStateScope scope(canvas);
-  canvas.SetRasterOp(FillRasterOp(fillMode));
+  canvas.SetRasterOp(FillRasterOp(figureOptions.fillMode));
   PrepareFillPaint();
   for (const FillPolygon& fill : fills_) {
     if (!FillPaintable(fill)) continue;

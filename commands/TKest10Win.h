@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/FigureWindowSettings.h"
 #include "commands/GraphStateBlock.h"
 #include "commands/InputDialogs.h"
 
@@ -90,8 +91,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
     (void)fill;
     return true;
   }
-  // The chosen fill mode, as the id of its command: CM_FILL_OPAQUE, CM_FILL_NOT_XOR or CM_FILL_XOR.
-  int16_t fillMode = CM_FILL_OPAQUE;
+  // Settings of the figure window: its fill mode, redraw, special characters, grain and data table; the sliders'
+  // scale.
+  FigureOptions figureOptions;
+  SliderScale sliderScale;
 
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
@@ -155,10 +158,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void ListPoints();
   std::string PointsListing(int& count);
 
-  // The data table: rows of measured values, with the column width in characters.
+  // The data table: rows of measured values (the column width is one of the figure options).
   std::vector<DataRow>& DataTable() { return dataTable_; }
   const std::vector<DataRow>& DataTable() const { return dataTable_; }
-  int16_t dataColumnWidth = 12;
   void ClearDataTable() { dataTable_.clear(); }
 
   // The trail: the positions that the points of the temporary trace list pass through while the figure moves.
@@ -182,15 +184,12 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   const FigureGraphState& GraphStateOfFigure() const { return graphState_; }
   void ResetGraphState();
 
-  // Options of the figure window. The angle options say how measured angles that turn clockwise are shown; a
-  // window kind that measures angles follows them (MeasuredAnglesChanged).
-  bool eraseOnRedraw = false;
+  // The angle options say how measured angles that turn clockwise are shown; a window kind that measures angles
+  // follows them (MeasuredAnglesChanged).
   bool NegativeAngles() const { return negativeAngles_; }
   bool CounterclockwiseAngles() const { return counterclockwiseAngles_; }
   void SetAngleOptions(bool negative, bool counterclockwise);
   virtual void MeasuredAnglesChanged() {}
-  // Character codes of the special symbols: degree sign, pi, square, square root, golden ratio.
-  std::array<int16_t, 5> specialCharacters{248, 227, 253, 251, 232};
 
   // Slots of the window kinds.
   // Whether a circle or segment still needs the point (the status to report: 134 circle, 133 segment); 0 here.
@@ -237,11 +236,6 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // null when the dialog could not be made.
   TSlideDlg* OpenParameterSlider(int p);
   TSlideDlg* ParameterSlider(int p) const { return sliders_[static_cast<std::size_t>(p)].get(); }
-  // The number of positions of a slider's bar and its page step.
-  int32_t sliderSteps = 100;
-  int32_t sliderPageStep = 10;
-  // The size of the point dots ("Uredi > Oznake > Veličina zrna ..."): the markers' radius is one more pixel.
-  int16_t grainSize = 2;
   // The point-marker dialog (command 783): shown labels and markers of listed points.
   void CmLabelsIndividually();
   // The current pen dialog (command 879): made on first use and shown. Null when it could not be made.
@@ -322,10 +316,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CeResetMeasurePositions(CommandState& state) const;
   void CeReplaySlowly(CommandState& state) const { state.enabled = !History().DoneList().empty() && !slowReplay_; }
   // The fill mode is stored as the id of its command.
-  int ChosenFillMode() const { return fillMode; }
+  int ChosenFillMode() const { return figureOptions.fillMode; }
   void SetFillMode(int mode);
   void CmEraseOnRedraw();
-  void CeEraseOnRedraw(CommandState& state) const { state.checked = eraseOnRedraw; }
+  void CeEraseOnRedraw(CommandState& state) const { state.checked = figureOptions.eraseOnRedraw; }
   void CmNegativeAngles() { SetAngleOptions(!negativeAngles_, !negativeAngles_ ? true : counterclockwiseAngles_); }
   void CeNegativeAngles(CommandState& state) const { state.checked = negativeAngles_; }
   void CmCounterclockwiseAngles() {

@@ -116,14 +116,14 @@ int TKest10Win::DataTableHeader(std::string& text) const {
     if (columns >= DATA_TABLE_COLUMNS) break;
     if (!DataTableColumn(item)) continue;
     if (item.displayMode % 1000 == 1) {
-      text += Padded(item.text + "(x)", dataColumnWidth);
+      text += Padded(item.text + "(x)", figureOptions.dataColumnWidth);
       ++columns;
       if (columns < 5) {
-        text += Padded(item.text + "(y)", dataColumnWidth);
+        text += Padded(item.text + "(y)", figureOptions.dataColumnWidth);
         ++columns;
       }
     } else {
-      text += Padded(item.text, dataColumnWidth);
+      text += Padded(item.text, figureOptions.dataColumnWidth);
       ++columns;
     }
   }
@@ -167,7 +167,7 @@ std::string TKest10Win::DataTableText() const {
     for (int k = 0; k < std::max(columns, 1); ++k) {
       std::string number;
       FormatReal(row.columns[static_cast<std::size_t>(k)], 0, places, number);
-      text += Padded(number, dataColumnWidth);
+      text += Padded(number, figureOptions.dataColumnWidth);
     }
     text += kLineEnd;
   }
@@ -210,15 +210,15 @@ void TKest10Win::CeDataWindow(CommandState& state) const {
 }
 
 void TKest10Win::CmColumnWidth() {
-  std::string typed = std::to_string(dataColumnWidth);
+  std::string typed = std::to_string(figureOptions.dataColumnWidth);
   if (!AskTypedText(this, STR_COLUMN_WIDTH_CAPTION, STR_COLUMN_WIDTH_PROMPT, typed, kColumnWidthChars)) return;
   const int32_t width = ParseLeadingInteger(typed);
   if (width < GetNumberFormat().decimals + 3 || width > 99) {
     ErrorBox(ERR_OUT_OF_RANGE);
     return;
   }
-  if (width == dataColumnWidth) return;
-  dataColumnWidth = static_cast<int16_t>(width);
+  if (width == figureOptions.dataColumnWidth) return;
+  figureOptions.dataColumnWidth = static_cast<int16_t>(width);
   ShowDataTable();
 }
 

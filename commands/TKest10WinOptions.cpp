@@ -37,8 +37,8 @@ bool ReadCharacterCode(const std::string& text, int16_t& code) {
 }  // namespace
 
 void TKest10Win::SetFillMode(int mode) {
-  if (fillMode == mode) return;
-  fillMode = static_cast<int16_t>(mode);
+  if (figureOptions.fillMode == mode) return;
+  figureOptions.fillMode = static_cast<int16_t>(mode);
   RefreshMenuChecks(false);
   SetModified();
   if (fills_.empty()) return;
@@ -47,7 +47,7 @@ void TKest10Win::SetFillMode(int mode) {
 }
 
 void TKest10Win::CmEraseOnRedraw() {
-  eraseOnRedraw = !eraseOnRedraw;
+  figureOptions.eraseOnRedraw = !figureOptions.eraseOnRedraw;
   RefreshMenuChecks(false);
 }
 
@@ -65,19 +65,19 @@ void TKest10Win::CmAsciiValues() {
   std::string texts[5];
   std::vector<std::string*> buffers;
   for (int k = 0; k < 5; ++k) {
-    texts[k] = std::to_string(specialCharacters[static_cast<std::size_t>(kDialogToSlot[k])]);
+    texts[k] = std::to_string(figureOptions.specialCharacters[static_cast<std::size_t>(kDialogToSlot[k])]);
     buffers.push_back(&texts[k]);
   }
   TGenDlg dialog(this, DialogName{"ASCII"}, kCharacterCodeSize, buffers);
   if (dialog.Execute() != kIdOk) return;
-  std::array<int16_t, 5> codes = specialCharacters;
+  std::array<int16_t, 5> codes = figureOptions.specialCharacters;
   for (int k = 0; k < 5; ++k) {
     if (!ReadCharacterCode(texts[k], codes[static_cast<std::size_t>(kDialogToSlot[k])])) {
       ErrorBox(ERR_OUT_OF_RANGE);
       return;
     }
   }
-  specialCharacters = codes;
+  figureOptions.specialCharacters = codes;
   InvalidateLayer(kOverlayLayer);
   Invalidate();
 }

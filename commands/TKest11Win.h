@@ -79,11 +79,11 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // The open pick-a-curve dialogs list the figure's curves anew, and the fill dialog its lists.
   void RefreshDialogs() override;
 
-  // Settings of the shared command set: the history's header text, the options of the animation sliders.
-  // Which of the parameters # $ @ & % ? are linked to the autopilot ("Anim > Veza s autopilotom ...").
-  std::array<bool, 6> linkedSliders{};
-  // Whether the traces are reviewed ("Anim > Pregledaj tragove").
-  bool reviewTraces = false;
+  // Settings of the shared command set: the animation options, what the transformations do beside their steps,
+  // and where the measurements dialog was left.
+  AnimationOptions animationOptions;
+  TransformOptions transformOptions;
+  DialogPlaces dialogPlaces;
 
   // The triangle lists: the one-value dialog (caption given, prompt "popis trokuta") proposes the first three
   // labels; every group of three existing points gives one step of the code, up to the first that fails. The
@@ -103,8 +103,8 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // (nothing when it names none); a committed step takes the fills' images and keeps its angle and ratio for the
   // next use. Returns the status (0 also when the dialog was cancelled).
   short AskRotateDilate(const std::string& angle, const std::string& ratio);
-  void AskRotation() { AskRotateDilate(lastRotationAngle, "1.0"); }
-  void AskStretch() { AskRotateDilate("0.0", lastStretchRatio); }
+  void AskRotation() { AskRotateDilate(transformOptions.rotationAngle, "1.0"); }
+  void AskStretch() { AskRotateDilate("0.0", transformOptions.stretchRatio); }
   // The reflection dialog MIRRA, the first two points as the mirror and the label range as the vertices; nothing
   // without two points.
   void CmMirror();
@@ -130,11 +130,6 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void TransformFills() override;
   // After a transformation command committed its step: nothing here (the guessing exercise counts them).
   virtual void NoteTransformApplied() {}
-  // Whether transformations add the images of the fills ("Transf > Popuni sliku").
-  bool fillImages = true;
-  // The texts of the last committed rotation and stretch.
-  std::string lastRotationAngle = "180.0";
-  std::string lastStretchRatio = "0.5";
 
   // The fill dialog (TFillDlg.h, command 788): made on first use and shown; its lists are made anew when it was
   // stale. Null when it could not be made.
@@ -188,8 +183,6 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
 
   // The measurements dialog MEAS (MeasureDialog.h, command 760), run modally at its remembered place.
   virtual void ShowMeasurementsDialog();
-  // Where the measurements dialog was left (x < 0: not yet shown).
-  DialogPosition measDialogPos{-1, -1};
   // The window kind's default view (command 764); nothing in this layer.
   virtual void RestoreDefaultView() {}
 
@@ -349,7 +342,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CeCommonPerpendicular(CommandState& state) const;
   void CeStepsDone(CommandState& state) const { state.enabled = !History().DoneList().empty(); }
   void CeTwoPointsOrMore(CommandState& state) const { state.enabled = LastPoint() > 0; }
-  void CeReviewTraces(CommandState& state) const { state.checked = reviewTraces; }
+  void CeReviewTraces(CommandState& state) const { state.checked = animationOptions.reviewTraces; }
   // The number of spheres of a space figure (none at this layer).
   virtual int SphereCount() const { return 0; }
   // The pick-a-curve dialogs, made on first use.
@@ -395,7 +388,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CmCopyProperties();
   void CeCopyProperties(CommandState& state) const { state.checked = Figure().CopyImageProperties(); }
   void CmFillImage();
-  void CeFillImage(CommandState& state) const { state.checked = fillImages; }
+  void CeFillImage(CommandState& state) const { state.checked = transformOptions.fillImages; }
   // Fills and the construction dialogs.
   void CmFillAreas() { ShowFillDialog(); }
   void CeFillAreas(CommandState& state) const { state.enabled = LastSegment() > 1 || LastCircle() >= 0; }

@@ -82,28 +82,29 @@ void TKest11Win::SetAllLabelOffsets(short offset) {
 }
 
 void TKest11Win::CmGrainSize() {
-  std::string text = std::to_string(grainSize);
+  std::string text = std::to_string(figureOptions.grainSize);
   if (!AskTypedText(this, STR_GRAIN_SIZE_CAPTION, STR_POINTS_WORD, text, kGrainLength)) return;
   int grain = 0;
   if (!ReadPositiveInteger(text, grain)) {
     ErrorBox(ERR_NOT_POSITIVE);
     return;
   }
-  grainSize = static_cast<int16_t>(grain);
+  figureOptions.grainSize = static_cast<int16_t>(grain);
   SetModified();
   InvalidateLayer(kOverlayLayer);
   Invalidate();
 }
 
 void TKest11Win::CmReviewTraces() {
-  reviewTraces = !reviewTraces;
+  animationOptions.reviewTraces = !animationOptions.reviewTraces;
   SetModified();
   RefreshMenuChecks(true);
 }
 
 void TKest11Win::CmCalibrateSlider() {
-  std::string small = std::to_string(sliderSteps);
-  std::string medium = std::to_string(sliderPageStep > 0 ? sliderSteps / sliderPageStep : sliderSteps);
+  const SliderScale& scale = sliderScale;
+  std::string small = std::to_string(scale.steps);
+  std::string medium = std::to_string(scale.pageStep > 0 ? scale.steps / scale.pageStep : scale.steps);
   TGenDlg dialog(this, DialogName{"CALIB"}, kCalibrationLength, {&small, &medium});
   if (dialog.Execute() != kIdOk) return;
   long double u = 0;
@@ -112,8 +113,8 @@ void TKest11Win::CmCalibrateSlider() {
     ErrorBox(ERR_OUT_OF_RANGE);
     return;
   }
-  sliderSteps = static_cast<int32_t>(u);
-  sliderPageStep = static_cast<int32_t>(sliderSteps / static_cast<int32_t>(m));
+  sliderScale.steps = static_cast<int32_t>(u);
+  sliderScale.pageStep = static_cast<int32_t>(sliderScale.steps / static_cast<int32_t>(m));
   SetModified();
   // The open sliders of # $ @ & % ? take the new scale; the time slider keeps its own.
   for (int p = 0; p < kLinkedParameters; ++p) {
@@ -124,11 +125,12 @@ void TKest11Win::CmCalibrateSlider() {
 void TKest11Win::CmAutopilotLink() {
   std::string text;
   for (int p = 0; p < kLinkedParameters; ++p) {
-    if (linkedSliders[static_cast<std::size_t>(p)]) text += AnimationParameterName(p);
+    if (animationOptions.linkedSliders[static_cast<std::size_t>(p)]) text += AnimationParameterName(p);
   }
   if (!AskTypedText(this, STR_LINKED_SLIDERS_CAPTION, STR_LINKED_SLIDERS_PROMPT, text, kLinkLength)) return;
   for (int p = 0; p < kLinkedParameters; ++p) {
-    linkedSliders[static_cast<std::size_t>(p)] = text.find(AnimationParameterName(p)) != std::string::npos;
+    const bool linked = text.find(AnimationParameterName(p)) != std::string::npos;
+    animationOptions.linkedSliders[static_cast<std::size_t>(p)] = linked;
   }
   RefreshMenuChecks(true);
 }

@@ -175,8 +175,8 @@ short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& r
   SetStepTextPiece(step, 2, UpperCase(vertices));
   const short status = RunTransformCommand(step);
   if (status > 0) return status;
-  lastRotationAngle = angleText;
-  lastStretchRatio = ratioText;
+  transformOptions.rotationAngle = angleText;
+  transformOptions.stretchRatio = ratioText;
   return 0;
 }
 
@@ -309,7 +309,7 @@ void TKest11Win::CeGlueFigure(CommandState& state) const {
 
 void TKest11Win::TransformFills() {
   std::vector<FillPolygon>& fills = Fills();
-  if (fills.empty() || !fillImages) return;
+  if (fills.empty() || !transformOptions.fillImages) return;
   PointTables& points = Points();
   const auto selected = [&points](int p) { return points.InTable(p) && points.Selected(p) != 0; };
   const std::size_t existing = fills.size();
@@ -366,7 +366,7 @@ void TKest11Win::CmCopyProperties() {
 }
 
 void TKest11Win::CmFillImage() {
-  fillImages = !fillImages;
+  transformOptions.fillImages = !transformOptions.fillImages;
   SetModified();
   RefreshMenuChecks(true);
 }

@@ -237,7 +237,7 @@ short TMacWin::ApplyMacro() {
     return status;
   }
 
-  if (fillImages) CarryFills(*target);
+  if (transformOptions.fillImages) CarryFills(*target);
   if (macro.Dimension() == 2) CarryMacroLists(*target);
   macro.RebuildFigure(nullptr);
   goal.RebuildFigure(nullptr);

@@ -55,7 +55,7 @@ void TSlideDlg::SetupDialog() {
 }
 
 void TSlideDlg::Recalibrate() {
-  SetScrollRange(IDC_SLIDER_BAR, window_.sliderSteps, window_.sliderPageStep);
+  SetScrollRange(IDC_SLIDER_BAR, window_.sliderScale.steps, window_.sliderScale.pageStep);
   SetScrollPosition(IDC_SLIDER_BAR, BarPosition());
 }
 
@@ -63,7 +63,7 @@ int TSlideDlg::BarPosition() const {
   const AnimationParameter& p = Param();
   Real range = p.upper - p.lower;
   if (std::fabs(range) < kRangeTolerance) range = 1;
-  return RoundToInt(static_cast<Real>(window_.sliderSteps) * (p.value - p.lower) / range);
+  return RoundToInt(static_cast<Real>(window_.sliderScale.steps) * (p.value - p.lower) / range);
 }
 
 void TSlideDlg::ShowSliderValue() {
@@ -83,7 +83,7 @@ void TSlideDlg::OnControlLostFocus(int id) {
 
 void TSlideDlg::TrackParameterSlider(int position) {
   AnimationParameter& p = Param();
-  const int steps = window_.sliderSteps > 0 ? window_.sliderSteps : 1;
+  const int steps = window_.sliderScale.steps > 0 ? window_.sliderScale.steps : 1;
   p.value = p.lower + static_cast<Real>(position) * (p.upper - p.lower) / static_cast<Real>(steps);
   window_.SetModified();
   if (firstMove_) {

@@ -1,11 +1,13 @@
 #include "plane/Conics.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "base/Angles.h"
 #include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 #include "figure/RecordIo.h"
 #include "kernel/Conic5.h"
 #include "kernel/ConicAxes.h"
@@ -31,27 +33,81 @@ constexpr Real kHyperbolaBreak = 1e-16;
 constexpr Real kNoFocalDistance = 1e-16;
 
 // The five int16 that begin a node in either form: points a, b, c, the colour and the kind.
-void ReadNodeShorts(BinReader& in, ConicNode& node) {
-  for (short* field : {&node.a, &node.b, &node.c, &node.colour, &node.kind}) *field = in.I16();
+struct ConicNodeHead {
+  int16_t a = -1;
+  int16_t b = -1;
+  int16_t c = -1;
+  int16_t colour = 0;
+  int16_t kind = 0;
+};
+
+template <typename Fields, RecordOf<ConicNodeHead> Head>
+constexpr void DescribeFields(Fields& io, Head& head) {
+  io.Field(head.a);
+  io.Field(head.b);
+  io.Field(head.c);
+  io.Field(head.colour);
+  io.Field(head.kind);
+}
+
+// A node of the current form up to its list link: the head, the typed eccentricity (kept byte for byte, bytes
+// after its end too) and its value. The link bytes of a record are left as they are.
+struct ConicNodeFields {
+  ConicNodeHead head;
+  std::array<char, CONIC_NODE_TEXT_SIZE> text{};
+  Real value = 0;
+};
+
+template <typename Fields, RecordOf<ConicNodeFields> Node>
+constexpr void DescribeFields(Fields& io, Node& node) {
+  io.Field(node.head);
+  io.RawText(node.text);
+  io.Field(node.value);
+}
+
+// A node of the older form of list B: the head and the list link.
+struct OlderConicNode {
+  ConicNodeHead head;
+};
+
+template <typename Fields, RecordOf<OlderConicNode> Node>
+constexpr void DescribeFields(Fields& io, Node& node) {
+  io.Field(node.head);
+  io.Link(4);
+}
+
+static_assert(kTextOffset == FileSizeOf<ConicNodeHead>());
+static_assert(FileSizeOf<ConicNodeFields>() == kConicLinkOffset);
+static_assert(FileSizeOf<OlderConicNode>() == kOlderNodeSize);
+
+void TakeHead(const ConicNodeHead& head, ConicNode& node) {
+  node.a = head.a;
+  node.b = head.b;
+  node.c = head.c;
+  node.colour = head.colour;
+  node.kind = head.kind;
 }
 
 }  // namespace
 
 ConicNode DecodeConicNode(const uint8_t* record) {
   BinReader in(record, kConicNodeSize);
+  ConicNodeFields fields;
+  ReadRecord(in, fields);
   ConicNode node;
-  ReadNodeShorts(in, node);
-  in.Bytes(node.text, CONIC_NODE_TEXT_SIZE);
-  node.text[CONIC_NODE_TEXT_SIZE - 1] = 0;
-  node.value = in.Real80();
+  TakeHead(fields.head, node);
+  std::memcpy(node.text, fields.text.data(), CONIC_NODE_TEXT_SIZE);
+  node.value = fields.value;
   return node;
 }
 
 void EncodeConicNode(const ConicNode& node, uint8_t* record) {
+  ConicNodeFields fields;
+  fields.head = {node.a, node.b, node.c, node.colour, node.kind};
+  std::memcpy(fields.text.data(), node.text, CONIC_NODE_TEXT_SIZE);
+  fields.value = node.value;
   BinWriter out;
-  for (short field : {node.a, node.b, node.c, node.colour, node.kind}) out.I16(field);
-  out.Bytes(node.text, CONIC_NODE_TEXT_SIZE);
-  out.Real80(node.value);
+  WriteRecord(out, fields);
   std::memcpy(record, out.Data().data(), kConicLinkOffset);
 }
 
@@ -78,9 +134,10 @@ bool ReadOlderConicListB(BinReader& in, KeptRecordList& list) {
   BinWriter current;
   current.I16(count);
   for (int i = 0; i < count; ++i) {
+    OlderConicNode older;
+    ReadRecord(in, older);
     ConicNode node;
-    ReadNodeShorts(in, node);
-    in.Skip(4);
+    TakeHead(older.head, node);
     std::strcpy(node.text, "1.0");
     node.value = 1;
     uint8_t record[kConicNodeSize] = {};

@@ -1,43 +1,67 @@
 #include "plane/Marks.h"
 
+#include <cstring>
+
+#include "base/BinaryIo.h"
+#include "base/RecordFields.h"
 #include "figure/PointTables.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-int16_t ShortAt(const uint8_t* r, int offset) { return static_cast<int16_t>(r[offset] | (r[offset + 1] << 8)); }
+// A mark as the file holds it: the kind shares its field with the size step (kind + 10 x step), the count with
+// the colour (count + 100 x colour).
+struct MarkRecord {
+  int16_t a = -1;
+  int16_t b = -1;
+  int16_t third = -1;
+  int16_t kindAndSize = MARK_TICK;
+  int16_t countAndColour = 1;
+  uint32_t link = 0;
+};
 
-void PutShort(uint8_t* r, int offset, int value) {
-  r[offset] = static_cast<uint8_t>(value & 0xFF);
-  r[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+template <typename Fields, RecordOf<MarkRecord> Record>
+constexpr void DescribeFields(Fields& io, Record& r) {
+  io.Field(r.a);
+  io.Field(r.b);
+  io.Field(r.third);
+  io.Field(r.kindAndSize);
+  io.Field(r.countAndColour);
+  io.Field(r.link);  // kept as read, so that a save writes the record back unchanged
 }
+
+static_assert(FileSizeOf<MarkRecord>() == MARK_RECORD_SIZE);
 
 }  // namespace
 
 Mark DecodeMark(const uint8_t* record) {
+  BinReader in(record, MARK_RECORD_SIZE);
+  MarkRecord r;
+  ReadRecord(in, r);
   Mark m;
-  m.a = ShortAt(record, 0);
-  m.b = ShortAt(record, 2);
-  m.third = ShortAt(record, 4);
-  const int kindAndSize = ShortAt(record, 6);
-  m.kind = static_cast<short>(kindAndSize % 10);
-  m.sizeStep = static_cast<short>(kindAndSize / 10);
-  const int countAndColour = ShortAt(record, 8);
-  m.count = static_cast<short>(countAndColour % 100);
-  m.colour = static_cast<short>(countAndColour / 100);
-  m.link = static_cast<uint32_t>(record[10]) | (static_cast<uint32_t>(record[11]) << 8) |
-           (static_cast<uint32_t>(record[12]) << 16) | (static_cast<uint32_t>(record[13]) << 24);
+  m.a = r.a;
+  m.b = r.b;
+  m.third = r.third;
+  m.kind = static_cast<short>(r.kindAndSize % 10);
+  m.sizeStep = static_cast<short>(r.kindAndSize / 10);
+  m.count = static_cast<short>(r.countAndColour % 100);
+  m.colour = static_cast<short>(r.countAndColour / 100);
+  m.link = r.link;
   return m;
 }
 
 void EncodeMark(const Mark& m, uint8_t* record) {
-  PutShort(record, 0, m.a);
-  PutShort(record, 2, m.b);
-  PutShort(record, 4, m.third);
-  PutShort(record, 6, m.kind + 10 * m.sizeStep);
-  PutShort(record, 8, m.count + 100 * m.colour);
-  for (int k = 0; k < 4; ++k) record[10 + k] = static_cast<uint8_t>((m.link >> (8 * k)) & 0xFF);
+  MarkRecord r;
+  r.a = m.a;
+  r.b = m.b;
+  r.third = m.third;
+  r.kindAndSize = static_cast<int16_t>(m.kind + 10 * m.sizeStep);
+  r.countAndColour = static_cast<int16_t>(m.count + 100 * m.colour);
+  r.link = m.link;
+  BinWriter out;
+  WriteRecord(out, r);
+  std::memcpy(record, out.Data().data(), MARK_RECORD_SIZE);
 }
 
 std::string DescribeMark(const Mark& mark, const PointTables& points) {

@@ -89,7 +89,7 @@ int16_t TKest2Win::ReadDocument() {
       [&](BinReader& in, int32_t version) {
         // An older file does not store these: they stay as the window has them.
         document.parameters = Evaluator().Parameters();
-        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
         const ScreenSize screen = CurrentBackend().Screen();
         ReadPlaneDocument(in, version, PlaneReadScreen{screen.width, screen.height}, document);
       },
@@ -162,16 +162,17 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
   shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
-  shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  shorts[PLANE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
   // The grain as read stays as it was stored unless it was changed.
-  if (grainSize != GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE])) shorts[PLANE_SHORT_GRAIN_SIZE] = grainSize;
+  const int16_t grain = figureOptions.grainSize;
+  if (grain != GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE])) shorts[PLANE_SHORT_GRAIN_SIZE] = grain;
   shorts[PLANE_SHORT_GRID_BITS] = axes.gridFlags;
   shorts[PLANE_SHORT_SCALE_BITS] = tickSettings.labelFlags;
   shorts[PLANE_SHORT_X_SCALE_DECIMALS] = tickSettings.xDecimals;
   shorts[PLANE_SHORT_Y_SCALE_DECIMALS] = tickSettings.yDecimals;
   shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = tickSettings.xLabelFrequency;
   shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = tickSettings.yLabelFrequency;
-  shorts[PLANE_SHORT_FILL_MODE] = fillMode;
+  shorts[PLANE_SHORT_FILL_MODE] = figureOptions.fillMode;
   shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
   shorts[PLANE_SHORT_PROTECTION] = ProtectionFlags();
   shorts[PLANE_SHORT_MACRO_FIRST] = Macro().firstStep;
@@ -188,21 +189,21 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_BILLIARD_START] = billiard.start;
   shorts[PLANE_SHORT_BILLIARD_SECOND] = billiard.direction;
   shorts[PLANE_SHORT_BILLIARD_BOUNCES] = billiard.bounces;
-  settings.measureDialogX = measDialogPos.x;
-  settings.measureDialogY = measDialogPos.y;
+  settings.measureDialogX = dialogPlaces.measurements.x;
+  settings.measureDialogY = dialogPlaces.measurements.y;
 
   flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[PLANE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
   flags[PLANE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
   flags[PLANE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
-  flags[PLANE_FLAG_FILL_IMAGE] = fillImages ? 1 : 0;
+  flags[PLANE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
   flags[PLANE_FLAG_GRID_POINTS] = axes.gridDots ? 1 : 0;
   flags[PLANE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
   flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
   flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
-  flags[PLANE_FLAG_REVIEW_TRACES] = reviewTraces ? 1 : 0;
+  flags[PLANE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
   for (int p = 0; p < 3; ++p) {
     const TSlideDlg* low = ParameterSlider(p);
     const TSlideDlg* high = ParameterSlider(p + 3);
@@ -210,7 +211,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
     flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
   }
   flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
-  flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = eraseOnRedraw ? 0 : 1;
+  flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = figureOptions.eraseOnRedraw ? 0 : 1;
   flags[PLANE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
   flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = BackgroundBitmap() != nullptr ? 0 : 1;
   flags[PLANE_FLAG_HOLLOW_ARROWHEADS] = axes.filledArrowheads ? 0 : 1;
@@ -229,10 +230,11 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
   reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
   reals[PLANE_REAL_ZOOM] = viewSteps.zoomFactor;
-  reals[PLANE_REAL_SLIDER_STEPS] = sliderSteps;
-  reals[PLANE_REAL_SLIDER_PAGE] = sliderPageStep;
+  reals[PLANE_REAL_SLIDER_STEPS] = sliderScale.steps;
+  reals[PLANE_REAL_SLIDER_PAGE] = sliderScale.pageStep;
 
-  for (std::size_t k = 0; k < specialCharacters.size(); ++k) settings.characters[k] = specialCharacters[k];
+  const auto& characters = figureOptions.specialCharacters;
+  for (std::size_t k = 0; k < characters.size(); ++k) settings.characters[k] = characters[k];
   settings.characters[PLANE_CHAR_SCALE_PI] = axes.piCharacter;
   const short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) settings.markSizes[k] = markSizes[k];
@@ -285,15 +287,15 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   drawing.dottedLineColor = shorts[PLANE_SHORT_DOTTED_LINE_COLOUR];
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
   axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
-  dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
-  grainSize = GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE]);
+  figureOptions.dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
+  figureOptions.grainSize = GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE]);
   axes.gridFlags = shorts[PLANE_SHORT_GRID_BITS];
   tickSettings.labelFlags = shorts[PLANE_SHORT_SCALE_BITS];
   tickSettings.xDecimals = shorts[PLANE_SHORT_X_SCALE_DECIMALS];
   tickSettings.yDecimals = shorts[PLANE_SHORT_Y_SCALE_DECIMALS];
   tickSettings.xLabelFrequency = shorts[PLANE_SHORT_X_LABEL_FREQUENCY];
   tickSettings.yLabelFrequency = shorts[PLANE_SHORT_Y_LABEL_FREQUENCY];
-  fillMode = shorts[PLANE_SHORT_FILL_MODE];
+  figureOptions.fillMode = shorts[PLANE_SHORT_FILL_MODE];
   pictexSettings.mode = shorts[PLANE_SHORT_PICTEX_FORM];
   SetPrinterPenWidth(shorts[PLANE_SHORT_THICKER_PRINT]);
   TakeOverProtection(shorts[PLANE_SHORT_PROTECTION], document.protection);
@@ -304,29 +306,30 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   billiard.direction = shorts[PLANE_SHORT_BILLIARD_SECOND];
   billiard.bounces = shorts[PLANE_SHORT_BILLIARD_BOUNCES];
   // The measurements dialog opens where it was left (x -1: beside the window).
-  measDialogPos = {settings.measureDialogX, settings.measureDialogY};
+  dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
 
   Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
   static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_FLAG_AUTO_EXTEND] != 0);
   History().SetKeepLabels(flags[PLANE_FLAG_KEEP_LABELS] != 0);
   Figure().SetCopyImageProperties(flags[PLANE_FLAG_COPY_PROPERTIES] != 0);
-  fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
+  transformOptions.fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
   axes.gridDots = flags[PLANE_FLAG_GRID_POINTS] != 0;
   axes.shown = flags[PLANE_FLAG_AXES] != 0;
   tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;
   axes.arrows = flags[PLANE_FLAG_AXIS_ARROWS] != 0;
   drawing.coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
   SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
-  eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
-  reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
+  figureOptions.eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
+  animationOptions.reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
   axes.filledArrowheads = flags[PLANE_FLAG_HOLLOW_ARROWHEADS] == 0;
 
   Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];
   tickSettings.interval = {reals[PLANE_REAL_X_TICK], reals[PLANE_REAL_Y_TICK]};
   viewSteps.zoomFactor = reals[PLANE_REAL_ZOOM];
-  sliderSteps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
-  sliderPageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
-  for (std::size_t k = 0; k < specialCharacters.size(); ++k) specialCharacters[k] = settings.characters[k];
+  sliderScale.steps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
+  sliderScale.pageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
+  auto& characters = figureOptions.specialCharacters;
+  for (std::size_t k = 0; k < characters.size(); ++k) characters[k] = settings.characters[k];
   axes.piCharacter = settings.characters[PLANE_CHAR_SCALE_PI];
   short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) markSizes[k] = settings.markSizes[k];
@@ -458,9 +461,10 @@ void TKest2Win::StoreSettings() {
   IntSlot(areas, SLOT_SCALE_BITS) = tickSettings.labelFlags;
   IntSlot(areas, SLOT_X_LABEL_FREQUENCY) = tickSettings.xLabelFrequency;
   IntSlot(areas, SLOT_Y_LABEL_FREQUENCY) = tickSettings.yLabelFrequency;
-  for (std::size_t k = 0; k < specialCharacters.size(); ++k) IntSlot(areas, kCharacterSlots[k].slot) = specialCharacters[k];
+  const auto& characters = figureOptions.specialCharacters;
+  for (std::size_t k = 0; k < characters.size(); ++k) IntSlot(areas, kCharacterSlots[k].slot) = characters[k];
   IntSlot(areas, SLOT_SCALE_PI) = axes.piCharacter;
-  IntSlot(areas, SLOT_ERASE_ON_REDRAW) = eraseOnRedraw ? 1 : 0;
+  IntSlot(areas, SLOT_ERASE_ON_REDRAW) = figureOptions.eraseOnRedraw ? 1 : 0;
   RealSlot(areas, REAL_ANIMATION_RATE) = Animation().Settings().speed;
   RealSlot(areas, REAL_ZOOM) = viewSteps.zoomFactor;
   RealSlot(areas, REAL_PAN) = viewSteps.panStep - kPanStoredLess;
@@ -501,13 +505,14 @@ bool TKest2Win::RestoreSettings() {
   if (InSettingsRange(slot(SLOT_Y_LABEL_FREQUENCY), 1, 32767)) {
     tickSettings.yLabelFrequency = asShort(slot(SLOT_Y_LABEL_FREQUENCY));
   }
-  for (std::size_t k = 0; k < specialCharacters.size(); ++k) {
+  auto& characters = figureOptions.specialCharacters;
+  for (std::size_t k = 0; k < characters.size(); ++k) {
     const int32_t code = slot(kCharacterSlots[k].slot);
-    specialCharacters[k] = InSettingsRange(code, kSmallestCharacter, 255) ? asShort(code) : kCharacterSlots[k].fallback;
+    characters[k] = InSettingsRange(code, kSmallestCharacter, 255) ? asShort(code) : kCharacterSlots[k].fallback;
   }
   const int32_t scalePi = slot(SLOT_SCALE_PI);
   axes.piCharacter = InSettingsRange(scalePi, kSmallestCharacter, 255) ? asShort(scalePi) : asShort(kDefaultScalePi);
-  eraseOnRedraw = slot(SLOT_ERASE_ON_REDRAW) != 0;
+  figureOptions.eraseOnRedraw = slot(SLOT_ERASE_ON_REDRAW) != 0;
   const Real rate = RealSlot(areas, REAL_ANIMATION_RATE);
   Animation().Settings().speed = std::isfinite(rate) && rate >= 1e-16L ? rate : 0.2L;
   const Real zoom = RealSlot(areas, REAL_ZOOM);

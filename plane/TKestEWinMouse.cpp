@@ -133,7 +133,7 @@ void TKestEWin::MouseRightDown(DevicePoint mouse) {
       // A click on a point deletes it with erase-on-redraw (unless a line or circle needs it), else edits its
       // coordinates.
       const int point = result - 1000;
-      result = eraseOnRedraw ? DeletePointAt(point) : EditPointCoordinates(point);
+      result = figureOptions.eraseOnRedraw ? DeletePointAt(point) : EditPointCoordinates(point);
     }
     if (result > 0) ErrorBox(result);
   }

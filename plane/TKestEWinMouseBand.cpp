@@ -108,7 +108,7 @@ void TKestEWin::FinishBand(Point2 world) {
     const int circle = FindCircle(figure, a, b);
     if (circle < 0) {
       RunMouseStep(STEP_CIRCLE_CENTRE_POINT, {a, static_cast<short>(b), -1}, true);
-    } else if (eraseOnRedraw) {
+    } else if (figureOptions.eraseOnRedraw) {
       RunMouseStep(STEP_DELETE_CIRCLE, {a, static_cast<short>(b), static_cast<short>(circle)}, false);
     }
     return;
@@ -136,7 +136,7 @@ void TKestEWin::FinishBand(Point2 world) {
   const short line = static_cast<short>(s);
   if (toggleEnd && RunMouseStep(STEP_EXTEND_SEGMENT, {kAtEnd, line}, false) != 0) return;
   if (toggleStart) RunMouseStep(STEP_EXTEND_SEGMENT, {kAtStart, line}, false);
-  if (!toggleEnd && !toggleStart && eraseOnRedraw) {
+  if (!toggleEnd && !toggleStart && figureOptions.eraseOnRedraw) {
     RunMouseStep(STEP_DELETE_LINE, {seg.points[1], SegmentLastPoint(seg), line}, false);
   }
 }

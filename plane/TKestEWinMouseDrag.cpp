@@ -262,7 +262,7 @@ void TKestEWin::FigureMovedByMouse(int point) {
   AfterParameterStep();
   RequestDataRow();
   RepaintNow(point);
-  if (reviewTraces) FitLinkedGraphAxes();
+  if (animationOptions.reviewTraces) FitLinkedGraphAxes();
 }
 
 void TKestEWin::FinishDrag(int point) {

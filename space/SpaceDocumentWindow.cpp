@@ -19,7 +19,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   shorts[SPACE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
   shorts[SPACE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
-  shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+  shorts[SPACE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
   shorts[SPACE_SHORT_PROTECTION] = ProtectionFlags();
   shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
   shorts[SPACE_SHORT_MACRO_FIRST] = Macro().firstStep;
@@ -81,7 +81,7 @@ int16_t TKestRMWin::ReadDocument() {
         read = version;
         // An older file does not store these: they stay as the window has them.
         document.parameters = Evaluator().Parameters();
-        document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
+        document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
         ReadSpaceDocument(in, version, document);
       },
       [&] {
@@ -111,7 +111,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
   drawing.opaqueLabels = shorts[SPACE_SHORT_OPAQUE_LABELS] != 0;
   drawing.dottedLineColor = shorts[SPACE_SHORT_DOTTED_LINE_COLOUR];
-  dataColumnWidth = shorts[SPACE_SHORT_COLUMN_WIDTH];
+  figureOptions.dataColumnWidth = shorts[SPACE_SHORT_COLUMN_WIDTH];
   SpaceRenderSettings& render = RenderSettings();
   render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
   render.assumedConvexity = flags[SPACE_FLAG_CONVEXITY] != 0;

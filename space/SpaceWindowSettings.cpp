@@ -53,7 +53,7 @@ void TKestRMWin::StoreSettings() {
   const SpaceRenderSettings& render = RenderSettings();
   IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
   IntSlot(areas, SLOT_OPAQUE_LABELS) = drawing.opaqueLabels ? 1 : 0;
-  IntSlot(areas, SLOT_GRAIN_SIZE) = grainSize;
+  IntSlot(areas, SLOT_GRAIN_SIZE) = figureOptions.grainSize;
   IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
   IntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
   IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = drawing.coloredDottedLines ? 1 : 0;
@@ -81,7 +81,7 @@ bool TKestRMWin::RestoreSettings() {
   const int32_t tool = slot(SLOT_MOUSE_TOOL);
   if (tool == 0 || InRange(tool, kFirstTool, kLastTool)) SetMouseToolMode(asShort(tool));
   drawing.opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
-  if (InRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) grainSize = asShort(slot(SLOT_GRAIN_SIZE));
+  if (InRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) figureOptions.grainSize = asShort(slot(SLOT_GRAIN_SIZE));
   SpaceRenderSettings& render = RenderSettings();
   // The shaded display is slow to paint: a window never opens in it.
   const int32_t mode = slot(SLOT_DISPLAY_MODE);

@@ -46,7 +46,7 @@ void TCoordDlg::SetupDialog() {
     SetTextLimit(kFirstEdit + k, static_cast<int>(kCoordinateLength));
     SetChecked(kFirstRadio + k, k == 0);
   }
-  SetScrollRange(kSlider, window_.sliderSteps, window_.sliderPageStep);
+  SetScrollRange(kSlider, window_.sliderScale.steps, window_.sliderScale.pageStep);
   ShowPoint();
   SelectAxis(0);
 }
@@ -65,7 +65,7 @@ int TCoordDlg::SliderPosition() const {
   const Range& r = ranges_[axis_];
   const Real width = r.right - r.left;
   if (!(width >= kNarrowest)) return 0;
-  return static_cast<int>(std::lround((r.value - r.left) * window_.sliderSteps / width));
+  return static_cast<int>(std::lround((r.value - r.left) * window_.sliderScale.steps / width));
 }
 
 void TCoordDlg::SelectAxis(int axis) {
@@ -126,7 +126,7 @@ short TCoordDlg::ApplyCoordinateTexts() {
 
 void TCoordDlg::TrackSlider(int position) {
   const Range& r = ranges_[axis_];
-  const int steps = window_.sliderSteps > 0 ? window_.sliderSteps : 1;
+  const int steps = window_.sliderScale.steps > 0 ? window_.sliderScale.steps : 1;
   const Real value = r.left + static_cast<Real>(position) / steps * (r.right - r.left);
   std::string text;
   window_.FormatMeasure(value, text);
@@ -143,6 +143,6 @@ void TCoordDlg::SetBound(bool left) {
     SetScrollPosition(kSlider, 0);
   } else if (!left && r.value >= r.left + kNarrowest) {
     r.right = r.value;
-    SetScrollPosition(kSlider, window_.sliderSteps);
+    SetScrollPosition(kSlider, window_.sliderScale.steps);
   }
 }

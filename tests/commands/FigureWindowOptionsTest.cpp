@@ -25,14 +25,14 @@ std::string LastBoxText(const HeadlessBackend& backend) {
 // Fill modes.
 
 TEST_F(FigureWindowTest, FillModeChangesMarkTheFigureAndTheSameModeDoesNothing) {
-  ASSERT_EQ(Window().fillMode, CM_FILL_OPAQUE);
+  ASSERT_EQ(Window().figureOptions.fillMode, CM_FILL_OPAQUE);
   Window().ClearModified();
   EXPECT_TRUE(Window().ExecuteCommand(CM_FILL_OPAQUE));
   EXPECT_FALSE(Window().IsModified());  // the mode already set: not even the modified mark
   for (int mode : {CM_FILL_XOR, CM_FILL_NOT_XOR, CM_FILL_OPAQUE}) {
     Window().ClearModified();
     EXPECT_TRUE(Window().ExecuteCommand(mode));
-    EXPECT_EQ(Window().fillMode, mode);
+    EXPECT_EQ(Window().figureOptions.fillMode, mode);
     EXPECT_TRUE(Window().IsModified()) << mode;
     for (int other : {CM_FILL_OPAQUE, CM_FILL_NOT_XOR, CM_FILL_XOR}) {
       EXPECT_EQ(Checked(Window(), other), other == mode) << mode << " " << other;
@@ -72,19 +72,19 @@ TEST_F(FigureWindowTest, AngleOptionsPullEachOther) {
 }
 
 TEST_F(FigureWindowTest, EraseOnRedrawToggles) {
-  EXPECT_FALSE(Window().eraseOnRedraw);
+  EXPECT_FALSE(Window().figureOptions.eraseOnRedraw);
   Window().ExecuteCommand(CM_ERASE_ON_REDRAW);
-  EXPECT_TRUE(Window().eraseOnRedraw);
+  EXPECT_TRUE(Window().figureOptions.eraseOnRedraw);
   EXPECT_TRUE(Checked(Window(), CM_ERASE_ON_REDRAW));
   Window().ExecuteCommand(CM_ERASE_ON_REDRAW);
-  EXPECT_FALSE(Window().eraseOnRedraw);
+  EXPECT_FALSE(Window().figureOptions.eraseOnRedraw);
 }
 
 // The special characters: the dialog lists degree sign, pi, root, square, golden ratio; the window keeps degree
 // sign, pi, square, root, golden ratio.
 
 TEST_F(FigureWindowTest, AsciiValuesAreTakenInTheDialogsOrder) {
-  const std::array<int16_t, 5> before = Window().specialCharacters;
+  const std::array<int16_t, 5> before = Window().figureOptions.specialCharacters;
   EXPECT_EQ(before, (std::array<int16_t, 5>{248, 227, 253, 251, 232}));
   backend_.QueueDialog(DialogScript("ASCII")
                            .Type(211, "1")
@@ -94,16 +94,16 @@ TEST_F(FigureWindowTest, AsciiValuesAreTakenInTheDialogsOrder) {
                            .Type(215, "255")
                            .Press(1));
   Window().ExecuteCommand(CM_ASCII_VALUES);
-  EXPECT_EQ(Window().specialCharacters, (std::array<int16_t, 5>{1, 2, 4, 3, 255}));
+  EXPECT_EQ(Window().figureOptions.specialCharacters, (std::array<int16_t, 5>{1, 2, 4, 3, 255}));
 }
 
 TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
-  const std::array<int16_t, 5> before = Window().specialCharacters;
+  const std::array<int16_t, 5> before = Window().figureOptions.specialCharacters;
   for (const char* typed : {"0", "256", "-3", "7x", "", "2.5"}) {
     const size_t boxes = backend_.MessageBoxes().size();
     backend_.QueueDialog(DialogScript("ASCII").Type(211, "65").Type(214, typed).Press(1));
     Window().ExecuteCommand(CM_ASCII_VALUES);
-    EXPECT_EQ(Window().specialCharacters, before) << typed;  // not even the valid first code is taken
+    EXPECT_EQ(Window().figureOptions.specialCharacters, before) << typed;  // not even the valid first code is taken
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << typed;
     EXPECT_EQ(LastBoxText(backend_), Utf8ToCp1250("izvan def. raspona")) << typed;
   }
@@ -111,7 +111,7 @@ TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
   const size_t boxes = backend_.MessageBoxes().size();
   backend_.QueueDialog(DialogScript("ASCII").Type(211, "65").Press(2));
   Window().ExecuteCommand(CM_ASCII_VALUES);
-  EXPECT_EQ(Window().specialCharacters, before);
+  EXPECT_EQ(Window().figureOptions.specialCharacters, before);
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
 }
 

@@ -261,7 +261,7 @@ TEST_F(MacroWindowTest, FillsAndConicsWhosePointsHaveImagesComeAlong) {
 
   // Without "Popuni sliku" in the macro window no fill comes along.
   ASSERT_TRUE(macro->ExecuteCommand(CM_FILL_IMAGE));
-  ASSERT_FALSE(macro->fillImages);
+  ASSERT_FALSE(macro->transformOptions.fillImages);
   PressKey(*macro, kKeyF4);
   EXPECT_EQ(target_->Points().LastPoint(), 3);
   EXPECT_EQ(target_->Fills().size(), 1u);

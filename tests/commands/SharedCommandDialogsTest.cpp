@@ -506,7 +506,7 @@ TEST_F(SharedCommandDialogsTest, LabelsAndMarkersOfAllPoints) {
 // The grain takes a positive whole number only; anything else is "pozitivna vrijednost?" and changes nothing.
 TEST_F(SharedCommandDialogsTest, GrainSizeTakesPositiveWholeNumbers) {
   TKest2Win& w = NewWindow();
-  EXPECT_EQ(w.grainSize, 2);
+  EXPECT_EQ(w.figureOptions.grainSize, 2);
   struct Case {
     const char* typed;
     int16_t grain;  // afterwards
@@ -517,7 +517,7 @@ TEST_F(SharedCommandDialogsTest, GrainSizeTakesPositiveWholeNumbers) {
     const std::size_t boxes = Boxes();
     backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, k.typed).Press(1));
     ASSERT_TRUE(w.ExecuteCommand(CM_GRAIN_SIZE));
-    EXPECT_EQ(w.grainSize, k.grain);
+    EXPECT_EQ(w.figureOptions.grainSize, k.grain);
     EXPECT_EQ(Boxes(), boxes + (k.refused ? 1 : 0));
     if (k.refused) {
       EXPECT_EQ(LastBox(), Message(ERR_NOT_POSITIVE));
@@ -565,8 +565,8 @@ TEST_F(SharedCommandDialogsTest, SliderCalibration) {
     const std::size_t boxes = Boxes();
     backend_.QueueDialog(DialogScript("CALIB").Type(211, k.small).Type(212, k.medium).Press(1));
     ASSERT_TRUE(w.ExecuteCommand(CM_CALIBRATE_SLIDER));
-    EXPECT_EQ(w.sliderSteps, k.steps);
-    EXPECT_EQ(w.sliderPageStep, k.page);
+    EXPECT_EQ(w.sliderScale.steps, k.steps);
+    EXPECT_EQ(w.sliderScale.pageStep, k.page);
     EXPECT_EQ(Boxes(), boxes + (k.refused ? 1 : 0));
     if (k.refused) {
       EXPECT_EQ(LastBox(), Message(ERR_OUT_OF_RANGE));
@@ -581,10 +581,10 @@ TEST_F(SharedCommandDialogsTest, AutopilotLinkAndTraceReview) {
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "# ?").Press(1));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
   const std::array<bool, 6> linked{true, false, false, false, false, true};
-  EXPECT_EQ(w.linkedSliders, linked);
+  EXPECT_EQ(w.animationOptions.linkedSliders, linked);
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "").Press(1));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
-  EXPECT_EQ(w.linkedSliders, (std::array<bool, 6>{}));
+  EXPECT_EQ(w.animationOptions.linkedSliders, (std::array<bool, 6>{}));
   CommandState state;
   w.QueryCommand(CM_REVIEW_TRACES, state);
   EXPECT_EQ(state.checked, std::optional<bool>(false));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/PointDeletion.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
 
@@ -362,6 +363,26 @@ TEST_F(PointTablesTest, LowestFreeLabelIsAlwaysTheFirstUnusedLabel) {
     }
     ASSERT_EQ(tables.LowestFreeLabel(), scan()) << "after change " << round;
   }
+}
+
+// A deleted point frees its label for the next point and keeps its slot's records and coordinates; deleting what
+// does not exist changes nothing, not even the label that a dead point's record still names.
+TEST_F(PointTablesTest, DeletePointFreesTheLabelAndKeepsTheSlot) {
+  for (int i = 0; i < 3; ++i) Add(i, 0, -1, 4);
+  tables.LabelRecord(1).offsetX = 3;
+  ASSERT_TRUE(DeletePoint(tables, 1));
+  EXPECT_FALSE(tables.PointExists(1));
+  EXPECT_EQ(tables.PointOfLabel(B), -1);
+  EXPECT_EQ(tables.LabelRecord(1).code, B);
+  EXPECT_EQ(tables.LabelRecord(1).offsetX, 3);
+  EXPECT_EQ(tables.Definition(1).group, 4);
+  EXPECT_EQ(plane[1].x, 1);
+  EXPECT_EQ(tables.LastPoint(), 2);
+  EXPECT_EQ(tables.LowestFreeLabel(), B);
+  EXPECT_EQ(Add(5, 0), B);  // point 3 bears B now
+  for (int i : {1, 4, -1, POINT_CAPACITY}) EXPECT_FALSE(DeletePoint(tables, i)) << i;
+  EXPECT_EQ(tables.PointOfLabel(B), 3);
+  for (int i : {0, 2, 3}) EXPECT_TRUE(tables.PointExists(i)) << i;
 }
 
 }  // namespace

@@ -363,7 +363,7 @@ TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
     if (c.order == Order::MovingLast) moving();
     window_->Fills().push_back(MakePointFill({c.fillMoves ? A : D, B, C}, 4));
     window_->Fills().push_back(MakePointFill({C, D, E}, 6, 3));
-    window_->fillMode = c.fillMode;
+    window_->figureOptions.fillMode = c.fillMode;
     window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
     window_->RepaintNow();
 

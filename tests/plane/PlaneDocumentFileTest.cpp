@@ -140,12 +140,12 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     first.drawing.dottedLineColor = 7;
     first.axes.kind = 4;
     first.axes.tickLength = 14;
-    first.dataColumnWidth = 9;
+    first.figureOptions.dataColumnWidth = 9;
     first.axes.gridFlags = 16 | 1;
     first.tickSettings.labelFlags = 3;
     first.tickSettings.xDecimals = 2;
     first.tickSettings.yDecimals = 4;
-    first.fillMode = 903;
+    first.figureOptions.fillMode = 903;
     first.pictexSettings.mode = 2;
     first.SetPrinterPenWidth(3);
     first.Evaluator().SetShowUnits(true);
@@ -156,15 +156,15 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     first.axes.arrows = true;
     first.drawing.coloredDottedLines = true;
     first.SetAngleOptions(true, true);
-    first.eraseOnRedraw = true;
+    first.figureOptions.eraseOnRedraw = true;
     first.axes.filledArrowheads = true;
     first.GetView().SetViewCentre(0.25L, -0.5L, 1.75L);
     first.Animation().Settings().speed = 0.35L;
     first.tickSettings.interval = {0.5L, 0.25L};
     first.viewSteps.zoomFactor = 1.2L;
-    first.sliderSteps = 50;
-    first.sliderPageStep = 5;
-    first.specialCharacters = {176, 112, 178, 86, 102};
+    first.sliderScale.steps = 50;
+    first.sliderScale.pageStep = 5;
+    first.figureOptions.specialCharacters = {176, 112, 178, 86, 102};
     first.axes.piCharacter = 80;
     short* marks = first.MarkSizeSettings();
     marks[0] = 12;
@@ -183,12 +183,12 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_EQ(second.drawing.dottedLineColor, 7);
     EXPECT_EQ(second.axes.kind, 4);
     EXPECT_EQ(second.axes.tickLength, 14);
-    EXPECT_EQ(second.dataColumnWidth, 9);
+    EXPECT_EQ(second.figureOptions.dataColumnWidth, 9);
     EXPECT_EQ(second.axes.gridFlags, 17);
     EXPECT_EQ(second.tickSettings.labelFlags, 3);
     EXPECT_EQ(second.tickSettings.xDecimals, 2);
     EXPECT_EQ(second.tickSettings.yDecimals, 4);
-    EXPECT_EQ(second.fillMode, 903);
+    EXPECT_EQ(second.figureOptions.fillMode, 903);
     EXPECT_EQ(second.pictexSettings.mode, 2);
     EXPECT_EQ(second.PrinterPenWidth(), 3);
     EXPECT_TRUE(second.Evaluator().ShowUnits());
@@ -200,7 +200,7 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_TRUE(second.drawing.coloredDottedLines);
     EXPECT_TRUE(second.NegativeAngles());
     EXPECT_TRUE(second.CounterclockwiseAngles());
-    EXPECT_TRUE(second.eraseOnRedraw);
+    EXPECT_TRUE(second.figureOptions.eraseOnRedraw);
     EXPECT_TRUE(second.axes.filledArrowheads);
     EXPECT_EQ(second.GetView().Centre().x, 0.25L);
     EXPECT_EQ(second.GetView().Centre().y, -0.5L);
@@ -209,9 +209,9 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_EQ(second.tickSettings.interval.x, 0.5L);
     EXPECT_EQ(second.tickSettings.interval.y, 0.25L);
     EXPECT_EQ(second.viewSteps.zoomFactor, 1.2L);
-    EXPECT_EQ(second.sliderSteps, 50);
-    EXPECT_EQ(second.sliderPageStep, 5);
-    EXPECT_EQ(second.specialCharacters, (std::array<int16_t, 5>{176, 112, 178, 86, 102}));
+    EXPECT_EQ(second.sliderScale.steps, 50);
+    EXPECT_EQ(second.sliderScale.pageStep, 5);
+    EXPECT_EQ(second.figureOptions.specialCharacters, (std::array<int16_t, 5>{176, 112, 178, 86, 102}));
     EXPECT_EQ(second.axes.piCharacter, 80);
     EXPECT_EQ(second.MarkSizeSettings()[0], 12);
     EXPECT_EQ(second.MarkSizeSettings()[1], 30);
@@ -290,13 +290,13 @@ TEST_F(PlaneDocumentFile, TheReaderRepairsWhatCannotBeUsed) {
        [](TKest2Win& w, const auto&) { EXPECT_EQ(w.viewSteps.zoomFactor, 1e-13L); }},
       {"slider steps 2", [](auto& b) { PutReal80(b, RealAt(9), 2); },
        [](TKest2Win& w, const auto&) {
-         EXPECT_EQ(w.sliderSteps, 100);
-         EXPECT_EQ(w.sliderPageStep, 10);
+         EXPECT_EQ(w.sliderScale.steps, 100);
+         EXPECT_EQ(w.sliderScale.pageStep, 10);
        }},
       {"page step 1", [](auto& b) { PutReal80(b, RealAt(10), 1.5L); },
        [](TKest2Win& w, const auto&) {
-         EXPECT_EQ(w.sliderSteps, 100);
-         EXPECT_EQ(w.sliderPageStep, 10);
+         EXPECT_EQ(w.sliderScale.steps, 100);
+         EXPECT_EQ(w.sliderScale.pageStep, 10);
        }},
       {"steps 3 and page 2 truncated",
        [](auto& b) {
@@ -304,16 +304,16 @@ TEST_F(PlaneDocumentFile, TheReaderRepairsWhatCannotBeUsed) {
          PutReal80(b, RealAt(10), 2.5L);
        },
        [](TKest2Win& w, const auto& saved) {
-         EXPECT_EQ(w.sliderSteps, 3);
-         EXPECT_EQ(w.sliderPageStep, 2);
+         EXPECT_EQ(w.sliderScale.steps, 3);
+         EXPECT_EQ(w.sliderScale.pageStep, 2);
          EXPECT_TRUE(Real80BytesAt(saved, RealAt(9), 3));
        }},
       {"steps beyond a million", [](auto& b) { PutReal80(b, RealAt(9), 1e30L); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.sliderSteps, 100); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.sliderScale.steps, 100); }},
       {"fill mode 0", [](auto& b) { PutI16(b, ShortAt(24), 0); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.fillMode, 901); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.figureOptions.fillMode, 901); }},
       {"fill mode 902 kept", [](auto& b) { PutI16(b, ShortAt(24), 902); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.fillMode, 902); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.figureOptions.fillMode, 902); }},
       {"label frequencies 3 and 7",
        [](auto& b) {
          PutI16(b, ShortAt(19), 3);
@@ -454,7 +454,7 @@ TEST_F(PlaneDocumentFile, OlderVersionsReadTheirParametersAndColumnWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     TKest2Win& reader = ReaderWindow();
-    ASSERT_EQ(reader.dataColumnWidth, 12);
+    ASSERT_EQ(reader.figureOptions.dataColumnWidth, 12);
     ASSERT_EQ(ReadBytes(reader, WithVersion(saved, c.version, 0.25L, 3)), 0);
     const AnimationParameters& p = reader.Evaluator().Parameters();
     EXPECT_EQ(p[PARAM_HASH].lower, -1);
@@ -464,7 +464,7 @@ TEST_F(PlaneDocumentFile, OlderVersionsReadTheirParametersAndColumnWidth) {
     EXPECT_EQ(p[PARAM_TIME].value, c.tValue);
     EXPECT_EQ(p[PARAM_TIME].upper, c.tUpper);
     EXPECT_EQ(p[PARAM_TIME].stopAt, c.tStop);
-    EXPECT_EQ(reader.dataColumnWidth, c.columnWidth);
+    EXPECT_EQ(reader.figureOptions.dataColumnWidth, c.columnWidth);
     // Written again in the current form, with view reals 7 and 8 zero.
     const std::vector<uint8_t> again = Bytes(Save(reader, "nova.ql2"));
     EXPECT_EQ(I32At(again, kVersion), 28);

@@ -314,7 +314,7 @@ TEST_F(PlaneDocumentWindowCommands, TheBilliardBallIsSavedAndReopened) {
 TEST_F(PlaneDocumentWindowCommands, TheMeasurementsDialogKeepsItsPlaceInTheDocument) {
   TKest2Win& w = ShownWindow(0);
   Triangle(w, {{0, 0}, {3, 0}, {1, 2}});
-  w.measDialogPos = {123, 45};
+  w.dialogPlaces.measurements = {123, 45};
   backend_.QueueDialog(DialogScript("MEAS").Press(2));
   ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Mjere"})));
   EXPECT_EQ(backend_.Dialogs().back().frame.x, 123);
@@ -324,8 +324,8 @@ TEST_F(PlaneDocumentWindowCommands, TheMeasurementsDialogKeepsItsPlaceInTheDocum
   TKest2Win& reopened = ShownWindow(0);
   reopened.SetDocumentPath(path, true);
   ASSERT_EQ(reopened.ReadDocument(), 0);
-  EXPECT_EQ(reopened.measDialogPos.x, 123);
-  EXPECT_EQ(reopened.measDialogPos.y, 45);
+  EXPECT_EQ(reopened.dialogPlaces.measurements.x, 123);
+  EXPECT_EQ(reopened.dialogPlaces.measurements.y, 45);
   backend_.QueueDialog(DialogScript("MEAS").Press(2));
   ASSERT_TRUE(reopened.HandleCommand(CM_MEASUREMENTS));
   EXPECT_EQ(backend_.Dialogs().back().frame.x, 123);
@@ -337,7 +337,7 @@ TEST_F(PlaneDocumentWindowCommands, TheMeasurementsDialogKeepsItsPlaceInTheDocum
   const std::string unplaced = Save(fresh, "nove.ql2");
   reopened.SetDocumentPath(unplaced, true);
   ASSERT_EQ(reopened.ReadDocument(), 0);
-  EXPECT_FALSE(reopened.measDialogPos.Known());
+  EXPECT_FALSE(reopened.dialogPlaces.measurements.Known());
 }
 
 // "Izgled > Prozor" (and Ctrl+W) brings back the view of the window's kind fitted to the figure: in the Euclidean

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BinaryIo.h"
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "plane/Marks.h"
@@ -422,6 +423,41 @@ TEST_F(PlaneMarks, EachKindPaintsItsShape) {
     SCOPED_TRACE("a mark whose point is gone paints nothing");
     const auto c = paint(MarkOf(MARK_ANGLE_ARC, 0, 1, 9));
     EXPECT_TRUE(c->arcs.empty());
+  }
+}
+
+// A mark's fields at their byte offsets: A, B and the third point, kind + 10 x size step, count + 100 x colour,
+// then the link; what is read is written back byte for byte, the link as it was.
+TEST(MarkRecords, FieldsSitAtTheirOffsetsAndWriteBackByteForByte) {
+  struct Row {
+    short a, b, third, kind, sizeStep, count, colour;
+    uint32_t link;
+  };
+  const Row rows[] = {
+      {2, 0, 5, MARK_ORIENTED_ARC, 13, 4, 24, 0xA1B2C3D4u},
+      {-1, 7, -1, MARK_TICK, 0, 1, 0, 0},
+      {3, 4, 1, MARK_RIGHT_ANGLE, MARK_MOST_SIZE_STEP, MARK_MOST_COUNT, 9, 0x00000001u},
+  };
+  for (const Row& row : rows) {
+    BinWriter out;
+    for (int v : {int{row.a}, int{row.b}, int{row.third}, row.kind + 10 * row.sizeStep, row.count + 100 * row.colour}) {
+      out.I16(static_cast<int16_t>(v));
+    }
+    out.I32(static_cast<int32_t>(row.link));
+    const std::vector<uint8_t>& bytes = out.Data();
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(MARK_RECORD_SIZE));
+    const Mark mark = DecodeMark(bytes.data());
+    EXPECT_EQ(mark.a, row.a);
+    EXPECT_EQ(mark.b, row.b);
+    EXPECT_EQ(mark.third, row.third);
+    EXPECT_EQ(mark.kind, row.kind);
+    EXPECT_EQ(mark.sizeStep, row.sizeStep);
+    EXPECT_EQ(mark.count, row.count);
+    EXPECT_EQ(mark.colour, row.colour);
+    EXPECT_EQ(mark.link, row.link);
+    std::vector<uint8_t> again(MARK_RECORD_SIZE, 0xEE);
+    EncodeMark(mark, again.data());
+    EXPECT_EQ(again, bytes) << "kind " << row.kind;
   }
 }
 

@@ -242,7 +242,7 @@ TEST_F(PlaneMouseDraw, DrawingAnExistingLineAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TKestEWin& w = Open(Model::Euclidean);
-    w.eraseOnRedraw = c.erase;
+    w.figureOptions.eraseOnRedraw = c.erase;
     const Point2 A{-2, -1}, B{3, 2};
     const short a = Free(A);
     const short b = Free(B);
@@ -259,7 +259,7 @@ TEST_F(PlaneMouseDraw, DrawingAnExistingLineAgain) {
   // A circle drawn again is deleted with erase-on-redraw, else left alone.
   for (const bool erase : {false, true}) {
     TKestEWin& w = Open(Model::Euclidean);
-    w.eraseOnRedraw = erase;
+    w.figureOptions.eraseOnRedraw = erase;
     const short a = Free({0, 0});
     const short b = Free({2, 0});
     Run(STEP_CIRCLE_CENTRE_POINT, {a, b, -1});

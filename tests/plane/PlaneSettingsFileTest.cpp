@@ -62,9 +62,9 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
     first.tickSettings.xDecimals = 3;
     first.axes.gridFlags = 32 | 15;
     first.tickSettings.labelFlags = 4 | 1;
-    first.specialCharacters = {176, 112, 178, 86, 102};
+    first.figureOptions.specialCharacters = {176, 112, 178, 86, 102};
     first.axes.piCharacter = 80;
-    first.eraseOnRedraw = true;
+    first.figureOptions.eraseOnRedraw = true;
     first.Animation().Settings().speed = 0.45L;
     first.viewSteps.zoomFactor = 1.25L;
     first.viewSteps.panStep = 0.03L;
@@ -93,9 +93,9 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
     EXPECT_EQ(second.tickSettings.xDecimals, 3);
     EXPECT_EQ(second.axes.gridFlags, 47);
     EXPECT_EQ(second.tickSettings.labelFlags, 5);
-    EXPECT_EQ(second.specialCharacters, (std::array<int16_t, 5>{176, 112, 178, 86, 102}));
+    EXPECT_EQ(second.figureOptions.specialCharacters, (std::array<int16_t, 5>{176, 112, 178, 86, 102}));
     EXPECT_EQ(second.axes.piCharacter, 80);
-    EXPECT_TRUE(second.eraseOnRedraw);
+    EXPECT_TRUE(second.figureOptions.eraseOnRedraw);
     EXPECT_EQ(second.Animation().Settings().speed, 0.45L);
     EXPECT_EQ(second.viewSteps.zoomFactor, 1.25L);
     EXPECT_EQ(second.viewSteps.panStep, 0.03L);
@@ -116,19 +116,19 @@ TEST_F(PlaneSettingsFile, ValuesThatCannotBeUsedBecomeTheirDefaults) {
   };
   const Case cases[] = {
       {"pi code 0", [](auto& b) { PutI32(b, IntSlotAt(26), 0); },
-       [](TKest2Win& w) { EXPECT_EQ(w.specialCharacters[1], 227); }},
+       [](TKest2Win& w) { EXPECT_EQ(w.figureOptions.specialCharacters[1], 227); }},
       {"square code 31", [](auto& b) { PutI32(b, IntSlotAt(25), 31); },
-       [](TKest2Win& w) { EXPECT_EQ(w.specialCharacters[2], 253); }},
+       [](TKest2Win& w) { EXPECT_EQ(w.figureOptions.specialCharacters[2], 253); }},
       {"golden ratio code 32 kept", [](auto& b) { PutI32(b, IntSlotAt(27), 32); },
-       [](TKest2Win& w) { EXPECT_EQ(w.specialCharacters[4], 32); }},
+       [](TKest2Win& w) { EXPECT_EQ(w.figureOptions.specialCharacters[4], 32); }},
       {"root and degree code 0",
        [](auto& b) {
          PutI32(b, IntSlotAt(28), 0);
          PutI32(b, IntSlotAt(29), 0);
        },
        [](TKest2Win& w) {
-         EXPECT_EQ(w.specialCharacters[3], 251);
-         EXPECT_EQ(w.specialCharacters[0], 248);
+         EXPECT_EQ(w.figureOptions.specialCharacters[3], 251);
+         EXPECT_EQ(w.figureOptions.specialCharacters[0], 248);
        }},
       {"scale pi code 5", [](auto& b) { PutI32(b, IntSlotAt(32), 5); },
        [](TKest2Win& w) { EXPECT_EQ(w.axes.piCharacter, 112); }},

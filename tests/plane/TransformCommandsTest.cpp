@@ -84,7 +84,7 @@ TEST_F(TransformCommands, RotationAgainUndoAndRedo) {
   ExpectAt(P(w, 4), {0, 1});   // A'
   ExpectAt(P(w, 5), {0, 3});   // B'
   ExpectAt(P(w, 6), {-2, 1});  // C'
-  EXPECT_EQ(w.lastRotationAngle, "90");
+  EXPECT_EQ(w.transformOptions.rotationAngle, "90");
   // F7: the image (A', B', C' and D) turned again.
   ASSERT_TRUE(Enabled(w, CM_AGAIN));
   ASSERT_TRUE(w.ExecuteCommand(CM_AGAIN));
@@ -135,7 +135,7 @@ TEST_F(TransformCommands, Stretch) {
   EXPECT_EQ(w.Points().LastPoint(), 5);
   EXPECT_EQ(w.History().DoneList().size(), 9u);
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-  EXPECT_EQ(w.lastStretchRatio, "0.5");
+  EXPECT_EQ(w.transformOptions.stretchRatio, "0.5");
 }
 
 // The reflection dialog proposes the first two points and the label range; a mirror text that names no two points

@@ -278,7 +278,7 @@ TEST_F(SpaceDocumentFile, BadCountsAndValuesAreRefusedWithTheWindowAsItWas) {
 TEST_F(SpaceDocumentFile, VersionsAreGated) {
   TKestRMWin& first = FilledWindow();
   first.Space().SetSurfaceIdCounter(7);
-  first.dataColumnWidth = 20;
+  first.figureOptions.dataColumnWidth = 20;
   const std::vector<uint8_t> saved = Bytes(Save(first, "figura.ql3"));
 
   TKestRMWin& reader = NewWindow();
@@ -323,11 +323,11 @@ TEST_F(SpaceDocumentFile, VersionsAreGated) {
   };
   for (const Older& o : {Older{24, 7}, Older{23, 7}, Older{22, 0}}) {
     TKestRMWin& window = NewWindow();
-    window.dataColumnWidth = 9;
+    window.figureOptions.dataColumnWidth = 9;
     window.Evaluator().Parameters()[0].stopAt = 42;
     window.Evaluator().Parameters()[6].stopAt = 43;
     ASSERT_EQ(Load(window, OlderFile(o.version)), 0) << o.version;
-    EXPECT_EQ(window.dataColumnWidth, 9) << o.version;
+    EXPECT_EQ(window.figureOptions.dataColumnWidth, 9) << o.version;
     EXPECT_EQ(window.Space().SurfaceIdCounter(), o.surfaceIds) << o.version;
     EXPECT_EQ(window.History().DoneList().size(), 2u) << o.version;
     EXPECT_EQ(window.Evaluator().Parameters()[0].value, first.Evaluator().Parameters()[0].value) << o.version;

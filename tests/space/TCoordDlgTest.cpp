@@ -16,7 +16,7 @@ class CoordinateDialog : public SpaceWindowFixture {
  protected:
   CoordinateDialog() {
     AddScenePoint(*window_, {1, 2, 3});
-    window_->sliderSteps = 100;
+    window_->sliderScale.steps = 100;
     window_->coordinateSliderLeft = {0, -10, -10};
     window_->coordinateSliderRight = {10, 10, 10};
     dialog_ = std::make_unique<TCoordDlg>(*window_, 0);
