@@ -1,7 +1,9 @@
 // The space document window's ".ql3" files: the window's fields gathered into a SpaceDocument for writing, and a
 // document read whole taken over by the window.
 #include <utility>
+#include <vector>
 
+#include "space/ListedVertexLabels.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CollectDocument(SpaceDocument& document) {
@@ -136,6 +138,9 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
     Space().SetPosition(slot, document.positions[i]);
     points.LabelRecord(slot) = document.labels[i];
   }
+  std::vector<short> storedLabels;
+  for (const PointLabelRecord& record : document.labels) storedLabels.push_back(record.code);
+  CarryStoredListedLabels(document.history, storedLabels);
   History().ReplaceDoneList(std::move(document.history));
   TakeOverTexts(std::move(document.texts));
   Traces() = std::move(document.traces);

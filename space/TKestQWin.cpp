@@ -86,7 +86,7 @@ CommandTable<TKestQWin> TKestQWin::Commands() {
       {CM_EYE_MUCH_FARTHER, &TKestQWin::CmEyeMuchFarther, nullptr},
       {CM_ISOMETRIC, &TKestQWin::CmIsometric, nullptr},
       {CM_TURN_ANGLE, &TKestQWin::CmTurnAngle, nullptr},
-      {CM_AXIS_LENGTHS, &TKestQWin::CmAxisLengths, nullptr},
+      {CM_AXIS_LENGTHS, &TKestQWin::CmAxisLengths, &TKestQWin::CeAxisLengths},
       {CM_AXIS_ARROWS, &TKestQWin::CmAxisArrows, nullptr},
       {CM_AXIS_LABELS, &TKestQWin::CmAxisLabels, nullptr},
       {CM_DISPLAY_COLORED, &TKestQWin::CmDisplayColored, nullptr},
@@ -170,6 +170,8 @@ void TKestQWin::CmTurnAngle() {
   }
   Camera().rotationStep = degrees / DEGREES_PER_RADIAN;
 }
+
+void TKestQWin::CeAxisLengths(CommandState& state) const { state.enabled = axes.shown; }
 
 void TKestQWin::CmAxisLengths() {
   SpaceView& camera = Camera();

@@ -90,8 +90,9 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   // ERR_UNINTELLIGIBLE and the step stays.
   void CmTurnAngle();
   // The axis lengths (dialog AXLEN): "zamrzni" takes three positive lengths and keeps them, "odustani" gives the
-  // axes back to the scene (the lengths stay stored).
+  // axes back to the scene (the lengths stay stored). Offered while the axes are shown ("Izgled > Osi > Osi").
   void CmAxisLengths();
+  void CeAxisLengths(CommandState& state) const;
   void CmAxisArrows();
   void CmAxisLabels();
   void CmDisplayColored() { ChooseDisplayMode(DISPLAY_COLOURED); }

@@ -230,7 +230,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // one a line in the lines and circles text windows; the Euler counts (vertices, edges, faces of three vertices
   // or more) in a message; the figure compressed into its listed vertices and faces (after the save question, and
   // only when the protection allows history changes): the points no face uses, the round surfaces and every
-  // other step go. False when nothing was compressed.
+  // other step go. False when nothing was compressed: a step of the compressed figure that fails gives the
+  // figure back as it was.
   void CmListFaces();
   void CmListSurfaces();
   void CmEulerCounts();
@@ -376,6 +377,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   bool RunCompressedStep(const ConstructionStep& step, int newFaces);
   // The listed vertices 0.. given back the labels of their records by swap and relabel steps.
   bool RestoreLabels(const std::vector<PointLabelRecord>& labels);
+  // The emptied document rebuilt as the listed vertices (their places and label records) and the faces on them;
+  // false when a step failed (its message shown).
+  bool RebuildCompressed(const std::vector<Point3>& positions, const std::vector<PointLabelRecord>& labels,
+                         const std::vector<Face>& faces, bool keepLabels, bool keepAttributes);
   RotationAnimation rotation_;
   bool rotating_ = false;
 };

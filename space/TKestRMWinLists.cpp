@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "space/ListedVertexLabels.h"
 #include "space/SpaceLists.h"
 #include "space/TKestRMWin.h"
 
@@ -99,14 +100,10 @@ bool TKestRMWin::CompressFigureLists(bool keepLabels, bool keepAttributes) {
   // The faces in table order, and the points they use.
   std::vector<Face> faces;
   std::vector<short> renumbered(static_cast<std::size_t>(points.LastPoint() + 1), -1);
-  bool colours = false;
-  bool transparent = false;
   for (int f = 0; f <= figure.LastFace(); ++f) {
     const Face& face = figure.FaceAt(f);
     if (face.exists == 0) continue;
     faces.push_back(face);
-    colours = colours || face.fillColor != 1;
-    transparent = transparent || face.flag != 0;
     for (int k = 0; k < face.vertexCount; ++k) {
       const short v = face.vertices[k];
       if (v >= 0 && v < static_cast<short>(renumbered.size())) renumbered[static_cast<std::size_t>(v)] = 0;
@@ -115,16 +112,6 @@ bool TKestRMWin::CompressFigureLists(bool keepLabels, bool keepAttributes) {
   if (faces.empty()) {
     ShowStatus(ERR_NOTHING_TO_DO);
     return false;
-  }
-  // Every step the compressed figure is made of must be computed here: the figure is dropped only then.
-  std::vector<StepCode> needed{STEP_LISTED_VERTICES, STEP_ADD_OR_DELETE_FACE};
-  if (keepAttributes && colours) needed.push_back(STEP_FACE_COLOUR);
-  if (keepAttributes && transparent) needed.push_back(STEP_OPAQUE_FACES);
-  for (StepCode code : needed) {
-    if (Figure().Steps().Find(code) == nullptr) {
-      ShowStatus(ERR_NO_EXECUTOR);
-      return false;
-    }
   }
   // The used points get the numbers 0..j in their order; their places and labels are kept.
   std::vector<Point3> positions;
@@ -143,18 +130,37 @@ bool TKestRMWin::CompressFigureLists(bool keepLabels, bool keepAttributes) {
     face.vertices[face.vertexCount] = face.vertices[0];
   }
 
+  // The figure as it is comes back whole should any step of the compressed one fail.
+  SpaceDocument kept;
+  CollectDocument(kept);
+  const bool modified = IsModified();
   ClearDocument();
+  if (!RebuildCompressed(positions, labels, faces, keepLabels, keepAttributes)) {
+    ClearDocument();
+    TakeOverDocument(kept);
+    if (modified) SetModified();
+    return false;
+  }
+  RefreshFaceDialog();
+  FitViewToFigure(1);
+  return true;
+}
+
+bool TKestRMWin::RebuildCompressed(const std::vector<Point3>& positions, const std::vector<PointLabelRecord>& labels,
+                                   const std::vector<Face>& faces, bool keepLabels, bool keepAttributes) {
+  SpaceFigure& figure = Space();
+  PointTables& points = Points();
   const int last = static_cast<int>(positions.size()) - 1;
+  std::vector<short> codes;
   for (int i = 0; i <= last; ++i) {
     figure.SetPosition(i, positions[static_cast<std::size_t>(i)]);
-    // The listed vertices take the labels in their order, on the first run as on every replay; the labels
-    // they had come back through label steps.
-    PointLabelRecord record = labels[static_cast<std::size_t>(i)];
-    record.code = static_cast<short>(i);
-    points.LabelRecord(i) = record;
+    points.LabelRecord(i) = labels[static_cast<std::size_t>(i)];
+    codes.push_back(keepLabels ? labels[static_cast<std::size_t>(i)].code : static_cast<short>(i));
   }
+  // The vertex step carries the labels; those its record has no room for come back through label steps.
   ConstructionStep vertices;
   NewConstructionStep(vertices, STEP_LISTED_VERTICES, static_cast<short>(last));
+  PackListedLabels(vertices, codes);
   if (RunCreatingStep(vertices, Needs(last + 1, 0, 0), AfterStep::Repaint, true) > 0) return false;
   if (keepLabels && !RestoreLabels(labels)) return false;
 
@@ -187,7 +193,5 @@ bool TKestRMWin::CompressFigureLists(bool keepLabels, bool keepAttributes) {
       if (!RunCompressedStep(opaque, 0)) return false;
     }
   }
-  RefreshFaceDialog();
-  FitViewToFigure(1);
   return true;
 }

@@ -1,7 +1,7 @@
 // Single points of a space figure: the feet of perpendiculars on a line and on a plane, the end of a plane's
 // normal, the common perpendicular of two lines, a point in coordinates relative to two to four points, and the
-// listed vertices that open a compressed history. Each shows what it constructs by a segment (a face of two
-// vertices) where it has one.
+// listed vertices that open a compressed history, with the labels they carry. Each shows what it constructs by a
+// segment (a face of two vertices) where it has one.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "figure/StepExecutor.h"
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
+#include "space/ListedVertexLabels.h"
 #include "space/RoundStepKit.h"
 #include "space/SpaceSteps.h"
 
@@ -187,9 +188,8 @@ short ListedVertices(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   PointTables& points = figure.Points();
   const int n = run.Operand(0);
-  // The labels are those of the slots' records: keep them while the points are claimed again.
-  std::vector<short> labels(static_cast<std::size_t>(n + 1));
-  for (int i = 0; i <= n; ++i) labels[static_cast<std::size_t>(i)] = points.LabelRecord(i).code;
+  // The labels travel with the step: the point records are cleared before every replay.
+  const std::vector<short> labels = ListedLabels(run.step, n);
   for (int i = 0; i <= n; ++i) {
     points.AddSpacePoint(figure.Position(i), 1, labels[static_cast<std::size_t>(i)]);
   }

@@ -3,12 +3,14 @@
 // headless back end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
+#include "figure/StepDispatcher.h"
 #include "figure/StepExecutor.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
@@ -197,14 +199,35 @@ TEST_F(CompressCommand, TheFacesKeepTheirCornersLabelsAndLooks) {
   reloaded.Destroy();
 }
 
-// Without the face steps nothing can be rebuilt, so nothing is dropped.
-TEST_F(CompressCommand, NothingIsDroppedWithoutTheFaceSteps) {
-  if (Computes(STEP_ADD_OR_DELETE_FACE)) GTEST_SKIP() << "the figure computes its face steps";
+// A figure that cannot build a step of the compressed figure (here the transparency of a face, which comes after
+// the vertex step and five face steps were made) keeps the figure it had: the message of the step, and the same
+// document and history as before.
+short NotComputed(StepRun&) { return ERR_NO_EXECUTOR; }
+constexpr StepRow kOpacityNotComputed[] = {
+    {.code = STEP_OPAQUE_FACES, .history = HT_COUNT, .execute = NotComputed},
+};
+
+TEST_F(CompressCommand, NothingIsDroppedWhenTheCompressedFigureCannotBeBuilt) {
+  AddScenePoint(*window_, {9, 9, 9});
   AddBox();
-  const std::vector<uint8_t> before = DocumentBytes();
+  window_->Space().FaceAt(4).flag = 1;
+  window_->Space().FaceAt(2).fillColor = 6;
+  // The registry is the figure's own; the test stands in for a figure without that step.
+  ASSERT_TRUE(const_cast<StepRegistry&>(window_->Figure().Steps()).Rebind(
+      MakeStepFamily("opacity not computed", kOpacityNotComputed)));
+  const Shape before = Take();
+  const StepList history = window_->History().DoneList();
+  const std::vector<uint8_t> bytes = DocumentBytes();
   Compress();
   EXPECT_EQ(LastMessage(), Message(ERR_NO_EXECUTOR));
-  EXPECT_EQ(DocumentBytes(), before);
+  EXPECT_EQ(window_->History().DoneList(), history);
+  EXPECT_EQ(DocumentBytes(), bytes);
+  // The figure itself, not only its file: the replay of the history it got back.
+  Shape after = Take();
+  EXPECT_EQ(after.positions, before.positions);
+  EXPECT_EQ(after.labels, before.labels);
+  EXPECT_EQ(after.faces, before.faces);
+  EXPECT_EQ(window_->Space().LastRoundSurface(), -1);
 }
 
 // Nothing to keep: refused before anything is asked. Cancel at the save question: nothing changes.

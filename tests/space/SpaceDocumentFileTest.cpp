@@ -67,8 +67,11 @@ class SpaceDocumentFile : public ::testing::Test {
     TKestRMWin& window = NewWindow();
     // The axes are frozen first: the scene scale the file carries is the one the last figure change computed,
     // and the frozen axis ends belong to the scene box.
+    // They are offered while the axes are shown; the file is written with the axes hidden again.
+    window.ExecuteCommand(CM_AXES);
     backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "4").Type(213, "5").Press(1));
-    window.ExecuteCommand(CM_AXIS_LENGTHS);
+    EXPECT_TRUE(window.ExecuteCommand(CM_AXIS_LENGTHS));
+    window.ExecuteCommand(CM_AXES);
     ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 1}, {"2"});
     cube.variant = 1;
     EXPECT_EQ(window.RunNewStep(cube), 0);

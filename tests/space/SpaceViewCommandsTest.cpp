@@ -179,6 +179,8 @@ TEST_F(SpaceViewCommands, TheTurningStepIsTypedInDegrees) {
 TEST_F(SpaceViewCommands, AxisLengthsAreFrozenOrGivenBackToTheScene) {
   TKestRMWin& window = ShownWindow();
   const Menu& menu = window.GetMenu();
+  // The lengths are offered while the axes are shown.
+  ASSERT_TRUE(window.ExecuteCommand(CM_AXES));
   backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "2*2").Type(213, "0.5").Press(1));
   ASSERT_TRUE(window.ExecuteCommand(CM_AXIS_LENGTHS));
   EXPECT_TRUE(window.Camera().axisLengthsByHand);

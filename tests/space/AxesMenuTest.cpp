@@ -1,0 +1,83 @@
+// The space window's axes through its menu on the headless back end: "Izgled > Osi > Osi" (Ctrl+A) shows and hides
+// them, and "Zadane duljine ..." is offered only while they are shown, also in a document opened with them shown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "tests/plane/PlaneMenus.h"
+#include "tests/space/SpaceWindowFixture.h"
+
+namespace {
+
+class AxesMenu : public SpaceWindowFixture {
+ protected:
+  ~AxesMenu() override {
+    if (opened_ != nullptr) opened_->Destroy();
+  }
+  // Whether the menu shows the item grayed, as the menu bar asks the enablers before it opens.
+  static bool Offered(TKestRMWin& window, int command) {
+    window.UpdateCommandStates();
+    return window.GetMenu().IsEnabled(command);
+  }
+
+  std::unique_ptr<TKestRMWin> opened_;
+};
+
+TEST_F(AxesMenu, TheAxesAreShownFromTheMenuAndBringTheirLengths) {
+  EXPECT_EQ(MenuCommand("KES3MENU", {"Izgled", "Osi", "Osi"}), CM_AXES);
+  EXPECT_EQ(MenuCommand("KES3MENU", {"Izgled", "Osi", "Zadane duljine ..."}), CM_AXIS_LENGTHS);
+
+  // A new window shows no axes: their lengths are not offered, and the command does nothing.
+  ASSERT_FALSE(window_->axes.shown);
+  EXPECT_FALSE(Offered(*window_, CM_AXIS_LENGTHS));
+  EXPECT_FALSE(window_->ExecuteCommand(CM_AXIS_LENGTHS));
+  EXPECT_TRUE(backend_.Dialogs().empty());
+
+  // Ctrl+A shows them, with the check mark: the lengths are offered and can be frozen.
+  ASSERT_TRUE(window_->TranslateAccelerator('A', kModCtrl));
+  EXPECT_TRUE(window_->axes.shown);
+  EXPECT_TRUE(window_->GetMenu().IsChecked(CM_AXES));
+  EXPECT_TRUE(Offered(*window_, CM_AXIS_LENGTHS));
+  backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "4").Type(213, "5").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_AXIS_LENGTHS));
+  EXPECT_EQ(backend_.Dialogs().back().resource, "AXLEN");
+  EXPECT_TRUE(window_->Camera().axisLengthsByHand);
+  EXPECT_TRUE(window_->Camera().axisLengths == (Point3{3, 4, 5}));
+
+  // Hidden again from the menu: not offered again.
+  ASSERT_TRUE(window_->ExecuteCommand(CM_AXES));
+  EXPECT_FALSE(window_->axes.shown);
+  EXPECT_FALSE(window_->GetMenu().IsChecked(CM_AXES));
+  EXPECT_FALSE(Offered(*window_, CM_AXIS_LENGTHS));
+}
+
+// The document keeps whether the axes are shown: opened, the lengths are offered as they were when it was saved.
+TEST_F(AxesMenu, AnOpenedDocumentOffersTheLengthsAsItsAxesAre) {
+  AddPoints({{1, 2, 3}});
+  for (const bool shown : {true, false}) {
+    if (window_->axes.shown != shown) {
+      ASSERT_TRUE(window_->ExecuteCommand(CM_AXES));
+    }
+    const std::string path = folders_.Dir().File(shown ? "osi.ql3" : "bez_osi.ql3");
+    window_->SetDocumentPath(path, true);
+    ASSERT_TRUE(window_->WriteDocument());
+    if (opened_ != nullptr) opened_->Destroy();
+    opened_ = std::make_unique<TKestRMWin>(nullptr, "prostor");
+    opened_->Create();
+    opened_->Show();
+    // Shown in the new window before the file says otherwise.
+    if (!shown) {
+      ASSERT_TRUE(opened_->ExecuteCommand(CM_AXES));
+    }
+    backend_.QueueFileDialogAnswer(path);
+    ASSERT_TRUE(opened_->ExecuteCommand(CM_OPEN));
+    ASSERT_EQ(opened_->DocumentPath(), path);
+    EXPECT_EQ(opened_->axes.shown, shown);
+    EXPECT_EQ(Offered(*opened_, CM_AXIS_LENGTHS), shown) << path;
+  }
+}
+
+}  // namespace
