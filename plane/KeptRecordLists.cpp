@@ -7,40 +7,34 @@
 #include "figure/FigureObjectTables.h"
 #include "figure/PointTables.h"
 #include "figure/RecordIo.h"
+#include "plane/Conics.h"
+#include "plane/Marks.h"
 
 namespace {
-
-int16_t ShortAt(const uint8_t* record, std::size_t offset) {
-  return static_cast<int16_t>(record[offset] | (record[offset + 1] << 8));
-}
 
 bool IsPointNumber(int v) { return v >= 0 && v < POINT_CAPACITY; }
 bool IsColour(int v) { return v >= 0 && v < kPaletteColorCount; }
 
-// Mark kinds: 1 tick, 2 arrow, 3 angle arc, 4 right-angle mark, 5 ray or vector, 6 oriented arc.
-bool KindNamesThirdPoint(int kind) { return kind == 3 || kind == 4 || kind == 6; }
-
+// The fields are read through the records' own decoders, so each layout is described once. A negative shared
+// field gives a kind or count of 0 or below, which is refused with it.
 bool MarkIsSound(const uint8_t* r) {
-  if (!IsPointNumber(ShortAt(r, 0)) || !IsPointNumber(ShortAt(r, 2))) return false;
-  const int kindAndSize = ShortAt(r, 6);
-  const int kind = kindAndSize % 10;
-  if (kindAndSize < 0 || kind < 1 || kind > 6 || kindAndSize / 10 > 20) return false;
-  const int third = ShortAt(r, 4);
+  const Mark m = DecodeMark(r);
+  if (!IsPointNumber(m.a) || !IsPointNumber(m.b)) return false;
+  if (m.kind < 1 || m.kind > MARK_KIND_COUNT || m.sizeStep > MARK_MOST_SIZE_STEP) return false;
   // The third point of an angle, or the segment joining A and B (-1 when there was none).
-  if (KindNamesThirdPoint(kind) ? !IsPointNumber(third) : (third < -1 || third >= SEGMENT_CAPACITY)) return false;
-  const int countAndColour = ShortAt(r, 8);
-  const int count = countAndColour % 100;
-  return countAndColour >= 0 && count >= 1 && count <= 6 && IsColour(countAndColour / 100);
+  if (m.NamesThirdPoint() ? !IsPointNumber(m.third) : (m.third < -1 || m.third >= SEGMENT_CAPACITY)) return false;
+  return m.count >= 1 && m.count <= MARK_MOST_COUNT && IsColour(m.colour);
 }
 
-// A ConicNode: int16 a, b, c, colour, kind; the 41-byte expression text; the value; the link.
+// A ConicNode: its points, colour and kind; and the expression text must end inside its field, which the decoder
+// would otherwise end for it.
 bool ConicNodeIsSound(const uint8_t* r, int lowestKind, int highestKind) {
-  for (std::size_t offset : {0u, 2u, 4u}) {
-    if (!IsPointNumber(ShortAt(r, offset))) return false;
+  const ConicNode node = DecodeConicNode(r);
+  for (int point : {node.a, node.b, node.c}) {
+    if (!IsPointNumber(point)) return false;
   }
-  const int kind = ShortAt(r, 8);
-  if (!IsColour(ShortAt(r, 6)) || kind < lowestKind || kind > highestKind) return false;
-  constexpr std::size_t kTextOffset = 10;
+  if (!IsColour(node.colour) || node.kind < lowestKind || node.kind > highestKind) return false;
+  constexpr std::size_t kTextOffset = 10;  // after the five int16 of the node's head
   return std::memchr(r + kTextOffset, 0, CONIC_NODE_TEXT_SIZE) != nullptr;
 }
 
@@ -51,10 +45,11 @@ bool ConicBIsSound(const uint8_t* r) { return ConicNodeIsSound(r, 0, 2); }
 // A Conic5Node: five int16 points, the colour, then the classification and the coefficients, which the window
 // computes again from the points before it draws.
 bool Conic5IsSound(const uint8_t* r) {
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (!IsPointNumber(ShortAt(r, 2 * i))) return false;
+  const Conic5Node node = DecodeConic5Node(r);
+  for (short point : node.points) {
+    if (!IsPointNumber(point)) return false;
   }
-  return IsColour(ShortAt(r, 10));
+  return IsColour(node.colour);
 }
 
 }  // namespace
