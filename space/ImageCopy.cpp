@@ -72,13 +72,12 @@ int ImageLabel(const SpaceFigure& figure, int code) {
 namespace {
 
 // An image that lands on a point that is gone (cut away, deleted, or the placeholder of a failed step) takes that
-// point back rather than standing on a dead one: it is alive again, with its own label when that is free (else the
-// image's label), and the image's group. No point is added, so the point numbers are those a copy that snapped
-// always had.
+// point back rather than standing on a dead one: it is alive again, with the label and group a new image would
+// have. No point is added, so the point numbers are those a copy that snapped always had; the label is the image's
+// (a prime more, as a rule) so that the lowest free labels later steps draw stay as they were.
 void ReviveAsImage(SpaceFigure& figure, int point, int sourceLabel, short group) {
   PointTables& points = figure.Points();
-  int label = points.LabelRecord(point).code;
-  if (!IsLabelCode(label) || points.PointExists(points.PointOfLabel(label))) label = ImageLabel(figure, sourceLabel);
+  const int label = ImageLabel(figure, sourceLabel);
   if (!IsLabelCode(label)) return;
   points.SetAlive(point, true);
   points.LabelRecord(point).code = static_cast<short>(label);
