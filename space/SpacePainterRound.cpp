@@ -89,15 +89,16 @@ void SpacePainter::DrawSpaceCircle(const Point3& O, const Point3& U, const Point
   std::vector<Point2> points;
   std::vector<char> seen;
   const bool outside = SampleSpaceArc(O, U, V, a0, a1, n, points, seen);
-  const bool full = std::fabs((a1 - a0) - kTurn) < kSame;
   const bool noOutline = (mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED || mode_ == DISPLAY_COLOURED_DOTTED) &&
                          !settings_.edgesShown;
   CanvasStateScope scope(canvas_);
   canvas_.SetPen(noOutline ? CanvasPen{DevicePen::Null(), PenSpec{pen.color, pen.width, -1}} : window_.FigurePen(pen));
-  if (!outlineOnly && Filling(mode_) && full) {
+  // A disk drawn through less than a whole turn is the region between its arc and the arc's chord: the polygon of
+  // the arc's samples closes along that chord.
+  if (!outlineOnly && Filling(mode_)) {
     FillSpacePolygon(points, fill, outside);
     if (noOutline) return;
-    // The disk's rim, where the fill does not draw one.
+    // The disk's rim (or its arc), where the fill does not draw one.
     canvas_.BeginPolyline(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) canvas_.PolylineTo(points[k]);
     canvas_.EndPolyline();

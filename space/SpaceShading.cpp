@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "space/RoundSurfaces.h"
+#include "space/SpaceVisibility.h"
 #include "space/TKestPWin.h"
 
 namespace {
@@ -76,9 +77,13 @@ struct SpaceShader::Prepared {
   D3 axis;
   double axis2 = 0, cut = -1;
   bool whole = true;
-  // Disk: the normal, its length and (O - E) . N.
+  // Disk: the normal, its length and (O - E) . N; a disk drawn as less than a whole turn is only the part on the
+  // side of its chord toward the middle of its arc (at distance `chord` along `middle` from the centre).
   D3 N;
   double lengthN = 0, reach = 0;
+  bool wholeDisk = true;
+  D3 middle;
+  double chord = 0;
 };
 
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
@@ -142,6 +147,10 @@ void SpaceShader::PrepareSurfaces() {
         p.N = P1 - Od;
         p.lengthN = std::sqrt(Dot(p.N, p.N));
         p.reach = Dot(p.toCentre, p.N);
+        const DiskPart kept = ShapeOf(figure, s).kept;
+        p.wholeDisk = kept.whole;
+        p.middle = ToD3(kept.middle);
+        p.chord = static_cast<double>(kept.chord);
       } else {
         p.axis = P1 - Od;
         p.axis2 = Dot(p.axis, p.axis);
@@ -286,6 +295,7 @@ void SpaceShader::MeetRoundSurfaces() {
         const double t = p.reach / NV;
         const D3 fromCentre = V * t - p.toCentre;
         if (!(std::sqrt(Dot(fromCentre, fromCentre)) <= p.R)) break;
+        if (!p.wholeDisk && !(Dot(fromCentre, p.middle) >= p.chord)) break;
         Meet(t, p.colour, ambient + k * std::fabs(NV) / p.lengthN);
         break;
       }

@@ -260,7 +260,7 @@ bool PathMeetsDisk(const SurfaceShape& s, const Point3& A, const Point3& B) {
   if (!(t >= 0 && t < 1)) return false;
   const Point3 X = A + (B - A) * t;
   const Point3 off = X - s.P0;
-  return std::sqrt(Dot(off, off)) <= s.r[0] + kSame;
+  return std::sqrt(Dot(off, off)) <= s.r[0] + kSame && InKeptPart(s.kept, off, kSame);
 }
 
 }  // namespace
@@ -283,6 +283,7 @@ SurfaceShape ShapeOf(const SpaceFigure& figure, const RoundSurface& s) {
     }
     shape.u1 = Unit(across) * s.r[0];
     shape.u2 = Unit(Cross(axis, shape.u1)) * s.r[0];
+    shape.kept = KeptPartOfDisk(shape.u1, shape.u2, s.r[1]);
   } else {
     shape.u3 = Unit(shape.P1 - shape.P0);
     Across(shape.u3, shape.u1, shape.u2);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/Point.h"
+#include "space/SectionDisk.h"
 #include "space/SpaceView.h"
 
 class SpaceFigure;
@@ -18,17 +19,19 @@ struct RoundSurface;
 
 // A round surface where a paint sees it: its kind, first two defining points, radii and a frame (u3 along the
 // axis P0 -> P1, u1 and u2 across it; all unit vectors, except for a disk, whose u1 and u2 have its radius as
-// length and whose u3 is P1 - P0).
+// length, u1 toward its rim point, and whose u3 is P1 - P0). A disk also has the part of it that is there.
 struct SurfaceShape {
   short kind = -1;
   Point3 P0, P1;
   Real r[4] = {0, 0, 0, 0};
   Point3 u1, u2, u3;
+  DiskPart kept;
 };
 // The shape of surface s of the figure (its points' current positions).
 SurfaceShape ShapeOf(const SpaceFigure& figure, const RoundSurface& s);
 // Whether the path from A to B (B excluded) meets the opaque surface: the lateral surface of a cylinder, frustum or
-// cone between its rims, a sphere (a hemisphere or spherical segment: only its part beyond the cut), a disk.
+// cone between its rims, a sphere (a hemisphere or spherical segment: only its part beyond the cut), a disk (one
+// drawn as less than a whole turn: only its kept part).
 bool PathMeetsSurface(const SurfaceShape& shape, const Point3& A, const Point3& B);
 
 class SpaceVisibility {
