@@ -71,6 +71,30 @@ int ImageLabel(const SpaceFigure& figure, int code) {
 
 namespace {
 
+// An image that lands on a point that is gone (cut away, deleted, or the placeholder of a failed step) takes that
+// point back rather than standing on a dead one: it is alive again, with the label and group a new image would
+// have. No point is added, so the point numbers are those a copy that snapped always had; the label is the image's
+// (a prime more, as a rule) so that the lowest free labels later steps draw stay as they were.
+void ReviveAsImage(SpaceFigure& figure, int point, int sourceLabel, short group) {
+  PointTables& points = figure.Points();
+  const int label = ImageLabel(figure, sourceLabel);
+  if (!IsLabelCode(label)) return;
+  points.SetAlive(point, true);
+  points.LabelRecord(point).code = static_cast<short>(label);
+  points.SetLabelMapEntry(label, static_cast<short>(point));
+  InitPointDefinition(points.Definition(point), group, -1, -1, -1, -1);
+}
+
+// The point an image at `where` snaps to: the first alive one there, else the first one there at all; -1 for none.
+int SnapTarget(const SpaceFigure& figure, const Point3& where) {
+  const PointTables& points = figure.Points();
+  const Real tol = figure.CoincidenceTolerance();
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    if (points.PointExists(i) && TaxicabDistance3(figure.Position(i), where) < tol) return i;
+  }
+  return points.FindPointNear3(where, tol);
+}
+
 // The chosen points' copies (or the points they snapped to) in the image map; the copies become the next
 // previous image. Returns how many points were added.
 int CopyChosenPoints(SpaceFigure& figure, int lastAtStart, bool snap, short group) {
@@ -84,7 +108,8 @@ int CopyChosenPoints(SpaceFigure& figure, int lastAtStart, bool snap, short grou
     if (!points.Selected(j)) continue;
     if (points.LastPoint() >= LAST_POINT_SLOT) break;
     const Point3 where = figure.ImagePoint(j);
-    int image = snap ? points.FindPointNear3(where, figure.CoincidenceTolerance()) : -1;
+    int image = snap ? SnapTarget(figure, where) : -1;
+    if (image >= 0 && !points.PointExists(image)) ReviveAsImage(figure, image, points.LabelRecord(j).code, group);
     if (image < 0) {
       const int label = ImageLabel(figure, points.LabelRecord(j).code);
       if (points.AddSpacePoint(where, group, label) < 0) break;

@@ -2,28 +2,25 @@
 // them, and "Zadane duljine ..." is offered only while they are shown, also in a document opened with them shown.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"
+#include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
 
 namespace {
 
 class AxesMenu : public SpaceWindowFixture {
  protected:
-  ~AxesMenu() override {
-    if (opened_ != nullptr) opened_->Destroy();
-  }
   // Whether the menu shows the item grayed, as the menu bar asks the enablers before it opens.
   static bool Offered(TKestRMWin& window, int command) {
     window.UpdateCommandStates();
     return window.GetMenu().IsEnabled(command);
   }
 
-  std::unique_ptr<TKestRMWin> opened_;
+  OpenedWindows opened_;
 };
 
 TEST_F(AxesMenu, TheAxesAreShownFromTheMenuAndBringTheirLengths) {
@@ -54,30 +51,26 @@ TEST_F(AxesMenu, TheAxesAreShownFromTheMenuAndBringTheirLengths) {
   EXPECT_FALSE(Offered(*window_, CM_AXIS_LENGTHS));
 }
 
-// The document keeps whether the axes are shown: opened, the lengths are offered as they were when it was saved.
+// The document keeps whether the axes are shown: opened, the lengths are offered as they were when it was saved,
+// also in a window that showed the axes before.
 TEST_F(AxesMenu, AnOpenedDocumentOffersTheLengthsAsItsAxesAre) {
   AddPoints({{1, 2, 3}});
-  for (const bool shown : {true, false}) {
-    if (window_->axes.shown != shown) {
-      ASSERT_TRUE(window_->ExecuteCommand(CM_AXES));
-    }
-    const std::string path = folders_.Dir().File(shown ? "osi.ql3" : "bez_osi.ql3");
-    window_->SetDocumentPath(path, true);
-    ASSERT_TRUE(window_->WriteDocument());
-    if (opened_ != nullptr) opened_->Destroy();
-    opened_ = std::make_unique<TKestRMWin>(nullptr, "prostor");
-    opened_->Create();
-    opened_->Show();
-    // Shown in the new window before the file says otherwise.
-    if (!shown) {
-      ASSERT_TRUE(opened_->ExecuteCommand(CM_AXES));
-    }
-    backend_.QueueFileDialogAnswer(path);
-    ASSERT_TRUE(opened_->ExecuteCommand(CM_OPEN));
-    ASSERT_EQ(opened_->DocumentPath(), path);
-    EXPECT_EQ(opened_->axes.shown, shown);
-    EXPECT_EQ(Offered(*opened_, CM_AXIS_LENGTHS), shown) << path;
-  }
+  const std::string hidden = folders_.Dir().File("bez_osi.ql3");
+  window_->SetDocumentPath(hidden, true);
+  ASSERT_TRUE(window_->WriteDocument());
+  ASSERT_TRUE(window_->ExecuteCommand(CM_AXES));
+  const std::string shown = folders_.Dir().File("osi.ql3");
+  window_->SetDocumentPath(shown, true);
+  ASSERT_TRUE(window_->WriteDocument());
+
+  TKestRMWin& opened = opened_.Open(backend_, shown);
+  EXPECT_TRUE(opened.axes.shown);
+  EXPECT_TRUE(Offered(opened, CM_AXIS_LENGTHS));
+  backend_.QueueFileDialogAnswer(hidden);
+  ASSERT_TRUE(opened.ExecuteCommand(CM_OPEN));
+  ASSERT_EQ(opened.DocumentPath(), hidden);
+  EXPECT_FALSE(opened.axes.shown);
+  EXPECT_FALSE(Offered(opened, CM_AXIS_LENGTHS));
 }
 
 }  // namespace

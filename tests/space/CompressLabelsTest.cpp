@@ -4,7 +4,6 @@
 // checked after an undo and redo (a replay) and after saving and opening the file through the window's menu.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,16 +13,13 @@
 #include "space/CreatingStep.h"
 #include "space/ListedVertexLabels.h"
 #include "tests/space/EditFixture.h"
+#include "tests/space/OpenedWindows.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {
 
 class CompressLabels : public SpaceMenuFixture {
  protected:
-  ~CompressLabels() override {
-    for (auto& w : opened_) w->Destroy();
-  }
-
   static std::vector<std::string> Labels(const TKestRMWin& window) {
     std::vector<std::string> labels;
     const SpaceFigure& figure = window.Space();
@@ -56,14 +52,7 @@ class CompressLabels : public SpaceMenuFixture {
     const std::string path = folders_.Dir().File(name);
     from.SetDocumentPath(path, true);
     EXPECT_TRUE(from.WriteDocument());
-    opened_.push_back(std::make_unique<TKestRMWin>(nullptr, "prostor"));
-    TKestRMWin& window = *opened_.back();
-    window.Create();
-    window.Show();
-    backend_.QueueFileDialogAnswer(path);
-    EXPECT_TRUE(window.ExecuteCommand(CM_OPEN));
-    EXPECT_EQ(window.DocumentPath(), path);
-    return window;
+    return opened_.Open(backend_, path);
   }
   // Three boxes, their 24 corners labelled by pairs swapped (B A D C ...): no two neighbours in order, so the
   // vertex step's record cannot hold them all.
@@ -96,7 +85,7 @@ class CompressLabels : public SpaceMenuFixture {
     }
   }
 
-  std::vector<std::unique_ptr<TKestRMWin>> opened_;
+  OpenedWindows opened_;
 };
 
 // A free point before a box: the corners keep B..I, carried by the vertex step alone (no label step follows it),

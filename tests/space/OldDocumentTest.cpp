@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "space/RoundSurfaces.h"
+#include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
 
 namespace {
@@ -198,20 +198,7 @@ std::vector<OldCase> Cases() {
 
 class OldDocument : public SpaceWindowFixture {
  protected:
-  ~OldDocument() override {
-    for (auto& w : opened_) w->Destroy();
-  }
-  // A new window opens the file through its menu command.
-  TKestRMWin& Open(const std::string& path) {
-    opened_.push_back(std::make_unique<TKestRMWin>(nullptr, "prostor"));
-    TKestRMWin& window = *opened_.back();
-    window.Create();
-    window.Show();
-    backend_.QueueFileDialogAnswer(path);
-    EXPECT_TRUE(window.ExecuteCommand(CM_OPEN));
-    EXPECT_EQ(window.DocumentPath(), path);
-    return window;
-  }
+  TKestRMWin& Open(const std::string& path) { return opened_.Open(backend_, path); }
 
   // The figure as the checks compare it.
   struct Figure {
@@ -243,7 +230,7 @@ class OldDocument : public SpaceWindowFixture {
     return f;
   }
 
-  std::vector<std::unique_ptr<TKestRMWin>> opened_;
+  OpenedWindows opened_;
 };
 
 TEST_F(OldDocument, OlderVersionsOpenToTheFigureTheirStepsDescribeAndSaveAsToday) {
