@@ -15,6 +15,7 @@
 #include "figure/AnimationParameters.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ class FigureListsTest : public FigureWindowTest {
  protected:
   int LastPoint() { return Window().Points().LastPoint(); }
   Point2 At(int point) { return Window().Figure().Plane(point); }
-  bool Enabled(int command) {
-    CommandState state;
-    Window().QueryCommand(command, state);
-    return state.enabled;
-  }
   // The free points of the text's pairs, made as a paste makes them.
   void Points(const std::string& pairs) { ASSERT_EQ(Window().AddPastedPoints(pairs), ERR_OK) << pairs; }
 };
@@ -204,11 +200,11 @@ TEST_F(FigureListsTest, TheTraceListAddsCopiesEditsAndDeletes) {
 
 TEST_F(FigureListsTest, LinesAreListedWithTheirEquationsWhileTheAxesShow) {
   Points("0 0  1 1  2 0  2 5  -3 1");
-  EXPECT_FALSE(Enabled(CM_LIST_LINES));
+  EXPECT_FALSE(CommandEnabled(Window(), CM_LIST_LINES));
   for (const auto& [a, b] : {std::pair<short, short>{0, 1}, {1, 2}, {2, 3}, {2, 4}}) {
     ASSERT_EQ(Window().ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, 0})), 0);
   }
-  EXPECT_TRUE(Enabled(CM_LIST_LINES));
+  EXPECT_TRUE(CommandEnabled(Window(), CM_LIST_LINES));
   Window().axes.shown = true;
   ASSERT_TRUE(Window().ExecuteCommand(CM_LIST_LINES));
   TTextWin* list = Window().LinesWindow();
@@ -226,8 +222,8 @@ TEST_F(FigureListsTest, LinesAreListedWithTheirEquationsWhileTheAxesShow) {
 }
 
 TEST_F(FigureListsTest, ListsOfNothingAreDisabledAndSaySo) {
-  EXPECT_FALSE(Enabled(CM_LIST_LINES));
-  EXPECT_FALSE(Enabled(CM_LIST_CIRCLES));
+  EXPECT_FALSE(CommandEnabled(Window(), CM_LIST_LINES));
+  EXPECT_FALSE(CommandEnabled(Window(), CM_LIST_CIRCLES));
   Window().CmListLines();
   Window().CmListCircles();
   ASSERT_EQ(backend_.MessageBoxes().size(), 2u);
@@ -282,7 +278,7 @@ TEST_F(FigureListsTest, AHugePasteStopsWhenThePointTableIsFull) {
 
 TEST_F(FigureListsTest, PastingIsEnabledByClipboardTextAndReportsFailure) {
   backend_.SetClipboardText("");
-  EXPECT_TRUE(Enabled(CM_PASTE_POINTS));
+  EXPECT_TRUE(CommandEnabled(Window(), CM_PASTE_POINTS));
   ASSERT_TRUE(Window().ExecuteCommand(CM_PASTE_POINTS));
   ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend_.MessageBoxes()[0].text, Utf8ToCp1250("nemam što činiti"));
@@ -294,8 +290,8 @@ TEST_F(FigureListsTest, PastingIsEnabledByClipboardTextAndReportsFailure) {
 
 TEST_F(FigureListsTest, TheDataTableRecordsEachStateOnce) {
   BuildTriangleAndSegments(0);
-  EXPECT_FALSE(Enabled(CM_DATA_WINDOW));
-  EXPECT_FALSE(Enabled(CM_DELETE));
+  EXPECT_FALSE(CommandEnabled(Window(), CM_DATA_WINDOW));
+  EXPECT_FALSE(CommandEnabled(Window(), CM_DELETE));
   EXPECT_FALSE(Window().RecordDataRow());  // nothing measured
   TextItem length;
   length.text = "AB";
@@ -306,7 +302,7 @@ TEST_F(FigureListsTest, TheDataTableRecordsEachStateOnce) {
   hidden.text = "BC";
   hidden.visible = 0;
   Window().ValueTexts() = {length, hidden, point};
-  EXPECT_TRUE(Enabled(CM_DATA_WINDOW));
+  EXPECT_TRUE(CommandEnabled(Window(), CM_DATA_WINDOW));
 
   ASSERT_TRUE(Window().RecordDataRow());
   EXPECT_FALSE(Window().RecordDataRow());  // the same values again
@@ -320,7 +316,7 @@ TEST_F(FigureListsTest, TheDataTableRecordsEachStateOnce) {
   std::string header;
   EXPECT_EQ(Window().DataTableHeader(header), 3);
   EXPECT_EQ(header, "          AB        C(x)        C(y)");
-  EXPECT_TRUE(Enabled(CM_DELETE));
+  EXPECT_TRUE(CommandEnabled(Window(), CM_DELETE));
 
   // "Poništi" asks before it empties the table.
   backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));

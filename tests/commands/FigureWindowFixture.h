@@ -61,12 +61,8 @@ class FigureWindowTest : public ::testing::Test {
     backend_.ProcessEvents();
   }
 
-  // The message boxes shown so far, the text of the last one (UTF-8) and the text of a status message.
+  // How many message boxes were shown so far.
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;

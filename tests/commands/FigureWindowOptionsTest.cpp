@@ -9,18 +9,9 @@
 #include "figure/HistoryText.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
-
-bool Checked(TKest2Win& window, int command) {
-  CommandState state;
-  window.QueryCommand(command, state);
-  return state.checked.value_or(false);
-}
-
-std::string LastBoxText(const HeadlessBackend& backend) {
-  return backend.MessageBoxes().empty() ? std::string() : backend.MessageBoxes().back().text;
-}
 
 // Fill modes.
 
@@ -35,7 +26,7 @@ TEST_F(FigureWindowTest, FillModeChangesMarkTheFigureAndTheSameModeDoesNothing) 
     EXPECT_EQ(Window().figureOptions.fillMode, mode);
     EXPECT_TRUE(Window().IsModified()) << mode;
     for (int other : {CM_FILL_OPAQUE, CM_FILL_NOT_XOR, CM_FILL_XOR}) {
-      EXPECT_EQ(Checked(Window(), other), other == mode) << mode << " " << other;
+      EXPECT_EQ(CommandChecked(Window(), other), other == mode) << mode << " " << other;
     }
   }
 }
@@ -64,8 +55,8 @@ TEST_F(FigureWindowTest, AngleOptionsPullEachOther) {
     EXPECT_TRUE(Window().ExecuteCommand(c.command)) << c.name;
     EXPECT_EQ(Window().NegativeAngles(), c.negativeAfter) << c.name;
     EXPECT_EQ(Window().CounterclockwiseAngles(), c.counterclockwiseAfter) << c.name;
-    EXPECT_EQ(Checked(Window(), CM_NEGATIVE_ANGLES), c.negativeAfter) << c.name;
-    EXPECT_EQ(Checked(Window(), CM_COUNTERCLOCKWISE_ANGLES), c.counterclockwiseAfter) << c.name;
+    EXPECT_EQ(CommandChecked(Window(), CM_NEGATIVE_ANGLES), c.negativeAfter) << c.name;
+    EXPECT_EQ(CommandChecked(Window(), CM_COUNTERCLOCKWISE_ANGLES), c.counterclockwiseAfter) << c.name;
     EXPECT_EQ(Window().MeasuredAngles().negativeAngles, c.negativeAfter) << c.name;
     EXPECT_EQ(Window().MeasuredAngles().counterclockwiseAngles, c.counterclockwiseAfter) << c.name;
   }
@@ -75,7 +66,7 @@ TEST_F(FigureWindowTest, EraseOnRedrawToggles) {
   EXPECT_FALSE(Window().figureOptions.eraseOnRedraw);
   Window().ExecuteCommand(CM_ERASE_ON_REDRAW);
   EXPECT_TRUE(Window().figureOptions.eraseOnRedraw);
-  EXPECT_TRUE(Checked(Window(), CM_ERASE_ON_REDRAW));
+  EXPECT_TRUE(CommandChecked(Window(), CM_ERASE_ON_REDRAW));
   Window().ExecuteCommand(CM_ERASE_ON_REDRAW);
   EXPECT_FALSE(Window().figureOptions.eraseOnRedraw);
 }
@@ -105,7 +96,7 @@ TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
     Window().ExecuteCommand(CM_ASCII_VALUES);
     EXPECT_EQ(Window().figureOptions.specialCharacters, before) << typed;  // not even the valid first code is taken
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << typed;
-    EXPECT_EQ(LastBoxText(backend_), Utf8ToCp1250("izvan def. raspona")) << typed;
+    EXPECT_EQ(LastBoxText(backend_), "izvan def. raspona") << typed;
   }
   // Cancelled: nothing changes and nothing is said.
   const size_t boxes = backend_.MessageBoxes().size();
@@ -120,7 +111,7 @@ TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
 TEST_F(FigureWindowTest, TemporaryTraceKeepsTheExistingPoints) {
   BuildTriangleAndSegments(0);  // A, B, C
   Window().ClearModified();
-  EXPECT_FALSE(Checked(Window(), CM_TEMPORARY_TRACE));
+  EXPECT_FALSE(CommandChecked(Window(), CM_TEMPORARY_TRACE));
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "CzA").Press(1));  // Z names no point
   Window().ExecuteCommand(CM_TEMPORARY_TRACE);
   const auto& list = Window().TemporaryTracePoints();
@@ -128,7 +119,7 @@ TEST_F(FigureWindowTest, TemporaryTraceKeepsTheExistingPoints) {
   EXPECT_EQ(list[1], Window().Points().FindPointByLabel("A"));
   EXPECT_EQ(list[2], -1);
   EXPECT_TRUE(Window().IsModified());
-  EXPECT_TRUE(Checked(Window(), CM_TEMPORARY_TRACE));
+  EXPECT_TRUE(CommandChecked(Window(), CM_TEMPORARY_TRACE));
 
   // Each record adds the listed points that stand in the picture.
   Window().RecordTrailPoints();

@@ -17,6 +17,7 @@
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -197,7 +198,6 @@ class InputDialogTest : public ::testing::Test {
   }
   std::size_t Steps() const { return window_->History().DoneList().size(); }
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
-  std::string LastBox() const { return Cp1250ToUtf8(backend_.MessageBoxes().back().text); }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
@@ -254,7 +254,7 @@ TEST_F(InputDialogTest, UnchangedInputIsRefusedUnlessTheDialogAllowsIt) {
   dialog.Press(91);  // the same texts again
   EXPECT_EQ(figure_->calls.size(), 1u);
   ASSERT_EQ(Boxes(), boxes + 1);
-  EXPECT_EQ(LastBox(), "nemam što činiti");
+  EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Steps(), 2u);
   dialog.Type(212, "ca");  // a change goes through
   dialog.Press(91);
@@ -276,7 +276,7 @@ TEST_F(InputDialogTest, AFailedInputCanBeAppliedAgainAtOnce) {
   const std::size_t boxes = Boxes();
   dialog.Press(91);
   ASSERT_EQ(Boxes(), boxes + 1);
-  EXPECT_EQ(LastBox(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 1u);
   figure_->answer = 0;
   dialog.Press(91);  // the same texts: not "nothing to do", since nothing was built
@@ -314,7 +314,7 @@ TEST_F(InputDialogTest, AHandlerThatBuildsNothingIsNotTakenForSuccess) {
   const std::size_t boxes = Boxes();
   dialog.Press(91);
   ASSERT_EQ(Boxes(), boxes + 1);
-  EXPECT_EQ(LastBox(), "nemam što činiti");
+  EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(window_->InputDialog(InputDialogId::CommonPerpendicular)->LastApplied(0), "");
   EXPECT_EQ(Steps(), 1u);
 }

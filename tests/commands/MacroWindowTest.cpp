@@ -19,6 +19,7 @@
 #include "resources/CommandIds.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -96,14 +97,6 @@ class MacroWindowTest : public ::testing::Test {
   }
 
   Point2 At(int i) const { return target_->Points().Arrays().plane[i]; }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  bool Enabled(Window& window, int id) {
-    CommandState state;
-    window.QueryCommand(id, state);
-    return state.enabled;
-  }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
@@ -112,7 +105,7 @@ class MacroWindowTest : public ::testing::Test {
 };
 
 TEST_F(MacroWindowTest, TheMacroWindowOpensBesideItsTarget) {
-  EXPECT_FALSE(Enabled(*target_, CM_OPEN_MACRO_WINDOW));  // nothing to build a macro for yet
+  EXPECT_FALSE(CommandEnabled(*target_, CM_OPEN_MACRO_WINDOW));  // nothing to build a macro for yet
   BuildTargetSegment();
   TKest2Win* macro = OpenMacroWindow();
   ASSERT_NE(macro, nullptr);
@@ -124,8 +117,8 @@ TEST_F(MacroWindowTest, TheMacroWindowOpensBesideItsTarget) {
   EXPECT_EQ(frame.height, 450);
   EXPECT_FALSE(macro->WriteSettings());
   // A macro window opens no macro window of its own; the target applies nothing itself.
-  EXPECT_FALSE(Enabled(*macro, CM_OPEN_MACRO_WINDOW));
-  EXPECT_FALSE(Enabled(*target_, CM_APPLY_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_OPEN_MACRO_WINDOW));
+  EXPECT_FALSE(CommandEnabled(*target_, CM_APPLY_MACRO));
 }
 
 TEST_F(MacroWindowTest, AHyperbolicFigureGetsAMacroWindowOfItsModel) {
@@ -162,8 +155,8 @@ TEST_F(MacroWindowTest, TheMidpointMacroAppliedAgainAndTakenBack) {
   EXPECT_EQ(macro->Macro().firstStep, 3);
   EXPECT_EQ(macro->Macro().lastStep, 3);
   EXPECT_EQ(Cp1250ToUtf8(macro->Title()), "makro(AB)-->(BC)");
-  EXPECT_FALSE(Enabled(*macro, CM_REAPPLY_MACRO));  // nothing applied yet
-  EXPECT_FALSE(Enabled(*macro, CM_UNDO_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_REAPPLY_MACRO));  // nothing applied yet
+  EXPECT_FALSE(CommandEnabled(*macro, CM_UNDO_MACRO));
 
   // F5 proposes the target's last two points, A and B: their midpoint C.
   ApplyWithF5(*macro);
@@ -286,7 +279,7 @@ TEST_F(MacroWindowTest, AStepAddedByHandAfterwardsCannotBeTakenBack) {
   ApplyWithF5(*macro);
   ASSERT_EQ(target_->ExecuteStep(PointAt("7", "7")), 0);
   PressKey(*macro, kKeyF6);
-  EXPECT_EQ(LastMessage(), "ovo ne može poništiti");
+  EXPECT_EQ(LastBoxText(backend_), "ovo ne može poništiti");
   EXPECT_EQ(target_->Points().LastPoint(), 3);
   EXPECT_EQ(target_->History().DoneList().size(), 5u);
   EXPECT_EQ(macro->MacroMarks().size(), 2u);
@@ -305,7 +298,7 @@ TEST_F(MacroWindowTest, AnUndoThatUndoesNothingEndsTheTakingBack) {
   PressKey(*macro, kKeyF6);
   EXPECT_EQ(target_->History().DoneList().size(), 4u);
   PressKey(*macro, kKeyF6);
-  EXPECT_EQ(LastMessage(), "ovo ne može poništiti");
+  EXPECT_EQ(LastBoxText(backend_), "ovo ne može poništiti");
   EXPECT_EQ(target_->History().DoneList().size(), 4u);
   EXPECT_EQ(macro->MacroMarks(), (std::vector<short>{2, 3}));
   // Once the steps are shown again, the rest goes back.
@@ -370,7 +363,7 @@ TEST_F(MacroWindowTest, AReferenceTheTargetCannotGiveChangesNothing) {
 
   // The first step (the midpoint of AB) carries over, the second does not: nothing of either stays.
   ApplyWithF5(*macro, "A B C");
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   before.ExpectSame(*target_);
   EXPECT_TRUE(macro->MacroMarks().empty());
   EXPECT_EQ(macro->Points().LastPoint(), 4);  // the macro figure is whole again
@@ -405,13 +398,13 @@ TEST_F(MacroWindowTest, TheMacroWindowLeavesAClosedTargetAlone) {
   TKest2Win* macro = MidpointMacro();
   ASSERT_NE(macro, nullptr);
   ApplyWithF5(*macro);
-  ASSERT_TRUE(Enabled(*macro, CM_UNDO_MACRO));
+  ASSERT_TRUE(CommandEnabled(*macro, CM_UNDO_MACRO));
 
   target_->Destroy();
   backend_.ProcessEvents();  // the frame lets go of the closed window: its object is gone
   target_ = nullptr;
   EXPECT_EQ(macro->MacroTarget(), nullptr);
-  for (int id : {CM_APPLY_MACRO, CM_REAPPLY_MACRO, CM_UNDO_MACRO}) EXPECT_FALSE(Enabled(*macro, id)) << id;
+  for (int id : {CM_APPLY_MACRO, CM_REAPPLY_MACRO, CM_UNDO_MACRO}) EXPECT_FALSE(CommandEnabled(*macro, id)) << id;
   for (int key : {kKeyF5, kKeyF4, kKeyF6}) PressKey(*macro, key);
   EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
   // Asked directly, the commands answer instead of touching the window that is gone.
@@ -458,7 +451,7 @@ TEST_F(MacroWindowTest, TheDialogStaysOpenOnARefusedRangeAndChangesNothing) {
                            .Type(TMacDlg::kVariablesEdit, "B")
                            .Press(1));
   ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
-  EXPECT_EQ(LastMessage(), "makro mijenja oznake");
+  EXPECT_EQ(LastBoxText(backend_), "makro mijenja oznake");
   EXPECT_EQ(backend_.Dialogs().back().result, kIdCancel);  // still open until the script closed it
   EXPECT_EQ(target_->Macro().lastStep, 0);
   EXPECT_EQ(target_->Macro().variables[0], -1);
@@ -473,7 +466,7 @@ TEST_F(MacroWindowTest, ADefinitionWithoutAnyKnownVariableSaysSoAndKeepsTheRest)
                            .Type(TMacDlg::kMapOntoEdit, "A")
                            .Press(1));
   ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
-  EXPECT_EQ(LastMessage(), "nedefiniran makro");
+  EXPECT_EQ(LastBoxText(backend_), "nedefiniran makro");
   EXPECT_EQ(target_->Macro().variables[0], -1);
   EXPECT_EQ(target_->Macro().mapOnto[0], 0);
   EXPECT_EQ(target_->Macro().lastStep, 2);

@@ -11,6 +11,7 @@
 #include "commands/MeasureDialog.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(MeasureDialogTest, UnreadableFormulaChangesNothing) {
     const std::size_t boxes = backend_.MessageBoxes().size();
     Measure(DialogScript("MEAS").Type(211, bad).Press(91));
     EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-    EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
     EXPECT_TRUE(Window().ValueTexts().empty());
   }
 }
@@ -76,13 +77,13 @@ TEST_F(MeasureDialogTest, ChosenLinesAreDeletedShownAndCopied) {
   ASSERT_EQ(Formulas().size(), 5u);
   // Nothing chosen: "odaberi".
   Measure(DialogScript("MEAS").Press(52));
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // Three lines chosen out of order, then deleted: exactly those go.
   Measure(DialogScript("MEAS").Select(293, 3).Select(293, 0).Select(293, 2).Press(52));
   EXPECT_EQ(Formulas(), (std::vector<std::string>{"BC", "<BCA"}));
   // A line chosen twice is let go again.
   Measure(DialogScript("MEAS").Select(293, 0).Select(293, 0).Press(840));
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // "pokaži" hides and shows; "formula" twice restores the display code.
   const int16_t mode = Window().ValueTexts()[1].displayMode;
   Measure(DialogScript("MEAS").Select(293, 1).Press(840).Press(842));

@@ -14,6 +14,7 @@
 #include "commands/TDoUndoDlg.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(PolygonCommandsTest, RegularPolygonsFromTheirDialog) {
     ASSERT_TRUE(Window().ExecuteCommand(CM_REGULAR_POLYGON));
     if (row.status != 0) {
       EXPECT_EQ(Boxes(), boxes + 1);
-      EXPECT_EQ(LastBox(), Message(row.status));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
       EXPECT_EQ(LastPoint(), -1);
       EXPECT_EQ(LastSegment(), -1);
       EXPECT_TRUE(Window().History().DoneList().empty());
@@ -104,7 +105,7 @@ TEST_F(PolygonCommandsTest, StarPolygonsJoinEveryKthVertex) {
     backend_.QueueDialog(DialogScript("STARPOLY").Type(211, row.n).Type(212, row.k).Type(213, "1.0").Press(1));
     ASSERT_TRUE(Window().ExecuteCommand(CM_STAR_POLYGON));
     if (row.status != 0) {
-      EXPECT_EQ(LastBox(), Message(row.status));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
       EXPECT_EQ(LastPoint(), -1);
       continue;
     }
@@ -148,7 +149,7 @@ TEST_F(PolygonCommandsTest, QuadrilateralsFromTwoSidesAndTheirAngle) {
     backend_.QueueDialog(DialogScript("SKSDATA").Type(211, row.a).Type(212, row.angle).Type(213, row.b).Press(1));
     ASSERT_TRUE(Window().ExecuteCommand(row.command));
     if (row.status != 0) {
-      EXPECT_EQ(LastBox(), Message(row.status));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
       EXPECT_EQ(LastPoint(), -1);
       EXPECT_EQ(LastSegment(), -1);
       continue;
@@ -219,7 +220,7 @@ TEST_F(PolygonCommandsTest, GlueRegularPolygonsOnTypedSegments) {
     native.Type(211, b.count);
     native.Type(212, b.sides);
     native.Press(CM_APPLY);
-    EXPECT_EQ(LastBox(), Message(b.status));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(b.status));
     EXPECT_EQ(LastPoint(), 4);
   }
 }

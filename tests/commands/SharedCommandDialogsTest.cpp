@@ -25,6 +25,7 @@
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -65,10 +66,6 @@ class SharedCommandDialogsTest : public ::testing::Test {
     return *backend_.NativeOf(*dialog);
   }
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 
   // Whether some alive point stands at p.
   static bool PointAt(TKest2Win& w, Point2 p) {
@@ -170,7 +167,7 @@ TEST_F(SharedCommandDialogsTest, LineCircleRefusalsChangeNothing) {
     EXPECT_EQ(w.Points().LastPoint(), points);
     EXPECT_EQ(w.History().RedoList().size(), 0u);
     ASSERT_EQ(Boxes(), boxes + 1);
-    EXPECT_EQ(LastBox(), Message(k.status));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(k.status));
   }
 }
 
@@ -184,7 +181,7 @@ TEST_F(SharedCommandDialogsTest, LineCircleWithoutLinesSaysSo) {
   EXPECT_FALSE(state.enabled);
   TLCIntDlg dialog(w, 0);
   ASSERT_TRUE(dialog.Create());
-  EXPECT_EQ(Cp1250ToUtf8(dialog.ControlText(TNonLinDlg::kEdit)), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(Cp1250ToUtf8(dialog.ControlText(TNonLinDlg::kEdit)), StatusBoxText(ERR_NOT_FOUND));
   dialog.Destroy();
 }
 
@@ -202,10 +199,10 @@ TEST_F(SharedCommandDialogsTest, CircleCircleThroughTheMenu) {
   dialog.Select(TNonLinDlg::kFirstList, first);
   dialog.Select(TNonLinDlg::kSecondList, first);
   dialog.Press(CM_APPLY);
-  EXPECT_EQ(LastBox(), Message(ERR_NOTHING_TO_DO));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
   dialog.Select(TNonLinDlg::kSecondList, -1);
   dialog.Press(CM_APPLY);
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   EXPECT_EQ(w.Points().LastPoint(), 3);
   dialog.Select(TNonLinDlg::kSecondList, second);
   dialog.Press(CM_APPLY);
@@ -216,7 +213,7 @@ TEST_F(SharedCommandDialogsTest, CircleCircleThroughTheMenu) {
   const std::size_t boxes = Boxes();
   dialog.Press(CM_APPLY);
   ASSERT_EQ(Boxes(), boxes + 1);
-  EXPECT_EQ(LastBox(), Message(ERR_POINT_ALREADY_LABELLED));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_POINT_ALREADY_LABELLED));
 }
 
 // Unit circles about (0, 0) and (4, 0): the outer tangents touch at (0, ±1) and (4, ±1); the inner ones cross at
@@ -303,7 +300,7 @@ TEST_F(SharedCommandDialogsTest, DeleteCircleAndBringItBack) {
   const std::string line = Cp1250ToUtf8(dialog.ListItem(TNonLinDlg::kFirstList, 0));
   EXPECT_NE(line.find("[brisano]"), std::string::npos) << line;
   dialog.Press(TNonLinDlg::kDeleteButton);
-  EXPECT_EQ(LastBox(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   dialog.Press(CM_UNDO);
   EXPECT_NE(w.Figure().Objects().circles[circle].alive, 0);
   EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(TNonLinDlg::kFirstList, 0)).find("[brisano]"), std::string::npos);
@@ -331,7 +328,7 @@ TEST_F(SharedCommandDialogsTest, SoddyCirclesOfThreeChosenCircles) {
   const std::size_t steps = w.History().DoneList().size();
   dialog.Press(CM_APPLY);
   EXPECT_EQ(w.History().DoneList().size(), steps);
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // A click on a chosen line lets it go again.
   dialog.Select(TNonLinDlg::kFirstList, 2);
   EXPECT_EQ(soddy->Chosen(), std::vector<int>{0});
@@ -410,7 +407,7 @@ TEST_F(SharedCommandDialogsTest, PointsByRelativeCoordinates) {
     first.Press(CM_APPLY);
     EXPECT_EQ(w.History().DoneList().size(), steps);
     EXPECT_EQ(w.Points().LastPoint(), 2);
-    EXPECT_EQ(LastBox(), Message(k.status));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(k.status));
   }
   first.Type(211, "AB");
   first.Type(212, "1/4");
@@ -520,7 +517,7 @@ TEST_F(SharedCommandDialogsTest, GrainSizeTakesPositiveWholeNumbers) {
     EXPECT_EQ(w.figureOptions.grainSize, k.grain);
     EXPECT_EQ(Boxes(), boxes + (k.refused ? 1 : 0));
     if (k.refused) {
-      EXPECT_EQ(LastBox(), Message(ERR_NOT_POSITIVE));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_POSITIVE));
     }
   }
 }
@@ -569,7 +566,7 @@ TEST_F(SharedCommandDialogsTest, SliderCalibration) {
     EXPECT_EQ(w.sliderScale.pageStep, k.page);
     EXPECT_EQ(Boxes(), boxes + (k.refused ? 1 : 0));
     if (k.refused) {
-      EXPECT_EQ(LastBox(), Message(ERR_OUT_OF_RANGE));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_OUT_OF_RANGE));
     }
   }
 }

@@ -25,6 +25,7 @@
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -61,7 +62,6 @@ class SharedCommandsTest : public ::testing::Test {
     return w;
   }
 
-
   // Runs a menu command whose one-value dialog gets `text`.
   bool RunWithText(TKest2Win& w, int command, const std::string& text) {
     backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
@@ -80,10 +80,6 @@ class SharedCommandsTest : public ::testing::Test {
 
   static Point2 P(TKest2Win& w, int i) { return w.Figure().Plane(i); }
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
@@ -222,7 +218,7 @@ TEST_F(SharedCommandsTest, TriangleListsMakeOneStepPerTripleAndReportBadLists) {
     EXPECT_EQ(w.History().DoneList().size(), steps) << b.text;
     EXPECT_EQ(w.Points().LastPoint(), last) << b.text;
     ASSERT_EQ(Boxes(), boxes + 1) << b.text;
-    EXPECT_EQ(LastBox(), Message(b.status)) << b.text;
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(b.status)) << b.text;
   }
 }
 
@@ -266,7 +262,7 @@ TEST_F(SharedCommandsTest, FailedCommandsLeaveTablesAndHistoryUnchanged) {
     EXPECT_EQ(w.History().RedoList().size(), redo) << c.name;
     EXPECT_EQ(Boxes(), boxes + 1) << c.name;  // its message, once
     if (c.status != 0) {
-      EXPECT_EQ(LastBox(), Message(c.status)) << c.name;
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.status)) << c.name;
     }
     // The figure still takes the next step at the next numbers.
     ASSERT_TRUE(RunWithText(w, CM_CIRCUMCENTER, "ABC"));
@@ -333,7 +329,7 @@ TEST_F(SharedCommandsTest, VectorSumChecksItsTextInOrder) {
     const std::size_t boxes = Boxes();
     ASSERT_TRUE(RunWithText(w, CM_VECTOR_SUM, c.text));
     ASSERT_EQ(Boxes(), boxes + 1) << c.text;
-    EXPECT_EQ(LastBox(), Message(c.status)) << c.text;
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.status)) << c.text;
     EXPECT_EQ(w.History().DoneList().size(), 1u) << c.text;
     EXPECT_EQ(w.Points().LastPoint(), 2) << c.text;
   }
@@ -344,7 +340,7 @@ TEST_F(SharedCommandsTest, VectorSumChecksItsTextInOrder) {
   const std::size_t boxes = Boxes();
   ASSERT_TRUE(RunWithText(w, CM_VECTOR_SUM, "ab bc; a"));
   if (Boxes() > boxes) {
-    for (short status : {ERR_NOT_FOUND, ERR_MISSING_DATA, ERR_CONTRADICTORY_DATA}) EXPECT_NE(LastBox(), Message(status));
+    for (short status : {ERR_NOT_FOUND, ERR_MISSING_DATA, ERR_CONTRADICTORY_DATA}) EXPECT_NE(LastBoxText(backend_), StatusBoxText(status));
   }
 }
 
@@ -369,7 +365,7 @@ TEST_F(SharedCommandsTest, PerpendicularsAndAltitudesToLinesAndAxes) {
     TKest2Win& w = TriangleWindow();
     ASSERT_TRUE(w.ExecuteCommand(c.command)) << c.name;
     Apply(w, c.dialog, {c.line, c.point});
-    ASSERT_EQ(w.History().DoneList().size(), 2u) << c.name << ": " << LastBox();
+    ASSERT_EQ(w.History().DoneList().size(), 2u) << c.name << ": " << LastBoxText(backend_);
     ExpectAt(P(w, 3), c.want);
     const ConstructionStep& step = w.History().DoneList().back();
     EXPECT_EQ(step.code, STEP_PERPENDICULAR);
@@ -414,7 +410,7 @@ TEST_F(SharedCommandsTest, LineThroughPointRefusesBadInput) {
     Apply(w, InputDialogId::Altitude, {c.line, c.point});
     EXPECT_EQ(w.Points().LastPoint(), 4) << c.line << " " << c.point;
     ASSERT_EQ(Boxes(), boxes + 1) << c.line << " " << c.point;
-    EXPECT_EQ(LastBox(), Message(c.status)) << c.line << " " << c.point;
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.status)) << c.line << " " << c.point;
   }
   // The perpendicular through a point of the line is fine.
   ASSERT_TRUE(w.ExecuteCommand(CM_PERPENDICULAR));
@@ -447,10 +443,10 @@ TEST_F(SharedCommandsTest, LinesFromLabelLists) {
     ASSERT_TRUE(RunWithText(w, c.command, c.text));
     EXPECT_EQ(w.Figure().Objects().segments.Last(), before + c.made) << c.text;
     if (c.status == 0) {
-      EXPECT_EQ(Boxes(), boxes) << c.text << ": " << LastBox();
+      EXPECT_EQ(Boxes(), boxes) << c.text << ": " << LastBoxText(backend_);
     } else {
       ASSERT_EQ(Boxes(), boxes + 1) << c.text;
-      EXPECT_EQ(LastBox(), Message(c.status)) << c.text;
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.status)) << c.text;
     }
   }
   // A line is open at both ends, a ray at its end only.
@@ -476,7 +472,7 @@ TEST_F(SharedCommandsTest, BisectorsCentroidsAnglesAndPointsOnCircles) {
   // A pair without a segment ends the list (D, the midpoint, is on AC; B and D are not joined).
   const std::size_t boxes = Boxes();
   ASSERT_TRUE(RunWithText(w, CM_PERPENDICULAR_BISECTORS, "BD"));
-  EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(Boxes(), boxes + 1);
   // The centroid of the triangle's vertices: ((0 + 3 + 3) / 3, (0 + 0 + 4) / 3).
   ASSERT_TRUE(RunWithText(w, CM_VERTEX_CENTROID, "ABC"));
@@ -501,7 +497,7 @@ TEST_F(SharedCommandsTest, BisectorsCentroidsAnglesAndPointsOnCircles) {
   EXPECT_NEAR(static_cast<double>(std::fabs(P(w, 7).y)), 1.5 * std::sqrt(3.0), 1e-12);
   // A centre with a point that is not on its circle.
   Apply(w, InputDialogId::CircleDivision, {"AC", "60.0"});
-  EXPECT_EQ(LastBox(), Message(ERR_NO_SUCH_SEGMENT));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_SUCH_SEGMENT));
   EXPECT_EQ(w.Points().LastPoint(), 7);
 }
 
@@ -515,7 +511,7 @@ TEST_F(SharedCommandsTest, DeletingLines) {
   // A list that names no line says so and makes no step.
   const std::size_t steps = w.History().DoneList().size();
   ASSERT_TRUE(RunWithText(w, CM_DELETE_LINES, "AB"));
-  EXPECT_EQ(LastBox(), Message(ERR_NO_SUCH_SEGMENT));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_SUCH_SEGMENT));
   EXPECT_EQ(w.History().DoneList().size(), steps);
   ASSERT_TRUE(w.ExecuteCommand(CM_DELETE_ALL_LINES));
   for (int i = 0; i <= segments.Last(); ++i) EXPECT_EQ(segments[i].alive, 0) << i;
@@ -559,7 +555,7 @@ TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   ASSERT_TRUE(RunWithText(w, CM_POLYGON_CENTROID, "ABC"));
   ASSERT_TRUE(w.ExecuteCommand(CM_ALTITUDES));
   Apply(w, InputDialogId::Altitude, {"AC", "B"});
-  ASSERT_EQ(w.History().DoneList().size(), 5u) << LastBox();
+  ASSERT_EQ(w.History().DoneList().size(), 5u) << LastBoxText(backend_);
   std::vector<Point2> before;
   for (int i = 0; i <= w.Points().LastPoint(); ++i) before.push_back(P(w, i));
   ExpectAt(before[3], {1.5L, 2});
@@ -570,7 +566,7 @@ TEST_F(SharedCommandsTest, BuildUndoAndRedoThroughTheMenus) {
   ASSERT_TRUE(RunWithText(w, CM_CIRCUMCIRCLE, "ABC"));
   ASSERT_TRUE(RunWithText(w, CM_INCIRCLE, "ABC"));
   const auto& circles = w.Figure().Objects().circles;
-  ASSERT_EQ(circles.Last(), 1) << LastBox();
+  ASSERT_EQ(circles.Last(), 1) << LastBoxText(backend_);
   struct Circle {
     Point2 centre;
     Real radius;
@@ -631,7 +627,7 @@ TEST_F(SharedCommandsTest, AgainRepeatsOnlyAWorkingTransformation) {
   EXPECT_EQ(w.History().DoneList().size(), 1u);
   EXPECT_EQ(w.Points().LastPoint(), 0);  // the point the failed repeat reserved is given back
   EXPECT_EQ(Boxes(), boxes + 1);
-  EXPECT_EQ(LastBox(), Message(ERR_CONTRADICTORY_DATA));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CONTRADICTORY_DATA));
   // A transformation that repeats: one more step, marked as a repeat.
   NewConstructionStep(step, STEP_TRANSLATION);
   ASSERT_EQ(w.ExecuteStep(step), 0);

@@ -12,6 +12,7 @@
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 #include "tests/support/FreePoints.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(TypedConstructionsTest, SegmentOfTypedLengthAndDirection) {
     backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, row.angle).Press(1));
     ASSERT_TRUE(Window().ExecuteCommand(CM_SEGMENT_OF_LENGTH));
     if (row.status != 0) {
-      EXPECT_EQ(LastBox(), Message(row.status));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
       EXPECT_EQ(LastPoint(), -1);
       EXPECT_EQ(LastSegment(), -1);
       continue;
@@ -89,7 +90,7 @@ TEST_F(TypedConstructionsTest, ApolloniusCircleOfTwoTypedPoints) {
     const int points = LastPoint();
     backend_.QueueDialog(DialogScript("APOLLO").Type(211, bad).Type(212, "B").Press(1));
     ASSERT_TRUE(Window().ExecuteCommand(CM_APOLLONIUS_CIRCLE));
-    EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
     EXPECT_EQ(LastPoint(), points);
     EXPECT_EQ(LastCircle(), 0);
   }
@@ -99,9 +100,9 @@ TEST_F(TypedConstructionsTest, BisectorsOfTypedAngles) {
   BuildTriangleAndSegments(0);
   const std::size_t steps = Steps();
   RunWithText(CM_BISECT_ANGLES, "AB");
-  EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   RunWithText(CM_BISECT_ANGLES, "XYZ");
-  EXPECT_EQ(LastBox(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Steps(), steps);
   // The right angle at B between BA and BC: its bisector points along (-1, 1).
   RunWithText(CM_BISECT_ANGLES, "abc");
@@ -119,11 +120,11 @@ TEST_F(TypedConstructionsTest, ExtensionsToggleBeyondTheSecondPoint) {
   const SegmentRecord& ab = Window().Figure().Objects().segments[0];
   ASSERT_EQ(ab.points[1], 0);
   RunWithText(CM_EXTEND_LINES, "AA");
-  EXPECT_EQ(LastBox(), Message(ERR_LABEL_EXISTS));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
   RunWithText(CM_EXTEND_LINES, "AZ");
-  EXPECT_EQ(LastBox(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   RunWithText(CM_EXTEND_LINES, "A");
-  EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   const std::size_t boxes = Boxes();
   RunWithText(CM_EXTEND_LINES, "AB");
   EXPECT_EQ(ab.extendsAfterLast, 1);
@@ -136,13 +137,13 @@ TEST_F(TypedConstructionsTest, ExtensionsToggleBeyondTheSecondPoint) {
   // Points not joined by a segment.
   Free({1, 1});
   RunWithText(CM_EXTEND_LINES, "AD");
-  EXPECT_EQ(LastBox(), Message(ERR_NO_SUCH_LINE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_SUCH_LINE));
 }
 
 TEST_F(TypedConstructionsTest, TangentCirclesAboutThreeCentres) {
   BuildTriangleAndSegments(0);
   RunWithText(CM_TANGENT_CIRCLES, "AB");
-  EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(LastCircle(), -1);
   RunWithText(CM_TANGENT_CIRCLES, "ABC");
   ASSERT_EQ(LastCircle(), 2);
@@ -161,10 +162,10 @@ TEST_F(TypedConstructionsTest, DeletingPointsKeepsThoseTheFigureNeeds) {
   RunWithText(CM_DELETE_POINTS, "A B");
   EXPECT_TRUE(Window().Points().PointExists(0));
   EXPECT_FALSE(Window().Points().PointExists(1));
-  EXPECT_EQ(LastBox(), Message(ERR_CIRCLE_DATA_NEEDED));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CIRCLE_DATA_NEEDED));
   // Nothing that names a point: nothing to do.
   RunWithText(CM_DELETE_POINTS, "QR");
-  EXPECT_EQ(LastBox(), Message(ERR_NOTHING_TO_DO));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
 }
 
 TEST_F(TypedConstructionsTest, SlidingPointsGetNewPlacesOnTheirObjects) {

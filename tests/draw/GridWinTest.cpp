@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ class GridWinTest : public testing::Test {
   HeadlessDialog& ViewDialog() {
     window_->HandleCommand(CM_VIEW);
     return *backend_.NativeOf(*window_->ViewDialog());
-  }
-  bool Enabled(int command) const {
-    CommandState state;
-    window_->QueryCommand(command, state);
-    return state.enabled;
   }
   std::string Measure(Real value) const {
     std::string text;
@@ -256,7 +252,7 @@ TEST_F(GridWinTest, EndsSetCornerModeAndEqualScalesKeepTheBoxInView) {
   dialog.Type(v::kXMax, "10");
   dialog.Type(v::kYMin, "0");
   dialog.Type(v::kYMax, "5");
-  EXPECT_FALSE(Enabled(CM_EQUAL_SCALES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_EQUAL_SCALES));
   dialog.Press(1);
   const View& view = window_->GetView();
   EXPECT_TRUE(view.CornerMode());
@@ -268,7 +264,7 @@ TEST_F(GridWinTest, EndsSetCornerModeAndEqualScalesKeepTheBoxInView) {
   dialog.Press(1);
   EXPECT_EQ(view.StackDepth(), 1u);
 
-  ASSERT_TRUE(Enabled(CM_EQUAL_SCALES));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_EQUAL_SCALES));
   window_->HandleCommand(CM_EQUAL_SCALES);
   EXPECT_FALSE(view.CornerMode());
   EXPECT_EQ(view.Aspect(), 1);
@@ -280,15 +276,15 @@ TEST_F(GridWinTest, EndsSetCornerModeAndEqualScalesKeepTheBoxInView) {
 }
 
 TEST_F(GridWinTest, LastViewWalksBackAndItsEnablerFollowsTheStack) {
-  EXPECT_FALSE(Enabled(CM_LAST_VIEW));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_LAST_VIEW));
   window_->HandleCommand(CM_ZOOM_IN);
   window_->HandleCommand(CM_ZOOM_IN);
-  EXPECT_TRUE(Enabled(CM_LAST_VIEW));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_LAST_VIEW));
   EXPECT_LT(window_->GetView().HalfSizes().x, 5);
   window_->HandleCommand(CM_LAST_VIEW);
-  EXPECT_TRUE(Enabled(CM_LAST_VIEW));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_LAST_VIEW));
   window_->HandleCommand(CM_LAST_VIEW);
-  EXPECT_FALSE(Enabled(CM_LAST_VIEW));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_LAST_VIEW));
   EXPECT_EQ(window_->GetView().HalfSizes().x, 5);
   EXPECT_FALSE(window_->ExecuteCommand(CM_LAST_VIEW));  // grayed: nothing runs
 }

@@ -26,6 +26,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -178,10 +179,6 @@ class PictureWinTest : public testing::Test {
     return PictureDeviceRect(item, window.PictureViewOfWindow());
   }
 
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
   std::vector<std::unique_ptr<TTestPictureWin>> windows_;
@@ -217,17 +214,17 @@ TEST_F(PictureWinTest, APastedPictureLandsBesideTheClickAndShrinksToTheSpaceLeft
 TEST_F(PictureWinTest, NothingOrSomethingDamagedOnTheClipboardIsRefusedWithItsMessage) {
   TTestPictureWin& window = NewWindow();
   EXPECT_FALSE(window.PictureClick({10, 10}));
-  EXPECT_EQ(LastMessage(), "nema grafike u međuspremniku");
+  EXPECT_EQ(LastBoxText(backend_), "nema grafike u međuspremniku");
 
   std::vector<uint8_t> bytes = MetafileOfPixels(20, 10, MakeRgb(1, 2, 3))->Bytes();
   bytes[bytes.size() - 16] ^= 0x40;  // the EOF record's size
   backend_.SetClipboardMetafileBytes(bytes);
   EXPECT_FALSE(window.PictureClick({10, 10}));
-  EXPECT_EQ(LastMessage(), "ovo ne može zalijepiti ...žao mi je");
+  EXPECT_EQ(LastBoxText(backend_), "ovo ne može zalijepiti ...žao mi je");
 
   backend_.SetClipboardMetafileBytes({1, 0, 0, 0});
   EXPECT_FALSE(window.PictureClick({10, 10}));
-  EXPECT_EQ(LastMessage(), "ovo ne može zalijepiti ...žao mi je");
+  EXPECT_EQ(LastBoxText(backend_), "ovo ne može zalijepiti ...žao mi je");
   EXPECT_TRUE(window.Pictures().empty());
   EXPECT_FALSE(window.IsModified());
 }
@@ -286,7 +283,7 @@ TEST_F(PictureWinTest, ASizeTheDialogCannotTakeIsRefusedAndTheDialogStaysOpen) {
     backend_.QueueDialog(DialogScript("METADLG").Type(211, size[0]).Type(212, size[1]).Check(271).Press(1).Press(2));
     EXPECT_FALSE(window.PictureClick({50, 50})) << size[0] << " " << size[1];
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << size[0] << " " << size[1];
-    EXPECT_EQ(LastMessage(), "proturječni podaci");
+    EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
     EXPECT_EQ(backend_.Dialogs().back().result, kIdCancel);
   }
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10, 10, 210, 110}));
@@ -704,7 +701,7 @@ TEST_F(PictureWinTest, TheEmfSaveAsksBeforeWritingOverAFileAndACancelWritesNothi
   const std::string unwritable = File("nema/mape.emf");
   backend_.QueueFileDialogAnswer(unwritable);
   EXPECT_FALSE(window.FigureToMetafile(false));
-  EXPECT_EQ(LastMessage(), "ne mogu spremiti datoteku");
+  EXPECT_EQ(LastBoxText(backend_), "ne mogu spremiti datoteku");
 }
 
 }  // namespace

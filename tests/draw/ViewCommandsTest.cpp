@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -46,9 +47,6 @@ class ViewCommandsTest : public testing::Test {
     EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
     return backend_.Dialogs().back().shown.at(211).text;
   }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : backend_.MessageBoxes().back().text;
-  }
 
   IsolatedProgramFolders folders_;
   HeadlessBackend backend_;
@@ -75,7 +73,7 @@ TEST_F(ViewCommandsTest, PanPercentMustBePositive) {
   EXPECT_NEAR(static_cast<double>(window_->viewSteps.panStep), 0.1, 1e-18);
   EXPECT_TRUE(window_->IsModified());
   EXPECT_EQ(Answer(CM_PAN_PERCENT, "0"), "10.00");
-  EXPECT_EQ(LastMessage(), "pozitivna vrijednost?");
+  EXPECT_EQ(LastBoxText(backend_), "pozitivna vrijednost?");
   EXPECT_NEAR(static_cast<double>(window_->viewSteps.panStep), 0.1, 1e-18);
   EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "postotak promjena");
 }
@@ -86,7 +84,7 @@ TEST_F(ViewCommandsTest, ZoomFactorTwoHalvesTheView) {
   window_->ZoomView(false);
   EXPECT_EQ(window_->GetView().HalfSizes().x, 2.5L);
   Answer(CM_ZOOM_FACTOR, "-1");
-  EXPECT_EQ(LastMessage(), "pozitivna vrijednost?");
+  EXPECT_EQ(LastBoxText(backend_), "pozitivna vrijednost?");
   EXPECT_EQ(window_->viewSteps.zoomFactor, 2);
 }
 
@@ -105,7 +103,7 @@ TEST_F(ViewCommandsTest, PiCharacterMustBeACodeFrom32To255) {
     EXPECT_EQ(window_->axes.piCharacter, row.stored);
     EXPECT_EQ(backend_.MessageBoxes().size(), boxes + (row.refused ? 1 : 0));
     if (row.refused) {
-      EXPECT_EQ(LastMessage(), "izvan def. raspona");
+      EXPECT_EQ(LastBoxText(backend_), "izvan def. raspona");
       EXPECT_TRUE(window_->GetView().viewPainted);
     } else {
       EXPECT_FALSE(window_->GetView().viewPainted);  // every layer is drawn anew
@@ -119,7 +117,7 @@ TEST_F(ViewCommandsTest, MinusCharacterTurnsTheReplacementOnAndCancelTurnsItOff)
   EXPECT_TRUE(window_->drawing.minusReplacement);
   EXPECT_EQ(window_->drawing.minusCharacter, static_cast<char>(151));
   Answer(CM_MINUS_SIGN, "20");
-  EXPECT_EQ(LastMessage(), "izvan def. raspona");
+  EXPECT_EQ(LastBoxText(backend_), "izvan def. raspona");
   EXPECT_TRUE(window_->drawing.minusReplacement);
   Answer(CM_MINUS_SIGN, nullptr);
   EXPECT_FALSE(window_->drawing.minusReplacement);
@@ -151,7 +149,7 @@ TEST_F(ViewCommandsTest, PenWidthsAreWholeNumbersFromZero) {
     EXPECT_EQ(window_->axes.*row.field, row.stored);
     if (row.message != nullptr) {
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-      EXPECT_EQ(LastMessage(), row.message);
+      EXPECT_EQ(LastBoxText(backend_), row.message);
     } else {
       EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
     }

@@ -10,10 +10,10 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/ExpressionText.h"
-#include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
 #include "tests/figure/ExprTestResolver.h"
 #include "tests/figure/LentMeasureTexts.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -51,7 +51,6 @@ class UserFunctionDialogTest : public ::testing::Test {
   std::vector<std::string> Lines() const { return native_->Control(IDC_FUNCTION_LIST)->items; }
   int Selected() const { return native_->Control(IDC_FUNCTION_LIST)->selected; }
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
-  std::string LastBox() const { return backend_.MessageBoxes().empty() ? "" : backend_.MessageBoxes().back().text; }
   Real Value(const char* text) {
     ExprValue value;
     EXPECT_LE(figure_.Evaluator().EvaluateExpression(std::string_view(text), value), 0) << text;
@@ -106,8 +105,8 @@ TEST_F(UserFunctionDialogTest, RefusalsShowTheirMessageAndKeepEverything) {
     const std::size_t before = Boxes();
     Enter(r.name, r.body);
     ASSERT_EQ(Boxes(), before + 1) << r.name << " " << r.body;
-    EXPECT_EQ(LastBox(), StatusText(r.status)) << r.name << " " << r.body;
-    EXPECT_FALSE(LastBox().empty()) << r.status;
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(r.status)) << r.name << " " << r.body;
+    EXPECT_FALSE(LastBoxText(backend_).empty()) << r.status;
     EXPECT_EQ(native_->FocusedControl(), r.focus) << r.name << " " << r.body;
     EXPECT_EQ(Lines().size(), 1u);
     EXPECT_EQ(native_->ControlText(IDC_FUNCTION_BODY), r.body);
@@ -117,12 +116,12 @@ TEST_F(UserFunctionDialogTest, RefusalsShowTheirMessageAndKeepEverything) {
 TEST_F(UserFunctionDialogTest, ABodyWithoutXIsStoredAfterTheWarning) {
   Enter("C", "2[PI]");
   ASSERT_EQ(Boxes(), 1u);
-  EXPECT_EQ(LastBox(), StatusText(ERR_NO_X));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_X));
   EXPECT_EQ(Lines(), std::vector<std::string>{"C(X) = 2[PI]"});
   // [EXP] and [X] hold an X that is not the variable.
   Enter("E", "[EXP](1)+[X](A)");
   EXPECT_EQ(Boxes(), 2u);
-  EXPECT_EQ(LastBox(), StatusText(ERR_NO_X));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_X));
 }
 
 TEST_F(UserFunctionDialogTest, TheCoordinateFunctionIsTestedApartFromTheVariable) {
@@ -143,7 +142,7 @@ TEST_F(UserFunctionDialogTest, CopyMakesANewFunctionUnderANewName) {
   EXPECT_EQ(native_->ControlText(IDC_FUNCTION_BODY), "X^2");
   EXPECT_EQ(dialog_.EditedIndex(), -1);
   native_->Press(IDC_FUNCTION_ENTER);
-  EXPECT_EQ(LastBox(), StatusText(ERR_LABEL_EXISTS));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
   native_->Type(IDC_FUNCTION_NAME, "G");
   native_->Press(IDC_FUNCTION_ENTER);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"F(X) = X^2", "G(X) = X^2"}));
@@ -158,10 +157,10 @@ TEST_F(UserFunctionDialogTest, EditReplacesTheFunctionAndRebuildsTheFigure) {
   // Another function's name or a built-in one is refused while editing too.
   native_->Type(IDC_FUNCTION_NAME, "G");
   native_->Press(IDC_FUNCTION_ENTER);
-  EXPECT_EQ(LastBox(), StatusText(ERR_LABEL_EXISTS));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
   native_->Type(IDC_FUNCTION_NAME, "COS");
   native_->Press(IDC_FUNCTION_ENTER);
-  EXPECT_EQ(LastBox(), StatusText(ERR_LABEL_EXISTS));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
   const std::size_t boxes = Boxes();
   native_->Type(IDC_FUNCTION_NAME, "F");
   native_->Type(IDC_FUNCTION_BODY, "X^3");
@@ -186,7 +185,7 @@ TEST_F(UserFunctionDialogTest, DeleteSelectsTheSameRowOrTheFirstAndMarksTheFigur
   figure_.ClearModified();
   // Without a selection among several lines the user is asked to choose.
   native_->Press(IDC_FUNCTION_DELETE);
-  EXPECT_EQ(LastBox(), StatusText(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   EXPECT_EQ(Lines().size(), 3u);
   EXPECT_FALSE(figure_.Modified());
 
@@ -233,7 +232,7 @@ TEST_F(UserFunctionDialogTest, SymbolsAreTypedAndListedAsTheirTokenBytes) {
   EXPECT_NEAR(static_cast<double>(Value("[S](3)")), 9 + 3.141592653589793, 1e-12);
   // A Croatian letter never stands for a symbol.
   Enter("D", ExpressionTextFromUtf8("X+\u010D"));
-  EXPECT_EQ(LastBox(), StatusText(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
 }
 
 TEST_F(UserFunctionDialogTest, CloseHidesTheDialog) {

@@ -23,6 +23,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -122,14 +123,6 @@ class MacroSpaceWindowTest : public ::testing::Test {
     PressKey(macro, kKeyF5);
   }
 
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  bool Enabled(Window& window, int id) {
-    CommandState state;
-    window.QueryCommand(id, state);
-    return state.enabled;
-  }
   Point3 At(int i) const { return target_->Space().Position(i); }
   static void ExpectAt(const Point3& got, const Point3& want) {
     EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(want.x), 1e-12);
@@ -153,7 +146,7 @@ class MacroSpaceWindowTest : public ::testing::Test {
 };
 
 TEST_F(MacroSpaceWindowTest, TheSpaceMacroWindowOpensFromItsFigure) {
-  EXPECT_FALSE(Enabled(*target_, CM_OPEN_MACRO_WINDOW));  // nothing to build a macro for yet
+  EXPECT_FALSE(CommandEnabled(*target_, CM_OPEN_MACRO_WINDOW));  // nothing to build a macro for yet
   AddPoint(*target_, {0, 0, 0});
   // "Uredi > Makro" of the space menu holds the macro commands.
   EXPECT_EQ(MenuCommand("KES3MENU", {"Uredi", "Makro", "Definiraj ..."}), CM_DEFINE_MACRO);
@@ -174,11 +167,11 @@ TEST_F(MacroSpaceWindowTest, TheSpaceMacroWindowOpensFromItsFigure) {
   EXPECT_FALSE(macro->IsModified());
   // A macro window opens no macro window of its own; the target applies nothing itself.
   AddPoint(*macro, {1, 1, 1});
-  EXPECT_FALSE(Enabled(*macro, CM_OPEN_MACRO_WINDOW));
-  EXPECT_FALSE(Enabled(*target_, CM_APPLY_MACRO));
-  EXPECT_TRUE(Enabled(*macro, CM_APPLY_MACRO));
-  EXPECT_FALSE(Enabled(*macro, CM_REAPPLY_MACRO));
-  EXPECT_FALSE(Enabled(*macro, CM_UNDO_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_OPEN_MACRO_WINDOW));
+  EXPECT_FALSE(CommandEnabled(*target_, CM_APPLY_MACRO));
+  EXPECT_TRUE(CommandEnabled(*macro, CM_APPLY_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_REAPPLY_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_UNDO_MACRO));
 }
 
 TEST_F(MacroSpaceWindowTest, TheMidpointMacroIsAppliedAgainAndTakenBackInSpace) {
@@ -206,7 +199,7 @@ TEST_F(MacroSpaceWindowTest, TheMidpointMacroIsAppliedAgainAndTakenBackInSpace) 
   PressKey(*macro, kKeyF6);
   EXPECT_EQ(target_->Space().Points().LastPoint(), 1);
   ExpectAt(At(P), {0, 0, 0});
-  EXPECT_FALSE(Enabled(*macro, CM_UNDO_MACRO));
+  EXPECT_FALSE(CommandEnabled(*macro, CM_UNDO_MACRO));
   EXPECT_TRUE(macro->MacroMarks().empty());
 }
 
@@ -262,7 +255,7 @@ TEST_F(MacroSpaceWindowTest, AFailingApplicationLeavesTheTargetsDocumentAsItWas)
   const std::vector<uint8_t> before = DocumentBytes(*target_);
   ApplyWithF5(*macro);
   // The sphere was made and the piercing failed: neither stays, nor the id the sphere took.
-  EXPECT_EQ(LastMessage(), "ne slažu se");
+  EXPECT_EQ(LastBoxText(backend_), "ne slažu se");
   EXPECT_EQ(target_->Space().LastRoundSurface(), -1);
   EXPECT_EQ(target_->Space().SurfaceIdCounter(), 0);
   EXPECT_EQ(target_->History().DoneList().size(), 4U);

@@ -19,6 +19,7 @@
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -104,9 +105,6 @@ class ConicDialogs : public PlaneWindowsTest {
     return *native;
   }
   std::string Text(const HeadlessDialog& d, int id) { return Cp1250ToUtf8(d.Control(id)->text); }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
   std::size_t Messages() const { return backend_.MessageBoxes().size(); }
   static std::vector<ConicNode> NodesOf(const KeptRecordList& list) {
     std::vector<ConicNode> nodes;
@@ -171,7 +169,7 @@ TEST_F(ConicDialogs, ByTwoFociBadInputIsRefusedWithItsMessage) {
     d.Press(771);
     EXPECT_EQ(w.PlaneLists().conicsA.Count(), 0);
     ASSERT_EQ(Messages(), before + 1);
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
   }
   EXPECT_TRUE(d.IsVisible());
 }
@@ -294,7 +292,7 @@ TEST_F(ConicDialogs, APointOnAConicWhosePointsAreGoneIsRefused) {
   d.Press(91);
   EXPECT_EQ(w.Points().LastPoint(), 1);
   EXPECT_EQ(w.History().DoneList().size(), 2u);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(w.PlaneLists().conicsB.Count(), 1);
 }
 
@@ -310,7 +308,7 @@ TEST_F(ConicDialogs, DeletingOneNeedsASelectionOnlyAmongSeveralAndAllAfterAsking
     d.Press(771);
   }
   d.Press(52);
-  EXPECT_EQ(LastMessage(), "odaberi");
+  EXPECT_EQ(LastBoxText(backend_), "odaberi");
   EXPECT_EQ(w.PlaneLists().conicsA.Count(), 3);
   d.Select(293, 2);
   d.Press(52);  // AB, the oldest: the selection moves to the first line
@@ -371,7 +369,7 @@ TEST_F(ConicDialogs, ThroughFivePointsTheListTakesFiveDifferentExistingPoints) {
       EXPECT_EQ(Messages(), before);
     } else {
       ASSERT_EQ(Messages(), before + 1);
-      EXPECT_EQ(LastMessage(), c.message);
+      EXPECT_EQ(LastBoxText(backend_), c.message);
     }
   }
   ASSERT_EQ(w.PlaneLists().conicsC.Count(), 1);

@@ -16,6 +16,7 @@
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ class ConstructionDialogs : public PlaneWindowsTest {
     EXPECT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
     return w;
   }
-
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 };
 
 // "Izgled ravne crte": the lines of the typed pairs get the thickness, the style and colour slot 7; a thick dashed
@@ -71,7 +67,7 @@ TEST_F(ConstructionDialogs, LineAttributes) {
     if (k.status > 0) {
       EXPECT_EQ(w.History().DoneList().size(), steps);
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-      EXPECT_EQ(LastBox(), Message(k.status));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(k.status));
     } else {
       EXPECT_EQ(w.History().DoneList().size(), steps + 1);
       EXPECT_EQ(w.History().DoneList().back().code, STEP_SET_ATTRIBUTES);
@@ -108,7 +104,7 @@ TEST_F(ConstructionDialogs, CircleAttributes) {
   ASSERT_EQ(d.Control(TCircAttrDlg::kCircles)->items.size(), 1u);
   d.Type(TAttrDlg::kThickness, "2");
   d.Press(TAttrDlg::kApply);
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   d.Select(TCircAttrDlg::kCircles, 0);
   d.Press(TAttrDlg::kApply);
   EXPECT_EQ(w.Objects().circles[0].pen.width, 2);
@@ -137,7 +133,7 @@ TEST_F(ConstructionDialogs, Ring) {
   const int circles = w.Objects().circles.Last();
   d.Select(TRingDlg::kCount, 1);  // 2 circles
   d.Press(TRingDlg::kDraw);
-  EXPECT_EQ(LastBox(), Message(ERR_TOO_FEW_CIRCLES));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_FEW_CIRCLES));
   EXPECT_EQ(w.Objects().circles.Last(), circles);
   d.Select(TRingDlg::kCount, 2);  // 3 circles about the inner one
   d.Press(TRingDlg::kDraw);
@@ -166,7 +162,7 @@ TEST_F(ConstructionDialogs, HyperbolicCongruentRing) {
   const std::size_t steps = w.History().DoneList().size();
   d.Select(TRingDlg::kCount, 5);  // 6 circles
   d.Press(TRingDlg::kDraw);
-  EXPECT_EQ(LastBox(), Message(ERR_TOO_FEW_CIRCLES));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_FEW_CIRCLES));
   EXPECT_EQ(w.History().DoneList().size(), steps);
 }
 
@@ -201,7 +197,7 @@ TEST_F(ConstructionDialogs, CircleOrArc) {
   ASSERT_EQ(w.ArcDialog()->Made().size(), 2u);
   d.Type(TArcDlg::kCentre, "X");
   d.Press(TArcDlg::kDraw);
-  EXPECT_EQ(LastBox(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(w.ArcDialog()->Made().size(), 2u);
   d.Press(TArcDlg::kUndo);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CENTRE_RADIUS);
@@ -224,7 +220,7 @@ TEST_F(ConstructionDialogs, CopyDialogTexts) {
   const std::size_t steps = w.History().DoneList().size();
   d.Type(TCopyDlg::kFactor, "0");
   d.Press(TCopyDlg::kCopy);
-  EXPECT_EQ(LastBox(), Message(ERR_NOT_POSITIVE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_POSITIVE));
   EXPECT_EQ(w.History().DoneList().size(), steps);
 }
 

@@ -17,6 +17,7 @@
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ class FillDialog : public PlaneWindowsTest {
 
   static std::string Line(HeadlessDialog& d, int k) { return Cp1250ToUtf8(d.Control(TFillDlg::kList)->items.at(k)); }
   static int Lines(HeadlessDialog& d) { return static_cast<int>(d.Control(TFillDlg::kList)->items.size()); }
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
   static std::vector<int16_t> Vertices(const FillPolygon& fill) {
     std::vector<int16_t> v;
     for (int k = 0; k < FILL_VERTEX_SLOTS && fill.points[k] >= 0; ++k) v.push_back(fill.points[k]);
@@ -80,7 +77,7 @@ TEST_F(FillDialog, PolygonFromTypedLabels) {
     d.Press(TFillDlg::kApply);
     if (k.vertices.empty()) {
       EXPECT_EQ(w.Fills().size(), fills);
-      EXPECT_EQ(LastBox(), Message(ERR_OUT_OF_LABELS));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_OUT_OF_LABELS));
       continue;
     }
     ASSERT_EQ(w.Fills().size(), ++fills);
@@ -125,7 +122,7 @@ TEST_F(FillDialog, OrderAndDeletion) {
   d.Select(TFillDlg::kList, -1);
   d.Press(TFillDlg::kDeleteOne);
   EXPECT_EQ(w.Fills().size(), 4u);
-  EXPECT_EQ(LastBox(), Message(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // The last line goes; the first is chosen.
   d.Select(TFillDlg::kList, 3);
   d.Press(TFillDlg::kDeleteOne);

@@ -14,6 +14,7 @@
 #include "plane/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/ModelWindows.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ class HyperbolicWindow : public ModelWindowsTest {
   static std::string MenuText(TKestEWin& w, int id) {
     const MenuNode* item = w.GetMenu().Find(id);
     return item == nullptr ? std::string("<none>") : Cp1250ToUtf8(item->text);
-  }
-
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
   }
 };
 
@@ -165,7 +162,7 @@ TEST_F(HyperbolicWindow, TheLineAndPointInputsCheckTheirLabels) {
       const std::size_t boxes = backend_.MessageBoxes().size();
       EXPECT_FALSE(w.DispatchInput(h.kind, typed));
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-      EXPECT_EQ(LastMessage(), Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(c.status))));
+      EXPECT_EQ(LastBoxText(backend_), Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(c.status))));
       EXPECT_EQ(w.History().DoneList().size(), steps);
     }
     InputTexts typed;

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/ModelWindows.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ class PlaneCoordinateEditor : public ModelWindowsTest {
     operands.resize(6, 0);
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(code, operands)), 0);
   }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : backend_.MessageBoxes()) texts.push_back(Cp1250ToUtf8(box.text));
-    return texts;
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
   const HeadlessBackend::DialogRecord& Last() const { return backend_.Dialogs().back(); }
 };
 
@@ -59,7 +54,7 @@ TEST_F(PlaneCoordinateEditor, MovesAFreePointAndTakesTheMoveBack) {
   // Moved, then back: the second undo has nothing left to take back.
   ExpectNear(P(w, a), {1, 2}, 1e-12L);
   EXPECT_TRUE(w.IsModified());
-  EXPECT_EQ(Messages(), std::vector<std::string>{Message(ERR_DOMAIN_EXHAUSTED)});
+  EXPECT_EQ(BoxTexts(backend_), std::vector<std::string>{StatusBoxText(ERR_DOMAIN_EXHAUSTED)});
   EXPECT_EQ(Last().closed.at(TEdGridDlg::kLabel).text, "A");
 }
 
@@ -124,7 +119,7 @@ TEST_F(PlaneCoordinateEditor, ReportsPointsItCannotMoveOrFind) {
                            .Press(2));
   TEdGridDlg dialog(w);
   dialog.Execute();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"ne može pomaknuti ovu točku", Message(ERR_NOT_FOUND)}));
+  EXPECT_EQ(BoxTexts(backend_), (std::vector<std::string>{"ne može pomaknuti ovu točku", StatusBoxText(ERR_NOT_FOUND)}));
   ExpectNear(P(w, 4), {0, 0}, 1e-12L);
   std::string y;
   w.FormatMeasure(-2, y);

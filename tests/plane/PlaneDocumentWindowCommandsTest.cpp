@@ -21,6 +21,7 @@
 #include "space/TKestRMWin.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/plane/PlaneMenus.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -39,10 +40,6 @@ class PlaneDocumentWindowCommands : public ModelWindowsTest {
     for (const Point2& p : places) Free(w, p);
     for (short a = 0; a < 3; ++a) Run(w, STEP_SEGMENTS, {a, static_cast<short>((a + 1) % 3), -1});
   }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
 
   // A plane document window of the program's frame, which sends the solids to space windows.
   TKest2Win& FramedPlaneWindow() {
@@ -142,7 +139,7 @@ TEST_F(PlaneDocumentWindowCommands, TheDiskCommandRefusesUnknownLabelsAndLeavesA
   EXPECT_FALSE(w.IsModified());
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "Z").Press(1));
   ASSERT_TRUE(w.HandleCommand(CM_EDIT_COORDINATES));
-  EXPECT_EQ(LastMessage(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
 }
 
 // The half-plane has no coordinate command.
@@ -253,7 +250,7 @@ TEST_F(PlaneDocumentWindowCommands, AFaultySolidIsReportedAsUnintelligible) {
     backend_.QueueDialog(script.Type(TSolidDlg::kX, c.x).Press(1));
     ASSERT_TRUE(w.HandleCommand(CM_PYRAMID));
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-    EXPECT_EQ(LastMessage(), "nerazumljivo");
+    EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
     EXPECT_TRUE(SpaceWindows().empty());
   }
   // Fewer than three points: the message without the dialog.

@@ -18,6 +18,7 @@
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ class PlaneWindowCommands : public PlaneWindowsTest {
     return w;
   }
   const char* Menu(int hyperbolic) const { return hyperbolic != 0 ? "KESHMENU" : "KES2MENU"; }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
 };
 
 // Every command of the plane windows' own menus that asks in a dialog opens it from its menu item; the modal ones
@@ -162,7 +160,7 @@ TEST_F(PlaneWindowCommands, PackedCirclesAndTheirRefusals) {
     backend_.QueueDialog(DialogScript(c.dialog).Type(211, c.rows).Type(212, c.second).Press(1));
     ASSERT_TRUE(w.HandleCommand(c.command));
     if (c.circles == 0) {
-      EXPECT_EQ(LastMessage(), c.message);
+      EXPECT_EQ(LastBoxText(backend_), c.message);
       EXPECT_EQ(w.History().DoneList().size(), steps);
       EXPECT_EQ(w.Points().LastPoint(), points);
       continue;
@@ -191,7 +189,7 @@ TEST_F(PlaneWindowCommands, GridsOfTwoToFiftyPointsAcrossAndUp) {
     ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Konstrukcije", "Mreža točaka ..."})));
     if (!c.made) {
       EXPECT_EQ(w.Points().LastPoint(), points);
-      EXPECT_EQ(LastMessage(), "izvan def. raspona");
+      EXPECT_EQ(LastBoxText(backend_), "izvan def. raspona");
       continue;
     }
     EXPECT_EQ(w.Points().LastPoint(), points + std::stoi(c.across) * std::stoi(c.up));
@@ -257,7 +255,7 @@ TEST_F(PlaneWindowCommands, TheArcAtRightAnglesToACircleFromItsDialog) {
   d.Type(TNonLinDlg::kEdit, "CC");
   d.Press(CM_APPLY);
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-  EXPECT_EQ(LastMessage(), "oznaka već postoji ");
+  EXPECT_EQ(LastBoxText(backend_), "oznaka već postoji ");
   d.Press(CM_UNDO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CENTRE_POINT);
   // Not offered in a hyperbolic window, where arcs at right angles to the model are its lines.

@@ -18,6 +18,7 @@
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -58,9 +59,6 @@ class RandomPointCommands : public PlaneWindowsTest {
       case ERR_DOMAIN_EXHAUSTED: return "iscrpljena domena";
       default: return "?";
     }
-  }
-  std::string LastMessage() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
   }
   bool Run(TKestEWin& w, const std::vector<std::string>& path, const char* menu = "KES2MENU") {
     const int id = MenuCommand(menu, path);
@@ -120,7 +118,7 @@ TEST_F(RandomPointCommands, OnASegmentTheTypedLabelsDecide) {
       EXPECT_EQ(f.Points().LastPoint(), 4);
       EXPECT_EQ(w.History().DoneList().size(), 7u);
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-      EXPECT_EQ(LastMessage(), Message(c.status));
+      EXPECT_EQ(LastBoxText(backend_), Message(c.status));
     }
   }
 }
@@ -146,7 +144,7 @@ TEST_F(RandomPointCommands, AFullSegmentIsRefused) {
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "AB").Press(1));
   ASSERT_TRUE(Run(w, kOnSegment));
   EXPECT_EQ(f.Points().LastPoint(), last);
-  EXPECT_EQ(LastMessage(), Message(ERR_DOMAIN_EXHAUSTED));
+  EXPECT_EQ(LastBoxText(backend_), Message(ERR_DOMAIN_EXHAUSTED));
 }
 
 TEST_F(RandomPointCommands, OnTheOnlyCircleOkNeedsNoSelection) {
@@ -204,7 +202,7 @@ TEST_F(RandomPointCommands, AmongSeveralCirclesTheSelectedOneIsUsed) {
   backend_.QueueDialog(DialogScript("SELCIRC").Select(293, 2).Press(1));
   ASSERT_TRUE(Run(w, kOnCircle));
   EXPECT_EQ(f.Points().LastPoint(), 6);
-  EXPECT_EQ(LastMessage(), Message(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), Message(ERR_NOT_FOUND));
 }
 
 // In the disk the point lies on the hyperbolic segment and is rebuilt in the same place, also after undo and redo.

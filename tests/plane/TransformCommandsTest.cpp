@@ -16,6 +16,7 @@
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -57,16 +58,6 @@ class TransformCommands : public PlaneWindowsTest {
 
   static Point2 P(TKest2Win& w, int i) { return w.Figure().Plane(i); }
   static std::string Label(TKest2Win& w, int i) { return w.Points().PointLabelText(i); }
-  bool Enabled(TKest2Win& w, int command) {
-    CommandState state;
-    w.QueryCommand(command, state);
-    return state.enabled;
-  }
-  bool Checked(TKest2Win& w, int command) {
-    CommandState state;
-    w.QueryCommand(command, state);
-    return state.checked.value_or(false);
-  }
 };
 
 // The rotation dialog proposes the last point as the centre, the label range as the vertices, the last committed
@@ -86,7 +77,7 @@ TEST_F(TransformCommands, RotationAgainUndoAndRedo) {
   ExpectAt(P(w, 6), {-2, 1});  // C'
   EXPECT_EQ(w.transformOptions.rotationAngle, "90");
   // F7: the image (A', B', C' and D) turned again.
-  ASSERT_TRUE(Enabled(w, CM_AGAIN));
+  ASSERT_TRUE(CommandEnabled(w, CM_AGAIN));
   ASSERT_TRUE(w.ExecuteCommand(CM_AGAIN));
   ASSERT_EQ(w.Points().LastPoint(), 9);
   ExpectAt(P(w, 7), {-1, 0});
@@ -178,11 +169,11 @@ TEST_F(TransformCommands, Enablers) {
       ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_FREE_POINT, {-1})), 0);
     }
     SCOPED_TRACE(k.points);
-    EXPECT_EQ(Enabled(w, CM_STRETCH), k.stretch);
-    EXPECT_EQ(Enabled(w, CM_ROTATE), k.stretch);
-    EXPECT_EQ(Enabled(w, CM_MIRROR), k.mirror);
-    EXPECT_TRUE(Enabled(w, CM_COPY_PROPERTIES));
-    EXPECT_TRUE(Enabled(w, CM_FILL_IMAGE));
+    EXPECT_EQ(CommandEnabled(w, CM_STRETCH), k.stretch);
+    EXPECT_EQ(CommandEnabled(w, CM_ROTATE), k.stretch);
+    EXPECT_EQ(CommandEnabled(w, CM_MIRROR), k.mirror);
+    EXPECT_TRUE(CommandEnabled(w, CM_COPY_PROPERTIES));
+    EXPECT_TRUE(CommandEnabled(w, CM_FILL_IMAGE));
   }
 }
 
@@ -197,7 +188,7 @@ TEST_F(TransformCommands, FillImages) {
   w.Fills().push_back(disk);
   w.Fills().push_back(PolygonFill({0, 1, 3}, 9, 4));
   RenumberFills(w.Fills());
-  EXPECT_TRUE(Checked(w, CM_FILL_IMAGE));
+  EXPECT_TRUE(CommandChecked(w, CM_FILL_IMAGE));
   Rotate(w, "ABC", "D", "90");
   const std::vector<FillPolygon>& fills = w.Fills();
   ASSERT_EQ(fills.size(), 5u);
@@ -214,7 +205,7 @@ TEST_F(TransformCommands, FillImages) {
   EXPECT_EQ(fills[4].points[1], 5);
   EXPECT_EQ(fills[4].color, 7);
   ASSERT_TRUE(w.ExecuteCommand(CM_FILL_IMAGE));
-  EXPECT_FALSE(Checked(w, CM_FILL_IMAGE));
+  EXPECT_FALSE(CommandChecked(w, CM_FILL_IMAGE));
   Rotate(w, "ABC", "D", "90");
   EXPECT_EQ(w.Fills().size(), 5u);
   // F7 with the option on again: the images of the images.
@@ -232,7 +223,7 @@ TEST_F(TransformCommands, CopiedPropertiesAndTheSavedFigure) {
   EXPECT_EQ(w.Objects().segments[3].pen.color, 0);
   EXPECT_EQ(w.Objects().segments[3].pen.width, 1);
   ASSERT_TRUE(w.ExecuteCommand(CM_COPY_PROPERTIES));
-  EXPECT_TRUE(Checked(w, CM_COPY_PROPERTIES));
+  EXPECT_TRUE(CommandChecked(w, CM_COPY_PROPERTIES));
   Rotate(w, "AB", "D", "180");
   ASSERT_EQ(w.Objects().segments.Last(), 4);
   const PenSpec pen = w.Objects().segments[0].pen;
@@ -248,8 +239,8 @@ TEST_F(TransformCommands, CopiedPropertiesAndTheSavedFigure) {
   TKest2Win& read = NewWindow();
   read.SetDocumentPath(path, true);
   ASSERT_EQ(read.ReadDocument(), 0);
-  EXPECT_TRUE(Checked(read, CM_COPY_PROPERTIES));
-  EXPECT_FALSE(Checked(read, CM_FILL_IMAGE));
+  EXPECT_TRUE(CommandChecked(read, CM_COPY_PROPERTIES));
+  EXPECT_FALSE(CommandChecked(read, CM_FILL_IMAGE));
   ASSERT_EQ(read.Points().LastPoint(), w.Points().LastPoint());
   for (int i = 0; i <= w.Points().LastPoint(); ++i) {
     ExpectAt(P(read, i), P(w, i));

@@ -20,6 +20,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -65,15 +66,6 @@ class Translations : public ModelWindowsTest {
   }
 
   static std::string Label(TKestEWin& w, int i) { return w.Figure().Points().PointLabelText(i); }
-  std::string LastBox() const {
-    return backend_.MessageBoxes().empty() ? std::string() : Cp1250ToUtf8(backend_.MessageBoxes().back().text);
-  }
-  static std::string Message(short status) { return Cp1250ToUtf8(ResourceStringOrEmpty(StatusMessageId(status))); }
-  bool Enabled(TKestEWin& w, int command) {
-    CommandState state;
-    w.QueryCommand(command, state);
-    return state.enabled;
-  }
 };
 
 // The dialog proposes the multiple 1.0, the first two points and the label range; B and C moved by twice DA, the
@@ -94,7 +86,7 @@ TEST_F(Translations, TranslationThroughTheDialogAndAgain) {
   EXPECT_EQ(w.Figure().Objects().segments[3].points[1], 4);
   EXPECT_EQ(w.Figure().Objects().segments[3].points[2], 5);
   EXPECT_NE(LastLine(w).find("B'C' = pomak  BC (2)*DA"), std::string::npos) << LastLine(w);
-  ASSERT_TRUE(Enabled(w, CM_AGAIN));
+  ASSERT_TRUE(CommandEnabled(w, CM_AGAIN));
   ASSERT_TRUE(w.ExecuteCommand(CM_AGAIN));
   ASSERT_EQ(w.Figure().Points().LastPoint(), 7);
   ExpectNear(P(w, 6), {7, 0}, kTight);
@@ -128,7 +120,7 @@ TEST_F(Translations, RefusalsAndTheZeroTranslation) {
     const std::size_t boxes = backend_.MessageBoxes().size();
     Translate(w, multiple, vector, "ABC");
     EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-    EXPECT_EQ(LastBox(), Message(ERR_UNINTELLIGIBLE));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
     EXPECT_EQ(w.History().DoneList().size(), steps);
     EXPECT_EQ(w.Figure().Points().LastPoint(), 3);
   }
@@ -165,7 +157,7 @@ TEST_F(Translations, GlideReflectionAndItsRepetition) {
   // An axis text that names no two points: "kontradiktorni podaci".
   const std::size_t steps = w.History().DoneList().size();
   Glide(w, "1", "AA", "BC");
-  EXPECT_EQ(LastBox(), Message(ERR_CONTRADICTORY_DATA));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CONTRADICTORY_DATA));
   EXPECT_EQ(w.History().DoneList().size(), steps);
 }
 
@@ -239,22 +231,22 @@ TEST_F(Translations, KeptLabelsMatchWithinAMillionthOfAPixel) {
 // translation, three for the glide; the inversion only in the Euclidean plane.
 TEST_F(Translations, Enablers) {
   TKestEWin& w = Open(kEuclidean);
-  EXPECT_FALSE(Enabled(w, CM_TRANSLATE));
-  EXPECT_FALSE(Enabled(w, CM_GLIDE_REFLECTION));
+  EXPECT_FALSE(CommandEnabled(w, CM_TRANSLATE));
+  EXPECT_FALSE(CommandEnabled(w, CM_GLIDE_REFLECTION));
   Free(w, {0, 0});
   Free(w, {1, 0});
-  EXPECT_TRUE(Enabled(w, CM_TRANSLATE));
-  EXPECT_FALSE(Enabled(w, CM_GLIDE_REFLECTION));
+  EXPECT_TRUE(CommandEnabled(w, CM_TRANSLATE));
+  EXPECT_FALSE(CommandEnabled(w, CM_GLIDE_REFLECTION));
   Free(w, {1, 1});
-  EXPECT_TRUE(Enabled(w, CM_GLIDE_REFLECTION));
-  EXPECT_TRUE(Enabled(w, CM_INVERT));
+  EXPECT_TRUE(CommandEnabled(w, CM_GLIDE_REFLECTION));
+  EXPECT_TRUE(CommandEnabled(w, CM_INVERT));
   TKestEWin& disk = Open(kDisk);
   Free(disk, {0, 0});
   Free(disk, {0.5L, 0});
   Free(disk, {0, 0.5L});
-  EXPECT_TRUE(Enabled(disk, CM_TRANSLATE));
-  EXPECT_TRUE(Enabled(disk, CM_GLIDE_REFLECTION));
-  EXPECT_FALSE(Enabled(disk, CM_INVERT));
+  EXPECT_TRUE(CommandEnabled(disk, CM_TRANSLATE));
+  EXPECT_TRUE(CommandEnabled(disk, CM_GLIDE_REFLECTION));
+  EXPECT_FALSE(CommandEnabled(disk, CM_INVERT));
 }
 
 // The attached copies' input: a copy of the triangle PQR put with P on the first and Q on the second point of each
@@ -360,12 +352,12 @@ TEST_F(Translations, HyperbolicAttachedCopy) {
 // takes the last one back.
 TEST_F(Translations, GlueCommand) {
   TKestEWin& w = Open(kEuclidean);
-  EXPECT_FALSE(Enabled(w, CM_GLUE_FIGURE));
+  EXPECT_FALSE(CommandEnabled(w, CM_GLUE_FIGURE));
   for (const Point2 p : {Point2{0, 0}, {1, 0}, {0.5L, 1}, {3, 0}, {3, 2}}) Free(w, p);
   for (const auto& [a, b] : {std::pair<short, short>{0, 1}, {1, 2}, {3, 4}}) {
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, -1})), 0);
   }
-  ASSERT_TRUE(Enabled(w, CM_GLUE_FIGURE));
+  ASSERT_TRUE(CommandEnabled(w, CM_GLUE_FIGURE));
   w.History().SetKeepLabels(false);
   ASSERT_TRUE(w.ExecuteCommand(CM_GLUE_FIGURE));
   TDoUndoDlg* dialog = w.InputDialog(InputDialogId::GluePolygon);

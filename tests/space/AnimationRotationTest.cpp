@@ -16,6 +16,7 @@
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
 #include "tests/support/ScriptedKeys.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(AnimationRotation, KeysSteerTheTurningUntilQ) {
   const std::vector<Point3> before = Positions();
   const Point3 centre = Centre(before);
   const std::string caption = window_->Title();
-  ASSERT_TRUE(Enabled(CM_UNIT_ROTATION));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   ScriptedKeys keys;
   window_->SetPendingKeySource(&keys);
 
@@ -190,13 +191,13 @@ TEST_F(AnimationRotation, CommandsAndClosingEndIt) {
 // Without a solid (free points only) there is nothing to turn: the command is not offered. With one, a free point
 // stays where it is while the solid turns.
 TEST_F(AnimationRotation, NotOfferedWithoutASolid) {
-  EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   const int free = AddScenePoint(*window_, {1, 2, 3});
-  EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   EXPECT_FALSE(window_->ExecuteCommand(CM_UNIT_ROTATION));
   EXPECT_FALSE(window_->RotationRunning());
   AddBox();
-  EXPECT_TRUE(Enabled(CM_UNIT_ROTATION));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   const Point3 corner = window_->Space().Position(free + 1);
   ASSERT_TRUE(window_->ExecuteCommand(CM_UNIT_ROTATION));
   Frames(3);

@@ -12,6 +12,7 @@
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -60,13 +61,13 @@ TEST_F(AttachCommands, ACopyGluedOntoTheTop) {
   EXPECT_EQ(common.exists, 0);
   EXPECT_GE(FindFaceVertex(common, Point("E")), 0);
   EXPECT_GE(FindFaceVertex(common, Point("G")), 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // Triangles that do not match are refused with their message and leave nothing.
   glue->Type(212, "ABC");
   glue->Type(213, "EGF");
   glue->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "pogrešno usklađeno");
+  EXPECT_EQ(LastBoxText(backend_), "pogrešno usklađeno");
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(figure.Points().LastPoint(), points + 4);
 }
@@ -102,7 +103,7 @@ TEST_F(AttachCommands, ASquareHingedOnAnEdge) {
   hinge->Type(212, "ABC");
   hinge->Type(213, "x");
   hinge->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(figure.Points().LastPoint(), points + 2);
 }
@@ -126,7 +127,7 @@ TEST_F(AttachCommands, AVectorSum) {
   EXPECT_EQ(segment.vertexCount, 2);
   EXPECT_EQ(segment.vertices[0], Point("E"));
   EXPECT_EQ(segment.vertices[1], points + 1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/space/EditFixture.h"
 #include "tests/space/OpenedWindows.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class CompressLabels : public SpaceMenuFixture {
     window_->SetModified();
     backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
     ASSERT_TRUE(window_->ExecuteCommand(CM_COMPRESS_LISTS));
-    ASSERT_TRUE(Messages().empty()) << LastMessage();
+    ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   }
   // One press of undo and one of redo: the figure is replayed from its history.
   void UndoRedo() {

@@ -18,6 +18,7 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ class EditCommands : public SpaceMenuFixture {
     for (const ConstructionStep& step : window_->History().DoneList()) codes.push_back(step.code);
     return codes;
   }
-  static std::string Message(short status) { return Cp1250ToUtf8(StatusText(status)); }
 };
 
 TEST_F(EditCommands, TheMenuOffersEachCommand) {
@@ -131,7 +131,7 @@ TEST_F(CompressCommand, ABoxBecomesItsVerticesAndFaces) {
                                              STEP_ADD_OR_DELETE_FACE}));
   EXPECT_EQ(Take(), box);
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(window_->Space().Points().Definition(i).group, 1) << i;
-  EXPECT_TRUE(Enabled(CM_UNIT_ROTATION));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_UNIT_ROTATION));
 }
 
 // A free point before a box, a coloured and a transparent face, a round surface: compressed, the free point and
@@ -163,7 +163,7 @@ TEST_F(CompressCommand, TheFacesKeepTheirCornersLabelsAndLooks) {
     expected.flags.push_back(face.flag);
   }
   Compress();
-  EXPECT_TRUE(Messages().empty()) << LastMessage();
+  EXPECT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(Take(), expected);
   EXPECT_EQ(figure.LastRoundSurface(), -1);
   // The history: the vertices, the steps that give the labels back, then the faces with their looks.
@@ -219,7 +219,7 @@ TEST_F(CompressCommand, NothingIsDroppedWhenTheCompressedFigureCannotBeBuilt) {
   const StepList history = window_->History().DoneList();
   const std::vector<uint8_t> bytes = DocumentBytes();
   Compress();
-  EXPECT_EQ(LastMessage(), Message(ERR_NO_EXECUTOR));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_EXECUTOR));
   EXPECT_EQ(window_->History().DoneList(), history);
   EXPECT_EQ(DocumentBytes(), bytes);
   // The figure itself, not only its file: the replay of the history it got back.
@@ -236,7 +236,7 @@ TEST_F(EditCommands, CompressingRefusesWithoutFacesAndStopsOnCancel) {
   const std::size_t boxes = backend_.MessageBoxes().size();
   ASSERT_TRUE(window_->ExecuteCommand(CM_COMPRESS_LISTS));
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-  EXPECT_EQ(LastMessage(), Message(ERR_NOTHING_TO_DO));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
   EXPECT_EQ(window_->History().DoneList().size(), 1u);
 
   AddBox();
@@ -255,7 +255,7 @@ TEST_F(EditCommands, MeasurementsShowTheLabelsOnlyWhileOpen) {
   PointTables& points = window_->Space().Points();
   points.LabelRecord(2).shown = 0;
   points.LabelRecord(5).shown = 0;
-  ASSERT_TRUE(Enabled(CM_MEASUREMENTS));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_MEASUREMENTS));
   backend_.QueueDialog(DialogScript("MEAS").Press(2));
   ASSERT_TRUE(window_->ExecuteCommand(CM_MEASUREMENTS));
   ASSERT_FALSE(backend_.Dialogs().empty());
@@ -276,8 +276,8 @@ TEST_F(EditCommands, DefaultViewFitsTheFigureAgain) {
 
 // The two colour switches each add one step that whitens every face or makes every face transparent.
 TEST_F(EditCommands, FaceColourSwitches) {
-  EXPECT_FALSE(Enabled(CM_WHITE_FACES));
-  EXPECT_FALSE(Enabled(CM_TRANSPARENT_FACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_WHITE_FACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TRANSPARENT_FACES));
   AddBox();
   SpaceFigure& figure = window_->Space();
   figure.FaceAt(0).fillColor = 4;
@@ -286,11 +286,11 @@ TEST_F(EditCommands, FaceColourSwitches) {
     StepCode code;
   };
   for (const Case c : {Case{CM_WHITE_FACES, STEP_WHITE_FACES}, Case{CM_TRANSPARENT_FACES, STEP_ALL_FACES_VISIBLE}}) {
-    ASSERT_TRUE(Enabled(c.command));
+    ASSERT_TRUE(CommandEnabled(*window_, c.command));
     const std::size_t steps = window_->History().DoneList().size();
     ASSERT_TRUE(window_->ExecuteCommand(c.command));
     if (!Computes(c.code)) {
-      EXPECT_EQ(LastMessage(), Message(ERR_NO_EXECUTOR));
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NO_EXECUTOR));
       EXPECT_EQ(window_->History().DoneList().size(), steps);
       continue;
     }

@@ -7,6 +7,7 @@
 #include "resources/CommandIds.h"
 #include "space/TObsDlg.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(EyeDialog, TakesATypedEyeOrRefusesIt) {
   dialog.Type(212, "-20*2");
   dialog.Type(213, "30");
   dialog.Press(CM_APPLY);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const Point3 eye = window_->Camera().eye;
   EXPECT_EQ(eye.x, 100);
   EXPECT_EQ(eye.y, -40);
@@ -79,7 +80,7 @@ TEST_F(EyeDialog, TakesATypedEyeOrRefusesIt) {
     dialog.Press(CM_APPLY);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     if (*c.message != '\0') {
-      EXPECT_EQ(LastMessage(), c.message);
+      EXPECT_EQ(LastBoxText(backend_), c.message);
     }
     EXPECT_EQ(window_->Camera().eye, eye);
     // The dialog keeps what was typed.

@@ -12,16 +12,12 @@
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
 class FaceAttributeCommands : public SpaceWindowFixture {
  protected:
-  bool Enabled(int command) const {
-    CommandState state;
-    window_->QueryCommand(command, state);
-    return state.enabled;
-  }
   // Runs the menu item, answering a typed-text question with `text` when one is given.
   void Run(const std::vector<std::string>& path, const char* text = nullptr) {
     const int command = MenuCommand("KES3MENU", path);
@@ -45,12 +41,12 @@ TEST_F(FaceAttributeCommands, EveryFaceTransparentThenWhite) {
   EXPECT_EQ(MenuCommand("KES3MENU", {"Razno", "Boja", "Prozirne strane"}), CM_TRANSPARENT_FACES);
   EXPECT_EQ(MenuCommand("KES3MENU", {"Razno", "Boja", "Bijele strane"}), CM_WHITE_FACES);
   // Nothing to colour without faces.
-  EXPECT_FALSE(Enabled(CM_TRANSPARENT_FACES));
-  EXPECT_FALSE(Enabled(CM_WHITE_FACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TRANSPARENT_FACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_WHITE_FACES));
   AddCube();
   SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.LastFace(), 5);
-  ASSERT_TRUE(Enabled(CM_WHITE_FACES));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_WHITE_FACES));
   Run({"Razno", "Boja", "Prozirne strane"});
   EXPECT_EQ(LastCode(), STEP_ALL_FACES_VISIBLE);
   for (int f = 0; f <= figure.LastFace(); ++f) EXPECT_EQ(figure.FaceAt(f).flag, 1) << f;
@@ -63,7 +59,7 @@ TEST_F(FaceAttributeCommands, EveryFaceTransparentThenWhite) {
     EXPECT_EQ(figure.FaceAt(f).fillColor, 1) << f;
     EXPECT_EQ(figure.FaceAt(f).flag, 0) << f;
   }
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // A point that a live face or round surface needs is kept with its reason; a free one is deleted; a face deleted
@@ -93,13 +89,13 @@ TEST_F(FaceAttributeCommands, DeletingPointsKeepsThoseTheFigureNeeds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const std::size_t shown = Messages().size();
+    const std::size_t shown = BoxTexts(backend_).size();
     Run({"Uredi", "Briši", "Točke ..."}, c.typed);
     EXPECT_EQ(figure.PointExists(c.point), !c.deleted);
     if (c.deleted) {
-      EXPECT_EQ(Messages().size(), shown);
+      EXPECT_EQ(BoxTexts(backend_).size(), shown);
     } else {
-      EXPECT_EQ(LastMessage(), c.message);
+      EXPECT_EQ(LastBoxText(backend_), c.message);
     }
   }
   EXPECT_EQ(static_cast<int>(window_->History().DoneList().size()), steps + 1);
@@ -114,7 +110,7 @@ TEST_F(FaceAttributeCommands, DeletingPointsKeepsThoseTheFigureNeeds) {
   EXPECT_FALSE(figure.PointExists(0));
   // Every face deleted, the cube's points may go too.
   ASSERT_EQ(MenuCommand("KES3MENU", {"Uredi", "Briši", "Sve pravce"}), CM_DELETE_ALL_LINES);
-  ASSERT_TRUE(Enabled(CM_DELETE_ALL_LINES));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_DELETE_ALL_LINES));
   Run({"Uredi", "Briši", "Sve pravce"});
   EXPECT_EQ(LastCode(), STEP_DELETE_ALL_SEGMENTS);
   EXPECT_EQ(LiveFaces(), 0);

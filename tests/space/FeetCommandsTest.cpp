@@ -9,6 +9,7 @@
 #include "resources/CommandIds.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/TransformCubeWindow.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ TEST_F(FeetCommands, TheNormalToAPlaneIsErectedAtItsSecondPoint) {
   // EFG at z = 2: F + FG x FE = (2, 0, 2) + (0, 0, 4).
   ASSERT_EQ(LastPoint(), 9);
   ExpectPoint(Figure().Position(9), {2, 0, 6}, 1e-12);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // A plane of too few known points is refused before a step is built; collinear points by the step.
   const std::size_t before = Steps();
   backend_.QueueDialog(DialogScript("CROSSPR").Type(211, "AQ").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   backend_.QueueDialog(DialogScript("CROSSPR").Type(211, "AAB").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
-  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(Steps(), before);
   EXPECT_EQ(LastPoint(), 9);
 }
@@ -66,16 +67,16 @@ TEST_F(FeetCommands, ThePiercingPointOfASegmentAndAPlane) {
   ASSERT_EQ(LastPoint(), 8);
   ExpectPoint(Figure().Position(8), {2.0L / 3, 2.0L / 3, 2.0L / 3}, 1e-12);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_LINE_PLANE_INTERSECTION);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   // An unknown point and a segment parallel to the plane are refused, and nothing is kept.
   const std::size_t before = Steps();
   dialog->Type(211, "AQ");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "proturječni podaci");
+  EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
   dialog->Type(211, "HG");
   dialog->Type(212, "ABC");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(Steps(), before);
   EXPECT_EQ(LastPoint(), 8);
 }
@@ -93,7 +94,7 @@ TEST_F(FeetCommands, TheCommonPerpendicularOfTwoSkewLines) {
   ExpectPoint(Figure().Position(8), {2.0L / 3, 2.0L / 3, 2.0L / 3}, 1e-12);
   ExpectPoint(Figure().Position(9), {1, 1, 0}, 1e-12);
   ExpectNewestSegment(8, 9);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   // Refusals: a line of one point twice, a line of one point, parallel lines (no point is left).
   struct Case {
     const char* first;
@@ -110,7 +111,7 @@ TEST_F(FeetCommands, TheCommonPerpendicularOfTwoSkewLines) {
     dialog->Type(211, c.first);
     dialog->Type(212, c.second);
     dialog->Press(CM_APPLY);
-    EXPECT_EQ(LastMessage(), c.message) << c.first << " " << c.second;
+    EXPECT_EQ(LastBoxText(backend_), c.message) << c.first << " " << c.second;
   }
   EXPECT_EQ(Steps(), before);
   EXPECT_EQ(LastPoint(), 9);

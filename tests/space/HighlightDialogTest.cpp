@@ -9,6 +9,7 @@
 #include "space/THLDlg.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(HighlightDialog, AddedEntriesGoFirst) {
   EXPECT_EQ(Lines(dialog), (std::vector<std::string>{"CE: crvena, debljina 0", "AB: crvena vektor, debljina 3"}));
   EXPECT_EQ(window_->Highlights()[0].widthCode, 0);
   EXPECT_EQ(window_->Highlights()[1], first);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // Nothing is added, and nothing said, for a thickness outside 0..100, a text that names fewer than two points or
@@ -98,7 +99,7 @@ TEST_F(HighlightDialog, RefusedEntriesAddNothingAndSayNothing) {
   }
   EXPECT_EQ(dialog->ListCount(kList), 1);
   EXPECT_FALSE(window_->IsModified());
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // Lines 1 and 3 of five selected: entries 0, 2 and 4 stay in their order. No line selected: "odaberi".
@@ -110,7 +111,7 @@ TEST_F(HighlightDialog, DeletingTheSelectedLines) {
   ASSERT_EQ(five.size(), 5u);
 
   dialog->Press(CM_DELETE);
-  EXPECT_EQ(LastMessage(), "odaberi");
+  EXPECT_EQ(LastBoxText(backend_), "odaberi");
   EXPECT_EQ(window_->Highlights(), five);
 
   window_->ClearModified();

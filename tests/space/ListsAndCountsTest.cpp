@@ -13,6 +13,7 @@
 #include "space/SpaceLists.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ class ListsAndCounts : public SpaceMenuFixture {};
 
 // A box lists six faces of four labels each, every corner in three of them; a deleted face is not listed.
 TEST_F(ListsAndCounts, TheFaceListHasALinePerFace) {
-  EXPECT_FALSE(Enabled(CM_LIST_FACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_LIST_FACES));
   AddBox();
-  ASSERT_TRUE(Enabled(CM_LIST_FACES));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_LIST_FACES));
   ASSERT_TRUE(window_->ExecuteCommand(CM_LIST_FACES));
   TTextWin& list = *window_->LinesWindow();
   EXPECT_TRUE(list.IsVisible());
@@ -94,10 +95,10 @@ TEST_F(ListsAndCounts, TheFaceListStopsAtItsLimit) {
 
 // A free cylinder lists its mantle and its two caps; without round surfaces the list is not offered.
 TEST_F(ListsAndCounts, TheSurfaceListHasALinePerSurface) {
-  EXPECT_FALSE(Enabled(CM_LIST_SURFACES));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_LIST_SURFACES));
   backend_.QueueDialog(DialogScript("CYLI").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
-  ASSERT_TRUE(Enabled(CM_LIST_SURFACES));
+  ASSERT_TRUE(CommandEnabled(*window_, CM_LIST_SURFACES));
   ASSERT_TRUE(window_->ExecuteCommand(CM_LIST_SURFACES));
   TTextWin& list = *window_->CirclesWindow();
   EXPECT_TRUE(list.IsVisible());
@@ -115,7 +116,7 @@ TEST_F(ListsAndCounts, TheSurfaceListHasALinePerSurface) {
 // V, E and F of a box, a tetrahedron, and a box with a free point joined to a corner (the segment is an edge, not
 // a face).
 TEST_F(ListsAndCounts, EulerCountsOfSolids) {
-  EXPECT_FALSE(Enabled(CM_EULER_COUNTS));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_EULER_COUNTS));
   struct Case {
     const char* name;
     int vertices;
@@ -138,7 +139,7 @@ TEST_F(ListsAndCounts, EulerCountsOfSolids) {
       const short segment[2] = {0, point};
       ASSERT_GE(window_->Space().AddFace(2, segment, 1), 0);
     }
-    ASSERT_TRUE(Enabled(CM_EULER_COUNTS));
+    ASSERT_TRUE(CommandEnabled(*window_, CM_EULER_COUNTS));
     const std::size_t before = backend_.MessageBoxes().size();
     ASSERT_TRUE(window_->ExecuteCommand(CM_EULER_COUNTS));
     ASSERT_EQ(backend_.MessageBoxes().size(), before + 1);

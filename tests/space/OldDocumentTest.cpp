@@ -17,6 +17,7 @@
 #include "space/RoundSurfaces.h"
 #include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ TEST_F(OldDocument, ANewerVersionIsRefused) {
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
   backend_.QueueFileDialogAnswer(path);
   ASSERT_TRUE(window_->ExecuteCommand(CM_OPEN));
-  EXPECT_EQ(LastMessage(), "nespojive inačice!");
+  EXPECT_EQ(LastBoxText(backend_), "nespojive inačice!");
   EXPECT_EQ(window_->Space().Points().LastPoint(), 0);
 }
 

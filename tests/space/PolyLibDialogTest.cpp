@@ -18,6 +18,7 @@
 #include "tests/space/SolidChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(PolyLibDialog, DrawsASolidWithItsLabelsHidden) {
   // The labels stay hidden through a replay.
   window_->RebuildAndRepaint();
   EXPECT_EQ(Figure().Points().LabelRecord(3).shown, 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   EXPECT_TRUE(window_->RenderSettings().assumedConvexity);
   // A Kepler-Poinsot solid is not convex: the renderer stops assuming so.
   Draw(dialog, 2, 0);
@@ -166,7 +167,7 @@ TEST_F(PolyLibDialog, TheGenericPrismRowsTakeTheSideNumber) {
     Draw(dialog, 1, 14);
     EXPECT_EQ(Steps(), 2u);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-    EXPECT_EQ(Messages().back(), "izvan def. raspona");
+    EXPECT_EQ(BoxTexts(backend_).back(), "izvan def. raspona");
   }
   // The side number is not read for a row that has none.
   Draw(dialog, 0, 0);
@@ -183,7 +184,7 @@ TEST_F(PolyLibDialog, DrawsAboutACentrePointAndInOneColour) {
   dialog.Check(272);
   Draw(dialog, 1, 6);  // the truncated icosahedron about A, every face white
   ASSERT_EQ(Steps(), 2u);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const int first = 8;
   const int last = Figure().Points().LastPoint();
   ASSERT_EQ(last - first + 1, 60);
@@ -199,8 +200,8 @@ TEST_F(PolyLibDialog, DrawsAboutACentrePointAndInOneColour) {
   dialog.Type(212, "Z9");
   Draw(dialog, 0, 0);
   EXPECT_EQ(Steps(), 2u);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages().back(), "ne može naći");
+  ASSERT_EQ(BoxTexts(backend_).size(), 1u);
+  EXPECT_EQ(BoxTexts(backend_).back(), "ne može naći");
 }
 
 // A solid that cannot be built, or would not fit, is not committed: the message is shown, nothing of it stays
@@ -211,8 +212,8 @@ TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
   Draw(dialog, 0, 4);
   EXPECT_EQ(Steps(), 0u);
   EXPECT_EQ(Figure().Points().LastPoint(), -1);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages().back(), "nerazumljivo");
+  ASSERT_EQ(BoxTexts(backend_).size(), 1u);
+  EXPECT_EQ(BoxTexts(backend_).back(), "nerazumljivo");
   EXPECT_TRUE(window_->PolyhedraLibrary()->UndoStack().empty());
 
   dialog.Type(211, "1");
@@ -223,12 +224,12 @@ TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
   Draw(dialog, 0, 0);
   EXPECT_EQ(Steps(), 50u);
   EXPECT_EQ(Figure().Points().LastPoint(), points);
-  ASSERT_EQ(Messages().size(), 2u);
+  ASSERT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 50u);
   dialog.Type(213, "3");
   Draw(dialog, 1, 14);
   EXPECT_EQ(Steps(), 50u);
-  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 3u);
 }
 
 // Undo takes back the dialog's solids one by one while each is the window's last step; the figure's first step
@@ -259,8 +260,8 @@ TEST_F(PolyLibDialog, UndoTakesBackTheDialogsOwnSolids) {
   dialog.Press(CM_UNDO);
   EXPECT_EQ(Steps(), 3u);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 2u);
-  ASSERT_FALSE(Messages().empty());
-  EXPECT_EQ(Messages().back(), "ovo ne može poništiti");
+  ASSERT_FALSE(BoxTexts(backend_).empty());
+  EXPECT_EQ(BoxTexts(backend_).back(), "ovo ne može poništiti");
   // Once the cuboid is undone from the menu, the octahedron is the dialog's again.
   ASSERT_TRUE(window_->ExecuteCommand(CM_UNDO));
   dialog.Press(CM_UNDO);

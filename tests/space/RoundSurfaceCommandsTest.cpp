@@ -15,6 +15,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ class RoundSurfaceCommands : public SpaceWindowFixture {
  protected:
   const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
   // The text a dialog showed in a control when it opened.
-  bool Enabled(int command) const {
-    CommandState state;
-    window_->QueryCommand(command, state);
-    return state.enabled;
-  }
   std::string Shown(std::size_t dialog, int id) const {
     return Cp1250ToUtf8(backend_.Dialogs().at(dialog).shown.at(id).text);
   }
@@ -72,7 +68,7 @@ TEST_F(RoundSurfaceCommands, FreeStandingSurfacesFromTheirDialogs) {
     EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), c.radius, 1e-15);
     EXPECT_EQ(figure.SurfaceIdCounter(), static_cast<short>(c.kinds.size()));
     EXPECT_EQ(figure.Points().LastPoint() + 1, c.points);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(BoxTexts(backend_).empty());
     EXPECT_TRUE(AllPointsInView());
   }
 }
@@ -83,13 +79,13 @@ TEST_F(RoundSurfaceCommands, AFailedCylinderLeavesNothing) {
   const Tables before = Snapshot();
   backend_.QueueDialog(DialogScript("CYLI").Type(211, "x").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(Snapshot(), before);
   // Cancelled: nothing either, and no message.
   backend_.QueueDialog(DialogScript("CONE").Press(2));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CONE));
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 1u);
 }
 
 // The surfaces on points propose the two newest points (typed over with A and B here, the rims of the earlier
@@ -129,12 +125,12 @@ TEST_F(RoundSurfaceCommands, SurfacesOnTheFiguresPoints) {
     EXPECT_EQ(s.points[1], 1);
     EXPECT_NEAR(static_cast<double>(s.r[0]), c.r0, 1e-15);
     EXPECT_NEAR(static_cast<double>(s.r[1]), c.r1, 1e-15);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(BoxTexts(backend_).empty());
   }
   const Tables before = Snapshot();
   backend_.QueueDialog(DialogScript("CYLIN").Type(213, "Q").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CYLINDER));
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -159,7 +155,7 @@ TEST_F(RoundSurfaceCommands, SpheresAboutAndInTetrahedra) {
   const Tables before = Snapshot();
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABC").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCUMSCRIBED_SPHERE));
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_UNINTELLIGIBLE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -183,7 +179,7 @@ TEST_F(RoundSurfaceCommands, TheSphereInACone) {
   const RoundSurface& ball = Surface(figure.LastRoundSurface() - 1);
   EXPECT_EQ(ball.kind, ROUND_SPHERE);
   EXPECT_NEAR(static_cast<double>(ball.r[0]), 1.5, 1e-14);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // Packings: one layer is nothing to do, a cube of 7 needs 343 surfaces and is too big; two layers of the square
@@ -192,10 +188,10 @@ TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
   const Tables empty = Snapshot();
   backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "1").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOTHING_TO_DO));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
   backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "7").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_CUBE));
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_TOO_BIG));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_BIG));
   EXPECT_EQ(Snapshot(), empty);
 
   backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "2").Press(1));
@@ -204,7 +200,7 @@ TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
   ASSERT_EQ(figure.LastRoundSurface(), 4);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(RoundSurfaceId(Surface(i)), i + 1);
   EXPECT_EQ(figure.Points().LastPoint(), 9);
-  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 2u);
 }
 
 // The circles and points on a sphere open their modeless inputs proposing the first sphere's centre and pole; the
@@ -224,7 +220,7 @@ TEST_F(RoundSurfaceCommands, CirclesOnASphereFromTheirInputs) {
   ASSERT_EQ(figure.LastRoundSurface(), 1);
   EXPECT_EQ(Surface(1).kind, ROUND_LATITUDE);
   EXPECT_NEAR(static_cast<double>(Surface(1).r[0]), 0.5, 1e-14);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   ASSERT_TRUE(window_->ExecuteCommand(CM_LATITUDE_LONGITUDE_POINT));
   HeadlessDialog* point = OpenDialog("LATLONG");
@@ -236,16 +232,16 @@ TEST_F(RoundSurfaceCommands, CirclesOnASphereFromTheirInputs) {
 
 // The surface commands on points wait for two points; the dialogs of surfaces wait for a surface.
 TEST_F(RoundSurfaceCommands, EnabledWhenThereIsSomethingToWorkOn) {
-  EXPECT_FALSE(Enabled(CM_CYLINDER));
-  EXPECT_FALSE(Enabled(CM_EDIT_CURVED_SURFACES));
-  EXPECT_TRUE(Enabled(CM_CONSTRUCT_CYLINDER));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_CYLINDER));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_EDIT_CURVED_SURFACES));
+  EXPECT_TRUE(MenuItemEnabled(*window_, CM_CONSTRUCT_CYLINDER));
   AddPoints({{0, 0, 0}, {1, 0, 0}});
-  EXPECT_TRUE(Enabled(CM_CYLINDER));
-  EXPECT_FALSE(Enabled(CM_CIRCUMSCRIBED_SPHERE));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_CYLINDER));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_CIRCUMSCRIBED_SPHERE));
   backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
-  EXPECT_TRUE(Enabled(CM_EDIT_CURVED_SURFACES));
-  EXPECT_TRUE(Enabled(CM_SURFACE_INTERSECTIONS));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_EDIT_CURVED_SURFACES));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_SURFACE_INTERSECTIONS));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class RoundSurfaceDialogs : public SpaceWindowFixture {
     sphere->Press(CM_APPLY);
     ASSERT_EQ(window_->Space().LastRoundSurface(), 3);
     ASSERT_EQ(Surface(3).kind, ROUND_SPHERE);
-    ASSERT_TRUE(Messages().empty());
+    ASSERT_TRUE(BoxTexts(backend_).empty());
   }
 };
 
@@ -68,7 +69,7 @@ TEST_F(RoundSurfaceDialogs, TheSphereAboutACentre) {
   const Tables before = Snapshot();
   dialog->Type(211, "Q");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
 
   dialog->Press(CM_UNDO);
@@ -90,7 +91,7 @@ TEST_F(RoundSurfaceDialogs, WhereASegmentMeetsASurface) {
 
   dialog->Type(211, "CD");
   dialog->Press(CM_APPLY);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(LastCode(), STEP_LINE_SPHERE_INTERSECTION);
   const SpaceFigure& figure = window_->Space();
   const int last = figure.Points().LastPoint();
@@ -102,13 +103,13 @@ TEST_F(RoundSurfaceDialogs, WhereASegmentMeetsASurface) {
   const Tables before = Snapshot();
   dialog->Type(211, "EF");
   dialog->Press(CM_APPLY);
-  EXPECT_FALSE(Messages().empty());
+  EXPECT_FALSE(BoxTexts(backend_).empty());
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(segments->UndoStack().size(), 1u);
 
   dialog->Type(211, "CQ");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_NOT_FOUND));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
 
   dialog->Press(CM_UNDO);
@@ -136,10 +137,10 @@ TEST_F(RoundSurfaceDialogs, TheSegmentDialogRefusesWhatItCannotMeet) {
   dialog->Type(211, "CD");
   dialog->Select(293, -1);
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_CHOOSE));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   dialog->Select(293, 1);
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_WRONG_MATCH));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_WRONG_MATCH));
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -152,19 +153,19 @@ TEST_F(RoundSurfaceDialogs, WhereASphereMeetsASurface) {
   ASSERT_NE(dialog, nullptr);
   auto* surfaces = window_->SurfaceIntersectionDialog();
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_CHOOSE_TWO));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE_TWO));
 
   dialog->Select(293, 0);
   dialog->Select(294, 3);
   dialog->Press(CM_APPLY);
   ASSERT_EQ(LastCode(), STEP_SPHERE_CYLINDER_INTERSECTION);
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 1u);
 
   const Tables before = Snapshot();
   dialog->Select(293, 0);
   dialog->Select(294, 1);
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), MessageOf(ERR_SPHERE_NEEDED));
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_SPHERE_NEEDED));
   EXPECT_EQ(Snapshot(), before);
 
   // A second sphere about B of radius 3 meets the first (radius 2 about A, |AB| = 4) in a circle.

@@ -12,6 +12,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(SliceDialog, ItProposesTheRangeThePlaneABCAndTheLastPoint) {
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_CUT_BY_PLANE);
   EXPECT_EQ(ExistingFaces(), 6);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   // The same dialog is shown again later.
   ASSERT_TRUE(window_->ExecuteCommand(CM_SLICE));
   EXPECT_EQ(window_->SliceDialog(), window_->SliceDialog());
@@ -100,23 +101,23 @@ TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
   const std::size_t before = Steps();
   dialog->Type(212, "AQ");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   dialog->Type(212, "ABC");
   dialog->Check(271);
   dialog->Type(217, "Q7");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   // A vertex on the plane cannot name a side: neither the cut nor the removal is kept.
   dialog->Type(217, "A");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "koplanarne točke");
+  EXPECT_EQ(LastBoxText(backend_), "koplanarne točke");
   dialog->Check(271, false);
   dialog->Check(252);
   dialog->Type(213, "0");
   dialog->Type(214, "0");
   dialog->Type(215, "0");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "proturječni podaci");
+  EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
   EXPECT_EQ(Steps(), before);
 }
 
@@ -143,7 +144,7 @@ TEST_F(SliceDialog, ACircleOfAnEarlierCutIsCutAgain) {
   cut("0", "1");  // z = 1
   const int faces = window_->Space().LastFace();
   cut("1", "5.5");  // x = 5.5
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const Real h = std::sqrt(0.75L);
   bool chord = false;
   const SpaceFigure& figure = window_->Space();

@@ -10,6 +10,7 @@
 #include "space/SolidOverPlaneBase.h"
 #include "space/SpaceFigure.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(SolidOverPlaneBase, RefusesBasesItCannotTakeAndAFigureThatIsNotEmpty) {
   ASSERT_EQ(BuildSolidOverPlaneBase(*window_, Square(false, {0, 1, 2, 3})), 0);
   const Tables before = Snapshot();
   EXPECT_EQ(BuildSolidOverPlaneBase(*window_, Square(true, {0, 1, 2, 3})), ERR_CONTRADICTORY_DATA);
-  EXPECT_EQ(LastMessage(), "proturječni podaci");
+  EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
   EXPECT_TRUE(Snapshot() == before);
   ExpectAt(2, {2, 2, 0});
 }

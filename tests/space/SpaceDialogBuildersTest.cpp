@@ -15,6 +15,7 @@
 #include "space/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(SpaceDialogBuilders, SpheresFromTheirCentre) {
   ASSERT_EQ(figure.LastRoundSurface(), 1);
   EXPECT_EQ(figure.Points().LastPoint(), 4);
   EXPECT_NEAR(static_cast<double>(Distance3(figure.Position(2), figure.Position(4))), 1.5, 1e-15);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   struct Case {
     const char* what;
@@ -61,7 +62,7 @@ TEST_F(SpaceDialogBuilders, SpheresFromTheirCentre) {
     const Tables before = Snapshot();
     const std::vector<uint8_t> bytes = DocumentBytes();
     EXPECT_EQ(window_->MakeSphereFromCentre(c.centre, c.radius, c.point, c.typed) > 0, true);
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(DocumentBytes(), bytes);
   }
@@ -75,7 +76,7 @@ TEST_F(SpaceDialogBuilders, AFullSurfaceTableRefusesASphere) {
   }
   const Tables before = Snapshot();
   EXPECT_EQ(window_->MakeSphereFromCentre("A", "", "C", false), ERR_DOMAIN_EXHAUSTED);
-  EXPECT_EQ(LastMessage(), "iscrpljena domena");
+  EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena");
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -114,7 +115,7 @@ TEST_F(SpaceDialogBuilders, WhereTwoSpheresMeet) {
     const Tables before = Snapshot();
     const std::vector<uint8_t> bytes = DocumentBytes();
     EXPECT_FALSE(window_->MakeSphereSphereIntersection(c.a, c.b));
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(DocumentBytes(), bytes);
   }
@@ -216,7 +217,7 @@ TEST_F(FaceAndCircleBuilders, APointOnACircleAtAnAngle) {
   EXPECT_LT(Distance3(figure.Position(figure.Points().LastPoint()), S), 1e-14L);
   ASSERT_EQ(window_->MakePointOnRoundCircle(disk_, "3*60"), 0);
   EXPECT_LT(Distance3(figure.Position(figure.Points().LastPoint()), O * 2 - S), 1e-14L);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // The face builders build what they say, through their executors.
@@ -264,7 +265,7 @@ TEST_F(FaceAndCircleBuilders, FacesAddedDeletedDividedAndMadeTransparent) {
   EXPECT_EQ(figure.RoundSurfaceAt(disk_).transparent, 1);
   ASSERT_EQ(window_->MakeOpaque(false, 2), 0);
   EXPECT_EQ(figure.FaceAt(2).flag, 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // Faces divided at their midpoints: while the labels of images are kept ("Sačuvaj oznake", on at first) the
@@ -346,7 +347,7 @@ TEST_F(FaceAndCircleBuilders, AFailedStepLeavesNothing) {
     const Tables before = Snapshot();
     const std::vector<uint8_t> bytes = DocumentBytes();
     EXPECT_EQ(c.build(*window_, disk_, segment), c.status);
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(DocumentBytes(), bytes);
   }

@@ -22,6 +22,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/RecordedCanvas.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(SpaceDocumentWindow, PrintingAnEmptyFigurePrintsNothingAndSucceeds) {
   ASSERT_EQ(backend_.PrintedJobs()[1].pages.size(), 1u);
   // The cuboid's faces and edges are on the page.
   EXPECT_GT(backend_.PrintedJobs()[1].pages[0].size(), emptyPage + 6);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 // The vertex tool: a left click opens the coordinate slider of the point under it, a right click the typed
@@ -134,11 +135,11 @@ TEST_F(SpaceDocumentWindow, TheVertexToolEditsThePointUnderTheMouse) {
   backend_.ReleaseMouse(*window_, at.x, at.y, MouseButton::Left);
   backend_.ProcessEvents();
   EXPECT_EQ(backend_.Dialogs().size(), 2u);
-  EXPECT_EQ(LastMessage(), "ne može pomaknuti ovu točku");
+  EXPECT_EQ(LastBoxText(backend_), "ne može pomaknuti ovu točku");
   backend_.PressMouse(*window_, at.x, at.y, MouseButton::Right);
   backend_.ReleaseMouse(*window_, at.x, at.y, MouseButton::Right);
   backend_.ProcessEvents();
-  EXPECT_EQ(LastMessage(), "ne može se urediti");
+  EXPECT_EQ(LastBoxText(backend_), "ne može se urediti");
 }
 
 // The face selected in the faces dialog is drawn once more, outlined in red, while the dialog is shown; a colour
@@ -211,7 +212,7 @@ TEST_F(SpaceDocumentWindow, AColourPickedForARoundSurfaceIsAStep) {
       EXPECT_EQ(colourOf(), before);
       continue;
     }
-    ASSERT_EQ(window_->History().DoneList().size(), steps + 1) << LastMessage();
+    ASSERT_EQ(window_->History().DoneList().size(), steps + 1) << LastBoxText(backend_);
     const ConstructionStep& step = window_->History().DoneList().back();
     EXPECT_EQ(step.code, c.code);
     EXPECT_EQ(step.operands[0], 0);

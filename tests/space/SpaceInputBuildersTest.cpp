@@ -14,6 +14,7 @@
 #include "space/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   dialog->Press(CM_APPLY);
   SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.Points().LastPoint(), 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const ConstructionStep& fixed = window_->History().DoneList().back();
   EXPECT_EQ(fixed.code, STEP_POINT_XYZ);
   EXPECT_EQ(fixed.operands[0], -1);
@@ -96,7 +97,7 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   dialog->Press(CM_APPLY);
   ASSERT_EQ(figure.Points().LastPoint(), 10);
   EXPECT_EQ(figure.Points().Definition(10).group, unit);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // A coordinate that is no number: the message, and nothing of the step stays.
   const std::vector<uint8_t> before = DocumentBytes();
@@ -112,7 +113,7 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
     dialog->Press(CM_APPLY);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     if (*bad.message != '\0') {
-      EXPECT_EQ(LastMessage(), bad.message);
+      EXPECT_EQ(LastBoxText(backend_), bad.message);
     }
     EXPECT_EQ(Snapshot(), tables);
   }
@@ -123,7 +124,7 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
 TEST_F(SpaceInputBuilders, PointsPastedFromTheClipboard) {
   backend_.SetClipboardText("1 2 3\n40 -50 60\n0.5;0.25;0.125\n");
   ASSERT_TRUE(window_->ExecuteCommand(CM_PASTE_POINTS));
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.Points().LastPoint(), 2);
   ExpectNear(figure.Position(0), {1, 2, 3});
@@ -139,7 +140,7 @@ TEST_F(SpaceInputBuilders, PointsPastedFromTheClipboard) {
   const Tables tables = Snapshot();
   backend_.SetClipboardText("abc");
   ASSERT_TRUE(window_->ExecuteCommand(CM_PASTE_POINTS));
-  EXPECT_EQ(LastMessage(), "nemam što činiti");
+  EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Snapshot(), tables);
 }
 
@@ -182,7 +183,7 @@ TEST_F(SpaceInputBuilders, CirclesAndPointsOfASphere) {
     if (c.message != nullptr) {
       EXPECT_FALSE(built);
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-      EXPECT_EQ(LastMessage(), c.message);
+      EXPECT_EQ(LastBoxText(backend_), c.message);
       EXPECT_EQ(Snapshot(), before);
       EXPECT_EQ(DocumentBytes(), bytes);
       continue;
@@ -214,9 +215,9 @@ TEST_F(SpaceInputBuilders, AFullSurfaceTableRefusesCircles) {
   }
   const Tables before = Snapshot();
   EXPECT_FALSE(Dispatch(INPUT_GREAT_CIRCLE, {"A", "B", "C"}, 1));
-  EXPECT_EQ(LastMessage(), "iscrpljena domena");
+  EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena");
   EXPECT_FALSE(Dispatch(INPUT_LATITUDE, {"A", "B", "10"}));
-  EXPECT_EQ(LastMessage(), "iscrpljena domena");
+  EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena");
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -256,7 +257,7 @@ TEST_F(SpaceInputBuilders, PrismsPyramidsAndAntiprisms) {
       EXPECT_FALSE(built);
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
       if (*c.message != '\0') {
-        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(LastBoxText(backend_), c.message);
       }
       EXPECT_EQ(Snapshot(), before);
       continue;
@@ -288,7 +289,7 @@ TEST_F(SpaceInputBuilders, PerpendicularsRefuseWhatTheyCannotBuild) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts[0]);
     EXPECT_FALSE(Dispatch(c.kind, c.texts));
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
   }
 }

@@ -11,6 +11,7 @@
 #include "resources/CommandIds.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     }
     dialog->Press(CM_APPLY);
     SpaceFigure& figure = window_->Space();
-    ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastMessage();
+    ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastBoxText(backend_);
     const ConstructionStep& step = window_->History().DoneList().back();
     EXPECT_EQ(step.code, c.code);
     EXPECT_EQ(step.operands[0], 7);
@@ -85,7 +86,7 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     for (const char* sides : {"25", "2"}) {
       dialog->Type(INPUT_FIRST_EDIT, sides);
       dialog->Press(CM_APPLY);
-      EXPECT_EQ(LastMessage(), "iscrpljena domena") << sides;
+      EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena") << sides;
       EXPECT_EQ(Snapshot(), tables) << sides;
     }
     EXPECT_EQ(DocumentBytes(), before);
@@ -99,7 +100,7 @@ TEST_F(SpaceInputCommands, TheRandomTetrahedronIsBuiltAtOnce) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_RANDOM_TETRAHEDRON));
   EXPECT_TRUE(backend_.OpenDialogs().empty());
   EXPECT_TRUE(backend_.Dialogs().empty());
-  ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastMessage();
+  ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastBoxText(backend_);
   const ConstructionStep& step = window_->History().DoneList().back();
   EXPECT_EQ(step.code, STEP_RANDOM_PRISM);
   EXPECT_EQ(step.operands[0], 3);
@@ -119,7 +120,7 @@ TEST_F(SpaceInputCommands, TheRandomTetrahedronIsBuiltAtOnce) {
 // "Uredi > Koordinate ..." asks for a label (the newest point's offered): a point fixed by typed coordinates gets
 // XYZEDIT, any other point the coordinate dialog XYZSLIDE; an unknown label is refused; nothing without points.
 TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
-  EXPECT_FALSE(Enabled(CM_EDIT_COORDINATES_3D));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_EDIT_COORDINATES_3D));
   EXPECT_FALSE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
 
   InputTexts input;
@@ -131,7 +132,7 @@ TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
   const int fixed = window_->Space().Points().LastPoint();
   const std::string fixedLabel = window_->Space().Points().PointLabelText(fixed);
   const int loose = AddScenePoint(*window_, {4, 4, 4});
-  EXPECT_TRUE(Enabled(CM_EDIT_COORDINATES_3D));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_EDIT_COORDINATES_3D));
 
   // The fixed point through its typed coordinates.
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, fixedLabel).Press(1));
@@ -141,7 +142,7 @@ TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
   EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs()[0].title), "uredi koordinate za");
   EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, window_->Space().Points().PointLabelText(loose));
   EXPECT_EQ(window_->Space().Position(fixed), (Point3{5, 6, 7}));
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // The free point through the coordinate dialog.
   backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
@@ -155,7 +156,7 @@ TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
   const std::vector<uint8_t> before = DocumentBytes();
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "Q7").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   backend_.QueueDialog(DialogScript("ONEINPUT").Press(2));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
   EXPECT_EQ(backend_.Dialogs().size(), 6u);

@@ -8,6 +8,7 @@
 #include "resources/CommandIds.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(SpacePointEditing, TheTypedCoordinatesOfAPoint) {
   const StepList history = window_->History().DoneList();
   backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "(").Press(1));
   ASSERT_EQ(window_->EditAbsolutePointCoordinates(movable), 0);
-  EXPECT_FALSE(Messages().empty());
+  EXPECT_FALSE(BoxTexts(backend_).empty());
   EXPECT_EQ(window_->History().DoneList(), history);
 
   // Points of a unit and points made otherwise cannot be edited so.

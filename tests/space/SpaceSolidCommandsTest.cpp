@@ -17,6 +17,7 @@
 #include "space/TKestRMWin.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpa
   EXPECT_GE(offered, 5);
   EXPECT_LE(offered, 7);
   EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "1.0");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(window_->History().DoneList().size(), 1u);
   EXPECT_EQ(window_->History().DoneList()[0].code, STEP_REGULAR_POLYGON_3D);
@@ -54,15 +55,15 @@ TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpa
     ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON));
     EXPECT_EQ(window_->History().DoneList().size(), 1u);
     EXPECT_EQ(figure.Points().LastPoint(), 5);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), c.message);
+    ASSERT_FALSE(BoxTexts(backend_).empty());
+    EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
   // A side that is no length: the step's own message, and nothing of it stays.
   backend_.QueueDialog(DialogScript("REGPOLY").Type(211, "5").Type(212, "0").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON));
   EXPECT_EQ(window_->History().DoneList().size(), 1u);
   EXPECT_EQ(figure.Points().LastPoint(), 5);
-  EXPECT_EQ(Messages().back(), "pozitivna vrijednost?");
+  EXPECT_EQ(BoxTexts(backend_).back(), "pozitivna vrijednost?");
 }
 
 // The modeless sphere approximation builds on every "do", hides the labels of its points, fits the view, refuses
@@ -93,7 +94,7 @@ TEST_F(SpaceSolidCommands, TheSphereApproximationDialogBuildsAndTakesBack) {
   EXPECT_EQ(figure.Points().LastPoint() + 1, 222 + 10 + 10);
   EXPECT_TRUE(AllPointsInView());
   ExpectClosedSurface(FacesOf(figure, 240 + 12));
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   struct Case {
     const char* zones;
@@ -114,8 +115,8 @@ TEST_F(SpaceSolidCommands, TheSphereApproximationDialogBuildsAndTakesBack) {
     dialog->Press(CM_APPLY);
     EXPECT_EQ(window_->History().DoneList().size(), 3u);
     EXPECT_EQ(figure.Points().LastPoint() + 1, 242);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), c.message);
+    ASSERT_FALSE(BoxTexts(backend_).empty());
+    EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
   dialog->Press(CM_UNDO);
   EXPECT_EQ(window_->History().DoneList().size(), 2u);
@@ -150,7 +151,7 @@ TEST_F(SpaceSolidCommands, TheTetrahedronTakesItsSixEdges) {
       EXPECT_EQ(figure.Points().LastPoint(), -1);
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
       if (*c.message != '\0') {
-        EXPECT_EQ(Messages().back(), c.message);
+        EXPECT_EQ(BoxTexts(backend_).back(), c.message);
       }
       continue;
     }
@@ -189,7 +190,7 @@ TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorne
   EXPECT_EQ(mixed.operands[2], 4);
   EXPECT_EQ(mixed.operands[3], 6);
   EXPECT_EQ(mixed.operands[10], 1 + 1 + 2 + 4);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   struct Case {
     const char* name;
@@ -211,8 +212,8 @@ TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorne
     backend_.QueueDialog(script.Press(1));
     ASSERT_TRUE(window_->ExecuteCommand(CM_VERTEX_CONFIGURATION));
     EXPECT_EQ(window_->History().DoneList().size(), 2u);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), c.message);
+    ASSERT_FALSE(BoxTexts(backend_).empty());
+    EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
 }
 
@@ -236,8 +237,8 @@ TEST_F(SpaceSolidCommands, ThePyramidOfCubesChecksItsLayers) {
     backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, c.layers).Press(1));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
     EXPECT_EQ(window_->History().DoneList().size(), 1u);
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), c.message);
+    ASSERT_FALSE(BoxTexts(backend_).empty());
+    EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
   // Eleven layers take faces 46 .. 651 (5 * 121 + 1 = 606); another eleven would pass face 1000.
   backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, "11").Press(1));
@@ -246,7 +247,7 @@ TEST_F(SpaceSolidCommands, ThePyramidOfCubesChecksItsLayers) {
   backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, "11").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
   EXPECT_EQ(window_->History().DoneList().size(), 2u);
-  EXPECT_EQ(Messages().back(), "preveliko");
+  EXPECT_EQ(BoxTexts(backend_).back(), "preveliko");
 }
 
 }  // namespace

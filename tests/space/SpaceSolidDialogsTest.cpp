@@ -18,6 +18,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(SpaceSolidDialogs, TheHullMeasuresOfListedPoints) {
   EXPECT_NEAR(Measure(volume->Title()), 1.0 / 6, 1e-5);
   volume->Type(211, "abc");
   volume->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_NEAR(Measure(volume->Title()), 1.0 / 6, 1e-5);
 
   ASSERT_TRUE(window_->ExecuteCommand(CM_SURFACE_AREA));
@@ -145,7 +146,7 @@ TEST_F(SpaceSolidDialogs, TheParallelepipedDialogBuildsAndTakesBackOnlyItsOwnSte
   // Factors scale the vectors; an unknown vertex is refused with its message and builds nothing.
   dialog->Type(211, "Q");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 5u);
 
   // "poništi" takes back a parallelepiped, and nothing else.
@@ -161,7 +162,7 @@ TEST_F(SpaceSolidDialogs, TheParallelepipedDialogBuildsAndTakesBackOnlyItsOwnSte
 TEST_F(SpaceSolidDialogs, TheRandomTetrahedronOpensNoDialog) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_RANDOM_TETRAHEDRON));
   EXPECT_TRUE(backend_.Dialogs().empty());
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(Steps(), 1u);
   const ConstructionStep& step = window_->History().DoneList()[0];
   EXPECT_EQ(step.code, STEP_RANDOM_PRISM);
@@ -179,10 +180,10 @@ TEST_F(SpaceSolidDialogs, TheConvexHullOfListedPoints) {
   backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONVEX_HULL));
   EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "ABCD");
-  EXPECT_EQ(LastMessage(), "proturječni podaci");
+  EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "abc").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONVEX_HULL));
-  EXPECT_EQ(LastMessage(), "nema dovoljno vrhova");
+  EXPECT_EQ(LastBoxText(backend_), "nema dovoljno vrhova");
   EXPECT_EQ(Steps(), 4u);
 
   Point({0, 1, 0});
@@ -247,7 +248,7 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
     hinge->Type(211, c.sides);
     hinge->Type(212, c.points);
     hinge->Press(CM_APPLY);
-    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Steps(), 1u);
   }
 
@@ -258,7 +259,7 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
   EXPECT_EQ(glue->ControlText(212), "ABC");
   glue->Type(213, "EFG/EFQ");
   glue->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 1u);
   if (!Makes(STEP_ATTACH_POLYGON_3D)) {
     glue->Type(213, "EFG");
@@ -304,13 +305,13 @@ TEST_F(SpaceSolidDialogs, TheFacesDialogListsAndNamesFaces) {
 
   dialog->Type(211, reversed);
   dialog->Press(791);
-  EXPECT_EQ(LastMessage(), "nemam što činiti");
+  EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Steps(), 1u);
   // A face that does not exist: "briši" does nothing.
   dialog->Type(211, "ABG");
-  const std::size_t messages = Messages().size();
+  const std::size_t messages = BoxTexts(backend_).size();
   dialog->Press(52);
-  EXPECT_EQ(Messages().size(), messages);
+  EXPECT_EQ(BoxTexts(backend_).size(), messages);
   EXPECT_EQ(Steps(), 1u);
   // Nothing of the dialog's own to take back.
   dialog->Press(98);

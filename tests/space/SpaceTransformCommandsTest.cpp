@@ -11,6 +11,7 @@
 #include "space/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/TransformCubeWindow.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ TEST_F(SpaceTransformCommands, TheDilationProposesTheRangeTheLastPointAndAHalf) 
   EXPECT_EQ(PointAt({3, 3, 3}), 13);
   EXPECT_EQ(PointAt({3, 0, 0}), 8);
   EXPECT_EQ(Figure().LastFace(), 11);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   EXPECT_TRUE(AllPointsInView());
   // An unknown centre is reported and builds nothing.
   backend_.QueueDialog(DialogScript("DIL3D").Type(212, "Q9").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_STRETCH));
   EXPECT_EQ(LastPoint(), 14);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
 }
 
 TEST_F(SpaceTransformCommands, TheRotationTakesItsAxisInTheWayItsButtonSays) {
@@ -59,7 +60,7 @@ TEST_F(SpaceTransformCommands, TheRotationTakesItsAxisInTheWayItsButtonSays) {
   // Way 4 needs four points.
   backend_.QueueDialog(DialogScript("ROT3D").Type(213, "ABC").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(LastPoint(), 11);
 }
 
@@ -81,7 +82,7 @@ TEST_F(SpaceTransformCommands, TheTranslationAndItsRepetitionByF7) {
   // A vector of one point is refused.
   backend_.QueueDialog(DialogScript("VECBOX").Type(212, "A").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_TRANSLATE));
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(window_->History().DoneList().size(), 3u);
 }
 
@@ -107,7 +108,7 @@ TEST_F(SpaceTransformCommands, TheTranslationAlongANormalAndTheMirror) {
   EXPECT_EQ(LastLine(Figure()), "C_0D_0 = zrcali  ABCD u zrcalu ABF");
   mirror->Type(211, "AQ");
   mirror->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "ne može naći");
+  EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(LastPoint(), 17);
 }
 

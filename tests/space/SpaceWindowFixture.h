@@ -1,7 +1,6 @@
 #pragma once
 // A space document window on the headless back end, with what the builder and dialog tests read of it: free
-// points to build on, the message boxes (and the text of a status), the open modeless dialogs, the document as
-// its bytes, and a snapshot of the tables.
+// points to build on, the open modeless dialogs, the document as its bytes, and a snapshot of the tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -72,19 +71,6 @@ class SpaceWindowFixture : public ::testing::Test {
     for (const Point3& p : points) AddScenePoint(*window_, p);
   }
 
-  // The message box text of a status.
-  static std::string MessageOf(short status) { return Cp1250ToUtf8(ResourceString(StatusMessageId(status))); }
-
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : backend_.MessageBoxes()) texts.push_back(Cp1250ToUtf8(box.text));
-    return texts;
-  }
-  std::string LastMessage() const {
-    const std::vector<std::string> texts = Messages();
-    return texts.empty() ? std::string() : texts.back();
-  }
-
   HeadlessDialog* OpenDialog(const std::string& resource) const {
     for (HeadlessDialog* dialog : backend_.OpenDialogs()) {
       if (dialog->ResourceName() == resource) return dialog;
@@ -130,12 +116,6 @@ class SpaceWindowFixture : public ::testing::Test {
     return true;
   }
 
-  // Whether the window offers the command now.
-  bool Enabled(int command) const {
-    CommandState state;
-    EXPECT_TRUE(window_->QueryCommand(command, state));
-    return state.enabled;
-  }
   // The menu texts from the menu bar down to the item of the command, joined with " > ".
   std::string MenuPath(int command) const {
     std::vector<std::string> path;

@@ -15,6 +15,7 @@
 #include "space/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -41,18 +42,18 @@ TEST_F(SphereTangentCommands, OfferedWhenThereAreSpheres) {
   EXPECT_EQ(MenuPath(CM_TANGENTS_POINT_CIRCLE), "Oble plohe > Tangente > Toč-sfera ...");
   EXPECT_EQ(MenuPath(CM_TANGENTS_CIRCLE_CIRCLE), "Oble plohe > Tangente > Sfera-sfera ...");
   AddSceneCylinder(*window_, {0, 0, 0}, {0, 0, 2}, 1, 3, 4);
-  EXPECT_FALSE(Enabled(CM_TANGENTS_POINT_CIRCLE));
-  EXPECT_FALSE(Enabled(CM_TANGENTS_CIRCLE_CIRCLE));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TANGENTS_POINT_CIRCLE));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TANGENTS_CIRCLE_CIRCLE));
   Sphere({5, 0, 0}, "1");
   EXPECT_EQ(window_->SphereCount(), 1);
   EXPECT_EQ(window_->CircleCount(), 2);  // the cylinder's two caps
-  EXPECT_TRUE(Enabled(CM_TANGENTS_POINT_CIRCLE));
-  EXPECT_FALSE(Enabled(CM_TANGENTS_CIRCLE_CIRCLE));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_TANGENTS_POINT_CIRCLE));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TANGENTS_CIRCLE_CIRCLE));
   Sphere({9, 0, 0}, "2");
-  EXPECT_TRUE(Enabled(CM_TANGENTS_CIRCLE_CIRCLE));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_TANGENTS_CIRCLE_CIRCLE));
   ASSERT_TRUE(window_->DeleteRoundSurface(window_->Space().LastRoundSurface()));
   EXPECT_EQ(window_->SphereCount(), 1);
-  EXPECT_FALSE(Enabled(CM_TANGENTS_CIRCLE_CIRCLE));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_TANGENTS_CIRCLE_CIRCLE));
 }
 
 // From a point outside a sphere: the circle of contact, each of whose points P sees the apex E along a tangent
@@ -70,7 +71,7 @@ TEST_F(SphereTangentCommands, TheConeFromAPointTouchesTheSphereAlongACircle) {
 
   // One sphere in the list needs no choice.
   dialog->Press(kDraw);
-  ASSERT_EQ(window_->History().DoneList().size(), 4u) << LastMessage();
+  ASSERT_EQ(window_->History().DoneList().size(), 4u) << LastBoxText(backend_);
   const ConstructionStep& step = window_->History().DoneList().back();
   EXPECT_EQ(step.code, STEP_SPHERE_TANGENTS_FROM_POINT);
   EXPECT_EQ(step.operands[0], O);
@@ -118,10 +119,10 @@ TEST_F(SphereTangentCommands, RefusalsLeaveTheFigure) {
     SCOPED_TRACE(c.name);
     dialog->Select(TNonLinDlg::kFirstList, c.line);
     dialog->Type(TNonLinDlg::kEdit, c.point);
-    const std::size_t boxes = Messages().size();
+    const std::size_t boxes = BoxTexts(backend_).size();
     dialog->Press(kDraw);
-    ASSERT_EQ(Messages().size(), boxes + 1);
-    EXPECT_EQ(LastMessage(), c.message);
+    ASSERT_EQ(BoxTexts(backend_).size(), boxes + 1);
+    EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -138,7 +139,7 @@ TEST_F(SphereTangentCommands, TheCommonConeOfTwoSpheres) {
   dialog->Select(TNonLinDlg::kFirstList, 0);
   dialog->Select(TNonLinDlg::kSecondList, 1);
   dialog->Press(kDraw);
-  ASSERT_EQ(window_->History().DoneList().size(), 5u) << LastMessage();
+  ASSERT_EQ(window_->History().DoneList().size(), 5u) << LastBoxText(backend_);
   const ConstructionStep& outer = window_->History().DoneList().back();
   EXPECT_EQ(outer.code, STEP_SPHERE_COMMON_TANGENTS);
   EXPECT_EQ(outer.operands[0], A);
@@ -153,14 +154,14 @@ TEST_F(SphereTangentCommands, TheCommonConeOfTwoSpheres) {
 
   dialog->Check(TNonLinDlg::kCheck);
   dialog->Press(kDraw);
-  ASSERT_EQ(window_->History().DoneList().size(), 6u) << LastMessage();
+  ASSERT_EQ(window_->History().DoneList().size(), 6u) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().variant, 1);
   EXPECT_EQ(window_->Space().LastRoundSurface(), 5);
 
   const Tables before = Snapshot();
   dialog->Select(TNonLinDlg::kSecondList, 0);
   dialog->Press(kDraw);
-  EXPECT_EQ(LastMessage(), "nemam što činiti");
+  EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Snapshot(), before);
   dialog->Press(kUndo);
   EXPECT_EQ(window_->History().DoneList().size(), 5u);

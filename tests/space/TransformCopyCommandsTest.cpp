@@ -13,6 +13,7 @@
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/space/TransformCubeWindow.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -70,13 +71,13 @@ TEST_F(TransformCopyCommands, TheCopyIsTheCubeEnlargedByTheFactor) {
     EXPECT_EQ(Figure().Points().LastPoint(), last);
     EXPECT_EQ(Figure().LastFace(), faces);
   }
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
 TEST_F(TransformCopyCommands, AFactorOfNoSizeIsRefused) {
   const std::size_t steps = window_->History().DoneList().size();
   Copy("A-H", "0", false);
-  EXPECT_EQ(LastMessage(), "pozitivna vrijednost?");
+  EXPECT_EQ(LastBoxText(backend_), "pozitivna vrijednost?");
   EXPECT_EQ(window_->History().DoneList().size(), steps);
   EXPECT_EQ(Figure().Points().LastPoint(), 7);
 }

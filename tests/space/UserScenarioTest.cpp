@@ -18,6 +18,7 @@
 #include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/ScriptedKeys.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   slice->Check(271);
   slice->Type(217, "A");
   slice->Press(CM_APPLY);
-  ASSERT_TRUE(Messages().empty()) << LastMessage();
+  ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   ASSERT_EQ(Steps(), 4u);
   EXPECT_EQ(window_->History().DoneList()[2].code, STEP_CUT_BY_PLANE);
   EXPECT_EQ(window_->History().DoneList()[3].code, STEP_CUT_REMOVE_SIDE);
@@ -201,7 +202,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   pyramid->Type(INPUT_FIRST_EDIT + 1, "2");
   pyramid->Type(INPUT_FIRST_EDIT + 2, "1");
   pyramid->Press(CM_APPLY);
-  ASSERT_TRUE(Messages().empty()) << LastMessage();
+  ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   const int last = Figure().Points().LastPoint();
   std::string pyramidLabels;
   for (int i = last - 4; i <= last; ++i) pyramidLabels += Figure().Points().PointLabelText(i);
@@ -225,7 +226,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   glue->Type(213, Labels({t0, t1, t2}));
   const int before = AlivePoints();
   glue->Press(CM_APPLY);
-  ASSERT_TRUE(Messages().empty()) << LastMessage();
+  ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(AlivePoints(), before + 1);
   const Point3 peak{1, 1, 3};
   ASSERT_GE(PointAt(peak), 0);
@@ -247,7 +248,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
                            .Check(251)
                            .Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
-  ASSERT_TRUE(Messages().empty()) << LastMessage();
+  ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_ROTATION_3D);
   for (const Point3& image : {Point3{-2, 2, 1}, Point3{-2, 0, 1}, Point3{-2, 2, 2}, Point3{-2, 0, 2}, Point3{-1, 1, 3}}) {
     EXPECT_GE(PointAt(image), 0) << Text(image);
@@ -264,7 +265,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   mirror->Type(211, Labels({s0, s1, s2}));
   mirror->Type(212, solidLabels);
   mirror->Press(CM_APPLY);
-  ASSERT_TRUE(Messages().empty()) << LastMessage();
+  ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_REFLECTION_3D);
   for (const Point3& image : {Point3{0, 0, 0}, Point3{2, 0, 0}, Point3{2, 2, 0}, Point3{0, 2, 0}, Point3{1, 1, -1}}) {
     EXPECT_GE(PointAt(image), 0) << Text(image);
@@ -313,7 +314,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_REDO));
   EXPECT_EQ(Take(*window_), built);
   // Nothing but the two Euler boxes was shown.
-  EXPECT_EQ(Messages().size(), 2u) << LastMessage();
+  EXPECT_EQ(BoxTexts(backend_).size(), 2u) << LastBoxText(backend_);
 }
 
 }  // namespace
