@@ -13,6 +13,7 @@
 #include "shell/TextUtilities.h"
 #include "space/ImageCopy.h"
 #include "space/PlaneCut.h"
+#include "space/RoundSurfaces.h"
 #include "space/RoundStepKit.h"
 #include "space/SpaceSteps.h"
 
@@ -123,9 +124,12 @@ short RemoveSide(StepRun& run) {
       if (goes(face.vertices[k])) face.exists = 0;
     }
   }
+  // A disk lies in its plane through its centre and rim point; its axis point (a cone's apex, say) only gives its
+  // direction, so a disk wholly on the kept side stays when that point goes.
   for (int s = 0; s <= figure.LastRoundSurface(); ++s) {
     RoundSurface& surface = figure.RoundSurfaceAt(s);
     for (int k = 0; k < surface.pointCount && k < 4; ++k) {
+      if (IsDiskKind(surface.kind) && k == 1) continue;
       if (goes(surface.points[k])) surface.exists = 0;
     }
   }

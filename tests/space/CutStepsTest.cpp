@@ -230,6 +230,41 @@ TEST(CutSteps, RemovingASideLeavesNoFaceOnADeletedPoint) {
   EXPECT_EQ(figure.ExecuteNewStep(onPlane), ERR_NOT_FOUND);
 }
 
+// Removing the side of a cone's apex or a cylinder's top takes the disks whose centre goes; a base disk, whose axis
+// point is the apex or the top centre but which lies wholly on the kept side, stays.
+TEST(CutSteps, RemovingASideKeepsTheDisksWhollyOnTheOtherSide) {
+  struct Case {
+    const char* name;
+    short solid;
+    const char* range;
+    int disks;
+  };
+  const Case cases[] = {
+      {"cone", ROUND_CONE, "A-C", 1},
+      {"cylinder", ROUND_CYLINDER, "A-D", 2},
+  };
+  for (const Case& c : cases) {
+    TypedSpaceFigure figure;
+    ASSERT_TRUE(AddRoundSolid(figure, c.solid)) << c.name;
+    ASSERT_EQ(figure.ExecuteNewStep(ByEquation("0,0,1,3,", c.range)), 0) << c.name;
+    ConstructionStep remove = ByEquation("0,0,1,3,", c.range);
+    remove.code = STEP_CUT_REMOVE_SIDE;
+    remove.operands[3] = 1;  // B at (1, 1, 5), above the plane
+    ASSERT_EQ(figure.ExecuteNewStep(remove), 0) << c.name;
+    ASSERT_TRUE(figure.Points().Alive(0)) << c.name;
+    ASSERT_FALSE(figure.Points().Alive(1)) << c.name;
+    int disks = 0;
+    for (int s = 0; s <= figure.LastRoundSurface(); ++s) {
+      const RoundSurface& surface = figure.RoundSurfaceAt(s);
+      if (!IsDiskKind(surface.kind)) continue;
+      ++disks;
+      const bool centreKept = surface.points[0] == 0;
+      EXPECT_EQ(surface.exists != 0, centreKept) << c.name << " disk " << s;
+    }
+    EXPECT_EQ(disks, c.disks) << c.name;
+  }
+}
+
 namespace {
 
 // The cone of apex (1, 1, 5) over the base circle about (1, 1, 1) of radius 3, or the cylinder of radius 1 on the
