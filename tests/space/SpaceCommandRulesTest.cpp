@@ -187,6 +187,31 @@ TEST_F(SpaceCommandRules, ACutOfTheCubeReservesAPointForEachOfItsTwelveEdges) {
   EXPECT_EQ(LastPoint(), last);
 }
 
+// A cut through a point parallel to two lines names that point and both lines in its history line.
+TEST_F(SpaceCommandRules, ACutParallelToTwoLinesNamesThemInItsLine) {
+  AddCube();
+  AddScenePoint(*window_, {0, 0, 1});  // I
+  HeadlessDialog* dialog = OpenSlice();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Type(211, "A-H");
+  dialog->Check(254);
+  dialog->Type(218, "I");
+  dialog->Type(220, "AB");
+  dialog->Type(221, "AD");
+  dialog->Press(CM_APPLY);
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(LastStep().code, STEP_CUT_BY_EQUATION);
+  EXPECT_EQ(LastStep().variant, 1);
+  EXPECT_EQ(ExistingFaces(), 11);  // the plane z = 1
+  EXPECT_EQ(LastLine(Figure()), "reži A-H; ravnina kroz I paralelno s(a) AB, AD");
+  // Perpendicular to one line: the point and the line.
+  dialog->Check(253);
+  dialog->Type(219, "AE");
+  dialog->Press(CM_APPLY);
+  ASSERT_EQ(LastStep().variant, 0);
+  EXPECT_EQ(LastLine(Figure()), "reži A-H; ravnina kroz I okomito na AE");
+}
+
 // F7 repeats only a transformation: after a solid or a sphere it is not offered and does nothing; after a
 // rotation by 72 degrees it turns the image by 72 degrees more.
 TEST_F(SpaceCommandRules, F7RepeatsATransformationOnItsImageAndNothingElse) {
