@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,41 @@ TEST_F(SpaceCommandRules, EachCommandIsOfferedOnceTheFigureHasWhatItNeeds) {
   EXPECT_FALSE(Enabled(CM_SVG_FILE));
 }
 
+// With one point the altitude dialogs propose "XX" as the line and "XXX" as the plane, and that point as the one
+// to drop the perpendicular from; "do" on them builds nothing and says what it did not find.
+TEST_F(SpaceCommandRules, TheAltitudeDialogsOfAOnePointFigureProposePlaceholders) {
+  AddScenePoint(*window_, {1, 2, 3});
+  ASSERT_TRUE(window_->ExecuteCommand(CM_ALTITUDES));
+  HeadlessDialog* line = OpenDialog("ALTI");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->ControlText(211), "XX");
+  EXPECT_EQ(line->ControlText(212), "A");
+  ASSERT_TRUE(window_->ExecuteCommand(CM_PERPENDICULAR_TO_FACES));
+  HeadlessDialog* plane = OpenDialog("ALTIFACE");
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->ControlText(211), "XXX");
+  EXPECT_EQ(plane->ControlText(212), "A");
+  const std::size_t steps = Steps();
+  line->Press(CM_APPLY);
+  plane->Press(CM_APPLY);
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(LastPoint(), 0);
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+// Choosing a way of giving the plane in the slicing dialog puts the caret into the first text of that way.
+TEST_F(SpaceCommandRules, EachPlaneButtonOfTheSlicingDialogGoesToItsText) {
+  AddCube();
+  HeadlessDialog* dialog = OpenSlice();
+  ASSERT_NE(dialog, nullptr);
+  const int ways[4][2] = {{252, 213}, {253, 219}, {254, 220}, {251, 212}};
+  for (const auto& way : ways) {
+    dialog->Check(way[0]);
+    EXPECT_EQ(dialog->FocusedControl(), way[1]) << way[0];
+    for (const auto& other : ways) EXPECT_EQ(dialog->IsChecked(other[0]), other[0] == way[0]) << way[0];
+  }
+}
+
 // The four coefficients of a plane's equation may take 76 characters in all (80 with their commas); one more is
 // refused before anything is built.
 TEST_F(SpaceCommandRules, AnEquationOf76CharactersCutsAndOneMoreIsRefused) {
@@ -156,6 +192,50 @@ TEST_F(SpaceCommandRules, AnEquationOf76CharactersCutsAndOneMoreIsRefused) {
   dialog->Press(CM_APPLY);
   EXPECT_EQ(LastMessage(), "više od 76 znakova");
   EXPECT_EQ(Steps(), before + 1);
+}
+
+// A refused or failing cut, with or without its discarding step, leaves the tables, the round-surface ids, the
+// history and the document's bytes as they were: the points it reserved for the cube's edges and the sphere are
+// given back.
+TEST_F(SpaceCommandRules, AFailedCutLeavesTheFigureAsItWas) {
+  AddCube();
+  AddScenePoint(*window_, {5, 5, 5});  // I, the sphere's centre
+  AddSphere(8);
+  HeadlessDialog* dialog = OpenSlice();
+  ASSERT_NE(dialog, nullptr);
+  const Tables before = Snapshot();
+  const std::vector<uint8_t> bytes = DocumentBytes();
+  struct Case {
+    const char* name;
+    int way;
+    const char* texts[4];  // by the way: the equation, the three points, or the point and the line
+    bool discard;
+    const char* message;
+  };
+  // The last case's plane z = 5 cuts the sphere through its centre I, which cannot name a side.
+  const Case cases[] = {
+      {"an equation without a normal", 252, {"0", "0", "0", "1"}, false, "proturječni podaci"},
+      {"three collinear points", 251, {"ABA"}, false, "kolinearne točke"},
+      {"a line of one point", 253, {"A", "BB"}, false, "kolinearne točke"},
+      {"a side vertex on the plane", 252, {"0", "0", "1", "5"}, true, "koplanarne točke"},
+  };
+  for (const Case& c : cases) {
+    dialog->Check(c.way);
+    if (c.way == 252) {
+      for (int k = 0; k < 4; ++k) dialog->Type(213 + k, c.texts[k]);
+    } else if (c.way == 251) {
+      dialog->Type(212, c.texts[0]);
+    } else {
+      dialog->Type(218, c.texts[0]);
+      dialog->Type(219, c.texts[1]);
+    }
+    dialog->Check(271, c.discard);
+    dialog->Type(217, "I");
+    dialog->Press(CM_APPLY);
+    EXPECT_EQ(LastMessage(), c.message) << c.name;
+    EXPECT_TRUE(Snapshot() == before) << c.name;
+    EXPECT_EQ(DocumentBytes(), bytes) << c.name;
+  }
 }
 
 // A cut of the cube's eight vertices reserves one point per edge: the step stores the last point index it leaves,
