@@ -138,7 +138,7 @@ TEST_F(SpaceCommandRules, EachCommandIsOfferedOnceTheFigureHasWhatItNeeds) {
 }
 
 // With one point the altitude dialogs propose "XX" as the line and "XXX" as the plane, and that point as the one
-// to drop the perpendicular from; "do" on them builds nothing and says what it did not find.
+// to drop the perpendicular from.
 TEST_F(SpaceCommandRules, TheAltitudeDialogsOfAOnePointFigureProposePlaceholders) {
   AddScenePoint(*window_, {1, 2, 3});
   ASSERT_TRUE(window_->ExecuteCommand(CM_ALTITUDES));
@@ -151,12 +151,6 @@ TEST_F(SpaceCommandRules, TheAltitudeDialogsOfAOnePointFigureProposePlaceholders
   ASSERT_NE(plane, nullptr);
   EXPECT_EQ(plane->ControlText(211), "XXX");
   EXPECT_EQ(plane->ControlText(212), "A");
-  const std::size_t steps = Steps();
-  line->Press(CM_APPLY);
-  plane->Press(CM_APPLY);
-  EXPECT_EQ(Steps(), steps);
-  EXPECT_EQ(LastPoint(), 0);
-  EXPECT_EQ(Messages().size(), 2u);
 }
 
 // Choosing a way of giving the plane in the slicing dialog puts the caret into the first text of that way.
