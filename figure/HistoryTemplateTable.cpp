@@ -15,6 +15,8 @@ constexpr auto kHT_CUT_BY_EQUATION = CompileHistoryTemplate<"{774 reži} {t3}; {
 constexpr auto kHT_CUT_BY_PLANE = CompileHistoryTemplate<"{774 reži} {t3}; {749 ravnina} {op0}{op1}{op2}">();
 constexpr auto kHT_CUT_BY_PERPENDICULAR_PLANE = CompileHistoryTemplate<
     "{774 reži} {t3}; {749 ravnina} {168 kroz} {op0} {210 okomito na} {op1}{op2}">();
+constexpr auto kHT_CUT_BY_PARALLEL_PLANE = CompileHistoryTemplate<
+    "{774 reži} {t3}; {749 ravnina} {168 kroz} {op0} {209 paralelno s(a)} {op1}{op2}, {op3}{op4}">();
 constexpr auto kHT_TILING_SEED_33344 = CompileHistoryTemplate<"{label range} {813 početno} {811 opl33344}">();
 constexpr auto kHT_TILING_SEED_3636 = CompileHistoryTemplate<"{label range} {813 početno} {806 opl3636}">();
 constexpr auto kHT_TILING_SEED_333333 = CompileHistoryTemplate<"{label range} {813 početno} {812 opl333333}">();
@@ -361,6 +363,7 @@ constexpr HistoryTemplateEntry kTable[] = {
     {HT_CUT_BY_EQUATION, "CutByPlane", {0}, Words(kHT_CUT_BY_EQUATION)},
     {HT_CUT_BY_PLANE, "CutByPlane", {0}, Words(kHT_CUT_BY_PLANE)},
     {HT_CUT_BY_PERPENDICULAR_PLANE, "CutByPlane", {0}, Words(kHT_CUT_BY_PERPENDICULAR_PLANE)},
+    {HT_CUT_BY_PARALLEL_PLANE, "CutByPlane", {0}, Words(kHT_CUT_BY_PARALLEL_PLANE)},
     {HT_TILING_SEED_33344, "", {11}, Words(kHT_TILING_SEED_33344)},
     {HT_TILING_SEED_3636, "", {12}, Words(kHT_TILING_SEED_3636)},
     {HT_TILING_SEED_333333, "", {13}, Words(kHT_TILING_SEED_333333)},

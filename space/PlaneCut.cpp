@@ -174,6 +174,7 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels, bool dryRun) {
     if (!chosen) continue;
     short P[FACE_MAX_VERTICES * 2], N[FACE_MAX_VERTICES * 2];
     int np = 0, nn = 0, onPlane = 0;
+    bool unreserved = false;  // a crossed side without a reserved point (past the edge list's bound)
     // A segment is visited once, a polygon edge by edge.
     const int edges = n == 2 ? 1 : n;
     for (int k = 0; k < n; ++k) {
@@ -191,7 +192,10 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels, bool dryRun) {
       if (dryRun) return true;
       const int e = FindEdge(v, w);
       const short c = e >= 0 && e < static_cast<int>(edgeCut_.size()) ? edgeCut_[static_cast<std::size_t>(e)] : -1;
-      if (c < 0) continue;
+      if (c < 0) {
+        unreserved = true;
+        continue;
+      }
       cut = true;
       if (!points.Alive(c)) {
         const short group = points.Definition(v).group == points.Definition(w).group ? points.Definition(v).group
@@ -206,7 +210,9 @@ bool PlaneCut::CutFaces(bool reuseCheck, bool showLabels, bool dryRun) {
     }
     const bool split = (np >= 3 && nn >= 3 && onPlane < 3) || (n == 2 && np == 2 && nn == 2);
     if (split && dryRun) return true;
-    if (!split || np > FACE_MAX_VERTICES || nn > FACE_MAX_VERTICES || !figure_.HasRoomForFaces(1)) continue;
+    // Without its crossing point the two parts would not meet: such a face stays whole.
+    if (!split || unreserved || np > FACE_MAX_VERTICES || nn > FACE_MAX_VERTICES) continue;
+    if (!figure_.HasRoomForFaces(1)) continue;
     cut = true;
     Face& kept = figure_.FaceAt(i);
     InitFaceFromList(kept, np, P);

@@ -54,6 +54,7 @@ bool TKestRMWin::RunSlice(ConstructionStep cut, const std::string& vertices, sho
   SetStepTextPiece(cut, 2, Upper(vertices));
   // Both steps or none: the discarding step goes into the history only when it succeeds, and then with its cut.
   const std::size_t before = History().DoneList().size();
+  const short surfaceIds = Space().SurfaceIdCounter();
   if (RunCreatingStep(cut, Needs(reserved, 0, 0), AfterStep::Reproject, true) != 0) return false;
   if (discard) {
     ConstructionStep remove = cut;
@@ -65,6 +66,8 @@ bool TKestRMWin::RunSlice(ConstructionStep cut, const std::string& vertices, sho
     if (RunCreatingStep(remove, StepNeeds{}, AfterStep::Reproject, true) != 0) {
       // The cut without its discarding is not what was asked for.
       if (History().DoneList().size() > before) History().UndoRedoStep(cut.code);
+      // The ids the cut gave its sections go back with it.
+      Space().SetSurfaceIdCounter(surfaceIds);
       return false;
     }
   }

@@ -66,8 +66,8 @@ short CuttingPlane(StepRun& run, Plane3& plane) {
 
 HistoryTemplateId CutTemplate(const ConstructionStep& step) {
   if (!ByDirections(step)) return step.variant != 0 ? HT_CUT_BY_PLANE : HT_CUT_BY_EQUATION;
-  // Parallel to two lines: the plane is named by its point and the lines' points.
-  return step.variant != 0 ? HT_CUT_BY_PLANE : HT_CUT_BY_PERPENDICULAR_PLANE;
+  // Through a point perpendicular to one line, or parallel to two: the point and the lines name the plane.
+  return step.variant != 0 ? HT_CUT_BY_PARALLEL_PLANE : HT_CUT_BY_PERPENDICULAR_PLANE;
 }
 
 void ChoosePoints(StepRun& run) {
