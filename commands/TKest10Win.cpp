@@ -238,7 +238,7 @@ void TKest10Win::FrameSource::AnimationEnded() {
 // Fills.
 
 void TKest10Win::PaintFills(Canvas& canvas) {
-  if (HideColors != 0 || fills_.empty()) return;
+  if (fillDisplay.hideColors || fills_.empty()) return;
   const int width = MetafileMultiplier();
   CanvasStateScope scope(canvas);
   canvas.SetRasterOp(FillRasterOp(fillMode));

@@ -88,7 +88,7 @@ void TOAKWing::ResetView() {
 
 void TOAKWing::ZoomView(bool out) {
   const Point2 half = view_.HalfSizes();
-  const Point2 scaled = out ? half * zoomFactor : half * (1 / zoomFactor);
+  const Point2 scaled = out ? half * viewSteps.zoomFactor : half * (1 / viewSteps.zoomFactor);
   const Point2 centre = view_.Centre();
   if (view_.CornerMode()) {
     SetViewBox(centre.x, centre.y, scaled.x, scaled.y, true);
@@ -114,8 +114,8 @@ ColorRef TOAKWing::ContrastingColor(int index) const {
 
 DevicePen TOAKWing::MakePen(const PenSpec& spec) const {
   PenOutput output = penOutput_;
-  output.coloredDottedLines = coloredDottedLines;
-  output.dottedLineColor = dottedLineColor;
+  output.coloredDottedLines = drawing.coloredDottedLines;
+  output.dottedLineColor = drawing.dottedLineColor;
   const PenChoice choice = ChoosePen(spec, output);
   const ColorRef color = choice.black ? MakeRgb(0, 0, 0) : ContrastingColor(choice.colorIndex);
   return {ToPenStyle(choice.style), choice.width, color};
@@ -131,7 +131,7 @@ DevicePen TOAKWing::CreateScaledPen(ColorRef color, int width, PenStyle style) c
 }
 
 int TOAKWing::DevicePenWidth(const Canvas& canvas) {
-  devicePenWidth_ = DevicePenWidthFor(canvas.Caps().horzRes, thickness, penOutput_);
+  devicePenWidth_ = DevicePenWidthFor(canvas.Caps().horzRes, drawing.thickness, penOutput_);
   return devicePenWidth_;
 }
 
@@ -148,11 +148,11 @@ void TOAKWing::DrawWorldArc(Canvas& canvas, Point2 centre, Real radius, Real sta
 }
 
 bool TOAKWing::ArrowheadPoints(Point2 direction, Real length, Point2& A, Point2& B) const {
-  return ::ArrowheadPoints(direction, length, view_.Aspect(), arrowheadWidthRatio, A, B);
+  return ::ArrowheadPoints(direction, length, view_.Aspect(), drawing.arrowheadWidthRatio, A, B);
 }
 
 std::string TOAKWing::LabelText(std::string text) const {
-  if (minusReplacement) ReplaceMinusSigns(text, minusCharacter);
+  if (drawing.minusReplacement) ReplaceMinusSigns(text, drawing.minusCharacter);
   return text;
 }
 
@@ -171,7 +171,7 @@ void TOAKWing::DrawWorldLabel(Canvas& canvas, const std::string& text, Point2 po
   const int box = boxSlot >= 0 && boxSlot < kColorSlotCount ? boxSlot : 0;
   label.boxColour = PaletteColor(slots[static_cast<std::size_t>(box)]);
   // A metafile without a coloured background keeps its labels transparent.
-  const bool boxed = opaqueLabels && (!penOutput_.metafile || ColoredBackground());
+  const bool boxed = drawing.opaqueLabels && (!penOutput_.metafile || ColoredBackground());
   label.box = boxed ? TextBox::Outlined : TextBox::None;
   label.skipBeyondOrigin = true;
   label.exportSize = font.pointSize;

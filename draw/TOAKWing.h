@@ -9,6 +9,7 @@
 #include "docwin/TOAKWin.h"
 #include "draw/AxesSettings.h"
 #include "draw/Canvas.h"
+#include "draw/DrawingSettings.h"
 #include "draw/PenRules.h"
 #include "draw/PictexWriter.h"
 #include "draw/SvgWriter.h"
@@ -91,9 +92,6 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   void DrawYTickLabel(Canvas& canvas, Point2 point, bool border, bool axis);
   void DrawAxisNames(Canvas& canvas);
 
-  Real zoomFactor = 1.01L;
-  Real panStep = 0.01L;
-
   // The exports. While one is open (between Open...File and Close...File), ExportCanvas gives the canvas that
   // writes it; `measure` stands in for the window's picture when texts are measured.
   bool PictexActive() const { return pictex_ != nullptr; }
@@ -144,15 +142,9 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   virtual DeviceSize LetterExtent() const { return {10, 16}; }
   PictexSettings pictexSettings;  // the mode and the width persist; the box and the factor restart per export
 
-  // Settings of this layer.
-  int16_t thickness = 2;
-  bool opaqueLabels = true;
-  // Non-solid pens drawn solid in the dotted-line colour on screen (saved with the documents).
-  bool coloredDottedLines = false;
-  int16_t dottedLineColor = 20;
-  bool minusReplacement = false;
-  char minusCharacter = static_cast<char>(150);
-  Real arrowheadWidthRatio = 1;
+  // Settings of this layer: pens and labels, and the view's zoom and pan steps.
+  DrawingSettings drawing;
+  ViewSteps viewSteps;
 
  private:
   struct AxisSide;
@@ -172,10 +164,10 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   void CmGridScreenWidth();
   void CmZoomFactor();
   void CmPanPercent();
-  void CmPanLeft() { PanView(-panStep, 0); }
-  void CmPanRight() { PanView(panStep, 0); }
-  void CmPanDown() { PanView(0, -panStep); }
-  void CmPanUp() { PanView(0, panStep); }
+  void CmPanLeft() { PanView(-viewSteps.panStep, 0); }
+  void CmPanRight() { PanView(viewSteps.panStep, 0); }
+  void CmPanDown() { PanView(0, -viewSteps.panStep); }
+  void CmPanUp() { PanView(0, viewSteps.panStep); }
   void CmFilledArrowheads();
   void CmMinusSign();
   void CmPiSymbol();

@@ -86,7 +86,7 @@ void TOAKWing::DrawAxis(Canvas& canvas, const TickIndexRange* range, const Canva
       const Real length = worldArrowheadLength_;
       end = OnAxis(v, high - 0.002L * half - pixelAlong, 0);
       const Point2 direction = OnAxis(v, (v ? view_.Aspect() : 1) * length, 0);
-      canvas.Arrowhead(end, direction, length, axes.filledArrowheads, arrowheadWidthRatio);
+      canvas.Arrowhead(end, direction, length, axes.filledArrowheads, drawing.arrowheadWidthRatio);
     }
   }
   if (range == nullptr) return;

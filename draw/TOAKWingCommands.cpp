@@ -66,11 +66,11 @@ void TOAKWing::RefreshAxesLayer() {
 
 void TOAKWing::RefreshMenuChecks(bool redrawMenuBar) {
   Menu& menu = GetMenu();
-  menu.Check(CM_OPAQUE_LABELS, opaqueLabels);
+  menu.Check(CM_OPAQUE_LABELS, drawing.opaqueLabels);
   menu.Check(CM_FILLED_ARROWHEADS, axes.filledArrowheads);
-  menu.Check(CM_COLOR_DOTTED_LINES, coloredDottedLines);
+  menu.Check(CM_COLOR_DOTTED_LINES, drawing.coloredDottedLines);
   menu.Check(CM_AXES, axes.shown);
-  menu.Check(CM_MINUS_SIGN, minusReplacement);
+  menu.Check(CM_MINUS_SIGN, drawing.minusReplacement);
   TOAKWin::RefreshMenuChecks(redrawMenuBar);
 }
 
@@ -88,7 +88,7 @@ Real TOAKWing::PrintWidthInches() {
 }
 
 void TOAKWing::CmOpaqueLabels() {
-  opaqueLabels = !opaqueLabels;
+  drawing.opaqueLabels = !drawing.opaqueLabels;
   InvalidateLayer(0);
   if (axes.shown) InvalidateLayer(1);
   SetModified();
@@ -97,7 +97,7 @@ void TOAKWing::CmOpaqueLabels() {
 }
 
 void TOAKWing::CmColorDottedLines() {
-  coloredDottedLines = !coloredDottedLines;
+  drawing.coloredDottedLines = !drawing.coloredDottedLines;
   RefreshMenuChecks(false);
   SetModified();
   InvalidateLayer(1);
@@ -105,7 +105,7 @@ void TOAKWing::CmColorDottedLines() {
 }
 
 void TOAKWing::CmDottedLineColor() {
-  OpenColorPicker(STR_DOTTED_COLOUR_CAPTION, &dottedLineColor, -1, nullptr);
+  OpenColorPicker(STR_DOTTED_COLOUR_CAPTION, &drawing.dottedLineColor, -1, nullptr);
   SetModified();
 }
 
@@ -171,16 +171,16 @@ bool TOAKWing::AskPositiveReal(StringId prompt, const std::string& shown, Real& 
 
 void TOAKWing::CmZoomFactor() {
   std::string shown;
-  FormatMeasure(zoomFactor, shown);
+  FormatMeasure(viewSteps.zoomFactor, shown);
   Real value = 0;
-  if (AskPositiveReal(STR_ZOOM_FACTOR_PROMPT, shown, value)) zoomFactor = value;
+  if (AskPositiveReal(STR_ZOOM_FACTOR_PROMPT, shown, value)) viewSteps.zoomFactor = value;
 }
 
 void TOAKWing::CmPanPercent() {
   std::string shown;
-  FormatReal(panStep * 100, 4, 2, shown);
+  FormatReal(viewSteps.panStep * 100, 4, 2, shown);
   Real value = 0;
-  if (AskPositiveReal(STR_PAN_PERCENT_PROMPT, shown, value)) panStep = value * 0.01L;
+  if (AskPositiveReal(STR_PAN_PERCENT_PROMPT, shown, value)) viewSteps.panStep = value * 0.01L;
 }
 
 void TOAKWing::CmFilledArrowheads() {
@@ -197,11 +197,11 @@ void TOAKWing::RefreshWholePicture() {
 }
 
 void TOAKWing::CmMinusSign() {
-  std::string text = std::to_string(static_cast<unsigned char>(minusCharacter));
+  std::string text = std::to_string(static_cast<unsigned char>(drawing.minusCharacter));
   TInpDlg dialog(this, StringResource(STR_MINUS_CAPTION), StringResource(STR_MINUS_PROMPT), &text, kShortEdit);
   if (dialog.Execute() != kIdOk) {
-    const bool wasOn = minusReplacement;
-    minusReplacement = false;
+    const bool wasOn = drawing.minusReplacement;
+    drawing.minusReplacement = false;
     if (wasOn) RefreshWholePicture();
     return;
   }
@@ -211,9 +211,9 @@ void TOAKWing::CmMinusSign() {
     return;
   }
   const char character = static_cast<char>(code);
-  const bool unchanged = minusReplacement && minusCharacter == character;
-  minusReplacement = true;
-  minusCharacter = character;
+  const bool unchanged = drawing.minusReplacement && drawing.minusCharacter == character;
+  drawing.minusReplacement = true;
+  drawing.minusCharacter = character;
   if (!unchanged) RefreshWholePicture();
 }
 

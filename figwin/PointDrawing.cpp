@@ -74,7 +74,7 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
     if (layer.printing) box.top = SaturatedInt(int64_t{box.top} + box.height / 6);
     const int x = SaturatedInt(int64_t{p.x} + box.left);
     const int y = SaturatedInt(int64_t{p.y} + box.top);
-    const bool boxed = layer.window.opaqueLabels;
+    const bool boxed = layer.window.drawing.opaqueLabels;
     const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
     const LogFontRecord& subFont = fonts[kSubscriptFontSlot].font;
     CanvasText text;

@@ -40,5 +40,5 @@ void DrawArrowSegment(TOAKWing& window, Canvas& canvas, Point2 P, Point2 Q, bool
     if (!clip || ClipToShrunkView(window.GetView(), a, b)) canvas.Line(a, b);
   }
   if (!window.GetView().InView(Q)) return;
-  canvas.Arrowhead(Q, direction, headSize, filled, window.arrowheadWidthRatio);
+  canvas.Arrowhead(Q, direction, headSize, filled, window.drawing.arrowheadWidthRatio);
 }

@@ -46,8 +46,8 @@ CommandTable<TFillWin> TFillWin::Commands() {
 }
 
 void TFillWin::RefreshMenuChecks(bool redrawMenuBar) {
-  GetMenu().Check(CM_HIDE_LINES, HideLines != 0);
-  GetMenu().Check(CM_HIDE_COLORS, HideColors != 0);
+  GetMenu().Check(CM_HIDE_LINES, fillDisplay.hideLines);
+  GetMenu().Check(CM_HIDE_COLORS, fillDisplay.hideColors);
   TPreKestWin::RefreshMenuChecks(redrawMenuBar);
 }
 
@@ -58,12 +58,12 @@ void TFillWin::RepaintFigureLayer() {
 }
 
 void TFillWin::CmHideLines() {
-  HideLines = HideLines == 0 ? 1 : 0;
+  fillDisplay.hideLines = !fillDisplay.hideLines;
   RepaintFigureLayer();
 }
 
 void TFillWin::CmHideColors() {
-  HideColors = HideColors == 0 ? 1 : 0;
+  fillDisplay.hideColors = !fillDisplay.hideColors;
   RepaintFigureLayer();
 }
 

@@ -13,6 +13,12 @@
 #include "kernel/PenSpec.h"
 #include "platform/CommandRouting.h"
 
+// What the fill layer's options menu hides.
+struct FillDisplay {
+  bool hideLines = false;   // the segment painters of the plane and spherical windows draw no segment, ray or line
+  bool hideColors = false;  // the list of filled polygons is not painted
+};
+
 class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
  public:
   TFillWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
@@ -20,10 +26,7 @@ class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
 
   static CommandTable<TFillWin> Commands();
 
-  // 1: the segment painters of the plane and spherical windows draw no segment, ray or line.
-  uint8_t HideLines = 0;
-  // 1: the list of filled polygons is not painted.
-  uint8_t HideColors = 0;
+  FillDisplay fillDisplay;
 
   // Virtual operations of this layer, in the order of their slots.
   // The image of a space point on the view plane; the space window projects, this layer leaves `out` alone.

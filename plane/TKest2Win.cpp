@@ -158,8 +158,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   auto& reals = settings.reals;
   shorts[PLANE_SHORT_DECIMALS] = GetNumberFormat().decimals;
   shorts[PLANE_SHORT_MOUSE_TOOL] = MouseToolMode();
-  shorts[PLANE_SHORT_OPAQUE_LABELS] = opaqueLabels ? 1 : 0;
-  shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = dottedLineColor;
+  shorts[PLANE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
+  shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
   shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
   shorts[PLANE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
@@ -200,7 +200,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   flags[PLANE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
   flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
-  flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = coloredDottedLines ? 1 : 0;
+  flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
   flags[PLANE_FLAG_REVIEW_TRACES] = reviewTraces ? 1 : 0;
   for (int p = 0; p < 3; ++p) {
@@ -228,7 +228,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   reals[PLANE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
   reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
   reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
-  reals[PLANE_REAL_ZOOM] = zoomFactor;
+  reals[PLANE_REAL_ZOOM] = viewSteps.zoomFactor;
   reals[PLANE_REAL_SLIDER_STEPS] = sliderSteps;
   reals[PLANE_REAL_SLIDER_PAGE] = sliderPageStep;
 
@@ -281,8 +281,8 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   format.decimals = shorts[PLANE_SHORT_DECIMALS];
   format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
   SetNumberFormat(format);
-  opaqueLabels = shorts[PLANE_SHORT_OPAQUE_LABELS] != 0;
-  dottedLineColor = shorts[PLANE_SHORT_DOTTED_LINE_COLOUR];
+  drawing.opaqueLabels = shorts[PLANE_SHORT_OPAQUE_LABELS] != 0;
+  drawing.dottedLineColor = shorts[PLANE_SHORT_DOTTED_LINE_COLOUR];
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
   axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
   dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
@@ -315,7 +315,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   axes.shown = flags[PLANE_FLAG_AXES] != 0;
   tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;
   axes.arrows = flags[PLANE_FLAG_AXIS_ARROWS] != 0;
-  coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
+  drawing.coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
   SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
   eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
   reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
@@ -323,7 +323,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
 
   Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];
   tickSettings.interval = {reals[PLANE_REAL_X_TICK], reals[PLANE_REAL_Y_TICK]};
-  zoomFactor = reals[PLANE_REAL_ZOOM];
+  viewSteps.zoomFactor = reals[PLANE_REAL_ZOOM];
   sliderSteps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
   sliderPageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
   for (std::size_t k = 0; k < specialCharacters.size(); ++k) specialCharacters[k] = settings.characters[k];
@@ -439,10 +439,10 @@ bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >=
 void TKest2Win::StoreSettings() {
   SettingsAreas& areas = Areas();
   IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
-  IntSlot(areas, SLOT_OPAQUE_LABELS) = opaqueLabels ? 1 : 0;
+  IntSlot(areas, SLOT_OPAQUE_LABELS) = drawing.opaqueLabels ? 1 : 0;
   IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
-  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = coloredDottedLines ? 1 : 0;
-  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = dottedLineColor;
+  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = drawing.coloredDottedLines ? 1 : 0;
+  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = drawing.dottedLineColor;
   IntSlot(areas, SLOT_DECIMALS) = GetNumberFormat().decimals;
   IntSlot(areas, SLOT_SHOW_UNITS) = Evaluator().ShowUnits() ? 1 : 0;
   IntSlot(areas, SLOT_TOOL_PALETTE) = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
@@ -462,8 +462,8 @@ void TKest2Win::StoreSettings() {
   IntSlot(areas, SLOT_SCALE_PI) = axes.piCharacter;
   IntSlot(areas, SLOT_ERASE_ON_REDRAW) = eraseOnRedraw ? 1 : 0;
   RealSlot(areas, REAL_ANIMATION_RATE) = Animation().Settings().speed;
-  RealSlot(areas, REAL_ZOOM) = zoomFactor;
-  RealSlot(areas, REAL_PAN) = panStep - kPanStoredLess;
+  RealSlot(areas, REAL_ZOOM) = viewSteps.zoomFactor;
+  RealSlot(areas, REAL_PAN) = viewSteps.panStep - kPanStoredLess;
 }
 
 bool TKest2Win::RestoreSettings() {
@@ -474,10 +474,10 @@ bool TKest2Win::RestoreSettings() {
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
   const int32_t tool = slot(SLOT_MOUSE_TOOL);
   if (tool == 0 || InSettingsRange(tool, 120, 128)) SetMouseToolMode(asShort(tool));
-  opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
-  coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
+  drawing.opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
+  drawing.coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
   if (InSettingsRange(slot(SLOT_DOTTED_LINE_COLOUR), 0, kPaletteColorCount - 1)) {
-    dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
+    drawing.dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
   }
   if (InSettingsRange(slot(SLOT_DECIMALS), 0, kMostDecimals)) {
     NumberFormat format = GetNumberFormat();
@@ -511,8 +511,8 @@ bool TKest2Win::RestoreSettings() {
   const Real rate = RealSlot(areas, REAL_ANIMATION_RATE);
   Animation().Settings().speed = std::isfinite(rate) && rate >= 1e-16L ? rate : 0.2L;
   const Real zoom = RealSlot(areas, REAL_ZOOM);
-  zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
+  viewSteps.zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
   const Real pan = RealSlot(areas, REAL_PAN) + kPanStoredLess;
-  if (std::isfinite(pan) && pan > 0) panStep = pan;
+  if (std::isfinite(pan) && pan > 0) viewSteps.panStep = pan;
   return slot(SLOT_TOOL_PALETTE) != 0;
 }

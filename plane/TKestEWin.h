@@ -177,8 +177,11 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void DrawEquidistantCurve(Canvas& canvas, int index);
   void PaintHorocycles(Canvas& canvas);
   void DrawHorocycle(Canvas& canvas, int index);
-  // On when the window is built: the point being moved is drawn once more in colour slot 2.
-  bool highlightMovedPoint = true;
+  // How a drag is shown.
+  struct DragDisplay {
+    bool highlightMovedPoint = true;  // the point being moved drawn once more in colour slot 2
+  };
+  DragDisplay dragDisplay;
   // How the window's typed texts show measured angles that turn clockwise (both options off when it is built).
   AngleOptions& MeasuredAngles() { return resolver_->angles; }
   // The window's angle options (commands 618 and 619) reach the typed texts.

@@ -96,7 +96,7 @@ void TKestEWin::PaintMark(Canvas& canvas, const Mark& mark) {
         const Point2 end = B + Scaled(C - B, ri);
         Point2 along = Turned(end - B);
         if (theta < 0) along = Point2{-along.x, -along.y};
-        if (view.InView(end)) canvas.Arrowhead(end, along, f * markSizes_.arrow, filled, arrowheadWidthRatio);
+        if (view.InView(end)) canvas.Arrowhead(end, along, f * markSizes_.arrow, filled, drawing.arrowheadWidthRatio);
       }
       break;
     }
@@ -129,7 +129,7 @@ void TKestEWin::PaintMark(Canvas& canvas, const Mark& mark) {
       const Point2 step = Scaled(v, size);
       for (int i = 0; i < n; ++i) {
         const Point2 tip = first + static_cast<Real>(i) * step;
-        if (view.InView(tip)) canvas.Arrowhead(tip, v, size, filled, arrowheadWidthRatio);
+        if (view.InView(tip)) canvas.Arrowhead(tip, v, size, filled, drawing.arrowheadWidthRatio);
       }
       break;
     }

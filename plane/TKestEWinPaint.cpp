@@ -72,7 +72,9 @@ void TKestEWin::PaintOverlay(Canvas& canvas, int flags) {
     DrawPoints(points, canvas, -1, SlotColour(*this, kFigureColourSlot));
     PaintBilliardPath(canvas);
     DrawPictures(canvas);
-    if (flags >= 0 && highlightMovedPoint) DrawPoints(points, canvas, flags, SlotColour(*this, kMovedPointColourSlot));
+    if (flags >= 0 && dragDisplay.highlightMovedPoint) {
+      DrawPoints(points, canvas, flags, SlotColour(*this, kMovedPointColourSlot));
+    }
     if (gesture_.kind == GestureKind::Band) DrawBand(canvas);
     return;
   }
@@ -140,7 +142,7 @@ void TKestEWin::DrawSegmentRecord(Canvas& canvas, int index) {
   CanvasStateScope scope(canvas);
   canvas.SetPickTag({kPickSegment, index});
   DrawPlaneLine(canvas, arrays.plane[first], arrays.plane[last], segment.extendsBeforeFirst != 0,
-                segment.extendsAfterLast != 0, ShapePen(segment.pen, HideLines == 0), curve);
+                segment.extendsAfterLast != 0, ShapePen(segment.pen, !fillDisplay.hideLines), curve);
 }
 
 void TKestEWin::DrawPlaneLine(Canvas& canvas, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd,

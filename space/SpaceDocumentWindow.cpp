@@ -14,8 +14,8 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   const SpaceView& camera = Camera();
   shorts[SPACE_SHORT_DECIMALS] = GetNumberFormat().decimals;
   shorts[SPACE_SHORT_MOUSE_TOOL] = MouseToolMode();
-  shorts[SPACE_SHORT_OPAQUE_LABELS] = opaqueLabels ? 1 : 0;
-  shorts[SPACE_SHORT_DOTTED_LINE_COLOUR] = dottedLineColor;
+  shorts[SPACE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
+  shorts[SPACE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
   shorts[SPACE_SHORT_COLUMN_WIDTH] = dataColumnWidth;
   shorts[SPACE_SHORT_PROTECTION] = ProtectionFlags();
@@ -28,7 +28,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   flags[SPACE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] = camera.axisLengthsByHand ? 1 : 0;
   flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] = render.labelsInDottedView ? 1 : 0;
-  flags[SPACE_FLAG_COLOURED_DOTTED_LINES] = coloredDottedLines ? 1 : 0;
+  flags[SPACE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[SPACE_FLAG_EDGES] = render.edgesShown ? 1 : 0;
   const View& view = GetView();
   reals[SPACE_REAL_VIEW_X] = view.Centre().x;
@@ -36,7 +36,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   reals[SPACE_REAL_HALF_WIDTH] = view.HalfSizes().x;
   reals[SPACE_REAL_TURN_STEP] = camera.rotationStep;
   reals[SPACE_REAL_SCENE_SCALE] = camera.sceneScale;
-  reals[SPACE_REAL_ZOOM] = zoomFactor;
+  reals[SPACE_REAL_ZOOM] = viewSteps.zoomFactor;
 
   document.parameters = Evaluator().Parameters();
   document.axisLengths = camera.axisLengths;
@@ -107,8 +107,8 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
   SetNumberFormat(format);
   SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
-  opaqueLabels = shorts[SPACE_SHORT_OPAQUE_LABELS] != 0;
-  dottedLineColor = shorts[SPACE_SHORT_DOTTED_LINE_COLOUR];
+  drawing.opaqueLabels = shorts[SPACE_SHORT_OPAQUE_LABELS] != 0;
+  drawing.dottedLineColor = shorts[SPACE_SHORT_DOTTED_LINE_COLOUR];
   dataColumnWidth = shorts[SPACE_SHORT_COLUMN_WIDTH];
   SpaceRenderSettings& render = RenderSettings();
   render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
@@ -118,8 +118,8 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   Evaluator().SetShowUnits(flags[SPACE_FLAG_SHOW_UNITS] != 0);
   History().SetKeepLabels(flags[SPACE_FLAG_KEEP_LABELS] != 0);
   axes.shown = flags[SPACE_FLAG_AXES] != 0;
-  coloredDottedLines = flags[SPACE_FLAG_COLOURED_DOTTED_LINES] != 0;
-  zoomFactor = reals[SPACE_REAL_ZOOM];
+  drawing.coloredDottedLines = flags[SPACE_FLAG_COLOURED_DOTTED_LINES] != 0;
+  viewSteps.zoomFactor = reals[SPACE_REAL_ZOOM];
   SpaceView& camera = Camera();
   camera.axisLengthsByHand = flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] != 0;
   camera.axisLengths = document.axisLengths;

@@ -52,12 +52,12 @@ void TKestRMWin::StoreSettings() {
   SettingsAreas& areas = Areas();
   const SpaceRenderSettings& render = RenderSettings();
   IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
-  IntSlot(areas, SLOT_OPAQUE_LABELS) = opaqueLabels ? 1 : 0;
+  IntSlot(areas, SLOT_OPAQUE_LABELS) = drawing.opaqueLabels ? 1 : 0;
   IntSlot(areas, SLOT_GRAIN_SIZE) = grainSize;
   IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
   IntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
-  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = coloredDottedLines ? 1 : 0;
-  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = dottedLineColor;
+  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = drawing.coloredDottedLines ? 1 : 0;
+  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = drawing.dottedLineColor;
   IntSlot(areas, SLOT_DECIMALS) = GetNumberFormat().decimals;
   IntSlot(areas, SLOT_SHOW_UNITS) = Evaluator().ShowUnits() ? 1 : 0;
   IntSlot(areas, SLOT_TOOL_PALETTE) = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
@@ -69,7 +69,7 @@ void TKestRMWin::StoreSettings() {
   RealSlot(areas, REAL_EYE_X) = eye.x;
   RealSlot(areas, REAL_EYE_Y) = eye.y;
   RealSlot(areas, REAL_EYE_Z) = eye.z;
-  RealSlot(areas, REAL_ZOOM) = zoomFactor;
+  RealSlot(areas, REAL_ZOOM) = viewSteps.zoomFactor;
   RealSlot(areas, REAL_TURNING_STEP) = Camera().rotationStep;
 }
 
@@ -80,7 +80,7 @@ bool TKestRMWin::RestoreSettings() {
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
   const int32_t tool = slot(SLOT_MOUSE_TOOL);
   if (tool == 0 || InRange(tool, kFirstTool, kLastTool)) SetMouseToolMode(asShort(tool));
-  opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
+  drawing.opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
   if (InRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) grainSize = asShort(slot(SLOT_GRAIN_SIZE));
   SpaceRenderSettings& render = RenderSettings();
   // The shaded display is slow to paint: a window never opens in it.
@@ -88,9 +88,9 @@ bool TKestRMWin::RestoreSettings() {
   if (InRange(mode, DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) {
     render.displayMode = mode == DISPLAY_SHADED ? asShort(DISPLAY_COLOURED) : asShort(mode);
   }
-  coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
+  drawing.coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
   if (InRange(slot(SLOT_DOTTED_LINE_COLOUR), 0, kPaletteColorCount - 1)) {
-    dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
+    drawing.dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
   }
   if (InRange(slot(SLOT_DECIMALS), 0, kMostDecimals)) {
     NumberFormat format = GetNumberFormat();
@@ -107,7 +107,7 @@ bool TKestRMWin::RestoreSettings() {
     Camera().eye = eye;
   }
   const Real zoom = RealSlot(areas, REAL_ZOOM);
-  if (std::isfinite(zoom) && zoom >= 1e-13L) zoomFactor = zoom;
+  if (std::isfinite(zoom) && zoom >= 1e-13L) viewSteps.zoomFactor = zoom;
   const Real step = RealSlot(areas, REAL_TURNING_STEP);
   if (std::isfinite(step) && std::fabs(step) >= 1e-13L && std::fabs(step) < 7) Camera().rotationStep = step;
   return slot(SLOT_TOOL_PALETTE) != 0;

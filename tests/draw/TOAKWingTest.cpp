@@ -94,12 +94,12 @@ TEST_F(DrawWinTest, PensOnTheRecordingSurface) {
 
 TEST_F(DrawWinTest, DevicePenWidthFollowsTheDevice) {
   RecordedCanvas screen(window_->GetView());
-  window_->thickness = 2;
+  window_->drawing.thickness = 2;
   EXPECT_EQ(window_->DevicePenWidth(screen.canvas), 3);  // 1280 pixels wide
-  window_->thickness = 0;
+  window_->drawing.thickness = 0;
   EXPECT_EQ(window_->DevicePenWidth(screen.canvas), 1);
   RecordedCanvas page(window_->GetView(), RecordingDeviceContext::PrinterCaps(600, true), true);
-  window_->thickness = 2;
+  window_->drawing.thickness = 2;
   const int expected = RoundToInt((Real(page.dc.Caps().horzRes) * 5 - 1023) / 2048);
   EXPECT_EQ(window_->DevicePenWidth(page.canvas), expected);
   EXPECT_GE(expected, 11);
@@ -156,14 +156,14 @@ TEST_F(DrawWinTest, PointMarkersOfTheDeviceCanvas) {
 TEST_F(DrawWinTest, ArrowheadsOnScreen) {
   RecordedCanvas recorded(window_->GetView());
   recorded.canvas.SetPen(window_->FigurePen({4, 1, 0}));
-  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, true, window_->arrowheadWidthRatio);
+  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, true, window_->drawing.arrowheadWidthRatio);
   const RecordingDeviceContext& dc = recorded.dc;
   ASSERT_EQ(dc.RecordsOf(DrawKind::Polygon).size(), 1u);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Polygon)[0].points[1], (DevicePoint{140, 50}));
-  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, false, window_->arrowheadWidthRatio);
+  recorded.canvas.Arrowhead({2, 0}, {1, 0}, 0.5L, false, window_->drawing.arrowheadWidthRatio);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Line).size(), 2u);
   // A direction of no length has no arrowhead.
-  recorded.canvas.Arrowhead({2, 0}, {0, 0}, 0.5L, true, window_->arrowheadWidthRatio);
+  recorded.canvas.Arrowhead({2, 0}, {0, 0}, 0.5L, true, window_->drawing.arrowheadWidthRatio);
   EXPECT_EQ(dc.RecordsOf(DrawKind::Polygon).size(), 1u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(DrawWinTest, LabelsWithTheFixedMetrics) {
   font.height = 10;
   font.width = 6;
   window_->FontSlotAt(1).font = font;
-  window_->minusReplacement = true;
+  window_->drawing.minusReplacement = true;
   {
     RecordedCanvas recorded(window_->GetView());
     window_->DrawWorldLabel(recorded.canvas, "-2", {0, 0}, 0, 1, 0, 1, 1);
@@ -249,7 +249,7 @@ TEST_F(DrawWinTest, SegmentsAndArcsOnTheRecordingSurface) {
 TEST_F(DrawWinTest, ViewCommandsWalkBack) {
   EXPECT_FALSE(window_->IsModified());
   window_->ZoomView(true);
-  window_->PanView(window_->panStep, 0);
+  window_->PanView(window_->viewSteps.panStep, 0);
   EXPECT_TRUE(window_->IsModified());
   EXPECT_EQ(window_->GetView().StackDepth(), 2u);
   window_->PopView();
@@ -283,7 +283,7 @@ void PaintFigure(TOAKWing& window, DeviceContext& dc) {
   label.exportV = 1;
   canvas->Text(label);
   canvas->Typeset({"A", {0, 1}, "[t]", true});
-  canvas->Arrowhead({4, 0}, {1, 0}, 0.4L, true, window.arrowheadWidthRatio);
+  canvas->Arrowhead({4, 0}, {1, 0}, 0.4L, true, window.drawing.arrowheadWidthRatio);
 }
 
 TEST_F(DrawWinTest, PictexExportWithTheSettingsDialog) {

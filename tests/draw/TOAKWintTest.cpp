@@ -337,7 +337,7 @@ TEST_F(TextWinTest, FrameAndObjectAnchorsAreChosenInTheDialog) {
 TEST_F(TextWinTest, ZoomKeepsFrameTextsOnTheirPixelAndMovesWorldTexts) {
   Place({40, 30}, "svijet", 252);
   Place({160, 80}, "okvir", 251);
-  window_->zoomFactor = 2;
+  window_->viewSteps.zoomFactor = 2;
   window_->ZoomView(true);  // twice the half sizes: the world shrinks towards the centre
   auto texts = Only(DrawOnScreen(), DrawKind::Text);
   ASSERT_EQ(texts.size(), 2u);

@@ -72,22 +72,22 @@ TEST_F(ViewCommandsTest, PanKeysMoveByOneStepOfTheView) {
 
 TEST_F(ViewCommandsTest, PanPercentMustBePositive) {
   EXPECT_EQ(Answer(CM_PAN_PERCENT, "10"), "1.00");
-  EXPECT_NEAR(static_cast<double>(window_->panStep), 0.1, 1e-18);
+  EXPECT_NEAR(static_cast<double>(window_->viewSteps.panStep), 0.1, 1e-18);
   EXPECT_TRUE(window_->IsModified());
   EXPECT_EQ(Answer(CM_PAN_PERCENT, "0"), "10.00");
   EXPECT_EQ(LastMessage(), "pozitivna vrijednost?");
-  EXPECT_NEAR(static_cast<double>(window_->panStep), 0.1, 1e-18);
+  EXPECT_NEAR(static_cast<double>(window_->viewSteps.panStep), 0.1, 1e-18);
   EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "postotak promjena");
 }
 
 TEST_F(ViewCommandsTest, ZoomFactorTwoHalvesTheView) {
   Answer(CM_ZOOM_FACTOR, "2");
-  EXPECT_EQ(window_->zoomFactor, 2);
+  EXPECT_EQ(window_->viewSteps.zoomFactor, 2);
   window_->ZoomView(false);
   EXPECT_EQ(window_->GetView().HalfSizes().x, 2.5L);
   Answer(CM_ZOOM_FACTOR, "-1");
   EXPECT_EQ(LastMessage(), "pozitivna vrijednost?");
-  EXPECT_EQ(window_->zoomFactor, 2);
+  EXPECT_EQ(window_->viewSteps.zoomFactor, 2);
 }
 
 TEST_F(ViewCommandsTest, PiCharacterMustBeACodeFrom32To255) {
@@ -116,13 +116,13 @@ TEST_F(ViewCommandsTest, PiCharacterMustBeACodeFrom32To255) {
 
 TEST_F(ViewCommandsTest, MinusCharacterTurnsTheReplacementOnAndCancelTurnsItOff) {
   EXPECT_EQ(Answer(CM_MINUS_SIGN, "151"), "150");
-  EXPECT_TRUE(window_->minusReplacement);
-  EXPECT_EQ(window_->minusCharacter, static_cast<char>(151));
+  EXPECT_TRUE(window_->drawing.minusReplacement);
+  EXPECT_EQ(window_->drawing.minusCharacter, static_cast<char>(151));
   Answer(CM_MINUS_SIGN, "20");
   EXPECT_EQ(LastMessage(), "izvan def. raspona");
-  EXPECT_TRUE(window_->minusReplacement);
+  EXPECT_TRUE(window_->drawing.minusReplacement);
   Answer(CM_MINUS_SIGN, nullptr);
-  EXPECT_FALSE(window_->minusReplacement);
+  EXPECT_FALSE(window_->drawing.minusReplacement);
 }
 
 TEST_F(ViewCommandsTest, PenWidthsAreWholeNumbersFromZero) {
@@ -164,13 +164,14 @@ TEST_F(ViewCommandsTest, TogglesFlipTheirSettings) {
   EXPECT_TRUE(window_->axes.shown);
   EXPECT_FALSE(window_->IsModified());  // the axes switch alone does not change the document
   window_->HandleCommand(CM_OPAQUE_LABELS);
-  EXPECT_FALSE(window_->opaqueLabels);
+  EXPECT_FALSE(window_->drawing.opaqueLabels);
   EXPECT_TRUE(window_->IsModified());
   window_->HandleCommand(CM_FILLED_ARROWHEADS);
   EXPECT_TRUE(window_->axes.filledArrowheads);
   window_->HandleCommand(CM_COLOR_DOTTED_LINES);
-  EXPECT_TRUE(window_->coloredDottedLines);
-  EXPECT_EQ(window_->MakePen({6, 3, 2}), (DevicePen{PenStyle::Solid, 3, PaletteColor(window_->dottedLineColor)}));
+  EXPECT_TRUE(window_->drawing.coloredDottedLines);
+  EXPECT_EQ(window_->MakePen({6, 3, 2}),
+            (DevicePen{PenStyle::Solid, 3, PaletteColor(window_->drawing.dottedLineColor)}));
   window_->HandleCommand(CM_AXES);
   EXPECT_FALSE(window_->axes.shown);
 }

@@ -219,12 +219,12 @@ TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
 TEST_F(FillWindowTest, HideCommandsToggleAndRepaintTheFigureLayer) {
   window_->SetLayerUpToDate(1);
   EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_LINES));
-  EXPECT_EQ(window_->HideLines, 1);
+  EXPECT_TRUE(window_->fillDisplay.hideLines);
   EXPECT_FALSE(window_->LayerUpToDate(1));
   EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_COLORS));
   EXPECT_TRUE(window_->ExecuteCommand(CM_HIDE_COLORS));
-  EXPECT_EQ(window_->HideColors, 0);
-  EXPECT_EQ(window_->HideLines, 1);
+  EXPECT_FALSE(window_->fillDisplay.hideColors);
+  EXPECT_TRUE(window_->fillDisplay.hideLines);
 }
 
 TEST_F(FillWindowTest, ThickerPrintTakesANonNegativeWidth) {

@@ -136,8 +136,8 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     format.decimals = 3;
     first.SetNumberFormat(format);
     first.SetMouseToolMode(123);
-    first.opaqueLabels = false;
-    first.dottedLineColor = 7;
+    first.drawing.opaqueLabels = false;
+    first.drawing.dottedLineColor = 7;
     first.axes.kind = 4;
     first.axes.tickLength = 14;
     first.dataColumnWidth = 9;
@@ -154,14 +154,14 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     first.axes.shown = true;
     first.tickSettings.ticks = false;
     first.axes.arrows = true;
-    first.coloredDottedLines = true;
+    first.drawing.coloredDottedLines = true;
     first.SetAngleOptions(true, true);
     first.eraseOnRedraw = true;
     first.axes.filledArrowheads = true;
     first.GetView().SetViewCentre(0.25L, -0.5L, 1.75L);
     first.Animation().Settings().speed = 0.35L;
     first.tickSettings.interval = {0.5L, 0.25L};
-    first.zoomFactor = 1.2L;
+    first.viewSteps.zoomFactor = 1.2L;
     first.sliderSteps = 50;
     first.sliderPageStep = 5;
     first.specialCharacters = {176, 112, 178, 86, 102};
@@ -179,8 +179,8 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_EQ(second.GetNumberFormat().decimals, 3);
     EXPECT_EQ(second.GetNumberFormat().fieldWidth, 5);
     EXPECT_EQ(second.MouseToolMode(), 123);
-    EXPECT_FALSE(second.opaqueLabels);
-    EXPECT_EQ(second.dottedLineColor, 7);
+    EXPECT_FALSE(second.drawing.opaqueLabels);
+    EXPECT_EQ(second.drawing.dottedLineColor, 7);
     EXPECT_EQ(second.axes.kind, 4);
     EXPECT_EQ(second.axes.tickLength, 14);
     EXPECT_EQ(second.dataColumnWidth, 9);
@@ -197,7 +197,7 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_TRUE(second.axes.shown);
     EXPECT_FALSE(second.tickSettings.ticks);
     EXPECT_TRUE(second.axes.arrows);
-    EXPECT_TRUE(second.coloredDottedLines);
+    EXPECT_TRUE(second.drawing.coloredDottedLines);
     EXPECT_TRUE(second.NegativeAngles());
     EXPECT_TRUE(second.CounterclockwiseAngles());
     EXPECT_TRUE(second.eraseOnRedraw);
@@ -208,7 +208,7 @@ TEST_F(PlaneDocumentFile, AWindowWithEverySettingChangedReopensAsItWas) {
     EXPECT_EQ(second.Animation().Settings().speed, 0.35L);
     EXPECT_EQ(second.tickSettings.interval.x, 0.5L);
     EXPECT_EQ(second.tickSettings.interval.y, 0.25L);
-    EXPECT_EQ(second.zoomFactor, 1.2L);
+    EXPECT_EQ(second.viewSteps.zoomFactor, 1.2L);
     EXPECT_EQ(second.sliderSteps, 50);
     EXPECT_EQ(second.sliderPageStep, 5);
     EXPECT_EQ(second.specialCharacters, (std::array<int16_t, 5>{176, 112, 178, 86, 102}));
@@ -283,11 +283,11 @@ TEST_F(PlaneDocumentFile, TheReaderRepairsWhatCannotBeUsed) {
   };
   const Case cases[] = {
       {"zoom factor 0", [](auto& b) { PutReal80(b, RealAt(6), 0); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.zoomFactor, 1.01L); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.viewSteps.zoomFactor, 1.01L); }},
       {"zoom factor just below 1e-13", [](auto& b) { PutReal80(b, RealAt(6), 9e-14L); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.zoomFactor, 1.01L); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.viewSteps.zoomFactor, 1.01L); }},
       {"zoom factor 1e-13 kept", [](auto& b) { PutReal80(b, RealAt(6), 1e-13L); },
-       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.zoomFactor, 1e-13L); }},
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.viewSteps.zoomFactor, 1e-13L); }},
       {"slider steps 2", [](auto& b) { PutReal80(b, RealAt(9), 2); },
        [](TKest2Win& w, const auto&) {
          EXPECT_EQ(w.sliderSteps, 100);
@@ -325,7 +325,7 @@ TEST_F(PlaneDocumentFile, TheReaderRepairsWhatCannotBeUsed) {
        }},
       {"opaque labels 5", [](auto& b) { PutI16(b, ShortAt(4), 5); },
        [](TKest2Win& w, const auto& saved) {
-         EXPECT_TRUE(w.opaqueLabels);
+         EXPECT_TRUE(w.drawing.opaqueLabels);
          EXPECT_EQ(I16At(saved, ShortAt(4)), 1);
        }},
       // The headless screen is 1280 by 1024 pixels; the dialog is 200 by 100.

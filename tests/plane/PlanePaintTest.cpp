@@ -72,9 +72,9 @@ TEST_F(PlanePaint, FigureLayerDrawsTheLinesAndCirclesAndHidingLinesKeepsTheCircl
   CountingPlaneWindow& window = Window();
   BuildFigure(window);
   // A (200,200), B (320,200), C (320,40); the circle about A has a radius of 120 pixels.
-  for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
+  for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden);
-    window.HideLines = hidden;
+    window.fillDisplay.hideLines = hidden;
     RecordedCanvas dcCanvas(window.GetView());
     const RecordingDeviceContext& dc = dcCanvas.dc;
     window.PaintFigureLayer(dcCanvas.canvas);
@@ -101,7 +101,7 @@ TEST_F(PlanePaint, OverlayDrawsEveryLabelAndTheMovedPointOnceMore) {
   const RecordingDeviceContext& moved = movedCanvas.dc;
   window.PaintOverlay(movedCanvas.canvas, 1);
   EXPECT_EQ(Texts(moved), (std::vector<std::string>{"A", "B", "C", "B"}));
-  window.highlightMovedPoint = false;
+  window.dragDisplay.highlightMovedPoint = false;
   RecordedCanvas plainCanvas(window.GetView());
   const RecordingDeviceContext& plain = plainCanvas.dc;
   window.PaintOverlay(plainCanvas.canvas, 1);
@@ -168,9 +168,9 @@ TEST_F(PlanePaint, FillsAreDrawnUnderTheLinesInTheirColourUnlessHidden) {
   disk.color = 6;
   disk.hatch = 2;
   window.Fills() = {triangle, disk};
-  for (const uint8_t hidden : {uint8_t{0}, uint8_t{1}}) {
+  for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden);
-    window.HideColors = hidden;
+    window.fillDisplay.hideColors = hidden;
     RecordedCanvas dcCanvas(window.GetView());
     const RecordingDeviceContext& dc = dcCanvas.dc;
     window.PaintFigureLayer(dcCanvas.canvas);

@@ -248,7 +248,7 @@ TEST_F(PlanePickingWindow, EveryLineAndCircleOfTheEuclideanPlane) {
   EXPECT_NEAR(static_cast<double>(window.PickObjectsAt({2, 3.05L}).circles.turn), PI / 2, 1e-9);
 
   // Hidden lines are not shown, but they are still there to pick.
-  window.HideLines = 1;
+  window.fillDisplay.hideLines = true;
   ExpectPick(window, {"a hidden segment", {-3.25L, -3.95L}, kPickSegment, 0, 0.25L});
 }
 

@@ -49,9 +49,9 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
     SCOPED_TRACE(hyperbolic);
     TKest2Win& first = Opened(hyperbolic);
     first.SetMouseToolMode(125);
-    first.opaqueLabels = false;
-    first.coloredDottedLines = true;
-    first.dottedLineColor = 9;
+    first.drawing.opaqueLabels = false;
+    first.drawing.coloredDottedLines = true;
+    first.drawing.dottedLineColor = 9;
     NumberFormat format = first.GetNumberFormat();
     format.decimals = 2;
     format.fieldWidth = 9;
@@ -66,8 +66,8 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
     first.axes.piCharacter = 80;
     first.eraseOnRedraw = true;
     first.Animation().Settings().speed = 0.45L;
-    first.zoomFactor = 1.25L;
-    first.panStep = 0.03L;
+    first.viewSteps.zoomFactor = 1.25L;
+    first.viewSteps.panStep = 0.03L;
     ASSERT_NE(first.ShowToolPalette(), nullptr);
     Close(first);
     const std::vector<uint8_t> file = Bytes(SettingsPath(hyperbolic));
@@ -82,9 +82,9 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
 
     TKest2Win& second = Opened(hyperbolic);
     EXPECT_EQ(second.MouseToolMode(), 125);
-    EXPECT_FALSE(second.opaqueLabels);
-    EXPECT_TRUE(second.coloredDottedLines);
-    EXPECT_EQ(second.dottedLineColor, 9);
+    EXPECT_FALSE(second.drawing.opaqueLabels);
+    EXPECT_TRUE(second.drawing.coloredDottedLines);
+    EXPECT_EQ(second.drawing.dottedLineColor, 9);
     EXPECT_EQ(second.GetNumberFormat().decimals, 2);
     EXPECT_EQ(second.GetNumberFormat().fieldWidth, 4);
     EXPECT_TRUE(second.Evaluator().ShowUnits());
@@ -97,8 +97,8 @@ TEST_F(PlaneSettingsFile, AClosedWindowsValuesOpenTheNextWindowOfItsKind) {
     EXPECT_EQ(second.axes.piCharacter, 80);
     EXPECT_TRUE(second.eraseOnRedraw);
     EXPECT_EQ(second.Animation().Settings().speed, 0.45L);
-    EXPECT_EQ(second.zoomFactor, 1.25L);
-    EXPECT_EQ(second.panStep, 0.03L);
+    EXPECT_EQ(second.viewSteps.zoomFactor, 1.25L);
+    EXPECT_EQ(second.viewSteps.panStep, 0.03L);
     ASSERT_NE(second.ToolPalette(), nullptr);
     EXPECT_TRUE(second.ToolPalette()->IsVisible());
     Close(second);
@@ -133,7 +133,7 @@ TEST_F(PlaneSettingsFile, ValuesThatCannotBeUsedBecomeTheirDefaults) {
       {"scale pi code 5", [](auto& b) { PutI32(b, IntSlotAt(32), 5); },
        [](TKest2Win& w) { EXPECT_EQ(w.axes.piCharacter, 112); }},
       {"zoom factor 0", [](auto& b) { PutReal80(b, RealSlotAt(1), 0); },
-       [](TKest2Win& w) { EXPECT_EQ(w.zoomFactor, 1.01L); }},
+       [](TKest2Win& w) { EXPECT_EQ(w.viewSteps.zoomFactor, 1.01L); }},
       {"animation rate 1e-17", [](auto& b) { PutReal80(b, RealSlotAt(0), 1e-17L); },
        [](TKest2Win& w) { EXPECT_EQ(w.Animation().Settings().speed, 0.2L); }},
       {"animation rate no number",
@@ -158,7 +158,7 @@ TEST_F(PlaneSettingsFile, ValuesThatCannotBeUsedBecomeTheirDefaults) {
 
 TEST_F(PlaneSettingsFile, AFileWrittenBeforeTheWindowKeptItsValuesLeavesTheDefaults) {
   TKest2Win& first = Opened(0);
-  first.zoomFactor = 1.5L;
+  first.viewSteps.zoomFactor = 1.5L;
   first.axes.tickLength = 3;
   Close(first);
   // Earlier builds left the areas empty: slot 3 is not the 4 that every plane window writes.
@@ -167,20 +167,20 @@ TEST_F(PlaneSettingsFile, AFileWrittenBeforeTheWindowKeptItsValuesLeavesTheDefau
             bytes.begin() + static_cast<std::ptrdiff_t>(RealSlotAt(3)), 0);
   ASSERT_TRUE(WriteFileAtomically(SettingsPath(0), bytes));
   TKest2Win& second = Opened(0);
-  EXPECT_EQ(second.zoomFactor, 1.01L);
+  EXPECT_EQ(second.viewSteps.zoomFactor, 1.01L);
   EXPECT_EQ(second.axes.tickLength, AxesSettings{}.tickLength);
   EXPECT_EQ(second.GetNumberFormat().decimals, NumberFormat{}.decimals);
 }
 
 TEST_F(PlaneSettingsFile, AWindowThatDoesNotReadItsSettingsKeepsItsOwnValues) {
   TKest2Win& first = Opened(0);
-  first.zoomFactor = 1.5L;
+  first.viewSteps.zoomFactor = 1.5L;
   Close(first);
   windows_.push_back(std::make_unique<TKest2Win>(nullptr, "lik", 0));
   TKest2Win& second = *windows_.back();
   second.readSettings = false;
   second.Create();
-  EXPECT_EQ(second.zoomFactor, 1.01L);
+  EXPECT_EQ(second.viewSteps.zoomFactor, 1.01L);
 }
 
 }  // namespace
