@@ -183,12 +183,16 @@ short TCurvPtDlg::Draw() {
   const int curve = PickedCurveIndex(kFirstList);
   const std::string point = Cut(ControlText(kEdit), kPointLength);
   const std::size_t steps = window_.History().DoneList().size();
-  const short status = window_.MakeTangentsFromPoint(curve, point, CurveKind());
+  const short status = MakeFromPick(curve, point);
   if (status <= 0 && window_.History().DoneList().size() > steps) {
     made_.insert(made_.begin(), window_.History().DoneList().back().code);
   }
   ShowUndoState();
   return status;
+}
+
+short TCurvPtDlg::MakeFromPick(int curve, const std::string& text) {
+  return window_.MakeTangentsFromPoint(curve, text, CurveKind());
 }
 
 bool TCurvPtDlg::CanUndo() const {

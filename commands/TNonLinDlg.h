@@ -116,6 +116,8 @@ class TCurvPtDlg : public TNonLinDlg {
  protected:
   void SetupDialog() override;
   short Draw() override;
+  // What "crtaj" builds from the picked curve and the typed text: the tangents from the typed point.
+  virtual short MakeFromPick(int curve, const std::string& text);
 
  private:
   void ShowUndoState();

@@ -383,7 +383,7 @@ void RemapOperands(StepRemapper& r, ConstructionStep& step, int dimension, const
       break;
     }
     case STEP_POINT_ON_CONIC:
-    case STEP_POINT_ON_CIRCLE_3D: r.PointsOrNone(1, 3); break;
+    case STEP_POINT_ON_CIRCLE_3D: r.PointsOrNone(1, 4); break;
     case STEP_VECTOR_SUM: {
       const int n = r.Op(0);
       if (n < 1 || 2 * n + 1 >= STEP_OPERAND_COUNT) {

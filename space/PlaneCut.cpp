@@ -37,6 +37,11 @@ int CutPointsOf(short kind) {
   }
 }
 
+// The points the slicing command counts for a round surface of the kind: those a cut reserves, and three for the
+// curve where a sphere meets a disk, which a cut leaves as it is. Those three are never placed: the cut step ends at
+// the point count it was made with, so they stay hidden placeholders after the points the cut made.
+int SlicePointsOf(short kind) { return kind == ROUND_SPHERE_DISK_CURVE ? 3 : CutPointsOf(kind); }
+
 Point3 Normal(const Plane3& p) { return {p.a, p.b, p.c}; }
 
 Point3 Scaled(Point3 v, Real length) {
@@ -95,7 +100,7 @@ int PlaneCut::CountReservedPoints() {
   }
   for (int s = 0; s <= figure_.LastRoundSurface(); ++s) {
     const RoundSurface& surface = figure_.RoundSurfaceAt(s);
-    if (surface.exists != 0 && AllDefiningPointsChosen(s)) count += CutPointsOf(surface.kind);
+    if (surface.exists != 0 && AllDefiningPointsChosen(s)) count += SlicePointsOf(surface.kind);
   }
   return count;
 }

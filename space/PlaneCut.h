@@ -23,7 +23,7 @@ class PlaneCut {
 
   // The number of points a cut of the chosen points may add: one per edge of the existing faces whose two ends
   // are chosen, 4 per cylinder, frustum or cone, 3 per sphere, 2 per disk or section curve whose defining points
-  // are all chosen.
+  // are all chosen, and 3 per curve where a sphere meets a disk (never cut: they end as hidden placeholders).
   int CountReservedPoints();
 
   // Cuts: reserves the points, splits the chosen faces, cuts the chosen round surfaces and adds the section

@@ -17,6 +17,7 @@
 #include "commands/TNonLinDlg.h"
 #include "space/TPipedDlg.h"
 #include "space/RoundSurfaceDialogs.h"
+#include "space/TPointOnCircleDlg.h"
 #include "space/TPolyLibDlg.h"
 #include "space/TVolSurfDlg.h"
 #include "space/TSliceDlg.h"
@@ -106,6 +107,7 @@ CommandTable<TKestRMWin> TKestRMWin::Commands() {
       {CM_INTERSECT_LINE_SURFACE, &TKestRMWin::CmIntersectLineSurface, &TKestRMWin::CeHasRoundSurfaces},
       {CM_SURFACE_INTERSECTIONS, &TKestRMWin::CmSurfaceIntersections, &TKestRMWin::CeHasRoundSurfaces},
       {CM_EDIT_CURVED_SURFACES, &TKestRMWin::CmEditCurvedSurfaces, &TKestRMWin::CeHasRoundSurfaces},
+      {CM_POINT_ON_CIRCLE, &TKestRMWin::CmPointOnCircle3D, &TKestRMWin::CePointOnCircle3D},
       // Editing, lists, Euler counts, measures and the rotation animation.
       {CM_LIST_FACES, &TKestRMWin::CmListFaces, &TKestRMWin::CeFaces<1>},
       {CM_LIST_SURFACES, &TKestRMWin::CmListSurfaces, &TKestRMWin::CeHasRoundSurfaces},

@@ -25,6 +25,7 @@ class TSurfIntDlg;
 class TCurvDlg;
 class TCurvPtDlg;
 class TCurvCurvDlg;
+class TPointOnCircleDlg;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -271,6 +272,11 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // The existing spheres, and the existing circles and disks (disks, circles of latitude, great circles).
   int SphereCount() const override;
   int CircleCount() const;
+  // "Točka > na Kružnici ..." (TKestRMWinPointOnCircle.cpp): the modeless "točka na kružnici" dialog, offered while
+  // a circle exists and a point can be added.
+  void CmPointOnCircle3D();
+  void CePointOnCircle3D(CommandState& state) const;
+  TPointOnCircleDlg* PointOnCircleDialog() const { return pointOnCircleDialog_.get(); }
 
   // The window's values in its settings file (SpaceWindowSettings.cpp): stored at closing; restored at opening
   // when the file was read and written by a space window (the shaded display opens as the coloured one). True
@@ -332,6 +338,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void RefreshTangentDialogs();
   void DestroyTangentDialogs();
   std::unique_ptr<TCurvPtDlg> pointConeDialog_;
+  std::unique_ptr<TPointOnCircleDlg> pointOnCircleDialog_;
   // The colour the picker edits for a round surface, and the step it becomes.
   int16_t surfaceColour_ = 1;
   void RoundSurfaceColourPicked(bool fill);

@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 #include "space/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
+#include "space/TPointOnCircleDlg.h"
 
 namespace {
 
@@ -119,11 +120,14 @@ void TKestRMWin::OpenCircleTangentsDialog() {
 void TKestRMWin::RefreshTangentDialogs() {
   if (pointConeDialog_ != nullptr && pointConeDialog_->IsCreated()) pointConeDialog_->RefreshLists();
   if (commonConeDialog_ != nullptr && commonConeDialog_->IsCreated()) commonConeDialog_->RefreshLists();
+  if (pointOnCircleDialog_ != nullptr && pointOnCircleDialog_->IsCreated()) pointOnCircleDialog_->RefreshLists();
 }
 
 void TKestRMWin::DestroyTangentDialogs() {
   if (pointConeDialog_ != nullptr) pointConeDialog_->Destroy();
   if (commonConeDialog_ != nullptr) commonConeDialog_->Destroy();
+  if (pointOnCircleDialog_ != nullptr) pointOnCircleDialog_->Destroy();
   pointConeDialog_.reset();
   commonConeDialog_.reset();
+  pointOnCircleDialog_.reset();
 }

@@ -142,10 +142,9 @@ short TKestQWin::MakePointOnRoundCircle(int surface, const std::string& angle) {
   const RoundSurface* circle = nullptr;
   if (const short status = ChosenSurface(surface, IsCircleLikeKind, &circle); status != 0) return Refuse(status);
   ConstructionStep step;
-  // The step names a disk by its centre, axis point and rim point: the other circles have no start point of
-  // their own, so their step finds nothing.
-  NewConstructionStep(step, STEP_POINT_ON_CIRCLE_3D, ROUND_DISK, circle->points[0], circle->points[1],
-                      circle->points[2]);
+  // The step names the circle by its kind and its defining points.
+  NewConstructionStep(step, STEP_POINT_ON_CIRCLE_3D, circle->kind, circle->points[0], circle->points[1],
+                      circle->points[2], circle->points[3]);
   step.reals[0] = circle->r[1];
   SetStepTextPiece(step, 0, angle.substr(0, STEP_TEXT_PIECE_LENGTH));
   return RunCreatingStep(step, Needs(1, 0, 0, ERR_OUT_OF_LABELS), AfterStep::Reproject, true);

@@ -17,6 +17,7 @@
 #include "space/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/TransformCubeWindow.h"
+#include "tests/support/WindowAnswers.h"
 
 namespace {
 
@@ -109,12 +110,12 @@ TEST_F(SpaceCommandRules, EachCommandIsOfferedOnceTheFigureHasWhatItNeeds) {
     if (last >= 0) AddScenePoint(*window_, points[static_cast<std::size_t>(last)]);
     ASSERT_EQ(LastPoint(), last);
     for (const Row& row : byPoints) {
-      EXPECT_EQ(Enabled(row.command), last >= row.leastLastPoint) << row.command << " at n = " << last;
+      EXPECT_EQ(CommandEnabled(*window_, row.command), last >= row.leastLastPoint) << row.command << " at n = " << last;
     }
-    for (const int command : byFaces) EXPECT_FALSE(Enabled(command)) << command;
-    EXPECT_FALSE(Enabled(CM_LIST_SURFACES));
-    EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
-    EXPECT_FALSE(Enabled(CM_AGAIN));
+    for (const int command : byFaces) EXPECT_FALSE(CommandEnabled(*window_, command)) << command;
+    EXPECT_FALSE(CommandEnabled(*window_, CM_LIST_SURFACES));
+    EXPECT_FALSE(CommandEnabled(*window_, CM_UNIT_ROTATION));
+    EXPECT_FALSE(CommandEnabled(*window_, CM_AGAIN));
   }
   // Always offered: no rule of its own holds it back.
   CommandState convexity;
@@ -125,16 +126,16 @@ TEST_F(SpaceCommandRules, EachCommandIsOfferedOnceTheFigureHasWhatItNeeds) {
   face.variant = 1;
   face.operands[39] = 3;
   ASSERT_EQ(window_->RunNewStep(face), 0);
-  for (const int command : byFaces) EXPECT_TRUE(Enabled(command)) << command;
-  EXPECT_FALSE(Enabled(CM_UNIT_ROTATION));
+  for (const int command : byFaces) EXPECT_TRUE(CommandEnabled(*window_, command)) << command;
+  EXPECT_FALSE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   AddSphere(0);
-  EXPECT_TRUE(Enabled(CM_LIST_SURFACES));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_LIST_SURFACES));
   AddCube();
-  EXPECT_TRUE(Enabled(CM_UNIT_ROTATION));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_UNIT_ROTATION));
   // The SVG picture is offered in every display mode but the shaded one.
-  EXPECT_TRUE(Enabled(CM_SVG_FILE));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_SVG_FILE));
   ASSERT_TRUE(window_->ExecuteCommand(CM_DISPLAY_SHADED));
-  EXPECT_FALSE(Enabled(CM_SVG_FILE));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_SVG_FILE));
 }
 
 // With one point the altitude dialogs propose "XX" as the line and "XXX" as the plane, and that point as the one
@@ -179,12 +180,12 @@ TEST_F(SpaceCommandRules, AnEquationOf76CharactersCutsAndOneMoreIsRefused) {
   for (int k = 0; k < 4; ++k) dialog->Type(213 + k, texts[k]);
   const std::size_t before = Steps();
   dialog->Press(CM_APPLY);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(Steps(), before + 1);
   EXPECT_EQ(ExistingFaces(), 11);  // the plane z = 1 halves the four side faces and adds the section square
   dialog->Type(216, one + "0");
   dialog->Press(CM_APPLY);
-  EXPECT_EQ(LastMessage(), "više od 76 znakova");
+  EXPECT_EQ(LastBoxText(backend_), "više od 76 znakova");
   EXPECT_EQ(Steps(), before + 1);
 }
 
@@ -226,7 +227,7 @@ TEST_F(SpaceCommandRules, AFailedCutLeavesTheFigureAsItWas) {
     dialog->Check(271, c.discard);
     dialog->Type(217, "I");
     dialog->Press(CM_APPLY);
-    EXPECT_EQ(LastMessage(), c.message) << c.name;
+    EXPECT_EQ(LastBoxText(backend_), c.message) << c.name;
     EXPECT_TRUE(Snapshot() == before) << c.name;
     EXPECT_EQ(DocumentBytes(), bytes) << c.name;
   }
@@ -253,7 +254,7 @@ TEST_F(SpaceCommandRules, ACutOfTheCubeReservesAPointForEachOfItsTwelveEdges) {
   for (int k = 0; k < 4; ++k) dialog->Type(213 + k, beside[k]);
   dialog->Type(211, "A-H");
   dialog->Press(CM_APPLY);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   EXPECT_EQ(LastStep().pointMark, LastPoint());
   // A replay keeps every count.
   const int last = LastPoint();
@@ -273,7 +274,7 @@ TEST_F(SpaceCommandRules, ACutParallelToTwoLinesNamesThemInItsLine) {
   dialog->Type(220, "AB");
   dialog->Type(221, "AD");
   dialog->Press(CM_APPLY);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(LastStep().code, STEP_CUT_BY_EQUATION);
   EXPECT_EQ(LastStep().variant, 1);
   EXPECT_EQ(ExistingFaces(), 11);  // the plane z = 1
@@ -293,12 +294,12 @@ TEST_F(SpaceCommandRules, F7RepeatsATransformationOnItsImageAndNothingElse) {
   AddScenePoint(*window_, {0, 0, 1});   // B
   AddScenePoint(*window_, {1, 0, 0});   // C
   AddSphere(0);
-  EXPECT_FALSE(Enabled(CM_AGAIN));
+  EXPECT_FALSE(CommandEnabled(*window_, CM_AGAIN));
   const std::size_t before = Steps();
   window_->TranslateAccelerator(kKeyF7, kModNone);
   window_->ExecuteCommand(CM_AGAIN);
   EXPECT_EQ(Steps(), before);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(BoxTexts(backend_).empty());
 
   backend_.QueueDialog(DialogScript("ROT3D").Type(211, "C").Type(212, "72").Type(213, "AB").Check(251).Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
@@ -306,7 +307,7 @@ TEST_F(SpaceCommandRules, F7RepeatsATransformationOnItsImageAndNothingElse) {
   const int first = LastPoint();
   const Real a = 72 * RADIANS_PER_DEGREE;
   ExpectPoint(Figure().Position(first), {std::cos(a), std::sin(a), 0});
-  EXPECT_TRUE(Enabled(CM_AGAIN));
+  EXPECT_TRUE(CommandEnabled(*window_, CM_AGAIN));
   ASSERT_TRUE(window_->TranslateAccelerator(kKeyF7, kModNone));
   ASSERT_EQ(LastPoint(), first + 1);
   ExpectPoint(Figure().Position(first + 1), {std::cos(2 * a), std::sin(2 * a), 0});
@@ -320,7 +321,7 @@ TEST_F(SpaceCommandRules, TheRotationsThirdAndFourthAxesNeedFourPoints) {
   AddCube();
   backend_.QueueDialog(DialogScript("ROT3D").Type(213, "ABC").Check(253).Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
-  EXPECT_EQ(LastMessage(), "nerazumljivo");
+  EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(LastPoint(), 7);
   backend_.QueueDialog(DialogScript("ROT3D").Type(212, "360").Type(213, "ABCE").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
@@ -337,7 +338,7 @@ TEST_F(SpaceCommandRules, ThePiercingPointNeedsRoomForItsPoint) {
   Figure().AdjustObjectCounts(POINT_CAPACITY - 1 - LastPoint(), 0, 0, 0, 0);
   ASSERT_EQ(LastPoint(), POINT_CAPACITY - 1);
   ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_LINE));
-  EXPECT_EQ(LastMessage(), "iscrpljena domena");
+  EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena");
   EXPECT_EQ(OpenDialog("INTSP"), nullptr);
 }
 

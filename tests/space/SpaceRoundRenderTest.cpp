@@ -152,4 +152,25 @@ TEST_F(SpaceRoundRender, ColouredModeFillsTheCylinderAmongTheFacesByDepthWithIts
   EXPECT_EQ(colours, expected);
 }
 
+// The scene is made of steps: a replay of the figure rebuilds the cylinder with its caps and their colours, and the
+// picture is the same as before it.
+TEST_F(SpaceRoundRender, AReplayKeepsTheCylinderAndItsColours) {
+  Window();
+  AddCylinder({0, 0, 0}, {0, 0, 2}, 1);
+  ASSERT_EQ(window_->SetEyePoint({10, 0, 5}), 0);
+  const std::size_t before = Paint(DISPLAY_COLOURED).size();
+  window_->Space().RebuildFigure(nullptr);
+  window_->ProjectAllPoints(-1);
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 2);
+  for (int s = 0; s <= 2; ++s) {
+    EXPECT_EQ(figure.RoundSurfaceAt(s).fillColour, kCylinderColour) << s;
+    EXPECT_EQ(figure.RoundSurfaceAt(s).pen.color, kCylinderPen) << s;
+  }
+  EXPECT_EQ(figure.RoundSurfaceAt(0).kind, 0);
+  EXPECT_EQ(figure.RoundSurfaceAt(1).kind, 6);
+  EXPECT_EQ(figure.RoundSurfaceAt(2).kind, 6);
+  EXPECT_EQ(Paint(DISPLAY_COLOURED).size(), before);
+}
+
 }  // namespace
