@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PlaneWindowBench.h"
-#include "commands/TSlideDlg.h"
+#include "figwin/TSlideDlg.h"
 
 namespace {
 

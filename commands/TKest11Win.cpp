@@ -1,7 +1,7 @@
 #include "commands/TKest11Win.h"
 
 #include "base/StatusCodes.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TextBuffer.h"
 

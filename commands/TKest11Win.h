@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"
 #include "platform/CommandRouting.h"

@@ -8,7 +8,7 @@
 
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
-#include "commands/TypedTextDialog.h"
+#include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "shell/TGenDlg.h"

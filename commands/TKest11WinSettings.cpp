@@ -6,8 +6,8 @@
 
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TypedTextDialog.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TypedTextDialog.h"
 #include "figure/AnimationParameters.h"
 #include "shell/TGenDlg.h"
 

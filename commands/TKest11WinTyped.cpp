@@ -7,7 +7,7 @@
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "commands/TKest11Win.h"
-#include "commands/TypedTextDialog.h"
+#include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "shell/TGenDlg.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "base/BinaryIo.h"
-#include "commands/GraphStateBlock.h"
+#include "figwin/GraphStateBlock.h"
 #include "docwin/Protection.h"
 #include "figure/AnimationParameters.h"
 #include "figure/ConstructionHistory.h"

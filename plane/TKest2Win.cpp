@@ -7,8 +7,8 @@
 
 #include "base/PaletteSize.h"
 #include "base/StatusCodes.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TToolDlg.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
 #include "kernel/HyperbolicModels.h"

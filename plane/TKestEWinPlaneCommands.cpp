@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
-#include "commands/TypedTextDialog.h"
+#include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"

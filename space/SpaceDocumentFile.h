@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/BinaryIo.h"
-#include "commands/GraphStateBlock.h"
+#include "figwin/GraphStateBlock.h"
 #include "docwin/Protection.h"
 #include "draw/TextList.h"
 #include "draw/pictures/PictureList.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/PaletteSize.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TToolDlg.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
 #include "space/TKestRMWin.h"

@@ -14,7 +14,7 @@
 #include "space/EyeMoves.h"
 #include "space/THLDlg.h"
 #include "space/TObsDlg.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 
 namespace {
 

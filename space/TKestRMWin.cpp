@@ -4,8 +4,8 @@
 
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/InputDialogs.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "resources/Resources.h"

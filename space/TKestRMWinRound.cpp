@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "shell/TGenDlg.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TInpDlg.h"

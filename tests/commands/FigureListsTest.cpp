@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
-#include "commands/TCTSDlg.h"
-#include "commands/TDoUndoDlg.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TTraceDlg.h"
+#include "figwin/InputDialogs.h"
+#include "figwin/TCTSDlg.h"
+#include "figwin/TDoUndoDlg.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TTraceDlg.h"
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 #include "figure/AnimationParameters.h"

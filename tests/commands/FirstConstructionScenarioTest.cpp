@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "commands/InputDialogs.h"
-#include "commands/TDoUndoDlg.h"
-#include "commands/TSlideDlg.h"
+#include "figwin/InputDialogs.h"
+#include "figwin/TDoUndoDlg.h"
+#include "figwin/TSlideDlg.h"
 #include "figure/AnimationParameters.h"
 #include "platform/Menu.h"
 #include "resources/CommandIds.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
-#include "commands/TKest10Win.h"
+#include "figwin/TDoUndoDlg.h"
+#include "figwin/TKest10Win.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
 #include "plane/PlaneFigure.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/TextEncoding.h"
-#include "commands/TSlideDlg.h"
+#include "figwin/TSlideDlg.h"
 #include "figure/AnimationParameters.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"

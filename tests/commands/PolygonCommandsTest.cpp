@@ -11,7 +11,7 @@
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
 #include "commands/PolygonDialogs.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"

@@ -14,7 +14,7 @@
 
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "commands/TKest11Win.h"
 #include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"

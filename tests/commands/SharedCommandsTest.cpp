@@ -12,7 +12,7 @@
 
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "commands/TKest11Win.h"
 #include "docwin/TNoteWin.h"
 #include "figure/StepCodes.h"

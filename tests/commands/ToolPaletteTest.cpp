@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/TToolDlg.h"
+#include "figwin/TToolDlg.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 

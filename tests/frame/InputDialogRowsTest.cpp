@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "commands/InputDialogs.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/InputDialogs.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -13,7 +13,11 @@ set(cases
   "quelmar_figure           figwin/TKestWin.h                   no"
   "quelmar_figure           docwin/TOAKWin.h                    no"
   "quelmar_space            plane/TKestEWin.h                   no"
-  "quelmar_plane            commands/TKest10Win.h               yes"
+  "quelmar_plane            figwin/TKest10Win.h                 yes"
+  "quelmar_commands         figwin/TKest10Win.h                 yes"
+  "quelmar_figwin           figwin/TKest10Win.h                 yes"
+  "quelmar_figwin           commands/TKest11Win.h               no"
+  "quelmar_figwin           commands/TMacWin.h                  no"
 )
 file(MAKE_DIRECTORY ${WORK})
 set(failures "")

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"

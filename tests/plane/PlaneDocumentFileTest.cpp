@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TToolDlg.h"
 #include "docwin/Protection.h"
 #include "docwin/TNoteWin.h"
 #include "figure/HistoryBlock.h"

@@ -12,7 +12,7 @@
 
 #include "base/FileIo.h"
 #include "base/Paths.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TToolDlg.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "commands/TNonLinDlg.h"
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/FillPolygon.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"

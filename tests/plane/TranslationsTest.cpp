@@ -13,7 +13,7 @@
 
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/InputDispatcher.h"
 #include "figure/StepCodes.h"
 #include "plane/PlaneFigure.h"

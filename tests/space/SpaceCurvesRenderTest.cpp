@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/RoundSurface.h"
 #include "space/RoundSurfaces.h"
 #include "space/TKestRMWin.h"

@@ -10,7 +10,7 @@
 
 #include "base/FileIo.h"
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"

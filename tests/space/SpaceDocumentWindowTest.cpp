@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TToolDlg.h"
 #include "docwin/TColWin.h"
 #include "docwin/PicturePrintout.h"
 #include "figure/StepCodes.h"

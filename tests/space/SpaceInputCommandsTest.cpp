@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "tests/space/SpaceScenes.h"

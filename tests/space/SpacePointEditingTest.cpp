@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"

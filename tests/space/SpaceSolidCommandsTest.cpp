@@ -9,7 +9,7 @@
 
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"

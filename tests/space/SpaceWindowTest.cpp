@@ -12,7 +12,7 @@
 
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "kernel/Vector3.h"
 #include "figure/StepCodes.h"
 #include "platform/Keys.h"

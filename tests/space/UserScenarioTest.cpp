@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "space/RoundSurfaces.h"

@@ -1,10 +1,10 @@
 // The modeless dialogs of the figure window: the construction-input dialogs of the table and the sliders of the
 // animation parameters.
-#include "commands/TCTSDlg.h"
-#include "commands/TDoUndoDlg.h"
-#include "commands/TKest10Win.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TCTSDlg.h"
+#include "figwin/TDoUndoDlg.h"
+#include "figwin/TKest10Win.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TToolDlg.h"
 
 TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
   std::unique_ptr<TDoUndoDlg>& dialog = inputDialogs_[static_cast<std::size_t>(id)];

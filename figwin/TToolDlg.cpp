@@ -1,6 +1,6 @@
-#include "commands/TToolDlg.h"
+#include "figwin/TToolDlg.h"
 
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "resources/CommandIds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 #include "shell/TDlg.h"
 
 class TKestWin;

@@ -1,4 +1,4 @@
-#include "commands/FigureLists.h"
+#include "figwin/FigureLists.h"
 
 #include <cmath>
 

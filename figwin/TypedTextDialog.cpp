@@ -1,4 +1,4 @@
-#include "commands/TypedTextDialog.h"
+#include "figwin/TypedTextDialog.h"
 
 #include "shell/TInpDlg.h"
 

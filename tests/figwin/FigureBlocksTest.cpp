@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/BinaryIo.h"
-#include "commands/GraphStateBlock.h"
+#include "figwin/GraphStateBlock.h"
 #include "figure/FillPolygon.h"
 #include "figure/HistoryBlock.h"
 #include "figure/StepCodes.h"

@@ -1,4 +1,4 @@
-#include "commands/InputDialogs.h"
+#include "figwin/InputDialogs.h"
 
 #include <vector>
 

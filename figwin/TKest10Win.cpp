@@ -1,9 +1,9 @@
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 
-#include "commands/TCTSDlg.h"
-#include "commands/TDoUndoDlg.h"
-#include "commands/TSlideDlg.h"
-#include "commands/TToolDlg.h"
+#include "figwin/TCTSDlg.h"
+#include "figwin/TDoUndoDlg.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TToolDlg.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "commands/TSlideDlg.h"
+#include "figwin/TSlideDlg.h"
 
 #include <cmath>
 #include <string>
 
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "figure/AnimationParameters.h"
 #include "figure/StepCodes.h"
 #include "resources/StringIds.h"

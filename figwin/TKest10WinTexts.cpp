@@ -1,5 +1,5 @@
 // The text windows of the figure window and the history listing.
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"

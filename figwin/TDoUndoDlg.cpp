@@ -1,4 +1,4 @@
-#include "commands/TDoUndoDlg.h"
+#include "figwin/TDoUndoDlg.h"
 
 #include "base/StatusCodes.h"
 #include "figwin/TKestWin.h"

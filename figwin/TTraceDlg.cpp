@@ -1,4 +1,4 @@
-#include "commands/TTraceDlg.h"
+#include "figwin/TTraceDlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "base/StatusCodes.h"
 #include "base/RealText.h"
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "figure/AnimationParameters.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"

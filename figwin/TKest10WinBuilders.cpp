@@ -1,6 +1,6 @@
 // The builders that the construction dialogs of the figure window call: circles and arcs, the attributes of lines
 // and circles, and the scaled copy.
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 
 #include <algorithm>
 #include <cmath>

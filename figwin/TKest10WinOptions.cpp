@@ -1,11 +1,11 @@
 // The options of the figure window (fill mode, angles, redraw, special characters), the temporary traces with
 // their trail, and the graph state of a new figure.
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 
 #include <charconv>
 
 #include "base/StatusCodes.h"
-#include "commands/TypedTextDialog.h"
+#include "figwin/TypedTextDialog.h"
 #include "docwin/Palette.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"

@@ -1,8 +1,8 @@
-#include "commands/TCTSDlg.h"
+#include "figwin/TCTSDlg.h"
 
 #include <string>
 
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 

@@ -1,4 +1,4 @@
-#include "commands/GraphStateBlock.h"
+#include "figwin/GraphStateBlock.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The slow replay of the figure window: the history a step at a time, on the window's timer and key queue.
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 
 #include "docwin/AnimationKey.h"
 #include "docwin/Palette.h"

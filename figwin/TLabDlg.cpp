@@ -1,9 +1,9 @@
-#include "commands/TLabDlg.h"
+#include "figwin/TLabDlg.h"
 
 #include <string>
 #include <vector>
 
-#include "commands/TKest10Win.h"
+#include "figwin/TKest10Win.h"
 #include "figure/PointRecords.h"
 
 namespace {

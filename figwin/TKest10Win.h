@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/FigureWindowSettings.h"
-#include "commands/GraphStateBlock.h"
-#include "commands/InputDialogs.h"
+#include "figwin/FigureWindowSettings.h"
+#include "figwin/GraphStateBlock.h"
+#include "figwin/InputDialogs.h"
 
 #include "draw/DeviceCanvas.h"
 #include "draw/LayerReuse.h"
