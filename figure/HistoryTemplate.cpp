@@ -1,5 +1,6 @@
 #include "figure/HistoryTemplate.h"
 
+#include <limits>
 #include <string>
 
 #include "base/PaletteSize.h"
@@ -253,6 +254,17 @@ int PatchedTemplate::FindCode(short code, int occurrence) const {
 }
 
 bool PatchedTemplate::SetArgument(short code, int occurrence, short value, int argument) {
+  if (code == HT_CODE_STRING) return false;  // a word is a named string: SetWord
+  return Patch(code, occurrence, value, argument);
+}
+
+bool PatchedTemplate::SetWord(int occurrence, StringId word) {
+  const int id = word.Number();
+  if (id < -1 || id > std::numeric_limits<short>::max()) return false;
+  return Patch(HT_CODE_STRING, occurrence, static_cast<short>(id), 0);
+}
+
+bool PatchedTemplate::Patch(short code, int occurrence, short value, int argument) {
   const int at = FindCode(code, occurrence);
   if (at < 0 || argument < 0 || argument >= HistoryCodeArgumentCount(code)) return false;
   const std::size_t index = static_cast<std::size_t>(at + 1 + argument);

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "base/Real.h"
+#include "base/StringId.h"
 
 class PointTables;
 class TextBuffer;
@@ -80,6 +81,9 @@ void RenderHistoryTemplate(TextBuffer* line, HistoryTemplate tpl, std::size_t li
 // Appends the pen stored at operands k..k+2 of the step: (boja <colour>, debljina <width>, stil <style>).
 void AppendPenText(TextBuffer& line, int k, const HistoryRenderContext& context);
 
+// The word of a place that names no text: the line shows nothing there.
+inline constexpr StringId HISTORY_NO_WORD{};
+
 // A writable copy of a template, for the executors that patch a word, count or point number into it before
 // rendering.
 class PatchedTemplate {
@@ -87,14 +91,19 @@ class PatchedTemplate {
   static constexpr std::size_t CAPACITY = 96;
   explicit PatchedTemplate(HistoryTemplate source);
   // Sets argument `argument` (0 or 1) of the occurrence-th appearance (from 0) of code. False when there is no
-  // such argument.
+  // such argument, and for a string-table word, which only SetWord sets.
   bool SetArgument(short code, int occurrence, short value, int argument = 0);
+  // Sets the string-table text of the occurrence-th word (code 5, from 0). Words are named strings (STR_...), never
+  // numbers; HISTORY_NO_WORD leaves the place empty. False when there is no such word.
+  bool SetWord(int occurrence, StringId word);
+  bool SetWord(int occurrence, int word) = delete;
   // Ends the template before the occurrence-th appearance of code (to cut a trailing part).
   bool EndBefore(short code, int occurrence);
   HistoryTemplate View() const { return {words_.data(), size_}; }
 
  private:
   int FindCode(short code, int occurrence) const;
+  bool Patch(short code, int occurrence, short value, int argument);
   std::array<short, CAPACITY> words_{};
   std::size_t size_ = 0;
 };

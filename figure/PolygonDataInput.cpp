@@ -2,6 +2,7 @@
 
 #include "base/StatusCodes.h"
 #include "kernel/Constants.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -33,9 +34,13 @@ short ReadQuadrilateralMeasures(StepRun& run) {
   return 0;
 }
 
-// Strings 194 "SKS paralelogram", 195 "SKS deltoid" and 200 "SKS jednakokračan trapez".
-short QuadrilateralWord(StepCode code) {
-  if (code == STEP_KITE_SAS) return 195;
-  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return 200;
-  return 194;
+StringId TriangleCaseWord(StepCode code) {
+  if (code < STEP_TRIANGLE_AAA || code > STEP_TRIANGLE_SSS) return HISTORY_NO_WORD;
+  return STR_TRIANGLE_CASE_WORDS.At(code - STEP_TRIANGLE_AAA);
+}
+
+StringId QuadrilateralWord(StepCode code) {
+  if (code == STEP_KITE_SAS) return STR_SAS_KITE;
+  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) return STR_SAS_ISOSCELES_TRAPEZOID;
+  return STR_SAS_PARALLELOGRAM;
 }

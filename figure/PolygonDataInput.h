@@ -14,5 +14,10 @@ short ReadTriangleMeasures(StepRun& run);
 // in degrees) left in real 1 in radians and below a straight angle. 0, or the status that refuses the step.
 short ReadQuadrilateralMeasures(StepRun& run);
 
-// The word of a quadrilateral's history line: "deltoid", the trapezoid's or the parallelogram's.
-short QuadrilateralWord(StepCode code);
+// The word of a triangle's history line by the kind of its data: "KKK" (50), "KSK" (51), "SKS" (52), "SSS" (53);
+// no word for any other step.
+StringId TriangleCaseWord(StepCode code);
+
+// The word of a quadrilateral's history line: the kite's (58), the isosceles trapezoid's (63) or the
+// parallelogram's (56).
+StringId QuadrilateralWord(StepCode code);

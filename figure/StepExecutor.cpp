@@ -30,9 +30,9 @@ void StepRun::Render(HistoryTemplate tpl) const {
   if (line) RenderHistoryTemplate(line, tpl, kHistoryLineLimit, nullptr, 0, {&step, &figure_.Points(), nullptr});
 }
 
-void StepRun::RenderWithWord(short word) const {
+void StepRun::RenderWithWord(StringId word) const {
   if (!line) return;
   PatchedTemplate tpl(GetHistoryTemplate(row.history));
-  tpl.SetArgument(HT_CODE_STRING, 0, word);
+  tpl.SetWord(0, word);
   Render(tpl.View());
 }

@@ -249,7 +249,8 @@ class StepRun {
   void Render() const;
   void Render(HistoryTemplate tpl) const;
   // The row's template with the word of its first string code set (the case words of shared templates).
-  void RenderWithWord(short word) const;
+  void RenderWithWord(StringId word) const;
+  void RenderWithWord(int word) const = delete;
 
  private:
   FigureModel& figure_;

@@ -10,6 +10,7 @@
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
+#include "resources/StringIds.h"
 #include "space/SpaceFigure.h"
 
 namespace {
@@ -17,14 +18,9 @@ namespace {
 // The descriptions the shared table has no template for.
 constexpr auto kCylinder = CompileHistoryTemplate<"{word} ({763 os} {point}{point}, {169 polumjer} {point}{point})">();
 constexpr auto kHemisphere = CompileHistoryTemplate<"{745 hemisfera} {point}{point}">();
-constexpr auto kParabola = CompileHistoryTemplate<"{166 parabola} ({821 žarište} {point}; {word} {point})">();
+constexpr auto kParabola = CompileHistoryTemplate<"{166 parabola} ({821 žarište} {point}; {733 vrhovi} {point})">();
 constexpr auto kSphereDiskCurve = CompileHistoryTemplate<
     "{201 kružnica} ({169 polumjer} {point}{point}, {210 okomito na} {point}{point}) {203 presjek} {748 disk}">();
-constexpr short kCylinderWord = 750;
-constexpr short kConeWord = 765;
-constexpr short kCircleWord = 201;
-constexpr short kHyperbolaWord = 167;
-constexpr short kVertexWord = 733;
 
 Point3 Unit(Point3 v) {
   Normalize3(v);
@@ -116,7 +112,7 @@ bool DescriptionTemplate(const SpaceFigure& figure, int index, PatchedTemplate& 
     case ROUND_CYLINDER:
     case ROUND_CONE:
       out = PatchedTemplate(kCylinder.View());
-      out.SetArgument(HT_CODE_STRING, 0, s.kind == ROUND_CONE ? kConeWord : kCylinderWord);
+      out.SetWord(0, s.kind == ROUND_CONE ? STR_CONE : STR_CYLINDER);
       fill({P0, P1, P0, rimOf(1)});
       return true;
     case ROUND_FRUSTUM:
@@ -137,7 +133,7 @@ bool DescriptionTemplate(const SpaceFigure& figure, int index, PatchedTemplate& 
       return true;
     case ROUND_DISK:
       out = PatchedTemplate(GetHistoryTemplate(HT_DESCRIBE_DISK));
-      if (s.variant == ROUND_DISK_CIRCLE_ONLY) out.SetArgument(HT_CODE_STRING, 0, kCircleWord);
+      if (s.variant == ROUND_DISK_CIRCLE_ONLY) out.SetWord(0, STR_CIRCLE_WORD);
       fill({P0, P2, P0, P1});
       return true;
     case ROUND_LATITUDE:
@@ -161,14 +157,13 @@ bool DescriptionTemplate(const SpaceFigure& figure, int index, PatchedTemplate& 
     case ROUND_ELLIPSE:
     case ROUND_HYPERBOLA:
       out = PatchedTemplate(GetHistoryTemplate(HT_DESCRIBE_ELLIPSE));
-      if (s.kind == ROUND_HYPERBOLA) out.SetArgument(HT_CODE_STRING, 0, kHyperbolaWord);
+      if (s.kind == ROUND_HYPERBOLA) out.SetWord(0, STR_HYPERBOLA);
       fill({P0, P2, P3});
       // A pair of segments has no vertices: the text ends after the centre (the caller closes the parenthesis).
       if (s.variant != 0) out.EndBefore(';', 0);
       return true;
     case ROUND_PARABOLA:
       out = PatchedTemplate(kParabola.View());
-      out.SetArgument(HT_CODE_STRING, 2, kVertexWord);
       fill({P0, P2});
       return true;
     case ROUND_SPHERE_DISK_CURVE:

@@ -8,6 +8,7 @@
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ short CircleRing(StepRun& run) {
                           static_cast<short>(first + 2 * n + 1), static_cast<short>(first + 2 * n),
                           static_cast<short>(closed ? first + 3 * n : first + n)};
   for (int k = 0; k < 6; ++k) tpl.SetArgument(HT_CODE_POINT_LABEL, k, marks[k]);
-  tpl.SetArgument(HT_CODE_STRING, 0, static_cast<short>(250 + mode));
+  tpl.SetWord(0, STR_CIRCLE_RING_WORDS.At(mode));
   tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
   run.Render(tpl.View());
   return 0;

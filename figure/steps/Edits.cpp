@@ -5,6 +5,7 @@
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ short SetAttributes(StepRun& run) {
     }
   }
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_STRING, 0, segments ? 216 : 172);
+  tpl.SetWord(0, segments ? STR_LINE_WORD : STR_ARC);
   tpl.SetArgument(HT_CODE_COLOUR, 0, pen.color);
   tpl.SetArgument(HT_CODE_NUMBER, 0, pen.width);
   tpl.SetArgument(HT_CODE_LINE_STYLE, 0, pen.style);

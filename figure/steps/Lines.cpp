@@ -3,6 +3,7 @@
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ short Segments(StepRun& run) {
   if (code == STEP_LINES) seg->extendsBeforeFirst = 1;
   figure.SetSegmentCurve(objects.segments.Last(), a, b);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_STRING, 0, code == STEP_LINES ? 216 : (code == STEP_RAYS ? 217 : 189));
+  tpl.SetWord(0, code == STEP_LINES ? STR_LINE_WORD : (code == STEP_RAYS ? STR_RAY_WORD : STR_SEGMENT_WORD));
   run.Render(tpl.View());
   return 0;
 }
@@ -50,7 +51,7 @@ short ExtendSegment(StepRun& run) {
   const short first = seg.points[1];
   const short last = SegmentLastPoint(seg);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_STRING, 0, on ? 205 : 206);
+  tpl.SetWord(0, on ? STR_EXTENDED_WORD : STR_DRAWN_BACK_WORD);
   tpl.SetArgument(HT_CODE_POINT_LABEL, 0, afterLast ? first : last);
   tpl.SetArgument(HT_CODE_POINT_LABEL, 1, afterLast ? last : first);
   run.Render(tpl.View());

@@ -15,8 +15,6 @@ namespace {
 namespace op = operands;
 
 constexpr Real kTiny = 1e-16;
-// The case words of the triangles from data ("KKK", "KSK", "SKS", "SSS") are strings 850 to 853.
-constexpr short kTriangleCaseWords = 800;
 // The first run puts a quadrilateral's first vertex up to this share of the shown half width and height left
 // of and below the centre of the view.
 constexpr Real kQuadrilateralOffset = 0.4L;
@@ -99,7 +97,7 @@ short TriangleFromData(StepRun& run) {
   if (rightTriangle) {
     run.Render();
   } else {
-    run.RenderWithWord(static_cast<short>(kTriangleCaseWords + step.code));
+    run.RenderWithWord(TriangleCaseWord(step.code));
   }
   return 0;
 }

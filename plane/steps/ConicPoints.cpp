@@ -8,16 +8,12 @@
 #include "plane/Conics.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 namespace op = operands;
 
-// String-table words of the history line.
-constexpr short kEllipseWord = 165;
-constexpr short kParabolaWord = 166;
-constexpr short kHyperbolaWord = 167;
-constexpr short kConicWord = 260;
 // The second string of the line (after "na") names the conic.
 constexpr int kConicWordOccurrence = 1;
 
@@ -66,7 +62,7 @@ short PointOnConic(StepRun& run) {
     curve = ConicByThreePoints(nodeKind, A, B, C, e);
   }
   Point2 p;
-  short word = kConicWord;
+  StringId word = STR_CONIC;
   switch (curve.form) {
     case ConicForm::Ellipse:
     case ConicForm::Hyperbola:
@@ -81,17 +77,17 @@ short PointOnConic(StepRun& run) {
     }
     case ConicForm::Parabola:
       p = PointOnParabola(curve.p[0], curve.p[1], curve.p[2], t);
-      word = kParabolaWord;
+      word = STR_PARABOLA;
       break;
     default: return ERR_UNINTELLIGIBLE;
   }
-  if (kind == 2) word = kEllipseWord;
-  if (kind == 3) word = kHyperbolaWord;
+  if (kind == 2) word = STR_ELLIPSE;
+  if (kind == 3) word = STR_HYPERBOLA;
   if (!InsideModel(figure.Geometry(), p)) return ERR_OUT_OF_RANGE;
   if (figure.AddPointAt(AsPosition(p), group) < 0) return ERR_TABLE_FULL;
   if (run.line != nullptr) {
     PatchedTemplate line(GetHistoryTemplate(run.row.history));
-    line.SetArgument(HT_CODE_STRING, kConicWordOccurrence, word);
+    line.SetWord(kConicWordOccurrence, word);
     run.Render(line.View());
   }
   return 0;

@@ -19,6 +19,7 @@
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr int kKindOperand = 1;
 constexpr int kFromOperand = 2;
 constexpr int kFirstConicOperand = 3;
 constexpr int kPenOperand = 8;
-constexpr short kTangentWord = 215;  // "tangenta na"
 // List B's kind of a conic by directrix, focus and eccentricity.
 constexpr short kFocusDirectrixKind = 1;
 // P lies on an ellipse or hyperbola when its focal sum or difference is this close to the conic's.
@@ -268,7 +268,7 @@ short ConicTangentsFromPoint(StepRun& run) {
   const bool bracketed = count != 3;
   PatchedTemplate line(touch.onConic ? (bracketed ? kOnConicBracketedLine.View() : kOnConicLine.View())
                                      : (bracketed ? kBracketedLine.View() : GetHistoryTemplate(run.row.history)));
-  line.SetArgument(HT_CODE_STRING, 0, kTangentWord);
+  line.SetWord(0, STR_TANGENT_TO);
   int patched = 0;
   if (touch.onConic) line.SetArgument(HT_CODE_POINT_LABEL, patched++, static_cast<short>(made));
   if (bracketed) {

@@ -31,8 +31,6 @@ constexpr Real kAngleSumMargin = 1e-13L;
 constexpr Real kPlacementSpread = 0.3L;
 // A vertex that a replay would move by less than this (relative to its size) stays where it is.
 constexpr Real kRounding = 1e-13L;
-// The case words of the triangles from data ("KKK", "KSK", "SKS", "SSS") are strings 850 to 853.
-constexpr short kTriangleCaseWords = 800;
 
 Real Radians(Real degrees) { return degrees * PI / 180; }
 
@@ -220,7 +218,7 @@ short HyperbolicTriangleFromData(StepRun& run) {
   if (rightTriangle) {
     run.Render();
   } else {
-    run.RenderWithWord(static_cast<short>(kTriangleCaseWords + step.code));
+    run.RenderWithWord(TriangleCaseWord(step.code));
   }
   return 0;
 }

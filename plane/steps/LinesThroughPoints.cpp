@@ -16,6 +16,7 @@
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ constexpr Real kParallelShare = 0.693L;
 // In the half-plane a point this high stands for the ideal point at infinity.
 constexpr Real kFarHeight = 1e15L;
 
-constexpr short kWordParallel = 209;       // "paralelno s(a)"
-constexpr short kWordPerpendicular = 210;  // "okomito na"
 
 HyperbolicModel ModelOfFigure(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
 
@@ -198,7 +197,7 @@ short Perpendicular(StepRun& run, bool hyperbolic) {
     seg.extendsBeforeFirst = 1;
   }
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_STRING, 0, units == kKindParallel ? kWordParallel : kWordPerpendicular);
+  tpl.SetWord(0, units == kKindParallel ? STR_PARALLEL_TO : STR_PERPENDICULAR_TO);
   run.Render(tpl.View());
   return 0;
 }

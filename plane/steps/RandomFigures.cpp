@@ -17,6 +17,7 @@
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ namespace op = operands;
 // radius of the hyperbolic ones.
 constexpr Real kTriangleRadius = 0.705L;
 constexpr Real kDiskFigureRadius = 0.618L;
-constexpr short kWordInscribedPolygon = 188;  // "slučajno odabran mnogokut upisan u kružnicu"
-constexpr short kWordConvexPolygon = 187;     // "slučajno odabran konveksan mnogokut"
 constexpr int kMostPolygonVertices = LAST_POINT_SLOT + 1;
 
 Real Degrees(Real d) { return d * PI / 180; }
@@ -167,7 +166,7 @@ short RandomPolygonOfK(StepRun& run) {
   if (status != 0 || run.line == nullptr) return status;
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(k));
-  tpl.SetArgument(HT_CODE_STRING, 0, convex ? kWordConvexPolygon : kWordInscribedPolygon);
+  tpl.SetWord(0, convex ? STR_RANDOM_CONVEX_POLYGON : STR_RANDOM_INSCRIBED_POLYGON);
   tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(k));
   run.Render(tpl.View());
   return 0;

@@ -10,6 +10,7 @@
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -149,8 +150,7 @@ short TilingSeed(StepRun& run) {
   if (run.line == nullptr) return 0;
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   if (seed->code == STEP_TILING_SEED_33336 && run.step.variant != 0) {
-    constexpr short kLeftHandedName = 809;  // "opl33336l"
-    tpl.SetArgument(HT_CODE_STRING, 1, kLeftHandedName);
+    tpl.SetWord(1, STR_TILING_33336_LEFT);
   }
   run.Render(tpl.View());
   return 0;

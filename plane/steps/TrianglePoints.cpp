@@ -17,12 +17,12 @@
 #include "kernel/Vector2.h"
 #include "plane/PlaneFigure.h"
 #include "plane/PlaneSteps.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 namespace op = operands;
 
-constexpr short kWordCentroidOfVertices = 781;  // "težište izoliranih vrhova"
 constexpr int kCentroidOfVertices = 0;
 constexpr int kCentroidOfRegion = 2;
 
@@ -221,7 +221,7 @@ short PolygonCentroid(StepRun& run, bool hyperbolic) {
     PolygonCentroid2(centre, at.data(), static_cast<short>(n));
   }
   if (points.AddPlanePoint(centre, group, -1) < 0) return ERR_TABLE_FULL;
-  run.RenderWithWord(static_cast<short>(kWordCentroidOfVertices + kind));
+  run.RenderWithWord(kind == kCentroidOfVertices ? STR_VERTEX_CENTROID : STR_POLYGON_CENTROID);
   return 0;
 }
 short EuclideanPolygonCentroid(StepRun& run) { return PolygonCentroid(run, false); }

@@ -11,6 +11,9 @@ const PolyhedronTable* FindPolyhedronTable(int stepCode, bool variant) {
   return found;
 }
 
+// The generated table names each solid by its string-table number.
+StringId LibrarySolidName(const PolyhedronTable& table) { return StringId::FromTable(table.nameId); }
+
 bool IsConvexLibraryCode(int stepCode) {
   const bool nonConvex = (stepCode >= 335 && stepCode <= 339) || (stepCode >= 346 && stepCode <= 350) ||
                          (stepCode >= 593 && stepCode <= 599);

@@ -31,11 +31,6 @@ constexpr int kFaceColourOperand = 38;
 constexpr int kDividedCountOperand = 38;
 constexpr int kNoSnapOperand = 39;
 constexpr int kSurfaceIdOperand = 9;
-constexpr short kAddWord = 755;
-constexpr short kSegmentWord = 189;
-constexpr short kFaceWord = 289;
-constexpr short kTransparentWord = 759;
-constexpr short kMidpointsWord = 762;
 
 short Colour(int c) { return c < 0 || c >= kPaletteColorCount ? short{1} : static_cast<short>(c); }
 
@@ -118,8 +113,8 @@ short AddOrDeleteFace(StepRun& run) {
   }
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_ADD_OR_DELETE_FACE));
-    if (step.variant != 0) tpl.SetArgument(HT_CODE_STRING, 0, kAddWord);
-    tpl.SetArgument(HT_CODE_STRING, 1, n < 3 ? kSegmentWord : kFaceWord);
+    if (step.variant != 0) tpl.SetWord(0, STR_ADD_WORD);
+    tpl.SetWord(1, n < 3 ? STR_SEGMENT_WORD : STR_POLYHEDRON_FACE);
     figure.RenderHistory(run.line, tpl.View(), step);
   }
   return 0;
@@ -223,7 +218,7 @@ short OpaqueFaces(StepRun& run) {
   }
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_OPAQUE_FACES));
-    if (nowTransparent) tpl.SetArgument(HT_CODE_STRING, 0, kTransparentWord);
+    if (nowTransparent) tpl.SetWord(0, STR_TRANSPARENT);
     figure.RenderHistory(run.line, tpl.View(), run.step);
     run.line->Append(" ");
     if (surface >= 0) {
@@ -287,7 +282,7 @@ short DividedFace(StepRun& run) {
   SetStepTextPiece(run.step, 1, used.substr(0, STEP_TEXT_PIECE_LENGTH));
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_DIVIDED_FACE));
-    if (!atCentre) tpl.SetArgument(HT_CODE_STRING, 1, kMidpointsWord);
+    if (!atCentre) tpl.SetWord(1, STR_MIDPOINTS_WORD);
     figure.RenderHistory(run.line, tpl.View(), run.step);
   }
   return 0;

@@ -101,7 +101,7 @@ short RunLibrarySolid(StepRun& run) {
     PatchedTemplate tpl(GetHistoryTemplate(mirror ? HT_POLYHEDRON_MIRRORED : HT_POLYHEDRON));
     tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(v), 0);
     tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(kLabelsInLine), 1);
-    tpl.SetArgument(HT_CODE_STRING, 0, table->nameId);
+    tpl.SetWord(0, LibrarySolidName(*table));
     figure.RenderHistory(run.line, tpl.View(), step);
   }
   return 0;

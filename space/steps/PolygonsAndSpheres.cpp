@@ -11,6 +11,7 @@
 #include "figure/StepExecutor.h"
 #include "kernel/Constants.h"
 #include "kernel/RegularPolygons.h"
+#include "resources/StringIds.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceSteps.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 namespace op = operands;
 
-constexpr short kSphereApproximationWord = 814;
 
 SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
@@ -159,7 +159,7 @@ short RunSphereApproximation(StepRun& run) {
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_SPHERE_APPROXIMATION));
     tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(points), 0);
-    tpl.SetArgument(HT_CODE_STRING, 0, kSphereApproximationWord);
+    tpl.SetWord(0, STR_SPHERE_APPROXIMATION);
     tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(p));
     tpl.SetArgument(HT_CODE_NUMBER, 1, static_cast<short>(m));
     figure.RenderHistory(run.line, tpl.View(), step);

@@ -13,6 +13,7 @@
 #include "kernel/MeetingCases.h"
 #include "kernel/Space3.h"
 #include "kernel/SpaceLines3.h"
+#include "resources/StringIds.h"
 #include "space/RoundLines.h"
 #include "space/RoundSteps.h"
 #include "space/RoundStepKit.h"
@@ -23,8 +24,6 @@ namespace {
 
 namespace op = operands;
 
-constexpr short kFrustumWord = 764;
-constexpr short kConeWord = 765;
 constexpr auto kDeleteWord = CompileHistoryTemplate<"{754 briši}">();
 
 // The existing surface of an id whose kind passes the test; -1 otherwise.
@@ -145,8 +144,8 @@ short RunSphereCylinderIntersection(StepRun& run) {
                 lateral.r[0], lateral.r[1], lateral.r[2], args[2], args[3], id);
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_SPHERE_CYLINDER_INTERSECTION));
-    if (lateral.kind == ROUND_FRUSTUM) tpl.SetArgument(HT_CODE_STRING, 2, kFrustumWord);
-    if (lateral.kind == ROUND_CONE) tpl.SetArgument(HT_CODE_STRING, 2, kConeWord);
+    if (lateral.kind == ROUND_FRUSTUM) tpl.SetWord(2, STR_FRUSTUM);
+    if (lateral.kind == ROUND_CONE) tpl.SetWord(2, STR_CONE);
     figure.RenderHistory(run.line, tpl.View(), run.step);
   }
   return 0;

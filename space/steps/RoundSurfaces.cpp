@@ -7,6 +7,7 @@
 #include "figure/HistoryTemplateTable.h"
 #include "figure/StepCodes.h"
 #include "kernel/Space3.h"
+#include "resources/StringIds.h"
 #include "space/RoundSteps.h"
 #include "space/RoundStepKit.h"
 
@@ -17,9 +18,6 @@ namespace {
 namespace op = operands;
 
 constexpr Real kRadiusFloor = 1e-13L;  // radii and heights of cylinders, frusta and cones
-constexpr short kCylinderWord = 750;
-constexpr short kFrustumWord = 764;
-constexpr short kConeWord = 765;
 constexpr int kSlantHeight = 1;  // the variant byte of a free-standing frustum or cone: t2 is the slant height
 
 // The sphere of a cone step, named by its centre and its point.
@@ -108,7 +106,7 @@ short RunConeCylinderFrustum(StepRun& run) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_CONE_CYLINDER_FRUSTUM));
     tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(A));
     tpl.SetArgument(HT_CODE_POINT_LABEL, 1, static_cast<short>(B));
-    tpl.SetArgument(HT_CODE_STRING, 0, kind == ROUND_CYLINDER ? kCylinderWord : cone ? kConeWord : kFrustumWord);
+    tpl.SetWord(0, kind == ROUND_CYLINDER ? STR_CYLINDER : cone ? STR_CONE : STR_FRUSTUM);
     if (kind != ROUND_FRUSTUM) tpl.EndBefore(';', 1);
     figure.RenderHistory(run.line, tpl.View(), step);
   }

@@ -9,6 +9,7 @@
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
+#include "resources/StringIds.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceSteps.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 namespace op = operands;
 
-constexpr short kPyramidWord = 291;
-constexpr short kPrismWord = 292;
 // A top vertex takes the label of its base vertex this many labels on (one more prime).
 constexpr int kTopLabelShift = 2626;
 constexpr short kSolidGroup = 1;
@@ -64,7 +63,7 @@ short RunSolidOverPlaneBase(StepRun& run) {
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(HT_PYRAMID_OVER_2D_BASE));
     tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(points));
-    tpl.SetArgument(HT_CODE_STRING, 0, prism ? kPrismWord : kPyramidWord);
+    tpl.SetWord(0, prism ? STR_PRISM : STR_PYRAMID);
     figure.RenderHistory(run.line, tpl.View(), step);
   }
   return 0;

@@ -16,6 +16,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
+#include "resources/StringIds.h"
 #include "space/SpaceFigure.h"
 #include "space/SpaceSteps.h"
 
@@ -27,10 +28,6 @@ SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
 constexpr int kSlantedPyramidMode = 1;  // the variant byte: t2 is the lateral edge
 constexpr int kSlantHeightMode = 2;     // operand 1 > 0: t2 is the slant height of a side
-constexpr short kPyramidWord = 291;
-constexpr short kPrismWord = 292;
-constexpr short kAntiprismWord = 294;
-constexpr short kCubePyramidWord = 824;
 
 // A face colour from a step: a palette index, else palette colour 1.
 short FaceColour(int colour) {
@@ -93,12 +90,12 @@ class SolidWriter {
 void Render(StepRun& run, HistoryTemplate tpl) { Fig(run).RenderHistory(run.line, tpl, run.step); }
 
 // The template with its recent-labels count (first occurrence of code 25), its number and its word patched.
-void RenderSolid(StepRun& run, HistoryTemplateId id, int count, int number, short word) {
+void RenderSolid(StepRun& run, HistoryTemplateId id, int count, int number, StringId word) {
   if (run.line == nullptr) return;
   PatchedTemplate tpl(GetHistoryTemplate(id));
   tpl.SetArgument(HT_CODE_RECENT_LABELS_MAX, 0, static_cast<short>(count));
   if (number >= 0) tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(number));
-  if (word > 0) tpl.SetArgument(HT_CODE_STRING, 0, word);
+  tpl.SetWord(0, word);
   Render(run, tpl.View());
 }
 
@@ -286,7 +283,7 @@ short RunPrism(StepRun& run) {
   BaseFace(out, n, 0, false, colour);
   BaseFace(out, n, n, true, colour);
   out.AddPoints(2 * n, SolidGroup(run, aboutCentre, centreGroup));
-  RenderSolid(run, run.step.operands[1] > 0 ? HT_PRISM_ARCHIMEDEAN : HT_PRISM, 2 * n, n, kPrismWord);
+  RenderSolid(run, run.step.operands[1] > 0 ? HT_PRISM_ARCHIMEDEAN : HT_PRISM, 2 * n, n, STR_PRISM);
   return 0;
 }
 
@@ -329,7 +326,7 @@ short RunPyramid(StepRun& run) {
   }
   BaseFace(out, n, 0, !above, colour);
   out.AddPoints(n + 1, Fig(run).NextSolidGroup());
-  RenderSolid(run, run.step.variant != 0 ? HT_PYRAMID_SLANTED : HT_PYRAMID, n + 1, n, kPyramidWord);
+  RenderSolid(run, run.step.variant != 0 ? HT_PYRAMID_SLANTED : HT_PYRAMID, n + 1, n, STR_PYRAMID);
   return 0;
 }
 
@@ -370,7 +367,7 @@ short RunAntiprism(StepRun& run) {
   BaseFace(out, n, 0, false, colour);
   BaseFace(out, n, n, true, colour);
   out.AddPoints(2 * n, SolidGroup(run, aboutCentre, centreGroup));
-  RenderSolid(run, uniform ? HT_PRISM_ARCHIMEDEAN : HT_PRISM, 2 * n, n, kAntiprismWord);
+  RenderSolid(run, uniform ? HT_PRISM_ARCHIMEDEAN : HT_PRISM, 2 * n, n, STR_ANTIPRISM);
   return 0;
 }
 
@@ -425,7 +422,7 @@ short RunRandomPrism(StepRun& run) {
   const short baseGroup = figure.NextSolidGroup();
   out.AddPoints(n, baseGroup);
   out.AddPoints(points - n, figure.NextSolidGroup());
-  RenderSolid(run, HT_RANDOM_PRISM, points, n, pyramid ? kPyramidWord : kPrismWord);
+  RenderSolid(run, HT_RANDOM_PRISM, points, n, pyramid ? STR_PYRAMID : STR_PRISM);
   return 0;
 }
 
@@ -706,7 +703,8 @@ short RunCubePyramid(StepRun& run) {
   out.AddPoints(points, Fig(run).NextSolidGroup(), 0, 0);
   if (run.line != nullptr) {
     PatchedTemplate tpl(GetHistoryTemplate(n == 1 ? HT_CUBE_PYRAMID : HT_CUBE_PYRAMID_SHORT));
-    tpl.SetArgument(HT_CODE_STRING, 0, kCubePyramidWord);
+    // The line names no solid in its word's place: its string is not in the table.
+    tpl.SetWord(0, HISTORY_NO_WORD);
     if (n == 1) {
       tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(points));
     } else {

@@ -348,6 +348,31 @@ TEST(BaseFigure, HyperbolicRingWithComputedRadius) {
   EXPECT_NEAR(static_cast<double>(f.PointDistance(first + 9, first + 10)), static_cast<double>(2 * r), 1e-6);
 }
 
+// The ring's history line names its kind: an open chain, a closed ring, a ring of congruent circles.
+TEST(BaseFigure, CircleRingLinesNameTheirKind) {
+  struct Row {
+    const char* name;
+    FigureGeometry geometry;
+    std::vector<short> operands;
+    std::vector<std::string> texts;
+    const char* line;  // code page 1250
+  };
+  const Row rows[] = {
+      {"open chain", FigureGeometry::Euclidean, {6, 0, 18, 7, 0, 0, 0}, {"1", "0.5"},
+       "AB(HN,...,MG) = lanac kru\x9Enica (6,1,0.5) (boja bijelo, debljina 1, stil to\xE8kano)"},
+      {"closed ring", FigureGeometry::Euclidean, {6, 1, 19, 7, 0, 0, 0}, {"1"},
+       "AB(HN,...,MS) = prsten kru\x9Enica (6,1,) (boja bijelo, debljina 1, stil to\xE8kano)"},
+      {"ring of congruent circles", FigureGeometry::HyperbolicDisk, {8, 2, 25, 9, 0, 0, 0}, {},
+       "AB(JR,...,QY) = prsten sukladnih kru\x9Enica (8,0.764285459740499,) "
+       "(boja bijelo, debljina 1, stil to\xE8kano)"},
+  };
+  for (const Row& row : rows) {
+    HeadlessFigure f(row.geometry);
+    ASSERT_EQ(f.Run(STEP_CIRCLE_RING, row.operands, row.texts), 0) << row.name;
+    EXPECT_EQ(f.LineOf(0), row.line) << row.name;
+  }
+}
+
 // A window with one construction whose handler answers 9.
 class NothingToDo : public InputHandlers {
  public:

@@ -9,6 +9,7 @@
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
 #include "figure/TextBuffer.h"
+#include "resources/StringIds.h"
 #include "tests/figure/LentMeasureTexts.h"
 
 namespace {
@@ -34,7 +35,8 @@ short HeadlessPlaneSegments(StepRun& run) {
   const PointTables& points = run.Model().Points();
   if (!points.AllPointsExist(2, step.operands)) return 2;
   PatchedTemplate tpl(GetHistoryTemplate(HT_SEGMENTS));
-  tpl.SetArgument(5, 0, step.code == STEP_LINES ? 216 : (step.code == STEP_RAYS ? 217 : 189));
+  const StringId word = step.code == STEP_LINES ? STR_LINE_WORD : (step.code == STEP_RAYS ? STR_RAY_WORD : STR_SEGMENT_WORD);
+  tpl.SetWord(0, word);
   RenderHistoryTemplate(run.line, tpl.View(), 255, nullptr, 0, {&step, &points, nullptr});
   return 0;
 }

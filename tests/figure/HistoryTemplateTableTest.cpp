@@ -10,6 +10,7 @@
 #include "figure/StepCodeTable.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -27,7 +28,11 @@ struct Patch {
   short code;
   int occurrence;
   short value;
+  StringId word{};  // the word to set when code is the string code
 };
+
+// The first word of a template set to a named string.
+Patch Word(StringId word) { return {HT_CODE_STRING, 0, 0, word}; }
 
 struct Row {
   const char* name;
@@ -58,7 +63,11 @@ class HistoryTemplateTableTest : public ::testing::Test {
     SetStepTextPiece(step, 1, row.t2);
     SetStepTextPiece(step, 2, row.t3);
     PatchedTemplate tpl(GetHistoryTemplate(row.id));
-    for (const Patch& p : row.patches) EXPECT_TRUE(tpl.SetArgument(p.code, p.occurrence, p.value)) << row.name;
+    for (const Patch& p : row.patches) {
+      const bool set = p.code == HT_CODE_STRING ? tpl.SetWord(p.occurrence, p.word)
+                                                : tpl.SetArgument(p.code, p.occurrence, p.value);
+      EXPECT_TRUE(set) << row.name;
+    }
     FakeHooks hooks;
     HistoryRenderContext context{&step, &points, &hooks};
     const Real reals[] = {1, 0.5, 2.5, 0};
@@ -73,9 +82,9 @@ TEST_F(HistoryTemplateTableTest, RenderedLines) {
   const std::vector<Row> rows = {
       {"triangle from angle, side, angle", HT_TRIANGLE_FROM_DATA, 3, Pen3(), "5", "40", "60", {},
        "ABC = KSK(5,40,60) (boja crno, debljina 1, stil ispunjeno)"},
-      {"triangle from three angles", HT_TRIANGLE_FROM_DATA, 3, Pen3(), "60", "60", "60", {{5, 0, 850}},
+      {"triangle from three angles", HT_TRIANGLE_FROM_DATA, 3, Pen3(), "60", "60", "60", {Word(STR_TRIANGLE_CASE_WORDS.At(0))},
        "ABC = KKK(60,60,60) (boja crno, debljina 1, stil ispunjeno)"},
-      {"triangle from three sides", HT_TRIANGLE_FROM_DATA, 3, Pen3(), "3", "4", "5", {{5, 0, 853}},
+      {"triangle from three sides", HT_TRIANGLE_FROM_DATA, 3, Pen3(), "3", "4", "5", {Word(STR_TRIANGLE_CASE_WORDS.At(3))},
        "ABC = SSS(3,4,5) (boja crno, debljina 1, stil ispunjeno)"},
       {"hypotenuse and leg", HT_TRIANGLE_HL, 3, Pen3(), "5", "", "3", {}, "ABC = HL(5,3) (boja crno, debljina 1, stil ispunjeno)"},
       {"regular hexagon", HT_REGULAR_POLYGON, 6, Pen3(), "2", "", "", {{4, 0, 6}, {23, 0, 6}},
@@ -84,7 +93,7 @@ TEST_F(HistoryTemplateTableTest, RenderedLines) {
       {"rectangular tiling seed", HT_TILING_SEED_RECTANGULAR, 4, {}, "", "", "", {}, "A-D po\xE8" "etno kvadopl"},
       {"hyperbolic tessellation", HT_HYPERBOLIC_TILING_SEED, 3, {}, "{7,3}", "", "", {}, "ABC...ABC = {7,3}"},
       {"segment", HT_SEGMENTS, 2, Pen3(0, 1), "", "", "", {}, "du\x9E" "ina AB (boja crno, debljina 1, stil ispunjeno)"},
-      {"line", HT_SEGMENTS, 2, Pen3(1, 0), "", "", "", {{5, 0, 216}}, "pravac BA (boja crno, debljina 1, stil ispunjeno)"},
+      {"line", HT_SEGMENTS, 2, Pen3(1, 0), "", "", "", {Word(STR_LINE_WORD)}, "pravac BA (boja crno, debljina 1, stil ispunjeno)"},
       {"deleted lines", HT_DELETE_LINE, 0, {}, "AB CD", "", "", {}, "brisanje pravca: AB CD"},
       {"all segments deleted", HT_DELETE_ALL_SEGMENTS, 0, {}, "", "", "", {}, "sve du\x9Eine izbrisane"},
       {"point on a polygon", HT_POINT_ON_POLYGON, 5, {}, "ABCD", "0.25", "", {}, "E na ABCD (0.25)"},
@@ -128,7 +137,7 @@ TEST_F(HistoryTemplateTableTest, RenderedLines) {
        "krnji sto\x9E" "ac (os AB, polumjer1 AC, polumjer2 BD)"},
       {"listed vertices", HT_LISTED_VERTICES, 0, {}, "", "", "", {{23, 0, 8}}, "8 vrhovi popisani"},
       {"circle ring", HT_CIRCLE_RING, 8, {6, 0, 8, 7, -1, 0, -1}, "1", "0.5", "", {{6, 0, 0}, {6, 1, 1}, {6, 2, 2},
-       {6, 3, 3}, {6, 4, 4}, {6, 5, 5}, {5, 0, 250}, {23, 0, 6}},
+       {6, 3, 3}, {6, 4, 4}, {6, 5, 5}, Word(STR_CIRCLE_RING_WORDS.At(0)), {23, 0, 6}},
        "AB(CD,...,EF) = lanac kru\x9Enica (6,1,0.5) (boja crno, debljina 1, stil ispunjeno)"},
   };
   for (const Row& row : rows) EXPECT_EQ(Render(row), row.expected) << row.name;

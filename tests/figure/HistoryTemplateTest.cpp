@@ -6,7 +6,9 @@
 #include "figure/ConstructionStep.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/PointTables.h"
+#include "figure/StepExecutor.h"
 #include "figure/TextBuffer.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ TEST_F(HistoryTemplateTest, NeverWritesPastEitherBuffer) {
 TEST_F(HistoryTemplateTest, PatchedTemplates) {
   const short stored[] = {4, 3, 32, 61, 32, 5, 851, 40, 1, 41, 32, 23, 0, 32, 30, 3, -1};
   PatchedTemplate tpl({stored, sizeof stored / sizeof stored[0]});
-  EXPECT_TRUE(tpl.SetArgument(5, 0, 852));
+  EXPECT_TRUE(tpl.SetWord(0, STR_TRIANGLE_CASE_WORDS.At(2)));
   EXPECT_TRUE(tpl.SetArgument(23, 0, 6));
   EXPECT_FALSE(tpl.SetArgument(23, 1, 6));    // there is one count only
   EXPECT_FALSE(tpl.SetArgument(32, 0, 6));    // a blank takes no argument
@@ -158,9 +160,51 @@ TEST_F(HistoryTemplateTest, PatchedTemplates) {
   // Arguments that look like codes are skipped while searching.
   const short tricky[] = {23, 5, 5, 1, -1};
   PatchedTemplate second({tricky, 5});
-  EXPECT_TRUE(second.SetArgument(5, 0, 851));
+  EXPECT_TRUE(second.SetWord(0, STR_TRIANGLE_CASE_WORDS.At(1)));
   EXPECT_EQ(second.View().words[2], 5);
   EXPECT_EQ(second.View().words[3], 851);
+}
+
+// Words are named strings: neither the template nor a step's run takes a number for one.
+template <typename W>
+concept PatchesAWord = requires(PatchedTemplate tpl, W word) { tpl.SetWord(0, word); };
+template <typename W>
+concept RendersWithAWord = requires(const StepRun& run, W word) { run.RenderWithWord(word); };
+static_assert(PatchesAWord<StringId>);
+static_assert(!PatchesAWord<int> && !PatchesAWord<short> && !PatchesAWord<long> && !PatchesAWord<unsigned>);
+static_assert(RendersWithAWord<StringId>);
+static_assert(!RendersWithAWord<int> && !RendersWithAWord<short> && !RendersWithAWord<long>);
+
+TEST_F(HistoryTemplateTest, WordsGoThroughSetWordOnly) {
+  struct Row {
+    const char* name;
+    int occurrence;
+    StringId word;
+    bool set;
+    const char* line;
+  };
+  // "{851 KSK} {word}" with a count after them.
+  const short stored[] = {5, 851, 32, 5, 0, 32, 23, 7, -1};
+  const Row rows[] = {
+      {"the first word replaced", 0, STR_LINE_WORD, true, "pravac  7"},
+      {"the empty place filled", 1, STR_ARC, true, "KSK luk 7"},
+      {"no third word", 2, STR_ARC, false, "KSK  7"},
+      {"a word that names nothing", 0, HISTORY_NO_WORD, true, "  7"},
+      {"past the end of a run", 1, STR_CIRCLE_RING_WORDS.At(3), true, "KSK  7"},
+      {"a negative occurrence", -1, STR_ARC, false, "KSK  7"},
+  };
+  for (const Row& row : rows) {
+    PatchedTemplate tpl({stored, sizeof stored / sizeof stored[0]});
+    EXPECT_EQ(tpl.SetWord(row.occurrence, row.word), row.set) << row.name;
+    const HistoryTemplate view = tpl.View();
+    EXPECT_EQ(Render(std::vector<short>(view.words, view.words + view.size)), row.line) << row.name;
+  }
+  // The string code is not patched as a plain argument: that way a number would pass for a word.
+  PatchedTemplate tpl({stored, sizeof stored / sizeof stored[0]});
+  EXPECT_FALSE(tpl.SetArgument(HT_CODE_STRING, 0, 216));
+  EXPECT_FALSE(tpl.SetArgument(HT_CODE_STRING, 1, 216));
+  EXPECT_EQ(tpl.View().words[1], 851);
+  EXPECT_EQ(tpl.View().words[4], 0);
 }
 
 }  // namespace

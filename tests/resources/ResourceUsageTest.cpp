@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <cctype>
@@ -17,6 +18,7 @@
 #include <type_traits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,9 +78,13 @@ bool Exists(const Use& use) {
   return FindTextResource(TextName{use.name.c_str()}) != nullptr;
 }
 
-// The files that turn a number into a string id: the type itself, the status messages (400 + code) and the history
-// templates (whose words name their strings by number).
-const char* const kNumberedIdHomes[] = {"base/StringId.h", "base/StatusCodes.h", "figure/HistoryTemplate.cpp"};
+// The files that turn a number into a string id: the type itself, the status messages (400 + code), the history
+// templates (whose words name their strings by number) and the solids library (whose generated rows do).
+const char* const kNumberedIdHomes[] = {"base/StringId.h", "base/StatusCodes.h", "figure/HistoryTemplate.cpp",
+                                        "space/solids/PolyhedronTable.cpp"};
+
+// The one file that implements the history templates, where a word is a number.
+const char* const kHistoryWordHome = "figure/HistoryTemplate.cpp";
 
 struct Finding {
   std::string file;
@@ -98,6 +104,154 @@ bool MakesAStringId(const std::string& line, bool home) {
   return fromNumber || ownConstant;
 }
 
+// The code with its comments and the insides of its string and character literals blanked out; lines stay where
+// they were.
+std::string CodeOnly(const std::string& text) {
+  std::string code = text;
+  const auto blank = [&code](size_t i) {
+    if (code[i] != '\n') code[i] = ' ';
+  };
+  for (size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+    if (c == '/' && next == '/') {
+      while (i < code.size() && code[i] != '\n') blank(i++);
+    } else if (c == '/' && next == '*') {
+      for (; i < code.size() && !(code[i] == '*' && i + 1 < code.size() && code[i + 1] == '/'); ++i) blank(i);
+      if (i < code.size()) {
+        blank(i);
+        blank(++i);
+      }
+    } else if (c == '"' || (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(code[i - 1]))))) {
+      for (++i; i < code.size() && code[i] != c && code[i] != '\n'; ++i) {
+        if (code[i] == '\\' && i + 1 < code.size()) blank(i++);
+        blank(i);
+      }
+    }
+  }
+  return code;
+}
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The arguments of the call whose opening parenthesis is at `open`, split at the commas of its own level and
+// trimmed; none when the call is not closed.
+std::vector<std::string> CallArguments(const std::string& code, size_t open) {
+  std::vector<std::string> arguments;
+  std::string current;
+  int depth = 0;
+  for (size_t i = open; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '(' || c == '[' || c == '{') {
+      if (depth++ == 0) continue;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (--depth == 0) {
+        arguments.push_back(current);
+        for (std::string& a : arguments) {
+          a.erase(0, a.find_first_not_of(" \t\n"));
+          a.erase(a.find_last_not_of(" \t\n") + 1);
+        }
+        return arguments;
+      }
+    } else if (c == ',' && depth == 1) {
+      arguments.push_back(current);
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  return {};
+}
+
+// Whether an argument spells a number: a decimal literal outside a name. The index of a run (`.At(...)`) and the
+// condition of a choice (`n < 3 ? ... : ...`) are no string ids and do not count.
+bool SpellsANumber(const std::string& argument) {
+  std::string text = argument;
+  std::vector<size_t> segment{0};  // where the current operand of each nesting level starts
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(') {
+      segment.push_back(i + 1);
+    } else if (c == ')' && segment.size() > 1) {
+      segment.pop_back();
+    } else if (c == ':' || c == ',') {
+      segment.back() = i + 1;
+    } else if (c == '?') {
+      for (size_t k = segment.back(); k < i; ++k) text[k] = ' ';
+      segment.back() = i + 1;
+    }
+  }
+  for (size_t at = text.find(".At("); at != std::string::npos; at = text.find(".At(", at + 1)) {
+    int depth = 0;
+    for (size_t i = at + 3; i < text.size(); ++i) {
+      if (text[i] == '(') ++depth;
+      if (text[i] == ')' && --depth == 0) break;
+      if (depth > 0 && i > at + 3) text[i] = ' ';
+    }
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+    if (i > 0 && IsIdentifierChar(text[i - 1])) continue;
+    return true;
+  }
+  return false;
+}
+
+// Whether a line keeps a history word number of its own: `k...Word = <n>`, `k...Words = <n>` or `kWord... = <n>`.
+bool KeepsAWordNumber(const std::string& line) {
+  for (size_t at = line.find(" k"); at != std::string::npos; at = line.find(" k", at + 1)) {
+    size_t end = at + 1;
+    while (end < line.size() && IsIdentifierChar(line[end])) ++end;
+    const std::string name = line.substr(at + 1, end - at - 1);
+    const bool endsInWord = name.size() > 5 && (name.ends_with("Word") || name.ends_with("Words"));
+    const bool startsWithWord =
+        name.size() > 5 && name.starts_with("kWord") && std::isupper(static_cast<unsigned char>(name[5]));
+    const bool wordName = endsInWord || startsWithWord;
+    if (!wordName) continue;
+    size_t p = end;
+    while (p < line.size() && line[p] == ' ') ++p;
+    if (p >= line.size() || line[p] != '=' || (p + 1 < line.size() && line[p + 1] == '=')) continue;
+    ++p;
+    while (p < line.size() && (line[p] == ' ' || line[p] == '(' || line[p] == '-' || line[p] == '+')) ++p;
+    if (p < line.size() && std::isdigit(static_cast<unsigned char>(line[p]))) return true;
+  }
+  return false;
+}
+
+// The lines (from 1) of a file's code that give a history line a word by number rather than by name: a word
+// number kept as a constant, a string code patched through SetArgument (words go through SetWord), a number handed
+// to SetWord or RenderWithWord. The file that implements the templates may patch string codes itself.
+std::vector<int> NumberedHistoryWords(const std::string& text, bool home) {
+  const std::string code = CodeOnly(text);
+  std::vector<int> lines;
+  const auto lineOf = [&code](size_t at) {
+    return 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+  };
+  std::istringstream in(code);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (KeepsAWordNumber(line)) lines.push_back(number);
+  }
+  struct Call {
+    const char* name;
+    size_t word;  // the argument that holds the word
+  };
+  for (const Call call : {Call{"SetArgument(", 0}, Call{"SetWord(", 1}, Call{"RenderWithWord(", 0}}) {
+    const std::string name = call.name;
+    for (size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+      if (at > 0 && IsIdentifierChar(code[at - 1])) continue;
+      const std::vector<std::string> arguments = CallArguments(code, at + name.size() - 1);
+      if (arguments.size() <= call.word) continue;
+      const std::string& word = arguments[call.word];
+      const bool found = name == "SetArgument(" ? !home && (word == "HT_CODE_STRING" || word == "5")
+                                                 : SpellsANumber(word);
+      if (found) lines.push_back(lineOf(at));
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 // A string id made from a number, or a string id constant of a file's own, in the code folders.
 std::vector<Finding> StringIdsMadeOutsideTheTable() {
   const std::filesystem::path root = QUELMAR_SOURCE_DIR;
@@ -115,6 +269,32 @@ std::vector<Finding> StringIdsMadeOutsideTheTable() {
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
         if (MakesAStringId(line, home)) found.push_back({relative, number, line});
+      }
+    }
+  }
+  return found;
+}
+
+// History words given by number, in the code folders.
+std::vector<Finding> HistoryWordsByNumber() {
+  const std::filesystem::path root = QUELMAR_SOURCE_DIR;
+  std::vector<Finding> found;
+  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
+                             "commands", "plane", "space", "sphere", "special", "app"}) {
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string code = text.str();
+      for (const int line : NumberedHistoryWords(code, relative == kHistoryWordHome)) {
+        std::istringstream lines(code);
+        std::string shown;
+        for (int k = 0; k < line; ++k) std::getline(lines, shown);
+        found.push_back({relative, line, shown});
       }
     }
   }
@@ -164,6 +344,53 @@ TEST(ResourceUse, TheLineTestFindsTheFormsItGuardsAgainst) {
       {"LibrarySolid SolidFromTable(const PolyhedronTable& table, Real edge);", false, false},
   };
   for (const Row& row : rows) EXPECT_EQ(MakesAStringId(row.text, row.home), row.found) << row.text;
+}
+
+// The words of the history lines are named strings too: no executor keeps a word number or hands one over.
+TEST(ResourceUse, HistoryWordsAreNamedStrings) {
+  const std::vector<Finding> found = HistoryWordsByNumber();
+  std::ostringstream where;
+  for (const Finding& f : found) where << "\n  " << f.file << ":" << f.line << ": " << f.text;
+  EXPECT_TRUE(found.empty()) << "give these words a name in the string table (STR_...) and pass it to SetWord or "
+                                "RenderWithWord:"
+                             << where.str();
+}
+
+TEST(ResourceUse, TheWordScanFindsTheFormsItGuardsAgainst) {
+  struct Row {
+    const char* text;
+    bool home;
+    std::vector<int> lines;
+  };
+  const Row rows[] = {
+      {"constexpr short kTangentWord = 215;  // \"tangenta na\"", false, {1}},
+      {"constexpr short kTriangleCaseWords = 800;", false, {1}},
+      {"constexpr short kWordParallel = 209;", false, {1}},
+      {"namespace {\n\n    constexpr short kLeftHandedWord = 809;\n}", false, {3}},
+      {"constexpr int kConicWordOccurrence = 1;", false, {}},
+      {"constexpr auto kDeleteWord = CompileHistoryTemplate<\"{754 briši}\">();", false, {}},
+      {"if (kWordCount == 3) return;", false, {}},
+      {"  tpl.SetArgument(HT_CODE_STRING, 0, kTangentWord);", false, {1}},
+      {"  tpl.SetArgument(HT_CODE_STRING, 0, kTangentWord);", true, {}},
+      {"  tpl.SetArgument(5, 0, 852);", false, {1}},
+      {"  tpl.SetArgument(HT_CODE_NUMBER, 0, 6);", false, {}},
+      {"  tpl.SetArgument(HT_CODE_POINT_LABEL, 1, static_cast<short>(first + 1));", false, {}},
+      {"  tpl.SetWord(0, STR_TANGENT_TO);", false, {}},
+      {"  tpl.SetWord(1, n < 3 ? STR_SEGMENT_WORD : STR_POLYHEDRON_FACE);", false, {}},
+      {"  tpl.SetWord(0, on ? 205 : 206);", false, {1}},
+      {"  run.RenderWithWord(kind == 0 ? STR_VERTEX_CENTROID : (kind == 2 ? 783 : STR_CONIC));", false, {1}},
+      {"  run.RenderWithWord(f(kind == 0) ? STR_VERTEX_CENTROID : STR_POLYGON_CENTROID);", false, {}},
+      {"  tpl.SetWord(1, STR_TILING_33336_LEFT);", false, {}},
+      {"  tpl.SetWord(0, STR_CIRCLE_RING_WORDS.At(mode));", false, {}},
+      {"  run.RenderWithWord(STR_TRIANGLE_CASE_WORDS.At(code - 50));", false, {}},
+      {"  tpl.SetWord(0, StringId::FromTable(852));", false, {1}},
+      {"int a;\n  tpl.SetWord(kConicWordOccurrence,\n              260);", false, {2}},
+      {"  run.RenderWithWord(static_cast<short>(800 + step.code));", false, {1}},
+      {"  run.RenderWithWord(TriangleCaseWord(step.code));", false, {}},
+      {"  // tpl.SetWord(0, 852) would not compile\n  const char* s = \"SetWord(0, 852)//\";", false, {}},
+      {"  bool SetWord(int occurrence, StringId word);\n  void RenderWithWord(int word) const = delete;", false, {}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(NumberedHistoryWords(row.text, row.home), row.lines) << row.text;
 }
 
 // Runs hand out their strings by index and nothing past their ends.
