@@ -6,9 +6,11 @@
 
 #include "base/TextEncoding.h"
 #include "figure/BaseFigure.h"
+#include "figure/PolygonDataInput.h"
 #include "tests/figure/HeadlessFigure.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -66,6 +68,49 @@ TEST(BaseFigure, TriangleSidesAndHistoryLine) {
   EXPECT_NEAR(static_cast<double>(f.PointDistance(2, 0)), 3, kTol);
   ASSERT_EQ(f.Run(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"}), 0);
   EXPECT_NE(f.LineOf(1).find("SSS"), std::string::npos) << f.LineOf(1);
+}
+
+// Each triangle from three measures names the kind of its data in its line; the right triangle has a template of
+// its own.
+TEST(BaseFigure, TriangleLinesNameTheirCase) {
+  struct Row {
+    StepCode code;
+    std::vector<std::string> texts;
+    const char* line;
+  };
+  const Row rows[] = {
+      {STEP_TRIANGLE_ASA, {"60", "5", "60"}, "ABC = KSK(60,5,60) (boja crno, debljina 1, stil ispunjeno)"},
+      {STEP_TRIANGLE_SAS, {"3", "90", "4"}, "ABC = SKS(3,90,4) (boja crno, debljina 1, stil ispunjeno)"},
+      {STEP_TRIANGLE_SSS, {"3", "4", "5"}, "ABC = SSS(3,4,5) (boja crno, debljina 1, stil ispunjeno)"},
+      {STEP_TRIANGLE_HL, {"5", "", "3"}, "ABC = HL(5,3) (boja crno, debljina 1, stil ispunjeno)"},
+  };
+  for (const Row& row : rows) {
+    HeadlessFigure f;
+    ASSERT_EQ(f.Run(row.code, {-1, -1, -1, -1, 0, -1}, row.texts), 0) << row.code;
+    EXPECT_EQ(f.LineOf(0), row.line) << row.code;
+  }
+}
+
+// The case word of each triangle kind (three angles only in the hyperbolic plane); no other step has one.
+TEST(BaseFigure, TriangleCaseWords) {
+  struct Row {
+    StepCode code;
+    const char* word;  // nullptr: none
+  };
+  const Row rows[] = {
+      {STEP_TRIANGLE_AAA, "KKK"}, {STEP_TRIANGLE_ASA, "KSK"}, {STEP_TRIANGLE_SAS, "SKS"},
+      {STEP_TRIANGLE_SSS, "SSS"}, {STEP_TRIANGLE_HL, nullptr}, {49, nullptr},
+      {54, nullptr},              {0, nullptr},               {-1, nullptr},
+  };
+  for (const Row& row : rows) {
+    const StringId word = TriangleCaseWord(row.code);
+    if (row.word == nullptr) {
+      EXPECT_EQ(word, HISTORY_NO_WORD) << row.code;
+    } else {
+      ASSERT_NE(ResourceString(word), nullptr) << row.code;
+      EXPECT_STREQ(ResourceString(word), row.word) << row.code;
+    }
+  }
 }
 
 class BaseFigureTest : public ::testing::Test {

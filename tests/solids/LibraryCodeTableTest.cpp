@@ -53,8 +53,9 @@ TEST(LibraryCodeTable, EveryRowHasATableWithItsName) {
       const PolyhedronTable* table = FindPolyhedronTable(code, LibraryRowVariant(c, row, false) != 0);
       ASSERT_NE(table, nullptr) << "StepCode " << code;
       reached.insert(table);
-      EXPECT_NE(LibraryRowText(c, row).find(ResourceString(StringId::FromTable(table->nameId))), std::string::npos)
-          << "row " << row << " of category " << c;
+      const char* name = ResourceString(LibrarySolidName(*table));
+      ASSERT_NE(name, nullptr) << "StepCode " << code;
+      EXPECT_NE(LibraryRowText(c, row).find(name), std::string::npos) << "row " << row << " of category " << c;
     }
   }
   EXPECT_EQ(static_cast<int>(reached.size()), kPolyhedronTableCount);
