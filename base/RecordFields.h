@@ -31,6 +31,11 @@
 //   Link(n)                      a pointer of the file: n zero bytes written, skipped when read.
 //   Reserved(n)                  n bytes kept free: written as zeros, skipped when read.
 //
+// A field the file holds only when an earlier field of the same record says so is described under a plain `if`
+// on that field: the writer and the sizer see the value written, the reader the value just read. Such a record
+// is read with ReadRecordOver, so that a field the file leaves out keeps the value it had, and sized with
+// FileSizeOf(record).
+//
 // WriteRecord and ReadRecord move one record; WriteRecordList and ReadRecordList a list block (an int16 count,
 // then the records).
 #include <algorithm>
@@ -375,6 +380,21 @@ inline constexpr auto kAnyRecord = [](const auto&) { return true; };
 template <typename Record, typename Sound = decltype(kAnyRecord)>
 bool ReadRecord(BinReader& in, Record& target, Sound sound = kAnyRecord) {
   Record scratch{};
+  FieldReader reader(in);
+  reader.Field(scratch);
+  if (!in.Ok() || !sound(std::as_const(scratch))) {
+    in.Fail();
+    return false;
+  }
+  target = std::move(scratch);
+  return true;
+}
+
+// As ReadRecord, but the record is read over a copy of `target` rather than a fresh one: a field the file does
+// not hold (left out by a flag of the record) keeps the value `target` had.
+template <typename Record, typename Sound = decltype(kAnyRecord)>
+bool ReadRecordOver(BinReader& in, Record& target, Sound sound = kAnyRecord) {
+  Record scratch = target;
   FieldReader reader(in);
   reader.Field(scratch);
   if (!in.Ok() || !sound(std::as_const(scratch))) {

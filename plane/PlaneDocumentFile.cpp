@@ -1,6 +1,7 @@
 #include "plane/PlaneDocumentFile.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "base/PaletteSize.h"
@@ -12,7 +13,36 @@
 #include "figure/PointTables.h"
 #include "figure/RecordIo.h"
 
+// The settings block: the shorts, the flags, the view reals, the special characters (held only while flag 21 is
+// 0; the writer always writes them), the measurements dialog's place, the mark sizes and the reserved bytes. The
+// flags are read before the characters, so the reader knows whether they follow; without them the document keeps
+// its own (read with ReadRecordOver).
+template <typename Fields, RecordOf<PlaneFileSettings> Settings>
+constexpr void DescribeFields(Fields& io, Settings& s) {
+  io.Field(s.shorts);
+  io.Field(s.flags);
+  io.Field(s.reals);
+  if (s.flags[PLANE_FLAG_NO_SPECIAL_CHARACTERS] == 0) io.Field(s.characters);
+  io.Field(s.measureDialogX);
+  io.Field(s.measureDialogY);
+  io.Field(s.markSizes);
+  io.Reserved(FIGURE_FILE_RESERVED_BYTES);
+}
+
 namespace {
+
+// The title and the background picture's name, which follow the macro lists. The name is stored even when flag
+// 27 says there is no picture; the reader keeps it as it stands.
+struct PlaneNamesForm {
+  std::string title;
+  std::string pictureName;
+};
+
+template <typename Fields, RecordOf<PlaneNamesForm> Names>
+constexpr void DescribeFields(Fields& io, Names& names) {
+  io.Text(names.title, FIGURE_TITLE_SIZE);
+  io.Text(names.pictureName, PLANE_PICTURE_NAME_SIZE);
+}
 
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
@@ -21,7 +51,8 @@ constexpr Real kSmallestZoom = 1e-13L;
 // The measurements dialog is placed only where it lies wholly on the screen.
 constexpr int64_t kMeasureDialogWidth = 200;
 constexpr int64_t kMeasureDialogHeight = 100;
-// The flags that are written 1 whatever the window holds: none of them stands for an optional block.
+// The flags written 0 whatever the window holds: the blocks they could leave out are always written, and conic
+// list B always in its current form.
 constexpr int kFlagsWrittenOff[] = {PLANE_FLAG_NO_SECOND_MACRO_LIST, PLANE_FLAG_NO_SPECIAL_CHARACTERS,
                                     PLANE_FLAG_NO_CONICS_C, PLANE_FLAG_OLD_CONICS_B, PLANE_FLAG_NO_CONICS_A};
 
@@ -49,6 +80,8 @@ bool SoundReals(const std::array<Real, FIGURE_FILE_REALS>& reals) {
   }
   return reals[PLANE_REAL_HALF_WIDTH] > 0;
 }
+
+bool SoundSettings(const PlaneFileSettings& settings) { return SoundShorts(settings.shorts) && SoundReals(settings.reals); }
 
 void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) {
   auto& shorts = settings.shorts;
@@ -91,16 +124,10 @@ bool ReadParameters(BinReader& in, int32_t version, const PlaneFileSettings& set
 
 bool ReadSettings(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneFileSettings& settings) {
   const int16_t keptColumnWidth = settings.shorts[PLANE_SHORT_COLUMN_WIDTH];
-  if (!ReadRecord(in, settings.shorts, SoundShorts)) return false;
+  if (!ReadRecordOver(in, settings, SoundSettings)) return false;
   if (version < PLANE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
-  if (!ReadRecord(in, settings.flags) || !ReadRecord(in, settings.reals, SoundReals)) return false;
-  if (settings.flags[PLANE_FLAG_NO_SPECIAL_CHARACTERS] == 0 && !ReadRecord(in, settings.characters)) return false;
-  settings.measureDialogX = in.I32();
-  settings.measureDialogY = in.I32();
-  if (!ReadRecord(in, settings.markSizes)) return false;
-  in.Skip(FIGURE_FILE_RESERVED_BYTES);
   RepairSettings(screen, settings);
-  return in.Ok();
+  return true;
 }
 
 bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneDocument& document) {
@@ -115,9 +142,10 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
   if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
   if (flags[PLANE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
-  document.title = in.FixedText(FIGURE_TITLE_SIZE);
-  document.pictureName = in.FixedText(PLANE_PICTURE_NAME_SIZE);
-  if (!in.Ok()) return false;
+  PlaneNamesForm names;
+  if (!ReadRecord(in, names)) return false;
+  document.title = std::move(names.title);
+  document.pictureName = std::move(names.pictureName);
   if (!ReadPlanePointTablesAfter(in, settings.shorts[PLANE_SHORT_LAST_POINT], document.points)) return false;
   if (settings.shorts[PLANE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
   if (!ReadHistoryBlock(in, document.history)) return false;
@@ -182,20 +210,12 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
     if (k != PLANE_REAL_SLIDER_STEPS && k != PLANE_REAL_SLIDER_PAGE) settings.reals[static_cast<std::size_t>(k)] = 0;
   }
   for (int k = PLANE_CHAR_SCALE_PI + 1; k < FIGURE_FILE_SHORTS; ++k) settings.characters[static_cast<std::size_t>(k)] = 0;
-  WriteRecord(out, settings.shorts);
-  WriteRecord(out, settings.flags);
-  WriteRecord(out, settings.reals);
-  WriteRecord(out, settings.characters);
-  out.I32(settings.measureDialogX);
-  out.I32(settings.measureDialogY);
-  WriteRecord(out, settings.markSizes);
-  out.Zeros(FIGURE_FILE_RESERVED_BYTES);
+  WriteRecord(out, settings);
   for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
   WriteRecord(out, document.temporaryTrace);
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
-  out.FixedText(document.title, FIGURE_TITLE_SIZE);
-  out.FixedText(document.pictureName, PLANE_PICTURE_NAME_SIZE);
+  WriteRecord(out, PlaneNamesForm{document.title, document.pictureName});
   WritePlanePointTablesAfter(out, document.points);
   if (shorts[PLANE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);

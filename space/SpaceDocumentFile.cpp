@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/PaletteSize.h"
@@ -38,6 +39,32 @@ constexpr void DescribeFields(Fields& io, Segment& s) {
 namespace {
 
 constexpr std::size_t kFileNameBytes = 256;
+
+// The axis lengths and the eye, then the reserved bytes.
+struct SpaceViewForm {
+  Point3 axisLengths{0, 0, 0};
+  Point3 eye{0, 0, 0};
+};
+
+template <typename Fields, RecordOf<SpaceViewForm> View>
+constexpr void DescribeFields(Fields& io, View& view) {
+  io.Field(view.axisLengths);
+  io.Field(view.eye);
+  io.Reserved(FIGURE_FILE_RESERVED_BYTES);
+}
+
+// The title, then a field that once held the document's own path: written empty so that no local path travels
+// with a file, skipped when read.
+struct SpaceNamesForm {
+  std::string title;
+};
+
+template <typename Fields, RecordOf<SpaceNamesForm> Names>
+constexpr void DescribeFields(Fields& io, Names& names) {
+  io.Text(names.title, FIGURE_TITLE_SIZE);
+  io.Reserved(kFileNameBytes);
+}
+
 constexpr int16_t kFirstMouseTool = 120;
 constexpr int16_t kLastMouseTool = 128;
 constexpr int16_t kMostHighlights = 32767;
@@ -55,6 +82,8 @@ bool SoundHighlight(const HighlightSegment& s) {
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool SoundView(const SpaceViewForm& view) { return FinitePoint(view.axisLengths) && FinitePoint(view.eye); }
 
 bool SoundSettings(const SpaceFileSettings& s) {
   const auto& shorts = s.shorts;
@@ -75,7 +104,7 @@ bool SoundSettings(const SpaceFileSettings& s) {
 
 bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
   const std::size_t count = static_cast<std::size_t>(last + 1);
-  const std::size_t slotBytes = FileSizeOf<Point3>() + POINT_LABEL_RECORD_FILE_SIZE + sizeof(int16_t);
+  const std::size_t slotBytes = FileSizeOf<Point3>() + POINT_LABEL_RECORD_FILE_SIZE + FileSizeOf<int16_t>();
   if (in.Remaining() / slotBytes < count) {
     in.Fail();
     return false;
@@ -85,10 +114,8 @@ bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
   document.labelMap.assign(count, -1);
   for (Point3& p : document.positions) ReadRecord(in, p, FinitePoint);
   for (PointLabelRecord& label : document.labels) ReadRecord(in, label, SoundLabel);
-  for (int16_t& point : document.labelMap) {
-    point = in.I16();
-    if (!InRange(point, -1, last)) in.Fail();
-  }
+  const auto pointOrNone = [last](int16_t point) { return InRange(point, -1, last); };
+  for (int16_t& point : document.labelMap) ReadRecord(in, point, pointOrNone);
   return in.Ok();
 }
 
@@ -107,13 +134,16 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   const int count = settings.shorts[SPACE_SHORT_PARAMETER_COUNT];
   const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
   if (!document.parameters.ReadDocumentRecords(in, whole, whole ? count + 4 : count + 3)) return false;
-  if (!ReadRecord(in, document.axisLengths, FinitePoint) || !ReadRecord(in, document.eye, FinitePoint)) return false;
-  in.Skip(FIGURE_FILE_RESERVED_BYTES);
+  SpaceViewForm view;
+  if (!ReadRecord(in, view, SoundView)) return false;
+  document.axisLengths = view.axisLengths;
+  document.eye = view.eye;
   if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
   if (flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
-  document.title = in.FixedText(FIGURE_TITLE_SIZE);
-  in.Skip(kFileNameBytes);
-  if (!in.Ok() || !ReadPoints(in, settings.shorts[SPACE_SHORT_LAST_POINT], document)) return false;
+  SpaceNamesForm names;
+  if (!ReadRecord(in, names)) return false;
+  document.title = std::move(names.title);
+  if (!ReadPoints(in, settings.shorts[SPACE_SHORT_LAST_POINT], document)) return false;
   if (settings.shorts[SPACE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
   constexpr bool kMarkVisible = true;
   if (!ReadHistoryBlock(in, document.history)) return false;
@@ -174,18 +204,16 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   for (int k = 7; k < FIGURE_FILE_REALS; ++k) settings.reals[static_cast<std::size_t>(k)] = 0;
   WriteRecord(out, settings);
   for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
-  WriteRecord(out, document.axisLengths);
-  WriteRecord(out, document.eye);
-  out.Zeros(FIGURE_FILE_RESERVED_BYTES);
+  WriteRecord(out, SpaceViewForm{document.axisLengths, document.eye});
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
-  out.FixedText(document.title, FIGURE_TITLE_SIZE);
-  out.Zeros(kFileNameBytes);
+  WriteRecord(out, SpaceNamesForm{document.title});
   for (const Point3& p : document.positions) WriteRecord(out, p);
   for (const PointLabelRecord& label : document.labels) WriteRecord(out, label);
+  // Every label code 0..n has its entry; one the document does not hold bears no point.
   for (int code = 0; code <= last; ++code) {
-    out.I16(static_cast<std::size_t>(code) < document.labelMap.size() ? document.labelMap[static_cast<std::size_t>(code)]
-                                                                     : int16_t{-1});
+    const std::size_t entry = static_cast<std::size_t>(code);
+    WriteRecord(out, entry < document.labelMap.size() ? document.labelMap[entry] : int16_t{-1});
   }
   if (settings.shorts[SPACE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
