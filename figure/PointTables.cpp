@@ -35,6 +35,14 @@ void PointTables::SetAlive(int i, bool alive) {
   if (InTable(i)) arrays_.alive[i] = alive ? 1 : 0;
 }
 
+bool PointTables::DeletePoint(int i) {
+  if (!PointExists(i)) return false;
+  const short code = LabelRecord(i).code;
+  if (PointOfLabel(code) == i) FreeLabel(code);
+  SetAlive(i, false);
+  return true;
+}
+
 void PointTables::SetLabelMapEntry(int code, short point) {
   if (!IsLabelCode(code)) return;
   if (point < 0) {

@@ -124,6 +124,10 @@ class PointTables {
   // operands that are not labels or points, and a new label that another point bears.
   bool RelabelPoint(int oldCode, int point, int newCode);
   bool SwapPointLabels(int a, int b);
+  // What deleting a point does to the tables, the same in every window kind: point i stops existing and frees its
+  // label when it still bears it; its definition, label record (shown byte, marker, offsets) and coordinates stay
+  // with the slot. False, with nothing changed, when it did not exist.
+  bool DeletePoint(int i);
   // -1 hides every label; 0 hides all when the last point's label is shown, else shows all; other modes show all.
   void ShowAllLabels(int mode);
 

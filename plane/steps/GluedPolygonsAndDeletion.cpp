@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "figure/PointDeletion.h"
+#include "figure/PointTables.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
@@ -102,7 +102,7 @@ short DeletePoints(StepRun& run) {
   int deleted = 0;
   for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
     const short p = run.Operand(k);
-    if (!DeletePoint(points, p)) continue;
+    if (!points.DeletePoint(p)) continue;
     for (int c = 0; c <= objects.circles.Last(); ++c) RemoveCirclePoint(objects.circles[c], p);
     for (int s = 0; s <= objects.segments.Last(); ++s) RemoveSegmentPoint(objects.segments[s], p);
     ++deleted;

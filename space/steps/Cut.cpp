@@ -134,10 +134,7 @@ short RemoveSide(StepRun& run) {
     }
   }
   for (int i = 0; i <= last; ++i) {
-    if (!goes(i)) continue;
-    points.SetAlive(i, false);
-    const int label = points.LabelRecord(i).code;
-    if (points.PointOfLabel(label) == i) points.SetLabelMapEntry(label, -1);
+    if (goes(i)) points.DeletePoint(i);
   }
   // The line names the reference vertex, which the cut through a point and directions keeps in operand 5.
   ConstructionStep shown = run.step;

@@ -10,7 +10,7 @@
 #include "figure/FaceRecord.h"
 #include "figure/HistoryTemplate.h"
 #include "figure/HistoryTemplateTable.h"
-#include "figure/PointDeletion.h"
+#include "figure/PointTables.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
 #include "figure/TextBuffer.h"
@@ -294,7 +294,7 @@ short DeletePoints(StepRun& run) {
   PointTables& points = Fig(run).Points();
   int deleted = 0;
   for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
-    if (DeletePoint(points, run.Operand(k))) ++deleted;
+    if (points.DeletePoint(run.Operand(k))) ++deleted;
   }
   if (deleted == 0) return ERR_NOT_FOUND;
   run.Render();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "figure/PointDeletion.h"
 #include "figure/PointTables.h"
 #include "figure/TextBuffer.h"
 
@@ -370,7 +369,7 @@ TEST_F(PointTablesTest, LowestFreeLabelIsAlwaysTheFirstUnusedLabel) {
 TEST_F(PointTablesTest, DeletePointFreesTheLabelAndKeepsTheSlot) {
   for (int i = 0; i < 3; ++i) Add(i, 0, -1, 4);
   tables.LabelRecord(1).offsetX = 3;
-  ASSERT_TRUE(DeletePoint(tables, 1));
+  ASSERT_TRUE(tables.DeletePoint(1));
   EXPECT_FALSE(tables.PointExists(1));
   EXPECT_EQ(tables.PointOfLabel(B), -1);
   EXPECT_EQ(tables.LabelRecord(1).code, B);
@@ -380,7 +379,7 @@ TEST_F(PointTablesTest, DeletePointFreesTheLabelAndKeepsTheSlot) {
   EXPECT_EQ(tables.LastPoint(), 2);
   EXPECT_EQ(tables.LowestFreeLabel(), B);
   EXPECT_EQ(Add(5, 0), B);  // point 3 bears B now
-  for (int i : {1, 4, -1, POINT_CAPACITY}) EXPECT_FALSE(DeletePoint(tables, i)) << i;
+  for (int i : {1, 4, -1, POINT_CAPACITY}) EXPECT_FALSE(tables.DeletePoint(i)) << i;
   EXPECT_EQ(tables.PointOfLabel(B), 3);
   for (int i : {0, 2, 3}) EXPECT_TRUE(tables.PointExists(i)) << i;
 }
