@@ -374,12 +374,10 @@ void WriteRecord(BinWriter& out, const Record& record) {
 // Accepts every record that was read whole.
 inline constexpr auto kAnyRecord = [](const auto&) { return true; };
 
-// Reads one record into a fresh default record (what the file does not hold, such as a list link, keeps its
-// default) and takes it over only when the reader is still good and `sound` accepts it; otherwise the reader
-// fails, the target stays as it was and the result is false.
-template <typename Record, typename Sound = decltype(kAnyRecord)>
-bool ReadRecord(BinReader& in, Record& target, Sound sound = kAnyRecord) {
-  Record scratch{};
+// Reads `scratch`'s fields from the file over what it holds, and takes it into `target` only when the reader is
+// still good and `sound` accepts it; otherwise the reader fails, the target stays as it was and the result is false.
+template <typename Record, typename Sound>
+bool ReadRecordThrough(BinReader& in, Record scratch, Record& target, Sound sound) {
   FieldReader reader(in);
   reader.Field(scratch);
   if (!in.Ok() || !sound(std::as_const(scratch))) {
@@ -390,19 +388,18 @@ bool ReadRecord(BinReader& in, Record& target, Sound sound = kAnyRecord) {
   return true;
 }
 
+// Reads one record into a fresh default record (what the file does not hold, such as a list link, keeps its
+// default) and takes it over only when it was read whole and `sound` accepts it.
+template <typename Record, typename Sound = decltype(kAnyRecord)>
+bool ReadRecord(BinReader& in, Record& target, Sound sound = kAnyRecord) {
+  return ReadRecordThrough(in, Record{}, target, sound);
+}
+
 // As ReadRecord, but the record is read over a copy of `target` rather than a fresh one: a field the file does
 // not hold (left out by a flag of the record) keeps the value `target` had.
 template <typename Record, typename Sound = decltype(kAnyRecord)>
 bool ReadRecordOver(BinReader& in, Record& target, Sound sound = kAnyRecord) {
-  Record scratch = target;
-  FieldReader reader(in);
-  reader.Field(scratch);
-  if (!in.Ok() || !sound(std::as_const(scratch))) {
-    in.Fail();
-    return false;
-  }
-  target = std::move(scratch);
-  return true;
+  return ReadRecordThrough(in, Record(target), target, sound);
 }
 
 // The list block: the int16 count, then the records in list order. At most `most` records are written (the

@@ -49,11 +49,12 @@ void Collect(const std::string& file, const std::string& code, const std::string
   }
 }
 
-std::vector<Use> ResourceUsesInCode() {
+// Calls `visit(relative path, whole text)` for every source file of the code folders.
+template <typename Visit>
+void ForEachCodeFile(Visit visit) {
   const std::filesystem::path root = QUELMAR_SOURCE_DIR;
-  std::vector<Use> uses;
-  for (const char* folder : {"kernel", "platform", "shell", "docwin", "draw", "figure", "commands", "plane", "space",
-                             "sphere", "special", "app"}) {
+  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
+                             "commands", "plane", "space", "sphere", "special", "app"}) {
     if (!std::filesystem::exists(root / folder)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
       const auto ext = entry.path().extension();
@@ -61,13 +62,18 @@ std::vector<Use> ResourceUsesInCode() {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      const std::string code = text.str();
-      const std::string file = entry.path().string();
-      for (const char* kind : {"MenuName", "DialogName", "AcceleratorName", "TextName"}) {
-        Collect(file, code, kind, std::string(kind) + "{\"", false, uses);
-      }
+      visit(std::filesystem::relative(entry.path(), root).generic_string(), text.str());
     }
   }
+}
+
+std::vector<Use> ResourceUsesInCode() {
+  std::vector<Use> uses;
+  ForEachCodeFile([&](const std::string& file, const std::string& code) {
+    for (const char* kind : {"MenuName", "DialogName", "AcceleratorName", "TextName"}) {
+      Collect(file, code, kind, std::string(kind) + "{\"", false, uses);
+    }
+  });
   return uses;
 }
 
@@ -254,50 +260,30 @@ std::vector<int> NumberedHistoryWords(const std::string& text, bool home) {
 
 // A string id made from a number, or a string id constant of a file's own, in the code folders.
 std::vector<Finding> StringIdsMadeOutsideTheTable() {
-  const std::filesystem::path root = QUELMAR_SOURCE_DIR;
   std::vector<Finding> found;
-  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "app"}) {
-    if (!std::filesystem::exists(root / folder)) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".cpp" && ext != ".h") continue;
-      const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
-      bool home = false;
-      for (const char* h : kNumberedIdHomes) home = home || relative == h;
-      std::ifstream in(entry.path());
-      std::string line;
-      for (int number = 1; std::getline(in, line); ++number) {
-        if (MakesAStringId(line, home)) found.push_back({relative, number, line});
-      }
+  ForEachCodeFile([&](const std::string& relative, const std::string& code) {
+    bool home = false;
+    for (const char* h : kNumberedIdHomes) home = home || relative == h;
+    std::istringstream lines(code);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      if (MakesAStringId(line, home)) found.push_back({relative, number, line});
     }
-  }
+  });
   return found;
 }
 
 // History words given by number, in the code folders.
 std::vector<Finding> HistoryWordsByNumber() {
-  const std::filesystem::path root = QUELMAR_SOURCE_DIR;
   std::vector<Finding> found;
-  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "app"}) {
-    if (!std::filesystem::exists(root / folder)) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".cpp" && ext != ".h") continue;
-      const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string code = text.str();
-      for (const int line : NumberedHistoryWords(code, relative == kHistoryWordHome)) {
-        std::istringstream lines(code);
-        std::string shown;
-        for (int k = 0; k < line; ++k) std::getline(lines, shown);
-        found.push_back({relative, line, shown});
-      }
+  ForEachCodeFile([&](const std::string& relative, const std::string& code) {
+    for (const int line : NumberedHistoryWords(code, relative == kHistoryWordHome)) {
+      std::istringstream lines(code);
+      std::string shown;
+      for (int k = 0; k < line; ++k) std::getline(lines, shown);
+      found.push_back({relative, line, shown});
     }
-  }
+  });
   return found;
 }
 
