@@ -1,5 +1,6 @@
 #include "figure/StepExecutor.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "figure/BaseFigure.h"
@@ -27,7 +28,23 @@ const Geometry& StepRun::Geo() const { return Figure().Geo(); }
 void StepRun::Render() const { Render(GetHistoryTemplate(row.history)); }
 
 void StepRun::Render(HistoryTemplate tpl) const {
+  rendered_ = true;
   if (line) RenderHistoryTemplate(line, tpl, kHistoryLineLimit, nullptr, 0, {&step, &figure_.Points(), nullptr});
+}
+
+void StepRun::KeepPointSlot() const { figure_.AdjustObjectCounts(1, 0, 0, 0, 0); }
+
+StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step) {
+  if (reservation.share) return reservation.share(step);
+  StepShare share;
+  for (int k = 0; k < OBJECT_TABLES; ++k) {
+    int wanted = reservation.counts[k];
+    const int operand = reservation.operands[k];
+    if (operand >= 0 && operand < STEP_OPERAND_COUNT) wanted = std::clamp<int>(step.operands[operand], 0, wanted);
+    share.counts[k] = wanted;
+  }
+  for (int k = 0; k < ROOM_ONLY_TABLES; ++k) share.roomOnly[k] = reservation.roomOnly[k];
+  return share;
 }
 
 void StepRun::RenderWithWord(StringId word) const {
