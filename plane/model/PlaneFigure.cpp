@@ -17,7 +17,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(RandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRandomFigureSteps() : EuclideanRandomFigureSteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicLineThroughPointSteps() : EuclideanLineThroughPointSteps());
-  BindSteps(IsHyperbolic(geometry) ? HyperbolicTrianglePointSteps() : EuclideanTrianglePointSteps());
+  BindSteps(TrianglePointSteps());
+  if (!IsHyperbolic(geometry)) BindSteps(EuclideanTrianglePointSteps());
   BindSteps(PlaneIntersectionSteps());
   BindSteps(ConicPointSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EquationSteps());

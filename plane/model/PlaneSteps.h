@@ -39,8 +39,8 @@ StepFamily HyperbolicLineThroughPointSteps();
 // Points of a triangle (steps/TrianglePoints.cpp): the point at coordinates relative to a triangle (106), the
 // centroid of listed points (108), the circumcentre (124), incentre (107) and orthocentre (128) of both plane
 // geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
+StepFamily TrianglePointSteps();
 StepFamily EuclideanTrianglePointSteps();
-StepFamily HyperbolicTrianglePointSteps();
 // Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131), incircle (132), tangent circles (133)
 // and Soddy circles (127) of both plane geometries, the excircle (134) and the nine-point circle (99) of the
 // Euclidean plane.
