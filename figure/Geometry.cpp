@@ -85,6 +85,12 @@ class EuclideanPlane : public Geometry {
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return ::VertexAngle(PlaneOf(a), PlaneOf(v), PlaneOf(b));
   }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    const Point2 v = PlaneOf(centre);
+    const Point2 d = PlaneOf(start) - v;
+    const Real c = std::cos(angle), s = std::sin(angle);
+    return AsPosition(v + Point2{c * d.x - s * d.y, s * d.x + c * d.y});
+  }
   short Circumcentre(const Position v[3], Position& out) const override {
     Point2 centre;
     if (!Circumcentre2(PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre)) return ERR_COLLINEAR_POINTS;
@@ -313,6 +319,11 @@ class HyperbolicPlane : public Geometry {
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return HyperbolicVertexAngle(model_, PlaneOf(a), PlaneOf(v), PlaneOf(b));
   }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    Point2 end;
+    HyperbolicRotate(model_, PlaneOf(centre), PlaneOf(start), angle, end);
+    return AsPosition(end);
+  }
   bool Contains(const Position& p) const override {
     return !OutsideHyperbolicModel(PlaneOf(p), model_ == HyperbolicModel::HalfPlane);
   }
@@ -441,6 +452,13 @@ class HyperbolicPlane : public Geometry {
     if (!HyperbolicCircleCentre(model_, PlaneOf(centre), PlaneOf(on), drawn)) return false;
     out = AsPosition(drawn);
     return true;
+  }
+  bool CentreOfDrawnCircle(const Position through[3], Position& centre) const override {
+    Point2 own = PlaneOf(centre);
+    const bool found = HyperbolicCircumcentre(model_, PlaneOf(through[0]), PlaneOf(through[1]), PlaneOf(through[2]),
+                                              own);
+    centre = AsPosition(own);
+    return found;
   }
   // A line that is no diameter (nor vertical in the half-plane) is an arc about the centre kept in its record.
   bool LineDrawnAsArc(const HyperbolicCurve& curve, Position& centre) const override {
@@ -619,6 +637,9 @@ class UnitSphere : public Geometry {
     return std::atan2(Dot3(v, normal), Dot3(ta, tb));
   }
   bool Contains(const Position& p) const override { return std::fabs(Dot3(p, p) - 1) < kOnSphere; }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    return RotateAboutAxis(centre, start, angle);
+  }
   short Circumcentre(const Position v[3], Position& out) const override {
     if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
     return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;
@@ -807,6 +828,8 @@ class EuclideanSpace : public Geometry {
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return VertexAngle3(a, v, b);
   }
+  // Space has no turn of its own: the start stays.
+  Position ArcEnd(const Position&, const Position& start, Real) const override { return start; }
   short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
     Real t = 0;
     return FootOnLine3(p, a, b, foot, t) ? short{0} : ERR_COINCIDENT_POINTS;
@@ -857,6 +880,7 @@ short Geometry::MeetCircles(const Position&, const Position&, const Position&, c
   return CIRCLES_APART;
 }
 bool Geometry::DrawnCircleCentre(const Position&, const Position&, Position&) const { return false; }
+bool Geometry::CentreOfDrawnCircle(const Position[3], Position&) const { return true; }
 short Geometry::TangentsFromPoint(const Position&, const Position&, const Position&, Position[2]) const {
   return ERR_NO_FIGURE;
 }

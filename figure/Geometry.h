@@ -57,6 +57,8 @@ class Geometry {
   // Whether a line has two ends to extend separately (a great circle has none: both extensions go together).
   virtual bool LinesHaveTwoEnds() const { return true; }
 
+  // The end of the arc about centre from start through angle (radians, counter-clockwise).
+  virtual Position ArcEnd(const Position& centre, const Position& start, Real angle) const = 0;
   // The midpoint of a and b on their line (the hyperbolic line, the shorter great-circle arc).
   Position Midpoint(const Position& a, const Position& b) const { return Along(a, b, 0.5); }
   // The directed angle at v from the line va to the line vb, counter-clockwise positive (on the sphere seen from
@@ -122,6 +124,9 @@ class Geometry {
   // Where a circle about centre through on is drawn about in the model's picture (another point than its centre
   // in the hyperbolic models); false where it has none.
   virtual bool DrawnCircleCentre(const Position& centre, const Position& on, Position& out) const;
+  // The other way: `centre` holds the point a circle through the three points is drawn about, and becomes the
+  // circle's own centre (it stays where circles are drawn about their centres). False where there is none.
+  virtual bool CentreOfDrawnCircle(const Position through[3], Position& centre) const;
   // Whether the line whose curve record the geometry keeps is drawn as an arc, and the centre of that arc.
   virtual bool LineDrawnAsArc(const HyperbolicCurve& /*curve*/, Position& /*centre*/) const { return false; }
 

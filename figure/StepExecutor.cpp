@@ -32,7 +32,24 @@ void StepRun::Render(HistoryTemplate tpl) const {
   if (line) RenderHistoryTemplate(line, tpl, kHistoryLineLimit, nullptr, 0, {&step, &figure_.Points(), nullptr});
 }
 
-void StepRun::KeepPointSlot() const { figure_.AdjustObjectCounts(1, 0, 0, 0, 0); }
+void StepRun::KeepSlots(int points, int segments, int circles) const {
+  figure_.AdjustObjectCounts(points, segments, circles, 0, 0);
+}
+
+short StepRun::Makes(int points, int segments, int circles, int hypercycles, int horocycles) const {
+  StepShare share;
+  const int counts[OBJECT_TABLES] = {points, segments, circles, hypercycles, horocycles};
+  for (int k = 0; k < OBJECT_TABLES; ++k) share.counts[k] = counts[k];
+  return figure_.RoomFor(share, row.reserves);
+}
+
+short StepRun::MakesFaces(int points, int faces, int surfaces) const {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = points;
+  share.roomOnly[ROOM_FACES] = faces;
+  share.roomOnly[ROOM_ROUND_SURFACES] = surfaces;
+  return figure_.RoomFor(share, row.reserves);
+}
 
 StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step) {
   if (reservation.share) return reservation.share(step);

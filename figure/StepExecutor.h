@@ -308,10 +308,15 @@ class StepRun {
   void Render() const;
   void Render(HistoryTemplate tpl) const;
   bool Rendered() const { return rendered_; }
-  // Keeps the next point slot as a dead entry in place of a point the step does not make this time (a meeting
-  // that is not there, a vertex that falls on a point the figure has), so that its later points keep their
-  // numbers. The dispatcher checked the room for it with the row's share.
-  void KeepPointSlot() const;
+  // What the step makes when only its run can tell (a count its data decide): 0 when the tables have room for
+  // it, else the row's status for the first table without room. What the row states is checked before the run.
+  short Makes(int points, int segments = 0, int circles = 0, int hypercycles = 0, int horocycles = 0) const;
+  short MakesFaces(int points, int faces, int surfaces = 0) const;
+  // Keeps the next entries as dead ones in place of objects the step does not make this time (a meeting that is
+  // not there, a vertex that falls on a point the figure has, circles a replay cannot make), so that its later
+  // objects keep their numbers.
+  void KeepSlots(int points, int segments = 0, int circles = 0) const;
+  void KeepPointSlot() const { KeepSlots(1); }
   // The row's template with the word of its first string code set (the case words of shared templates).
   void RenderWithWord(StringId word) const;
   void RenderWithWord(int word) const = delete;
