@@ -9,8 +9,8 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(PlaneCircleSteps());
   BindSteps(PlanePointSteps());
   BindSteps(PlaneTransformationSteps());
-  BindSteps(ScaledCopySteps());
-  BindSteps(TranslationSteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicScaledCopySteps() : ScaledCopySteps());
+  BindSteps(IsHyperbolic(geometry) ? HyperbolicTranslationSteps() : TranslationSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanInversionSteps());
   BindSteps(AttachedCopySteps());
   BindSteps(IsHyperbolic(geometry) ? HyperbolicFreePointSteps() : EuclideanFreePointSteps());

@@ -233,18 +233,16 @@ short MeetCurves(StepRun& run, Curve k0, Curve k1, Known known) {
   for (const auto& [kind, curve] : {std::pair{k0, c0}, std::pair{k1, c1}}) {
     if (!ListTakes(figure, kind, curve, newPoints)) return kind == Curve::Circle ? ERR_CIRCLE_CROWDED : ERR_TOO_DENSE;
   }
-  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
   const short group = MeetingGroup(figure, k0, c0, k1, c1);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   for (int k = 0; k < 2; ++k) {
     if (make[k]) {
       const int point = figure.AddPointAt(AsPosition(at[k]), group);
-      if (point < 0) return ERR_TABLE_FULL;
       stands[k] = static_cast<short>(point);
       JoinList(figure, k0, c0, point);
       JoinList(figure, k1, c1, point);
     } else {
-      figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+      run.KeepPointSlot();
     }
     tpl.SetArgument(HT_CODE_POINT_LABEL, k, stands[k]);
   }
