@@ -29,6 +29,18 @@ const Kind kKinds[] = {
     {"space", [] { return std::make_unique<SpaceFigure>(); }},
 };
 
+TEST(StepRowRules, EveryRowStatesItsOperandsAndWhatItMakes) {
+  for (const Kind& kind : kKinds) {
+    int rows = 0;
+    kind.make()->Steps().ForEachRow([&](const StepRow& row) {
+      EXPECT_TRUE(row.operands.given) << kind.name << ": " << row.Name() << " does not state its operands";
+      EXPECT_TRUE(row.reserves.given) << kind.name << ": " << row.Name() << " does not state what it makes";
+      ++rows;
+    });
+    EXPECT_GT(rows, 50) << kind.name;
+  }
+}
+
 // The plane tests sweep the Euclidean and the disk figure; the half-plane's rows are swept here.
 TEST(StepRowRules, MalformedOperandsOfTheHalfPlaneAreRefusedAndKeepWhatTheRowDocuments) {
   ExpectMalformedOperandsRefused(kKinds[2].make);

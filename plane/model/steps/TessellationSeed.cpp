@@ -405,10 +405,14 @@ short HyperbolicTilingSeed(StepRun& run) {
   return 0;
 }
 
+// The first step of an empty figure; a replay brings the tables to the counts its first run stored (operands 4 and
+// 5), so beyond those it makes nothing the dispatcher must keep.
+constexpr Reservation kStoredCounts = MakesNothing();
+
 constexpr StepRow kRows[] = {
     {.code = STEP_HYPERBOLIC_TILING_SEED,
      .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(kOperandGenerations), op::Text(0)),
-     .history = HT_HYPERBOLIC_TILING_SEED, .execute = HyperbolicTilingSeed},
+     .history = HT_HYPERBOLIC_TILING_SEED, .reserves = kStoredCounts, .execute = HyperbolicTilingSeed},
 };
 
 }  // namespace
