@@ -24,7 +24,6 @@
 namespace {
 
 namespace op = operands;
-using round_steps::Fail;
 using round_steps::Fig;
 using round_steps::TypedNumber;
 
