@@ -12,9 +12,9 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/StringResource.h"
-#include "draw/ArcClip.h"
 #include "draw/ArcSampling.h"
-#include "figwin/FillGeometry.h"
+#include "figwin/painters/ArcPainter.h"
+#include "figwin/painters/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 #include "shell/TInpDlg.h"
@@ -131,48 +131,20 @@ bool TFillWin::FillWorldPolygon(Canvas& canvas, std::span<const Point2> points, 
 }
 
 void TFillWin::FillCircleRegion(Canvas& canvas, Point2 Z, Point2 S, Real degrees) {
-  const CircleRegion region = CircleRegionOutline(GetView(), Z, S, degrees);
-  if (region.radius < EPS_ZERO) return;
-  if (region.full) {
-    canvas.FillDisc(Z, region.radius, region.start, region.outline, region.leavesView);
-    return;
-  }
-  if (region.empty) return;
-  canvas.FillPolygon(region.outline, region.leavesView);
+  PaintCircleRegion(canvas, Z, S, degrees);
 }
 
 bool TFillWin::FillUpperHalfPlane(Canvas& canvas) {
-  const View& view = GetView();
-  const int x0 = view.OriginX();
-  const int y0 = view.OriginY();
-  const int width = view.PictureWidth();
-  const int bottom = y0 + std::min(view.WorldToScreenY(0), view.PictureHeight());
-  const Point2 corners[4] = {view.ScreenToWorld({x0, bottom}), view.ScreenToWorld({x0 + width, bottom}),
-                             view.ScreenToWorld({x0 + width, y0}), view.ScreenToWorld({x0, y0})};
-  // The model's background has no PiCTeX form.
-  CanvasForms noPictex(canvas, kDeviceForm | kSvgForm);
-  canvas.FillPolygon(corners, false);
+  PaintUpperHalfPlane(canvas);
   return true;
 }
 
-// Circle arcs.
-
 void TFillWin::DrawArcAroundCentre(Canvas& canvas, Point2 Z, Point2 S, Real angle) {
-  const ArcInView arc = CutArcToView(GetView(), Z, S, angle);
-  if (arc.wholeCircleInside) {
-    canvas.Arc(Z, arc.start, arc.end, arc.angle);
-    return;
-  }
-  for (const ArcPiece& piece : arc.pieces) canvas.Arc(Z, piece.start, piece.end, piece.angle);
+  PaintArcAroundCentre(canvas, Z, S, angle);
 }
 
-void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
-  const Real alpha = VertexAngle(A, V, B);
-  if (alpha < 0) std::swap(A, B);
-  DrawArcAroundCentre(canvas, V, A, std::fabs(alpha));
-}
+void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) { PaintAngleArc(canvas, V, A, B); }
 
 void TFillWin::DrawAngleArcOrdered(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
-  if (B.x > A.x) std::swap(A, B);
-  DrawAngleArc(canvas, V, A, B);
+  PaintAngleArcOrdered(canvas, V, A, B);
 }

@@ -35,6 +35,9 @@ class SpacePainter {
   void PaintHiddenDotted();
   // The faces that PiCTeX shades: not transparent, not white, every vertex visible.
   void FillFacesPictex();
+  // What the outputs whose fills do not cover get in place of the depth pass: every edge, hidden parts dotted,
+  // over the shaded faces that are wholly visible. Nothing on a canvas whose fills cover.
+  void PaintUncoveredFaces();
 
   // The space segment PQ, its visible parts with `visible` and its hidden parts with `hidden` (drawn only in the
   // dotted modes). With the convexity assumption it is tested at its ends and its middle and drawn whole with
