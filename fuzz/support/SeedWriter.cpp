@@ -16,7 +16,7 @@
 #include "plane/model/KeptRecordLists.h"
 #include "plane/PlaneDocumentFile.h"
 #include "base/TextEncoding.h"
-#include "shell/frame/PlacementFile.h"
+#include "frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
 
 #include <cstdio>

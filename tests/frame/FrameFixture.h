@@ -6,9 +6,9 @@
 #include "base/BinaryIo.h"
 #include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "docwin/TOAKWin.h"
-#include "shell/frame/ProgramEntry.h"
+#include "frame/ProgramEntry.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
