@@ -1,50 +1,66 @@
-// The tiling blocks of the ".kit" and ".rho" documents. A refused body leaves the document it was read for as it
-// was; an accepted one replays into a patch within the tables' capacity, is written back, and that body reads
-// again and writes the same bytes.
+// Tiling documents (".kit" and ".rho") as they come from disk, opened by a Penrose window of each kind. A file the
+// window refuses leaves it exactly as it was: the same patch, and a document that saves to the same bytes. A file
+// it takes replays into a patch within the tables, saves, opens again and saves to the same bytes.
 #include "fuzz/support/FuzzSupport.h"
-#include "special/penrose/PenroseAtlas.h"
-#include "special/penrose/PenroseFile.h"
+#include "special/TPenrWin.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<TPenrWin*> TilingWindows() {
+  static std::vector<TPenrWin*> windows = [] {
+    UseHeadlessProgram();
+    std::vector<TPenrWin*> made;
+    for (int mode : {0, 1}) {
+      auto* window = new TPenrWin(nullptr, "fuzz", mode);
+      window->readSettings = false;
+      window->SetWriteSettings(false);
+      window->Create();
+      made.push_back(window);
+    }
+    return made;
+  }();
+  return windows;
+}
+
+// The document each window holds before an input is read.
+void HoldStartingPatch(TPenrWin& window) {
+  window.LoadAtlasPatch(window.Mode() == 0 ? AtlasPatchId::Ace : AtlasPatchId::Star);
+}
+
+std::vector<uint8_t> DocumentBytes(TPenrWin& window, const std::string& path) {
+  window.SetDocumentPath(path, true);
+  Require(window.WriteDocument(), "the window's document is saved");
+  return FileBytes(path);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const int mode = size > 0 ? data[0] & 1 : 0;
-  BinReader in(data + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
-
-  // The document the window holds before the read: the Ace, or a single tile of the rhombs.
-  TilingDocumentBody held;
-  const AtlasPatch patch = AtlasPatchFor(mode, mode == 0 ? AtlasPatchId::Ace : AtlasPatchId::WideTile);
-  held.startAngle = patch.startAngle;
-  held.records = AtlasRecords(patch);
-  PenroseTiling tiling(mode);
-  tiling.LoadRecords(held.startAngle, held.records);
-  const TilingDocumentBody before = held;
-  const std::vector<PlacedTile> tilesBefore = tiling.Tiles();
-
-  TilingDocumentBody read = held;
-  if (!ReadTilingBody(in, read)) {
-    Require(read == before, "a refused body leaves the document as it was");
-    Require(tiling.Tiles() == tilesBefore, "a refused body leaves the patch as it was");
-    return 0;
+  const std::string input = ScratchFile("input");
+  const std::string held = ScratchFile("held");
+  const std::string saved = ScratchFile("saved");
+  const std::string again = ScratchFile("again");
+  PutFile(input, data, size);
+  for (TPenrWin* window : TilingWindows()) {
+    HoldStartingPatch(*window);
+    const std::vector<uint8_t> before = DocumentBytes(*window, held);
+    const std::vector<PlacedTile> tilesBefore = window->Tiling().Tiles();
+    window->SetDocumentPath(input, true);
+    if (window->LoadDocument() != 0) {
+      Require(window->Tiling().Tiles() == tilesBefore, "a refused file leaves the patch as it was");
+      Require(DocumentBytes(*window, saved) == before, "a refused file leaves the document as it was");
+      continue;
+    }
+    const PenroseTiling& tiling = window->Tiling();
+    Require(tiling.Tiles().size() <= tiling.Records().size(), "each record attaches at most one tile");
+    Require(tiling.Vertices().size() <= static_cast<size_t>(kPenroseCapacity) &&
+                tiling.Edges().size() <= static_cast<size_t>(kPenroseCapacity),
+            "the replay stays within the tables");
+    const std::vector<uint8_t> first = DocumentBytes(*window, saved);
+    Require(window->LoadDocument() == 0, "a saved document opens again");
+    Require(DocumentBytes(*window, again) == first, "a reopened document saves to the same bytes");
   }
-  Require(!read.records.empty() && read.records.size() <= static_cast<size_t>(kPenroseCapacity),
-          "an accepted body holds 1 to 6000 records");
-  tiling.LoadRecords(read.startAngle, read.records);
-  Require(tiling.Tiles().size() <= read.records.size(), "each record attaches at most one tile");
-  Require(tiling.Vertices().size() <= static_cast<size_t>(kPenroseCapacity) &&
-              tiling.Edges().size() <= static_cast<size_t>(kPenroseCapacity),
-          "the replay stays within the tables");
-  for (const PlacedTile& tile : tiling.Tiles()) {
-    for (int16_t v : tile.c) Require(v >= 0 && static_cast<size_t>(v) < tiling.Vertices().size(), "corners exist");
-  }
-
-  BinWriter out;
-  WriteTilingBody(out, read);
-  BinReader again(out.Data());
-  TilingDocumentBody reread;
-  Require(ReadTilingBody(again, reread), "a written body is read again");
-  Require(again.Remaining() == 0, "the body is read to its end");
-  Require(reread == read, "the same body reads back");
-  BinWriter second;
-  WriteTilingBody(second, reread);
-  Require(second.Data() == out.Data(), "the second write gives the same bytes");
   return 0;
 }

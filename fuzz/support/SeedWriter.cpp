@@ -112,9 +112,11 @@ Corpus FillBlocks() {
   return {two.Data(), empty.Data()};
 }
 
-// Tiling bodies of both modes as the Penrose window writes them: an atlas patch with every option set, and a
-// single tile with the defaults. The harness reads the first byte as the mode.
-Corpus TilingBodies() {
+Corpus PictureBlocks();
+
+// Tiling documents of both modes as the Penrose window writes them: an atlas patch with every option set, a text,
+// two pictures and a notebook, and a single tile with the defaults and nothing else.
+Corpus TilingDocuments() {
   Corpus corpus;
   for (int mode : {0, 1}) {
     TilingDocumentBody rich;
@@ -130,12 +132,21 @@ Corpus TilingBodies() {
     rich.display.colourScheme = 1;
     rich.centreX = 0.5L;
     rich.halfWidth = 9;
+    rich.zoom = 1.01L;
     TilingDocumentBody single;
     single.records = AtlasRecords(AtlasPatchFor(mode, AtlasPatchId::NarrowTile));
-    for (const TilingDocumentBody& body : {rich, single}) {
+    single.zoom = 1.01L;
+    for (const bool filled : {true, false}) {
       BinWriter out;
-      out.U8(static_cast<uint8_t>(mode));
-      WriteTilingBody(out, body);
+      WriteSettingsHeader(out, SampleSettingsHeader(mode == 0 ? kKitesFileKind : kRhombsFileKind,
+                                                    kTilingFormatVersion));
+      WriteTilingBody(out, filled ? rich : single);
+      const std::vector<uint8_t> texts = TextBlocks()[filled ? 0 : 1];
+      const std::vector<uint8_t> pictures = PictureBlocks()[filled ? 0 : 1];
+      for (const std::vector<uint8_t>* block : {&texts, &pictures}) {
+        for (uint8_t byte : *block) out.U8(byte);
+      }
+      out.CountedString(filled ? "bilješka" : "");
       corpus.push_back(out.Data());
     }
   }
@@ -426,7 +437,7 @@ int main(int argc, char** argv) {
       {"picturelist_fuzz", PictureBlocks()},
       {"metafile_fuzz", Metafiles()},
       {"fill_fuzz", FillBlocks()},
-      {"tiling_fuzz", TilingBodies()},
+      {"tiling_fuzz", TilingDocuments()},
       {"planelists_fuzz", PlaneFigureListCorpus()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},
