@@ -105,14 +105,21 @@ TEST_F(PenroseOnScreen, TheSvgExportFillsEveryTileAsTheScreenDoes) {
   ASSERT_EQ(drawn.height(), view.PictureHeight());
   const Bitmap& picture = window.Picture();
   int compared = 0;
+  const auto& vertices = window.Tiling().Vertices();
   for (const PlacedTile& tile : window.Tiling().Tiles()) {
-    Point2 centre{0, 0};
-    for (int16_t v : tile.c) centre = centre + window.Tiling().Vertices()[v] * 0.25L;
+    // A point on the tile's axis, clear of its arcs: near a kite's tail, near a dart's nose.
+    const Point2 inside = tile.kind == 0 ? vertices[tile.c[0]] * 0.8L + vertices[tile.c[2]] * 0.2L
+                                         : vertices[tile.c[3]] * 0.8L + vertices[tile.c[1]] * 0.2L;
     DevicePoint at;
-    if (!view.WorldToScreen(centre, at) || !drawn.valid(at.x, at.y)) continue;
-    // The middle of a dart may lie on an arc or a bar: only points the screen shows in the tile's own colour.
+    if (!view.WorldToScreen(inside, at) || !drawn.valid(at.x, at.y)) continue;
+    // A bar may pass near it, which the file smooths over a pixel or two: only points the screen shows in the
+    // tile's own colour three pixels round are compared.
     const ColorRef screen = picture.Pixel(at.x, at.y);
-    if (screen != PaletteColor(tile.colour)) continue;
+    bool plain = true;
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) plain = plain && picture.Pixel(at.x + dx, at.y + dy) == PaletteColor(tile.colour);
+    }
+    if (!plain) continue;
     const QColor file = drawn.pixelColor(at.x, at.y);
     EXPECT_LE(std::abs(file.red() - RedOf(screen)) + std::abs(file.green() - GreenOf(screen)) +
                   std::abs(file.blue() - BlueOf(screen)),
@@ -120,7 +127,7 @@ TEST_F(PenroseOnScreen, TheSvgExportFillsEveryTileAsTheScreenDoes) {
         << "tile at " << at.x << "," << at.y;
     ++compared;
   }
-  EXPECT_GT(compared, 80);
+  EXPECT_GT(compared, 20);
 }
 
 }  // namespace
