@@ -249,6 +249,7 @@ void TPenrWin::CmRedoPenrose() {
   if (!tiling_.Redo()) return;
   TilingChanged();
   FitViewToTiling(true);
+  SetModified();
   RefreshMenuChecks(false);
 }
 

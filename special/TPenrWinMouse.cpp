@@ -104,6 +104,8 @@ void TPenrWin::FitViewToTiling(bool keep) {
     ymin = std::min(ymin, v.y);
     ymax = std::max(ymax, v.y);
   }
+  // A view that already shows every vertex stays as it is (no view pushed, the document not modified).
+  if (keep && !widened) return;
   Point2 centre{(xmin + xmax) / 2, (ymin + ymax) / 2};
   Real share = 0;
   if (!keep) {
@@ -115,7 +117,7 @@ void TPenrWin::FitViewToTiling(bool keep) {
     centre = {(xmin + xmax) / 2, (ymin + ymax) / 2};
     share = 0.65L;
   } else {
-    share = widened ? 0.6L : 0.5L;
+    share = 0.6L;
   }
   SetViewBox(centre.x, centre.y, share * (xmax - xmin), share * (ymax - ymin), false);
 }

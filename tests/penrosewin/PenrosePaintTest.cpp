@@ -286,6 +286,63 @@ TEST_F(PenrosePaint, APrintedPageHasEveryTileAndTheScreenKeepsItsView) {
   EXPECT_TRUE(window.GetView().HalfSizes() == half);
 }
 
+// In the rhombs' menu "Ispunjena" is the drawing base's coloured dotted lines: the dotted bars are drawn solid in
+// the dotted-line colour on the screen, and stay dotted in the exports.
+TEST_F(PenrosePaint, FilledDottedLinesDrawTheRhombsBarsSolidOnTheScreen) {
+  TPenrWin& window = Open(1);
+  LoadPatch(window, "Zvijezda");
+  ASSERT_TRUE(RunMenu(window, {"Izgled", "Ammannove pruge", "Sve familije"}));
+  ASSERT_TRUE(RunMenu(window, {"Izgled", "Ammannove pruge", "Ispunjena"}));
+  EXPECT_TRUE(window.GetMenu().IsChecked(CM_COLOR_DOTTED_LINES));
+  const Captured canvas = Paint(window);
+  size_t bars = 0;
+  for (const auto& item : canvas.items) {
+    if (item.kind != 'L' || item.pen.color != 3) continue;
+    ++bars;
+    EXPECT_EQ(item.pen.style, 1);
+    EXPECT_EQ(item.devicePen.style, PenStyle::Solid);
+    EXPECT_EQ(item.devicePen.color, PaletteColor(window.drawing.dottedLineColor));
+  }
+  EXPECT_GT(bars, 0u);
+}
+
+// A printed page from the menu, and a batch of two documents read into documents of their own and printed over
+// each other.
+TEST_F(PenrosePaint, PrintingFromTheMenuAndInABatch) {
+  TPenrWin& window = Open(0);
+  LoadPatch(window, "Sunce");
+  HeadlessBackend::PrintDialogAnswer answer;
+  answer.confirm = true;
+  backend_.QueuePrintDialogAnswer(answer);
+  ASSERT_TRUE(RunMenu(window, {"Datoteka", "Ispis ..."}));
+  ASSERT_EQ(backend_.PrintedJobs().size(), 1u);
+  ASSERT_EQ(backend_.PrintedJobs()[0].pages.size(), 1u);
+  size_t polygons = 0;
+  for (const DrawRecord& r : backend_.PrintedJobs()[0].pages[0]) polygons += r.kind == DrawKind::Polygon;
+  EXPECT_EQ(polygons, 100u);
+  EXPECT_FALSE(window.IsModified());  // the view fitted again after printing is the same view
+
+  std::vector<std::string> paths;
+  for (const char* patch : {"As", "Duja"}) {
+    LoadPatch(window, patch);
+    paths.push_back(folders_.Dir().File(std::string(patch) + ".kit"));
+    window.SetDocumentPath(paths.back(), true);
+    ASSERT_TRUE(window.WriteDocument());
+  }
+  std::vector<TOAKWin::BatchFailure> failures;
+  const auto documents = window.ReadBatchDocuments(paths, failures);
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(static_cast<TPenrWin&>(*documents[0]).Tiling().Tiles().size(), 3u);
+  EXPECT_EQ(static_cast<TPenrWin&>(*documents[1]).Tiling().Tiles().size(), 6u);
+  std::vector<TOAKWin*> drawn;
+  for (const auto& document : documents) drawn.push_back(document.get());
+  ASSERT_TRUE(window.PrintDocuments(window.Printer(), drawn));
+  polygons = 0;
+  for (const DrawRecord& r : backend_.PrintedJobs().back().pages[0]) polygons += r.kind == DrawKind::Polygon;
+  EXPECT_EQ(polygons, 9u);
+}
+
 TEST_F(PenrosePaint, TheSvgAndPictexFilesOfTheMenu) {
   TPenrWin& window = Open(0);
   LoadPatch(window, "Sunce");

@@ -202,8 +202,10 @@ TEST_F(PenroseWindow, TheAceUndoesTileByTileDownToItsFirst) {
   EXPECT_TRUE(window.IsModified());
   EXPECT_FALSE(CommandEnabled(window, CM_UNDO));
   EXPECT_TRUE(CommandEnabled(window, CM_REDO));
+  window.ClearModified();
   ASSERT_TRUE(window.TranslateAccelerator('Y', kModCtrl));
   EXPECT_EQ(tiling.Tiles().size(), 2u);
+  EXPECT_TRUE(window.IsModified());
 }
 
 TEST_F(PenroseWindow, ClicksAttachKitesAndDartsOnTheBoundary) {
