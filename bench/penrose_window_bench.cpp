@@ -13,50 +13,55 @@
 #include "bench/PlaneWindowBench.h"
 #include "resources/CommandIds.h"
 #include "special/TPenrWin.h"
+#include "special/penrose/PenroseAtlas.h"
 #include "tests/penrose/authoring/LegalPatches.h"
 
 namespace {
 
-// The records of the legal patch: grown until the engine finds no room or the legal patch ends.
+// The records of the legal patch: the atlas's star of rhombs (whose tiles fix how the engine's patch lies on the
+// pentagrid), grown until the engine finds no room or the legal patch ends.
 std::vector<TileRecord> LegalRecordsFillingTheTables() {
   PenroseTiling tiling(1);
-  tiling.LoadRecords(0, {{0, 0, 0, 8, 0}});
-  Matcher matcher(Rhombs(36));
+  // Every record its own action, as the atlas's are: undo takes the tiles away one by one.
+  const auto records = [&tiling] {
+    std::vector<TileRecord> all = tiling.Records();
+    for (TileRecord& record : all) record.group = 0;
+    return all;
+  };
+  const AtlasPatch star = AtlasPatchFor(1, AtlasPatchId::Star);
+  tiling.LoadRecords(star.startAngle, AtlasRecords(star));
+  Matcher matcher(Rhombs(36, 0.027L));
   const std::optional<Transform> aligned = AlignWithLegalPatch(tiling, matcher);
-  if (!aligned) return tiling.Records();
+  if (!aligned) return records();
   const Transform f = *aligned;
-  matcher.Used()[static_cast<size_t>(matcher.Find(0, Mapped(f, CornersOf(tiling, tiling.Tiles()[0]))))] = true;
+  for (const PlacedTile& tile : tiling.Tiles()) {
+    const int target = matcher.Find(tile.kind, Mapped(f, CornersOf(tiling, tile)));
+    if (target >= 0) matcher.Used()[static_cast<size_t>(target)] = true;
+  }
   for (;;) {
     struct Candidate {
       Real distance;
-      int edge, side, kind, target;
+      LegalCandidate tile;
     };
     std::vector<Candidate> candidates;
-    for (size_t e = 0; e < tiling.Edges().size(); ++e) {
-      const TileEdge& edge = tiling.Edges()[e];
-      if (!edge.IsBoundary()) continue;
-      const int side = edge.leftTile < 0 ? 0 : 1;
-      for (int kind : {0, 1}) {
-        const int target = matcher.Find(kind, Mapped(f, WouldAttach(tiling, static_cast<int>(e), side, kind)));
-        if (target < 0 || matcher.Used()[static_cast<size_t>(target)]) continue;
-        candidates.push_back({Dist(matcher.Targets()[static_cast<size_t>(target)].centre, f.Apply({0, 0})),
-                              static_cast<int>(e), side, kind, target});
-      }
+    for (const LegalCandidate& c : LegalCandidates(tiling, matcher, f)) {
+      candidates.push_back({Dist(matcher.Targets()[static_cast<size_t>(c.target)].centre, f.Apply({0, 0})), c});
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     bool placed = false;
-    for (const Candidate& c : candidates) {
+    for (const Candidate& candidate : candidates) {
+      const LegalCandidate& c = candidate.tile;
       PenroseTiling trial = tiling;
       const int16_t code = trial.AttachTileToEdge(c.edge, c.side, c.kind, c.kind == 0 ? 8 : 7);
-      if (code == ERR_DOMAIN_EXHAUSTED) return tiling.Records();
+      if (code == ERR_DOMAIN_EXHAUSTED) return records();
       if (code != ERR_OK) continue;
       tiling = std::move(trial);
       matcher.Used()[static_cast<size_t>(c.target)] = true;
       placed = true;
       break;
     }
-    if (!placed) return tiling.Records();
+    if (!placed) return records();
   }
 }
 
@@ -74,6 +79,7 @@ class BenchPenroseWindow {
     header.version = kTilingFormatVersion;
     header.placement = {20, 20, 1000, 800, 0};
     TilingDocumentBody body;
+    body.startAngle = AtlasPatchFor(1, AtlasPatchId::Star).startAngle;
     body.records = LegalRecordsFillingTheTables();
     body.halfWidth = 30;
     body.zoom = 1.01L;

@@ -9,18 +9,8 @@
 namespace {
 
 std::vector<TPenrWin*> TilingWindows() {
-  static std::vector<TPenrWin*> windows = [] {
-    UseHeadlessProgram();
-    std::vector<TPenrWin*> made;
-    for (int mode : {0, 1}) {
-      auto* window = new TPenrWin(nullptr, "fuzz", mode);
-      window->readSettings = false;
-      window->SetWriteSettings(false);
-      window->Create();
-      made.push_back(window);
-    }
-    return made;
-  }();
+  static std::vector<TPenrWin*> windows =
+      HarnessWindows<TPenrWin>({0, 1}, [](int mode) { return new TPenrWin(nullptr, "fuzz", mode); });
   return windows;
 }
 

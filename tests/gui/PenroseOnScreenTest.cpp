@@ -10,9 +10,7 @@
 #include "tests/support/ReferenceImage.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,16 +75,7 @@ TEST_F(PenroseOnScreen, TheSvgExportFillsEveryTileAsTheScreenDoes) {
   if (!export_check::ToolInstalled("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
   TPenrWin& window = OpenSun();
   const std::string path = folders_.Dir().File("sunce.svg");
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll.stop();
-    dialog->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  poll.start();
+  WhenFileDialog(path);
   WhenModal("SVG postavke", [](QWidget* dialog) { Press(dialog, 1); });
   WhenModal("uspjeh", [](QWidget* box) { PressOkOfMessageBox(box); });
   window.ExecuteCommand(CM_SVG_FILE);

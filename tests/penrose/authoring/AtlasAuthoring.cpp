@@ -117,35 +117,22 @@ std::optional<std::vector<AtlasStep>> Grow(const Plan& plan, Matcher& matcher, R
         int edge, side, kind;
       };
       std::vector<Candidate> candidates;
-      for (size_t e = 0; e < tiling.Edges().size(); ++e) {
-        const TileEdge& edge = tiling.Edges()[e];
-        if (!edge.IsBoundary()) continue;
-        const int side = edge.leftTile < 0 ? 0 : 1;
-        for (int kind : {0, 1}) {
-          if (!star && (kind == 0 ? wide : narrow) <= 0) continue;
-          const int target = matcher.Find(kind, Mapped(f, WouldAttach(tiling, static_cast<int>(e), side, kind)));
-          if (std::getenv("ATLAS_DEBUG") && tiling.Tiles().size() == 10) {
-            const auto cs = Mapped(f, WouldAttach(tiling, static_cast<int>(e), side, kind));
-            std::fprintf(stderr, "  edge %zu side %d kind %d -> %d used %d:", e, side, kind, target, target >= 0 ? (int)matcher.Used()[target] : -1);
-            for (auto p : cs) std::fprintf(stderr, " (%.3Lf,%.3Lf)", p.x, p.y);
-            std::fprintf(stderr, "\n");
-          }
-          if (target < 0 || matcher.Used()[target] || atStar(target) != star) continue;
-          // Tiles that close more of the boundary come first when compactness asks for it.
-          const auto corners = WouldAttach(tiling, static_cast<int>(e), side, kind);
-          int shared = 0;
-          for (int i = 0; i < 4; ++i) {
-            const int16_t p = tiling.FindVertex(corners[i]);
-            const int16_t q = tiling.FindVertex(corners[(i + 1) % 4]);
-            bool same = false;
-            if (p >= 0 && q >= 0 && tiling.FindEdge(p, q, same) >= 0) ++shared;
-          }
-          Real reach = 0;
-          for (const Point2& c : matcher.Targets()[target].corners) reach = std::max(reach, Dist(c, centre));
-          const Real distance = gFarthestCorner ? reach : Dist(matcher.Targets()[target].centre, centre);
-          candidates.push_back({distance - compactness * shared,
-                                static_cast<int>(e), side, kind});
+      for (const LegalCandidate& c : LegalCandidates(tiling, matcher, f)) {
+        if (!star && (c.kind == 0 ? wide : narrow) <= 0) continue;
+        if (atStar(c.target) != star) continue;
+        // Tiles that close more of the boundary come first when compactness asks for it.
+        const auto corners = WouldAttach(tiling, c.edge, c.side, c.kind);
+        int shared = 0;
+        for (int i = 0; i < 4; ++i) {
+          const int16_t p = tiling.FindVertex(corners[i]);
+          const int16_t q = tiling.FindVertex(corners[(i + 1) % 4]);
+          bool same = false;
+          if (p >= 0 && q >= 0 && tiling.FindEdge(p, q, same) >= 0) ++shared;
         }
+        Real reach = 0;
+        for (const Point2& corner : matcher.Targets()[c.target].corners) reach = std::max(reach, Dist(corner, centre));
+        const Real distance = gFarthestCorner ? reach : Dist(matcher.Targets()[c.target].centre, centre);
+        candidates.push_back({distance - compactness * shared, c.edge, c.side, c.kind});
       }
       std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.score < b.score;

@@ -179,6 +179,7 @@ class Matcher {
     return -1;
   }
   std::vector<bool>& Used() { return used_; }
+  const std::vector<bool>& Used() const { return used_; }
 
  private:
   static std::pair<long long, long long> Key(Point2 p) { return {std::llround(p.x * 100), std::llround(p.y * 100)}; }
@@ -243,4 +244,29 @@ inline std::optional<Transform> AlignWithLegalPatch(const PenroseTiling& tiling,
     }
   }
   return best;
+}
+
+// A tile the engine could attach at a boundary edge (on its free side) that is a legal tile not used yet.
+struct LegalCandidate {
+  int edge;
+  int side;
+  int kind;
+  int target;  // the legal tile
+};
+
+// Every such tile of the engine's patch laid onto the legal one by `f`, edge by edge, kites (thick rhombs) first.
+inline std::vector<LegalCandidate> LegalCandidates(const PenroseTiling& tiling, const Matcher& matcher,
+                                                   const Transform& f) {
+  std::vector<LegalCandidate> candidates;
+  for (size_t e = 0; e < tiling.Edges().size(); ++e) {
+    const TileEdge& edge = tiling.Edges()[e];
+    if (!edge.IsBoundary()) continue;
+    const int side = edge.leftTile < 0 ? 0 : 1;
+    for (int kind : {0, 1}) {
+      const int target = matcher.Find(kind, Mapped(f, WouldAttach(tiling, static_cast<int>(e), side, kind)));
+      if (target < 0 || matcher.Used()[static_cast<size_t>(target)]) continue;
+      candidates.push_back({static_cast<int>(e), side, kind, target});
+    }
+  }
+  return candidates;
 }
