@@ -16,10 +16,13 @@ if(QUELMAR_SANITIZE)
   target_compile_definitions(quelmar_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(quelmar_options INTERFACE -fsanitize=address,undefined)
 endif()
-if(QUELMAR_FUZZ)
-  # Coverage for libFuzzer in every library; only the harnesses link the fuzzer's own main.
-  target_compile_options(quelmar_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()
+# Coverage for libFuzzer in the product's libraries only (quelmar_fuzz_coverage), not in the test programs that
+# link the same libraries; only the harnesses link the fuzzer's own main.
+function(quelmar_fuzz_coverage target)
+  if(QUELMAR_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
 
 # Every library sees only its own folder and the folders of the libraries it uses (transitively): its include
 # path is a folder of its own below build/layers/ that holds links to exactly those folders' headers, so an include
@@ -92,6 +95,7 @@ function(quelmar_library name folder)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC quelmar_options ${ARG_DEPS})
+    quelmar_fuzz_coverage(${name})
   else()
     # A folder that holds only headers so far.
     add_library(${name} INTERFACE)
@@ -121,7 +125,14 @@ function(quelmar_test name folder)
   list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.cpp)
   add_executable(${name} ${sources})
   quelmar_sees_everything(${name})
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.h)
+  # Every file starts from the tests' prelude (GoogleTest, GoogleMock, common standard headers, how points print),
+  # precompiled once for the program.
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPrelude.h)
+  # Test code is compiled without optimisation: it is most of what CI compiles and little of what it runs (the
+  # product's libraries keep their optimisation), and -O0 compiles it in about half the time.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_link_libraries(${name} PRIVATE quelmar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ with clang (AddressSanitizer + UBSan) in build/fuzz and runs each for
-# SECONDS seconds, JOBS at a time, at low priority. The corpora grow in build/fuzz/corpus/<harness> (seeded by
-# fuzz_seeds, written with the program's own writers); a crash leaves its input in build/fuzz/artifacts/.
+# Runs each libFuzzer harness of fuzz/ for SECONDS seconds, JOBS at a time, at low priority. The harnesses are
+# built by the one test build (build/test, or QUELMAR_FUZZ_BUILD; configured by scripts/configure-test-build.sh
+# when it is not yet), whose libraries carry the fuzzer's coverage. The corpora grow in <build>/fuzz-run/corpus/
+# <harness> (seeded by fuzz_seeds, written with the program's own writers); a crash leaves its input in
+# <build>/fuzz-run/artifacts/.
 #   scripts/fuzz.sh [SECONDS] [JOBS] [HARNESS...]     (default: 20 seconds, 4 at a time, every harness)
 # Exits non-zero when a harness fails. The last line of each harness's log says how many inputs it ran.
 set -euo pipefail
@@ -9,20 +11,19 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-20}"
 jobs="${2:-4}"
 shift $(( $# > 2 ? 2 : $# ))
-build="$root/build/fuzz"
+build="${QUELMAR_FUZZ_BUILD:-$root/build/test}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQUELMAR_SANITIZE=ON -DQUELMAR_FUZZ=ON -DQUELMAR_TESTS=OFF \
-  -DQUELMAR_GUI=OFF -DQUELMAR_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$jobs"
+if [ ! -f "$build/build.ninja" ]; then bash "$root/scripts/configure-test-build.sh" "$build"; fi
+cmake --build "$build" --parallel "$jobs" --target fuzzers
+run="$build/fuzz-run"
 
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   for source in "$root"/fuzz/*_fuzz.cpp; do harnesses+=("$(basename "$source" .cpp)"); done
 fi
 
-mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts" "$build/logs"
-"$build/fuzz/fuzz_seeds" "$build/seeds"
+mkdir -p "$run/seeds" "$run/corpus" "$run/artifacts" "$run/logs"
+"$build/fuzz/fuzz_seeds" "$run/seeds"
 
 # Memory is not handed back to the system during a run: on a loaded machine that alone can stall an input past
 # the time limit.
@@ -32,11 +33,11 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 
 run_one() {
   local name="$1"
-  mkdir -p "$build/corpus/$name" "$build/artifacts/$name"
+  mkdir -p "$run/corpus/$name" "$run/artifacts/$name"
   # The grown corpus first: new inputs are written there; the seeds are read as well.
-  nice -n 19 "$build/fuzz/$name" "$build/corpus/$name" "$build/seeds/$name" \
+  nice -n 19 "$build/fuzz/$name" "$run/corpus/$name" "$run/seeds/$name" \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$name/" >"$build/logs/$name.log" 2>&1
+    -artifact_prefix="$run/artifacts/$name/" >"$run/logs/$name.log" 2>&1
 }
 
 failed=()
@@ -58,13 +59,13 @@ for i in "${!pids[@]}"; do
 done
 
 for name in "${harnesses[@]}"; do
-  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" | grep -o '[0-9]*$' || true)"
+  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$run/logs/$name.log" | grep -o '[0-9]*$' || true)"
   printf '%-18s %s inputs in %s s\n' "$name" "${runs:-?}" "$seconds"
 done
 if [ ${#failed[@]} -ne 0 ]; then
   for name in "${failed[@]}"; do
-    echo "fuzz: $name failed; its log: $build/logs/$name.log" >&2
-    tail -n 40 "$build/logs/$name.log" >&2
+    echo "fuzz: $name failed; its log: $run/logs/$name.log" >&2
+    tail -n 40 "$run/logs/$name.log" >&2
   done
   exit 1
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build and the tests need and is not yet there.
 # Does nothing when everything is installed. Needs root (or sudo) only when something is missing.
+#   scripts/install-deps.sh [--dev]     --dev: also what only speeds up a developer's builds (ccache)
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   libxml2-utils w3c-sgml-lib librsvg2-bin texlive-pictures
   emf2svg printemf inkscape
 )
+if [ "${1:-}" = "--dev" ]; then packages+=(ccache); fi
 
 missing=()
 for p in "${packages[@]}"; do
