@@ -275,7 +275,8 @@ TEST_F(MacroSpaceWindowTest, F6GivesBackTheTargetsDocumentViewIncluded) {
   ASSERT_NE(macro, nullptr);
   target_->ClearModified();
   const std::vector<uint8_t> before = DocumentBytes(*target_);
-  const Point2 half = target_->GetView().HalfSizes();
+  target_->RecomputeView();  // the view as the window shows it now
+  const View view = target_->GetView();
 
   ApplyWithF5(*macro);
   ASSERT_EQ(target_->Space().LastRoundSurface(), 0);
@@ -283,8 +284,9 @@ TEST_F(MacroSpaceWindowTest, F6GivesBackTheTargetsDocumentViewIncluded) {
   PressKey(*macro, kKeyF6);
   EXPECT_EQ(target_->Space().LastRoundSurface(), -1);
   EXPECT_EQ(target_->Space().SurfaceIdCounter(), 0);
-  EXPECT_EQ(target_->GetView().HalfSizes().x, half.x);
-  EXPECT_EQ(target_->GetView().HalfSizes().y, half.y);
+  EXPECT_EQ(target_->GetView().HalfSizes().x, view.HalfSizes().x);
+  EXPECT_EQ(target_->GetView().HalfSizes().y, view.HalfSizes().y);
+  EXPECT_EQ(target_->GetView().Centre().x, view.Centre().x);
   EXPECT_FALSE(target_->IsModified());
   EXPECT_EQ(DocumentBytes(*target_), before);
 }
