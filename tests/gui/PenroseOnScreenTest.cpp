@@ -1,6 +1,7 @@
 // The kites-and-darts window on the Qt back end (offscreen) with the Sun of the atlas, its decorating arcs and two
-// families of Ammann bars: the window's picture matches its reference image, and the SVG export, drawn by a
-// reader nobody here wrote (rsvg-convert), fills every tile where the screen does, in the screen's colour.
+// families of Ammann bars: the window's picture matches its reference image; the SVG export, drawn by a reader
+// nobody here wrote (rsvg-convert), fills every tile where the screen does, in the screen's colour; and the
+// PiCTeX export, typeset by TeX and rastered (pdftex, pdftoppm), draws its lines where the screen draws them.
 #include "docwin/Palette.h"
 #include "resources/CommandIds.h"
 #include "special/TPenrWin.h"
@@ -14,10 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +122,139 @@ TEST_F(PenroseOnScreen, TheSvgExportFillsEveryTileAsTheScreenDoes) {
     ++compared;
   }
   EXPECT_GT(compared, 20);
+}
+
+// Which pixels of a picture carry ink, and whether some ink lies within `reach` pixels of a point.
+class InkMask {
+ public:
+  InkMask(int width, int height) : width_(width), height_(height), ink_(static_cast<size_t>(width * height), false) {}
+  void Set(int x, int y) { ink_[Index(x, y)] = true; }
+  bool At(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_ && ink_[Index(x, y)]; }
+  bool Near(int x, int y, int reach) const {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        if (At(x + dx, y + dy)) return true;
+      }
+    }
+    return false;
+  }
+  // The box of the inked pixels: left, top, right, bottom.
+  std::array<int, 4> Box() const {
+    std::array<int, 4> box{width_, height_, -1, -1};
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (!At(x, y)) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+      }
+    }
+    return box;
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+  int width_;
+  int height_;
+  std::vector<bool> ink_;
+};
+
+// The share of `from`'s ink that has ink of `to` within `reach` pixels, `to` laid over `from` by their boxes.
+double ShareCovered(const InkMask& from, const InkMask& to, int reach) {
+  const std::array<int, 4> a = from.Box();
+  const std::array<int, 4> b = to.Box();
+  const double sx = static_cast<double>(b[2] - b[0]) / (a[2] - a[0]);
+  const double sy = static_cast<double>(b[3] - b[1]) / (a[3] - a[1]);
+  int inked = 0;
+  int covered = 0;
+  for (int y = 0; y < from.Height(); ++y) {
+    for (int x = 0; x < from.Width(); ++x) {
+      if (!from.At(x, y)) continue;
+      ++inked;
+      const int tx = static_cast<int>(std::lround(b[0] + (x - a[0]) * sx));
+      const int ty = static_cast<int>(std::lround(b[1] + (y - a[1]) * sy));
+      covered += to.Near(tx, ty, reach);
+    }
+  }
+  return inked == 0 ? 0 : static_cast<double>(covered) / inked;
+}
+
+// PiCTeX draws no fills and has no colours: its lines are the screen's edges and arcs, in the same places. The
+// screen's ink is every pixel that is neither the background nor a tile's fill; the typeset picture's ink is every
+// dark pixel. Each lies over the other, laid by the boxes of their ink, within two pixels.
+TEST_F(PenroseOnScreen, ThePictexExportDrawsItsLinesWhereTheScreenDoes) {
+  for (const char* tool : {"tex", "pdftex", "pdftoppm"}) {
+    if (!export_check::ToolInstalled(tool)) GTEST_SKIP() << tool << " is not installed (texlive-pictures, poppler-utils)";
+  }
+  TPenrWin& window = OpenSun();
+  // The dotted bars are dotted differently on each output: only the edges and the arcs are compared.
+  EXPECT_TRUE(window.ExecuteCommand(CM_HIDE_AMMANN_BARS));
+  window.Invalidate();
+  window.PaintPicture();
+  ServePostedEvents();
+  const std::string path = folders_.Dir().File("sunce.tex");
+  WhenFileDialog(path);
+  WhenModal("Postavke PiCTeXa", [](QWidget* dialog) {
+    Press(dialog, 253);  // a picture TeX compiles after \input pictex
+    Press(dialog, 1);
+  });
+  WhenModal("uspjeh", [](QWidget* box) { PressOkOfMessageBox(box); });
+  window.ExecuteCommand(CM_PICTEX_FILE);
+  ServePostedEvents();
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the export wrote no file";
+
+  // The picture alone on a page of its own size.
+  const std::string tex = export_check::ReadText(path);
+  const size_t begin = tex.find("\\beginpicture");
+  const size_t end = tex.find("\\endpicture");
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  const std::string picture = tex.substr(begin, end + std::string("\\endpicture").size() - begin);
+  export_check::WriteExport("penrose-sun-page.tex",
+                            "\\input pictex\n\\nopagenumbers\n\\pdfhorigin=0pt \\pdfvorigin=0pt\n"
+                            "\\setbox0=\\hbox{" + picture + "}\n"
+                            "\\pdfpagewidth=\\wd0 \\pdfpageheight=\\ht0 \\advance\\pdfpageheight by \\dp0\n"
+                            "\\shipout\\box0\n\\bye\n");
+  const std::filesystem::path folder = export_check::ExportFolder();
+  const std::filesystem::path texHome = folder / "texhome";
+  std::filesystem::create_directories(texHome);
+  const std::filesystem::path log = folder / "penrose-sun-page.log";
+  ASSERT_TRUE(export_check::Run("cd '" + folder.string() + "' && HOME='" + texHome.string() + "' TEXMFVAR='" +
+                                    texHome.string() + "' TEXMFCONFIG='" + texHome.string() +
+                                    "' pdftex -interaction=nonstopmode -halt-on-error penrose-sun-page.tex",
+                                log))
+      << export_check::ReadText(log);
+  const View& view = window.GetView();
+  const std::string width = std::to_string(view.PictureWidth());
+  const std::string height = std::to_string(view.PictureHeight());
+  ASSERT_TRUE(export_check::Run("cd '" + folder.string() + "' && pdftoppm -png -singlefile -aaVector no -scale-to-x " +
+                                    width + " -scale-to-y " + height + " penrose-sun-page.pdf penrose-sun-page",
+                                log))
+      << export_check::ReadText(log);
+  const QImage typeset(QString::fromStdString((folder / "penrose-sun-page.png").string()));
+  ASSERT_EQ(typeset.width(), view.PictureWidth());
+  ASSERT_EQ(typeset.height(), view.PictureHeight());
+
+  const Bitmap& screen = window.Picture();
+  std::set<ColorRef> plain{screen.Pixel(0, 0)};
+  for (const PlacedTile& tile : window.Tiling().Tiles()) plain.insert(PaletteColor(tile.colour));
+  InkMask screenInk(screen.Width(), screen.Height());
+  InkMask typesetInk(typeset.width(), typeset.height());
+  for (int y = 0; y < screen.Height(); ++y) {
+    for (int x = 0; x < screen.Width(); ++x) {
+      if (!plain.contains(screen.Pixel(x, y))) screenInk.Set(x, y);
+      if (qGray(typeset.pixel(x, y)) < 160) typesetInk.Set(x, y);
+    }
+  }
+  const double screenCovered = ShareCovered(screenInk, typesetInk, 2);
+  const double typesetCovered = ShareCovered(typesetInk, screenInk, 2);
+  // (The typeset picture turned upside down covers about two thirds each way.)
+  EXPECT_GT(screenCovered, 0.97) << "the screen's lines the typeset picture misses";
+  EXPECT_GT(typesetCovered, 0.97) << "the typeset picture's lines the screen has not";
+  // The boxes of the ink differ by no more than the phantom corners that frame a PiCTeX picture.
+  const std::array<int, 4> a = screenInk.Box();
+  const std::array<int, 4> b = typesetInk.Box();
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 6) << i;
 }
 
 }  // namespace
