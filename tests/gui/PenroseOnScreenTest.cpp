@@ -2,7 +2,9 @@
 // families of Ammann bars: the window's picture matches its reference image; the SVG export, drawn by a reader
 // nobody here wrote (rsvg-convert), fills every tile where the screen does, in the screen's colour; and the
 // PiCTeX export, typeset by TeX and rastered (pdftex, pdftoppm), draws its lines where the screen draws them.
+#include "base/StatusCodes.h"
 #include "docwin/Palette.h"
+#include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
 #include "special/TPenrWin.h"
 #include "tests/draw/ExternalReaders.h"
@@ -10,8 +12,15 @@
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/ReferenceImage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +131,180 @@ TEST_F(PenroseOnScreen, TheSvgExportFillsEveryTileAsTheScreenDoes) {
     ++compared;
   }
   EXPECT_GT(compared, 20);
+}
+
+// The window's menu item reached through its texts (the marked letters and the key names left out), or none.
+QAction* MenuAction(QMainWindow& top, const std::vector<QString>& path) {
+  QList<QAction*> actions = top.menuBar()->actions();
+  for (size_t level = 0; level < path.size(); ++level) {
+    QAction* found = nullptr;
+    for (QAction* action : actions) {
+      QString text = action->text();
+      text.remove('&');
+      if (text.startsWith(path[level])) {
+        found = action;
+        break;
+      }
+    }
+    if (found == nullptr) return nullptr;
+    if (level + 1 == path.size()) return found;
+    if (found->menu() == nullptr) return nullptr;
+    actions = found->menu()->actions();
+  }
+  return nullptr;
+}
+
+QMainWindow& TopOf(TPenrWin& window) {
+  return *static_cast<QMainWindow*>(static_cast<QtWindow*>(window.Native())->Widget());
+}
+
+// Chooses the item as a user does; false when it is not there or is grayed.
+bool ChooseMenu(TPenrWin& window, const std::vector<QString>& path) {
+  window.UpdateCommandStates();
+  ServePostedEvents();
+  QAction* action = MenuAction(TopOf(window), path);
+  if (action == nullptr || !action->isEnabled()) return false;
+  action->trigger();
+  ServePostedEvents();
+  return true;
+}
+
+// A press and release of the button at the world point, as the mouse gives them to the window's picture.
+void ClickAt(TPenrWin& window, Point2 world, Qt::MouseButton button) {
+  DevicePoint at;
+  window.GetView().WorldToScreen(world, at);
+  QMainWindow& top = TopOf(window);
+  const QPointF local(at.x, at.y + top.menuBar()->height());
+  const QPointF global(top.mapToGlobal(local));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(&top, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&top, &release);
+  ServePostedEvents();
+}
+
+Point2 TileMiddle(const TPenrWin& window, size_t tile) {
+  Point2 middle{0, 0};
+  for (int16_t v : window.Tiling().Tiles()[tile].c) middle = middle + window.Tiling().Vertices()[v] * 0.25L;
+  return middle;
+}
+
+ColorRef ShownAt(TPenrWin& window, Point2 world) {
+  window.Invalidate();
+  window.PaintPicture();
+  ServePostedEvents();
+  DevicePoint at;
+  window.GetView().WorldToScreen(world, at);
+  return window.Picture().Pixel(at.x, at.y);
+}
+
+// A user's session on the screen, mouse and menus through Qt: a tile attached by a click shows in its colour, a
+// tile against the rules is refused with its message, a recoloured tile shows its new colour, and the patch saved
+// and opened in a new window shows the same picture.
+TEST_F(PenroseOnScreen, ClicksBuildRefuseAndRecolourAndTheSavedPatchReopensAsShown) {
+  window_ = std::make_unique<TPenrWin>(nullptr, "bezimena1.kit", 0);
+  window_->readSettings = false;
+  ASSERT_TRUE(window_->Create());
+  window_->SetFrame({40, 40, 560, 500});
+  window_->Show();
+  ServePostedEvents();
+  TPenrWin& window = *window_;
+  ASSERT_TRUE(ChooseMenu(window, {"Razno", "Atlas", "Sunce"}));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ChooseMenu(window, {"Uredi", "Poništi"}));
+  const PenroseTiling& tiling = window.Tiling();
+  ASSERT_EQ(tiling.Tiles().size(), 97u);
+
+  // The boundary edges whose tile the engine takes, and one whose tile it refuses for its bars.
+  const Point2 pixel = window.GetView().UnitsPerPixel();
+  int taken = -1;
+  int takenKind = 0;
+  int refused = -1;
+  int refusedKind = 0;
+  for (size_t e = 0; e < tiling.Edges().size() && (taken < 0 || refused < 0); ++e) {
+    const TileEdge& edge = tiling.Edges()[e];
+    if (!edge.IsBoundary()) continue;
+    const Point2 middle = (tiling.Vertices()[edge.start] + tiling.Vertices()[edge.end]) * 0.5L;
+    if (tiling.EdgeNearPoint(middle, pixel) != static_cast<int>(e)) continue;
+    for (int kind : {0, 1}) {
+      PenroseTiling trial = tiling;
+      trial.forcedTiling = false;
+      const int16_t code = trial.AttachAtClick(middle, pixel, kind, {}).code;
+      if (code == ERR_OK && taken < 0) {
+        taken = static_cast<int>(e);
+        takenKind = kind;
+      }
+      if (code == ERR_TILE_MISMATCH && refused < 0) {
+        refused = static_cast<int>(e);
+        refusedKind = kind;
+      }
+    }
+  }
+  ASSERT_GE(taken, 0);
+  ASSERT_GE(refused, 0);
+  auto middleOf = [&](int e) {
+    const TileEdge& edge = tiling.Edges()[static_cast<size_t>(e)];
+    return (tiling.Vertices()[edge.start] + tiling.Vertices()[edge.end]) * 0.5L;
+  };
+  auto button = [](int kind) { return kind == 0 ? Qt::LeftButton : Qt::RightButton; };
+
+  // A message box answered with OK, its text kept.
+  QString refusal;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, &refusal] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    refusal = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer->start();
+  ClickAt(window, middleOf(refused), button(refusedKind));
+  EXPECT_EQ(refusal, QString::fromUtf8("nepodudarna pločica"));
+  EXPECT_EQ(tiling.Tiles().size(), 97u);
+  EXPECT_TRUE(ChooseMenu(window, {"Uredi", "Ponovi"})) << "a refused click keeps what can be redone";
+  ASSERT_TRUE(ChooseMenu(window, {"Uredi", "Poništi"}));
+
+  ClickAt(window, middleOf(taken), button(takenKind));
+  ASSERT_EQ(tiling.Tiles().size(), 98u);
+  const int16_t colour = takenKind == 0 ? 8 : 7;
+  EXPECT_EQ(tiling.Tiles()[97].colour, colour);
+  EXPECT_EQ(ShownAt(window, TileMiddle(window, 97)), PaletteColor(colour));
+  EXPECT_FALSE(ChooseMenu(window, {"Uredi", "Ponovi"})) << "an attached tile drops what could be redone";
+
+  ASSERT_TRUE(ChooseMenu(window, {"Tipke miša", "Boja pločice"}));
+  window.ColorSlotAt(6).index = 12;  // as a click on the picker's cell sets it
+  ClickAt(window, TileMiddle(window, 10), Qt::LeftButton);
+  EXPECT_EQ(tiling.Tiles()[10].colour, 12);
+  EXPECT_EQ(ShownAt(window, TileMiddle(window, 10)), PaletteColor(12));
+  EXPECT_TRUE(window.IsModified());
+
+  const std::string path = folders_.Dir().File("moj.kit");
+  WhenFileDialog(path);
+  ASSERT_TRUE(ChooseMenu(window, {"Datoteka", "Spremi kao"}));
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the save wrote no file";
+  EXPECT_FALSE(window.IsModified());
+
+  TPenrWin other(nullptr, "bezimena2.kit", 0);
+  other.readSettings = false;
+  ASSERT_TRUE(other.Create());
+  other.SetFrame({40, 40, 560, 500});
+  other.Show();
+  ServePostedEvents();
+  WhenFileDialog(path);
+  ASSERT_TRUE(ChooseMenu(other, {"Datoteka", "Otvori"}));
+  EXPECT_EQ(other.Tiling().Tiles(), tiling.Tiles());
+  ShownAt(window, {0, 0});
+  ShownAt(other, {0, 0});
+  const Bitmap& shown = window.Picture();
+  const Bitmap& reopened = other.Picture();
+  ASSERT_EQ(reopened.Width(), shown.Width());
+  ASSERT_EQ(reopened.Height(), shown.Height());
+  EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + shown.Width() * shown.Height(), reopened.Data()))
+      << "the reopened patch is not shown as it was saved";
+  other.Destroy();
+  ServePostedEvents();
 }
 
 // Which pixels of a picture carry ink, and whether some ink lies within `reach` pixels of a point.
