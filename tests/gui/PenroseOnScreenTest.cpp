@@ -1,7 +1,8 @@
 // The kites-and-darts window on the Qt back end (offscreen) with the Sun of the atlas, its decorating arcs and two
 // families of Ammann bars: the window's picture matches its reference image; the SVG export, drawn by a reader
 // nobody here wrote (rsvg-convert), fills every tile where the screen does, in the screen's colour; and the
-// PiCTeX export, typeset by TeX and rastered (pdftex, pdftoppm), draws its lines where the screen draws them.
+// PiCTeX export, typeset by TeX and rastered (pdftex, pdftoppm), draws its lines where the screen draws them. A
+// user's session through Qt's menus and mouse builds, is refused, recolours, saves and reopens.
 #include "base/StatusCodes.h"
 #include "docwin/Palette.h"
 #include "platform/qt/QtWindow.h"
