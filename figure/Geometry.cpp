@@ -1,14 +1,24 @@
 #include "figure/Geometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/GreatCircles.h"
+#include "kernel/CircleTangents2.h"
+#include "kernel/HyperbolicLines.h"
+#include "kernel/MeetingCases.h"
+#include "kernel/HyperbolicTriangles.h"
+#include "kernel/LinesCircles2.h"
+#include "kernel/Space3.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/RegularPolygons.h"
 #include "kernel/SphereArcs.h"
+#include "kernel/SphereTangents.h"
+#include "kernel/SphereTriangle.h"
+#include "kernel/TriangleCircles2.h"
 #include "kernel/Vector2.h"
 #include "kernel/Vector3.h"
 
@@ -36,6 +46,27 @@ bool HyperbolicPointAtRadius(HyperbolicModel model, Point2 m, Real r, Point2& q)
   return true;
 }
 
+void ToPlane(const Position* v, int n, Point2* out) {
+  for (int k = 0; k < n; ++k) out[k] = PlaneOf(v[k]);
+}
+void FromPlane(const Point2* v, int n, Position* out) {
+  for (int k = 0; k < n; ++k) out[k] = AsPosition(v[k]);
+}
+
+// The plane geometries share the drawing of circles as Euclidean circles of the model: the meetings of two of
+// them, about the centres each is drawn about.
+short MeetDrawnCircles(const Geometry& g, const Position& o1, const Position& q1, const Position& o2,
+                       const Position& q2, Position out[2]) {
+  Position d1 = o1;
+  Position d2 = o2;
+  g.DrawnCircleCentre(o1, q1, d1);
+  g.DrawnCircleCentre(o2, q2, d2);
+  Point2 meetings[2];
+  const short meeting = IntersectCircles2(PlaneOf(d1), PlaneOf(q1), PlaneOf(d2), PlaneOf(q2), meetings);
+  FromPlane(meetings, 2, out);
+  return meeting;
+}
+
 // The Euclidean plane.
 class EuclideanPlane : public Geometry {
  public:
@@ -50,6 +81,152 @@ class EuclideanPlane : public Geometry {
     out = {centre.x + dx * std::cos(angle) - dy * std::sin(angle), centre.y + dx * std::sin(angle) + dy * std::cos(angle),
            0};
     return true;
+  }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return ::VertexAngle(PlaneOf(a), PlaneOf(v), PlaneOf(b));
+  }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    const Point2 v = PlaneOf(centre);
+    const Point2 d = PlaneOf(start) - v;
+    const Real c = std::cos(angle), s = std::sin(angle);
+    return AsPosition(v + Point2{c * d.x - s * d.y, s * d.x + c * d.y});
+  }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    Point2 centre;
+    if (!Circumcentre2(PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(centre);
+    return 0;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    const Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    Point2 circle[4];
+    Real lengths[3];
+    Incircle2(triangle, circle, lengths);
+    if (!std::isfinite(circle[0].x) || !std::isfinite(circle[0].y)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(circle[0]);
+    return 0;
+  }
+  // Each vertex weighted by the product of the dot products of the sides at the other two vertices; those
+  // products sum to the squared doubled area, which vanishes for collinear vertices. The dot products are formed
+  // from the side vectors, not from differences of squared lengths.
+  short Orthocentre(const Position v[3], Position& out) const override {
+    const Point2 at[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    const Real area = Cross2(at[1] - at[0], at[2] - at[0]);
+    const Real sum = area * area;
+    if (!(sum > EPS_ZERO * EPS_ZERO)) return ERR_COLLINEAR_POINTS;
+    Real dot[3];
+    for (int i = 0; i < 3; ++i) dot[i] = Dot2(at[(i + 1) % 3] - at[i], at[(i + 2) % 3] - at[i]);
+    Point2 h{0, 0};
+    for (int i = 0; i < 3; ++i) h = h + at[i] * (dot[(i + 1) % 3] * dot[(i + 2) % 3] / sum);
+    if (!std::isfinite(h.x) || !std::isfinite(h.y)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(h);
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point2 f;
+    Real t = 0;
+    if (!FootOnLine(PlaneOf(p), PlaneOf(a), PlaneOf(b), f, t)) return ERR_COINCIDENT_POINTS;
+    foot = AsPosition(f);
+    return 0;
+  }
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Point2 n{a.y - b.y, b.x - a.x};
+    if (!Normalize2(n)) return false;
+    const Point2 x = PlaneOf(p);
+    const Real d = 2 * Dot2(x - PlaneOf(a), n);
+    out = AsPosition(x - Point2{d * n.x, d * n.y});
+    return true;
+  }
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    Point2 turn;
+    if (!PolarToPoint2(ratio, angle, turn)) return false;
+    Point2 x = PlaneOf(p);
+    RotateAboutPoint2(PlaneOf(centre), turn, x);
+    out = AsPosition(x);
+    return true;
+  }
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    const Point2 d = PlaneOf(b) - PlaneOf(a);
+    out = AsPosition(PlaneOf(p) + Point2{multiple * d.x, multiple * d.y});
+    return true;
+  }
+  short Incircle(const Position v[3], Position out[4]) const override {
+    Point2 at[3];
+    ToPlane(v, 3, at);
+    if (std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO) return ERR_COLLINEAR_POINTS;
+    Point2 found[4];
+    Real lengths[3];
+    Incircle2(at, found, lengths);
+    FromPlane(found, 4, out);
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, n, at.data());
+    Point2 centre;
+    if (region) {
+      PolygonCentroid2(centre, at.data(), static_cast<short>(n));
+    } else {
+      Centroid2(centre, at.data(), static_cast<short>(n));
+    }
+    out = AsPosition(centre);
+    return 0;
+  }
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, 2, at.data());
+    WalkRegularPolygon2(at.data(), static_cast<short>(n));
+    FromPlane(at.data(), n, v);
+    return 0;
+  }
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Real t = 0;
+    Real s = 0;
+    Point2 x;
+    if (IntersectLines(PlaneOf(a), PlaneOf(b), PlaneOf(c), PlaneOf(d), t, s, x) != 0) return ERR_NO_INTERSECTION;
+    out = AsPosition(x);
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point2 meetings[2];
+    const short meeting = IntersectLineCircle2(PlaneOf(a), PlaneOf(b), PlaneOf(centre),
+                                               Distance2(PlaneOf(centre), PlaneOf(on)), meetings);
+    FromPlane(meetings, 2, out);
+    return meeting;
+  }
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetDrawnCircles(*this, o1, q1, o2, q2, out);
+  }
+  bool DrawnCircleCentre(const Position& centre, const Position&, Position& out) const override {
+    out = centre;
+    return true;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    Point2 found[2];
+    const short status = TangentsFromPoint2(PlaneOf(centre), PlaneOf(on), PlaneOf(p), found);
+    if (status == 0) FromPlane(found, 2, touch);
+    return status;
+  }
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    const Point2 c = PlaneOf(centre);
+    const Point2 q = PlaneOf(on);
+    if (TaxicabDistance2(c, q) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+    out = AsPosition(q + Point2{c.y - q.y, q.x - c.x});
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    Point2 a[2];
+    Point2 b[2];
+    const short status = CommonTangents2(PlaneOf(c1), PlaneOf(q1), PlaneOf(c2), PlaneOf(q2), inner, a, b);
+    FromPlane(a, 2, on1);
+    FromPlane(b, 2, on2);
+    return status;
   }
   bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const override {
     return RightTriangleLegEuclidean(hypotenuse, leg, otherLeg);
@@ -139,6 +316,182 @@ class HyperbolicPlane : public Geometry {
     out = AsPosition(turned);
     return true;
   }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return HyperbolicVertexAngle(model_, PlaneOf(a), PlaneOf(v), PlaneOf(b));
+  }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    Point2 end;
+    HyperbolicRotate(model_, PlaneOf(centre), PlaneOf(start), angle, end);
+    return AsPosition(end);
+  }
+  bool Contains(const Position& p) const override {
+    return !OutsideHyperbolicModel(PlaneOf(p), model_ == HyperbolicModel::HalfPlane);
+  }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    Point2 centre;
+    if (!HyperbolicCircumcentre(model_, PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre)) return ERR_NOT_FOUND;
+    out = AsPosition(centre);
+    return 0;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    const Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    Point2 circle[4];
+    if (!HyperbolicIncentre(model_, triangle, circle, false)) return ERR_COINCIDENT_POINTS;
+    out = AsPosition(circle[0]);
+    return 0;
+  }
+  short Orthocentre(const Position v[3], Position& out) const override {
+    Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    if (!HyperbolicOrthocentre(model_, triangle)) return ERR_NOT_FOUND;
+    out = AsPosition(triangle[0]);
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point2 f;
+    const short status = HyperbolicPerpendicularPoint(model_, PlaneOf(a), PlaneOf(b), PlaneOf(p), f,
+                                                      PERPENDICULAR_FOOT);
+    if (status != 0) return status;
+    foot = AsPosition(f);
+    return 0;
+  }
+  // Seen with a at the disk's centre the mirror is the diameter through b's image there.
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    const Point2 pa = PlaneOf(a);
+    Point2 direction = PlaneOf(b);
+    if (!MoveToOrigin(model_, pa, direction, false)) return false;
+    Point2 n{-direction.y, direction.x};
+    if (!Normalize2(n)) return false;
+    Point2 x = PlaneOf(p);
+    if (!MoveToOrigin(model_, pa, x, false)) return false;
+    const Real d = 2 * Dot2(x, n);
+    x = x - Point2{d * n.x, d * n.y};
+    if (!MoveFromOrigin(model_, pa, x, false)) return false;
+    out = AsPosition(x);
+    return true;
+  }
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    Point2 moved;
+    HyperbolicRotateScale(model_, PlaneOf(centre), PlaneOf(p), angle, ratio, moved);
+    out = AsPosition(moved);
+    return true;
+  }
+  // With a at the disk's centre, b's image lies on the diameter that carries the line: the translation there runs
+  // along that diameter from the centre to the point at multiple times b's distance.
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    const Point2 pa = PlaneOf(a);
+    Point2 target = PlaneOf(b);
+    if (TaxicabDistance2(pa, target) < EPS_COINCIDE) {
+      out = p;
+      return true;
+    }
+    if (!MoveToOrigin(model_, pa, target, false)) return false;
+    if (multiple != 1) {
+      // A disk point at Euclidean radius r lies 2 artanh(r) from the centre.
+      const Real r = std::sqrt(target.x * target.x + target.y * target.y);
+      const Real scaled = std::tanh(multiple * std::atanh(r));
+      if (!(r > 0) || !std::isfinite(scaled) || std::fabs(scaled) >= 1) return false;
+      target = target * (scaled / r);
+    }
+    Point2 moved = PlaneOf(p);
+    if (!MoveToOrigin(model_, pa, moved, false) || !MoveFromOrigin(HyperbolicModel::Disk, target, moved, true) ||
+        !MoveFromOrigin(model_, pa, moved, false)) {
+      return false;
+    }
+    out = AsPosition(moved);
+    return true;
+  }
+  short Incircle(const Position v[3], Position out[4]) const override {
+    Point2 at[3];
+    ToPlane(v, 3, at);
+    Point2 found[4];
+    if (!HyperbolicIncentre(model_, at, found, true)) return ERR_COINCIDENT_POINTS;
+    FromPlane(found, 4, out);
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    if (n != 3 || region) return ERR_NOTHING_TO_DO;
+    Point2 centre;
+    HyperbolicCentroid(model_, PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre);
+    out = AsPosition(centre);
+    return 0;
+  }
+  // The interior angle of a regular n-gon of side s: sin(alpha / 2) cosh(s / 2) = cos(pi / n).
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    const Real s = Distance(v[0], v[1]);
+    const Real alpha = 2 * std::asin(std::cos(PI / n) / std::cosh(s / 2));
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, 2, at.data());
+    WalkRegularPolygonHyperbolic(model_, at.data(), n, alpha);
+    FromPlane(at.data(), n, v);
+    return 0;
+  }
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Point2 x;
+    const short status = IntersectHyperbolicLines(model_, PlaneOf(a), PlaneOf(b), PlaneOf(c), PlaneOf(d), x);
+    if (status != 0) return status;
+    out = AsPosition(x);
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point2 meetings[2];
+    const short meeting =
+        IntersectHyperbolicLineCircle(model_, PlaneOf(a), PlaneOf(b), PlaneOf(centre), PlaneOf(on), meetings);
+    FromPlane(meetings, 2, out);
+    return meeting;
+  }
+  // A hyperbolic circle is drawn as the Euclidean circle through its point about another centre.
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetDrawnCircles(*this, o1, q1, o2, q2, out);
+  }
+  bool DrawnCircleCentre(const Position& centre, const Position& on, Position& out) const override {
+    Point2 drawn;
+    if (!HyperbolicCircleCentre(model_, PlaneOf(centre), PlaneOf(on), drawn)) return false;
+    out = AsPosition(drawn);
+    return true;
+  }
+  bool CentreOfDrawnCircle(const Position through[3], Position& centre) const override {
+    Point2 own = PlaneOf(centre);
+    const bool found = HyperbolicCircumcentre(model_, PlaneOf(through[0]), PlaneOf(through[1]), PlaneOf(through[2]),
+                                              own);
+    centre = AsPosition(own);
+    return found;
+  }
+  // A line that is no diameter (nor vertical in the half-plane) is an arc about the centre kept in its record.
+  bool LineDrawnAsArc(const HyperbolicCurve& curve, Position& centre) const override {
+    if (curve.flag != 0) return false;
+    centre = AsPosition(curve.points[2]);
+    return true;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    Point2 found[2];
+    const short status = HyperbolicTangentsFromPoint(model_, PlaneOf(centre), PlaneOf(on), PlaneOf(p), found);
+    if (status == 0) FromPlane(found, 2, touch);
+    return status;
+  }
+  // The perpendicular to the line from the centre through `on`, at `on`.
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    Point2 t;
+    const short status =
+        HyperbolicPerpendicularPoint(model_, PlaneOf(centre), PlaneOf(on), PlaneOf(on), t, PERPENDICULAR_AT_POINT);
+    if (status != 0) return status;
+    out = AsPosition(t);
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    Point2 a[2];
+    Point2 b[2];
+    const short status =
+        HyperbolicCommonTangents(model_, PlaneOf(c1), PlaneOf(q1), PlaneOf(c2), PlaneOf(q2), inner, a, b);
+    FromPlane(a, 2, on1);
+    FromPlane(b, 2, on2);
+    return status;
+  }
   bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
                     HyperbolicCurve& curve) const override {
@@ -216,7 +569,7 @@ class HyperbolicPlane : public Geometry {
     Point2 x{p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)};
     if (curve.flag == 0) {
       const Point2 k = curve.points[2];
-      Real sweep = VertexAngle(p0, k, p1);
+      Real sweep = ::VertexAngle(p0, k, p1);
       if (!InModel(TurnedAbout(k, p0, sweep / 2))) sweep = sweep >= 0 ? sweep - 2 * PI : sweep + 2 * PI;
       x = TurnedAbout(k, p0, sweep * t);
     }
@@ -273,6 +626,86 @@ class UnitSphere : public Geometry {
     out = RotateAboutAxis(centre, p, angle);
     return true;
   }
+  // The angle between the tangents of the two great circles at v: atan2 of their cross product along v (the
+  // outward normal there) and their dot product.
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    const Point3 ta = a - v * Dot3(a, v);
+    const Point3 tb = b - v * Dot3(b, v);
+    if (Dot3(ta, ta) < EPS_ZERO || Dot3(tb, tb) < EPS_ZERO) return 0;
+    Point3 normal;
+    Cross3(normal, ta, tb);
+    return std::atan2(Dot3(v, normal), Dot3(ta, tb));
+  }
+  bool Contains(const Position& p) const override { return std::fabs(Dot3(p, p) - 1) < kOnSphere; }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    return RotateAboutAxis(centre, start, angle);
+  }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    Point3 circle[4];
+    SphericalIncircle(v, circle);
+    out = circle[0];
+    return 0;
+  }
+  // The altitude from a vertex is the great circle through it and the pole of the opposite side: its plane has
+  // the normal A x (B x C) = B (A.C) - C (A.B). Two of them meet in the orthocentre and its antipode; the one on
+  // the triangle's side is taken. A vertex that is the pole of its opposite side has no altitude of its own.
+  short Orthocentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    const Point3 n1 = v[1] * Dot3(v[0], v[2]) - v[2] * Dot3(v[0], v[1]);
+    const Point3 n2 = v[2] * Dot3(v[1], v[0]) - v[0] * Dot3(v[1], v[2]);
+    Point3 h;
+    Cross3(h, n1, n2);
+    if (!Normalize3(h)) return ERR_NOT_FOUND;
+    if (Dot3(h, v[0] + v[1] + v[2]) < 0) h = h * Real{-1};
+    out = h;
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return ERR_COINCIDENT_POINTS;
+    Point3 f = p - pole * Dot3(p, pole);
+    if (!Normalize3(f)) return ERR_NOT_FOUND;
+    foot = f;
+    return 0;
+  }
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return false;
+    out = p - pole * (2 * Dot3(p, pole));
+    return true;
+  }
+  // Turned about the axis through the centre, then moved along the great circle from the centre to ratio times
+  // its arc.
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    const Point3 turned = RotateAboutAxis(centre, p, angle);
+    if (ratio == 1) {
+      out = turned;
+      return true;
+    }
+    RotateToward3(centre, turned, ratio, out);
+    return true;
+  }
+  // The rotation about the pole of the great circle ab that takes a towards b by multiple times their arc. a at
+  // b moves nothing; a opposite b fixes no great circle.
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) {
+      if (Dot3(a, b) < 0) return false;
+      out = p;
+      return true;
+    }
+    out = RotateAboutAxis(pole, p, multiple * AngleBetweenUnit3(a, b));
+    return true;
+  }
   bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const override {
     Point3 frame[3];
@@ -283,6 +716,70 @@ class UnitSphere : public Geometry {
     curve.points[1] = {frame[2].z, angle};
     curve.references[0] = a;
     curve.references[1] = b;
+  }
+  // The incircle's touch points come on BC, CA and AB from the kernel; here on AB, BC and CA.
+  short Incircle(const Position v[3], Position out[4]) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    Point3 found[4];
+    SphericalIncircle(v, found);
+    out[0] = found[0];
+    out[1] = found[3];
+    out[2] = found[1];
+    out[3] = found[2];
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    if (n != 3 || region) return ERR_NOTHING_TO_DO;
+    SphericalCentroid(v[0], v[1], v[2], out);
+    return 0;
+  }
+  // The interior angle of a regular n-gon of side s: sin(alpha / 2) cos(s / 2) = cos(pi / n). Each vertex is
+  // the one before the last turned clockwise by alpha about the last.
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    const Real half = std::cos(PI / n) / std::cos(Distance(v[0], v[1]) / 2);
+    if (!(half < 1)) return ERR_NO_FIGURE;
+    const Real alpha = 2 * std::asin(half);
+    for (int k = 2; k < n; ++k) v[k] = RotateAboutAxis(v[k - 1], v[k - 2], -alpha);
+    return 0;
+  }
+  // Two great circles meet in a pair of opposite points.
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Point3 n1;
+    Point3 n2;
+    Cross3(n1, a, b);
+    Cross3(n2, c, d);
+    Point3 x;
+    Cross3(x, n1, n2);
+    if (!Normalize3(x)) return ERR_NO_INTERSECTION;
+    out = Dot3(x, a) >= 0 ? x : x * Real{-1};
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return MEET_NONE;
+    return MeetSmallCircles(pole, a, centre, on, out);
+  }
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetSmallCircles(o1, q1, o2, q2, out) == MEET_NONE ? CIRCLES_APART : CIRCLES_CROSS;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    return SphericalTangentsFromPoint(centre, on, p, touch);
+  }
+  // The great circle through `on` at a right angle to the arc from the centre: the centre turned a quarter turn
+  // clockwise about `on`.
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    if (Distance(centre, on) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+    out = RotateAboutAxis(on, centre, -PI / 2);
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    return SphericalCommonTangents(c1, q1, c2, q2, inner, on1, on2);
   }
   bool KeepsCircleFrames() const override { return true; }
   void SetCircleFrame(const Position& centre, const Position& p, SphereCircleFrame& frame) const override {
@@ -297,6 +794,25 @@ class UnitSphere : public Geometry {
     TriangleFromSidesSpherical(a, b, c, out);
     return 0;
   }
+
+ private:
+  // How far from 1 the squared length of a point of the sphere may be.
+  static constexpr Real kOnSphere = 1e-9;
+  // The meetings of the circles about the axes n1 (through x1) and n2 (through x2): two crossing points
+  // (MEET_BOTH_ON_AB) or none (MEET_NONE).
+  static short MeetSmallCircles(const Point3& n1, const Point3& x1, const Point3& n2, const Point3& x2,
+                                Position out[2]) {
+    Point3 u1 = n1;
+    Point3 u2 = n2;
+    if (!Normalize3(u1) || !Normalize3(u2)) return MEET_NONE;
+    return IntersectSphereCircles(u1, x1, u2, x2, out) ? MEET_BOTH_ON_AB : MEET_NONE;
+  }
+  // Three points on one great circle (or two of them at one place or opposite): no triangle.
+  static bool OnOneGreatCircle(const Position v[3]) {
+    Point3 normal;
+    Cross3(normal, v[1], v[2]);
+    return std::fabs(Dot3(v[0], normal)) < EPS_ZERO;
+  }
 };
 
 // Euclidean space. Its constructions are the space window's own; of the shared ones it measures and places
@@ -309,10 +825,76 @@ class EuclideanSpace : public Geometry {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
   }
   bool Turn(const Position&, const Position&, Real, Position&) const override { return false; }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return VertexAngle3(a, v, b);
+  }
+  // Space has no turn of its own: the start stays.
+  Position ArcEnd(const Position&, const Position& start, Real) const override { return start; }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Real t = 0;
+    return FootOnLine3(p, a, b, foot, t) ? short{0} : ERR_COINCIDENT_POINTS;
+  }
+  // The half turn about the line.
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Position foot;
+    if (PerpendicularFoot(a, b, p, foot) != 0) return false;
+    out = foot * Real{2} - p;
+    return true;
+  }
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    out = p + (b - a) * multiple;
+    return true;
+  }
 };
 
 }  // namespace
 
+short Geometry::Circumcentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::Incentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::Orthocentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::CircleThrough(const Position& a, const Position& b, const Position& c, Position& centre,
+                              Real& sweep) const {
+  const Position v[3] = {a, b, c};
+  const short status = Circumcentre(v, centre);
+  if (status != 0) return status;
+  // The turns from a to b and to c about the centre, counter-clockwise from 0 to a full turn: the arc goes the
+  // way that meets b before c.
+  Real toB = VertexAngle(a, centre, b);
+  Real toC = VertexAngle(a, centre, c);
+  if (toB < 0) toB += 2 * PI;
+  if (toC < 0) toC += 2 * PI;
+  sweep = toB <= toC ? toC : toC - 2 * PI;
+  return 0;
+}
+short Geometry::Incircle(const Position[3], Position[4]) const { return ERR_NO_FIGURE; }
+short Geometry::Centroid(const Position*, int, bool, Position&) const { return ERR_NOTHING_TO_DO; }
+short Geometry::RegularPolygonOnSide(Position*, int) const { return ERR_NO_FIGURE; }
+short Geometry::MeetLines(const Position&, const Position&, const Position&, const Position&, Position&) const {
+  return ERR_NO_INTERSECTION;
+}
+short Geometry::MeetLineCircle(const Position&, const Position&, const Position&, const Position&, Position[2]) const {
+  return MEET_NONE;
+}
+short Geometry::MeetCircles(const Position&, const Position&, const Position&, const Position&, Position[2]) const {
+  return CIRCLES_APART;
+}
+bool Geometry::DrawnCircleCentre(const Position&, const Position&, Position&) const { return false; }
+bool Geometry::CentreOfDrawnCircle(const Position[3], Position&) const { return true; }
+short Geometry::TangentsFromPoint(const Position&, const Position&, const Position&, Position[2]) const {
+  return ERR_NO_FIGURE;
+}
+short Geometry::TangentPoint(const Position&, const Position&, Position&) const { return ERR_NO_FIGURE; }
+short Geometry::CommonTangents(const Position&, const Position&, const Position&, const Position&, bool, Position[2],
+                               Position[2]) const {
+  return ERR_NO_FIGURE;
+}
+short Geometry::PerpendicularFoot(const Position&, const Position&, const Position&, Position&) const {
+  return ERR_NO_FIGURE;
+}
+bool Geometry::Reflect(const Position&, const Position&, const Position&, Position&) const { return false; }
+bool Geometry::RotateScale(const Position&, const Position&, Real, Real, Position&) const { return false; }
+bool Geometry::Translate(const Position&, const Position&, Real, const Position&, Position&) const { return false; }
 void Geometry::SetLineCurve(const Position&, const Position&, short, short, HyperbolicCurve&) const {}
 void Geometry::SetCircleFrame(const Position&, const Position&, SphereCircleFrame&) const {}
 bool Geometry::RightTriangleLeg(Real, Real, Real&) const { return false; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/CommandRouting.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
 #include "space/TSpaceViewWin.h"
