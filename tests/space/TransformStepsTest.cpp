@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kTol = 1e-12;
 const Point3 kCube[8] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
 
 void AddCube(SpaceFigure& figure) {
