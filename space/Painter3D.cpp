@@ -25,7 +25,8 @@ constexpr int kMostPieces = 4000;
 constexpr int kAxisHalvings = 16;
 
 // What PiCTeX does not write.
-constexpr uint8_t kNotPictex = kDeviceForm | kSvgForm;
+// Where fills cover what lies under them (the dotted hidden runs of the coloured mode show only there).
+constexpr uint8_t kCovered = FormsThatCan(kCanvasFills);
 
 Real Length2(Point2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -58,7 +59,7 @@ void Painter3D::DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted)
   // A run that ends where it starts (a hidden stretch up to the last sample) has nothing to show.
   if (P == Q) return;
   CanvasStateScope scope(canvas_);
-  if (dotted && mode_ == DISPLAY_COLOURED) canvas_.SetForms(static_cast<uint8_t>(canvas_.Forms() & kNotPictex));
+  if (dotted && mode_ == DISPLAY_COLOURED) canvas_.SetForms(static_cast<uint8_t>(canvas_.Forms() & kCovered));
   canvas_.SetPen(pen);
   window_.DrawClippedSegment(canvas_, P, Q, true);
 }
@@ -229,10 +230,10 @@ void Painter3D::DrawSpaceAxes(int16_t colour) {
       const Point2 at = Project(end * f);
       const std::string& name = window_.axes.names[static_cast<std::size_t>(axis)];
       {
-        CanvasForms forms(canvas_, kNotPictex);
+        CanvasForms forms(canvas_, FormsThatCan(kCanvasFonts));
         window_.DrawWorldLabel(canvas_, name, at, 0, 1, 0, kLabelFontSlot, 0);
       }
-      CanvasForms forms(canvas_, kPictexForm);
+      CanvasForms forms(canvas_, FormsThatCannot(kCanvasFonts));
       canvas_.Typeset({name, at, "", true});
     }
   }

@@ -5,7 +5,7 @@
 // of the picture plane or of the unit sphere under a world point, turn the eye about the vertical axis or raise it,
 // and fit the 2-D view to the scene box. Free of any window: the view layer (TSpaceViewWin) owns one.
 #include "kernel/Point.h"
-#include "space/SpaceView.h"
+#include "space/model/SpaceView.h"
 
 class SpaceCamera {
  public:

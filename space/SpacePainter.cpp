@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "docwin/Palette.h"
-#include "draw/DeviceCanvas.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingSegments.h"
 #include "space/TKestPWin.h"
@@ -25,8 +24,10 @@ constexpr Real kNoDepth = 1e-13L;
 
 Real Length3(const Point3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-// What PiCTeX does not write.
-constexpr uint8_t kNotPictex = kDeviceForm | kSvgForm;
+// The faces are painted over one another, farther first: that shows only where fills cover what lies under them.
+// The other outputs get the visible edges over the fills of the wholly visible faces instead.
+constexpr uint8_t kCovered = FormsThatCan(kCanvasFills);
+constexpr uint8_t kUncovered = FormsThatCannot(kCanvasFills);
 
 }  // namespace
 
@@ -64,21 +65,17 @@ void SpacePainter::PaintFacePass() {
       break;
     case DISPLAY_COLOURED_DOTTED: {
       PaintByDepth();
-      // PiCTeX has had its dotted edges from the depth pass.
-      CanvasForms forms(canvas_, kNotPictex);
+      // The outputs without covering fills have had their dotted edges from the depth pass.
+      CanvasForms forms(canvas_, kCovered);
       PaintHiddenDotted();
       break;
     }
     default: {
-      // PiCTeX has no pixels: it gets the visible edges over the faces' fills instead, and nothing more.
-      if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
-        CanvasForms forms(canvas_, kPictexForm);
-        PaintHiddenDotted();
-        FillFacesPictex();
-      }
+      // The outputs without covering fills get the visible edges over the faces' fills instead, and nothing more.
+      PaintUncoveredFaces();
       // Shaded: every pixel by its ray, then the visible parts of the edges (sampled, whatever the convexity
       // assumption says).
-      CanvasForms forms(canvas_, kNotPictex);
+      CanvasForms forms(canvas_, kCovered);
       PaintShadedPicture(window_, canvas_);
       if (!settings_.edgesShown) break;
       const bool convex = convex_;
@@ -100,7 +97,7 @@ void SpacePainter::PaintFigureLayer() {
 void SpacePainter::DrawRoundSurfaceOutlines() {
   // The shaded picture has filled the round surfaces already: their outlines go over it with the edges.
   if (mode_ == DISPLAY_SHADED) {
-    CanvasForms forms(canvas_, kNotPictex);
+    CanvasForms forms(canvas_, kCovered);
     if (settings_.edgesShown) DrawRoundSurfaces(false);
     return;
   }
@@ -109,18 +106,21 @@ void SpacePainter::DrawRoundSurfaceOutlines() {
 
 // The depth pass.
 
+void SpacePainter::PaintUncoveredFaces() {
+  // A canvas whose fills cover draws none of these elements: the pass is left out there.
+  if (canvas_.Can(kCanvasFills)) return;
+  CanvasForms forms(canvas_, kUncovered);
+  PaintHiddenDotted();
+  FillFacesPictex();
+}
+
 void SpacePainter::PaintByDepth() {
   SpaceFigure& figure = window_.Space();
   const int last = figure.LastFace();
   const int lastSurface = figure.LastRoundSurface();
   if (last < 0 && lastSurface < 0) return;
-  // A device canvas draws no PiCTeX elements: their pass is left out there.
-  if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
-    CanvasForms forms(canvas_, kPictexForm);
-    PaintHiddenDotted();
-    FillFacesPictex();
-  }
-  CanvasForms forms(canvas_, kNotPictex);
+  PaintUncoveredFaces();
+  CanvasForms forms(canvas_, kCovered);
   const Point3& E = window_.Projection().eye;
   // Faces by their index, round surfaces by -1 - their index.
   struct Item {
@@ -259,7 +259,7 @@ void SpacePainter::PaintHiddenShown() {
     const Point2 Q = window_.ProjectedPoint(edge.second);
     const bool clip = !window_.GetView().InView(P) || !window_.GetView().InView(Q);
     {
-      CanvasForms forms(canvas_, kNotPictex);
+      CanvasForms forms(canvas_, kCovered);
       canvas_.SetPen(halo);
       window_.DrawClippedSegment(canvas_, P, Q, clip);
     }

@@ -36,6 +36,9 @@ class SpacePainter {
   void PaintHiddenDotted();
   // The faces that PiCTeX shades: not transparent, not white, every vertex visible.
   void FillFacesPictex();
+  // What the outputs whose fills do not cover get in place of the depth pass: every edge, hidden parts dotted,
+  // over the shaded faces that are wholly visible. Nothing on a canvas whose fills cover.
+  void PaintUncoveredFaces();
 
   // The space segment PQ as the 3-D painter draws it.
   void DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible, const CanvasPen& hidden) {

@@ -18,8 +18,9 @@ namespace {
 // A curve of this style is not drawn.
 constexpr short kNeverPaintedStyle = 5;
 constexpr int kRimPieces = 101;
-// What PiCTeX does not write, and what only PiCTeX writes.
-constexpr uint8_t kNotPictex = kDeviceForm | kSvgForm;
+// The outputs whose fills cover what lies under them get the rim as a filled disk; the others only its circle.
+constexpr uint8_t kCovered = FormsThatCan(kCanvasFills);
+constexpr uint8_t kUncovered = FormsThatCannot(kCanvasFills);
 
 ColorRef SlotColour(const TKestSWin& window, int slot) { return PaletteColor(window.ColorSlotAt(slot).index); }
 
@@ -42,7 +43,7 @@ void TKestSWin::PaintBackground(DeviceContext& dc) {
 }
 
 void TKestSWin::DrawHyperbolicModel(Canvas& canvas) {
-  CanvasForms forms(canvas, kNotPictex);
+  CanvasForms forms(canvas, kCovered);
   DrawSphereRim(canvas);
 }
 
@@ -53,14 +54,14 @@ void TKestSWin::DrawSphereRim(Canvas& canvas) {
   PenSpec pen;
   SetPenSpec(pen, rimColour, 1, 0);
   if (rimColour != face && rimColour != background) {
-    CanvasForms pictex(canvas, kPictexForm);
+    CanvasForms uncovered(canvas, kUncovered);
     CanvasStateScope scope(canvas);
     canvas.SetPen(FigurePen(pen));
     const Point2 centre = ProjectSpacePoint(rim_.centre);
     const Point2 start = ProjectSpacePoint(rim_.centre + rim_.radiusU);
     canvas.Arc(centre, start, start, TWO_PI);
   }
-  CanvasForms others(canvas, kNotPictex);
+  CanvasForms others(canvas, kCovered);
   const SphereVisibility visibility(*this);
   Painter3D painter(*this, canvas, CameraPart(), visibility, RenderSettings());
   painter.DrawSpaceCircle(rim_.centre, rim_.radiusU, rim_.radiusW, 0, TWO_PI, kRimPieces, pen, face, false);
@@ -105,8 +106,8 @@ void TKestSWin::PaintOverlay(Canvas& canvas, int flags) {
 
 void TKestSWin::DrawPointsAndTexts(Canvas& canvas) {
   {
-    // The exports that draw no model area under the figure get the rim here: PiCTeX's circle.
-    CanvasForms pictex(canvas, kPictexForm);
+    // The exports that draw no model area under the figure get the rim here: the circle of those that do not fill.
+    CanvasForms uncovered(canvas, kUncovered);
     DrawSphereRim(canvas);
   }
   PaintFigureLayer(canvas);
