@@ -20,10 +20,14 @@
 #include "base/TextEncoding.h"
 #include "frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
+#include "space/TKestRMWin.h"
+#include "space/model/RoundSurfaces.h"
+#include "figure/StepCodes.h"
 #include "sphere/SphereDocumentFile.h"
 #include "sphere/TKestSWin.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -386,8 +390,50 @@ Corpus Documents() {
   return corpus;
 }
 
-// Space documents: an empty one, and one with two labelled points, protection, a highlighted vector and a
-// notebook.
+// A space document as the space window writes it after a construction through its steps: a cube cut by a plane, a
+// cylinder on the axis of two free points and a sphere about a third, so that a reader meets solids, a cut and
+// round surfaces with their faces, colours and ids.
+std::vector<uint8_t> ConstructedSpaceDocument() {
+  UseHeadlessProgram();
+  TKestRMWin window(nullptr, "seed");
+  window.readSettings = false;
+  window.SetWriteSettings(false);
+  window.Create();
+  const auto run = [&window](StepCode code, std::initializer_list<short> operands,
+                             std::initializer_list<const char*> texts, int variant) {
+    ConstructionStep step;
+    NewConstructionStep(step, code);
+    int k = 0;
+    for (short value : operands) step.operands[k++] = value;
+    int piece = 0;
+    for (const char* text : texts) SetStepTextPiece(step, piece++, text);
+    step.variant = static_cast<decltype(step.variant)>(variant);
+    if (window.RunNewStep(step) != 0) std::fprintf(stderr, "fuzz_seeds: space step %d refused\n", code);
+  };
+  const auto point = [&window, &run](const Point3& P) {
+    const short slot = static_cast<short>(window.Space().Points().LastPoint() + 1);
+    window.Space().SetPosition(slot, P);
+    run(STEP_FREE_POINT, {}, {}, 0);
+    return slot;
+  };
+  run(STEP_CUBOID, {-1, -1, -1, 2}, {"2"}, 1);
+  run(STEP_CUT_BY_PLANE, {}, {"1,1,1,1,", "", "A-H"}, 0);
+  const short axisFoot = point({3, 0, 0});
+  const short axisTop = point({3, 0, 2});
+  run(STEP_CONE_CYLINDER_FRUSTUM, {ROUND_CYLINDER, axisFoot, axisTop}, {"0.5"}, 0);
+  const short centre = point({-3, 0, 0});
+  const short onSphere = point({-3, 0, 1});
+  run(STEP_SPHERE_CENTRE_RADIUS, {centre, onSphere, 0}, {}, 0);
+  const std::string path = ScratchFile("constructed.ql3");
+  window.SetDocumentPath(path, true);
+  if (!window.WriteDocument()) PromiseBroken("the constructed space document is written");
+  std::vector<uint8_t> bytes = FileBytes(path);
+  window.Destroy();
+  return bytes;
+}
+
+// Space documents: an empty one, one with two labelled points, protection, a highlighted vector and a notebook,
+// and one constructed through the window's steps.
 Corpus SpaceDocuments() {
   Corpus corpus;
   for (const bool filled : {false, true}) {
@@ -411,6 +457,7 @@ Corpus SpaceDocuments() {
     WriteSpaceDocument(out, document);
     corpus.push_back(out.Data());
   }
+  corpus.push_back(ConstructedSpaceDocument());
   return corpus;
 }
 
