@@ -4,7 +4,7 @@
 #include "draw/Canvas.h"
 #include "figure/BaseFigure.h"
 #include "figwin/painters/PlaneFigurePainter.h"
-#include "plane/Marks.h"
+#include "plane/model/Marks.h"
 
 // How the window shows its marks.
 struct MarkStyle {

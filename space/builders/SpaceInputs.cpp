@@ -7,7 +7,7 @@
 #include "figwin/TypedConstruction.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestPSWin.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "commands/SharedTypedRows.h"
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/support/TypedRowChecks.h"
 
 namespace {

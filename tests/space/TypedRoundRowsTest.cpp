@@ -2,7 +2,7 @@
 // rows of the steps they build.
 #include <gtest/gtest.h>
 
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "space/SpaceInputs.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/TypedRowChecks.h"
