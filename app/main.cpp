@@ -1,7 +1,7 @@
 // The program: the main frame "Quelmar" on the Qt back end.
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtDisplayCheck.h"
-#include "shell/frame/ProgramEntry.h"
+#include "frame/ProgramEntry.h"
 
 #include <cstdio>
 

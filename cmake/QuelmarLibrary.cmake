@@ -27,7 +27,7 @@ endfunction()
 # Every library sees only its own folder and the folders of the libraries it uses (transitively): its include
 # path is a folder of its own below build/layers/ that holds links to exactly those folders' headers, so an include
 # of a folder above it does not compile. Headers are linked one by one, since a folder's code subfolders
-# (shell/frame in shell/) may stand above it.
+# (draw/pictures in draw/, space/solids in space/) may stand elsewhere in the graph than their parent.
 #
 # quelmar_header_view(<target> <folders>...): makes the view and puts it on the target's include path.
 function(quelmar_header_view target)

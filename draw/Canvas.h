@@ -89,9 +89,12 @@ struct CanvasBrush {
   DeviceBrush device = DeviceBrush::Null();
   int16_t colour = -1;  // exports: palette index of the fill
   int16_t hatch = 0;    // exports: 0 solid, 1 .. 6 the hatch kinds of the fills
+  // A fill of a colour outside the palette (the colour demonstration's mixed colours): the exports that write
+  // colours (SVG) write this one; those that cannot (PiCTeX shading) keep the palette index.
+  ColorRef exactColour = kNoColor;
 };
 inline bool operator==(const CanvasBrush& a, const CanvasBrush& b) {
-  return a.device == b.device && a.colour == b.colour && a.hatch == b.hatch;
+  return a.device == b.device && a.colour == b.colour && a.hatch == b.hatch && a.exactColour == b.exactColour;
 }
 
 // Point markers, in device pixels about a world point.

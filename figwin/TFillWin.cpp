@@ -12,6 +12,7 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/StringResource.h"
+#include "draw/DeviceCanvas.h"
 #include "draw/ArcSampling.h"
 #include "figwin/painters/ArcPainter.h"
 #include "figwin/painters/FillGeometry.h"
@@ -147,4 +148,27 @@ void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) { Pain
 
 void TFillWin::DrawAngleArcOrdered(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
   PaintAngleArcOrdered(canvas, V, A, B);
+}
+
+void TFillWin::DrawPrinterPage(DeviceContext& dc, const PicturePlacement& picture,
+                               const std::function<void(Canvas&)>& draw) {
+  View& view = GetView();
+  const View screenView = view;
+  MeasureTextScale(dc);
+  ScaleFontsForDevice(true, DevicePixelsPerInch());
+  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
+  view.UpdateScale();
+  dc.SaveState();
+  const int right = picture.originX + picture.width;
+  const int bottom = picture.originY + picture.height;
+  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
+                                 {picture.originX, bottom}};
+  dc.SetClipPolygon(corners, FillMode::Alternate);
+  {
+    DeviceCanvas canvas(dc, view, PaperOutput());
+    draw(canvas);
+  }
+  dc.RestoreState();
+  ScaleFontsForDevice(false, 0);
+  view = screenView;
 }

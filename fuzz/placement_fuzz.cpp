@@ -1,6 +1,6 @@
 // The main frame's placement file: the record read, checked against a screen, and written back unchanged.
 #include "fuzz/support/FuzzSupport.h"
-#include "shell/frame/PlacementFile.h"
+#include "frame/PlacementFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);

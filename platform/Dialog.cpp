@@ -74,70 +74,72 @@ void Dialog::MoveTo(int x, int y) {
   if (native_) native_->Move(x, y);
 }
 
-bool Dialog::HasControl(int id) const { return native_ && native_->HasControl(id); }
+bool Dialog::HasControl(ControlOrNumber id) const { return native_ && native_->HasControl(id); }
 
-void Dialog::SetControlText(int id, const std::string& text) {
+void Dialog::SetControlText(ControlOrNumber id, const std::string& text) {
   if (HasControl(id)) native_->SetControlText(id, text);
 }
 
-std::string Dialog::ControlText(int id) const { return HasControl(id) ? native_->ControlText(id) : std::string(); }
+std::string Dialog::ControlText(ControlOrNumber id) const {
+  return HasControl(id) ? native_->ControlText(id) : std::string();
+}
 
-void Dialog::SetControlFont(int id, const LogFontRecord& font) {
+void Dialog::SetControlFont(ControlOrNumber id, const LogFontRecord& font) {
   if (HasControl(id)) native_->SetControlFont(id, font);
 }
 
-void Dialog::SetTextLimit(int id, int maxChars) {
+void Dialog::SetTextLimit(ControlOrNumber id, int maxChars) {
   if (HasControl(id)) native_->SetTextLimit(id, maxChars);
 }
 
-void Dialog::SetChecked(int id, bool checked) {
+void Dialog::SetChecked(ControlOrNumber id, bool checked) {
   if (HasControl(id)) native_->SetChecked(id, checked);
 }
 
-bool Dialog::IsChecked(int id) const { return HasControl(id) && native_->IsChecked(id); }
+bool Dialog::IsChecked(ControlOrNumber id) const { return HasControl(id) && native_->IsChecked(id); }
 
-void Dialog::EnableControl(int id, bool enabled) {
+void Dialog::EnableControl(ControlOrNumber id, bool enabled) {
   if (HasControl(id)) native_->EnableControl(id, enabled);
 }
 
-void Dialog::ClearList(int id) {
+void Dialog::ClearList(ControlOrNumber id) {
   if (HasControl(id)) native_->ClearList(id);
 }
 
-void Dialog::AddListItem(int id, const std::string& text) {
+void Dialog::AddListItem(ControlOrNumber id, const std::string& text) {
   if (HasControl(id)) native_->AddListItem(id, text);
 }
 
-int Dialog::ListCount(int id) const { return HasControl(id) ? native_->ListCount(id) : 0; }
+int Dialog::ListCount(ControlOrNumber id) const { return HasControl(id) ? native_->ListCount(id) : 0; }
 
-std::string Dialog::ListItem(int id, int index) const {
+std::string Dialog::ListItem(ControlOrNumber id, int index) const {
   return HasControl(id) ? native_->ListItem(id, index) : std::string();
 }
 
-void Dialog::SelectListItem(int id, int index) {
+void Dialog::SelectListItem(ControlOrNumber id, int index) {
   if (HasControl(id)) native_->SelectListItem(id, index);
 }
 
-int Dialog::SelectedListItem(int id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
-std::vector<int> Dialog::SelectedListItems(int id) const {
+int Dialog::SelectedListItem(ControlOrNumber id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
+std::vector<int> Dialog::SelectedListItems(ControlOrNumber id) const {
   return HasControl(id) ? native_->SelectedListItems(id) : std::vector<int>{};
 }
 
-void Dialog::FocusControl(int id) {
+void Dialog::FocusControl(ControlOrNumber id) {
   if (HasControl(id)) native_->FocusControl(id);
 }
 
-void Dialog::SetScrollRange(int id, int maximum, int pageStep) {
+void Dialog::SetScrollRange(ControlOrNumber id, int maximum, int pageStep) {
   if (HasControl(id)) native_->SetScrollRange(id, maximum, pageStep);
 }
 
-void Dialog::SetScrollPosition(int id, int position) {
+void Dialog::SetScrollPosition(ControlOrNumber id, int position) {
   if (HasControl(id)) native_->SetScrollPosition(id, position);
 }
 
-int Dialog::ScrollPosition(int id) const { return HasControl(id) ? native_->ScrollPosition(id) : 0; }
+int Dialog::ScrollPosition(ControlOrNumber id) const { return HasControl(id) ? native_->ScrollPosition(id) : 0; }
 
-void Dialog::ShowControl(int id, bool shown) {
+void Dialog::ShowControl(ControlOrNumber id, bool shown) {
   if (HasControl(id)) native_->ShowControl(id, shown);
 }
 

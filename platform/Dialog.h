@@ -41,26 +41,26 @@ class Dialog {
   void MoveTo(int x, int y);
 
   // Controls; calls on a dialog that is not created, or on an id it lacks, do nothing (texts read as "").
-  bool HasControl(int id) const;
-  void SetControlText(int id, const std::string& text);
-  std::string ControlText(int id) const;
-  void SetTextLimit(int id, int maxChars);
-  void SetChecked(int id, bool checked);
-  bool IsChecked(int id) const;
-  void EnableControl(int id, bool enabled);
-  void ClearList(int id);
-  void AddListItem(int id, const std::string& text);
-  int ListCount(int id) const;
-  std::string ListItem(int id, int index) const;
-  void SelectListItem(int id, int index);
-  int SelectedListItem(int id) const;  // -1 when no line is selected
-  std::vector<int> SelectedListItems(int id) const;  // every selected line, in increasing order
-  void FocusControl(int id);
-  void SetScrollRange(int id, int maximum, int pageStep);
-  void SetScrollPosition(int id, int position);
-  int ScrollPosition(int id) const;  // 0 for a control that is not a scroll bar
-  void ShowControl(int id, bool shown);
-  void SetControlFont(int id, const LogFontRecord& font);
+  bool HasControl(ControlOrNumber id) const;
+  void SetControlText(ControlOrNumber id, const std::string& text);
+  std::string ControlText(ControlOrNumber id) const;
+  void SetTextLimit(ControlOrNumber id, int maxChars);
+  void SetChecked(ControlOrNumber id, bool checked);
+  bool IsChecked(ControlOrNumber id) const;
+  void EnableControl(ControlOrNumber id, bool enabled);
+  void ClearList(ControlOrNumber id);
+  void AddListItem(ControlOrNumber id, const std::string& text);
+  int ListCount(ControlOrNumber id) const;
+  std::string ListItem(ControlOrNumber id, int index) const;
+  void SelectListItem(ControlOrNumber id, int index);
+  int SelectedListItem(ControlOrNumber id) const;  // -1 when no line is selected
+  std::vector<int> SelectedListItems(ControlOrNumber id) const;  // every selected line, in increasing order
+  void FocusControl(ControlOrNumber id);
+  void SetScrollRange(ControlOrNumber id, int maximum, int pageStep);
+  void SetScrollPosition(ControlOrNumber id, int position);
+  int ScrollPosition(ControlOrNumber id) const;  // 0 for a control that is not a scroll bar
+  void ShowControl(ControlOrNumber id, bool shown);
+  void SetControlFont(ControlOrNumber id, const LogFontRecord& font);
 
   Window* Parent() const { return parent_; }
   const DialogResource* Resource() const { return resource_; }

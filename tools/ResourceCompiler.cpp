@@ -10,6 +10,8 @@
 //   CommandIds.h  one constant for every command of the commands blocks (CM_...). Menus and accelerator tables name
 //                 their commands, so every command id is typed once, and a menu label shows its shortcut through
 //                 {key}, taken from the accelerator table of the menu's name.
+//   ControlIds.h  one ControlId for every named dialog control and one ControlRun for every run of controls, in a
+//                 namespace per dialog (or per group of dialogs that one class serves, and per controls block).
 //
 // Files ending in .rsrc hold blocks of the resource language (see resources/README.md); any other file is a named
 // text whose name is the file's stem.
@@ -153,10 +155,26 @@ struct Control {
   int row;
   std::string options;
   CommandRef command;
+  std::string name;  // empty: code does not reach the control by name
+};
+// Consecutive controls that code reaches by an index.
+struct ControlRunSpec {
+  std::string name;
+  int first;
+  int last;
+  std::string where;
 };
 struct Dialog {
   std::string caption;
   std::vector<Control> controls;
+  std::vector<ControlRunSpec> runs;
+  std::string group;  // the namespace of its names: the dialog's own name unless its head says "names GROUP"
+};
+// The names of one namespace of ControlIds.h: a dialog's, those of a group of dialogs, or a controls block's.
+struct ControlGroup {
+  std::map<std::string, int> ids;                  // NAME -> id
+  std::map<std::string, std::pair<int, int>> runs;  // NAME -> first and last id
+  std::map<std::string, std::string> where;         // NAME -> where it was first named
 };
 
 struct Tables {
@@ -173,6 +191,18 @@ struct Tables {
   std::map<std::string, std::vector<MenuItem>> menus;
   std::map<std::string, std::vector<Accel>> accelerators;
   std::map<std::string, Dialog> dialogs;
+  // The controls blocks: ids that a class serving many dialogs gives a meaning in each of them.
+  struct ControlBlock {
+    struct Named {
+      std::string name;
+      int id;
+      std::string where;
+    };
+    std::vector<Named> ids;
+    std::vector<ControlRunSpec> runs;
+  };
+  std::map<std::string, ControlBlock> controlBlocks;
+  std::map<std::string, ControlGroup> controlGroups;  // filled by Resolve
   std::map<std::string, std::string> texts;
 };
 
@@ -217,6 +247,7 @@ class Parser {
     const std::string& word = head.tokens[0].text;
     if (word == "strings") return Strings(i + 1);
     if (word == "commands") return Commands(i + 1);
+    if (word == "controls") return ControlsBlock(i);
     if (head.tokens.size() < 2) Fail(Where(head), "block name expected after '" + word + "'");
     const std::string name = head.tokens[1].text;
     if (word == "menu") CheckIdentifierFree(tables_.menus, name, head);
@@ -234,11 +265,77 @@ class Parser {
     if (word == "dialog") {
       if (tables_.dialogs.count(name)) Fail(Where(head), "dialog " + name + " defined twice");
       Dialog& d = tables_.dialogs[name];
-      if (head.tokens.size() >= 3) d.caption = ToCp1250(head.tokens[2].text, Where(head));
+      DialogHead(head, d);
       int row = 0;
       return Controls(i + 1, d, row, false);
     }
     Fail(Where(head), "unknown block '" + word + "'");
+  }
+
+  // "dialog NAME ["caption"] [names GROUP]": without a group the names of its controls live under the dialog's
+  // own name.
+  void DialogHead(const Line& head, Dialog& d) {
+    size_t k = 2;
+    if (k < head.tokens.size() && head.tokens[k].quoted) d.caption = ToCp1250(head.tokens[k++].text, Where(head));
+    d.group = head.tokens[1].text;
+    if (k == head.tokens.size()) return;
+    if (head.tokens.size() != k + 2 || head.tokens[k].quoted || head.tokens[k].text != "names" ||
+        head.tokens[k + 1].quoted) {
+      Fail(Where(head), "expected: dialog NAME [\"caption\"] [names GROUP]");
+    }
+    d.group = head.tokens[k + 1].text;
+    if (!IsGroupName(d.group)) Fail(Where(head), "group name '" + d.group + "' is not capitals, digits and _");
+  }
+
+  // "controls GROUP" ... "end": names of ids that a class serving many dialogs reaches in each of them ("NAME id"
+  // and runs), and of the controls of dialogs that code builds itself.
+  size_t ControlsBlock(size_t i) {
+    const Line& head = lines_[i];
+    if (head.tokens.size() != 2 || head.tokens[1].quoted) Fail(Where(head), "expected: controls GROUP");
+    const std::string& group = head.tokens[1].text;
+    if (!IsGroupName(group)) Fail(Where(head), "group name '" + group + "' is not capitals, digits and _");
+    if (tables_.controlBlocks.count(group)) Fail(Where(head), "controls " + group + " defined twice");
+    Tables::ControlBlock& block = tables_.controlBlocks[group];
+    for (++i; i < lines_.size(); ++i) {
+      const Line& l = lines_[i];
+      if (IsEnd(l)) return i + 1;
+      if (!l.tokens[0].quoted && l.tokens[0].text == "run") {
+        block.runs.push_back(ControlRunLine(l));
+        continue;
+      }
+      if (l.tokens.size() != 2 || l.tokens[0].quoted || !IsControlName(l.tokens[0].text)) {
+        Fail(Where(l), "expected: NAME <id> or run NAME <first id> <last id>");
+      }
+      const int id = ParseInt(l.tokens[1], Where(l));
+      if (id <= 0) Fail(Where(l), "control " + l.tokens[0].text + " has no control id");
+      block.ids.push_back({l.tokens[0].text, id, Where(l)});
+    }
+    Fail(file_, "controls block without end");
+  }
+
+  // "run NAME <first id> <last id>" inside a dialog or a controls block.
+  ControlRunSpec ControlRunLine(const Line& l) const {
+    if (l.tokens.size() != 4 || l.tokens[1].quoted) Fail(Where(l), "expected: run NAME <first id> <last id>");
+    ControlRunSpec run{l.tokens[1].text, ParseInt(l.tokens[2], Where(l)), ParseInt(l.tokens[3], Where(l)), Where(l)};
+    if (!IsControlName(run.name)) Fail(Where(l), "control name '" + run.name + "' is not capitals, digits and _");
+    if (run.last < run.first) Fail(Where(l), "run " + run.name + " ends before it begins");
+    if (run.first <= 0) Fail(Where(l), "run " + run.name + " starts at no control id");
+    return run;
+  }
+
+  // A namespace of ControlIds.h: capitals, digits and _, beginning with a capital.
+  static bool IsGroupName(const std::string& name) {
+    bool valid = !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
+    for (char c : name) {
+      valid = valid && (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                        c == '_');
+    }
+    return valid;
+  }
+
+  // A control's name: as a group's, and never a command's or a string's.
+  static bool IsControlName(const std::string& name) {
+    return IsGroupName(name) && name.rfind("CM_", 0) != 0 && name.rfind("STR_", 0) != 0;
   }
 
   // Two names that differ only in characters an identifier cannot hold ("a-b" and "a_b") would give the
@@ -429,16 +526,29 @@ class Parser {
         ++row;
         continue;
       }
+      if (word == "run") {
+        d.runs.push_back(ControlRunLine(l));
+        continue;
+      }
       auto kind = ControlKinds().find(word);
       if (kind == ControlKinds().end()) Fail(Where(l), "unknown control '" + word + "'");
       if (l.tokens.size() < 2) Fail(Where(l), "control id expected");
-      Control c{kind->second, 0, "", row, "", {}};
-      c.id = CommandOrNumber(l.tokens[1], l, true, c.command);
-      size_t k = 2;
+      Control c{kind->second, 0, "", row, "", {}, {}};
+      size_t k = 1;
+      // "kind NAME id ...": a name is capitals before the id (a number or a command's name).
+      if (l.tokens.size() >= 3 && !l.tokens[1].quoted && !l.tokens[2].quoted && IsControlName(l.tokens[1].text)) {
+        c.name = l.tokens[k++].text;
+      }
+      c.id = CommandOrNumber(l.tokens[k++], l, true, c.command);
+      if (c.command.name.empty() && c.id == 0) Fail(Where(l), "control id 0 stands for no control");
+      if (!c.name.empty() && c.command.name.empty() && (c.id == 1 || c.id == 2)) {
+        Fail(Where(l), "button " + std::to_string(c.id) + " is kOkButton or kCancelButton in every dialog: no name");
+      }
       if (k < l.tokens.size() && l.tokens[k].quoted) c.text = ToCp1250(l.tokens[k++].text, Where(l));
       for (; k < l.tokens.size(); ++k) {
         std::string option = l.tokens[k].text;
         if (l.tokens[k].quoted) Fail(Where(l), "only one text per control");
+        if (IsControlName(option)) Fail(Where(l), "'" + option + "' stands after the id: a name goes before it");
         // key="a value with blanks"
         if (!option.empty() && option.back() == '=' && k + 1 < l.tokens.size() && l.tokens[k + 1].quoted) {
           option += ToCp1250(l.tokens[++k].text, Where(l));
@@ -474,6 +584,78 @@ int ResolveCommand(const Tables& t, const CommandRef& ref) {
   return found->second;
 }
 
+// Gives a name of a group its id, or fails when the group already gives it another.
+void NameControl(ControlGroup& group, const std::string& groupName, const std::string& name, int id,
+                 const std::string& where) {
+  if (group.runs.count(name)) Fail(where, "control name " + name + " of " + groupName + " is already a run");
+  const auto known = group.ids.find(name);
+  if (known != group.ids.end() && known->second != id) {
+    Fail(where, "control name " + groupName + "::" + name + " is " + std::to_string(known->second) + " at " +
+                    group.where[name] + ", not " + std::to_string(id));
+  }
+  group.ids[name] = id;
+  group.where.emplace(name, where);
+}
+
+void NameControlRun(ControlGroup& group, const std::string& groupName, const ControlRunSpec& run) {
+  if (group.ids.count(run.name)) Fail(run.where, "run " + run.name + " of " + groupName + " is already a control");
+  const auto known = group.runs.find(run.name);
+  if (known != group.runs.end() && known->second != std::make_pair(run.first, run.last)) {
+    Fail(run.where, "run " + groupName + "::" + run.name + " is " + std::to_string(known->second.first) + " to " +
+                        std::to_string(known->second.second) + " at " + group.where[run.name]);
+  }
+  group.runs[run.name] = {run.first, run.last};
+  group.where.emplace(run.name, run.where);
+}
+
+// A dialog whose name is no identifier keeps the names of its controls under a group of its head.
+void RequireGroupName(const Dialog& d, const std::string& name, const std::string& where) {
+  if (Identifier(d.group) != d.group || std::isdigit(static_cast<unsigned char>(d.group[0]))) {
+    Fail(where, "dialog " + name + " names controls: give it a group (names GROUP)");
+  }
+}
+
+// Collects the named controls and runs of every dialog and controls block into their groups: within a group a
+// name has one id, whichever dialog names it, and every id of a dialog's run is a control of that dialog.
+void ResolveControlNames(Tables& t) {
+  for (const auto& [group, block] : t.controlBlocks) {
+    std::set<std::string> named;
+    for (const auto& control : block.ids) {
+      if (!named.insert(control.name).second) {
+        Fail(control.where, "control name " + control.name + " used twice in controls " + group);
+      }
+      NameControl(t.controlGroups[group], group, control.name, control.id, control.where);
+    }
+    for (const ControlRunSpec& run : block.runs) {
+      if (!named.insert(run.name).second) {
+        Fail(run.where, "control name " + run.name + " used twice in controls " + group);
+      }
+      NameControlRun(t.controlGroups[group], group, run);
+    }
+  }
+  for (const auto& [name, d] : t.dialogs) {
+    std::set<std::string> named;
+    for (const Control& control : d.controls) {
+      if (control.name.empty()) continue;
+      if (!named.insert(control.name).second) {
+        Fail(control.command.where, "control name " + control.name + " used twice in dialog " + name);
+      }
+      RequireGroupName(d, name, control.command.where);
+      NameControl(t.controlGroups[d.group], d.group, control.name, control.id, control.command.where);
+    }
+    for (const ControlRunSpec& run : d.runs) {
+      if (!named.insert(run.name).second) Fail(run.where, "control name " + run.name + " used twice in dialog " + name);
+      RequireGroupName(d, name, run.where);
+      for (int id = run.first; id <= run.last; ++id) {
+        bool found = false;
+        for (const Control& control : d.controls) found = found || control.id == id;
+        if (!found) Fail(run.where, "run " + run.name + " lacks control " + std::to_string(id));
+      }
+      NameControlRun(t.controlGroups[d.group], d.group, run);
+    }
+  }
+}
+
 // Fills in the ids of named commands and the shortcut texts of menu labels; checks that every run of strings is
 // whole.
 void Resolve(Tables& t) {
@@ -499,6 +681,7 @@ void Resolve(Tables& t) {
       }
     }
   }
+  ResolveControlNames(t);
   static const std::string kKeyMark = "{key}";
   for (auto& [name, items] : t.menus) {
     const auto keys = t.accelerators.find(name);
@@ -634,6 +817,23 @@ std::string CommandIdsHeader(const Tables& t) {
   return out.str();
 }
 
+std::string ControlIdsHeader(const Tables& t) {
+  std::ostringstream out;
+  out << "// Generated by the resource compiler from the dialogs and controls blocks of resources/. Do not edit.\n";
+  out << "// The named controls of every dialog, by dialog (or group of dialogs) and name.\n#pragma once\n\n";
+  out << "#include \"base/ControlId.h\"\n";
+  for (const auto& [group, names] : t.controlGroups) {
+    out << "\nnamespace " << group << " {\n";
+    for (const auto& [name, id] : names.ids) out << "inline constexpr ControlId " << name << "{" << id << "};\n";
+    for (const auto& [name, run] : names.runs) {
+      out << "inline constexpr ControlRun " << name << "{ControlId{" << run.first << "}, ControlId{" << run.second
+          << "}};\n";
+    }
+    out << "}  // namespace " << group << "\n";
+  }
+  return out.str();
+}
+
 // Writes `text` through a temporary file and a rename. With keepSame a file that already holds the text is left
 // untouched, so that what includes it is not rebuilt.
 bool WriteText(const std::string& path, const std::string& text, bool keepSame) {
@@ -678,8 +878,9 @@ int main(int argc, char** argv) {
   Write(tables, source);
   const std::string ids = (output.parent_path() / "StringIds.h").string();
   const std::string commands = (output.parent_path() / "CommandIds.h").string();
+  const std::string controls = (output.parent_path() / "ControlIds.h").string();
   if (!WriteText(output.string(), source.str(), false) || !WriteText(ids, StringIdsHeader(tables), true) ||
-      !WriteText(commands, CommandIdsHeader(tables), true)) {
+      !WriteText(commands, CommandIdsHeader(tables), true) || !WriteText(controls, ControlIdsHeader(tables), true)) {
     std::cerr << "rescomp: cannot write " << output.parent_path().string() << "\n";
     return 1;
   }

@@ -95,38 +95,44 @@ HeadlessDialog::HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const Di
 
 HeadlessDialog::~HeadlessDialog() { backend_.ForgetDialog(this); }
 
-const HeadlessControl* HeadlessDialog::Control(int id) const {
+const HeadlessControl* HeadlessDialog::Control(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   return it == controls_.end() ? nullptr : &it->second;
 }
 
-void HeadlessDialog::SetControlText(int id, const std::string& text) {
+void HeadlessDialog::SetControlText(ControlOrNumber which, const std::string& text) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   it->second.text = text;
   if (it->second.limit >= 0 && static_cast<int>(text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
 }
 
-std::string HeadlessDialog::ControlText(int id) const {
+std::string HeadlessDialog::ControlText(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   return control != nullptr ? control->text : std::string();
 }
 
-void HeadlessDialog::SetControlFont(int id, const LogFontRecord& font) {
+void HeadlessDialog::SetControlFont(ControlOrNumber which, const LogFontRecord& font) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   it->second.ownFont = true;
   it->second.font = font;
 }
 
-void HeadlessDialog::SetTextLimit(int id, int maxChars) {
+void HeadlessDialog::SetTextLimit(ControlOrNumber which, int maxChars) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   it->second.limit = std::max(0, maxChars);
   if (static_cast<int>(it->second.text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
 }
 
-void HeadlessDialog::SetChecked(int id, bool checked) {
+void HeadlessDialog::SetChecked(ControlOrNumber which, bool checked) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   it->second.checked = checked;
@@ -138,17 +144,20 @@ void HeadlessDialog::SetChecked(int id, bool checked) {
   }
 }
 
-bool HeadlessDialog::IsChecked(int id) const {
+bool HeadlessDialog::IsChecked(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   return control != nullptr && control->checked;
 }
 
-void HeadlessDialog::EnableControl(int id, bool enabled) {
+void HeadlessDialog::EnableControl(ControlOrNumber which, bool enabled) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it != controls_.end()) it->second.enabled = enabled;
 }
 
-void HeadlessDialog::ClearList(int id) {
+void HeadlessDialog::ClearList(ControlOrNumber which) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   it->second.items.clear();
@@ -156,23 +165,27 @@ void HeadlessDialog::ClearList(int id) {
   it->second.selection.clear();
 }
 
-void HeadlessDialog::AddListItem(int id, const std::string& text) {
+void HeadlessDialog::AddListItem(ControlOrNumber which, const std::string& text) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it != controls_.end()) it->second.items.push_back(text);
 }
 
-int HeadlessDialog::ListCount(int id) const {
+int HeadlessDialog::ListCount(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   return control != nullptr ? static_cast<int>(control->items.size()) : 0;
 }
 
-std::string HeadlessDialog::ListItem(int id, int index) const {
+std::string HeadlessDialog::ListItem(ControlOrNumber which, int index) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return {};
   return control->items[static_cast<size_t>(index)];
 }
 
-void HeadlessDialog::SelectListItem(int id, int index) {
+void HeadlessDialog::SelectListItem(ControlOrNumber which, int index) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   const int count = static_cast<int>(it->second.items.size());
@@ -181,12 +194,14 @@ void HeadlessDialog::SelectListItem(int id, int index) {
   if (it->second.selected >= 0) it->second.selection.push_back(it->second.selected);
 }
 
-int HeadlessDialog::SelectedListItem(int id) const {
+int HeadlessDialog::SelectedListItem(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   return control != nullptr ? control->selected : -1;
 }
 
-std::vector<int> HeadlessDialog::SelectedListItems(int id) const {
+std::vector<int> HeadlessDialog::SelectedListItems(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   if (control == nullptr) return {};
   std::vector<int> lines = control->selection;
@@ -206,21 +221,24 @@ void HeadlessDialog::EndModal(int result) {
   visible_ = false;
 }
 
-void HeadlessDialog::Type(int id, const std::string& text) { SetControlText(id, text); }
+void HeadlessDialog::Type(ControlOrNumber id, const std::string& text) { SetControlText(id, text); }
 
-void HeadlessDialog::Check(int id, bool checked) {
+void HeadlessDialog::Check(ControlOrNumber which, bool checked) {
+  const int id = ControlNumber(which);
   SetChecked(id, checked);
   // A click on a radio button tells the dialog (a check box arrives as its button, Press).
   const HeadlessControl* control = Control(id);
   if (control != nullptr && control->kind == ControlKind::Radio && checked) owner_.ControlChanged(id);
 }
 
-void HeadlessDialog::Select(int id, int index) {
+void HeadlessDialog::Select(ControlOrNumber which, int index) {
+  const int id = ControlNumber(which);
   SelectListItem(id, index);
   if (Control(id) != nullptr) owner_.ControlChanged(id);
 }
 
-void HeadlessDialog::SelectAlso(int id, int index) {
+void HeadlessDialog::SelectAlso(ControlOrNumber which, int index) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end()) return;
   HeadlessControl& list = it->second;
@@ -236,20 +254,23 @@ void HeadlessDialog::SelectAlso(int id, int index) {
   owner_.ControlChanged(id);
 }
 
-void HeadlessDialog::Scroll(int id, int position) {
+void HeadlessDialog::Scroll(ControlOrNumber which, int position) {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   if (control == nullptr || control->kind != ControlKind::ScrollBar || !control->enabled) return;
   SetScrollPosition(id, position);
   owner_.ControlChanged(id);
 }
 
-void HeadlessDialog::LoseFocus(int id) {
+void HeadlessDialog::LoseFocus(ControlOrNumber which) {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   if (control == nullptr || control->kind != ControlKind::ScrollBar) return;
   owner_.ControlLostFocus(id);
 }
 
-void HeadlessDialog::SetScrollRange(int id, int maximum, int pageStep) {
+void HeadlessDialog::SetScrollRange(ControlOrNumber which, int maximum, int pageStep) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
   it->second.scrollMaximum = std::max(0, maximum);
@@ -257,23 +278,27 @@ void HeadlessDialog::SetScrollRange(int id, int maximum, int pageStep) {
   it->second.scrollPosition = std::clamp(it->second.scrollPosition, 0, it->second.scrollMaximum);
 }
 
-void HeadlessDialog::SetScrollPosition(int id, int position) {
+void HeadlessDialog::SetScrollPosition(ControlOrNumber which, int position) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
   it->second.scrollPosition = std::clamp(position, 0, it->second.scrollMaximum);
 }
 
-int HeadlessDialog::ScrollPosition(int id) const {
+int HeadlessDialog::ScrollPosition(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   const HeadlessControl* control = Control(id);
   return control != nullptr ? control->scrollPosition : 0;
 }
 
-void HeadlessDialog::ShowControl(int id, bool shown) {
+void HeadlessDialog::ShowControl(ControlOrNumber which, bool shown) {
+  const int id = ControlNumber(which);
   auto it = controls_.find(id);
   if (it != controls_.end()) it->second.shown = shown;
 }
 
-void HeadlessDialog::Press(int id) {
+void HeadlessDialog::Press(ControlOrNumber which) {
+  const int id = ControlNumber(which);
   // A pressed button that does not exist or is grayed does nothing, as on a screen.
   const HeadlessControl* control = Control(id);
   if (id != kIdCancel && (control == nullptr || !control->enabled)) return;

@@ -32,7 +32,7 @@ struct HeadlessControl {
 struct DialogAction {
   enum class Kind { Type, Check, Press, Dismiss, Select, SelectAlso };
   Kind kind;
-  int id;
+  ControlId id;
   std::string text;   // Type: code page 1250
   bool checked = true;
   int index = -1;     // Select: the line of a list box (-1 for none)
@@ -46,31 +46,31 @@ class DialogScript {
   // Only a dialog of this resource may take the script; another one is cancelled and reported.
   explicit DialogScript(std::string resource) : resource_(std::move(resource)) {}
 
-  DialogScript& Type(int id, std::string text) {
-    actions_.push_back({DialogAction::Kind::Type, id, std::move(text)});
+  DialogScript& Type(ControlOrNumber which, std::string text) {
+    actions_.push_back({DialogAction::Kind::Type, which, std::move(text)});
     return *this;
   }
-  DialogScript& Check(int id, bool checked = true) {
-    actions_.push_back({DialogAction::Kind::Check, id, {}, checked});
+  DialogScript& Check(ControlOrNumber which, bool checked = true) {
+    actions_.push_back({DialogAction::Kind::Check, which, {}, checked});
     return *this;
   }
-  DialogScript& Press(int id) {
-    actions_.push_back({DialogAction::Kind::Press, id, {}});
+  DialogScript& Press(ControlOrNumber which) {
+    actions_.push_back({DialogAction::Kind::Press, which, {}});
     return *this;
   }
   // Chooses a line of a list box, as a click on it does.
-  DialogScript& Select(int id, int index) {
-    actions_.push_back({DialogAction::Kind::Select, id, {}, true, index});
+  DialogScript& Select(ControlOrNumber which, int index) {
+    actions_.push_back({DialogAction::Kind::Select, which, {}, true, index});
     return *this;
   }
   // Adds a line to the selection of a "multiple" list box, as a Ctrl+click does.
-  DialogScript& SelectAlso(int id, int index) {
-    actions_.push_back({DialogAction::Kind::SelectAlso, id, {}, true, index});
+  DialogScript& SelectAlso(ControlOrNumber which, int index) {
+    actions_.push_back({DialogAction::Kind::SelectAlso, which, {}, true, index});
     return *this;
   }
   // Escape or the close box.
   DialogScript& Dismiss() {
-    actions_.push_back({DialogAction::Kind::Dismiss, 0, {}});
+    actions_.push_back({DialogAction::Kind::Dismiss, kNoControl, {}});
     return *this;
   }
 
@@ -89,26 +89,26 @@ class HeadlessDialog : public NativeDialog {
 
   // NativeDialog.
   void SetTitle(const std::string& title) override { title_ = title; }
-  bool HasControl(int id) const override { return controls_.count(id) != 0; }
-  void SetControlText(int id, const std::string& text) override;
-  std::string ControlText(int id) const override;
-  void SetTextLimit(int id, int maxChars) override;
-  void SetChecked(int id, bool checked) override;
-  bool IsChecked(int id) const override;
-  void EnableControl(int id, bool enabled) override;
-  void ClearList(int id) override;
-  void AddListItem(int id, const std::string& text) override;
-  int ListCount(int id) const override;
-  std::string ListItem(int id, int index) const override;
-  void SelectListItem(int id, int index) override;
-  int SelectedListItem(int id) const override;
-  std::vector<int> SelectedListItems(int id) const override;
-  void FocusControl(int id) override { focused_ = id; }
-  void SetScrollRange(int id, int maximum, int pageStep) override;
-  void SetScrollPosition(int id, int position) override;
-  int ScrollPosition(int id) const override;
-  void ShowControl(int id, bool shown) override;
-  void SetControlFont(int id, const LogFontRecord& font) override;
+  bool HasControl(ControlOrNumber which) const override { return controls_.count(ControlNumber(which)) != 0; }
+  void SetControlText(ControlOrNumber which, const std::string& text) override;
+  std::string ControlText(ControlOrNumber which) const override;
+  void SetTextLimit(ControlOrNumber which, int maxChars) override;
+  void SetChecked(ControlOrNumber which, bool checked) override;
+  bool IsChecked(ControlOrNumber which) const override;
+  void EnableControl(ControlOrNumber which, bool enabled) override;
+  void ClearList(ControlOrNumber which) override;
+  void AddListItem(ControlOrNumber which, const std::string& text) override;
+  int ListCount(ControlOrNumber which) const override;
+  std::string ListItem(ControlOrNumber which, int index) const override;
+  void SelectListItem(ControlOrNumber which, int index) override;
+  int SelectedListItem(ControlOrNumber which) const override;
+  std::vector<int> SelectedListItems(ControlOrNumber which) const override;
+  void FocusControl(ControlOrNumber which) override { focused_ = ControlNumber(which); }
+  void SetScrollRange(ControlOrNumber which, int maximum, int pageStep) override;
+  void SetScrollPosition(ControlOrNumber which, int position) override;
+  int ScrollPosition(ControlOrNumber which) const override;
+  void ShowControl(ControlOrNumber which, bool shown) override;
+  void SetControlFont(ControlOrNumber which, const LogFontRecord& font) override;
   ScreenRect Frame() const override { return frame_; }
   void Move(int x, int y) override {
     frame_.x = x;
@@ -121,18 +121,18 @@ class HeadlessDialog : public NativeDialog {
 
   // The user's actions, for modeless dialogs (modal ones take a DialogScript). Press may destroy this object
   // (a modeless dialog ends by being destroyed): do not use the dialog afterwards unless it is still open.
-  void Type(int id, const std::string& text);
-  void Check(int id, bool checked = true);
-  void Press(int id);
+  void Type(ControlOrNumber which, const std::string& text);
+  void Check(ControlOrNumber which, bool checked = true);
+  void Press(ControlOrNumber which);
   // The user clicks a line of a list box (-1 clears the selection); the dialog is told.
-  void Select(int id, int index);
+  void Select(ControlOrNumber which, int index);
   // The user adds a line to the selection of a "multiple" list box (Ctrl+click; any other list box selects only
   // that line); the dialog is told.
-  void SelectAlso(int id, int index);
+  void SelectAlso(ControlOrNumber which, int index);
   // The user drags a scroll bar's thumb to the position; the dialog is told.
-  void Scroll(int id, int position);
+  void Scroll(ControlOrNumber which, int position);
   // The keyboard focus leaves the scroll bar (the user clicked elsewhere); the dialog is told.
-  void LoseFocus(int id);
+  void LoseFocus(ControlOrNumber which);
   void Dismiss();
   void Perform(const DialogAction& action);
 
@@ -144,7 +144,7 @@ class HeadlessDialog : public NativeDialog {
   int Result() const { return result_; }
   int FocusedControl() const { return focused_; }
   const std::map<int, HeadlessControl>& Controls() const { return controls_; }
-  const HeadlessControl* Control(int id) const;
+  const HeadlessControl* Control(ControlOrNumber which) const;
 
  private:
   HeadlessBackend& backend_;

@@ -250,7 +250,8 @@ std::string QtDialog::FromControl(int id, const QString& text) const {
   return expressionControls_.count(id) != 0 ? ExpressionFromQt(text) : FromQt(text);
 }
 
-void QtDialog::SetControlText(int id, const std::string& text) {
+void QtDialog::SetControlText(ControlOrNumber which, const std::string& text) {
+  const int id = ControlNumber(which);
   QWidget* widget = Control(id);
   const QString value = ToControl(id, text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(value);
@@ -261,7 +262,8 @@ void QtDialog::SetControlText(int id, const std::string& text) {
   if (dialog_) dialog_->adjustSize();
 }
 
-std::string QtDialog::ControlText(int id) const {
+std::string QtDialog::ControlText(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   QWidget* widget = Control(id);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromControl(id, edit->text());
   if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) return FromQt(multi->toPlainText());
@@ -271,63 +273,75 @@ std::string QtDialog::ControlText(int id) const {
   return {};
 }
 
-void QtDialog::SetControlFont(int id, const LogFontRecord& font) {
+void QtDialog::SetControlFont(ControlOrNumber which, const LogFontRecord& font) {
+  const int id = ControlNumber(which);
   if (QWidget* control = Control(id)) control->setFont(QtFontFor(font));
 }
 
-void QtDialog::SetTextLimit(int id, int maxChars) {
+void QtDialog::SetTextLimit(ControlOrNumber which, int maxChars) {
+  const int id = ControlNumber(which);
   if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->setMaxLength(maxChars < 0 ? 0 : maxChars);
 }
 
-void QtDialog::SetChecked(int id, bool checked) {
+void QtDialog::SetChecked(ControlOrNumber which, bool checked) {
+  const int id = ControlNumber(which);
   if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
 }
 
-bool QtDialog::IsChecked(int id) const {
+bool QtDialog::IsChecked(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   auto* button = qobject_cast<QAbstractButton*>(Control(id));
   return button != nullptr && button->isChecked();
 }
 
-void QtDialog::EnableControl(int id, bool enabled) {
+void QtDialog::EnableControl(ControlOrNumber which, bool enabled) {
+  const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
 }
 
-void QtDialog::ClearList(int id) {
+void QtDialog::ClearList(ControlOrNumber which) {
+  const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
     const QSignalBlocker quiet(list);
     list->clear();
   }
 }
 
-void QtDialog::AddListItem(int id, const std::string& text) {
+void QtDialog::AddListItem(ControlOrNumber which, const std::string& text) {
+  const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ToControl(id, text));
 }
 
-int QtDialog::ListCount(int id) const {
+int QtDialog::ListCount(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   return list != nullptr ? list->count() : 0;
 }
 
-std::string QtDialog::ListItem(int id, int index) const {
+std::string QtDialog::ListItem(ControlOrNumber which, int index) const {
+  const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
   return item != nullptr ? FromControl(id, item->text()) : std::string();
 }
 
-void QtDialog::SelectListItem(int id, int index) {
+void QtDialog::SelectListItem(ControlOrNumber which, int index) {
+  const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(index);
   }
 }
 
-int QtDialog::SelectedListItem(int id) const {
+int QtDialog::SelectedListItem(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   if (list == nullptr || list->selectedItems().isEmpty()) return -1;
   return list->currentRow();
 }
 
-std::vector<int> QtDialog::SelectedListItems(int id) const {
+std::vector<int> QtDialog::SelectedListItems(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   std::vector<int> lines;
   auto* list = qobject_cast<QListWidget*>(Control(id));
   if (list == nullptr) return lines;
@@ -336,11 +350,13 @@ std::vector<int> QtDialog::SelectedListItems(int id) const {
   return lines;
 }
 
-void QtDialog::FocusControl(int id) {
+void QtDialog::FocusControl(ControlOrNumber which) {
+  const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setFocus();
 }
 
-void QtDialog::SetScrollRange(int id, int maximum, int pageStep) {
+void QtDialog::SetScrollRange(ControlOrNumber which, int maximum, int pageStep) {
+  const int id = ControlNumber(which);
   if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
     const QSignalBlocker quiet(bar);
     bar->setRange(0, maximum < 0 ? 0 : maximum);
@@ -348,19 +364,22 @@ void QtDialog::SetScrollRange(int id, int maximum, int pageStep) {
   }
 }
 
-void QtDialog::SetScrollPosition(int id, int position) {
+void QtDialog::SetScrollPosition(ControlOrNumber which, int position) {
+  const int id = ControlNumber(which);
   if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
     const QSignalBlocker quiet(bar);
     bar->setValue(position);
   }
 }
 
-int QtDialog::ScrollPosition(int id) const {
+int QtDialog::ScrollPosition(ControlOrNumber which) const {
+  const int id = ControlNumber(which);
   auto* bar = qobject_cast<QScrollBar*>(Control(id));
   return bar != nullptr ? bar->value() : 0;
 }
 
-void QtDialog::ShowControl(int id, bool shown) {
+void QtDialog::ShowControl(ControlOrNumber which, bool shown) {
+  const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setVisible(shown);
 }
 

@@ -19,26 +19,26 @@ class QtDialog : public NativeDialog {
   ~QtDialog() override;
 
   void SetTitle(const std::string& title) override;
-  bool HasControl(int id) const override { return controls_.count(id) != 0; }
-  void SetControlText(int id, const std::string& text) override;
-  std::string ControlText(int id) const override;
-  void SetTextLimit(int id, int maxChars) override;
-  void SetControlFont(int id, const LogFontRecord& font) override;
-  void SetChecked(int id, bool checked) override;
-  bool IsChecked(int id) const override;
-  void EnableControl(int id, bool enabled) override;
-  void ClearList(int id) override;
-  void AddListItem(int id, const std::string& text) override;
-  int ListCount(int id) const override;
-  std::string ListItem(int id, int index) const override;
-  void SelectListItem(int id, int index) override;
-  int SelectedListItem(int id) const override;
-  std::vector<int> SelectedListItems(int id) const override;
-  void FocusControl(int id) override;
-  void SetScrollRange(int id, int maximum, int pageStep) override;
-  void SetScrollPosition(int id, int position) override;
-  int ScrollPosition(int id) const override;
-  void ShowControl(int id, bool shown) override;
+  bool HasControl(ControlOrNumber which) const override { return controls_.count(ControlNumber(which)) != 0; }
+  void SetControlText(ControlOrNumber which, const std::string& text) override;
+  std::string ControlText(ControlOrNumber which) const override;
+  void SetTextLimit(ControlOrNumber which, int maxChars) override;
+  void SetControlFont(ControlOrNumber which, const LogFontRecord& font) override;
+  void SetChecked(ControlOrNumber which, bool checked) override;
+  bool IsChecked(ControlOrNumber which) const override;
+  void EnableControl(ControlOrNumber which, bool enabled) override;
+  void ClearList(ControlOrNumber which) override;
+  void AddListItem(ControlOrNumber which, const std::string& text) override;
+  int ListCount(ControlOrNumber which) const override;
+  std::string ListItem(ControlOrNumber which, int index) const override;
+  void SelectListItem(ControlOrNumber which, int index) override;
+  int SelectedListItem(ControlOrNumber which) const override;
+  std::vector<int> SelectedListItems(ControlOrNumber which) const override;
+  void FocusControl(ControlOrNumber which) override;
+  void SetScrollRange(ControlOrNumber which, int maximum, int pageStep) override;
+  void SetScrollPosition(ControlOrNumber which, int position) override;
+  int ScrollPosition(ControlOrNumber which) const override;
+  void ShowControl(ControlOrNumber which, bool shown) override;
   ScreenRect Frame() const override;
   void Move(int x, int y) override;
   void SetVisible(bool visible) override;

@@ -5,7 +5,7 @@
 
 #include "base/Random.h"
 #include "plane/TKest2Win.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
 
 #include <QMainWindow>

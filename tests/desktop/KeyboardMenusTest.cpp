@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 
 #include "base/Random.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
 
 #include <QMainWindow>

@@ -4,7 +4,7 @@
 
 #include "plane/TKest2Win.h"
 #include "base/Random.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
-#include "shell/frame/FrameDocumentKinds.h"
+#include "frame/FrameDocumentKinds.h"
 
 #include <iterator>
 #include <set>

@@ -1,4 +1,4 @@
-#include "shell/frame/ProgramEntry.h"
+#include "frame/ProgramEntry.h"
 
 #include <gtest/gtest.h>
 

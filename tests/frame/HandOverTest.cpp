@@ -2,7 +2,7 @@
 
 #include "base/Paths.h"
 #include "platform/SingleInstance.h"
-#include "shell/frame/ProgramEntry.h"
+#include "frame/ProgramEntry.h"
 #include "space/TKestRMWin.h"
 
 #include <sys/socket.h>

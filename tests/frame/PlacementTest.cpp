@@ -3,7 +3,7 @@
 #include "base/BinaryIo.h"
 #include "base/FileIo.h"
 #include "resources/CommandIds.h"
-#include "shell/frame/PlacementFile.h"
+#include "frame/PlacementFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the new plane window's picture match their reference images.
 #include "platform/qt/QtWindow.h"
 #include "resources/CommandIds.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/ReferenceImage.h"
 

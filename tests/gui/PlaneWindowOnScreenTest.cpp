@@ -6,7 +6,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/qt/QtWindow.h"
 #include "shell/TMsgDlg.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "tests/support/QtBackendTest.h"
 
 #include <QLabel>

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 struct Layer {
   std::string library;
-  std::string folder;             // "shell/frame" (no trailing slash)
+  std::string folder;             // "space/solids" (no trailing slash)
   std::vector<std::string> uses;  // folders, direct uses only
 };
 
@@ -71,7 +71,7 @@ std::vector<Layer> ParseLinkGraph(const std::string& markdown) {
   return layers;
 }
 
-// The folder of an include written as "folder/File.h" ("shell/frame/X.h" is in "shell/frame"); "" for a bare
+// The folder of an include written as "folder/File.h" ("space/solids/X.h" is in "space/solids"); "" for a bare
 // file name, which means the including file's own folder.
 std::string FolderOfInclude(const std::string& include) {
   const size_t slash = include.rfind('/');
@@ -221,21 +221,21 @@ TEST(IncludeLayerParsing, ReadsTheTableAndTheIncludes) {
   const std::string markdown =
       "# Title\n| library | folder | uses |\n|---|---|---|\n| not here | `x/` | `y/` |\n"
       "## Link graph (bottom to top)\n| library | folder | uses |\n|---|---|---|\n"
-      "| quelmar_base | `base/` (low things) | std only |\n| quelmar_frame | `shell/frame/` | `base/`, Qt 6 |\n"
-      "| `quelmar` (executable) | `app/` | `shell/frame/` |\n## Next\n| a | `z/` | |\n";
+      "| quelmar_base | `base/` (low things) | std only |\n| quelmar_solids | `space/solids/` | `base/`, Qt 6 |\n"
+      "| `quelmar` (executable) | `app/` | `space/solids/` |\n## Next\n| a | `z/` | |\n";
   const std::vector<Layer> layers = ParseLinkGraph(markdown);
   ASSERT_EQ(layers.size(), 3u);
   EXPECT_EQ(layers[0].library, "quelmar_base");
   EXPECT_TRUE(layers[0].uses.empty());
-  EXPECT_EQ(layers[1].folder, "shell/frame");
+  EXPECT_EQ(layers[1].folder, "space/solids");
   EXPECT_EQ(layers[1].uses, std::vector<std::string>{"base"});
   EXPECT_EQ(layers[2].library, "quelmar");
 
-  const std::string code = "#include \"shell/frame/TKest.h\"\n  #  include \"Local.h\"\n#include <vector>\n"
+  const std::string code = "#include \"space/solids/PolyhedronTable.h\"\n  #  include \"Local.h\"\n#include <vector>\n"
                            "out << \"#include \\\"resources/Resources.h\\\"\";\n";
   const std::vector<std::string> includes = QuotedIncludes(code);
-  EXPECT_EQ(includes, (std::vector<std::string>{"shell/frame/TKest.h", "Local.h"}));
-  EXPECT_EQ(FolderOfInclude(includes[0]), "shell/frame");
+  EXPECT_EQ(includes, (std::vector<std::string>{"space/solids/PolyhedronTable.h", "Local.h"}));
+  EXPECT_EQ(FolderOfInclude(includes[0]), "space/solids");
   EXPECT_EQ(FolderOfInclude(includes[1]), "");
 }
 

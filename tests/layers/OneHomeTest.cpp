@@ -114,7 +114,7 @@ std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::
   const fs::path root = QUELMAR_SOURCE_DIR;
   std::vector<Finding> found;
   for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "app", "tools", "fuzz"}) {
+                             "commands", "plane", "space", "sphere", "special", "frame", "app", "tools", "fuzz"}) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();

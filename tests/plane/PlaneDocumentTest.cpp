@@ -6,7 +6,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "special/TKestVWin.h"
 #include "figure/StepCodes.h"
 #include "tests/support/FigureSteps.h"

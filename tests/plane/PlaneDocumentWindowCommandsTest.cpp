@@ -16,7 +16,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "space/model/SpaceFigure.h"
 #include "space/TKestRMWin.h"
 #include "tests/plane/ModelWindows.h"

@@ -1,4 +1,5 @@
 // The resource compiler itself: what it accepts and the messages with which it stops the build.
+#include "base/ControlId.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -246,4 +248,108 @@ TEST(ResourceCompiler, RefusesCommandsThatAreNotNamedOnce) {
     EXPECT_NE(run.messages.find(row.message), std::string::npos) << row.name << ": " << run.messages;
     EXPECT_TRUE(run.output.empty()) << row.name;
   }
+}
+
+// Controls are named in their dialog; ControlIds.h holds one ControlId per name and one ControlRun per run, in a
+// namespace per dialog, per group of dialogs ("names GROUP") and per controls block.
+TEST(ResourceCompiler, WritesANamedIdForEveryNamedControl) {
+  TempDir dir;
+  const CompilerRun run = Compile(dir, R"(dialog LINEATT "linije" names ATTRIBUTES
+  static 231 "debljina"
+  edit THICKNESS 211 width=5
+  listbox LINES 212
+  button UNDO CM_UNDO "poništi"
+  defbutton 1 "u redu"
+end
+dialog CIRCATT "kružnice" names ATTRIBUTES
+  edit THICKNESS 211
+  listbox CIRCLES 293
+end
+dialog GRID ""
+  row
+    check AXES 271 "osi" checked
+    radio Q1 282
+    radio 283
+    radio 284
+  end
+  run QUADRANTS 282 284
+end
+controls GENERIC
+  run EDITS 211 217
+  DO 91
+end
+commands
+  CM_UNDO 98
+end
+)");
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  // The name changes nothing in the tables.
+  EXPECT_NE(run.output.find(R"({ControlKind::Edit, 211, "", 1, "width=5"})"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(R"({ControlKind::CheckBox, 271, "osi", 0, "checked"})"), std::string::npos);
+  const std::string ids = ReadFileText(dir.File("ControlIds.h"));
+  for (const char* line :
+       {"#include \"base/ControlId.h\"\n", "namespace ATTRIBUTES {\n", "inline constexpr ControlId THICKNESS{211};\n",
+        "inline constexpr ControlId LINES{212};\n", "inline constexpr ControlId CIRCLES{293};\n",
+        "inline constexpr ControlId UNDO{98};\n", "namespace GRID {\n", "inline constexpr ControlId AXES{271};\n",
+        "inline constexpr ControlId Q1{282};\n",
+        "inline constexpr ControlRun QUADRANTS{ControlId{282}, ControlId{284}};\n", "namespace GENERIC {\n",
+        "inline constexpr ControlRun EDITS{ControlId{211}, ControlId{217}};\n", "inline constexpr ControlId DO{91};\n"}) {
+    EXPECT_NE(ids.find(line), std::string::npos) << line << ids;
+  }
+  EXPECT_EQ(ids.find("THICKNESS", ids.find("THICKNESS") + 1), std::string::npos);  // once for both dialogs
+  EXPECT_EQ(ids.find("namespace LINEATT"), std::string::npos);
+  EXPECT_EQ(ids.find("{231}"), std::string::npos);  // an unnamed control has no name
+}
+
+TEST(ResourceCompiler, RefusesControlNamesThatAreNotOneIdEach) {
+  struct Row {
+    const char* name;
+    const char* source;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"one name twice in a dialog", "dialog D \"\"\n edit A 211\n edit A 212\nend\n",
+       ":3: control name A used twice in dialog D"},
+      {"a group giving one name two ids",
+       "dialog D \"\" names G\n edit A 211\nend\ndialog E \"\" names G\n edit A 212\nend\n",
+       ":5: control name G::A is 211 at"},
+      {"a name after the id", "dialog D \"\"\n edit 211 WIDTH\nend\n", ":2: 'WIDTH' stands after the id"},
+      {"a name for OK", "dialog D \"\"\n defbutton OK 1 \"u redu\"\nend\n", ":2: button 1 is kOkButton"},
+      {"a name for cancel", "dialog D \"\"\n button CANCEL 2 \"odustani\"\nend\n", ":2: button 2 is kOkButton"},
+      {"control 0", "dialog D \"\"\n edit 0\nend\n", ":2: control id 0 stands for no control"},
+      {"a named control in a dialog without a group name", "dialog D-1 \"\"\n edit A 211\nend\n",
+       ":2: dialog D-1 names controls: give it a group"},
+      {"a group in small letters", "dialog D \"\" names g\nend\n", ":1: group name 'g' is not capitals"},
+      {"a head with more after the group", "dialog D \"\" names G H\nend\n", ":1: expected: dialog NAME"},
+      {"a run with a gap", "dialog D \"\"\n radio 251\n radio 253\n run R 251 253\nend\n",
+       ":4: run R lacks control 252"},
+      {"a run backwards", "dialog D \"\"\n radio 251\n run R 251 250\nend\n", ":3: run R ends before it begins"},
+      {"a run named like a control", "dialog D \"\"\n radio R 251\n run R 251 251\nend\n",
+       ":3: control name R used twice"},
+      {"a run at no control", "controls G\n run R 0 3\nend\n", ":2: run R starts at no control id"},
+      {"a controls block with a control", "controls G\n edit A 211\nend\n", ":2: expected: NAME <id> or run"},
+      {"a controls block naming no id", "controls G\n A 0\nend\n", ":2: control A has no control id"},
+      {"a controls block naming twice", "controls G\n A 3\n run A 4 5\nend\n", ":3: control name A used twice"},
+      {"a controls block twice", "controls G\nend\ncontrols G\nend\n", ":3: controls G defined twice"},
+      {"a block's run another length in a dialog",
+       "controls G\n run R 211 213\nend\ndialog D \"\" names G\n edit 211\n edit 212\n run R 211 212\nend\n",
+       ":7: run G::R is 211 to 213"},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    const CompilerRun run = Compile(dir, row.source);
+    EXPECT_EQ(run.exitCode, 1) << row.name;
+    EXPECT_NE(run.messages.find(row.message), std::string::npos) << row.name << ": " << run.messages;
+    EXPECT_TRUE(run.output.empty()) << row.name;
+  }
+}
+
+TEST(ControlId, RunsHandOutTheirControlsByIndexAndNothingPastTheirEnds) {
+  constexpr ControlRun run{ControlId{282}, ControlId{285}};
+  static_assert(run.Count() == 4);
+  static_assert(run.At(0) == ControlId{282} && run.At(3) == ControlId{285});
+  static_assert(run.At(-1) == kNoControl && run.At(4) == kNoControl);
+  static_assert(run.IndexOf(ControlId{284}) == 2 && run.IndexOf(ControlId{286}) == -1);
+  static_assert(run.IndexOf(ControlId{281}) == -1);
+  static_assert(!std::is_convertible_v<int, ControlId>);
 }

@@ -54,7 +54,7 @@ template <typename Visit>
 void ForEachCodeFile(Visit visit) {
   const std::filesystem::path root = QUELMAR_SOURCE_DIR;
   for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "app"}) {
+                             "commands", "plane", "space", "sphere", "special", "frame", "app"}) {
     if (!std::filesystem::exists(root / folder)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
       const auto ext = entry.path().extension();

@@ -21,7 +21,7 @@
 #include "tests/support/RecordedCanvas.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandIds.h"
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"

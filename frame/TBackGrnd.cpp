@@ -1,3 +1,3 @@
-#include "shell/frame/TBackGrnd.h"
+#include "frame/TBackGrnd.h"
 
 TBackGrnd::TBackGrnd(Window* parent) : Window(parent, "", WindowKind::Child) { SetBackgroundColor(kColor); }

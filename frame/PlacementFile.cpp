@@ -1,4 +1,4 @@
-#include "shell/frame/PlacementFile.h"
+#include "frame/PlacementFile.h"
 
 #include "base/FileIo.h"
 #include "base/Random.h"

@@ -1,4 +1,4 @@
-#include "shell/frame/PlaneBaseSolidWindow.h"
+#include "frame/PlaneBaseSolidWindow.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "shell/frame/ProgramEntry.h"
+#include "frame/ProgramEntry.h"
 
 #include "base/Paths.h"
 #include "base/Random.h"
 #include "platform/SingleInstance.h"
-#include "shell/frame/TKest.h"
+#include "frame/TKest.h"
 
 #include <ctime>
 

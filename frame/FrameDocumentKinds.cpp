@@ -1,4 +1,4 @@
-#include "shell/frame/FrameDocumentKinds.h"
+#include "frame/FrameDocumentKinds.h"
 
 #include "plane/TKest2Win.h"
 #include "space/TKestRMWin.h"

@@ -1,5 +1,5 @@
-#include "shell/frame/TKest.h"
+#include "frame/TKest.h"
 
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 
 void TKest::InitMainWindow() { SetMainWindow(std::make_unique<TKestFrame>(nullptr, "Quelmar")); }

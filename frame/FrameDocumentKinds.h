@@ -1,6 +1,6 @@
 #pragma once
 // The document kinds that the frame numbers while untitled and opens by the extension of a file: one row each.
-#include "shell/frame/TKestFrame.h"
+#include "frame/TKestFrame.h"
 
 #include <memory>
 #include <optional>
