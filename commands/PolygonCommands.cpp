@@ -7,6 +7,7 @@
 
 #include "base/StatusCodes.h"
 #include "commands/PolygonDialogs.h"
+#include "commands/SharedTypedRows.h"
 #include "commands/TKest11Win.h"
 #include "figure/ObjectLookup.h"
 #include "shell/TGenDlg.h"
@@ -100,20 +101,16 @@ short TKest11Win::ConstructRegularPolygonBySideOrAngle() {
 }
 
 short TKest11Win::ConstructQuadrilateralFromData(StepCode code) {
-  // Euclidean, hyperbolic and spherical defaults; the trapezoid's legs are shorter than half its base.
-  std::string a = SphericalFlag() ? "0.6" : HyperbolicFlag() ? "1.0" : "5.0";
-  std::string angle = SphericalFlag() ? "80.0" : "60.0";
-  std::string b = SphericalFlag() ? "0.8" : HyperbolicFlag() ? "1.6" : "8.0";
-  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) b = "3.0";
-  TGenDlg dialog(this, DialogName{"SKSDATA"}, kPolygonTextLength, {&a, &angle, &b});
-  if (dialog.Execute() != kIdOk) return 0;
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  SetStepTextPiece(step, 0, a);
-  SetStepTextPiece(step, 1, angle);
-  SetStepTextPiece(step, 2, b);
-  StoreStepPen(step, kPolygonPen, Figure().CurrentPen());
-  return RunCreatingStep(step);
+  const TypedConstruction* row = code == STEP_KITE_SAS                 ? &SharedTypedRows::kKite
+                                 : code == STEP_ISOSCELES_TRAPEZOID_SAS ? &SharedTypedRows::kIsoscelesTrapezoid
+                                                                        : &SharedTypedRows::kParallelogram;
+  // Euclidean, hyperbolic and spherical proposals; the trapezoid's legs are shorter than half its base.
+  std::string texts[kTypedFieldsMax] = {SphericalFlag() ? "0.6" : HyperbolicFlag() ? "1.0" : "5.0",
+                                        SphericalFlag() ? "80.0" : "60.0",
+                                        SphericalFlag() ? "0.8" : HyperbolicFlag() ? "1.6" : "8.0"};
+  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) texts[2] = "3.0";
+  return RunTypedConstruction(*this, *row, texts,
+                              [this](const ConstructionStep& step) { return RunCreatingStep(step); });
 }
 
 void TKest11Win::CmGlueRegularPolygon() {
