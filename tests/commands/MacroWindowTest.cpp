@@ -494,10 +494,47 @@ TEST_F(MacroWindowTest, TheDefinitionTravelsWithTheDocument) {
   EXPECT_EQ(reader->Macro().firstStep, 3);
   EXPECT_EQ(reader->Macro().lastStep, 3);
   EXPECT_EQ(reader->MacroCaptionText(), "makro(AB)-->(BC)");
+  // The window that opens it shows the macro it defines.
+  EXPECT_EQ(reader->Title(), "makro.ql2  makro(AB)-->(BC)");
   reader->ClearDocument();
   EXPECT_EQ(reader->Macro().lastStep, 0);
   EXPECT_EQ(reader->Macro().variables[0], -1);
   reader->Destroy();
+}
+
+// "Uredi > Makro > Definiraj" in a figure window: its caption shows the macro at once, the user is told once
+// where a macro is applied (a macro window, then F5), and F5 in the figure window says it again instead of doing
+// nothing.
+TEST_F(MacroWindowTest, DefiningAMacroInAFigureWindowShowsItAndTellsHowToApplyIt) {
+  BuildTargetSegment();
+  ASSERT_EQ(target_->ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"0.5"})), 0);
+  const std::string hint =
+      "Makro se primjenjuje iz makro prozora na lik koji ga je otvorio: u tom liku Uredi > Makro > Otvori makro "
+      "prozor, u makro prozoru Datoteka > Otvori lik s makroom, pa F5.";
+  EXPECT_FALSE(CommandEnabled(*target_, CM_APPLY_MACRO));  // no macro yet
+  const auto define = [&](const char* variables) {
+    backend_.QueueDialog(DialogScript("MACDEF")
+                             .Select(TMacDlg::kHistoryList, 3)
+                             .Press(TMacDlg::kStartButton)
+                             .Press(TMacDlg::kStopButton)
+                             .Type(TMacDlg::kVariablesEdit, variables)
+                             .Type(TMacDlg::kMapOntoEdit, "B C")
+                             .Press(1));
+    ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
+  };
+  define("A B");
+  EXPECT_EQ(target_->Title(), "lik  makro(AB)-->(BC)");
+  ASSERT_EQ(BoxTexts(backend_), (std::vector<std::string>{hint}));
+  EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().caption), "makro");
+  // Told once: a second definition only changes the caption.
+  define("B A");
+  EXPECT_EQ(target_->Title(), "lik  makro(BA)-->(BC)");
+  EXPECT_EQ(BoxTexts(backend_).size(), 1u);
+  // F5 in the figure window answers with the way, and changes nothing.
+  const std::size_t steps = target_->History().DoneList().size();
+  PressKey(*target_, kKeyF5);
+  EXPECT_EQ(BoxTexts(backend_), (std::vector<std::string>{hint, hint}));
+  EXPECT_EQ(target_->History().DoneList().size(), steps);
 }
 
 }  // namespace
