@@ -537,4 +537,39 @@ TEST_F(MacroWindowTest, DefiningAMacroInAFigureWindowShowsItAndTellsHowToApplyIt
   EXPECT_EQ(target_->History().DoneList().size(), steps);
 }
 
+// A macro step that sets a line's pen carries the line over: the target's line through the images of its end
+// points gets the pen (the line's number was taken for a point's, and another line of the target was coloured).
+TEST_F(MacroWindowTest, ALinesPenGoesToTheImageOfTheLine) {
+  // The target: A (0, 0), B (4, 0), C (4, 3), D (0, 3); lines AB (0), CD (1) and BC (2).
+  BuildTargetSegment();
+  ASSERT_EQ(target_->ExecuteStep(PointAt("4", "3")), 0);
+  ASSERT_EQ(target_->ExecuteStep(PointAt("0", "3")), 0);
+  ASSERT_EQ(target_->ExecuteStep(Segment(2, 3)), 0);
+  ASSERT_EQ(target_->ExecuteStep(Segment(1, 2)), 0);
+  const PenSpec bc = target_->Objects().segments[2].pen;
+  // The macro: A (0, 0), B (2, 0), C (2, 2); lines BC (0), CA (1) and AB (2); then AB drawn in colour 4.
+  TKest2Win* macro = OpenMacroWindow();
+  ASSERT_NE(macro, nullptr);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("0", "0")), 0);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("2", "0")), 0);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("2", "2")), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(1, 2)), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(2, 0)), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(0, 1)), 0);
+  ASSERT_EQ(macro->SetObjectAttributes(true, "AB", {2}, 4, 0, 1), 0);
+  ASSERT_EQ(macro->Objects().segments[2].pen.color, 4);
+  backend_.QueueDialog(DialogScript("MACDEF")
+                           .Select(TMacDlg::kHistoryList, 6)
+                           .Press(TMacDlg::kStartButton)
+                           .Press(TMacDlg::kStopButton)
+                           .Type(TMacDlg::kVariablesEdit, "A B C")
+                           .Press(1));
+  ASSERT_TRUE(macro->ExecuteCommand(CM_DEFINE_MACRO));
+  ApplyWithF5(*macro, "A B C");
+  EXPECT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
+  EXPECT_EQ(target_->History().DoneList().back().code, STEP_SET_ATTRIBUTES);
+  EXPECT_EQ(target_->Objects().segments[0].pen.color, 4);  // AB, the image of the macro's AB
+  EXPECT_EQ(target_->Objects().segments[2].pen.color, bc.color);
+}
+
 }  // namespace
