@@ -215,6 +215,8 @@ void TKest10Win::RenderFrame() {
   PaintBackground(*dc);
   {
     DeviceCanvas canvas(*dc, GetView());
+    // The traces as they were last drawn stay under the moving figure; they are walked anew when it stops.
+    PaintKeptTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);
