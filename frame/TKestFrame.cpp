@@ -170,7 +170,7 @@ void TKestFrame::OpenNumberedWindow(Counter kind, const std::string& fileName) {
 }
 
 void TKestFrame::CmNewGuess() {
-  auto* window = Adopt(std::make_unique<TKestGWin>(this, "guess"));
+  auto* window = Adopt(std::make_unique<TKestGWin>(this, ResourceStringOrEmpty(STR_GUESS_CAPTION)));
   StartWindow(window, std::nullopt, false, !UseSuggested(), "");
 }
 
