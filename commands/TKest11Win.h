@@ -347,6 +347,8 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CeTwoPointsOrMore(CommandState& state) const { state.enabled = LastPoint() > 0; }
   void CeReviewTraces(CommandState& state) const { state.checked = animationOptions.reviewTraces; }
   bool ReviewsTraces() const override { return animationOptions.reviewTraces; }
+  // Checked while a slider of the figure's parameters is linked to the autopilot.
+  void CeAutopilotLink(CommandState& state) const;
   // The number of spheres of a space figure (none at this layer).
   virtual int SphereCount() const { return 0; }
   // The pick-a-curve dialogs, made on first use.

@@ -124,6 +124,11 @@ void TKest11Win::CmCalibrateSlider() {
   }
 }
 
+void TKest11Win::CeAutopilotLink(CommandState& state) const {
+  const auto& linked = animationOptions.linkedSliders;
+  state.checked = std::find(linked.begin(), linked.end(), true) != linked.end();
+}
+
 void TKest11Win::CmAutopilotLink() {
   std::string text;
   for (int p = 0; p < kLinkedParameters; ++p) {
