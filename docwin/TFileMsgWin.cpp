@@ -209,7 +209,7 @@ void TFileMsgWin::OpenDocument() {
   if (!RunOpenFileDialog(this, documentFile_)) return;
   const int16_t status = LoadDocument();
   if (status <= 0) return;
-  ErrorBox(status);
+  ::FileErrorBox(this, status, documentFile_.path);
   documentFile_.path = remembered;
   UpdateCaption(false);
 }

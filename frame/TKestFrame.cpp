@@ -150,11 +150,11 @@ bool TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool
   window->startupFileName = startupFile;
   window->Create();
   if (!startupFile.empty() && window->StartupFileStatus() != 0) {
-    // A file that cannot be read opens no window: the user hears why, as from the file dialog.
+    // A file that cannot be read opens no window: the user hears which file and why, as from the file dialog.
     const int16_t status = window->StartupFileStatus();
     window->SetWriteSettings(false);  // it was never on screen: its settings stay as they were
     window->Destroy();
-    ::ErrorBox(this, status);
+    ::FileErrorBox(this, status, startupFile);
     return false;
   }
   window->Show();
