@@ -89,8 +89,9 @@ void TKestFrame::SetupWindow() {
   ReadTipFlag();
   tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, STR_TIPS, tipFlag_ != 0,
                                            startDirectory_ + "ql.tip", &tipPosition_, -1, 0);
-  if (tipsDialog_->Create() && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
-  // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.
+  if (!tipsDialog_->Create()) tipsDialog_.reset();
+  // Maximising, the tip of the day and opening the start-up file wait until the event loop runs, once the frame
+  // is on the screen: the tip shown before it would stand under it.
   PostTask([this] { RunStartupWork(); });
 }
 
@@ -112,6 +113,7 @@ void TKestFrame::RunStartupWork() {
     maximizePending_ = false;
     ShowMaximized();
   }
+  if (tipsDialog_ != nullptr && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
   if (!StartupFileName.empty()) {
     const std::string name = StartupFileName;
     StartupFileName.clear();
