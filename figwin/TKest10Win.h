@@ -174,6 +174,13 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // Every trail point as a dot of the marker size in the animation colour (slot 12); on paper and in exports the
   // world positions are mapped again.
   void PaintTrail(Canvas& canvas);
+  // After each move of a drag or rotation of the mouse tools: the layers follow, the trail, the linked graph and
+  // the data window record the new state, and the window is repainted with the point highlighted; the linked graph
+  // fits its axes again when the traces are reviewed.
+  void FigureMovedByMouse(int point, bool reviewTraces);
+  // The right button of the text tool: the label under the mouse is renamed; else the measure text there is
+  // attached to a point; else a free text is edited or placed there.
+  void EditLabelOrTextAt(DevicePoint mouse);
   // The points whose positions go into the trail, ended by -1.
   const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& TemporaryTracePoints() const { return temporaryTrace_; }
   void SetTemporaryTracePoints(const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& points) {

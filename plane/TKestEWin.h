@@ -81,6 +81,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // A conic was added to a list or removed: the open conic dialogs follow, the figure is painted anew and the
   // document is modified.
   void ConicListsChanged();
+  std::function<void()> KeepMacroLists() override;
   // A point on conic `index` of list A (list 2) or B (list 3) at the typed parameter, made as a step (203) that
   // holds the conic's points and eccentricity text: its status (shown when positive); 6 when there is no such
   // conic.
@@ -356,7 +357,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click
   // of the text tool.
   void DragTextOrPictureWithMouse(DevicePoint mouse);
-  void EditLabelOrTextAt(DevicePoint mouse);
   // The intersection of the first two objects picked that meet (two lines, a line and a circle, two circles, then
   // the pairs with equidistant curves and horocycles): its status, or -1 when fewer than two objects were picked.
   int MeetAt(const PlanePicks& picks);
@@ -388,9 +388,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void FollowDrag(Point2 world, DevicePoint mouse);
   void FinishDrag(int point);
   void FollowRotation(Point2 world);
-  // After each move of a drag or rotation: the layers follow, the trail, the linked graph and the data window
-  // record the new state, and the window is repainted with the point highlighted.
-  void FigureMovedByMouse(int point);
   // One move of a point on a segment, circle, polygon or hyperbolic curve: true when its position parameter
   // changed.
   bool SlideOnSegment(int point, Point2 world);

@@ -61,7 +61,7 @@ short TKestEWin::MoveVertex(std::string& x, std::string& y, const std::string& l
   const Point2 now = Figure().Plane(point);
   FormatMeasure(now.x, x);
   FormatMeasure(now.y, y);
-  FigureMovedByMouse(point);
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
   SetModified();
   return 0;
 }

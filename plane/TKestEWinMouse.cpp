@@ -149,27 +149,6 @@ void TKestEWin::DragTextOrPictureWithMouse(DevicePoint mouse) {
   RepaintNow();
 }
 
-void TKestEWin::EditLabelOrTextAt(DevicePoint mouse) {
-  const int relabelled = ::RelabelPointAt(FigurePointLayer(), Figure(), mouse);
-  if (relabelled != -1) {
-    if (relabelled == 0) {
-      InvalidateLayer(kOverlayLayer);
-      RepaintNow();
-    }
-    return;
-  }
-  ValueTextLayer texts = MeasureTextLayer();
-  // A measure text under the mouse is asked for its anchor (a cancelled question ends the click there); elsewhere
-  // a free text is edited or placed.
-  if (::FindTextAt(texts, mouse)) {
-    if (!::EditTextAnchorAt(texts, Points(), mouse)) return;
-    InvalidateLayer(kOverlayLayer);
-    RepaintNow();
-    return;
-  }
-  if (EditTextAt(mouse)) RepaintNow();
-}
-
 // Making points with the right button.
 
 int TKestEWin::CreatePointAtClick(Point2 world) {

@@ -250,19 +250,7 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
     InvalidateLayer(kBackgroundLayer);
   }
   if (rebuild) Figure().RebuildFigure(nullptr);
-  FigureMovedByMouse(point);
-}
-
-void TKestEWin::FigureMovedByMouse(int point) {
-  ProjectAllPoints(-1);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  // The points of the temporary trace leave their trail, the linked graph its point, the data window a row.
-  RecordTrailPoints();
-  RecordLinkedGraphPoint();
-  AfterParameterStep();
-  RequestDataRow();
-  RepaintNow(point);
-  if (animationOptions.reviewTraces) FitLinkedGraphAxes();
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
 }
 
 void TKestEWin::FinishDrag(int point) {
@@ -333,5 +321,5 @@ void TKestEWin::FollowRotation(Point2 world) {
     }
   }
   Figure().RebuildFigure(nullptr);
-  FigureMovedByMouse(point);
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
 }

@@ -150,9 +150,7 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void BeginRotation(DevicePoint mouse);
   void FollowRotation(DevicePoint mouse);
   void FinishMove();
-  void FigureMovedByMouse(int point);
   void ToggleLabelOfPointAt(DevicePoint mouse);
-  void EditLabelOrTextAt(DevicePoint mouse);
   void SetRotationCentreAt(DevicePoint mouse);
   // The rubber band of the drawing tools, over the overlay while it is pulled.
   void DrawBand(Canvas& canvas);

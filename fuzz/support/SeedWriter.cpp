@@ -20,6 +20,8 @@
 #include "base/TextEncoding.h"
 #include "frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
+#include "sphere/SphereDocumentFile.h"
+#include "sphere/TKestSWin.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -412,6 +414,58 @@ Corpus SpaceDocuments() {
   return corpus;
 }
 
+// Spherical documents: an empty one, and a rich one: points with labels and definitions, a segment, a line, a
+// circle and a point sliding on it in the history, a fill, protection, the graph state and a notebook.
+Corpus SphereDocuments() {
+  Corpus corpus;
+  for (const bool rich : {false, true}) {
+    SphereDocument document;
+    if (rich) {
+      document.points.positions = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6L, 0, 0.8L}};
+      for (short i = 0; i < 4; ++i) {
+        PointLabelRecord label;
+        label.code = i;
+        label.shown = 1;
+        document.points.labels.push_back(label);
+        PointDefinition definition;
+        definition.group = i < 3 ? short{0} : short{-1};
+        definition.parameter = i < 3 ? 0 : 0.25L;
+        document.points.definitions.push_back(definition);
+      }
+      const auto step = [&document](StepCode code, std::initializer_list<short> operands) {
+        ConstructionStep s;
+        s.code = code;
+        s.sequence = static_cast<short>(document.history.size());
+        int k = 0;
+        for (short value : operands) s.operands[k++] = value;
+        document.history.push_back(s);
+      };
+      for (short i = 0; i < 3; ++i) step(STEP_FREE_POINT, {-1});
+      step(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0});
+      step(STEP_LINES, {1, 2, -1, 0, 0, 0});
+      step(STEP_CIRCLE_CENTRE_POINT, {2, 0, -1, 0, 0, 0});
+      step(STEP_MOVABLE_POINT_ON_CIRCLE, {2, 0, 0});
+      FillPolygon fill;
+      fill.points[0] = 0;
+      fill.points[1] = 1;
+      fill.points[2] = 2;
+      fill.points[3] = -1;
+      fill.color = 5;
+      document.fills.push_back(fill);
+      document.settings.shorts[SPHERE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+      document.protection = SampleProtection();
+      document.hasGraphState = true;
+      document.hasNotebook = true;
+      document.notebook = "biljeska";
+    }
+    BinWriter out;
+    WriteSettingsHeader(out, SampleSettingsHeader(SPHERE_FILE_KIND, SPHERE_FILE_VERSION));
+    WriteSphereDocument(out, document);
+    corpus.push_back(out.Data());
+  }
+  return corpus;
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -428,6 +482,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Corpus> corpora = {
       {"document_fuzz", Documents()},
       {"space_document_fuzz", SpaceDocuments()},
+      {"sphere_document_fuzz", SphereDocuments()},
       {"settings_fuzz", Settings()},
       {"placement_fuzz", Placements()},
       {"protection_fuzz", Protections()},
