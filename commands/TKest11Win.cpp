@@ -59,7 +59,7 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_GRAIN_SIZE, &W::CmGrainSize, nullptr},
       {CM_REVIEW_TRACES, &W::CmReviewTraces, &W::CeReviewTraces},
       {CM_CALIBRATE_SLIDER, &W::CmCalibrateSlider, nullptr},
-      {CM_AUTOPILOT_LINK, &W::CmAutopilotLink, nullptr},
+      {CM_AUTOPILOT_LINK, &W::CmAutopilotLink, &W::CeAutopilotLink},
       // "Uredi > Briši"
       {CM_DELETE_CIRCLES, &W::OpenDeleteCircleDialog, &W::CeCircleExists},
       {CM_DELETE_LINES, &W::CmDeleteLines, &W::CeSegmentExists},

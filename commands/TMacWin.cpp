@@ -8,6 +8,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TInpDlg.h"
@@ -64,15 +65,29 @@ void TMacWin::ClearDocument() {
 }
 
 void TMacWin::UpdateMacroCaption() {
-  if (isMacroWindow_) SetTitle(MacroCaptionText());
+  if (isMacroWindow_) {
+    SetTitle(MacroCaptionText());
+  } else {
+    UpdateCaption(false);
+  }
 }
 
 void TMacWin::UpdateCaption(bool saving, const char* extra) {
   if (isMacroWindow_ && !saving && extra == nullptr) {
-    UpdateMacroCaption();
+    SetTitle(MacroCaptionText());
+    return;
+  }
+  if (!isMacroWindow_ && !saving && extra == nullptr && DefinesMacro()) {
+    const std::string macro = "  " + MacroCaptionText();
+    TKest11Win::UpdateCaption(false, macro.c_str());
     return;
   }
   TKest11Win::UpdateCaption(saving, extra);
+}
+
+void TMacWin::ShowHowMacrosApply() {
+  MessageBox(this, ResourceStringOrEmpty(STR_MACRO_FROM_MACRO_WINDOW), ResourceStringOrEmpty(STR_MACRO),
+             MessageBoxButtons::Ok);
 }
 
 void TMacWin::BecomeMacroWindowOf(TMacWin& target) {
@@ -126,9 +141,14 @@ void TMacWin::DefineMacro() {
   macro_.mapOnto = ParseMacroList(mapOnto, Points());
   macro_.firstStep = range[0];
   macro_.lastStep = range[1];
+  SetModified();
   UpdateMacroCaption();
   Invalidate();
-  SetModified();
+  // A new user would look for the macro's application here: once, the way to it.
+  if (!isMacroWindow_ && DefinesMacro() && !toldHowMacrosApply_) {
+    toldHowMacrosApply_ = true;
+    ShowHowMacrosApply();
+  }
 }
 
 bool TMacWin::AutomaticTargetsExist() const {
@@ -350,6 +370,10 @@ void TMacWin::ShowApplicationResult(short status) {
 }
 
 void TMacWin::CmApplyMacro() {
+  if (!isMacroWindow_) {
+    ShowHowMacrosApply();
+    return;
+  }
   short status = PrepareMacroMapping(false);
   if (status == 0) status = ApplyMacro();
   ShowApplicationResult(status);
@@ -362,6 +386,11 @@ void TMacWin::CmReapplyMacro() {
 }
 
 void TMacWin::CeApplyMacro(CommandState& state) const {
+  // In the window that defines a macro, F5 answers with the way to its application.
+  if (!isMacroWindow_) {
+    state.enabled = DefinesMacro();
+    return;
+  }
   const TMacWin* target = MacroTarget();
   state.enabled = target != nullptr && !History().DoneList().empty() && !target->History().DoneList().empty();
 }

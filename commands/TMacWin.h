@@ -30,9 +30,11 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   const MacroDefinition& Macro() const { return macro_; }
   // "makro(AB)-->(BM)" or "nedefiniran makro" (figure/MacroDefinition.h).
   std::string MacroCaptionText() const { return MacroCaption(macro_, Points()); }
-  // A macro window shows its macro caption as its caption.
+  // A macro window shows its macro caption as its caption; another figure window shows the macro it defines after
+  // its document's title.
   void UpdateMacroCaption();
-  // The caption of a macro window is its macro caption; other windows as their base layer makes it.
+  // The caption of a macro window is its macro caption; other windows as their base layer makes it, followed by
+  // their macro when they define one.
   void UpdateCaption(bool saving, const char* extra = nullptr) override;
   // A new figure defines no macro.
   void ClearDocument() override;
@@ -114,6 +116,9 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
     state.enabled = !isMacroWindow_ && !History().DoneList().empty();
   }
   void CeApplyMacro(CommandState& state) const;
+  // A figure window that defines a macro applies it from a macro window: the user is told how.
+  void ShowHowMacrosApply();
+  bool DefinesMacro() const { return MacroDefinition::Count(macro_.variables) > 0; }
   void CeReapplyMacro(CommandState& state) const;
   void CeUndoMacro(CommandState& state) const;
   // The target's fills whose points (polygons) or centre and a point (circle regions) have images.
@@ -135,6 +140,8 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
 
   MacroDefinition macro_;
   bool isMacroWindow_ = false;
+  // Whether this window told its user, after the first definition, where a macro is applied.
+  bool toldHowMacrosApply_ = false;
   // The target's lifetime token: empty when the target has closed.
   std::weak_ptr<TMacWin*> target_;
   // This window's own token, handed to the macro windows that target it; cleared when it closes.

@@ -91,6 +91,8 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   const std::string& DocumentPath() const { return documentFile_.path; }
   // A named document path (tests and the concrete windows' own file names).
   void SetDocumentPath(const std::string& path, bool named);
+  // The document is called by the window's first title again, with no name of its own (a new document).
+  void UseUntitledPath();
   const FileDialogData& DocumentFileData() const { return documentFile_; }
   const std::string& LastDocumentPath() const { return lastDocumentPath_; }
   void SetLastDocumentPath(const std::string& path) { lastDocumentPath_ = path; }
@@ -194,6 +196,7 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   std::string settingsFileName_;
   std::array<std::string, 13> helpTopics_;
   std::string auxiliaryPath_;
+  std::string untitledPath_;
   PrintFormat printFormat_;
   ProtectionTexts protection_;
   int16_t protectionFlags_ = 0;

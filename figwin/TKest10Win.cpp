@@ -174,18 +174,23 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
-  // Label offsets and the markers' radius are screen pixels: a printer page scales them by its resolution (the
-  // labels' fonts are scaled to it too), a high-resolution metafile by its multiplier, so that a marker is as large
-  // on paper as on the screen and its label stays as clear of it.
+  // Label offsets and the markers' radius are screen pixels. A printer page draws a marker as large as on the
+  // screen (its radius scaled by the printer's resolution, as the labels' fonts are), and puts each label where the
+  // screen has it beside its point: the offset scales as the picture does from the screen to its printed width
+  // (which the print format chooses), or a label would stand beside another point of a picture printed smaller
+  // than the screen shows it. A high-resolution metafile scales both by its multiplier.
+  Real markerScale = 1;
   if (layer.printing) {
     const int screenPpi = CurrentBackend().ScreenPixelsPerInch();
-    layer.offsetScale = screenPpi > 0 && DevicePixelsPerInch() > 0
-                            ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
-                            : TextScale();
+    markerScale = screenPpi > 0 && DevicePixelsPerInch() > 0 ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
+                                                             : TextScale();
+    const DeviceSize screen = ScreenPictureSize();
+    layer.offsetScale = screen.width > 0 ? static_cast<Real>(GetView().PictureWidth()) / screen.width : markerScale;
   } else if (layer.highResolution) {
-    layer.offsetScale = MetafileMultiplier();
+    markerScale = MetafileMultiplier();
+    layer.offsetScale = markerScale;
   }
-  layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * layer.offsetScale));
+  layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * markerScale));
   return layer;
 }
 
@@ -215,6 +220,8 @@ void TKest10Win::RenderFrame() {
   PaintBackground(*dc);
   {
     DeviceCanvas canvas(*dc, GetView());
+    // The traces as they were last drawn stay under the moving figure; they are walked anew when it stops.
+    PaintKeptTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);

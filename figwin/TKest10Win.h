@@ -133,6 +133,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // history refuses it unless the password is given.
   void ReplaySlowly();
   bool SlowReplayRunning() const { return slowReplay_; }
+  bool FigureShownWhole() const override { return !slowReplay_; }
+  // Whether the traces follow every new value of a parameter ("Anim > Pregledaj tragove"); no in this layer.
+  virtual bool ReviewsTraces() const { return false; }
   static constexpr int kSlowReplayTimerId = 479;
   static constexpr int kSlowReplayIntervalMs = 30;
 

@@ -177,6 +177,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
                                      bool parallel);
   // The number of points a cut of the listed points may add.
   int CountSlicePoints(const std::string& vertices);
+  // Whether the typed vertex list names at least one existing point (a cut of the solids they span).
+  bool NamesSlicedPoints(const std::string& vertices);
   // Undoes the last step when it is a cut; a removal of a side together with its cut.
   void UndoLastCut();
   TSliceDlg* SliceDialog() const { return slice_.get(); }

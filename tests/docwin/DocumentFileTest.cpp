@@ -226,14 +226,14 @@ TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
     ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << row.name;
     ExpectSame(before, Snapshot::Of(window), row.name);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << row.name;
-    EXPECT_EQ(backend_.MessageBoxes().back().text, StatusText(row.status)) << row.name;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, StatusText(row.status) + "\n" + path) << row.name;
     ++boxes;
   }
   // A file that is not there at all.
   backend_.QueueFileDialogAnswer(File("nema.tst"));
   window.ExecuteCommand(CM_OPEN);
   ExpectSame(before, Snapshot::Of(window), "missing file");
-  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + File("nema.tst"));
   // The good file still loads, so the refusals were the file's fault.
   backend_.QueueFileDialogAnswer(good);
   window.ExecuteCommand(CM_OPEN);
@@ -258,7 +258,7 @@ TEST_F(DocumentFileTest, AWindowWithoutAReaderRefusesEveryFile) {
     backend_.QueueFileDialogAnswer(path);
     ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << path;
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << path;
-    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku") << path;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + path) << path;
     EXPECT_EQ(window.Title(), "bezimena1.tst") << path;
     EXPECT_FALSE(window.HasName()) << path;
     EXPECT_EQ(window.DocumentPath(), untitledPath) << path;

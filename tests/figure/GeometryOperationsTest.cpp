@@ -93,8 +93,9 @@ TEST(GeometryOperations, Incentre) {
   const TriangleCase cases[] = {
       // The inradius of the 3-4-5 triangle is (3 + 4 - 5) / 2 = 1, and the right angle sits at the origin.
       {"plane: 3-4-5", kPlane, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, 0, {1, 1, 0}},
-      // A flat triangle's sides weight its vertices 1 : 2 : 1, which puts the incentre on its middle vertex.
-      {"plane: flat", kPlane, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0, {1, 0, 0}},
+      // Collinear vertices bound no triangle: no incentre, as no circumcentre or orthocentre (the weights of the
+      // sides would put it on the middle vertex).
+      {"plane: flat", kPlane, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, ERR_COLLINEAR_POINTS, {}},
       {"disk: equilateral about the centre", kDisk,
        {kDiskEquilateral[0], kDiskEquilateral[1], kDiskEquilateral[2]}, 0, {0, 0, 0}},
       {"sphere: equilateral about the pole", kSphere,

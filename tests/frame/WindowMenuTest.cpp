@@ -49,7 +49,7 @@ TEST_F(FrameTest, EveryWindowCommandOpensItsKindUnderItsTitle) {
       {CM_NEW_SPHERICAL_WINDOW, typeid(TKestSMWin), "bezimena1.qls"},
       {CM_NEW_KITES_WINDOW, typeid(TPenrWin), "bezimena1.kit"},
       {CM_NEW_RHOMBS_WINDOW, typeid(TPenrWin), "bezimena1.rho"},
-      {CM_NEW_GUESS_WINDOW, typeid(TKestGWin), "guess"},
+      {CM_NEW_GUESS_WINDOW, typeid(TKestGWin), "poga\xf0\x61nje"},  // "pogađanje" in code page 1250
       {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "bezimena.ql2"},
       {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "bezimena.ql2"},
       {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, typeid(TKestUWin), "bezimena.qlh"},

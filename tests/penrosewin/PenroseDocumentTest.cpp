@@ -220,7 +220,7 @@ TEST_F(PenroseDocument, AFileThatCannotBeTakenLeavesTheWindowAsItWas) {
     const PenroseDisplay display = window.Display();
 
     OpenFile(window, path);
-    EXPECT_EQ(LastBoxText(backend_), "ne mogu otvoriti datoteku");
+    EXPECT_EQ(LastBoxText(backend_), "ne mogu otvoriti datoteku\n" + path);
     EXPECT_TRUE(PatchOf(window) == before);
     EXPECT_EQ(window.DocumentPath(), pathBefore);
     EXPECT_EQ(window.IsModified(), modified);
