@@ -175,7 +175,7 @@ short TKest11Win::ConstructTriangleFromData(StepCode code) {
     if (row.code == code) data = &row;
   }
   if (data == nullptr) return ERR_NOTHING_TO_DO;
-  const std::size_t geometry = SphericalFlag() ? 2 : HyperbolicFlag() ? 1 : 0;
+  const auto geometry = static_cast<std::size_t>(KindOfFigure().proposals);
   std::array<std::string, 3> values;
   for (std::size_t k = 0; k < 3; ++k) values[k] = data->values[geometry][k];
   TGenDlg dialog(this, DialogName{data->dialog}, kDataLength, {&values[0], &values[1], &values[2]});
