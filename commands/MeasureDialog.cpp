@@ -140,8 +140,7 @@ bool TMeasDlg::HandleButton(int id) {
     case kFormulaButton: status = ToggleFormula(); break;
     case kCopyButton: status = CopyChosen(); break;
     case kHelpButton: {
-      const bool space = window_.Figure().Dimension() == 3 && !window_.SphericalFlag();
-      window_.ShowHelpText(space ? TextName{"QL3MEASH"} : TextName{"QL2MEASH"}, nullptr);
+      window_.ShowHelpText(window_.KindOfFigure().measureHelp, nullptr);
       return true;
     }
     default:

@@ -3,6 +3,7 @@
 // segments. Each builds one step and runs it as a creating command (first run on: the figure's first place is
 // drawn only then).
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "base/StatusCodes.h"
@@ -87,6 +88,7 @@ short TKest11Win::ConstructStarPolygon() {
 
 short TKest11Win::ConstructRegularPolygonBySideOrAngle() {
   const int r = static_cast<int>(Figure().Random().RandomReal(0, 3));
+  // Flag test kept: on the sphere the proposal in the middle is the square, whose angle text is spherical.
   const int offered = SphericalFlag() && r == 1 ? 4 : 5 + r;
   std::string count = std::to_string(offered);
   std::string side = "0.6";
@@ -104,10 +106,13 @@ short TKest11Win::ConstructQuadrilateralFromData(StepCode code) {
   const TypedConstruction* row = code == STEP_KITE_SAS                 ? &SharedTypedRows::kKite
                                  : code == STEP_ISOSCELES_TRAPEZOID_SAS ? &SharedTypedRows::kIsoscelesTrapezoid
                                                                         : &SharedTypedRows::kParallelogram;
-  // Euclidean, hyperbolic and spherical proposals; the trapezoid's legs are shorter than half its base.
-  std::string texts[kTypedFieldsMax] = {SphericalFlag() ? "0.6" : HyperbolicFlag() ? "1.0" : "5.0",
-                                        SphericalFlag() ? "80.0" : "60.0",
-                                        SphericalFlag() ? "0.8" : HyperbolicFlag() ? "1.6" : "8.0"};
+  // Euclidean, hyperbolic and spherical proposals, by the kind's column; the trapezoid's legs are shorter than
+  // half its base.
+  constexpr const char* kSideA[] = {"5.0", "1.0", "0.6"};
+  constexpr const char* kAngle[] = {"60.0", "60.0", "80.0"};
+  constexpr const char* kSideB[] = {"8.0", "1.6", "0.8"};
+  const auto column = static_cast<std::size_t>(KindOfFigure().proposals);
+  std::string texts[kTypedFieldsMax] = {kSideA[column], kAngle[column], kSideB[column]};
   if (code == STEP_ISOSCELES_TRAPEZOID_SAS) texts[2] = "3.0";
   return RunTypedConstruction(*this, *row, texts,
                               [this](const ConstructionStep& step) { return RunCreatingStep(step); });

@@ -197,14 +197,14 @@ void TRingDlg::SetupDialog() {
   SelectListItem(kCount, kDefaultRingLine);
   SetChecked(kClosed, true);
   // The congruent ring is a ring of the hyperbolic plane and the sphere only.
-  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  const bool curved = window_.KindOfFigure().curved;
   SetChecked(kCongruent, false);
   ShowControl(kCongruent, curved);
   UpdateRingOptions();
 }
 
 void TRingDlg::UpdateRingOptions() {
-  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  const bool curved = window_.KindOfFigure().curved;
   bool show = true;
   if (curved && IsChecked(kCongruent)) {
     SetChecked(kClosed, true);
@@ -223,6 +223,8 @@ short TRingDlg::DrawRing() {
   const int k = SelectedListItem(kCount);
   const int variant = IsChecked(kCongruent) ? 2 : IsChecked(kClosed) ? 1 : 0;
   short status = 0;
+  // Flag tests kept: a congruent ring needs at least 6 circles in the hyperbolic plane and has room for at most 5
+  // on the sphere, limits of those two geometries alone.
   if (k < 0) {
     status = ERR_CHOOSE;
   } else if ((variant == 1 && k < 2) || (variant == 2 && window_.HyperbolicFlag() && k < 6)) {

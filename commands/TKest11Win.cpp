@@ -130,7 +130,8 @@ void TKest11Win::OpenLineIntersectionDialog() {
 }
 
 void TKest11Win::CePerpendicular(CommandState& state) const {
-  if (HyperbolicFlag() || SphericalFlag()) {
+  // Where lines are curves a perpendicular wants a line to stand on.
+  if (KindOfFigure().curved) {
     std::string first;
     std::string second;
     state.enabled = SuggestLineLabels(Figure(), 1, first, &second);
@@ -150,7 +151,7 @@ void TKest11Win::CmAltitudes() {
   if (!PointSlotFree() || LastPoint() < 0) return;
   std::string line;
   std::string point;
-  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (KindOfFigure().solids) {
     // The space window drops its altitudes onto edges.
     line = LastPoint() >= 1 ? Points().PointLabelText(0) + Points().PointLabelText(1) : "XX";
     ShowInputDialog(InputDialogId::SpaceAltitude, {line, Points().PointLabelText(LastPoint()), "", "", ""});
@@ -173,7 +174,7 @@ void TKest11Win::CmNewAngle() {
 
 void TKest11Win::CePointOnCircle(CommandState& state) const {
   // Space windows count their circles on surfaces themselves.
-  state.enabled = (Figure().Dimension() == 2 || SphericalFlag()) && LastCircle() >= 0;
+  state.enabled = !KindOfFigure().solids && LastCircle() >= 0;
 }
 
 void TKest11Win::OpenPointOnCircleDialog() {
@@ -189,7 +190,7 @@ void TKest11Win::OpenPointOnCircleDialog() {
 }
 
 void TKest11Win::CeDeleteAllLines(CommandState& state) const {
-  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (KindOfFigure().solids) {
     state.enabled = LastFaceIndex() >= 0;
     return;
   }
@@ -236,7 +237,7 @@ void TKest11Win::CmPointOnPolygon() {
   }
   TDoUndoDlg* dialog = ShowInputDialog(InputDialogId::PointOnPolygon, {labels, "0.72", "", "", ""});
   // The space window places the point by its coordinate only.
-  if (dialog != nullptr && Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (dialog != nullptr && KindOfFigure().solids) {
     dialog->ShowControl(INPUT_FIRST_RADIO, false);
     dialog->SetChecked(INPUT_FIRST_RADIO, false);
     dialog->SetChecked(INPUT_FIRST_RADIO + 1, true);

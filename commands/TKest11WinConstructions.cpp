@@ -172,7 +172,7 @@ short TKest11Win::ConstructTriangleFromData(StepCode code) {
     if (row.row->code == code) data = &row;
   }
   if (data == nullptr) return ERR_NOTHING_TO_DO;
-  const std::size_t geometry = SphericalFlag() ? 2 : HyperbolicFlag() ? 1 : 0;
+  const auto geometry = static_cast<std::size_t>(KindOfFigure().proposals);
   std::string texts[kTypedFieldsMax];
   for (std::size_t k = 0; k < 3; ++k) texts[k] = data->values[geometry][k];
   return RunTypedConstruction(*this, *data->row, texts,

@@ -95,7 +95,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   View& view = GetView();
   if (LayerBitmap(kOverlayLayer) == nullptr) RebuildPictureBitmaps(kBackgroundLayer, dc);
   // The hyperbolic and spherical backgrounds follow the view: they are always drawn anew.
-  if (!view.viewPainted || HyperbolicFlag() || SphericalFlag()) InvalidateLayer(kBackgroundLayer);
+  if (!view.viewPainted || KindOfFigure().curved) InvalidateLayer(kBackgroundLayer);
   if (axesChanged) InvalidateLayer(kFigureLayer);
   if (!LayerUpToDate(kBackgroundLayer)) InvalidateLayer(kFigureLayer);
   if (!LayerUpToDate(kFigureLayer)) InvalidateLayer(kOverlayLayer);
@@ -199,7 +199,7 @@ ValueTextLayer TKest10Win::MeasureTextLayer() {
   layer.anchorPoint = AnchorPoints();
   layer.formatValue = [this](const std::string& expression) { return Evaluator().FormatExpressionValue(expression); };
   layer.lineHeight = TextLineHeight();
-  layer.transparent = HyperbolicFlag() || SphericalFlag();
+  layer.transparent = KindOfFigure().curved;
   return layer;
 }
 
@@ -272,11 +272,12 @@ void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
   if (!points.Alive(circle.centre) || !points.Alive(circle.points[0])) return;
   const Point2 C = FigurePoints().plane[circle.centre];
   const Point2 P = FigurePoints().plane[circle.points[0]];
-  if (!HyperbolicFlag()) {
+  // A hyperbolic circle is filled as its model draws it.
+  if (KindOfFigure().model == nullptr) {
     FillCircleRegion(canvas, C, P, circle.arcAngle);
     return;
   }
-  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+  const HyperbolicModel model = *KindOfFigure().model;
   Point2 E;
   if (!HyperbolicCircleCentre(model, C, P, E)) return;
   Real degrees = 360;

@@ -3,21 +3,13 @@
 #include "figwin/TKest10Win.h"
 #include "resources/CommandIds.h"
 
-namespace {
-
-DialogName PaletteOf(const TKest10Win& window) {
-  return window.SphericalFlag() || window.Figure().Dimension() == 2 ? DialogName{"TOOLS2"} : DialogName{"TOOLS3"};
-}
-
-}  // namespace
-
-TToolDlg::TToolDlg(TKest10Win& window) : TDlg(&window, PaletteOf(window)), window_(window) {}
+TToolDlg::TToolDlg(TKest10Win& window) : TDlg(&window, window.KindOfFigure().tools), window_(window) {}
 
 void TToolDlg::SetupDialog() {
   TDlg::SetupDialog();
   // No rays on the sphere; the hyperbolic models have no coordinates tool.
-  if (window_.SphericalFlag()) ShowControl(CM_TOOL_RAYS, false);
-  if (window_.HyperbolicFlag()) ShowControl(CM_TOOL_COORDINATES, false);
+  if (!window_.KindOfFigure().rayTool) ShowControl(CM_TOOL_RAYS, false);
+  if (!window_.KindOfFigure().coordinatesTool) ShowControl(CM_TOOL_COORDINATES, false);
   ShowCurrentTool();
 }
 

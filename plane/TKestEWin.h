@@ -57,7 +57,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void DrawMeasureTexts(Canvas& canvas);
   // A new figure; a hyperbolic one shows its model's default view.
   void ClearDocument() override;
-  // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
+  // The default view of the figure's kind (the disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide
+  // and 2 high each way); nothing for a kind whose view fits the figure.
   void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
   // The figure's marks and conic lists (no construction steps: the document keeps them beside the history).
@@ -264,6 +265,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // The disk's move of CmEditCoordinates for the labels (up to 10, the first two count): 2 when none names a
   // point; 0 also when the first point already is the centre (nothing moves then).
   short RecentreDisk(const std::string& labels);
+  // Whether the figure is shown in the disk model.
+  bool InDisk() const { return KindOfFigure().model != nullptr && *KindOfFigure().model == HyperbolicModel::Disk; }
   // Commands 612 and 611: a prism or pyramid over a base polygon of the figure, asked for in SOLID (the base's
   // labels, the height, the apex over a foot point or moved by x and y from the first base vertex), built in a new
   // space window. Fewer than three points, or anything wrong in the dialog's texts, gives message 1. The status.

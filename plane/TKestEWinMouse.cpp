@@ -152,7 +152,7 @@ void TKestEWin::DragTextOrPictureWithMouse(DevicePoint mouse) {
 // Making points with the right button.
 
 int TKestEWin::CreatePointAtClick(Point2 world) {
-  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return 0;
+  if (!InModel(world)) return 0;
   const Point2 pixel = GetView().UnitsPerPixel();
   PointTables& points = Points();
   const int hit = FindPointAtClick(points, world, {kPointHitPixels * pixel.x, kPointHitPixels * pixel.y});
@@ -182,9 +182,7 @@ PlanePicks TKestEWin::PickObjectsAt(Point2 world) {
   const Real tolerance = kPickPixels * GetView().UnitsPerPixel().x;
   PickerCanvas picker(GetView(), *measure, world, tolerance);
   DrawFigureShapes(picker);
-  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
-  return CollectPlanePicks(picker.Hits(), Figure().Objects(), Points(), HyperbolicFlag() ? &model : nullptr,
-                           tolerance);
+  return CollectPlanePicks(picker.Hits(), Figure().Objects(), Points(), KindOfFigure().model, tolerance);
 }
 
 int TKestEWin::SnapNewPoint(Point2 world) {
@@ -346,7 +344,7 @@ bool TKestEWin::MoveFreePoint(int point, Point2 world) {
   PointTables& points = Points();
   // Group 0 is a free point's: every other point is made from others, or moves with its polygon.
   if (!points.PointExists(point) || points.Definition(point).group != 0) return false;
-  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return false;
+  if (!InModel(world)) return false;
   if (!std::isfinite(world.x) || !std::isfinite(world.y)) return false;
   points.Arrays().plane[point] = world;
   Figure().RebuildFigure(nullptr);
@@ -379,7 +377,7 @@ Point2 TKestEWin::GridNodeFor(Point2 p) const {
   const Point2 node{static_cast<Real>(RoundToInt(p.x)), static_cast<Real>(RoundToInt(p.y))};
   // Most nodes of the unit grid lie on the disk's rim or beyond it, or on the half-plane's edge: a point is not
   // sent out of the hyperbolic plane.
-  if (HyperbolicFlag() && OutsideHyperbolicModel(node, HalfPlaneFlag() != 0)) return p;
+  if (!InModel(node)) return p;
   return node;
 }
 

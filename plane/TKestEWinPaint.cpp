@@ -34,7 +34,7 @@ void TKestEWin::PaintFigureLayer(Canvas& canvas) {
 
 void TKestEWin::PaintBackground(DeviceContext& dc) {
   TKest10Win::PaintBackground(dc);
-  if (!HyperbolicFlag()) return;
+  if (KindOfFigure().model == nullptr) return;
   DeviceCanvas canvas(dc, GetView(), PaperOutput());
   DrawHyperbolicModel(canvas);
 }
