@@ -186,6 +186,7 @@ PointLayer TKest10Win::FigurePointLayer() {
     layer.offsetScale = MetafileMultiplier();
   }
   layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * layer.offsetScale));
+  layer.labelBoxSlot = LabelBoxSlot();
   return layer;
 }
 
