@@ -194,12 +194,9 @@ short TMacWin::ApplyMacro() {
   const int count = std::min<int>(wanted, static_cast<int>(steps.size() - first));
   if (count <= 0) return ERR_UNDEFINED_MACRO;
 
-  // Everything the application may change in the target, to put it back when a step fails.
+  // Everything the application may change in the target, to put it back when a step fails or F6 takes it back.
   ConstructionHistory::Snapshot history = target->History().TakeSnapshot();
-  const std::vector<FillPolygon> fills = target->Fills();
-  const bool windowModified = target->IsModified();
-  const bool figureModified = goal.Modified();
-  const short surfaceIds = target->MacroSurfaceIds();
+  TargetBefore before = KeepTarget(*target);
   macroMarks_.push_back(LastSequence(*target));
 
   // The macro figure as it stood before its first step: the points after its last one are made by the macro and
@@ -227,11 +224,7 @@ short TMacWin::ApplyMacro() {
 
   if (status != 0) {
     target->History().RestoreSnapshot(std::move(history));
-    target->Fills() = fills;
-    if (!windowModified) target->ClearModified();
-    if (!figureModified) goal.ClearModified();
-    target->SetMacroSurfaceIds(surfaceIds);
-    target->RebuildAndRepaint();
+    PutBackTarget(*target, before);
     macroMarks_.pop_back();
     macro.RebuildFigure(nullptr);
     return status;
@@ -243,6 +236,7 @@ short TMacWin::ApplyMacro() {
   goal.RebuildFigure(nullptr);
   target->ProjectAllPoints(-1);
   macroMarks_.push_back(LastSequence(*target));
+  applied_.push_back(std::move(before));
   target->InvalidateLayer(kBackgroundLayer);
   target->Invalidate();
   target->RefreshDialogs();
@@ -315,7 +309,36 @@ short TMacWin::UndoMacro() {
   }
   macroMarks_.pop_back();
   macroMarks_.pop_back();
+  if (!applied_.empty()) {
+    PutBackTarget(*target, applied_.back());
+    applied_.pop_back();
+  }
   return 0;
+}
+
+TMacWin::TargetBefore TMacWin::KeepTarget(TMacWin& target) {
+  TargetBefore before;
+  before.fills = target.Fills();
+  before.view = target.GetView();
+  before.surfaceIds = target.MacroSurfaceIds();
+  before.windowModified = target.IsModified();
+  before.figureModified = target.Figure().Modified();
+  before.putBackLists = target.KeepMacroLists();
+  return before;
+}
+
+void TMacWin::PutBackTarget(TMacWin& target, const TargetBefore& before) {
+  target.Fills() = before.fills;
+  target.BindFills();
+  target.SetMacroSurfaceIds(before.surfaceIds);
+  if (before.putBackLists) before.putBackLists();
+  target.GetView() = before.view;
+  target.RecomputeView();
+  target.RebuildAndRepaint();
+  if (!before.windowModified) target.ClearModified();
+  if (!before.figureModified) target.Figure().ClearModified();
+  target.RefreshDialogs();
+  target.RefreshMenuChecks(false);
 }
 
 void TMacWin::ShowApplicationResult(short status) {

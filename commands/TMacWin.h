@@ -85,6 +85,9 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   // What a window kind carries over besides the steps and fills (the plane windows' conic lists), onto the target,
   // after a successful application; nothing here.
   virtual void CarryMacroLists(TMacWin& target) { (void)target; }
+  // A way to put back, later, the lists of this window that an application of a macro onto it may change (the
+  // plane windows' conic lists); empty when there are none.
+  virtual std::function<void()> KeepMacroLists() { return {}; }
 
   // Runs a rewritten macro step in the target as a new step; on return the macro figure stands after the step
   // (step `index` of this window's history). Windows with round surfaces give the surfaces the step makes fresh
@@ -117,6 +120,19 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   void CarryFills(TMacWin& target) const;
   void ShowApplicationResult(short status);
 
+  // The target as it stood before an application, besides its steps: a failed application and F6 after a whole
+  // one put it back, view included.
+  struct TargetBefore {
+    std::vector<FillPolygon> fills;
+    View view;
+    short surfaceIds = 0;
+    bool windowModified = false;
+    bool figureModified = false;
+    std::function<void()> putBackLists;
+  };
+  static TargetBefore KeepTarget(TMacWin& target);
+  static void PutBackTarget(TMacWin& target, const TargetBefore& before);
+
   MacroDefinition macro_;
   bool isMacroWindow_ = false;
   // The target's lifetime token: empty when the target has closed.
@@ -124,5 +140,7 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   // This window's own token, handed to the macro windows that target it; cleared when it closes.
   std::shared_ptr<TMacWin*> lifetime_ = std::make_shared<TMacWin*>(this);
   std::vector<short> macroMarks_;
+  // One per application still standing, as macroMarks_ holds two.
+  std::vector<TargetBefore> applied_;
   MacroMapping mapping_;
 };

@@ -9,6 +9,7 @@
 #include "docwin/DocumentFile.h"
 #include "docwin/PrintFormat.h"
 #include "docwin/Protection.h"
+#include "base/StatusCodes.h"
 #include "base/StringId.h"
 #include "platform/CommandRouting.h"
 #include "platform/FileDialog.h"
@@ -28,7 +29,9 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   std::string startupFileName;  // the file that the window's set-up loads
 
   // Virtual operations of this layer, in the order of their slots.
-  virtual int16_t ReadDocument() { return 0; }
+  // A window kind without a reader of its own refuses every file, so that it never takes a name it cannot save
+  // under.
+  virtual int16_t ReadDocument() { return ERR_CANNOT_OPEN; }
   virtual bool WriteDocument() { return false; }
   // True when the document may be dropped: not modified, or the save question agreed.
   virtual bool QuerySaveChanges();

@@ -640,6 +640,19 @@ class UnitSphere : public Geometry {
   Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
     return RotateAboutAxis(centre, start, angle);
   }
+  // The point at the arc radius from the pole centre in the direction 2 pi d / 10000, measured from the
+  // horizontal v = (-y, x, 0) of the pole ((1, 0, 0) at the poles of the z axis) towards centre x v. A radius
+  // that reaches the antipode leaves no circle (ERR_TOO_BIG).
+  short CirclePoint(const Position& centre, Real radius, Real direction, Position& out) const override {
+    if (radius + EPS_ZERO > PI) return ERR_TOO_BIG;
+    Point3 v{-centre.y, centre.x, 0};
+    if (!Normalize3(v)) v = {1, 0, 0};
+    Point3 w;
+    Cross3(w, centre, v);
+    const Real a = 2 * PI * kDirectionUnit * direction;
+    out = centre * std::cos(radius) + (v * std::cos(a) + w * std::sin(a)) * std::sin(radius);
+    return 0;
+  }
   short Circumcentre(const Position v[3], Position& out) const override {
     if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
     return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;

@@ -81,6 +81,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // A conic was added to a list or removed: the open conic dialogs follow, the figure is painted anew and the
   // document is modified.
   void ConicListsChanged();
+  std::function<void()> KeepMacroLists() override;
   // A point on conic `index` of list A (list 2) or B (list 3) at the typed parameter, made as a step (203) that
   // holds the conic's points and eccentricity text: its status (shown when positive); 6 when there is no such
   // conic.

@@ -241,6 +241,30 @@ TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
   EXPECT_EQ(window.DocumentPath(), good);
 }
 
+// A window kind that has no reader of its own refuses every file, even one its own kind wrote: it must not take
+// a name that it could not save under.
+TEST_F(DocumentFileTest, AWindowWithoutAReaderRefusesEveryFile) {
+  class TReaderlessWin : public TOAKWin {
+   public:
+    using TOAKWin::TOAKWin;
+  };
+  const std::string good = SaveSample("good.tst");
+  TReaderlessWin window(nullptr, "bezimena1.tst");
+  window.Create();
+  window.Show();
+  const std::string untitledPath = window.DocumentPath();
+  for (const std::string& path : {good, File("nema.tst")}) {
+    const size_t boxes = backend_.MessageBoxes().size();
+    backend_.QueueFileDialogAnswer(path);
+    ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << path;
+    ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << path;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku") << path;
+    EXPECT_EQ(window.Title(), "bezimena1.tst") << path;
+    EXPECT_FALSE(window.HasName()) << path;
+    EXPECT_EQ(window.DocumentPath(), untitledPath) << path;
+  }
+}
+
 TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {
   const std::vector<uint8_t> bytes = ReadFileBytes(SaveSample("whole.tst"));
   TTestDocWin& window = LiveWindow();

@@ -638,3 +638,33 @@ TEST(GeometryOperations, Tangents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The point at a radius about a centre in a drawn direction (d / 10000 of a turn): on the sphere measured from the
+// pole's horizontal (-y, x, 0), or from the x axis at the poles of the z axis, towards pole x horizontal.
+TEST(GeometryOperations, CirclePoint) {
+  const struct {
+    const char* name;
+    FigureGeometry kind;
+    Position centre;
+    double radius;
+    double direction;
+    short status;
+    Position want;
+  } cases[] = {
+      {"plane, a quarter turn", kPlane, {1, 2, 0}, 2, 2500, 0, {1, 4, 0}},
+      {"sphere, north pole, towards x", kSphere, {0, 0, 1}, 0.5, 0, 0, {std::sin(0.5), 0, std::cos(0.5)}},
+      {"sphere, north pole, a quarter turn", kSphere, {0, 0, 1}, 0.5, 2500, 0, {0, std::sin(0.5), std::cos(0.5)}},
+      {"sphere, pole on x, the great circle", kSphere, {1, 0, 0}, M_PI / 2, 0, 0, {0, 1, 0}},
+      {"sphere, pole on x, a quarter turn", kSphere, {1, 0, 0}, M_PI / 2, 2500, 0, {0, 0, 1}},
+      {"sphere, to the antipode", kSphere, {0, 0, 1}, M_PI, 0, ERR_TOO_BIG, {}},
+  };
+  for (const auto& c : cases) {
+    Position out{7, 7, 7};
+    EXPECT_EQ(Make(c.kind)->CirclePoint(c.centre, c.radius, c.direction, out), c.status) << c.name;
+    if (c.status == 0) ExpectNear(out, c.want, c.name);
+  }
+}
+
+}  // namespace

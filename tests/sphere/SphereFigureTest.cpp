@@ -45,7 +45,12 @@ TEST(SphereSteps, EveryRowOfTheSphericalFigureIsChecked) {
   EXPECT_NE(figure.Steps().Find(STEP_FREE_POINT), nullptr);
   EXPECT_NE(figure.Steps().Find(STEP_DELETE_POINT), nullptr);
   ExpectTemplatesMatchOperandSlots(figure);
-  ExpectMalformedOperandsRefused([] { return std::make_unique<SphereFigure>(); });
+  // Two great circles meet twice, so a meeting of two lines takes two point numbers.
+  ExpectMalformedOperandsRefused([] { return std::make_unique<SphereFigure>(); },
+                                 [](const ConstructionStep& step) -> std::optional<ExpectedReservation> {
+                                   if (step.code == STEP_LINE_LINE_INTERSECTION) return ExpectedReservation{2, 0, 0};
+                                   return std::nullopt;
+                                 });
 }
 
 TEST_F(SphereFigureTest, SegmentsAndCirclesAreNumberedFromZeroInTheOrderMade) {
