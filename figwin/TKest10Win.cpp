@@ -191,6 +191,7 @@ PointLayer TKest10Win::FigurePointLayer() {
     layer.offsetScale = markerScale;
   }
   layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * markerScale));
+  layer.labelBoxSlot = LabelBoxSlot();
   return layer;
 }
 

@@ -99,6 +99,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
   ValueTextLayer MeasureTextLayer();
+  // The colour slot that opaque labels are boxed in: the background here.
+  virtual int LabelBoxSlot() const { return 0; }
   // Frame-anchored free texts and measure texts keep their pixel when the view's size changes.
   void ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) override;
   // The traces of the figure, with the window kind's whole-figure drawing for the figure modes.
