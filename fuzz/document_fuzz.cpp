@@ -1,8 +1,10 @@
 // Document files of every window kind that reads one, as they come from disk: the window either refuses the
 // file and stays as it was, or takes it; a document it took is copied to the clipboard as a metafile (which must
-// come out sound), saved, and the saved file opens again and saves to the same bytes.
+// come out sound), saved, and the saved file opens again and saves to the same bytes. The Voronoi window reads the
+// plane document's layout under its own kind (".vor").
 #include "fuzz/support/FuzzSupport.h"
 #include "plane/TKest2Win.h"
+#include "special/voronoi/TKestVWin.h"
 
 #include <memory>
 #include <vector>
@@ -20,6 +22,11 @@ std::vector<TKest2Win*> DocumentWindows() {
       window->Create();
       made.push_back(window);
     }
+    auto* voronoi = new TKestVWin(nullptr, "fuzz.vor");
+    voronoi->readSettings = false;
+    voronoi->SetWriteSettings(false);
+    voronoi->Create();
+    made.push_back(voronoi);
     return made;
   }();
   return windows;
