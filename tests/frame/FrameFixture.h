@@ -11,6 +11,8 @@
 #include "frame/ProgramEntry.h"
 #include "special/penrose/PenroseAtlas.h"
 #include "special/penrose/PenroseFile.h"
+#include "sphere/SphereDocumentFile.h"
+#include "sphere/TKestSWin.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
@@ -79,6 +81,18 @@ class FrameTest : public ::testing::Test {
     BinWriter out;
     WriteSettingsHeader(out, header);
     WritePlaneDocument(out, PlaneDocument{});
+    return out.Data();
+  }
+
+  // A ".qls" document with no points, texts or history.
+  static std::vector<uint8_t> EmptySphereDocument() {
+    SettingsHeader header;
+    header.kind = SPHERE_FILE_KIND;
+    header.version = SPHERE_FILE_VERSION;
+    header.placement = {40, 50, 300, 200, 0};
+    BinWriter out;
+    WriteSettingsHeader(out, header);
+    WriteSphereDocument(out, SphereDocument{});
     return out.Data();
   }
 

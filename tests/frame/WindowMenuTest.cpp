@@ -115,7 +115,7 @@ TEST_F(FrameTest, FunctionKeysOpenPlaneAndSpaceWindows) {
 
 TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
   TKestFrame& frame = StartFrame();
-  // Plane, Voronoi, hyperbolic and Penrose windows read their documents: those rows name real files, whose names
+  // Plane, Voronoi, hyperbolic, sphere and Penrose windows read their documents: those rows name real files, whose names
   // become the captions. The other kinds keep their untitled caption.
   struct Row {
     std::string path;
@@ -128,7 +128,7 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
       {WriteTestFile("lik.kit", EmptyTilingDocument(1945)), "lik.kit"},
       {WriteTestFile("lik.RHO", EmptyTilingDocument(1947)), "lik.RHO"},
       {WriteTestFile("lik.qlh", EmptyPlaneDocument(441)), "lik.qlh"},
-      {"/tmp/lik.qLs", "bezimena1.qls"},
+      {WriteTestFile("lik.qLs", EmptySphereDocument()), "lik.qLs"},
       {"/tmp/lik.txt", ""},
       {"/tmp/lik", ""},
       {"/tmp/lik.ql22", ""},

@@ -38,7 +38,8 @@ inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<c
       OperandKind kind = OperandKind::Value;
       if (to.kind == Destination::Point) {
         if (SlotKindOf(*row, to.index, false, kind)) {
-          EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot) << "field " << k;
+          EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot || kind == OperandKind::PointName)
+              << "field " << k;
         }
       } else if (SlotKindOf(*row, to.index, true, kind)) {
         EXPECT_EQ(kind, OperandKind::Text) << "field " << k << " writes a piece the executor fills";
