@@ -117,11 +117,9 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // The inversion in a circle (INVBOX: vertices, circle as its centre and a point) proposing the first circle of
   // the figure (103 without one); the circle text must name two existing points (else 2). Step 148.
   short AskInversion();
-  // The vertices a transformation dialog proposes: the label range of the figure, or "ABC" in the guessing
-  // exercise (while steps are hidden).
+  // The vertices a transformation dialog proposes: the label range of the figure, or "ABC" while the history
+  // begins with steps the user does not see (the guessing exercise's figure: the history's fixed prefix).
   std::string DefaultVertexText() const;
-  // The last step of the history that the user does not see (the guessing exercise's figure); -1: none.
-  short lastHiddenStep = -1;
   // A committed reflection from the dialog also takes the fills' images.
   bool DispatchInput(InputKind kind, const InputTexts& input) override;
   // The images of the fills whose points the last transformation moved, appended to the fill list (when fill

@@ -140,7 +140,7 @@ bool TKest11Win::FillPaintable(const FillPolygon& fill) const {
 }
 
 std::string TKest11Win::DefaultVertexText() const {
-  return lastHiddenStep >= 0 ? std::string("ABC") : LabelRange(Points());
+  return History().FixedPrefix() >= 0 ? std::string("ABC") : LabelRange(Points());
 }
 
 short TKest11Win::RunTransformCommand(ConstructionStep& step) {

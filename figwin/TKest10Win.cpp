@@ -44,6 +44,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
   static constexpr Row kTable[] = {
       Row::Exclusive(CM_TOOL_SEGMENTS, CM_TOOL_LINES, &TKest10Win::ChosenMouseTool, &TKest10Win::ChooseMouseTool),
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
+      {CM_GRAPH_WINDOW, &TKest10Win::CmGraphWindow, nullptr},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
       {CM_REPLAY_SLOWLY, &TKest10Win::ReplaySlowly, &TKest10Win::CeReplaySlowly},

@@ -25,6 +25,7 @@
 #include "platform/CommandRouting.h"
 #include "resources/CommandIds.h"
 
+class LinkedGraph;
 class TCTSDlg;
 class TDoUndoDlg;
 class TSlideDlg;
@@ -285,11 +286,21 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // they show.
   virtual void ShowPointsFromCoordinates(int first) { (void)first; }
 
-  // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
-  virtual void RepaintLinkedGraph() {}
-  virtual void RecordLinkedGraphPoint() {}
-  virtual void ClearLinkedGraphTrail() {}
-  virtual void FitLinkedGraphAxes() {}
+  // The graph window linked to the figure (TKest10WinGraph.cpp): command 1116 makes it on first use, once the
+  // figure has two measure texts (else 141), and shows it with the figure's kept graph state; it goes with the
+  // window. The figure window tells it when the figure moves, when the parameters' bounds change and what to keep
+  // before a save. Null before it was made.
+  void CmGraphWindow();
+  LinkedGraph* GraphWindowOf() const { return graph_; }
+  // The graph window went (it was destroyed): the figure window forgets it.
+  void ForgetLinkedGraph(const LinkedGraph* graph);
+  // Copies the graph window's state into the figure's kept graph state; false when there is no graph window.
+  bool SaveGraphWindowState();
+  virtual void RepaintLinkedGraph();
+  virtual void RecordLinkedGraphPoint();
+  virtual void ClearLinkedGraphTrail();
+  virtual void FitLinkedGraphAxes();
+  // The hook after a parameter's step: nothing at this layer.
   virtual void AfterParameterStep() {}
 
  protected:
@@ -389,6 +400,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::vector<TrailPoint> trail_;
   std::array<int16_t, TEMPORARY_TRACE_POINTS + 1> temporaryTrace_{-1};
   FigureGraphState graphState_;
+  LinkedGraph* graph_ = nullptr;  // a child window of this one
   bool negativeAngles_ = false;
   bool counterclockwiseAngles_ = false;
   // The figure and overlay layers keep what a repaint left unchanged (a drag moves a few objects of many); the

@@ -15,10 +15,11 @@
 #include "frame/FrameDocumentKinds.h"
 #include "frame/PlaneBaseSolidWindow.h"
 #include "frame/TBackGrnd.h"
-#include "special/TKestGWin.h"
-#include "special/TKestTWin.h"
-#include "special/TKestUWin.h"
-#include "special/TRGBWin.h"
+#include "special/guessing/TKestGWin.h"
+#include "special/tessellations/TKestTWin.h"
+#include "special/tessellations/TKestUWin.h"
+#include "special/colours/TRGBWin.h"
+#include "special/graph/TGraphWin.h"
 #include "sphere/TKestWWin.h"
 
 
@@ -57,6 +58,8 @@ TKestFrame::TKestFrame(Window* parent, const std::string& title)
   startDirectory_ = CurrentDirectoryWithSlash();
   // The plane windows send their solids to new space windows through the frame.
   InstallPlaneBaseSolidOpener();
+  // The figure windows make their graph windows through the frame's program.
+  InstallGraphWindowMaker();
 }
 
 TKestFrame::~TKestFrame() = default;

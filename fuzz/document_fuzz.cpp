@@ -1,9 +1,11 @@
 // Document files of every window kind that reads one, as they come from disk: the window either refuses the
 // file and stays exactly as it was (the document it saves, its caption and its modified flag), or takes it; a
 // document it took is painted through the window's layers, copied to the clipboard as a metafile (which must come
-// out sound), saved, and the saved file opens again and saves to the same bytes.
+// out sound), saved, and the saved file opens again and saves to the same bytes. The Voronoi window reads the plane
+// document's layout under its own kind (".vor").
 #include "fuzz/support/FuzzSupport.h"
 #include "plane/TKest2Win.h"
+#include "special/voronoi/TKestVWin.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +26,12 @@ std::vector<TKest2Win*> DocumentWindows() {
       window->SetFrame({0, 0, 200, 160});
       made.push_back(window);
     }
+    auto* voronoi = new TKestVWin(nullptr, "fuzz.vor");
+    voronoi->readSettings = false;
+    voronoi->SetWriteSettings(false);
+    voronoi->Create();
+    voronoi->SetFrame({0, 0, 200, 160});
+    made.push_back(voronoi);
     return made;
   }();
   return windows;

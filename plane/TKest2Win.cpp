@@ -260,6 +260,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   lists.functions = Evaluator().Functions();
   lists.pictures = Pictures();
   lists.kept = PlaneLists();
+  // An open graph window's state goes with the figure.
+  if (SaveGraphWindowState()) keptHasGraphState_ = true;
   document.hasGraphState = keptHasGraphState_;
   document.graphState = GraphStateOfFigure();
   CollectNotebook(document.hasNotebook, document.notebook);

@@ -200,8 +200,16 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   virtual int EditPointCoordinates(int point);
   // A free point dragged to a world position: the point's slot takes the position, the figure is replayed and the
   // window repainted, so that everything made from the point and every measured value follows. False, with
-  // nothing changed, for a point that is not a free point or a position outside the hyperbolic model.
+  // nothing changed, for a point that is not a free point, a position outside the hyperbolic model or one the
+  // window refuses (RefusesPointAt).
   bool MoveFreePoint(int point, Point2 world);
+  // Whether the window keeps free point `point` from going to `world`: a drag then holds it where it was. None is
+  // kept here; the colour demonstration keeps its mixing point inside its triangle.
+  virtual bool RefusesPointAt(int point, Point2 world) const {
+    (void)point;
+    (void)world;
+    return false;
+  }
   // Command 727 ("Točke u čvorove mreže"): while it is on, free points are held at whole-number coordinates (a
   // point made or dragged with the mouse ends on a grid node). Switching it on moves every free point to its
   // nearest node and replays the figure; switching it off moves nothing. Not kept in documents or settings.

@@ -346,6 +346,7 @@ bool TKestEWin::MoveFreePoint(int point, Point2 world) {
   if (!points.PointExists(point) || points.Definition(point).group != 0) return false;
   if (!InModel(world)) return false;
   if (!std::isfinite(world.x) || !std::isfinite(world.y)) return false;
+  if (RefusesPointAt(point, world)) return false;
   points.Arrays().plane[point] = world;
   Figure().RebuildFigure(nullptr);
   ProjectAllPoints(-1);

@@ -212,7 +212,7 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   } else if (def.references[0] >= kCurveParents) {
     rebuild = moved && inside && SlideOnHyperbolicCurve(point, world);
   } else if (def.group == 0) {
-    if (inside) {
+    if (inside && !RefusesPointAt(point, world)) {
       places[point] = world;
       rebuild = true;
     }

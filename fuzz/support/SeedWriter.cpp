@@ -353,11 +353,11 @@ std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
 
 Corpus PlaneFigureListCorpus() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
 
-// Plane and hyperbolic documents: an empty one, and one with two labelled points on a diagonal, protection, a
+// Plane, hyperbolic and Voronoi documents: an empty one, and one with two labelled points on a diagonal, protection, a
 // temporary trace, macro lists, every list filled, the graph state and a notebook.
 Corpus Documents() {
   Corpus corpus;
-  for (const int32_t kind : {PLANE_FILE_KIND, HYPERBOLIC_FILE_KIND}) {
+  for (const int32_t kind : {PLANE_FILE_KIND, HYPERBOLIC_FILE_KIND, VORONOI_FILE_KIND}) {
     for (const bool filled : {false, true}) {
       PlaneDocument document;
       if (filled) {
