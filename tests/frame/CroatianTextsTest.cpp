@@ -45,7 +45,8 @@ TEST_F(CroatianTexts, TheHyperbolicModelSwitchNamesTheModelInCroatian) {
 TEST_F(CroatianTexts, TheGuessingWindowHasACroatianTitle) {
   StartFrame();
   const TKestGWin& window = Open<TKestGWin>(CM_NEW_GUESS_WINDOW);
-  EXPECT_EQ(Cp1250ToUtf8(window.Title()), "pogađanje");
+  // The window names itself by its exercise as soon as it has one.
+  EXPECT_EQ(Cp1250ToUtf8(window.Title()), "promijeni crvenu u plavu");
 }
 
 // The dialogs of "Ravne crte > Okomice" and "Usporednice" name their two fields and speak Croatian on their
