@@ -8,7 +8,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
-#include "special/TKestGWin.h"
+#include "special/guessing/TKestGWin.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
 
