@@ -124,6 +124,22 @@ void TKestGWin::MakeGuessExample() {
   RefreshMenuChecks(true);
 }
 
+namespace {
+
+// The word the hint writes beside the element it draws for a kind of transformation.
+StringId HintWord(int kind) {
+  switch (kind) {
+    case GUESS_REFLECTION: return STR_HINT_REFLECT;
+    case GUESS_ROTATION: return STR_HINT_ROTATE;
+    case GUESS_GLIDE_REFLECTION: return STR_HINT_GLIDE;
+    case GUESS_DILATION: return STR_HINT_DILATE;
+    case GUESS_SPIRAL_SIMILARITY: return STR_HINT_SPIRAL;
+    default: return STR_HINT_TRANSLATE;
+  }
+}
+
+}  // namespace
+
 std::string TKestGWin::AttemptCaption(int attempts) {
   // One, twenty-one, ... take the singular; every other count the genitive plural.
   const bool singular = attempts % 10 == 1 && attempts % 100 != 11;
@@ -195,9 +211,7 @@ void TKestGWin::PaintGuessHint(Canvas& canvas) {
     const Point2 d = hint.to - hint.from;
     DrawSegmentInView(*this, canvas, hint.from - d * 1000, hint.to + d * 1000, pen);
   }
-  static constexpr StringId kWords[GUESS_KIND_COUNT] = {STR_HINT_TRANSLATE, STR_HINT_REFLECT, STR_HINT_ROTATE,
-                                                        STR_HINT_GLIDE,     STR_HINT_DILATE,  STR_HINT_SPIRAL};
-  const std::string label = ResourceStringOrEmpty(kWords[kind_]);
+  const std::string label = ResourceStringOrEmpty(HintWord(kind_));
   const int width = GetView().PictureWidth();
   const int height = GetView().PictureHeight();
   CanvasText text;
