@@ -14,11 +14,6 @@ constexpr std::size_t kHistoryLineLimit = 255;
 
 bool ReusesPoints(const StepRun& run) { return run.Operand(STEP_LABEL_MODE_OPERAND) < 0; }
 
-short Refuse(StepRun& run, const PlaneImages::Counts& start, short status) {
-  if (run.step.sequence >= 0) run.As<PlaneFigure>().Images().SyncStepObjectCounts(run.step, start);
-  return status;
-}
-
 void Select(StepRun& run, int piece, bool variantRepeats) {
   PlaneImages& images = run.As<PlaneFigure>().Images();
   const bool previous = variantRepeats && run.step.variant != 0;
