@@ -48,6 +48,9 @@ TKestSWin::~TKestSWin() = default;
 CommandTable<TKestSWin> TKestSWin::Commands() {
   static constexpr CommandEntry<TKestSWin> kTable[] = {
       {CM_RESTORE_WINDOW, &TKestSWin::CmRestoreWindow, &TKestSWin::CeRestoreWindow},
+      // "Transf": the sphere's points are space points, but its turns and mirrors are those of a surface.
+      {CM_ROTATE, &TKestSWin::AskRotation, &TKestSWin::CeTurnOrMirror<1>},
+      {CM_MIRROR, &TKestSWin::CmMirror, &TKestSWin::CeTurnOrMirror<3>},
   };
   return kTable;
 }

@@ -2,6 +2,7 @@
 // What the executors of the plane transformation steps share (plane/model/steps/Transformations.cpp, Translations.cpp,
 // ScaledCopy.cpp, AttachedCopy.cpp, Inversion.cpp): the label mode of the images, the points to transform, the
 // refusal that keeps a replay's numbering, and the history line with the number of new points patched in.
+#include "figure/ImageSteps.h"
 #include "figure/StepExecutor.h"
 #include "plane/model/PlaneTransforms.h"
 
@@ -9,7 +10,7 @@ namespace transform_steps {
 
 // What a transformation keeps when it fails: the counts its first run stored in the step, which every run brings
 // the tables to (SyncStepObjectCounts); beyond those it makes nothing the dispatcher must reserve.
-inline constexpr Reservation kStoredCounts = MakesNothing();
+inline constexpr Reservation kStoredCounts = image_steps::kStoredCounts;
 
 // Whether the images may be existing points: operand 39 is negative when the labels were kept.
 bool ReusesPoints(const StepRun& run);

@@ -39,6 +39,8 @@ StepFamily SphericalCircleRingSteps();
 StepFamily SphericalRegularPolygonSteps();
 // 50 the triangle of three angles, in place of the shared row (steps/TriangleFromAngles.cpp).
 StepFamily SphericalTriangleFromAngleSteps();
+// 146 the turn with stretch about a point, 147 the mirror in a great circle (steps/Transformations.cpp).
+StepFamily SphericalTransformationSteps();
 // The families the spherical figure binds beside the shared ones, and those that replace shared rows.
 std::vector<StepFamily> SphericalConstructionFamilies();
 std::vector<StepFamily> SphericalReplacingFamilies();
