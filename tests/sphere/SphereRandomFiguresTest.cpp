@@ -395,4 +395,39 @@ TEST_F(SphereRandomFigureMenus, FromTheConstructionsMenu) {
   EXPECT_EQ(figure.Points().LastPoint(), before + 2);
 }
 
+// A figure of random and typed figures and a turn, saved and opened again: the same points to the bit, and the
+// same bytes when written once more.
+TEST_F(SphereRandomFigureMenus, SavedAndOpenedAgainTheFiguresStayWhereTheyWere) {
+  for (const int command : {CM_RANDOM_KITE, CM_RANDOM_RIGHT_TRIANGLE, CM_RANDOM_ISOSCELES_TRIANGLE}) {
+    ASSERT_TRUE(window_->ExecuteCommand(command));
+  }
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "5").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_RANDOM_INSCRIBED_POLYGON));
+  backend_.QueueDialog(DialogScript("SASDATA").Type(211, "0.5").Type(212, "60").Type(213, "0.4").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_TRIANGLE_SAS));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "0.7").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_SEGMENT_OF_LENGTH));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "ABC").Type(212, "E").Type(211, "40").Type(213, "1.5").Press(1));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
+  EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
+  std::vector<Point3> before;
+  for (int i = 0; i <= window_->Sphere().Points().LastPoint(); ++i) before.push_back(PositionOf(i));
+  const std::vector<uint8_t> first = DocumentBytes("first.qls");
+
+  window_->Destroy();
+  window_ = NewWindow();
+  const std::string path = folders_.Dir().File("opened.qls");
+  ASSERT_TRUE(WriteFileAtomically(path, first));
+  window_->SetDocumentPath(path, true);
+  ASSERT_EQ(window_->LoadDocument(), 0);
+  ASSERT_EQ(window_->Sphere().Points().LastPoint() + 1, static_cast<int>(before.size()));
+  for (int i = 0; i < static_cast<int>(before.size()); ++i) {
+    const Point3& was = before[static_cast<std::size_t>(i)];
+    const Point3 now = PositionOf(i);
+    EXPECT_TRUE(now.x == was.x && now.y == was.y && now.z == was.z) << i;
+  }
+  const std::vector<uint8_t> second = DocumentBytes("second.qls");
+  EXPECT_EQ(second, first);
+}
+
 }  // namespace
