@@ -3,6 +3,7 @@
 // ScaledCopy.cpp, AttachedCopy.cpp, Inversion.cpp): the label mode of the images, the points to transform and the
 // history line with the number of new points patched in. Their rows keep the counts their first run stored
 // (KeepsStoredCounts): a replay that fails is brought to them by the dispatcher.
+#include "figure/ImageSteps.h"
 #include "figure/StepExecutor.h"
 #include "plane/model/PlaneTransforms.h"
 
