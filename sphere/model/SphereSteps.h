@@ -39,6 +39,8 @@ StepFamily SphericalCircleRingSteps();
 StepFamily SphericalRegularPolygonSteps();
 // 50 the triangle of three angles, in place of the shared row (steps/TriangleFromAngles.cpp).
 StepFamily SphericalTriangleFromAngleSteps();
+// 31 the tessellation of the sphere by the mirror triangles of a reflection group (steps/SphericalTiling.cpp).
+StepFamily SphericalTilingSteps();
 // The families the spherical figure binds beside the shared ones, and those that replace shared rows.
 std::vector<StepFamily> SphericalConstructionFamilies();
 std::vector<StepFamily> SphericalReplacingFamilies();

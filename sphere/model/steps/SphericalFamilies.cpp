@@ -5,7 +5,7 @@
 std::vector<StepFamily> SphericalConstructionFamilies() {
   return {SphericalIntersectionSteps(), SphericalLineThroughPointSteps(), SphericalTangentSteps(), SphericalCircleAndArcSteps(),
           SphericalTrianglePointSteps(), SphericalTriangleCircleSteps(),
-          SphericalRegularPolygonSteps()};
+          SphericalRegularPolygonSteps(), SphericalTilingSteps()};
 }
 
 std::vector<StepFamily> SphericalReplacingFamilies() { return {SphericalCircleRingSteps(), SphericalTriangleFromAngleSteps()}; }
