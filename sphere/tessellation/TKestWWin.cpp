@@ -57,7 +57,8 @@ void TKestWWin::SetupWindow() {
 short TKestWWin::MakeSphericalTessellation(TessellationGroup group) {
   int n = triangle_[2];
   if (group == TessellationGroup::Dihedral) {
-    std::string text = std::to_string(triangle_[0] == 2 && triangle_[1] == 2 ? n : kFewestDihedralOrder);
+    // The question shows the last number of the triangle drawn.
+    std::string text = std::to_string(n);
     const std::string prompt = StringResource(STR_DIHEDRAL) + " [" + std::to_string(kFewestDihedralOrder) + "..." +
                                std::to_string(kMostDihedralOrder) + "]";
     TInpDlg dialog(this, StringResource(STR_INPUT_CAPTION), prompt, &text, kOrderTextSize);

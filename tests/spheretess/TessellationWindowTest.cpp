@@ -13,6 +13,8 @@
 #include "platform/Keys.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "docwin/TColWin.h"
+#include "docwin/TTextWin.h"
 #include "sphere/tessellation/TKestWWin.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/plane/PlaneMenus.h"
@@ -34,6 +36,7 @@ class TessellationWindow : public FrameTest {
     EXPECT_EQ(windows.size(), 1u);
     TKestWWin& window = *windows.back();
     window.SetFrame({0, 0, 500, 500});
+    backend_.ProcessEvents();
     return window;
   }
   int Points(const TKestWWin& w) const { return w.Points().LastPoint() + 1; }
@@ -128,6 +131,8 @@ TEST_F(TessellationWindow, TheDihedralOrderIsAskedAndCheckedAndACancelKeepsTheTe
   TKestWWin& window = Open();
   AskOrder(window, "3");
   EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(231).text), "diedar [3...25]");
+  // A new window's triangle is (2, 3, 4).
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "4");
   EXPECT_EQ(Points(window), 8);
   EXPECT_EQ(Segments(window), 4);
   EXPECT_EQ(Fills(window), 6);
@@ -192,22 +197,16 @@ TEST_F(TessellationWindow, DraggingAVertexTurnsTheWholeSphere) {
     return DevicePoint{x, y};
   };
   const DevicePoint from = pixelOf(before[static_cast<std::size_t>(grabbed)]);
-  MouseEvent press;
-  press.action = MouseAction::Press;
-  press.button = MouseButton::Left;
-  press.x = from.x;
-  press.y = from.y;
-  window.OnMouseDown(press);
-  MouseEvent move = press;
-  move.action = MouseAction::Move;
-  move.button = MouseButton::None;
-  move.x = from.x + 30;
-  move.y = from.y + 10;
-  window.OnMouseMove(move);
-  MouseEvent release = move;
-  release.action = MouseAction::Release;
-  release.button = MouseButton::Left;
-  window.OnMouseUp(release);
+  // The right button shows the vertex's label.
+  backend_.PressMouse(window, from.x, from.y, MouseButton::Right);
+  backend_.ReleaseMouse(window, from.x, from.y, MouseButton::Right);
+  backend_.ProcessEvents();
+  EXPECT_EQ(window.Points().LabelRecord(grabbed).shown, 1);
+  backend_.PressMouse(window, from.x, from.y);
+  backend_.MoveMouse(window, from.x + 15, from.y + 5);
+  backend_.MoveMouse(window, from.x + 30, from.y + 10);
+  backend_.ReleaseMouse(window, from.x + 30, from.y + 10);
+  backend_.ProcessEvents();
 
   EXPECT_GT(TaxicabDistance3(window.Sphere().Position(grabbed), before[static_cast<std::size_t>(grabbed)]), 0.01L);
   // Every point moved, and the angles between them are as they were: a turn of the whole figure.
@@ -220,6 +219,43 @@ TEST_F(TessellationWindow, DraggingAVertexTurnsTheWholeSphere) {
   }
   EXPECT_EQ(window.History().DoneList().size(), 1u);
   EXPECT_EQ(Fills(window), 12);
+
+  // The arrow keys turn the view, not the figure.
+  const Point3 eyeBefore = window.Camera().eye;
+  const Point3 grabbedNow = window.Sphere().Position(grabbed);
+  EXPECT_TRUE(window.TranslateAccelerator(kKeyLeft, kModNone));
+  EXPECT_GT(TaxicabDistance3(window.Camera().eye, eyeBefore), 1e-3L);
+  EXPECT_EQ(TaxicabDistance3(window.Sphere().Position(grabbed), grabbedNow), 0);
+}
+
+TEST_F(TessellationWindow, TheColourPickerRecoloursEveryTriangle) {
+  TKestWWin& window = Open();
+  ASSERT_TRUE(window.ExecuteCommand(CM_SPHERICAL_TESSELLATION_235));
+  ASSERT_TRUE(window.ExecuteCommand(CM_COLOR_SLOT5));
+  TColWin* picker = window.ColorPicker();
+  ASSERT_NE(picker, nullptr);
+  picker->SetFrame({0, 0, 160, 203});  // cells of 20 by 20
+  backend_.ProcessEvents();
+  // Column 1 of row 3 holds palette colour 1.
+  backend_.PressMouse(*picker, 30, 70);
+  backend_.ReleaseMouse(*picker, 30, 70);
+  backend_.ProcessEvents();
+  EXPECT_EQ(window.ColorSlotAt(TKestWWin::kFillSlot).index, 1);
+  ASSERT_EQ(Fills(window), 60);
+  for (const FillPolygon& f : window.Fills()) EXPECT_EQ(f.color, 1);
+}
+
+TEST_F(TessellationWindow, HelpTellsTheTessellations) {
+  TKestWWin& window = Open();
+  ASSERT_EQ(MenuCommand("STESSMENU", {"Pomoć"}), CM_HELP);
+  ASSERT_TRUE(window.ExecuteCommand(CM_HELP));
+  EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
+  ASSERT_NE(window.HelpWindow(), nullptr);
+  EXPECT_TRUE(window.HelpWindow()->IsVisible());
+  const std::string help = Cp1250ToUtf8(window.HelpWindow()->StoredText());
+  for (const char* word : {"sferna opločenja", "(2,2,n)", "(2,3,5)", "Sakrij crte"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
 }
 
 }  // namespace
