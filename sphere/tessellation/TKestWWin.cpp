@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/NumberText.h"
-#include "base/Random.h"
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
 #include "docwin/StringResource.h"
@@ -14,9 +13,6 @@
 
 namespace {
 
-// The fill colour of a new window: one of the palette colours 4 to 10.
-constexpr int kFirstFillColour = 4;
-constexpr int kFillColours = 7;
 constexpr std::size_t kOrderTextSize = 20;
 constexpr std::size_t kMostTitleLength = 40;
 
@@ -33,9 +29,7 @@ TKestWWin::TKestWWin(Window* parent, const std::string& title) : CommandLayer(pa
   highlightMovedPoint = false;
   // Only the coloured triangles show until the user shows the lines.
   fillDisplay.hideLines = true;
-  ColorSlot& fill = ColorSlotAt(kFillSlot);
-  fill.index = static_cast<int16_t>(kFirstFillColour + NextRandom() % kFillColours);
-  fill.refreshKind = kFillRefresh;
+  DrawTessellationFillColour();
   SetDocumentPath(Cp1250ToPath(StringResource(STR_SPHERICAL_TESSELLATION)), false);
 }
 
@@ -115,7 +109,5 @@ void TKestWWin::ColorSlotChanged(int32_t refreshKind) {
     TKestSWin::ColorSlotChanged(refreshKind);
     return;
   }
-  for (FillPolygon& fill : Fills()) fill.color = ColorSlotAt(kFillSlot).index;
-  InvalidateLayer(kFigureLayer);
-  Invalidate();
+  TakeTessellationFillColour();
 }

@@ -27,8 +27,8 @@ class TKestWWin : public CommandLayer<TKestWWin, TKestSWin> {
   // The triangle (p, q, r) of the tessellation shown, (2, 3, 4) before the first.
   const std::array<int, 3>& Triangle() const { return triangle_; }
 
-  static constexpr int kFillSlot = 5;
-  static constexpr int32_t kFillRefresh = 8;
+  static constexpr int kFillSlot = kTessellationFillSlot;
+  static constexpr int32_t kFillRefresh = kTessellationFillRefresh;
 
  protected:
   // The caption names the tessellation: "sferno opločenje" until one is drawn.
