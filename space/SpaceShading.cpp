@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "space/model/RoundSurfaces.h"
+#include "space/PolygonRowSpans.h"
 #include "space/SpaceVisibility.h"
 #include "space/TKestPWin.h"
 
@@ -26,6 +27,8 @@ constexpr Real kInFront = 1e-3L;
 constexpr int32_t kBoxMargin = 2;
 // Brightness runs from 0 to 100; the colours of a picture are kept per palette index and brightness.
 constexpr int kBrightnessLevels = 101;
+// The faces are listed per band of this many rows.
+constexpr int kBandRows = 8;
 
 // The per-pixel arithmetic of the rays: doubles are several times faster than the 80-bit reals and far more
 // precise than a pixel needs.
@@ -84,6 +87,18 @@ struct SpaceShader::Prepared {
   bool wholeDisk = true;
   D3 middle;
   double chord = 0;
+};
+
+// A face as the rows of a picture meet it: its projected polygon, its box of pixels and what its ray hits need
+// of its plane, worked out once per picture exactly as MeetFaces works them out per pixel.
+struct SpaceShader::RowFace {
+  FaceBox box;
+  int count = 0;
+  IntPoint2 vertices[FACE_MAX_VERTICES];
+  Point3 normal;
+  Real reach = 0;   // -(n . E - d): the ray E + t V meets the plane at t = reach / (n . V)
+  Real length = 0;  // |n|
+  int16_t colour = 0;
 };
 
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
@@ -330,15 +345,83 @@ int SpaceShader::DitherLevel(const ShadedPixel& pixel) {
   return std::clamp(level, 0, 64);
 }
 
+void SpaceShader::PrepareFaces() {
+  SpaceFigure& figure = window_.Space();
+  faces_.clear();
+  for (int i = 0; i <= figure.LastFace(); ++i) {
+    const Face& face = figure.FaceAt(i);
+    if (face.exists == 0 || face.flag != 0) continue;
+    const int n = face.vertexCount < FACE_MAX_VERTICES ? face.vertexCount : FACE_MAX_VERTICES;
+    if (n < 3) continue;
+    const FaceBox& box = figure.FaceBoxAt(i);
+    if (box.left >= box.right || box.top >= box.bottom) continue;
+    RowFace f;
+    f.box = box;
+    f.count = n;
+    for (int k = 0; k < n; ++k) {
+      const ScreenPosition& at = figure.Points().Screen(face.vertices[k]);
+      f.vertices[k] = IntPoint2{at.x, at.y};
+    }
+    const Plane3& plane = figure.FacePlane(i);
+    f.normal = Point3{plane.a, plane.b, plane.c};
+    f.reach = -(Dot3(f.normal, eye_) - plane.d);
+    f.length = std::sqrt(Dot3(f.normal, f.normal));
+    f.colour = face.fillColor;
+    faces_.push_back(f);
+  }
+}
+
+// The faces of every band of rows, in face order (the nearest of faces met at one distance is the first).
+void SpaceShader::BucketFaces(int height) {
+  const int bands = height > 0 ? (height + kBandRows - 1) / kBandRows : 0;
+  bands_.assign(static_cast<std::size_t>(bands), {});
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const FaceBox& box = faces_[i].box;
+    if (box.bottom <= 0 || box.top >= height) continue;
+    const int first = std::max(box.top, 0) / kBandRows;
+    const int last = std::min(box.bottom - 1, height - 1) / kBandRows;
+    for (int b = first; b <= last; ++b) bands_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+  }
+}
+
+// The faces of row y met by the rays of pixels from..to: each face's pixels in the row, found from its edges,
+// keep the nearest hit of the row so far (nearer only, as Meet keeps it).
+void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
+  if (bands_.empty()) return;
+  RowSpan spans[FACE_MAX_VERTICES];
+  for (const int i : bands_[static_cast<std::size_t>(y / kBandRows)]) {
+    const RowFace& f = faces_[static_cast<std::size_t>(i)];
+    if (y < f.box.top || y >= f.box.bottom) continue;
+    const int count = PolygonRowSpans(f.vertices, f.count, y, spans);
+    const int32_t left = std::max(from, f.box.left);
+    const int32_t right = std::min(to, f.box.right - 1);
+    for (int s = 0; s < count; ++s) {
+      const int32_t a = std::max(left, spans[s].from);
+      const int32_t b = std::min(right, spans[s].to);
+      for (int32_t x = a; x <= b; ++x) {
+        const std::size_t at = static_cast<std::size_t>(x);
+        if (!rowLit_[at]) continue;
+        const Real nV = Dot3(f.normal, rowRays_[at]);
+        if (!(std::fabs(nV) >= EPS_ZERO)) continue;
+        const Real t = f.reach / nV;
+        if (!(t > kNearestT) || !(t < rowNearest_[at])) continue;
+        rowNearest_[at] = t;
+        rowHits_[at].colour = f.colour;
+        const Real brightness = lights_.ambient + rowK_[at] * std::fabs(nV) / f.length;
+        rowHits_[at].brightness = static_cast<int16_t>(brightness + kRoundingSlack);
+      }
+    }
+  }
+}
+
 void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
-  const SpaceFigure& figure = window_.Space();
+  PrepareFaces();
+  BucketFaces(picture.Height());
   // The pixels that some face may cover.
   int32_t faceLeft = 0, faceTop = 0, faceRight = -1, faceBottom = -1;
   bool anyFace = false;
-  for (int i = 0; i <= figure.LastFace(); ++i) {
-    const Face& face = figure.FaceAt(i);
-    if (face.exists == 0 || face.flag != 0 || face.vertexCount < 3) continue;
-    const FaceBox& box = figure.FaceBoxAt(i);
+  for (const RowFace& f : faces_) {
+    const FaceBox& box = f.box;
     faceLeft = anyFace ? std::min(faceLeft, box.left) : box.left;
     faceTop = anyFace ? std::min(faceTop, box.top) : box.top;
     faceRight = anyFace ? std::max(faceRight, box.right - 1) : box.right - 1;
@@ -367,6 +450,12 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
   };
   const ShadedPixel empty{background_, 100};
   const int width = picture.Width();
+  const std::size_t columns = static_cast<std::size_t>(std::max(width, 0));
+  rowRays_.assign(columns, Point3{});
+  rowK_.assign(columns, 0);
+  rowLit_.assign(columns, 0);
+  rowNearest_.assign(columns, 0);
+  rowHits_.assign(columns, empty);
   for (int y = 0; y < picture.Height(); ++y) {
     CollectRow(y);
     // The stretch of the row that a face or a surface may reach; the rest is the background.
@@ -382,8 +471,36 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     }
     from = std::max(from, 0);
     to = std::min(to, width - 1);
+    // The rays of the stretch, as ShadeInRow casts them.
+    for (int32_t x = from; x <= to; ++x) {
+      const std::size_t at = static_cast<std::size_t>(x);
+      rowHits_[at] = empty;
+      rowNearest_[at] = INFINITE_DISTANCE;
+      const Point3 V = origin_ + stepX_ * static_cast<Real>(x) + stepY_ * static_cast<Real>(y) - eye_;
+      const Real length = std::sqrt(Dot3(V, V));
+      rowRays_[at] = V;
+      rowLit_[at] = length >= EPS_ZERO ? 1 : 0;
+      rowK_[at] = rowLit_[at] != 0 ? lights_.diffuse / length : 0;
+    }
+    ShadeFacesOfRow(y, from, to);
+    uint32_t* row = picture.Data() + static_cast<std::size_t>(y) * columns;
     for (int x = 0; x < width; ++x) {
-      picture.SetPixel(x, y, colourOf(x < from || x > to ? empty : ShadeInRow(x, y), x, y));
+      ShadedPixel pixel = empty;
+      if (x >= from && x <= to) {
+        const std::size_t at = static_cast<std::size_t>(x);
+        pixel = rowHits_[at];
+        if (rowLit_[at] != 0 && !rowSurfaces_.empty()) {
+          x_ = x;
+          y_ = y;
+          V_ = rowRays_[at];
+          k_ = rowK_[at];
+          nearest_ = rowNearest_[at];
+          hit_ = pixel;
+          MeetRoundSurfaces();
+          pixel = hit_;
+        }
+      }
+      row[x] = ArgbFromColor(colourOf(pixel, x, y));
     }
   }
 }

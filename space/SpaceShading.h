@@ -65,6 +65,7 @@ class SpaceShader {
   // A solid round surface as the rays of this picture meet it: what depends on the eye alone is worked out once
   // per picture, in doubles (the per-pixel arithmetic of the rays is done in doubles too).
   struct Prepared;
+  struct RowFace;
 
  private:
   void PrepareSurfaces();
@@ -74,6 +75,10 @@ class SpaceShader {
   void Meet(Real t, int16_t colour, Real brightness);
   void MeetFaces();
   void MeetRoundSurfaces();
+  // The whole picture's faces: prepared, listed per band of rows, and met by the rays of one row at a time.
+  void PrepareFaces();
+  void BucketFaces(int height);
+  void ShadeFacesOfRow(int y, int32_t from, int32_t to);
 
   TKestPWin& window_;
   ShadingLights lights_;
@@ -94,6 +99,15 @@ class SpaceShader {
   std::vector<Prepared> surfaces_;
   std::vector<const Prepared*> rowSurfaces_;
   int row_ = -1;
+  std::vector<RowFace> faces_;
+  std::vector<std::vector<int>> bands_;
+  // The row being painted: each pixel's ray, the diffuse light over the ray's length, whether the ray is long
+  // enough to shade, and its nearest hit so far.
+  std::vector<Point3> rowRays_;
+  std::vector<Real> rowK_;
+  std::vector<uint8_t> rowLit_;
+  std::vector<Real> rowNearest_;
+  std::vector<ShadedPixel> rowHits_;
 };
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither
