@@ -79,6 +79,11 @@ class SpaceShader {
   void PrepareFaces();
   void BucketFaces(int height);
   void ShadeFacesOfRow(int y, int32_t from, int32_t to);
+  bool CastExactly(int x, int y);
+  void MeetFace(const RowFace& f);
+  ShadedPixel ShadeExactly(int x, int y);
+  ShadedPixel ShadeAfterQuickPass(int x, int y);
+  ShadedPixel ShadeInStretch(int x, int y);
 
   TKestPWin& window_;
   ShadingLights lights_;
@@ -101,13 +106,14 @@ class SpaceShader {
   int row_ = -1;
   std::vector<RowFace> faces_;
   std::vector<std::vector<int>> bands_;
-  // The row being painted: each pixel's ray, the diffuse light over the ray's length, whether the ray is long
-  // enough to shade, and its nearest hit so far.
-  std::vector<Point3> rowRays_;
-  std::vector<Real> rowK_;
-  std::vector<uint8_t> rowLit_;
-  std::vector<Real> rowNearest_;
-  std::vector<ShadedPixel> rowHits_;
+  // The row being painted, in doubles: each pixel's ray and its length, the nearest face so far (1 / t, the face,
+  // n . V) and whether the doubles cannot decide the pixel.
+  std::vector<double> rowX_, rowY_, rowZ_, rowLength_;
+  std::vector<double> rowInverseT_, rowNV_;
+  std::vector<int> rowFace_;
+  std::vector<uint8_t> rowUnsure_;
+  double ambientD_ = 0;
+  double diffuseD_ = 0;
 };
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither

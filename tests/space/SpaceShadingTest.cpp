@@ -322,7 +322,7 @@ namespace {
 
 // Library solids standing in one another, among round surfaces: the painted picture, whose faces are met row by
 // row from their edges, is pixel for pixel the picture of single rays met with every face (ShadePixel), from
-// several eyes, with faces running off the picture, a face made see-through and one removed.
+// several eyes, with a face made see-through, one removed and one drawn twice.
 class ShadedSolids : public SpaceShading {
  protected:
   // The first library solid of at least `faces` faces, convex or not.
@@ -363,6 +363,9 @@ TEST_F(ShadedSolids, ThePaintedPictureIsThePictureOfSingleRays) {
   ASSERT_GE(figure.LastFace(), 50);
   figure.FaceAt(3).flag = 1;
   figure.FaceAt(7).exists = 0;
+  // A face drawn twice in two colours: at every pixel the two are met at one distance, and the first one wins.
+  const Face twice = figure.FaceAt(0);
+  figure.AddFace(twice.vertexCount, twice.vertices, 13);
   window_->FitViewToFigure(0);
   const Point3 T = window_->Camera().lookAt;
   for (const Point3 eye : {T + Point3{9, 12, 10}, T + Point3{-12, 10, -14}, T + Point3{6, -5, 3}, T + Point3{30, -2, 1}}) {
