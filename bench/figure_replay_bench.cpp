@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/FigureRounds.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 
 namespace {
 

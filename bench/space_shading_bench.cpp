@@ -9,7 +9,7 @@
 #include "figure/StepCodes.h"
 #include "platform/Bitmap.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/SpaceShading.h"
 #include "space/TKestRMWin.h"
 

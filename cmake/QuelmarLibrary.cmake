@@ -125,7 +125,9 @@ function(quelmar_test name folder)
   list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.cpp)
   add_executable(${name} ${sources})
   quelmar_sees_everything(${name})
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/PointPrinting.h)
+  # Every file starts from the tests' prelude (GoogleTest, GoogleMock, common standard headers, how points print),
+  # precompiled once for the program.
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPrelude.h)
   # Test code is compiled without optimisation: it is most of what CI compiles and little of what it runs (the
   # product's libraries keep their optimisation), and -O0 compiles it in about half the time.
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -1,6 +1,6 @@
 // The transformation commands of the figure windows: rotation and stretch about a point (ROTDIL), reflection in a
 // line (MIRRA), the options of the images, and the images of the fills. The steps are computed by the window
-// kind's figure (the plane windows: plane/steps/Transformations.cpp).
+// kind's figure (the plane windows: plane/model/steps/Transformations.cpp).
 #include <algorithm>
 #include <limits>
 

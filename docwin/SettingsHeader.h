@@ -6,7 +6,7 @@
 #include "base/PaletteSize.h"
 #include "docwin/PrintFormat.h"
 #include "base/BinaryIo.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "platform/CommandRouting.h"
 #include "platform/FileDialog.h"
 #include "platform/Window.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <array>
 #include <cstdint>

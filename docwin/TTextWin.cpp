@@ -12,7 +12,7 @@
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
 #include "shell/TInpDlg.h"
-#include "shell/TextUtilities.h"
+#include "base/TextUtilities.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "draw/Clipping.h"
 #include "kernel/Constants.h"
 #include "base/RealText.h"
-#include "shell/TextUtilities.h"
+#include "base/TextUtilities.h"
 
 namespace {
 

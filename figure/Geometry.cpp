@@ -6,9 +6,15 @@
 #include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/GreatCircles.h"
+#include "kernel/HyperbolicLines.h"
+#include "kernel/HyperbolicTriangles.h"
+#include "kernel/LinesCircles2.h"
+#include "kernel/Space3.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/RegularPolygons.h"
 #include "kernel/SphereArcs.h"
+#include "kernel/SphereTriangle.h"
+#include "kernel/TriangleCircles2.h"
 #include "kernel/Vector2.h"
 #include "kernel/Vector3.h"
 
@@ -49,6 +55,69 @@ class EuclideanPlane : public Geometry {
     const Real dy = p.y - centre.y;
     out = {centre.x + dx * std::cos(angle) - dy * std::sin(angle), centre.y + dx * std::sin(angle) + dy * std::cos(angle),
            0};
+    return true;
+  }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return ::VertexAngle(PlaneOf(a), PlaneOf(v), PlaneOf(b));
+  }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    Point2 centre;
+    if (!Circumcentre2(PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(centre);
+    return 0;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    const Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    Point2 circle[4];
+    Real lengths[3];
+    Incircle2(triangle, circle, lengths);
+    if (!std::isfinite(circle[0].x) || !std::isfinite(circle[0].y)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(circle[0]);
+    return 0;
+  }
+  // Each vertex weighted by the product of the dot products of the sides at the other two vertices; those
+  // products sum to the squared doubled area, which vanishes for collinear vertices. The dot products are formed
+  // from the side vectors, not from differences of squared lengths.
+  short Orthocentre(const Position v[3], Position& out) const override {
+    const Point2 at[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    const Real area = Cross2(at[1] - at[0], at[2] - at[0]);
+    const Real sum = area * area;
+    if (!(sum > EPS_ZERO * EPS_ZERO)) return ERR_COLLINEAR_POINTS;
+    Real dot[3];
+    for (int i = 0; i < 3; ++i) dot[i] = Dot2(at[(i + 1) % 3] - at[i], at[(i + 2) % 3] - at[i]);
+    Point2 h{0, 0};
+    for (int i = 0; i < 3; ++i) h = h + at[i] * (dot[(i + 1) % 3] * dot[(i + 2) % 3] / sum);
+    if (!std::isfinite(h.x) || !std::isfinite(h.y)) return ERR_COLLINEAR_POINTS;
+    out = AsPosition(h);
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point2 f;
+    Real t = 0;
+    if (!FootOnLine(PlaneOf(p), PlaneOf(a), PlaneOf(b), f, t)) return ERR_COINCIDENT_POINTS;
+    foot = AsPosition(f);
+    return 0;
+  }
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Point2 n{a.y - b.y, b.x - a.x};
+    if (!Normalize2(n)) return false;
+    const Point2 x = PlaneOf(p);
+    const Real d = 2 * Dot2(x - PlaneOf(a), n);
+    out = AsPosition(x - Point2{d * n.x, d * n.y});
+    return true;
+  }
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    Point2 turn;
+    if (!PolarToPoint2(ratio, angle, turn)) return false;
+    Point2 x = PlaneOf(p);
+    RotateAboutPoint2(PlaneOf(centre), turn, x);
+    out = AsPosition(x);
+    return true;
+  }
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    const Point2 d = PlaneOf(b) - PlaneOf(a);
+    out = AsPosition(PlaneOf(p) + Point2{multiple * d.x, multiple * d.y});
     return true;
   }
   bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const override {
@@ -139,6 +208,86 @@ class HyperbolicPlane : public Geometry {
     out = AsPosition(turned);
     return true;
   }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return HyperbolicVertexAngle(model_, PlaneOf(a), PlaneOf(v), PlaneOf(b));
+  }
+  bool Contains(const Position& p) const override {
+    return !OutsideHyperbolicModel(PlaneOf(p), model_ == HyperbolicModel::HalfPlane);
+  }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    Point2 centre;
+    if (!HyperbolicCircumcentre(model_, PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre)) return ERR_NOT_FOUND;
+    out = AsPosition(centre);
+    return 0;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    const Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    Point2 circle[4];
+    if (!HyperbolicIncentre(model_, triangle, circle, false)) return ERR_COINCIDENT_POINTS;
+    out = AsPosition(circle[0]);
+    return 0;
+  }
+  short Orthocentre(const Position v[3], Position& out) const override {
+    Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    if (!HyperbolicOrthocentre(model_, triangle)) return ERR_NOT_FOUND;
+    out = AsPosition(triangle[0]);
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point2 f;
+    const short status = HyperbolicPerpendicularPoint(model_, PlaneOf(a), PlaneOf(b), PlaneOf(p), f,
+                                                      PERPENDICULAR_FOOT);
+    if (status != 0) return status;
+    foot = AsPosition(f);
+    return 0;
+  }
+  // Seen with a at the disk's centre the mirror is the diameter through b's image there.
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    const Point2 pa = PlaneOf(a);
+    Point2 direction = PlaneOf(b);
+    if (!MoveToOrigin(model_, pa, direction, false)) return false;
+    Point2 n{-direction.y, direction.x};
+    if (!Normalize2(n)) return false;
+    Point2 x = PlaneOf(p);
+    if (!MoveToOrigin(model_, pa, x, false)) return false;
+    const Real d = 2 * Dot2(x, n);
+    x = x - Point2{d * n.x, d * n.y};
+    if (!MoveFromOrigin(model_, pa, x, false)) return false;
+    out = AsPosition(x);
+    return true;
+  }
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    Point2 moved;
+    HyperbolicRotateScale(model_, PlaneOf(centre), PlaneOf(p), angle, ratio, moved);
+    out = AsPosition(moved);
+    return true;
+  }
+  // With a at the disk's centre, b's image lies on the diameter that carries the line: the translation there runs
+  // along that diameter from the centre to the point at multiple times b's distance.
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    const Point2 pa = PlaneOf(a);
+    Point2 target = PlaneOf(b);
+    if (TaxicabDistance2(pa, target) < EPS_COINCIDE) {
+      out = p;
+      return true;
+    }
+    if (!MoveToOrigin(model_, pa, target, false)) return false;
+    if (multiple != 1) {
+      // A disk point at Euclidean radius r lies 2 artanh(r) from the centre.
+      const Real r = std::sqrt(target.x * target.x + target.y * target.y);
+      const Real scaled = std::tanh(multiple * std::atanh(r));
+      if (!(r > 0) || !std::isfinite(scaled) || std::fabs(scaled) >= 1) return false;
+      target = target * (scaled / r);
+    }
+    Point2 moved = PlaneOf(p);
+    if (!MoveToOrigin(model_, pa, moved, false) || !MoveFromOrigin(HyperbolicModel::Disk, target, moved, true) ||
+        !MoveFromOrigin(model_, pa, moved, false)) {
+      return false;
+    }
+    out = AsPosition(moved);
+    return true;
+  }
   bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
                     HyperbolicCurve& curve) const override {
@@ -216,7 +365,7 @@ class HyperbolicPlane : public Geometry {
     Point2 x{p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)};
     if (curve.flag == 0) {
       const Point2 k = curve.points[2];
-      Real sweep = VertexAngle(p0, k, p1);
+      Real sweep = ::VertexAngle(p0, k, p1);
       if (!InModel(TurnedAbout(k, p0, sweep / 2))) sweep = sweep >= 0 ? sweep - 2 * PI : sweep + 2 * PI;
       x = TurnedAbout(k, p0, sweep * t);
     }
@@ -273,6 +422,83 @@ class UnitSphere : public Geometry {
     out = RotateAboutAxis(centre, p, angle);
     return true;
   }
+  // The angle between the tangents of the two great circles at v: atan2 of their cross product along v (the
+  // outward normal there) and their dot product.
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    const Point3 ta = a - v * Dot3(a, v);
+    const Point3 tb = b - v * Dot3(b, v);
+    if (Dot3(ta, ta) < EPS_ZERO || Dot3(tb, tb) < EPS_ZERO) return 0;
+    Point3 normal;
+    Cross3(normal, ta, tb);
+    return std::atan2(Dot3(v, normal), Dot3(ta, tb));
+  }
+  bool Contains(const Position& p) const override { return std::fabs(Dot3(p, p) - 1) < kOnSphere; }
+  short Circumcentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;
+  }
+  short Incentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    Point3 circle[4];
+    SphericalIncircle(v, circle);
+    out = circle[0];
+    return 0;
+  }
+  // The altitude from a vertex is the great circle through it and the pole of the opposite side: its plane has
+  // the normal A x (B x C) = B (A.C) - C (A.B). Two of them meet in the orthocentre and its antipode; the one on
+  // the triangle's side is taken. A vertex that is the pole of its opposite side has no altitude of its own.
+  short Orthocentre(const Position v[3], Position& out) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    const Point3 n1 = v[1] * Dot3(v[0], v[2]) - v[2] * Dot3(v[0], v[1]);
+    const Point3 n2 = v[2] * Dot3(v[1], v[0]) - v[0] * Dot3(v[1], v[2]);
+    Point3 h;
+    Cross3(h, n1, n2);
+    if (!Normalize3(h)) return ERR_NOT_FOUND;
+    if (Dot3(h, v[0] + v[1] + v[2]) < 0) h = h * Real{-1};
+    out = h;
+    return 0;
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return ERR_COINCIDENT_POINTS;
+    Point3 f = p - pole * Dot3(p, pole);
+    if (!Normalize3(f)) return ERR_NOT_FOUND;
+    foot = f;
+    return 0;
+  }
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return false;
+    out = p - pole * (2 * Dot3(p, pole));
+    return true;
+  }
+  // Turned about the axis through the centre, then moved along the great circle from the centre to ratio times
+  // its arc.
+  bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const override {
+    const Point3 turned = RotateAboutAxis(centre, p, angle);
+    if (ratio == 1) {
+      out = turned;
+      return true;
+    }
+    RotateToward3(centre, turned, ratio, out);
+    return true;
+  }
+  // The rotation about the pole of the great circle ab that takes a towards b by multiple times their arc. a at
+  // b moves nothing; a opposite b fixes no great circle.
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) {
+      if (Dot3(a, b) < 0) return false;
+      out = p;
+      return true;
+    }
+    out = RotateAboutAxis(pole, p, multiple * AngleBetweenUnit3(a, b));
+    return true;
+  }
   bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const override {
     Point3 frame[3];
@@ -297,6 +523,16 @@ class UnitSphere : public Geometry {
     TriangleFromSidesSpherical(a, b, c, out);
     return 0;
   }
+
+ private:
+  // How far from 1 the squared length of a point of the sphere may be.
+  static constexpr Real kOnSphere = 1e-9;
+  // Three points on one great circle (or two of them at one place or opposite): no triangle.
+  static bool OnOneGreatCircle(const Position v[3]) {
+    Point3 normal;
+    Cross3(normal, v[1], v[2]);
+    return std::fabs(Dot3(v[0], normal)) < EPS_ZERO;
+  }
 };
 
 // Euclidean space. Its constructions are the space window's own; of the shared ones it measures and places
@@ -309,10 +545,52 @@ class EuclideanSpace : public Geometry {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
   }
   bool Turn(const Position&, const Position&, Real, Position&) const override { return false; }
+  Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
+    return VertexAngle3(a, v, b);
+  }
+  short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
+    Real t = 0;
+    return FootOnLine3(p, a, b, foot, t) ? short{0} : ERR_COINCIDENT_POINTS;
+  }
+  // The half turn about the line.
+  bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
+    Position foot;
+    if (PerpendicularFoot(a, b, p, foot) != 0) return false;
+    out = foot * Real{2} - p;
+    return true;
+  }
+  bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                 Position& out) const override {
+    out = p + (b - a) * multiple;
+    return true;
+  }
 };
 
 }  // namespace
 
+short Geometry::Circumcentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::Incentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::Orthocentre(const Position[3], Position&) const { return ERR_NO_FIGURE; }
+short Geometry::CircleThrough(const Position& a, const Position& b, const Position& c, Position& centre,
+                              Real& sweep) const {
+  const Position v[3] = {a, b, c};
+  const short status = Circumcentre(v, centre);
+  if (status != 0) return status;
+  // The turns from a to b and to c about the centre, counter-clockwise from 0 to a full turn: the arc goes the
+  // way that meets b before c.
+  Real toB = VertexAngle(a, centre, b);
+  Real toC = VertexAngle(a, centre, c);
+  if (toB < 0) toB += 2 * PI;
+  if (toC < 0) toC += 2 * PI;
+  sweep = toB <= toC ? toC : toC - 2 * PI;
+  return 0;
+}
+short Geometry::PerpendicularFoot(const Position&, const Position&, const Position&, Position&) const {
+  return ERR_NO_FIGURE;
+}
+bool Geometry::Reflect(const Position&, const Position&, const Position&, Position&) const { return false; }
+bool Geometry::RotateScale(const Position&, const Position&, Real, Real, Position&) const { return false; }
+bool Geometry::Translate(const Position&, const Position&, Real, const Position&, Position&) const { return false; }
 void Geometry::SetLineCurve(const Position&, const Position&, short, short, HyperbolicCurve&) const {}
 void Geometry::SetCircleFrame(const Position&, const Position&, SphereCircleFrame&) const {}
 bool Geometry::RightTriangleLeg(Real, Real, Real&) const { return false; }

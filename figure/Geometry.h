@@ -57,6 +57,43 @@ class Geometry {
   // Whether a line has two ends to extend separately (a great circle has none: both extensions go together).
   virtual bool LinesHaveTwoEnds() const { return true; }
 
+  // The midpoint of a and b on their line (the hyperbolic line, the shorter great-circle arc).
+  Position Midpoint(const Position& a, const Position& b) const { return Along(a, b, 0.5); }
+  // The directed angle at v from the line va to the line vb, counter-clockwise positive (on the sphere seen from
+  // outside), in (-pi, pi]; 0 when an arm has no direction.
+  virtual Real VertexAngle(const Position& a, const Position& v, const Position& b) const = 0;
+  // Whether p is a point of the geometry: inside the disk or above the x-axis in the hyperbolic models, on the
+  // unit sphere; every point of the Euclidean plane and of space.
+  virtual bool Contains(const Position& /*p*/) const { return true; }
+
+  // The centres of the triangle v[0..2]: of the circle through the vertices, of the inscribed circle, and the
+  // meeting of the altitudes. 0, or ERR_COLLINEAR_POINTS for vertices on one line (one great circle; a flat
+  // Euclidean triangle still has the incentre its side lengths weigh out, on the triangle), or in the hyperbolic
+  // plane ERR_NOT_FOUND where the bisectors or altitudes do not meet and ERR_COINCIDENT_POINTS for a triangle
+  // without incentre. Euclidean space has no triangle centres of its own here (ERR_NO_FIGURE).
+  virtual short Circumcentre(const Position v[3], Position& out) const;
+  virtual short Incentre(const Position v[3], Position& out) const;
+  virtual short Orthocentre(const Position v[3], Position& out) const;
+  // The circle through a, b and c: its centre and the sweep (radians) of its arc from a through b to c, positive
+  // counter-clockwise (on the sphere seen from outside), less than a full turn either way. The status of
+  // Circumcentre where there is no such circle.
+  virtual short CircleThrough(const Position& a, const Position& b, const Position& c, Position& centre,
+                              Real& sweep) const;
+
+  // The foot of the perpendicular from p onto the line ab (on the sphere the nearer of the two). 0, or
+  // ERR_COINCIDENT_POINTS when a and b fix no line (or p coincides with a in the hyperbolic plane), ERR_NOT_FOUND
+  // on the sphere when p is a pole of the line, where every great circle through it is a perpendicular.
+  virtual short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const;
+  // p reflected in the line ab; false, out untouched, when a and b fix no line or the model cannot move p.
+  virtual bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const;
+  // p turned about centre by angle (radians, counter-clockwise) with its distance from the centre times ratio.
+  // False, out untouched, when the turn cannot be made.
+  virtual bool RotateScale(const Position& centre, const Position& p, Real angle, Real ratio, Position& out) const;
+  // p moved by the translation along the line ab that takes a to the point multiple times the distance ab from
+  // it, towards b (multiple 1: a to b). False, out untouched, when the model cannot move p. a at b moves nothing.
+  virtual bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
+                         Position& out) const;
+
   // Triangles and quadrilaterals from data, vertex 0 at the reference point (see TriangleFromData.h). Each
   // gives 0 or a status: ERR_NO_FIGURE where the data admit no figure or the geometry has no such
   // construction.

@@ -11,7 +11,7 @@
 #include "base/Real.h"
 #include "base/RecordFields.h"
 #include "figure/Traces.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 inline constexpr std::size_t GRAPH_STATE_FIXED_SIZE = 390;
 inline constexpr std::size_t GRAPH_STATE_TEXT_SIZE = 60;

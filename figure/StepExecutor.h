@@ -5,7 +5,7 @@
 // the function runs and does the failure bookkeeping from the row, so an executor starts from operands that name
 // what they should and only computes, adds its objects and renders its line.
 //
-// Rows are grouped in families, one file each (figure/steps/ for the steps every geometry shares, plane/steps/
+// Rows are grouped in families, one file each (figure/steps/ for the steps every geometry shares, plane/model/steps/
 // for the plane windows' own); each kind of figure binds the families it computes when it is made.
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "figwin/TFuncWin.h"
 
-#include "figure/TFuncDlg.h"
+#include "figwin/TFuncDlg.h"
 #include "resources/CommandIds.h"
 
 TFuncWin::TFuncWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)

@@ -2,7 +2,7 @@
 // The main frame's placement file: where the frame stood and the two program-wide toggles (19 bytes).
 #include "base/RecordFields.h"
 #include "platform/Geometry.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
 #include "shell/DialogPlacement.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <array>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "figure/ExpressionEvaluator.h"
 #include "figure/StepCodes.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "plane/PlaneExpressionResolver.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneExpressionResolver.h"
+#include "plane/model/PlaneFigure.h"
 
 #include <cmath>
 #include <memory>

@@ -251,3 +251,11 @@ bool HyperbolicRayPoint(HyperbolicModel model, Point2 Z, Point2 P, Real angle, P
   out = P;
   return MoveFromOrigin(model, Z, out, false);
 }
+
+bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
+  constexpr Real kModelEdge = 1e-16L;
+  if (halfPlane) return world.y < kModelEdge;
+  const Real squared = world.x * world.x + world.y * world.y;
+  const Real radius = squared < kModelEdge ? Real{0} : std::sqrt(squared);
+  return radius + kModelEdge > 1;
+}

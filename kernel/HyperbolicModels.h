@@ -90,3 +90,7 @@ void HyperbolicRotateScale(HyperbolicModel model, Point2 Z, Point2 P, Real angle
 // The point at disk radius RAY_POINT_RADIUS from Z (seen with Z at the centre) in the direction of P
 // turned by the angle: the second point of a ray from Z at that angle. The result of MoveFromOrigin.
 bool HyperbolicRayPoint(HyperbolicModel model, Point2 Z, Point2 P, Real angle, Point2& out);
+
+// A world point that the hyperbolic model does not reach: in the half-plane on or below the x-axis, in the disk on
+// or outside the unit circle (both within 1e-16).
+bool OutsideHyperbolicModel(Point2 world, bool halfPlane);

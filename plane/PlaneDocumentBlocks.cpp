@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "plane/Conics.h"
+#include "plane/model/Conics.h"
 
 void WritePlaneListsToPictures(BinWriter& out, const PlaneFigureLists& lists) {
   WriteTextList(out, lists.texts);

@@ -12,7 +12,7 @@
 #include "figure/FillPolygon.h"
 #include "figure/Traces.h"
 #include "figure/UserFunctions.h"
-#include "plane/KeptRecordLists.h"
+#include "plane/model/KeptRecordLists.h"
 
 struct PlaneFigureLists {
   TextList texts;

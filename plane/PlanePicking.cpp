@@ -250,11 +250,3 @@ int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach) {
   }
   return -1;
 }
-
-bool OutsideHyperbolicModel(Point2 world, bool halfPlane) {
-  constexpr Real kModelEdge = 1e-16L;
-  if (halfPlane) return world.y < kModelEdge;
-  const Real squared = world.x * world.x + world.y * world.y;
-  const Real radius = squared < kModelEdge ? Real{0} : std::sqrt(squared);
-  return radius + kModelEdge > 1;
-}

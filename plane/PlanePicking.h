@@ -84,7 +84,3 @@ bool HorocyclePosition(const FigureObjectTables& objects, int curve, Point2 worl
 
 // The first alive point (lowest number) within the reach along each axis of `world`, -1 when none.
 int FindPointAtClick(const PointTables& points, Point2 world, Point2 reach);
-
-// A world point that the hyperbolic model does not reach: in the half-plane on or below the x-axis, in the disk on
-// or outside the unit circle (both within 1e-16).
-bool OutsideHyperbolicModel(Point2 world, bool halfPlane);

@@ -12,7 +12,7 @@
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
 #include "kernel/HyperbolicModels.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "plane/MacroConics.h"
+#include "plane/model/MacroConics.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 

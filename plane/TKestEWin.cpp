@@ -3,7 +3,7 @@
 #include "base/Random.h"
 #include "base/RandomSource.h"
 #include "figwin/PointDrawingColours.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TConicDlgs.h"
 #include "plane/TEquationDlgs.h"
 #include "plane/TPoincareDlg.h"

@@ -10,11 +10,11 @@
 
 #include "commands/TMacWin.h"
 #include "platform/Bitmap.h"
-#include "plane/BilliardPath.h"
-#include "plane/Conics.h"
-#include "plane/KeptRecordLists.h"
-#include "plane/Marks.h"
-#include "plane/PlaneExpressionResolver.h"
+#include "plane/model/BilliardPath.h"
+#include "plane/model/Conics.h"
+#include "plane/model/KeptRecordLists.h"
+#include "plane/model/Marks.h"
+#include "plane/model/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
 struct PlaneBaseSolid;

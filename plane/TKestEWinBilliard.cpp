@@ -10,7 +10,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "figwin/PointDrawingSegments.h"
-#include "plane/BilliardPath.h"
+#include "plane/model/BilliardPath.h"
 #include "plane/TKestEWin.h"
 #include "shell/TRadBtDlg.h"
 

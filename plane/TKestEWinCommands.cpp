@@ -6,7 +6,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
 #include "figwin/PointDrawingValueTexts.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"

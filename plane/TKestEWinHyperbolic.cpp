@@ -7,7 +7,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "kernel/HyperbolicModels.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"

@@ -4,7 +4,7 @@
 
 #include "commands/TFillDlg.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 
 void TKestEWin::StepCommitted() {

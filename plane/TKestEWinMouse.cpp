@@ -8,7 +8,7 @@
 #include "draw/PickerCanvas.h"
 #include "kernel/Constants.h"
 #include "figwin/PointScreenHelpers.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
 #include "resources/Resources.h"

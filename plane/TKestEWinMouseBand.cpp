@@ -10,7 +10,7 @@
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
 #include "resources/CommandIds.h"

@@ -12,7 +12,7 @@
 #include "kernel/LinesCircles2.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/PlanePicking.h"
 #include "plane/TKestEWin.h"
 

@@ -9,7 +9,7 @@
 #include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "plane/TPoincareDlg.h"
 #include "resources/Resources.h"

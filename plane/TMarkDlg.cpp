@@ -5,7 +5,7 @@
 #include "figure/LabelCode.h"
 #include "figure/LabelParser.h"
 #include "figure/ObjectLookup.h"
-#include "plane/Marks.h"
+#include "plane/model/Marks.h"
 #include "plane/TKestEWin.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"

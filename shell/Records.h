@@ -1,7 +1,7 @@
 #pragma once
 // Small records shared by the drawing and figure code, and their initialisers (every field from the arguments).
 #include "base/Real.h"
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <cstdint>
 

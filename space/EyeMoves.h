@@ -1,7 +1,7 @@
 #pragma once
 // The moves of the eye that the view commands make, on the camera alone: closer to the look-at point, farther
 // from it, very far, and the isometric eye. Each returns false when it leaves the eye where it was.
-#include "space/SpaceView.h"
+#include "space/model/SpaceView.h"
 
 // A tenth of the way to the look-at point; refused (false) when the half-way point of the new eye would lie over
 // the scene box, so pressing it again there does nothing either.

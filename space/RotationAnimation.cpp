@@ -5,8 +5,8 @@
 #include "base/Angles.h"
 #include "base/RandomSource.h"
 #include "kernel/Vector3.h"
-#include "space/ImageCopy.h"
-#include "space/SpaceFigure.h"
+#include "space/model/ImageCopy.h"
+#include "space/model/SpaceFigure.h"
 
 namespace {
 

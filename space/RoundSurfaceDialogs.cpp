@@ -8,7 +8,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/StatusCodes.h"
 #include "figure/ConstructionStep.h"
 #include "figure/StepCodes.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestPSWin.h"
 
 short BuildSolidOverPlaneBase(TKestPSWin& window, const PlaneBaseSolid& solid) {

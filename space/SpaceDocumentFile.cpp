@@ -14,7 +14,7 @@
 #include "figure/PointTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
-#include "space/SpaceView.h"
+#include "space/model/SpaceView.h"
 
 // The settings shorts, flags, view reals and the measurements dialog's position: one fixed record.
 template <typename Fields, RecordOf<SpaceFileSettings> Settings>

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "space/ListedVertexLabels.h"
+#include "space/model/ListedVertexLabels.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CollectDocument(SpaceDocument& document) {

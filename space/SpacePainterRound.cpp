@@ -4,7 +4,7 @@
 
 #include "docwin/Palette.h"
 #include "kernel/Constants.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/SpacePainter.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"

@@ -10,7 +10,7 @@
 #include "kernel/Vector3.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/SpaceVisibility.h"
 #include "space/TKestPWin.h"
 

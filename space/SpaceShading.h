@@ -17,7 +17,7 @@
 #include "kernel/Face.h"
 #include "kernel/Point.h"
 #include "kernel/PolygonTests2.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 
 class Bitmap;
 class Canvas;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "kernel/Point.h"
 #include "space/SectionDisk.h"
-#include "space/SpaceView.h"
+#include "space/model/SpaceView.h"
 
 class SpaceFigure;
 struct RoundSurface;

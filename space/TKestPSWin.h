@@ -5,7 +5,7 @@
 
 #include "platform/CommandRouting.h"
 #include "space/TKestPWin.h"
-#include "space/CreatingStep.h"
+#include "space/model/CreatingStep.h"
 
 // What the window does after a builder's step was committed.
 enum class AfterStep {

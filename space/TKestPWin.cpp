@@ -11,7 +11,7 @@
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
 #include "resources/CommandIds.h"
-#include "space/SpaceMeasures.h"
+#include "space/model/SpaceMeasures.h"
 #include "space/SpacePainter.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "commands/TMacWin.h"
 #include "platform/CommandRouting.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
 

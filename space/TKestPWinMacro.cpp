@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "figure/StepCodes.h"
-#include "space/RoundSurfaces.h"
-#include "space/SpaceSteps.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestPWin.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TFaceDlg.h"
 #include "commands/TNonLinDlg.h"
 #include "space/TPipedDlg.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "resources/StringIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CeUnitRotation(CommandState& state) const { state.enabled = Space().SolidGroupCounter() > 0; }

@@ -1,14 +1,14 @@
 // The space window's cuts by a plane: the slicing dialog and the three ways it gives the plane. Each checks its
 // texts, counts the points the cut may add, builds the cut step and, when a side is to be discarded, the step that
-// removes it; the cutting itself is the steps' (space/steps/Cut.cpp).
+// removes it; the cutting itself is the steps' (space/model/steps/Cut.cpp).
 #include <memory>
 #include <string>
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
-#include "shell/TextUtilities.h"
-#include "space/PlaneCut.h"
-#include "space/SpaceSteps.h"
+#include "base/TextUtilities.h"
+#include "space/model/PlaneCut.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
 #include "space/TSliceDlg.h"
 

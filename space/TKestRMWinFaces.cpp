@@ -2,7 +2,7 @@
 // that a point may be deleted.
 #include "figure/FaceRecord.h"
 #include "figure/StepCodes.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 
 void TKestRMWin::CmWhiteFaces() {

@@ -12,8 +12,8 @@
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
-#include "space/ListedVertexLabels.h"
-#include "space/SpaceLists.h"
+#include "space/model/ListedVertexLabels.h"
+#include "space/model/SpaceLists.h"
 #include "space/TKestRMWin.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "space/RoundSurfaceDialogs.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 
 namespace {

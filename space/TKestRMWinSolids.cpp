@@ -19,7 +19,7 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TInpDlg.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TFaceDlg.h"
 #include "space/TKestRMWin.h"
 #include "space/TPipedDlg.h"

@@ -10,7 +10,7 @@
 #include "figure/StepCodes.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 #include "space/TPointOnCircleDlg.h"
 

@@ -1,6 +1,6 @@
 // The space window's transformations: dilation, rotation, translation, reflection, translation along the normal
 // of a plane and the repetition of the last one. Each command gathers and checks the texts of its dialog and
-// builds one step; the copy itself is the step's (space/steps/Transforms.cpp).
+// builds one step; the copy itself is the step's (space/model/steps/Transforms.cpp).
 #include <string>
 
 #include "base/StatusCodes.h"
@@ -9,10 +9,10 @@
 #include "figure/TextBuffer.h"
 #include "shell/TGenDlg.h"
 #include "shell/TRadBtDlg.h"
-#include "shell/TextUtilities.h"
-#include "space/CreatingStep.h"
+#include "base/TextUtilities.h"
+#include "space/model/CreatingStep.h"
 #include "space/TCrossPDlg.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "space/RoundSurfaceDialogs.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/SpacePainter.h"
 #include "space/TFaceDlg.h"
 #include "space/TKestRMWin.h"

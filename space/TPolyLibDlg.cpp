@@ -5,7 +5,7 @@
 #include "base/StatusCodes.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
 #include "space/solids/LibraryCodeTable.h"
 

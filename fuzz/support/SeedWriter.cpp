@@ -13,7 +13,7 @@
 #include "platform/BmpFile.h"
 #include "platform/EmfWriter.h"
 #include "platform/SingleInstance.h"
-#include "plane/KeptRecordLists.h"
+#include "plane/model/KeptRecordLists.h"
 #include "plane/PlaneDocumentFile.h"
 #include "base/TextEncoding.h"
 #include "frame/PlacementFile.h"

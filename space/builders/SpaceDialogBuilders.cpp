@@ -5,8 +5,8 @@
 #include <string>
 
 #include "figure/StepCodes.h"
-#include "space/RoundSurfaces.h"
-#include "space/SpaceSteps.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestQWin.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "space/TKestPSWin.h"
 
 namespace {

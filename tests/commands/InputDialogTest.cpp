@@ -10,7 +10,7 @@
 #include "figwin/TKest10Win.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"

@@ -13,7 +13,7 @@
 #include "commands/TMacDlg.h"
 #include "figure/StepCodes.h"
 #include "figure/RecordIo.h"
-#include "plane/Conics.h"
+#include "plane/model/Conics.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"

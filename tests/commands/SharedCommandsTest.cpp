@@ -17,7 +17,7 @@
 #include "docwin/TNoteWin.h"
 #include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"

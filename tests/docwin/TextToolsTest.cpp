@@ -2,7 +2,7 @@
 #include "docwin/TextFile.h"
 #include "docwin/TextPagination.h"
 #include "docwin/TextSearch.h"
-#include "shell/TextUtilities.h"
+#include "base/TextUtilities.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Fifo.h"
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "draw/Clipping.h"
-#include "draw/WorkingPlane.h"
+#include "kernel/WorkingPlane.h"
 
 namespace {
 

@@ -139,7 +139,7 @@ TEST(StepRegistry, SharedStepsWriteTheirLinesAndRecords) {
       "AB = kru\x9Enica (boja crvena, debljina 1, stil ispunjeno)",
       "pravac AC (boja crno, debljina 2, stil crtica-povlaka)",
       "E na du\x9Eina AC u 0.5",
-      ("ponovo vu\xE8" "en AC"),  // the line loses its extension beyond C
+      "ponovo vu\xE8\x65n AC",  // the line loses its extension beyond C
       "FGH = SSS(3,4,7) (boja crvena, debljina 2, stil crtkano)",
       "IJKL = SKS deltoid (3,90,2) (boja crno, debljina 1, stil ispunjeno)",
       "brisanje pravca: AC ",

@@ -1,7 +1,7 @@
 // The user-function dialog on the Qt back end (offscreen): the expression edit and the list show pi and the
 // square as their symbols, while the figure keeps their token bytes.
 #include "figure/FigureModel.h"
-#include "figure/TFuncDlg.h"
+#include "figwin/TFuncDlg.h"
 #include "platform/qt/QtDialog.h"
 #include "tests/support/QtBackendTest.h"
 

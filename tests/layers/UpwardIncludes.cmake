@@ -13,6 +13,16 @@ set(cases
   "quelmar_docwin           draw/View.h                         no"
   "quelmar_figure           figwin/TKestWin.h                   no"
   "quelmar_figure           docwin/TOAKWin.h                    no"
+  "quelmar_figure           shell/TDlg.h                        no"
+  "quelmar_plane_model      figure/BaseFigure.h                 yes"
+  "quelmar_plane_model      shell/TDlg.h                        no"
+  "quelmar_plane_model      platform/Window.h                   no"
+  "quelmar_plane_model      commands/TKest11Win.h               no"
+  "quelmar_plane_model      plane/TKestEWin.h                   no"
+  "quelmar_space_model      space/solids/PolyhedronTable.h      yes"
+  "quelmar_space_model      draw/Canvas.h                       no"
+  "quelmar_space_model      space/TKestPWin.h                   no"
+  "quelmar_space            space/model/SpaceFigure.h           yes"
   "quelmar_space            plane/TKestEWin.h                   no"
   "quelmar_plane            figwin/TKest10Win.h                 yes"
   "quelmar_commands         figwin/TKest10Win.h                 yes"
@@ -37,7 +47,7 @@ foreach(case ${cases})
   elseif(expected STREQUAL "no")
     if(result EQUAL 0)
       string(APPEND failures "${library} includes ${header}, which lies above it, and it compiles\n")
-    elseif(NOT errors MATCHES "${header}: No such file")
+    elseif(NOT errors MATCHES "${header}: No such file" AND NOT errors MATCHES "'${header}' file not found")
       string(APPEND failures "${library} including ${header} fails, but not for want of the header:\n${errors}\n")
     endif()
   endif()

@@ -9,7 +9,7 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

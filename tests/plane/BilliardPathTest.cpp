@@ -11,7 +11,7 @@
 #include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector2.h"
-#include "plane/BilliardPath.h"
+#include "plane/model/BilliardPath.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"

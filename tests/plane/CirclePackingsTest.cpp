@@ -10,7 +10,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

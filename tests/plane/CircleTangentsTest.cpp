@@ -11,7 +11,7 @@
 #include "base/StatusCodes.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
-#include "plane/Conics.h"
+#include "plane/model/Conics.h"
 #include "plane/TConicDlgs.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"

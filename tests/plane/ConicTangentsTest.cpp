@@ -17,7 +17,7 @@
 #include "figure/RecordIo.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector2.h"
-#include "plane/Conics.h"
+#include "plane/model/Conics.h"
 #include "plane/TConicDlgs.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"

@@ -11,7 +11,7 @@
 #include "commands/TFillDlg.h"
 #include "figure/FillPolygon.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/PlaneWindowsFixture.h"

@@ -15,7 +15,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/ModelWindows.h"
 

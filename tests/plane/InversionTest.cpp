@@ -13,7 +13,7 @@
 #include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
 #include "kernel/LinesCircles2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"

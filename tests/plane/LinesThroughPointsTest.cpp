@@ -12,7 +12,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"

@@ -16,7 +16,7 @@
 #include "figure/RecordIo.h"
 #include "figure/StepCodes.h"
 #include "kernel/Conic5.h"
-#include "plane/Conics.h"
+#include "plane/model/Conics.h"
 #include "plane/PlanePicking.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 

@@ -17,7 +17,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "frame/TKestFrame.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "space/TKestRMWin.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/plane/PlaneMenus.h"

@@ -12,7 +12,7 @@
 #include "base/BinaryIo.h"
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
-#include "plane/Marks.h"
+#include "plane/model/Marks.h"
 #include "plane/TKest2Win.h"
 #include "plane/TMarkDlg.h"
 #include "platform/EmfReader.h"

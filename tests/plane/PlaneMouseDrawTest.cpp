@@ -15,7 +15,7 @@
 #include "base/Angles.h"
 #include "draw/TextItem.h"
 #include "kernel/HyperbolicModels.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/StepRowChecks.h"
 

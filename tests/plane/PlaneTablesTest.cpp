@@ -9,7 +9,7 @@
 #include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "figwin/TDoUndoDlg.h"
 #include "commands/TNonLinDlg.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "plane/TPoincareDlg.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"

@@ -13,7 +13,7 @@
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 

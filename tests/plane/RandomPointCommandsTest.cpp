@@ -12,7 +12,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"

@@ -15,7 +15,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "base/TextEncoding.h"
 #include "commands/TConstructionDlgs.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"

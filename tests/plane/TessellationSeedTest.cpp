@@ -13,7 +13,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "figwin/TDoUndoDlg.h"
 #include "figure/FillPolygon.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/FigureSteps.h"

@@ -13,7 +13,7 @@
 #include "base/StatusCodes.h"
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 
 namespace {

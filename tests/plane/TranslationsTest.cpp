@@ -16,7 +16,7 @@
 #include "figwin/TDoUndoDlg.h"
 #include "figure/InputDispatcher.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"

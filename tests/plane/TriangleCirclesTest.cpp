@@ -8,7 +8,7 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
-#include "plane/PlaneFigure.h"
+#include "plane/model/PlaneFigure.h"
 #include "tests/plane/ModelWindows.h"
 #include "figure/ObjectLookup.h"
 #include "tests/support/FigureSteps.h"

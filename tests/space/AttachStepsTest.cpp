@@ -12,7 +12,7 @@
 #include "figure/FaceRecord.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"

@@ -18,7 +18,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"

@@ -11,7 +11,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/WindowAnswers.h"

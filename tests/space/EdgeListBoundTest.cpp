@@ -7,9 +7,9 @@
 
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
-#include "space/PlaneCut.h"
-#include "space/SpaceFigure.h"
-#include "space/SpaceSteps.h"
+#include "space/model/PlaneCut.h"
+#include "space/model/SpaceFigure.h"
+#include "space/model/SpaceSteps.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"
 

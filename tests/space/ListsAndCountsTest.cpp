@@ -10,7 +10,7 @@
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
-#include "space/SpaceLists.h"
+#include "space/model/SpaceLists.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
 #include "tests/support/WindowAnswers.h"

@@ -9,8 +9,8 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
-#include "space/SpaceFigure.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceFigure.h"
+#include "space/model/SpaceSteps.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/TextEncoding.h"
 #include "figure/StepCodes.h"
-#include "space/RoundSurfaces.h"
-#include "space/SpaceFigure.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/support/FigureSteps.h"
 
 inline void ExpectPoint(const Point3& got, const Point3& want, double tol = 1e-14) {

@@ -8,9 +8,9 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
-#include "space/RoundLines.h"
-#include "space/RoundSurfaces.h"
-#include "space/SpaceFigure.h"
+#include "space/model/RoundLines.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"

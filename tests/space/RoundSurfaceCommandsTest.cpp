@@ -11,7 +11,7 @@
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"

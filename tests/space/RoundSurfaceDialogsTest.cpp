@@ -13,7 +13,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "space/RoundSurfaceDialogs.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"

@@ -15,7 +15,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/SpaceShading.h"
 #include "tests/space/DrawLog.h"
 #include "tests/space/SpaceWindowFixture.h"

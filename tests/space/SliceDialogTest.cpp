@@ -7,7 +7,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TSliceDlg.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceScenes.h"

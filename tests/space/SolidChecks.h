@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "figure/ExprPointResolver.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 
 // A space figure whose typed numbers may begin with a minus, as in every window.
 class TypedSpaceFigure : public SpaceFigure {

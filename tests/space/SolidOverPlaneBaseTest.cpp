@@ -8,7 +8,7 @@
 
 #include "base/StatusCodes.h"
 #include "space/SolidOverPlaneBase.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 

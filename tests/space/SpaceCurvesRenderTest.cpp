@@ -9,7 +9,7 @@
 
 #include "figwin/InputDialogs.h"
 #include "figure/RoundSurface.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/DrawLog.h"
 #include "tests/space/SpaceScenes.h"

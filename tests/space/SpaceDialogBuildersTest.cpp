@@ -12,7 +12,7 @@
 #include "figure/StepExecutor.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"

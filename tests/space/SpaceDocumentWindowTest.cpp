@@ -17,7 +17,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TFaceDlg.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"

@@ -7,7 +7,7 @@
 
 #include "figure/FaceRecord.h"
 #include "figure/StepCodes.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/support/FigureSteps.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "figure/ExpressionEvaluator.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
-#include "space/SpaceMeasures.h"
+#include "space/model/SpaceMeasures.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
 

@@ -9,7 +9,7 @@
 #include "figure/RoundSurface.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"
 

@@ -2,7 +2,7 @@
 
 #include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
-#include "space/SpaceFigure.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/support/StepRowChecks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
-#include "space/SpaceSteps.h"
+#include "space/model/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/TransformCubeWindow.h"
 #include "tests/support/WindowAnswers.h"

@@ -6,7 +6,7 @@
 
 #include "figure/RoundSurface.h"
 #include "kernel/Constants.h"
-#include "space/SpaceView.h"
+#include "space/model/SpaceView.h"
 
 namespace {
 

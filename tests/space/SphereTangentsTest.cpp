@@ -8,8 +8,8 @@
 
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
-#include "space/RoundSurfaces.h"
-#include "space/SpaceFigure.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceFigure.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/support/FigureSteps.h"

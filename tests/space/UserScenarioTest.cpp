@@ -14,7 +14,7 @@
 #include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
-#include "space/RoundSurfaces.h"
+#include "space/model/RoundSurfaces.h"
 #include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/ScriptedKeys.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How the tests print plane and space points: their coordinates, "(x, y)" and "(x, y, z)", to every digit an
-// extended real holds. Every test program includes this header first (see quelmar_test), so that each of its
-// files prints points the same way.
+// extended real holds. Every test file starts from it (through tests/support/TestPrelude.h), so that each prints
+// points the same way.
 #include <iosfwd>
 
 #include "kernel/Point.h"

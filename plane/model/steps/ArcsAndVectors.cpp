@@ -1,0 +1,122 @@
+// Arcs and the vector sum of the plane windows: the arc about a centre from one point to another (93) and the arc
+// of a typed angle (94) in both plane geometries, and the end of a sum of vectors (208) in the Euclidean plane.
+#include <cmath>
+
+#include "figure/StepCodes.h"
+#include "kernel/Constants.h"
+#include "kernel/HyperbolicModels.h"
+#include "kernel/Vector2.h"
+#include "plane/model/PlaneFigure.h"
+#include "plane/model/PlaneSteps.h"
+
+namespace {
+
+namespace op = operands;
+
+// Equal distances from an arc's centre differ by no more than this.
+constexpr Real kSameRadius = 1e-13L;
+constexpr Real kDegrees = 180 / PI;
+
+// A new arc about the centre from `start` through `sweep` degrees (counter-clockwise positive) to `end`, in the pen
+// of operands 3..5, its radius measured in the figure's geometry.
+void AppendArc(StepRun& run, short centre, short start, Real sweep, short end) {
+  BaseFigure& figure = run.Figure();
+  FigureObjectTables& objects = figure.Objects();
+  CircleRecord* arc = objects.circles.Append();
+  InitCircleRecord(*arc, centre, start, sweep, end, -1);
+  figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
+  arc->pen = figure.CurrentPen();
+  const int index = objects.circles.Last();
+  objects.circleRadii[static_cast<std::size_t>(index)] = figure.PointDistance(centre, start);
+  figure.SetCircleFrame(index, centre, start);
+}
+
+// The arc about operand 0 from operand 1 to operand 2 (both at one distance from it, to 1e-13, else 6): the
+// directed angle between them, at most a half turn either way, or with the variant byte counter-clockwise only
+// (a negative angle gets a full turn added). Start and end at the centre give 127; a full circle table 4.
+short ArcCentreEnds(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const short centre = run.Operand(0), start = run.Operand(1), end = run.Operand(2);
+  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
+  const Real radius = figure.PointDistance(centre, start);
+  if (std::fabs(radius - figure.PointDistance(centre, end)) > kSameRadius) return ERR_CONTRADICTORY_DATA;
+  if (radius < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+  const Point2 a = figure.Plane(start), v = figure.Plane(centre), b = figure.Plane(end);
+  const FigureGeometry g = figure.Geometry();
+  Real angle = IsHyperbolic(g) ? HyperbolicVertexAngle(ModelOf(g), a, v, b) : VertexAngle(a, v, b);
+  if (run.step.variant != 0 && angle < 0) angle += 2 * PI;
+  AppendArc(run, centre, start, angle * kDegrees, end);
+  run.Render();
+  return 0;
+}
+
+// The arc about operand 0 from operand 1 through the angle of text piece 0 (degrees, counter-clockwise positive),
+// ending at a new point in the group of the two. An angle that is no number gives 1; a start at the centre 127.
+short ArcCentreAngle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const short centre = run.Operand(0), start = run.Operand(1);
+  // An angle that cannot be read is told before a full table.
+  Real degrees = 0;
+  if (!run.Number(0, degrees)) return ERR_NOT_EVALUATED;
+  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
+  if (figure.PointDistance(centre, start) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+  const Real turn = degrees / kDegrees;
+  const Point2 v = figure.Plane(centre), a = figure.Plane(start);
+  Point2 end;
+  const FigureGeometry g = figure.Geometry();
+  if (IsHyperbolic(g)) {
+    HyperbolicRotate(ModelOf(g), v, a, turn, end);
+  } else {
+    const Point2 d = a - v;
+    const Real c = std::cos(turn), s = std::sin(turn);
+    end = v + Point2{c * d.x - s * d.y, s * d.x + c * d.y};
+  }
+  PointTables& points = figure.Points();
+  const int made = points.AddPlanePoint(end, points.CommonDefinitionGroup(centre, start), -1);
+  if (made < 0) return ERR_TABLE_FULL;
+  AppendArc(run, centre, start, degrees, static_cast<short>(made));
+  run.Render();
+  return 0;
+}
+
+// Operand 0 the number k of vectors, operands 1..2k their tails and heads in turn, operand 2k + 1 the start S: a
+// new point at S plus the vectors and the segment from S to it (pen 0, 0, 0). A point of the list that does not
+// exist gives 2.
+short VectorSum(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const int k = run.Operand(0);
+  const short start = run.Operand(2 * k + 1);
+  if (!figure.Points().AllPointsExist(2 * k + 1, run.step.operands + 1)) return ERR_NOT_FOUND;
+  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
+  Point2 sum = figure.Plane(start);
+  for (int i = 0; i < k; ++i) {
+    sum = sum + (figure.Plane(run.Operand(2 + 2 * i)) - figure.Plane(run.Operand(1 + 2 * i)));
+  }
+  const int made = figure.Points().AddPlanePoint(sum, -1, -1);
+  if (made < 0) return ERR_TABLE_FULL;
+  FigureObjectTables& objects = figure.Objects();
+  InitSegmentRecord(*objects.segments.Append(), start, static_cast<short>(made), 0, 0, 0);
+  figure.SetSegmentCurve(objects.segments.Last(), start, made);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, start);
+  run.Render(tpl.View());
+  return 0;
+}
+
+constexpr StepRow kRows[] = {
+    {.code = STEP_ARC_CENTRE_ENDS, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(3)),
+     .history = HT_ARC_CENTRE_ENDS, .reserves = Reserves(0, 0, 1), .execute = ArcCentreEnds},
+    {.code = STEP_ARC_CENTRE_ANGLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3)),
+     .history = HT_ARC_CENTRE_ANGLE, .reserves = Reserves(1, 0, 1), .execute = ArcCentreAngle},
+};
+
+// The sum of coordinate differences is a Euclidean vector sum only.
+constexpr StepRow kEuclideanRows[] = {
+    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Count(0, 0, 19), op::LineText(0)),
+     .history = HT_VECTOR_SUM, .reserves = Reserves(1, 1), .execute = VectorSum},
+};
+
+}  // namespace
+
+StepFamily ArcSteps() { return MakeStepFamily("arcs", kRows); }
+StepFamily EuclideanVectorSumSteps() { return MakeStepFamily("vector sum", kEuclideanRows); }

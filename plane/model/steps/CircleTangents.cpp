@@ -1,0 +1,172 @@
+// Tangents to circles in the plane windows, in both plane geometries: the two tangents from a point (135), the
+// tangent at a point of a circle (136) and the common tangents of two circles (137). Every touch point joins its
+// circle's list; in a hyperbolic figure every new line is a hyperbolic line.
+#include <string>
+
+#include "figure/ObjectLookup.h"
+#include "figure/StepCodes.h"
+#include "figure/TextBuffer.h"
+#include "kernel/CircleTangents2.h"
+#include "kernel/Constants.h"
+#include "kernel/HyperbolicLines.h"
+#include "kernel/HyperbolicModels.h"
+#include "plane/model/PlaneFigure.h"
+#include "plane/model/PlaneSteps.h"
+
+namespace {
+
+namespace op = operands;
+
+constexpr std::size_t kLineLimit = 255;
+
+bool Hyperbolic(const BaseFigure& figure) { return IsHyperbolic(figure.Geometry()); }
+HyperbolicModel Model(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
+
+// Whether the circle about `centre` through `on` has a radius at all.
+bool HasRadius(const BaseFigure& figure, int centre, int on) { return figure.PointDistance(centre, on) >= EPS_ZERO; }
+
+// The status of a step that needs room for the points and segments: 116 without room for the points, else 117
+// without room for the segments, else 0.
+short RoomFor(const BaseFigure& figure, int points, int segments) {
+  if (!figure.HasRoom(points, 0, 0)) return ERR_OUT_OF_LABELS;
+  if (!figure.HasRoom(0, segments, 0)) return ERR_TOO_MANY_LINES;
+  return 0;
+}
+
+// A new segment from a to b in the pen of operands pen..pen+2, with its hyperbolic line in a hyperbolic figure.
+SegmentRecord& AddLine(StepRun& run, int a, int b, int pen) {
+  BaseFigure& figure = run.Figure();
+  figure.SetCurrentPen(run.Operand(pen), run.Operand(pen + 1), run.Operand(pen + 2));
+  const PenSpec& p = figure.CurrentPen();
+  FigureObjectTables& objects = figure.Objects();
+  SegmentRecord* seg = objects.segments.Append();
+  InitSegmentRecord(*seg, static_cast<short>(a), static_cast<short>(b), p.color, p.width, p.style);
+  figure.SetSegmentCurve(objects.segments.Last(), a, b);
+  return *seg;
+}
+
+// A new point at `at` in the group, put into the circle's list; its number, or -1 when the table is full.
+int AddTouchPoint(BaseFigure& figure, Point2 at, short group, int circle) {
+  const int p = figure.Points().AddPlanePoint(at, group, -1);
+  if (p >= 0) AddPointToCircle(figure, p, circle);
+  return p;
+}
+
+// The two tangents from P (operand 2) to the circle (operand 3) about C (0) through Q (1): touch points T1 (the
+// radius towards P turned counter-clockwise) and T2, and the segments P T1, P T2 in the pen of operands 4..6. P
+// not outside the circle gives 6; 117 without room for two segments, 116 (checked last) for two points.
+short TangentsFromPoint(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const short c = run.Operand(0), q = run.Operand(1), p = run.Operand(2);
+  const short room = RoomFor(figure, 2, 2);
+  if (room != 0) return room;
+  if (!HasRadius(figure, c, q)) return ERR_CONTRADICTORY_DATA;
+  Point2 touch[2];
+  const short found = Hyperbolic(figure)
+                          ? HyperbolicTangentsFromPoint(Model(figure), figure.Plane(c), figure.Plane(q),
+                                                        figure.Plane(p), touch)
+                          : TangentsFromPoint2(figure.Plane(c), figure.Plane(q), figure.Plane(p), touch);
+  if (found != 0) return ERR_CONTRADICTORY_DATA;
+  const short group = figure.Points().CommonDefinitionGroup(c, q, p);
+  for (const Point2& at : touch) {
+    const int t = AddTouchPoint(figure, at, group, run.Operand(3));
+    if (t < 0) return ERR_OUT_OF_LABELS;
+    AddLine(run, p, t, 4);
+  }
+  run.Render();
+  return 0;
+}
+
+// The tangent at Q (operand 1), a listed point of the circle (operand 2) about C (0): the whole line through Q
+// and a new point T, the radius turned a quarter turn counter-clockwise (in the hyperbolic plane the perpendicular
+// to the line C Q at Q); pen at operands 3..5. Q off the circle's list gives 6.
+short TangentAtPoint(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const short c = run.Operand(0), q = run.Operand(1);
+  if (FindCirclePoint(figure.Objects().circles[run.Operand(2)], q) < 0) return ERR_CONTRADICTORY_DATA;
+  const short room = RoomFor(figure, 1, 1);
+  if (room != 0) return room;
+  if (!HasRadius(figure, c, q)) return ERR_CONTRADICTORY_DATA;
+  const Point2 centre = figure.Plane(c);
+  const Point2 on = figure.Plane(q);
+  Point2 t;
+  if (Hyperbolic(figure)) {
+    if (HyperbolicPerpendicularPoint(Model(figure), centre, on, on, t, PERPENDICULAR_AT_POINT) != 0) {
+      return ERR_CONTRADICTORY_DATA;
+    }
+  } else {
+    t = on + Point2{centre.y - on.y, on.x - centre.x};
+  }
+  const int point = figure.Points().AddPlanePoint(t, figure.Points().CommonDefinitionGroup(c, q), -1);
+  if (point < 0) return ERR_OUT_OF_LABELS;
+  SegmentRecord& line = AddLine(run, q, point, 3);
+  line.extendsAfterLast = 1;
+  line.extendsBeforeFirst = 1;
+  run.Render();
+  return 0;
+}
+
+// Circles described in the line as the circle lists describe them: the centre and the first listed point.
+class CircleWords : public HistoryRenderHooks {
+ public:
+  explicit CircleWords(const BaseFigure& figure) : figure_(figure) {}
+  void AppendCircleDescription(TextBuffer& out, int circle) const override {
+    std::string text;
+    figure_.DescribeCircle(circle, text, true, false, false);
+    out.Append(text);
+  }
+
+ private:
+  const BaseFigure& figure_;
+};
+
+// The two outer common tangents of the circles about C1 (operand 0) through Q1 (1), circle 2, and about C2 (3)
+// through Q2 (4), circle 5, or with the variant byte the two inner ones: per tangent its touch point on circle 1,
+// then on circle 2, and the segment between them (pen at operands 6..8). No such tangent gives 10; 117 without
+// room for two segments, else 116 for four points.
+short CommonTangents(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  const short c1 = run.Operand(0), q1 = run.Operand(1), c2 = run.Operand(3), q2 = run.Operand(4);
+  if (!figure.HasRoom(0, 2, 0)) return ERR_TOO_MANY_LINES;
+  if (!figure.HasRoom(4, 0, 0)) return ERR_OUT_OF_LABELS;
+  if (!HasRadius(figure, c1, q1) || !HasRadius(figure, c2, q2)) return ERR_NOTHING_TO_SHOW;
+  const bool inner = run.step.variant != 0;
+  Point2 on1[2], on2[2];
+  const short found =
+      Hyperbolic(figure)
+          ? HyperbolicCommonTangents(Model(figure), figure.Plane(c1), figure.Plane(q1), figure.Plane(c2),
+                                     figure.Plane(q2), inner, on1, on2)
+          : CommonTangents2(figure.Plane(c1), figure.Plane(q1), figure.Plane(c2), figure.Plane(q2), inner, on1, on2);
+  if (found > 0) return found;
+  if (found < 0) return ERR_NOTHING_TO_SHOW;
+  const short group = figure.Points().CommonDefinitionGroup(c1, c2, q1);
+  for (int k = 0; k < 2; ++k) {
+    const int a = AddTouchPoint(figure, on1[k], group, run.Operand(2));
+    const int b = AddTouchPoint(figure, on2[k], group, run.Operand(5));
+    if (a < 0 || b < 0) return ERR_OUT_OF_LABELS;
+    AddLine(run, a, b, 6);
+  }
+  if (run.line == nullptr) return 0;
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_CIRCLE, 0, run.Operand(2));
+  tpl.SetArgument(HT_CODE_CIRCLE, 1, run.Operand(5));
+  const CircleWords words(figure);
+  RenderHistoryTemplate(run.line, tpl.View(), kLineLimit, nullptr, 0, {&run.step, &figure.Points(), &words});
+  return 0;
+}
+
+constexpr StepRow kRows[] = {
+    {.code = STEP_TANGENTS_FROM_POINT,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Circle(3), op::Pen(4)),
+     .history = HT_TANGENTS_FROM_POINT, .reserves = Reserves(2, 2), .execute = TangentsFromPoint},
+    {.code = STEP_TANGENT_AT_POINT, .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Pen(3)),
+     .history = HT_TANGENT_AT_POINT, .reserves = Reserves(1, 1), .execute = TangentAtPoint},
+    {.code = STEP_COMMON_TANGENTS,
+     .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Point(3), op::Point(4), op::Circle(5),
+                          op::Pen(6)),
+     .history = HT_COMMON_TANGENTS, .reserves = Reserves(4, 2), .execute = CommonTangents},
+};
+
+}  // namespace
+
+StepFamily CircleTangentSteps() { return MakeStepFamily("tangents to circles", kRows); }

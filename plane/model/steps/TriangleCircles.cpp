@@ -1,0 +1,556 @@
+// Circles of a triangle in the plane windows: the circumscribed circle (131), the inscribed circle (132), the three
+// circles about the vertices that touch each other (133) and the two Soddy circles that touch three such circles
+// (127) in both plane geometries; the escribed circle (134) and the nine-point circle (99) in the Euclidean plane.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "figure/ObjectLookup.h"
+#include "figure/StepCodes.h"
+#include "figure/TextBuffer.h"
+#include "kernel/CircleInversion2.h"
+#include "kernel/Constants.h"
+#include "kernel/HyperbolicTriangles.h"
+#include "kernel/LinesCircles2.h"
+#include "kernel/TriangleCircles2.h"
+#include "kernel/Vector2.h"
+#include "plane/model/PlaneFigure.h"
+#include "plane/model/PlaneSteps.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+namespace op = operands;
+
+// A new circle about the centre through the listed points (the last may be -1), in the pen of the three operands from pen, its radius
+// measured in the figure's geometry.
+void AppendCircle(StepRun& run, int centre, const short on[3], int pen) {
+  BaseFigure& figure = run.Figure();
+  FigureObjectTables& objects = figure.Objects();
+  CircleRecord* circle = objects.circles.Append();
+  InitCircleRecord(*circle, static_cast<short>(centre), on[0], 360, on[1], on[2]);
+  figure.SetCurrentPen(run.Operand(pen), run.Operand(pen + 1), run.Operand(pen + 2));
+  circle->pen = figure.CurrentPen();
+  const int index = objects.circles.Last();
+  objects.circleRadii[static_cast<std::size_t>(index)] = figure.PointDistance(centre, on[0]);
+  figure.SetCircleFrame(index, centre, on[0]);
+}
+
+// The triangle of operands 0..2: its points, where they are, their labels and the group they share.
+struct Vertices {
+  short v[3] = {-1, -1, -1};
+  Point2 at[3];
+  std::string labels;
+  short group = -1;
+};
+
+short ReadVertices(const BaseFigure& figure, const ConstructionStep& step, Vertices& t) {
+  const short status = ReadStepTriangle(figure, step, t.v, t.labels, t.group);
+  if (status != 0) return status;
+  for (int i = 0; i < 3; ++i) t.at[i] = figure.Plane(t.v[i]);
+  return 0;
+}
+
+// The circle through the vertices about their circumcentre (a new point in the triangle's group): none for
+// collinear vertices (129), none in the hyperbolic plane when the perpendicular bisectors do not meet (2). Pen at
+// operands 4..6.
+short Circumcircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  const short status = ReadVertices(figure, run.step, t);
+  if (status != 0) return status;
+  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;
+  Point2 centre;
+  if (IsHyperbolic(figure.Geometry())) {
+    if (!HyperbolicCircumcentre(ModelOf(figure.Geometry()), t.at[0], t.at[1], t.at[2], centre)) return ERR_NOT_FOUND;
+  } else if (!Circumcentre2(t.at[0], t.at[1], t.at[2], centre)) {
+    return ERR_COLLINEAR_POINTS;
+  }
+  const int point = figure.Points().AddPlanePoint(centre, t.group, -1);
+  if (point < 0) return ERR_TABLE_FULL;
+  AppendCircle(run, point, t.v, 4);
+  SetStepTextPiece(run.step, 0, t.labels);
+  run.Render();
+  return 0;
+}
+
+// The side segment of the figure that holds both points: the one of operands 3..5 that does, else any alive one.
+int SideThrough(const StepRun& run, short p, short q) {
+  const BaseFigure& figure = run.Figure();
+  for (int k = 3; k <= 5; ++k) {
+    const short s = run.Operand(k);
+    if (!figure.SegmentAlive(s)) continue;
+    const SegmentRecord& seg = figure.Objects().segments[s];
+    if (FindSegmentPoint(seg, p) >= 0 && FindSegmentPoint(seg, q) >= 0) return s;
+  }
+  return FindSegment(figure, p, q);
+}
+
+// The side segments at operands 3..5 must all be alive (105).
+bool SidesAlive(const StepRun& run) {
+  for (int k = 3; k <= 5; ++k) {
+    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
+  }
+  return true;
+}
+
+// The start of a circle that touches or crosses the sides: the triangle of operands 0..2, its side segments at
+// operands 3..5 alive (105), and room for four new points and the circle.
+short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
+  const BaseFigure& figure = run.Figure();
+  const short status = ReadVertices(figure, run.step, t);
+  if (status != 0) return status;
+  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
+  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
+  return 0;
+}
+
+// The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
+// points in this order in the triangle's group; each foot joins its side. N is the circumcentre of the sides'
+// midpoints, which lie on the same circle and never fall together: in a right triangle two feet are the vertex
+// of the right angle, and the circle is still made. Side segments at operands 3..5 (a dead one gives 105), pen at
+// operands 6..8; collinear vertices give 129.
+short NinePointCircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  const short status = ReadTriangleAndSides(run, t);
+  if (status != 0) return status;
+  const short* v = t.v;
+  const Point2* at = t.at;
+  Point2 middle[3];
+  for (int i = 0; i < 3; ++i) Midpoint2(middle[i], at[(i + 1) % 3], at[(i + 2) % 3]);
+  Point2 centre;
+  if (!Circumcentre2(middle[0], middle[1], middle[2], centre)) return ERR_COLLINEAR_POINTS;
+  Point2 feet[3];
+  for (int i = 0; i < 3; ++i) {
+    Real along = 0;
+    if (!FootOnLine(at[i], at[(i + 1) % 3], at[(i + 2) % 3], feet[i], along)) return ERR_COLLINEAR_POINTS;
+  }
+  short made[3];
+  for (int i = 0; i < 3; ++i) {
+    const int point = figure.Points().AddPlanePoint(feet[i], t.group, -1);
+    if (point < 0) return ERR_TABLE_FULL;
+    made[i] = static_cast<short>(point);
+    InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
+  }
+  const int n = figure.Points().AddPlanePoint(centre, t.group, -1);
+  if (n < 0) return ERR_TABLE_FULL;
+  AppendCircle(run, n, made, 6);
+  SetStepTextPiece(run.step, 0, t.labels);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, made[0]);
+  run.Render(tpl.View());
+  return 0;
+}
+
+// Twice the signed area: below the plane's tolerance the vertices are taken as collinear.
+bool Collinear(const Point2 at[3]) { return std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO; }
+
+// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA, each put into the side that
+// holds its two vertices, all in the triangle's group; the circle about the centre through T1, T2, T3 in the pen
+// of operands 6..8, and the line with the centre's label patched in.
+short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) {
+  const short* v = t.v;
+  const short group = t.group;
+  BaseFigure& figure = run.Figure();
+  const int centre = figure.Points().AddPlanePoint(found[0], group, -1);
+  if (centre < 0) return ERR_TABLE_FULL;
+  short touch[3];
+  for (int i = 0; i < 3; ++i) {
+    const int point = figure.Points().AddPlanePoint(found[1 + i], group, -1);
+    if (point < 0) return ERR_TABLE_FULL;
+    touch[i] = static_cast<short>(point);
+    InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
+  }
+  AppendCircle(run, centre, touch, 6);
+  SetStepTextPiece(run.step, 0, t.labels);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(centre));
+  run.Render(tpl.View());
+  return 0;
+}
+
+// The incentre and the touch points on AB, BC and CA. Collinear vertices in the Euclidean plane give 129 (the
+// circle would have no size); a hyperbolic triangle whose bisectors give no centre gives 127.
+short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found[4]) {
+  if (IsHyperbolic(figure.Geometry())) {
+    return HyperbolicIncentre(ModelOf(figure.Geometry()), at, found, true) ? short{0} : ERR_COINCIDENT_POINTS;
+  }
+  if (Collinear(at)) return ERR_COLLINEAR_POINTS;
+  Real lengths[3];
+  Incircle2(at, found, lengths);
+  return 0;
+}
+
+// The circle touching the three sides from inside. Side segments at operands 3..5 (a dead one gives 105), pen at
+// operands 6..8.
+short Incircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  const short status = ReadTriangleAndSides(run, t);
+  if (status != 0) return status;
+  Point2 found[4];
+  const short made = InscribedCircle(figure, t.at, found);
+  if (made != 0) return made;
+  return AddTouchingCircle(run, t, found);
+}
+
+// Opens the side through a and b beyond b: past its last listed point when b comes after a, else before its first.
+void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
+  if (!figure.SegmentAlive(side)) return;
+  SegmentRecord& seg = figure.Objects().segments[side];
+  if (FindSegmentPoint(seg, b) > FindSegmentPoint(seg, a)) {
+    seg.extendsAfterLast = 1;
+  } else {
+    seg.extendsBeforeFirst = 1;
+  }
+}
+
+// The circle beyond the side opposite the first vertex, touching that side and the other two sides extended past
+// it (which the step opens into rays). Touch points T1 on AB beyond B, T2 on BC, T3 on CA beyond C. Side segments
+// at operands 3..5 (a dead one gives 105), pen at operands 6..8; collinear vertices give 129.
+short Excircle(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  const short status = ReadTriangleAndSides(run, t);
+  if (status != 0) return status;
+  const short* v = t.v;
+  const Point2* at = t.at;
+  Point2 found[4];
+  if (Collinear(at) || !Excircle2(at, found)) return ERR_COLLINEAR_POINTS;
+  ExtendBeyond(figure, SideThrough(run, v[0], v[1]), v[0], v[1]);
+  ExtendBeyond(figure, SideThrough(run, v[2], v[0]), v[0], v[2]);
+  return AddTouchingCircle(run, t, found);
+}
+
+// The three circles about the vertices that touch each other where the incircle touches the sides: touch[0] on AB
+// (circles 0 and 1 meet there), touch[1] on BC, touch[2] on CA.
+short MutualTouchPoints(const BaseFigure& figure, const Point2 at[3], Point2 touch[3]) {
+  Point2 found[4];
+  const short status = InscribedCircle(figure, at, found);
+  if (status != 0) return status;
+  for (int i = 0; i < 3; ++i) touch[i] = found[1 + i];
+  return 0;
+}
+
+// Soddy operands: 10 how many circles the step makes, 11 the points it reserves (4 a circle), 12 the circle that
+// already stood when the step was first run; 7..9 the three given circles, 4..6 the pen.
+constexpr int kSoddyMade = 10;
+constexpr int kSoddyPoints = 11;
+constexpr int kSoddyExisting = 12;
+
+// The Soddy circles a step makes: each its centre and its touch points with circles 1, 0 and 2, in the model.
+struct SoddyPlan {
+  Point2 circle[2][4];
+  bool make[2] = {false, false};
+};
+
+// Where two touching circles i and j meet: on the line of their centres, |r| from the centre of the one that
+// encloses the other (the one of negative radius), else ri from centre i towards j.
+Point2 TouchOfPair(const BaseFigure& figure, Point2 ci, Real ri, Point2 cj, Real rj, Real dij) {
+  Point2 from = ci, to = cj;
+  Real r = ri;
+  if (rj < 0) {
+    from = cj;
+    to = ci;
+    r = rj;
+  }
+  const Real x = std::fabs(r) / dij;
+  if (IsHyperbolic(figure.Geometry())) {
+    Point2 out;
+    HyperbolicPointAtRatio(ModelOf(figure.Geometry()), from, to, x, out);
+    return out;
+  }
+  return from + x * (to - from);
+}
+
+// The given circles' touch points 0-1 and 1-2 from the three existing circles of operands 7..9 about the points of
+// operands 0..2: a circle about another centre, two enclosing circles or a pair that does not touch give 6.
+short TouchPointsOfCircles(StepRun& run, const Point2 centre[3], Point2& t01, Point2& t12) {
+  const BaseFigure& figure = run.Figure();
+  Real r[3];
+  for (int k = 0; k < 3; ++k) {
+    const short c = run.Operand(7 + k);
+    if (figure.Objects().circles[c].centre != run.Operand(k)) return ERR_CONTRADICTORY_DATA;
+    r[k] = figure.Objects().circleRadii[static_cast<std::size_t>(c)];
+  }
+  Real d[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) d[i][j] = figure.PointDistance(run.Operand(i), run.Operand(j));
+  }
+  int enclosing = 0;
+  for (int k = 0; k < 3; ++k) {
+    const int i = (k + 1) % 3, j = (k + 2) % 3;
+    if (d[k][i] < r[k] + SAME_CIRCLE_TOLERANCE && d[k][j] < r[k] + SAME_CIRCLE_TOLERANCE) {
+      r[k] = -r[k];
+      ++enclosing;
+    }
+  }
+  if (enclosing > 1) return ERR_CONTRADICTORY_DATA;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    if (std::fabs(std::fabs(r[i] + r[j]) - d[i][j]) > SAME_CIRCLE_TOLERANCE) return ERR_CONTRADICTORY_DATA;
+  }
+  if (d[0][1] < EPS_ZERO || d[1][2] < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+  t01 = TouchOfPair(figure, centre[0], r[0], centre[1], r[1], d[0][1]);
+  t12 = TouchOfPair(figure, centre[1], r[1], centre[2], r[2], d[1][2]);
+  return 0;
+}
+
+// A circle's radius in the figure's geometry.
+Real RadiusIn(const BaseFigure& figure, Point2 centre, Point2 on) {
+  const FigureGeometry g = figure.Geometry();
+  return PlaneDistance(ModelOf(g), IsHyperbolic(g), centre, on);
+}
+
+// The two circles touching the three given ones (about the points of operands 0..2, touching at t01 and t12),
+// and which of them the step makes. Coincident centres (or a circle of no size) give 127, three circles that give
+// no Soddy circles 129; a hyperbolic Soddy circle that reaches past the model's boundary has no centre. On the first
+// run (the step not yet in the history) both must have one (else 146), those that stand already as circles are
+// counted out into operands 10..12, and nothing left to make gives 9; a replay makes what the first run counted,
+// skipping the circle that matches the one that stood, and fails with 146 when that circle has no centre.
+short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, SoddyPlan& plan) {
+  BaseFigure& figure = run.Figure();
+  const bool hyperbolic = IsHyperbolic(figure.Geometry());
+  const HyperbolicModel model = ModelOf(figure.Geometry());
+  Point2 euclidean[3] = {centre[0], centre[1], centre[2]};
+  if (hyperbolic) {
+    const Point2 on[3] = {t01, t01, t12};
+    for (int k = 0; k < 3; ++k) {
+      if (!HyperbolicCircleCentre(model, centre[k], on[k], euclidean[k])) return ERR_COINCIDENT_POINTS;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (Distance2(euclidean[k], euclidean[(k + 1) % 3]) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+  }
+  const Point2 touches[3] = {t01, t12, t12};
+  const Real dists[3] = {0, 0, Distance2(euclidean[0], euclidean[1])};
+  if (!SoddyCircles2(euclidean, touches, dists, plan.circle[0], plan.circle[1])) return ERR_COLLINEAR_POINTS;
+  bool found[2] = {true, true};
+  for (int k = 0; k < 2 && hyperbolic; ++k) {
+    Point2* c = plan.circle[k];
+    found[k] = HyperbolicCircumcentre(model, c[1], c[2], c[3], c[0]);
+  }
+  ConstructionStep& step = run.step;
+  if (step.sequence < 0) {
+    if (!found[0] || !found[1]) return ERR_TOO_FEW_CIRCLES;
+    short count = 2;
+    step.operands[kSoddyExisting] = -1;
+    for (int k = 0; k < 2; ++k) {
+      const int standing = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
+      plan.make[k] = standing < 0;
+      if (standing >= 0) {
+        --count;
+        if (step.operands[kSoddyExisting] < 0) step.operands[kSoddyExisting] = static_cast<short>(standing);
+      }
+    }
+    step.operands[kSoddyMade] = count;
+    step.operands[kSoddyPoints] = static_cast<short>(4 * count);
+    return count == 0 ? ERR_NOTHING_TO_DO : short{0};
+  }
+  const short count = step.operands[kSoddyMade];
+  if (count <= 0 || count > 2) return ERR_NOTHING_TO_DO;
+  plan.make[0] = plan.make[1] = true;
+  if (count == 1) {
+    // The circle that stood: the one whose radius is nearer to its radius; the inner one when it is gone.
+    const short standing = step.operands[kSoddyExisting];
+    int skip = 0;
+    if (figure.CircleAlive(standing)) {
+      const Real r = figure.Objects().circleRadii[static_cast<std::size_t>(standing)];
+      const Real d0 = std::fabs(RadiusIn(figure, plan.circle[0][0], plan.circle[0][1]) - r);
+      const Real d1 = std::fabs(RadiusIn(figure, plan.circle[1][0], plan.circle[1][1]) - r);
+      skip = d1 < d0 ? 1 : 0;
+    }
+    plan.make[skip] = false;
+  }
+  for (int k = 0; k < 2; ++k) {
+    if (plan.make[k] && !found[k]) return ERR_TOO_FEW_CIRCLES;
+  }
+  return 0;
+}
+
+// What the Soddy part of a step reserves when it fails: what its first run counted (operands 11 and 10), both
+// circles before that.
+void ReadSoddyReservation(const StepRun& run, int& points, int& circles) {
+  if (run.Operand(kSoddyMade) < 0) return;
+  points = std::clamp<int>(run.Operand(kSoddyPoints), 0, 8);
+  circles = std::clamp<int>(run.Operand(kSoddyMade), 0, 2);
+}
+
+int SoddyCount(const SoddyPlan& plan) { return (plan.make[0] ? 1 : 0) + (plan.make[1] ? 1 : 0); }
+
+// Adds the planned circles: each centre and its touch points in the triangle's group, each touch point also into the
+// given circle it touches (operands 8, 7 and 9), the circle in the pen of operands 4..6. Appends ", " and the labels
+// of each circle's centre and first touch point to the text.
+short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& text) {
+  BaseFigure& figure = run.Figure();
+  PointTables& points = figure.Points();
+  constexpr int kTouchedCircle[3] = {8, 7, 9};
+  for (int k = 0; k < 2; ++k) {
+    if (!plan.make[k]) continue;
+    const int centre = points.AddPlanePoint(plan.circle[k][0], group, -1);
+    if (centre < 0) return ERR_TABLE_FULL;
+    short touch[3];
+    for (int i = 0; i < 3; ++i) {
+      const int p = points.AddPlanePoint(plan.circle[k][1 + i], group, -1);
+      if (p < 0) return ERR_TABLE_FULL;
+      touch[i] = static_cast<short>(p);
+      AddPointToCircle(figure, p, run.Operand(kTouchedCircle[i]));
+    }
+    AppendCircle(run, centre, touch, 4);
+    text += ", " + points.PointLabelText(centre) + points.PointLabelText(touch[0]);
+  }
+  return 0;
+}
+
+
+// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
+void AppendSoddyLine(StepRun& run, const std::string& text) {
+  if (run.line == nullptr) return;
+  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
+  run.line->Append(text);
+  run.line->Append(' ');
+  AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
+}
+
+// The two circles touching three mutually touching circles about the points of operands 0..2: with the variant
+// byte the circles of operands 7..9, else the circles about the vertices that touch where the incircle touches the
+// sides (the tangent circles' step). Counts and reservations in operands 10..12, pen 4..6.
+short SoddyCircles(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  short status = ReadVertices(figure, run.step, t);
+  if (status != 0) return status;
+  const Point2* at = t.at;
+  const short group = t.group;
+  Point2 t01, t12;
+  if (run.step.variant != 0) {
+    status = TouchPointsOfCircles(run, at, t01, t12);
+  } else {
+    Point2 touch[3];
+    status = MutualTouchPoints(figure, at, touch);
+    t01 = touch[0];
+    t12 = touch[1];
+  }
+  if (status != 0) return status;
+  SoddyPlan plan;
+  status = PlanSoddy(run, at, t01, t12, plan);
+  if (status != 0) return status;
+  const int count = SoddyCount(plan);
+  if (!figure.HasRoom(4 * count, 0, count)) return ERR_TABLE_FULL;
+  std::string text;
+  status = AddSoddy(run, plan, group, text);
+  if (status != 0) return status;
+  if (run.line) run.line->Clear();
+  AppendSoddyLine(run, text);
+  return 0;
+}
+
+// Three circles about the vertices, each through the two points where the incircle touches the sides at its
+// vertex, so that they touch each other there; the touch points join the sides that exist. Operand 3 above 0 also
+// makes the Soddy circles of the three. The new circles' numbers go to operands 7..9, the pen is at 4..6. A step
+// that fails keeps its 3 points and 3 circles reserved and the Soddy circles' (4 points each) with them.
+short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCircles) {
+  BaseFigure& figure = run.Figure();
+  Vertices t;
+  short status = ReadVertices(figure, run.step, t);
+  if (status != 0) return status;
+  const short* v = t.v;
+  const Point2* at = t.at;
+  const short group = t.group;
+  Point2 touch[3];
+  status = MutualTouchPoints(figure, at, touch);
+  if (status != 0) return status;
+  SoddyPlan plan;
+  if (soddy) {
+    status = PlanSoddy(run, at, touch[0], touch[1], plan);
+    ReadSoddyReservation(run, soddyPoints, soddyCircles);
+    // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
+    if (status != 0 && run.step.sequence < 0) return status;
+    if (status != 0) plan = SoddyPlan{};
+  }
+  const int count = SoddyCount(plan);
+  if (!figure.HasRoom(3 + 4 * count, 0, 3 + count)) return ERR_TABLE_FULL;
+  PointTables& points = figure.Points();
+  short made[3];
+  for (int i = 0; i < 3; ++i) {
+    const int p = points.AddPlanePoint(touch[i], group, -1);
+    if (p < 0) return ERR_TABLE_FULL;
+    made[i] = static_cast<short>(p);
+    const int side = FindSegment(figure, v[i], v[(i + 1) % 3]);
+    if (side >= 0) InsertPointOnLine(figure, p, side);
+  }
+  std::string line = ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD);
+  for (int i = 0; i < 3; ++i) {
+    const short through[3] = {made[i], made[(i + 2) % 3], -1};
+    run.step.operands[7 + i] = static_cast<short>(figure.Objects().circles.Last() + 1);
+    AppendCircle(run, v[i], through, 4);
+    line += " " + points.PointLabelText(v[i]) + points.PointLabelText(made[i]);
+  }
+  if (run.line) run.line->Assign(line);
+  if (!soddy) return 0;
+  if (count == 0) {
+    figure.AdjustObjectCounts(soddyPoints, 0, soddyCircles, 0, 0);
+    return 0;
+  }
+  std::string text;
+  status = AddSoddy(run, plan, group, text);
+  if (status != 0) return status;
+  if (run.line) run.line->Append("; ");
+  AppendSoddyLine(run, text);
+  return 0;
+}
+
+short TangentCircles(StepRun& run) {
+  const bool soddy = run.Operand(3) > 0;
+  int soddyPoints = 8;
+  int soddyCircles = 2;
+  ReadSoddyReservation(run, soddyPoints, soddyCircles);
+  const ObjectCounts before = run.Figure().CountObjects();
+  const short status = TangentCirclesOf(run, soddy, soddyPoints, soddyCircles);
+  if (status <= 0) return status;
+  // Whatever the failed step did not add is reserved: its own three points and circles and the Soddy circles'.
+  const ObjectCounts after = run.Figure().CountObjects();
+  const int points = 3 + (soddy ? soddyPoints : 0) - (after.last[RESERVED_POINTS] - before.last[RESERVED_POINTS]);
+  const int circles = 3 + (soddy ? soddyCircles : 0) - (after.last[RESERVED_CIRCLES] - before.last[RESERVED_CIRCLES]);
+  run.Figure().AdjustObjectCounts(std::max(points, 0), 0, std::max(circles, 0), 0, 0);
+  return status;
+}
+
+constexpr StepRow kRows[] = {
+    {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
+                                                     op::Pen(4)),
+     .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
+    {.code = STEP_INCIRCLE,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::LineText(0), op::Pen(6)),
+     .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
+    // The vertices are read by the executor, which reserves the Soddy circles' objects with its own.
+    {.code = STEP_TANGENT_CIRCLES,
+     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
+                          op::Value(8), op::Value(9)),
+     .reserves = Reserves(3, 0, 3), .execute = TangentCircles},
+    {.code = STEP_SODDY_CIRCLES,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
+                          op::Circle(8).When(1), op::Circle(9).When(1)),
+     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kSoddyPoints, 8), RESERVED_CIRCLES,
+                             kSoddyMade, 2),
+     .execute = SoddyCircles},
+};
+
+constexpr StepRow kEuclideanRows[] = {
+    {.code = STEP_NINE_POINT_CIRCLE,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::LineText(0), op::Pen(6)),
+     .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
+    {.code = STEP_EXCIRCLE,
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::LineText(0), op::Pen(6)),
+     .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
+};
+
+}  // namespace
+
+StepFamily TriangleCircleSteps() { return MakeStepFamily("circles of a triangle", kRows); }
+StepFamily EuclideanTriangleCircleSteps() { return MakeStepFamily("circles of a triangle (Euclidean)", kEuclideanRows); }

@@ -1,0 +1,108 @@
+#pragma once
+// What the round-surface steps share: reading typed numbers, drawing surface ids, appending records with their
+// frames, adding points and failing with placeholders.
+#include <cmath>
+#include <string_view>
+
+#include "base/StatusCodes.h"
+#include "figure/ConstructionStep.h"
+#include "figure/ExprTypes.h"
+#include "figure/StepExecutor.h"
+#include "figure/TextBuffer.h"
+#include "kernel/Constants.h"
+#include "kernel/Vector3.h"
+#include "space/model/RoundSurfaces.h"
+#include "space/model/SpaceFigure.h"
+
+namespace round_steps {
+
+// The operand that holds the id of the step's first surface.
+inline constexpr int kSurfaceIdOperand = 38;
+
+inline SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
+
+inline short Fail(StepRun& run, short status, int placeholders) {
+  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
+  return status;
+}
+
+inline bool Finite(Real x) { return std::isfinite(x); }
+inline bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Text piece `piece` as a number: 0 with the value, or ERR_UNINTELLIGIBLE (the value then 0) when it cannot be
+// evaluated, is a point, or (strict) is anything but a plain number. With `pointAllowed` a point gives its first
+// coordinate.
+inline short TypedNumber(StepRun& run, int piece, Real& out, bool pointAllowed = false, bool strict = false) {
+  out = 0;
+  ExprValue value;
+  const short status = Fig(run).Evaluator().EvaluateExpression(std::string_view(StepTextPiece(run.step, piece)), value);
+  if (status > 0) return ERR_UNINTELLIGIBLE;
+  if (status == -EXPR_POINT && !pointAllowed) return ERR_UNINTELLIGIBLE;
+  if (strict && status != 0) return ERR_UNINTELLIGIBLE;
+  if (!std::isfinite(value.x)) return ERR_UNINTELLIGIBLE;
+  out = value.x;
+  return 0;
+}
+
+// The id of the step's first surface. A step that names none yet (a new step, or one of a document written before
+// surfaces had ids) takes `count` new ids from the figure's counter and keeps them, so every replay finds the same.
+inline short SurfaceIds(StepRun& run, int count) {
+  SpaceFigure& figure = Fig(run);
+  short& id = run.step.operands[kSurfaceIdOperand];
+  if (id < 0) {
+    id = static_cast<short>(figure.SurfaceIdCounter() + 1);
+    figure.SetSurfaceIdCounter(static_cast<short>(figure.SurfaceIdCounter() + count));
+  }
+  return id;
+}
+
+// Appends a record in the order of InitRoundSurface with its id, and computes its frame. Its index (-1 when the
+// table is full; the steps check the room first).
+inline int AppendSurface(SpaceFigure& figure, short kind, int p0, int p1, Real r0, Real r1, Real r2, Real r3, int p2,
+                         int p3, int id) {
+  RoundSurface s;
+  InitRoundSurface(s, kind, static_cast<short>(p0), static_cast<short>(p1), r0, r1, r2, r3, static_cast<short>(p2),
+                   static_cast<short>(p3));
+  SetRoundSurfaceHundreds(s, static_cast<short>(id));
+  const int index = figure.AddRoundSurface(s);
+  UpdateRoundSurface(figure, index);
+  return index;
+}
+
+// Adds a point in the group with the lowest free label; its index.
+inline int AddPoint(SpaceFigure& figure, const Point3& p, short group) {
+  figure.Points().AddSpacePoint(p, group, -1);
+  return figure.Points().LastPoint();
+}
+
+// v scaled to the length (v itself when it has none).
+inline Point3 Scaled(Point3 v, Real length) {
+  SetLength3(v, length);
+  return v;
+}
+
+// The first vector of the perpendicular pair of v.
+inline Point3 Across(const Point3& v) {
+  Point3 u, w;
+  PerpBasis3(v, u, w, false);
+  return u;
+}
+
+// Whether the tables take `points` more points and `surfaces` more records.
+inline bool HasRoom(const SpaceFigure& figure, int points, int surfaces) {
+  return figure.HasRoomForPoints(points) && figure.HasRoomForRoundSurfaces(surfaces);
+}
+
+// Appends the description of a surface after the line.
+inline void AppendDescription(StepRun& run, int index) {
+  if (run.line != nullptr) AppendRoundSurfaceDescription(*run.line, Fig(run), index);
+}
+
+// The description of a surface as the whole line.
+inline void DescriptionLine(StepRun& run, int index) {
+  if (run.line == nullptr) return;
+  run.line->Clear();
+  AppendRoundSurfaceDescription(*run.line, Fig(run), index);
+}
+
+}  // namespace round_steps
