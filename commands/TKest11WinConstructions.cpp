@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
+#include "commands/SharedTypedRows.h"
 #include "commands/TKest11Win.h"
 #include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
@@ -164,13 +165,8 @@ void TKest11Win::CmPerpendicularBisectors() {
 }
 
 void TKest11Win::AskCentroid(bool region) {
-  std::string text = FirstPointLabels(Points(), 3);
-  const StringId caption = region ? STR_POLYGON_CENTROID : STR_VERTEX_CENTROID;
-  if (!AskTypedText(this, caption, STR_VERTICES_PROMPT, text, kLabelListLength)) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_POLYGON_CENTROID, static_cast<short>(region ? 2 : 0));
-  SetStepTextPiece(step, 1, text);
-  RunCreatingStep(step);
+  RunTypedConstruction(*this, region ? SharedTypedRows::kPolygonCentroid : SharedTypedRows::kVertexCentroid,
+                       [this](const ConstructionStep& step) { return RunCreatingStep(step); });
 }
 
 short TKest11Win::ConstructTriangleFromData(StepCode code) {

@@ -6,6 +6,7 @@
 
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
+#include "commands/SharedTypedRows.h"
 #include "commands/TKest11Win.h"
 #include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
@@ -21,7 +22,6 @@ constexpr std::size_t kExtendLength = 41;
 constexpr std::size_t kDeleteLength = 41;
 constexpr std::size_t kCentresLength = 50;
 constexpr int kSegmentPen = 3;
-constexpr int kApolloniusPen = 3;
 constexpr int kBisectorPen = 3;
 constexpr int kTangentCirclesPen = 4;
 constexpr int kExcirclePen = 6;
@@ -32,12 +32,6 @@ constexpr int kLastCircleBeforeTangentCircles = 997;
 constexpr int kLastPointBeforeTangentCircles = LAST_POINT_SLOT - 3;
 // A sliding point's new place: this share of its object from either end at least.
 constexpr Real kSlideMargin = 0.1L;
-
-// The one point a typed label names; -1 when the text is not exactly one label of an existing point.
-int SinglePoint(const PointTables& points, const std::string& text) {
-  const std::vector<int> labels = Flatten(TypedLabelGroups(points, text));
-  return labels.size() == 1 ? labels[0] : -1;
-}
 
 // Where point p stands in the segment's list of points (1 on), 0 when it is not there.
 int PlaceOnSegment(const SegmentRecord& segment, int p) {
@@ -71,22 +65,12 @@ short TKest11Win::CmSegmentOfLength() {
 }
 
 short TKest11Win::CmApolloniusCircle() {
-  const PointTables& points = Points();
   if (LastPoint() < 1) return 0;
-  std::string a = points.PointLabelText(LastPoint() - 1);
-  std::string b = points.PointLabelText(LastPoint());
-  std::string ratio = "2.0";
-  TGenDlg dialog(this, DialogName{"APOLLO"}, kValueLength, {&a, &b, &ratio});
-  if (dialog.Execute() != kIdOk) return 0;
-  const int pa = SinglePoint(points, a);
-  const int pb = SinglePoint(points, b);
-  if (pa < 0 || pb < 0) return FinishCommand(ERR_UNINTELLIGIBLE, false);
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_APOLLONIUS_CIRCLE, static_cast<short>(pa), static_cast<short>(pb));
-  StoreStepPen(step, kApolloniusPen, Figure().CurrentPen());
-  SetStepTextPiece(step, 0, ratio);
-  const short status = RunCreatingStep(step);
-  if (status <= 0) RefreshDialogs();
+  const short status = RunTypedConstruction(*this, SharedTypedRows::kApolloniusCircle, [this](const ConstructionStep& step) {
+    const short made = RunCreatingStep(step);
+    if (made <= 0) RefreshDialogs();
+    return made;
+  });
   return status;
 }
 

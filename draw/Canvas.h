@@ -11,6 +11,10 @@
 //
 // An element may lack a form in one of the exports (the polar grid's circles, axis names in SVG): the paint code
 // says so with SetForms, and a canvas draws only the elements that have its form.
+//
+// Where an output cannot do something (put down pixels, cover with a fill, set a text in the screen's fonts), the
+// paint code asks the canvas what it can do (Can), or gives an element the forms of the outputs that can
+// (FormsThatCan), and draws the alternative for the others: it never asks which kind of canvas it has.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -31,6 +35,45 @@ enum CanvasForm : uint8_t {
   kEveryForm = 7,
 };
 
+// What an output can do, as bits.
+enum CanvasAbility : uint8_t {
+  kCanvasPixels = 1,  // pictures put down pixel by pixel and raster operations: screens, printers, metafiles
+  kCanvasFills = 2,   // opaque fills and halos: what is drawn later covers what lies under it
+  kCanvasFonts = 4,   // texts in the screen's fonts, placed by their pixels (the others typeset them)
+};
+
+// The abilities of the outputs of each form.
+constexpr uint8_t AbilitiesOfForm(CanvasForm form) {
+  switch (form) {
+    case kDeviceForm: return kCanvasPixels | kCanvasFills | kCanvasFonts;
+    case kSvgForm: return kCanvasFills | kCanvasFonts;
+    // PiCTeX draws lines and shades regions; it typesets its texts.
+    default: return 0;
+  }
+}
+
+// What every output among `forms` can do: a canvas that draws several forms (a recording) can do only what each
+// of them can.
+constexpr uint8_t AbilitiesOfForms(uint8_t forms) {
+  uint8_t abilities = kCanvasPixels | kCanvasFills | kCanvasFonts;
+  for (CanvasForm form : {kDeviceForm, kSvgForm, kPictexForm}) {
+    if ((forms & form) != 0) abilities = static_cast<uint8_t>(abilities & AbilitiesOfForm(form));
+  }
+  return abilities;
+}
+
+// The forms whose outputs have all of `abilities`, and those that lack one of them.
+constexpr uint8_t FormsThatCan(uint8_t abilities) {
+  uint8_t forms = 0;
+  for (CanvasForm form : {kDeviceForm, kSvgForm, kPictexForm}) {
+    if ((AbilitiesOfForm(form) & abilities) == abilities) forms = static_cast<uint8_t>(forms | form);
+  }
+  return forms;
+}
+constexpr uint8_t FormsThatCannot(uint8_t abilities) {
+  return static_cast<uint8_t>(kEveryForm & ~FormsThatCan(abilities));
+}
+
 struct CanvasPen {
   DevicePen device;
   PenSpec spec;  // exports: palette colour index, width in pixels (0 counts as 1), style (0 solid .. 4, -1 none)
@@ -46,9 +89,12 @@ struct CanvasBrush {
   DeviceBrush device = DeviceBrush::Null();
   int16_t colour = -1;  // exports: palette index of the fill
   int16_t hatch = 0;    // exports: 0 solid, 1 .. 6 the hatch kinds of the fills
+  // A fill of a colour outside the palette (the colour demonstration's mixed colours): the exports that write
+  // colours (SVG) write this one; those that cannot (PiCTeX shading) keep the palette index.
+  ColorRef exactColour = kNoColor;
 };
 inline bool operator==(const CanvasBrush& a, const CanvasBrush& b) {
-  return a.device == b.device && a.colour == b.colour && a.hatch == b.hatch;
+  return a.device == b.device && a.colour == b.colour && a.hatch == b.hatch && a.exactColour == b.exactColour;
 }
 
 // Point markers, in device pixels about a world point.
@@ -116,6 +162,8 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   const View& GetView() const { return view_; }
+  // Whether the canvas's output has all of `abilities` (CanvasAbility bits).
+  bool Can(uint8_t abilities) const { return (AbilitiesOfForms(ownForm_) & abilities) == abilities; }
 
   // Measuring.
   DeviceCaps Caps() const { return measure_.Caps(); }

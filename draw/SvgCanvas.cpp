@@ -85,8 +85,9 @@ void SvgCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   std::vector<Point2> cut;
   points = CutToView(points, clip, cut);
   if (points.size() < 3) return;
-  svg_.WriteWorldPolygon(points.data(), static_cast<int>(points.size()), false, PaletteColor(Brush().colour), -1,
-                         PaletteColor(0), Brush().hatch);
+  const ColorRef fill = Brush().exactColour != kNoColor ? Brush().exactColour : PaletteColor(Brush().colour);
+  svg_.WriteWorldPolygon(points.data(), static_cast<int>(points.size()), false, fill, -1, PaletteColor(0),
+                         Brush().hatch);
 }
 
 void SvgCanvas::DrawFillDisc(Point2 Z, Real /*radius*/, Point2 start, std::span<const Point2> /*outline*/,

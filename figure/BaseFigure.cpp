@@ -114,6 +114,17 @@ int BaseFigure::AddPointAt(const Position& p, short group) {
 
 Real BaseFigure::PointDistance(int a, int b) const { return geo_->Distance(PositionOf(a), PositionOf(b)); }
 
+short BaseFigure::RoomFor(const StepShare& share, const Reservation& reservation) const {
+  if (const short points = FigureModel::RoomFor(share, reservation); points != 0) return points;
+  const int last[] = {objects_.segments.Last(), objects_.circles.Last(), objects_.hypercycles.Last(),
+                      objects_.horocycles.Last()};
+  const int capacity[] = {SEGMENT_CAPACITY, CIRCLE_CAPACITY, HYPERCYCLE_CAPACITY, HOROCYCLE_CAPACITY};
+  for (int k = RESERVED_SEGMENTS; k < OBJECT_TABLES; ++k) {
+    if (last[k - 1] + share.counts[k] >= capacity[k - 1]) return reservation.FullStatusOf(k);
+  }
+  return 0;
+}
+
 bool BaseFigure::HasRoom(int points, int segments, int circles) const {
   return Points().LastPoint() + points <= LAST_POINT_SLOT && objects_.segments.Last() + segments < SEGMENT_CAPACITY &&
          objects_.circles.Last() + circles < CIRCLE_CAPACITY;
@@ -389,7 +400,5 @@ short BaseFigure::InputPointOnPolygon(const InputArgs& args) {
   if (slot <= LAST_POINT_SLOT) Points().Definition(slot).parameter = position;
   for (int k = 0; k < n; ++k) step.operands[k] = vertices[static_cast<size_t>(k)];
   step.variant = args.choice == 2 ? 1 : 0;
-  const short status = ExecuteNewStep(step);
-  if (status != 0) AdjustObjectCounts(-1, 0, 0, 0, 0);
-  return status;
+  return ExecuteCreatingStep(step);
 }

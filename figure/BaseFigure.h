@@ -73,6 +73,7 @@ class BaseFigure : public FigureModel, public InputHandlers {
     return counts;
   }
   void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles) override;
+  short RoomFor(const StepShare& share, const Reservation& reservation) const override;
 
   // Point i as a plane point (the figure's own coordinates), as a space point, and as the geometry's position.
   Point2 Plane(int i) const {
@@ -163,9 +164,6 @@ class BaseFigure : public FigureModel, public InputHandlers {
   short InputGlueRegularPolygon(const InputArgs& args) override;
   // Texts 1 and 2 two lines, each by two joined points: their common perpendicular (139).
   short InputCommonPerpendicular(const InputArgs& args) override;
-  // Runs a new step with the first run on; a step that fails is dropped and the objects its executor reserved are
-  // taken back, so that the tables and the history are as before. Returns the status.
-  short ExecuteCreatingStep(const ConstructionStep& step);
   short InputSwapLabels(const InputArgs& args) override { return SwapOrRenameLabels(args.text[0], args.text[1]); }
 
  protected:

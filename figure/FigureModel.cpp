@@ -84,6 +84,25 @@ short FigureModel::ExecuteNewStep(const ConstructionStep& step) {
   return status;
 }
 
+short FigureModel::ExecuteCreatingStep(const ConstructionStep& step) {
+  const ObjectCounts before = CountObjects();
+  const short status = ExecuteNewStep(step);
+  if (status <= 0) return status;
+  const ObjectCounts after = CountObjects();
+  int back[OBJECT_TABLES];
+  for (int k = 0; k < OBJECT_TABLES; ++k) back[k] = before.last[k] - after.last[k];
+  AdjustObjectCounts(back[RESERVED_POINTS], back[RESERVED_SEGMENTS], back[RESERVED_CIRCLES],
+                     back[RESERVED_HYPERCYCLES], back[RESERVED_HOROCYCLES]);
+  return status;
+}
+
+short FigureModel::RoomFor(const StepShare& share, const Reservation& reservation) const {
+  if (points_.LastPoint() + share.counts[RESERVED_POINTS] > LAST_POINT_SLOT) {
+    return reservation.FullStatusOf(RESERVED_POINTS);
+  }
+  return 0;
+}
+
 void FigureModel::ClearFigureTables() { points_.ClearForReplay(); }
 
 bool FigureModel::NamesObject(OperandKind kind, int value) const {

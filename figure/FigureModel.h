@@ -58,6 +58,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
   // Runs a step as its creating command does: makes a copy of it the current step, executes it with the
   // first-run flag on and no history text, commits it on status 0 and drops it otherwise. Returns the status.
   short ExecuteNewStep(const ConstructionStep& step);
+  // The same for a command that leaves the tables as they were when its step fails: whatever the failed step
+  // made or reserved is taken back.
+  short ExecuteCreatingStep(const ConstructionStep& step);
   // Replays the done list from empty tables: the one way a figure is rebuilt (undo, redo, a dragged point, a moved
   // parameter, a read document, the history text). With historyText, every step's history line (string 235
   // "nemoguć korak" when its executor wrote none) is appended as "NN: line" + CR LF, numbered with 2 digits
@@ -132,6 +135,9 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
     return counts;
   }
   virtual void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles);
+  // 0 when the tables have room for what a step makes, else the reservation's status of the first table without
+  // room (the points here; the figures with more tables check those too).
+  virtual short RoomFor(const StepShare& share, const Reservation& reservation) const;
 
  protected:
   // Before a replay; windows with more tables extend it.

@@ -1,18 +1,22 @@
 #include "figure/Geometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/RandomSource.h"
 #include "base/StatusCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/GreatCircles.h"
+#include "kernel/CircleTangents2.h"
 #include "kernel/HyperbolicLines.h"
+#include "kernel/MeetingCases.h"
 #include "kernel/HyperbolicTriangles.h"
 #include "kernel/LinesCircles2.h"
 #include "kernel/Space3.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/RegularPolygons.h"
 #include "kernel/SphereArcs.h"
+#include "kernel/SphereTangents.h"
 #include "kernel/SphereTriangle.h"
 #include "kernel/TriangleCircles2.h"
 #include "kernel/Vector2.h"
@@ -42,6 +46,27 @@ bool HyperbolicPointAtRadius(HyperbolicModel model, Point2 m, Real r, Point2& q)
   return true;
 }
 
+void ToPlane(const Position* v, int n, Point2* out) {
+  for (int k = 0; k < n; ++k) out[k] = PlaneOf(v[k]);
+}
+void FromPlane(const Point2* v, int n, Position* out) {
+  for (int k = 0; k < n; ++k) out[k] = AsPosition(v[k]);
+}
+
+// The plane geometries share the drawing of circles as Euclidean circles of the model: the meetings of two of
+// them, about the centres each is drawn about.
+short MeetDrawnCircles(const Geometry& g, const Position& o1, const Position& q1, const Position& o2,
+                       const Position& q2, Position out[2]) {
+  Position d1 = o1;
+  Position d2 = o2;
+  g.DrawnCircleCentre(o1, q1, d1);
+  g.DrawnCircleCentre(o2, q2, d2);
+  Point2 meetings[2];
+  const short meeting = IntersectCircles2(PlaneOf(d1), PlaneOf(q1), PlaneOf(d2), PlaneOf(q2), meetings);
+  FromPlane(meetings, 2, out);
+  return meeting;
+}
+
 // The Euclidean plane.
 class EuclideanPlane : public Geometry {
  public:
@@ -59,6 +84,12 @@ class EuclideanPlane : public Geometry {
   }
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return ::VertexAngle(PlaneOf(a), PlaneOf(v), PlaneOf(b));
+  }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    const Point2 v = PlaneOf(centre);
+    const Point2 d = PlaneOf(start) - v;
+    const Real c = std::cos(angle), s = std::sin(angle);
+    return AsPosition(v + Point2{c * d.x - s * d.y, s * d.x + c * d.y});
   }
   short Circumcentre(const Position v[3], Position& out) const override {
     Point2 centre;
@@ -119,6 +150,83 @@ class EuclideanPlane : public Geometry {
     const Point2 d = PlaneOf(b) - PlaneOf(a);
     out = AsPosition(PlaneOf(p) + Point2{multiple * d.x, multiple * d.y});
     return true;
+  }
+  short Incircle(const Position v[3], Position out[4]) const override {
+    Point2 at[3];
+    ToPlane(v, 3, at);
+    if (std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO) return ERR_COLLINEAR_POINTS;
+    Point2 found[4];
+    Real lengths[3];
+    Incircle2(at, found, lengths);
+    FromPlane(found, 4, out);
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, n, at.data());
+    Point2 centre;
+    if (region) {
+      PolygonCentroid2(centre, at.data(), static_cast<short>(n));
+    } else {
+      Centroid2(centre, at.data(), static_cast<short>(n));
+    }
+    out = AsPosition(centre);
+    return 0;
+  }
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, 2, at.data());
+    WalkRegularPolygon2(at.data(), static_cast<short>(n));
+    FromPlane(at.data(), n, v);
+    return 0;
+  }
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Real t = 0;
+    Real s = 0;
+    Point2 x;
+    if (IntersectLines(PlaneOf(a), PlaneOf(b), PlaneOf(c), PlaneOf(d), t, s, x) != 0) return ERR_NO_INTERSECTION;
+    out = AsPosition(x);
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point2 meetings[2];
+    const short meeting = IntersectLineCircle2(PlaneOf(a), PlaneOf(b), PlaneOf(centre),
+                                               Distance2(PlaneOf(centre), PlaneOf(on)), meetings);
+    FromPlane(meetings, 2, out);
+    return meeting;
+  }
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetDrawnCircles(*this, o1, q1, o2, q2, out);
+  }
+  bool DrawnCircleCentre(const Position& centre, const Position&, Position& out) const override {
+    out = centre;
+    return true;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    Point2 found[2];
+    const short status = TangentsFromPoint2(PlaneOf(centre), PlaneOf(on), PlaneOf(p), found);
+    if (status == 0) FromPlane(found, 2, touch);
+    return status;
+  }
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    const Point2 c = PlaneOf(centre);
+    const Point2 q = PlaneOf(on);
+    if (TaxicabDistance2(c, q) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+    out = AsPosition(q + Point2{c.y - q.y, q.x - c.x});
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    Point2 a[2];
+    Point2 b[2];
+    const short status = CommonTangents2(PlaneOf(c1), PlaneOf(q1), PlaneOf(c2), PlaneOf(q2), inner, a, b);
+    FromPlane(a, 2, on1);
+    FromPlane(b, 2, on2);
+    return status;
   }
   bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const override {
     return RightTriangleLegEuclidean(hypotenuse, leg, otherLeg);
@@ -211,6 +319,11 @@ class HyperbolicPlane : public Geometry {
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return HyperbolicVertexAngle(model_, PlaneOf(a), PlaneOf(v), PlaneOf(b));
   }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    Point2 end;
+    HyperbolicRotate(model_, PlaneOf(centre), PlaneOf(start), angle, end);
+    return AsPosition(end);
+  }
   bool Contains(const Position& p) const override {
     return !OutsideHyperbolicModel(PlaneOf(p), model_ == HyperbolicModel::HalfPlane);
   }
@@ -287,6 +400,97 @@ class HyperbolicPlane : public Geometry {
     }
     out = AsPosition(moved);
     return true;
+  }
+  short Incircle(const Position v[3], Position out[4]) const override {
+    Point2 at[3];
+    ToPlane(v, 3, at);
+    Point2 found[4];
+    if (!HyperbolicIncentre(model_, at, found, true)) return ERR_COINCIDENT_POINTS;
+    FromPlane(found, 4, out);
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    if (n != 3 || region) return ERR_NOTHING_TO_DO;
+    Point2 centre;
+    HyperbolicCentroid(model_, PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2]), centre);
+    out = AsPosition(centre);
+    return 0;
+  }
+  // The interior angle of a regular n-gon of side s: sin(alpha / 2) cosh(s / 2) = cos(pi / n).
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    const Real s = Distance(v[0], v[1]);
+    const Real alpha = 2 * std::asin(std::cos(PI / n) / std::cosh(s / 2));
+    std::vector<Point2> at(static_cast<std::size_t>(n));
+    ToPlane(v, 2, at.data());
+    WalkRegularPolygonHyperbolic(model_, at.data(), n, alpha);
+    FromPlane(at.data(), n, v);
+    return 0;
+  }
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Point2 x;
+    const short status = IntersectHyperbolicLines(model_, PlaneOf(a), PlaneOf(b), PlaneOf(c), PlaneOf(d), x);
+    if (status != 0) return status;
+    out = AsPosition(x);
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point2 meetings[2];
+    const short meeting =
+        IntersectHyperbolicLineCircle(model_, PlaneOf(a), PlaneOf(b), PlaneOf(centre), PlaneOf(on), meetings);
+    FromPlane(meetings, 2, out);
+    return meeting;
+  }
+  // A hyperbolic circle is drawn as the Euclidean circle through its point about another centre.
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetDrawnCircles(*this, o1, q1, o2, q2, out);
+  }
+  bool DrawnCircleCentre(const Position& centre, const Position& on, Position& out) const override {
+    Point2 drawn;
+    if (!HyperbolicCircleCentre(model_, PlaneOf(centre), PlaneOf(on), drawn)) return false;
+    out = AsPosition(drawn);
+    return true;
+  }
+  bool CentreOfDrawnCircle(const Position through[3], Position& centre) const override {
+    Point2 own = PlaneOf(centre);
+    const bool found = HyperbolicCircumcentre(model_, PlaneOf(through[0]), PlaneOf(through[1]), PlaneOf(through[2]),
+                                              own);
+    centre = AsPosition(own);
+    return found;
+  }
+  // A line that is no diameter (nor vertical in the half-plane) is an arc about the centre kept in its record.
+  bool LineDrawnAsArc(const HyperbolicCurve& curve, Position& centre) const override {
+    if (curve.flag != 0) return false;
+    centre = AsPosition(curve.points[2]);
+    return true;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    Point2 found[2];
+    const short status = HyperbolicTangentsFromPoint(model_, PlaneOf(centre), PlaneOf(on), PlaneOf(p), found);
+    if (status == 0) FromPlane(found, 2, touch);
+    return status;
+  }
+  // The perpendicular to the line from the centre through `on`, at `on`.
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    Point2 t;
+    const short status =
+        HyperbolicPerpendicularPoint(model_, PlaneOf(centre), PlaneOf(on), PlaneOf(on), t, PERPENDICULAR_AT_POINT);
+    if (status != 0) return status;
+    out = AsPosition(t);
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    Point2 a[2];
+    Point2 b[2];
+    const short status =
+        HyperbolicCommonTangents(model_, PlaneOf(c1), PlaneOf(q1), PlaneOf(c2), PlaneOf(q2), inner, a, b);
+    FromPlane(a, 2, on1);
+    FromPlane(b, 2, on2);
+    return status;
   }
   bool KeepsLineCurves() const override { return true; }
   void SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
@@ -433,6 +637,9 @@ class UnitSphere : public Geometry {
     return std::atan2(Dot3(v, normal), Dot3(ta, tb));
   }
   bool Contains(const Position& p) const override { return std::fabs(Dot3(p, p) - 1) < kOnSphere; }
+  Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
+    return RotateAboutAxis(centre, start, angle);
+  }
   short Circumcentre(const Position v[3], Position& out) const override {
     if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
     return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;
@@ -510,6 +717,70 @@ class UnitSphere : public Geometry {
     curve.references[0] = a;
     curve.references[1] = b;
   }
+  // The incircle's touch points come on BC, CA and AB from the kernel; here on AB, BC and CA.
+  short Incircle(const Position v[3], Position out[4]) const override {
+    if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
+    Point3 found[4];
+    SphericalIncircle(v, found);
+    out[0] = found[0];
+    out[1] = found[3];
+    out[2] = found[1];
+    out[3] = found[2];
+    return 0;
+  }
+  short Centroid(const Position* v, int n, bool region, Position& out) const override {
+    if (n != 3 || region) return ERR_NOTHING_TO_DO;
+    SphericalCentroid(v[0], v[1], v[2], out);
+    return 0;
+  }
+  // The interior angle of a regular n-gon of side s: sin(alpha / 2) cos(s / 2) = cos(pi / n). Each vertex is
+  // the one before the last turned clockwise by alpha about the last.
+  short RegularPolygonOnSide(Position* v, int n) const override {
+    const Real half = std::cos(PI / n) / std::cos(Distance(v[0], v[1]) / 2);
+    if (!(half < 1)) return ERR_NO_FIGURE;
+    const Real alpha = 2 * std::asin(half);
+    for (int k = 2; k < n; ++k) v[k] = RotateAboutAxis(v[k - 1], v[k - 2], -alpha);
+    return 0;
+  }
+  // Two great circles meet in a pair of opposite points.
+  short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                  Position& out) const override {
+    Point3 n1;
+    Point3 n2;
+    Cross3(n1, a, b);
+    Cross3(n2, c, d);
+    Point3 x;
+    Cross3(x, n1, n2);
+    if (!Normalize3(x)) return ERR_NO_INTERSECTION;
+    out = Dot3(x, a) >= 0 ? x : x * Real{-1};
+    return 0;
+  }
+  short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                       Position out[2]) const override {
+    Point3 pole;
+    Cross3(pole, a, b);
+    if (!Normalize3(pole)) return MEET_NONE;
+    return MeetSmallCircles(pole, a, centre, on, out);
+  }
+  short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                    Position out[2]) const override {
+    return MeetSmallCircles(o1, q1, o2, q2, out) == MEET_NONE ? CIRCLES_APART : CIRCLES_CROSS;
+  }
+  short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                          Position touch[2]) const override {
+    return SphericalTangentsFromPoint(centre, on, p, touch);
+  }
+  // The great circle through `on` at a right angle to the arc from the centre: the centre turned a quarter turn
+  // clockwise about `on`.
+  short TangentPoint(const Position& centre, const Position& on, Position& out) const override {
+    if (Distance(centre, on) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
+    out = RotateAboutAxis(on, centre, -PI / 2);
+    return 0;
+  }
+  short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2, bool inner,
+                       Position on1[2], Position on2[2]) const override {
+    return SphericalCommonTangents(c1, q1, c2, q2, inner, on1, on2);
+  }
   bool KeepsCircleFrames() const override { return true; }
   void SetCircleFrame(const Position& centre, const Position& p, SphereCircleFrame& frame) const override {
     SmallCircleFrame(centre, p, frame.axes, frame.elevation);
@@ -527,6 +798,15 @@ class UnitSphere : public Geometry {
  private:
   // How far from 1 the squared length of a point of the sphere may be.
   static constexpr Real kOnSphere = 1e-9;
+  // The meetings of the circles about the axes n1 (through x1) and n2 (through x2): two crossing points
+  // (MEET_BOTH_ON_AB) or none (MEET_NONE).
+  static short MeetSmallCircles(const Point3& n1, const Point3& x1, const Point3& n2, const Point3& x2,
+                                Position out[2]) {
+    Point3 u1 = n1;
+    Point3 u2 = n2;
+    if (!Normalize3(u1) || !Normalize3(u2)) return MEET_NONE;
+    return IntersectSphereCircles(u1, x1, u2, x2, out) ? MEET_BOTH_ON_AB : MEET_NONE;
+  }
   // Three points on one great circle (or two of them at one place or opposite): no triangle.
   static bool OnOneGreatCircle(const Position v[3]) {
     Point3 normal;
@@ -548,6 +828,8 @@ class EuclideanSpace : public Geometry {
   Real VertexAngle(const Position& a, const Position& v, const Position& b) const override {
     return VertexAngle3(a, v, b);
   }
+  // Space has no turn of its own: the start stays.
+  Position ArcEnd(const Position&, const Position& start, Real) const override { return start; }
   short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
     Real t = 0;
     return FootOnLine3(p, a, b, foot, t) ? short{0} : ERR_COINCIDENT_POINTS;
@@ -584,6 +866,28 @@ short Geometry::CircleThrough(const Position& a, const Position& b, const Positi
   if (toC < 0) toC += 2 * PI;
   sweep = toB <= toC ? toC : toC - 2 * PI;
   return 0;
+}
+short Geometry::Incircle(const Position[3], Position[4]) const { return ERR_NO_FIGURE; }
+short Geometry::Centroid(const Position*, int, bool, Position&) const { return ERR_NOTHING_TO_DO; }
+short Geometry::RegularPolygonOnSide(Position*, int) const { return ERR_NO_FIGURE; }
+short Geometry::MeetLines(const Position&, const Position&, const Position&, const Position&, Position&) const {
+  return ERR_NO_INTERSECTION;
+}
+short Geometry::MeetLineCircle(const Position&, const Position&, const Position&, const Position&, Position[2]) const {
+  return MEET_NONE;
+}
+short Geometry::MeetCircles(const Position&, const Position&, const Position&, const Position&, Position[2]) const {
+  return CIRCLES_APART;
+}
+bool Geometry::DrawnCircleCentre(const Position&, const Position&, Position&) const { return false; }
+bool Geometry::CentreOfDrawnCircle(const Position[3], Position&) const { return true; }
+short Geometry::TangentsFromPoint(const Position&, const Position&, const Position&, Position[2]) const {
+  return ERR_NO_FIGURE;
+}
+short Geometry::TangentPoint(const Position&, const Position&, Position&) const { return ERR_NO_FIGURE; }
+short Geometry::CommonTangents(const Position&, const Position&, const Position&, const Position&, bool, Position[2],
+                               Position[2]) const {
+  return ERR_NO_FIGURE;
 }
 short Geometry::PerpendicularFoot(const Position&, const Position&, const Position&, Position&) const {
   return ERR_NO_FIGURE;

@@ -57,6 +57,8 @@ class Geometry {
   // Whether a line has two ends to extend separately (a great circle has none: both extensions go together).
   virtual bool LinesHaveTwoEnds() const { return true; }
 
+  // The end of the arc about centre from start through angle (radians, counter-clockwise).
+  virtual Position ArcEnd(const Position& centre, const Position& start, Real angle) const = 0;
   // The midpoint of a and b on their line (the hyperbolic line, the shorter great-circle arc).
   Position Midpoint(const Position& a, const Position& b) const { return Along(a, b, 0.5); }
   // The directed angle at v from the line va to the line vb, counter-clockwise positive (on the sphere seen from
@@ -93,6 +95,53 @@ class Geometry {
   // it, towards b (multiple 1: a to b). False, out untouched, when the model cannot move p. a at b moves nothing.
   virtual bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
                          Position& out) const;
+
+  // The circle touching the sides of the triangle v[0..2] from inside: out[0] its centre, out[1..3] where it
+  // touches the sides v0 v1, v1 v2 and v2 v0. ERR_COLLINEAR_POINTS for a flat triangle, ERR_COINCIDENT_POINTS
+  // where a hyperbolic triangle's bisectors give no centre.
+  virtual short Incircle(const Position v[3], Position out[4]) const;
+  // The centroid of the n points: of the vertices, or with `region` of the polygon they bound. ERR_NOTHING_TO_DO
+  // where the geometry has no such centroid: in the hyperbolic plane and on the sphere only the vertices of a
+  // triangle have one.
+  virtual short Centroid(const Position* v, int n, bool region, Position& out) const;
+  // The regular n-gon on the side v[0] v[1], to the left of the way from v[0] to v[1]: v[2..n-1]. ERR_NO_FIGURE
+  // where the side is too long for one (on the sphere).
+  virtual short RegularPolygonOnSide(Position* v, int n) const;
+
+  // The meeting of the lines ab and cd (on the sphere the one of the two nearer to a). 0, or
+  // ERR_NO_INTERSECTION for parallel lines (hyperbolic: ERR_LINES_DO_NOT_MEET or ERR_COINCIDENT_POINTS).
+  virtual short MeetLines(const Position& a, const Position& b, const Position& c, const Position& d,
+                          Position& out) const;
+  // The meeting of the line ab with the circle about centre through on: the line-circle case code of the kernel
+  // (MeetingCases.h; MEET_NONE when they do not meet), out[0] the meeting farther along a -> b, out[1] the nearer
+  // (a touching point in both).
+  virtual short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
+                               Position out[2]) const;
+  // The meeting of the circles about o1 through q1 and about o2 through q2: the circle-circle case code
+  // (LinesCircles2.h: CIRCLES_APART when they do not meet, below CIRCLES_CROSS when they touch once).
+  virtual short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,
+                            Position out[2]) const;
+  // Where a circle about centre through on is drawn about in the model's picture (another point than its centre
+  // in the hyperbolic models); false where it has none.
+  virtual bool DrawnCircleCentre(const Position& centre, const Position& on, Position& out) const;
+  // The other way: `centre` holds the point a circle through the three points is drawn about, and becomes the
+  // circle's own centre (it stays where circles are drawn about their centres). False where there is none.
+  virtual bool CentreOfDrawnCircle(const Position through[3], Position& centre) const;
+  // Whether the line whose curve record the geometry keeps is drawn as an arc, and the centre of that arc.
+  virtual bool LineDrawnAsArc(const HyperbolicCurve& /*curve*/, Position& /*centre*/) const { return false; }
+
+  // The touch points of the two tangents from p to the circle about centre through on. 0, or the kernel's status
+  // (6) when p lies inside or on the circle.
+  virtual short TangentsFromPoint(const Position& centre, const Position& on, const Position& p,
+                                  Position touch[2]) const;
+  // A second point of the tangent at `on` to the circle about centre: the radius turned a quarter turn
+  // counter-clockwise about `on`. 0, or ERR_COINCIDENT_POINTS when the circle has no size.
+  virtual short TangentPoint(const Position& centre, const Position& on, Position& out) const;
+  // The touch points of the two outer (inner: the two inner) common tangents of the circles about c1 through q1
+  // and about c2 through q2, on1[k] and on2[k] on tangent k. 0, 10 when they have no such tangents, or a
+  // negative value where the kernel finds nothing to show.
+  virtual short CommonTangents(const Position& c1, const Position& q1, const Position& c2, const Position& q2,
+                               bool inner, Position on1[2], Position on2[2]) const;
 
   // Triangles and quadrilaterals from data, vertex 0 at the reference point (see TriangleFromData.h). Each
   // gives 0 or a status: ERR_NO_FIGURE where the data admit no figure or the geometry has no such

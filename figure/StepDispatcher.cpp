@@ -1,6 +1,7 @@
 #include "figure/StepDispatcher.h"
 
 #include <algorithm>
+#include <string>
 
 #include "figure/FigureModel.h"
 #include "figure/TextBuffer.h"
@@ -25,16 +26,13 @@ bool OperandNames(const FigureModel& figure, const OperandSlot& slot, int value)
   }
 }
 
-// The figure's tables topped up to the row's reservation: what the failed executor did not add is reserved.
-void KeepReservation(FigureModel& figure, const StepRow& row, const ConstructionStep& step, const ObjectCounts& before) {
+// The figure's tables topped up to the step's share: what the failed executor did not add is reserved.
+void KeepReservation(FigureModel& figure, const StepShare& share, const ObjectCounts& before) {
   const ObjectCounts after = figure.CountObjects();
   int missing[OBJECT_TABLES] = {};
   bool any = false;
   for (int k = 0; k < OBJECT_TABLES; ++k) {
-    int wanted = row.reserves.counts[k];
-    const int operand = row.reserves.operands[k];
-    if (operand >= 0 && operand < STEP_OPERAND_COUNT) wanted = std::clamp<int>(step.operands[operand], 0, wanted);
-    missing[k] = std::max(0, wanted - (after.last[k] - before.last[k]));
+    missing[k] = std::max(0, share.counts[k] - (after.last[k] - before.last[k]));
     any = any || missing[k] > 0;
   }
   if (any) figure.AdjustObjectCounts(missing[0], missing[1], missing[2], missing[3], missing[4]);
@@ -134,10 +132,18 @@ short DispatchStep(FigureModel& figure, StepCode code, TextBuffer* historyLine) 
   const ObjectCounts before = figure.CountObjects();
   int listLength = 0;
   short status = row->operands.checkedCount > 0 ? CheckStepOperands(figure, *row, *step, listLength) : short{0};
+  if (status == 0) status = figure.RoomFor(ShareOf(row->reserves, *step), row->reserves);
   if (status == 0) {
     StepRun run(figure, *step, *row, historyLine, listLength);
+    // An executor that writes its own line leaves it changed; one that renders nothing gets the row's template.
+    const std::string lineBefore = historyLine ? std::string(historyLine->View()) : std::string();
     status = row->execute(run);
+    if (status == 0 && historyLine && !run.Rendered() && row->history != HT_COUNT &&
+        historyLine->View() == lineBefore) {
+      run.Render();
+    }
   }
-  if (status > 0) KeepReservation(figure, *row, *step, before);
+  // Read after the executor ran: a first run may count into the step what its replays make.
+  if (status > 0) KeepReservation(figure, ShareOf(row->reserves, *step), before);
   return status;
 }

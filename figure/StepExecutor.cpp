@@ -1,5 +1,6 @@
 #include "figure/StepExecutor.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "figure/BaseFigure.h"
@@ -27,7 +28,40 @@ const Geometry& StepRun::Geo() const { return Figure().Geo(); }
 void StepRun::Render() const { Render(GetHistoryTemplate(row.history)); }
 
 void StepRun::Render(HistoryTemplate tpl) const {
+  rendered_ = true;
   if (line) RenderHistoryTemplate(line, tpl, kHistoryLineLimit, nullptr, 0, {&step, &figure_.Points(), nullptr});
+}
+
+void StepRun::KeepSlots(int points, int segments, int circles) const {
+  figure_.AdjustObjectCounts(points, segments, circles, 0, 0);
+}
+
+short StepRun::Makes(int points, int segments, int circles, int hypercycles, int horocycles) const {
+  StepShare share;
+  const int counts[OBJECT_TABLES] = {points, segments, circles, hypercycles, horocycles};
+  for (int k = 0; k < OBJECT_TABLES; ++k) share.counts[k] = counts[k];
+  return figure_.RoomFor(share, row.reserves);
+}
+
+short StepRun::MakesFaces(int points, int faces, int surfaces) const {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = points;
+  share.roomOnly[ROOM_FACES] = faces;
+  share.roomOnly[ROOM_ROUND_SURFACES] = surfaces;
+  return figure_.RoomFor(share, row.reserves);
+}
+
+StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step) {
+  if (reservation.share) return reservation.share(step);
+  StepShare share;
+  for (int k = 0; k < OBJECT_TABLES; ++k) {
+    int wanted = reservation.counts[k];
+    const int operand = reservation.operands[k];
+    if (operand >= 0 && operand < STEP_OPERAND_COUNT) wanted = std::clamp<int>(step.operands[operand], 0, wanted);
+    share.counts[k] = wanted;
+  }
+  for (int k = 0; k < ROOM_ONLY_TABLES; ++k) share.roomOnly[k] = reservation.roomOnly[k];
+  return share;
 }
 
 void StepRun::RenderWithWord(StringId word) const {

@@ -142,6 +142,8 @@ constexpr bool SlotIsChecked(const OperandSlot& slot) {
 struct OperandSpec {
   OperandSlot items[OPERAND_SLOTS_MAX] = {};
   int count = 0;
+  // Whether the row states its operands (Operands(...), with no slot for a step that reads none).
+  bool given = false;
   // The slots the dispatcher checks, in order (the others describe the step for its readers).
   unsigned char checked[OPERAND_SLOTS_MAX] = {};
   int checkedCount = 0;
@@ -151,6 +153,7 @@ template <typename... Slots>
 constexpr OperandSpec Operands(Slots... given) {
   static_assert(sizeof...(Slots) <= OPERAND_SLOTS_MAX, "too many operand slots for one row");
   OperandSpec spec;
+  spec.given = true;
   ((spec.items[spec.count++] = given), ...);
   for (int s = 0; s < spec.count; ++s) {
     if (SlotIsChecked(spec.items[s])) spec.checked[spec.checkedCount++] = static_cast<unsigned char>(s);
@@ -168,11 +171,54 @@ struct ObjectCounts {
   int last[OBJECT_TABLES] = {-1, -1, -1, -1, -1};
 };
 
-// What a step that fails keeps as dead entries, so that the objects of later steps keep their numbers. A count
-// with an operand is read from that operand of the step, at most the count given.
+// Tables of the space figures that a step needs room in but that keep no dead entries for a failed step.
+enum RoomOnlyTable : int { ROOM_FACES, ROOM_ROUND_SURFACES };
+inline constexpr int ROOM_ONLY_TABLES = 2;
+
+// What one step makes at most: entries of the object tables, and faces and round surfaces.
+struct StepShare {
+  int counts[OBJECT_TABLES] = {0, 0, 0, 0, 0};
+  int roomOnly[ROOM_ONLY_TABLES] = {0, 0};
+};
+// A share that depends on the step in a way the counts below cannot say.
+using ShareFunction = StepShare (*)(const ConstructionStep& step);
+
+// What a step makes: the dispatcher checks that the tables have room for it before the executor runs (a table
+// without room refuses the step with its `full` status), and a step that fails keeps what it would have made as
+// dead entries, so that the objects of later steps keep their numbers. A count with an operand is read from that
+// operand of the step, at most the count given; a share function computes the counts from the step instead.
 struct Reservation {
   short counts[OBJECT_TABLES] = {0, 0, 0, 0, 0};
   signed char operands[OBJECT_TABLES] = {-1, -1, -1, -1, -1};
+  short roomOnly[ROOM_ONLY_TABLES] = {0, 0};
+  // The status of a table without room, in the order points, segments, circles, equidistant curves, horocycles,
+  // faces, round surfaces; 0 for ERR_TABLE_FULL.
+  short full[OBJECT_TABLES + ROOM_ONLY_TABLES] = {};
+  ShareFunction share = nullptr;
+  // Whether the row states what it makes (a row that makes nothing says so too).
+  bool given = false;
+
+  // The same refused with other statuses when the points or the segments have no room.
+  constexpr Reservation FullStatus(short points, short segments = ERR_TABLE_FULL) const {
+    Reservation r = *this;
+    r.full[RESERVED_POINTS] = points;
+    r.full[RESERVED_SEGMENTS] = segments;
+    return r;
+  }
+  // The same refused with one status whatever table has no room.
+  constexpr Reservation AllFull(short status) const {
+    Reservation r = *this;
+    for (short& f : r.full) f = status;
+    return r;
+  }
+  // The same needing room for faces and round surfaces too.
+  constexpr Reservation WithFaces(int faces, int surfaces = 0) const {
+    Reservation r = *this;
+    r.roomOnly[ROOM_FACES] = static_cast<short>(faces);
+    r.roomOnly[ROOM_ROUND_SURFACES] = static_cast<short>(surfaces);
+    return r;
+  }
+  short FullStatusOf(int table) const { return full[table] != 0 ? full[table] : ERR_TABLE_FULL; }
 };
 
 constexpr Reservation Reserves(int points, int segments = 0, int circles = 0, int hypercycles = 0,
@@ -180,14 +226,26 @@ constexpr Reservation Reserves(int points, int segments = 0, int circles = 0, in
   Reservation r;
   const int counts[OBJECT_TABLES] = {points, segments, circles, hypercycles, horocycles};
   for (int k = 0; k < OBJECT_TABLES; ++k) r.counts[k] = static_cast<short>(counts[k]);
+  r.given = true;
   return r;
 }
+// A step that makes nothing: no room to check, nothing to keep when it fails.
+constexpr Reservation MakesNothing() { return Reserves(0); }
 // The same with the count of table read from operand (at most most).
 constexpr Reservation FromOperand(Reservation r, ReservedTable table, int operand, int most) {
   r.counts[table] = static_cast<short>(most);
   r.operands[table] = static_cast<signed char>(operand);
   return r;
 }
+// The counts computed from the step by a share function.
+constexpr Reservation ReservesBy(ShareFunction share) {
+  Reservation r = Reserves(0);
+  r.share = share;
+  return r;
+}
+// What the row's step makes: its counts (those read from operands clamped to 0 .. the count given), or its share
+// function's.
+StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step);
 
 class StepRun;
 using StepFunction = short (*)(StepRun& run);
@@ -245,9 +303,20 @@ class StepRun {
   }
   const Geometry& Geo() const;
 
-  // Renders the row's template, or another, into the line (nothing when no line is wanted).
+  // Renders the row's template, or another, into the line (nothing when no line is wanted). An executor that
+  // renders nothing has the row's template rendered by the dispatcher after it succeeds.
   void Render() const;
   void Render(HistoryTemplate tpl) const;
+  bool Rendered() const { return rendered_; }
+  // What the step makes when only its run can tell (a count its data decide): 0 when the tables have room for
+  // it, else the row's status for the first table without room. What the row states is checked before the run.
+  short Makes(int points, int segments = 0, int circles = 0, int hypercycles = 0, int horocycles = 0) const;
+  short MakesFaces(int points, int faces, int surfaces = 0) const;
+  // Keeps the next entries as dead ones in place of objects the step does not make this time (a meeting that is
+  // not there, a vertex that falls on a point the figure has, circles a replay cannot make), so that its later
+  // objects keep their numbers.
+  void KeepSlots(int points, int segments = 0, int circles = 0) const;
+  void KeepPointSlot() const { KeepSlots(1); }
   // The row's template with the word of its first string code set (the case words of shared templates).
   void RenderWithWord(StringId word) const;
   void RenderWithWord(int word) const = delete;
@@ -255,4 +324,5 @@ class StepRun {
  private:
   FigureModel& figure_;
   int listLength_;
+  mutable bool rendered_ = false;
 };

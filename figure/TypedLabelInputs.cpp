@@ -87,19 +87,6 @@ bool TwoPoints(const PointTables& points, const std::string& text, short& a, sho
 
 }  // namespace
 
-short BaseFigure::ExecuteCreatingStep(const ConstructionStep& step) {
-  const ObjectCounts before = CountObjects();
-  const short status = ExecuteNewStep(step);
-  if (status <= 0) return status;
-  const ObjectCounts after = CountObjects();
-  AdjustObjectCounts(before.last[RESERVED_POINTS] - after.last[RESERVED_POINTS],
-                     before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS],
-                     before.last[RESERVED_CIRCLES] - after.last[RESERVED_CIRCLES],
-                     before.last[RESERVED_HYPERCYCLES] - after.last[RESERVED_HYPERCYCLES],
-                     before.last[RESERVED_HOROCYCLES] - after.last[RESERVED_HOROCYCLES]);
-  return status;
-}
-
 short BaseFigure::InputIntersection(const InputArgs& args) {
   short ends[2][2];
   short lines[2];

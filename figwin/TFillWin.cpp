@@ -12,9 +12,10 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "docwin/StringResource.h"
-#include "draw/ArcClip.h"
+#include "draw/DeviceCanvas.h"
 #include "draw/ArcSampling.h"
-#include "figwin/FillGeometry.h"
+#include "figwin/painters/ArcPainter.h"
+#include "figwin/painters/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector2.h"
 #include "shell/TInpDlg.h"
@@ -131,48 +132,43 @@ bool TFillWin::FillWorldPolygon(Canvas& canvas, std::span<const Point2> points, 
 }
 
 void TFillWin::FillCircleRegion(Canvas& canvas, Point2 Z, Point2 S, Real degrees) {
-  const CircleRegion region = CircleRegionOutline(GetView(), Z, S, degrees);
-  if (region.radius < EPS_ZERO) return;
-  if (region.full) {
-    canvas.FillDisc(Z, region.radius, region.start, region.outline, region.leavesView);
-    return;
-  }
-  if (region.empty) return;
-  canvas.FillPolygon(region.outline, region.leavesView);
+  PaintCircleRegion(canvas, Z, S, degrees);
 }
 
 bool TFillWin::FillUpperHalfPlane(Canvas& canvas) {
-  const View& view = GetView();
-  const int x0 = view.OriginX();
-  const int y0 = view.OriginY();
-  const int width = view.PictureWidth();
-  const int bottom = y0 + std::min(view.WorldToScreenY(0), view.PictureHeight());
-  const Point2 corners[4] = {view.ScreenToWorld({x0, bottom}), view.ScreenToWorld({x0 + width, bottom}),
-                             view.ScreenToWorld({x0 + width, y0}), view.ScreenToWorld({x0, y0})};
-  // The model's background has no PiCTeX form.
-  CanvasForms noPictex(canvas, kDeviceForm | kSvgForm);
-  canvas.FillPolygon(corners, false);
+  PaintUpperHalfPlane(canvas);
   return true;
 }
 
-// Circle arcs.
-
 void TFillWin::DrawArcAroundCentre(Canvas& canvas, Point2 Z, Point2 S, Real angle) {
-  const ArcInView arc = CutArcToView(GetView(), Z, S, angle);
-  if (arc.wholeCircleInside) {
-    canvas.Arc(Z, arc.start, arc.end, arc.angle);
-    return;
-  }
-  for (const ArcPiece& piece : arc.pieces) canvas.Arc(Z, piece.start, piece.end, piece.angle);
+  PaintArcAroundCentre(canvas, Z, S, angle);
 }
 
-void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
-  const Real alpha = VertexAngle(A, V, B);
-  if (alpha < 0) std::swap(A, B);
-  DrawArcAroundCentre(canvas, V, A, std::fabs(alpha));
-}
+void TFillWin::DrawAngleArc(Canvas& canvas, Point2 V, Point2 A, Point2 B) { PaintAngleArc(canvas, V, A, B); }
 
 void TFillWin::DrawAngleArcOrdered(Canvas& canvas, Point2 V, Point2 A, Point2 B) {
-  if (B.x > A.x) std::swap(A, B);
-  DrawAngleArc(canvas, V, A, B);
+  PaintAngleArcOrdered(canvas, V, A, B);
+}
+
+void TFillWin::DrawPrinterPage(DeviceContext& dc, const PicturePlacement& picture,
+                               const std::function<void(Canvas&)>& draw) {
+  View& view = GetView();
+  const View screenView = view;
+  MeasureTextScale(dc);
+  ScaleFontsForDevice(true, DevicePixelsPerInch());
+  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
+  view.UpdateScale();
+  dc.SaveState();
+  const int right = picture.originX + picture.width;
+  const int bottom = picture.originY + picture.height;
+  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
+                                 {picture.originX, bottom}};
+  dc.SetClipPolygon(corners, FillMode::Alternate);
+  {
+    DeviceCanvas canvas(dc, view, PaperOutput());
+    draw(canvas);
+  }
+  dc.RestoreState();
+  ScaleFontsForDevice(false, 0);
+  view = screenView;
 }

@@ -3,6 +3,7 @@
 // the canvas (draw/Canvas.h says how each output fills: screens cut the polygon to the picture, printer pages and
 // the exports to the view).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ class TFillWin : public CommandLayer<TFillWin, TPreKestWin> {
   virtual FillPointSource FillPoints() const;
 
   void RefreshMenuChecks(bool redrawMenuBar) override;
+
+  // One printer page: `draw` paints to a paper canvas of the page's picture, clipped to it, in the window's view
+  // mapped onto it and with the fonts scaled for the printer; the view and the fonts are the screen's again after.
+  void DrawPrinterPage(DeviceContext& dc, const PicturePlacement& picture, const std::function<void(Canvas&)>& draw);
 
   // Fills of figure points. `list` holds point numbers up to its first negative entry.
   bool FillPointPolygon(Canvas& canvas, std::span<const int16_t> list, const FillPolygon& fill);

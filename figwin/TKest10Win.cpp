@@ -325,29 +325,13 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
 }
 
 bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
-  View& view = GetView();
-  const View screenView = view;
-  MeasureTextScale(dc);
-  ScaleFontsForDevice(true, DevicePixelsPerInch());
-  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
-  view.UpdateScale();
-  dc.SaveState();
-  const int right = picture.originX + picture.width;
-  const int bottom = picture.originY + picture.height;
-  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
-                                 {picture.originX, bottom}};
-  dc.SetClipPolygon(corners, FillMode::Alternate);
-  {
-    DeviceCanvas canvas(dc, view, PaperOutput());
+  DrawPrinterPage(dc, picture, [this](Canvas& canvas) {
     DrawHyperbolicModel(canvas);
     DrawFigureTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);
-  }
-  dc.RestoreState();
-  ScaleFontsForDevice(false, 0);
-  view = screenView;
+  });
   return true;
 }
 

@@ -8,18 +8,9 @@
 #include "draw/PickerCanvas.h"
 #include "figure/FigureObjectTables.h"
 #include "figure/PointTables.h"
+#include "figwin/painters/PickKinds.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Point.h"
-
-// What the plane windows' paint tags its lines, circles and curves with (draw/Canvas.h, PickTag).
-inline constexpr int kPickSegment = 1;
-inline constexpr int kPickCircle = 2;
-inline constexpr int kPickEquidistant = 3;
-inline constexpr int kPickHorocycle = 4;
-// The conics of lists A, B and C; the index is the node's place in its list (0 the newest).
-inline constexpr int kPickConicA = 5;
-inline constexpr int kPickConicB = 6;
-inline constexpr int kPickConicC = 7;
 
 // Pick tolerance of lines, circles and points to drag, in pixels (times the world width of a pixel).
 inline constexpr int kPickPixels = 5;

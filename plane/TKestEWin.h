@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commands/TMacWin.h"
+#include "figwin/painters/PlaneFigurePainter.h"
 #include "platform/Bitmap.h"
 #include "plane/model/BilliardPath.h"
 #include "plane/model/Conics.h"
@@ -77,7 +78,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // Every conic of lists A, B and C, each list newest first, in its colour with a solid one-pixel pen; none while
   // the figure is replayed slowly. Lines of degenerate conics are whole lines, in the hyperbolic models too.
   void PaintConicLists(Canvas& canvas);
-  void DrawConicCurve(Canvas& canvas, const ConicCurve& curve);
   // A conic was added to a list or removed: the open conic dialogs follow, the figure is painted anew and the
   // document is modified.
   void ConicListsChanged();
@@ -163,20 +163,10 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void ShowPointsFromCoordinates(int first) override;
   // The radius of circle i: the distance from its centre to its first point; 0 outside the table.
   Real CircleRadius(int i) const;
-  // Segments, rays and lines and circles and arcs of the figure. Hidden lines and records never painted (pen style
-  // 5) are drawn with an invisible pen: nothing shows, but the mouse can still pick them.
-  void PaintSegments(Canvas& canvas);
-  void DrawSegmentRecord(Canvas& canvas, int index);
-  // curve: the segment's model curve in a hyperbolic window, null in the Euclidean plane.
-  void DrawPlaneLine(Canvas& canvas, Point2 P, Point2 Q, bool openAtStart, bool openAtEnd, const CanvasPen& pen,
-                     const HyperbolicCurve* curve);
-  void PaintCircles(Canvas& canvas);
-  void DrawCircleRecord(Canvas& canvas, int index);
-  // The equidistant curves and horocycles of a hyperbolic window.
-  void PaintEquidistantCurves(Canvas& canvas);
-  void DrawEquidistantCurve(Canvas& canvas, int index);
-  void PaintHorocycles(Canvas& canvas);
-  void DrawHorocycle(Canvas& canvas, int index);
+  // The painter of the figure's segments, rays and lines, circles and arcs and hyperbolic curves, with the pens of
+  // the output being drawn. Hidden lines and records never painted (pen style 5) are drawn with an invisible pen:
+  // nothing shows, but the mouse can still pick them.
+  PlaneFigurePainter ShapePainter(Canvas& canvas) const;
   // How a drag is shown.
   struct DragDisplay {
     bool highlightMovedPoint = true;  // the point being moved drawn once more in colour slot 2
@@ -327,7 +317,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // Command 971: the marks dialog, while a segment exists.
   void CmMarks();
   void CeMarks(CommandState& state) const;
-  void PaintMark(Canvas& canvas, const Mark& mark);
   template <int index>
   void CmMarkSize() {
     EditMarkSize(index);
@@ -364,8 +353,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void CmPoincareLink() { OpenPoincareDialog(); }
   void CePoincareLink(CommandState& state) const;
 
-  // The pen of a line, circle or curve: its figure pen, or an invisible one when it is not shown.
-  CanvasPen ShapePen(const PenSpec& pen, bool shown) const;
   // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click
   // of the text tool.
   void DragTextOrPictureWithMouse(DevicePoint mouse);

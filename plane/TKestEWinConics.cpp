@@ -4,11 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "base/Angles.h"
 #include "base/StatusCodes.h"
-#include "draw/Clipping.h"
-#include "figwin/PointDrawingSegments.h"
 #include "figure/StepCodes.h"
+#include "plane/ConicPainter.h"
 #include "plane/PlanePicking.h"
 #include "plane/TConicDlgs.h"
 #include "plane/TPoincareDlg.h"
@@ -21,39 +19,6 @@ constexpr int kListB = 1;
 constexpr int kListC = 2;
 constexpr int kPickKinds[3] = {kPickConicA, kPickConicB, kPickConicC};
 constexpr std::size_t kValueOffset = 10 + CONIC_NODE_TEXT_SIZE;
-
-// Joins the samples that follow one another on the curve, clipped to the view: one polyline for each run of the
-// curve inside it.
-template <std::size_t N>
-void DrawSamples(const TKestEWin& window, Canvas& canvas, const CurveSample (&samples)[N]) {
-  const View& view = window.GetView();
-  bool open = false;
-  Point2 last;
-  for (std::size_t k = 1; k < N; ++k) {
-    const CurveSample& from = samples[k - 1];
-    const CurveSample& to = samples[k];
-    Point2 P = from.p;
-    Point2 Q = to.p;
-    if (!from.valid || !to.valid || !to.joinsPrevious || !ClipSegmentToView(view, P, Q)) {
-      if (open) canvas.EndPolyline();
-      open = false;
-      continue;
-    }
-    if (!open || !(P == last)) {
-      if (open) canvas.EndPolyline();
-      canvas.BeginPolyline(P);
-      open = true;
-    }
-    canvas.PolylineTo(Q);
-    last = Q;
-    // The curve left the view: the next piece starts where it comes back.
-    if (!(Q == to.p)) {
-      canvas.EndPolyline();
-      open = false;
-    }
-  }
-  if (open) canvas.EndPolyline();
-}
 
 }  // namespace
 
@@ -107,36 +72,8 @@ void TKestEWin::PaintConicLists(Canvas& canvas) {
       if (curve.form == ConicForm::None) continue;
       canvas.SetPen(FigurePen(PenSpec{colour, 1, 0}));
       canvas.SetPickTag({kPickKinds[list], i});
-      DrawConicCurve(canvas, curve);
+      PaintConicCurve(canvas, curve);
     }
-  }
-}
-
-void TKestEWin::DrawConicCurve(Canvas& canvas, const ConicCurve& curve) {
-  switch (curve.form) {
-    case ConicForm::Ellipse:
-    case ConicForm::Hyperbola: {
-      CurveSample samples[kConicSteps + 1];
-      SampleCentralConic(curve, samples);
-      DrawSamples(*this, canvas, samples);
-      break;
-    }
-    case ConicForm::Parabola: {
-      const View& view = GetView();
-      CurveSample samples[kParabolaSteps + 1];
-      if (SampleParabola(curve, view.Centre(), view.HalfSizes(), samples)) DrawSamples(*this, canvas, samples);
-      break;
-    }
-    case ConicForm::Circle:
-      DrawArcAroundCentre(canvas, curve.p[0], curve.p[1], TWO_PI);
-      break;
-    case ConicForm::Lines:
-      for (int i = 0; i < curve.lineCount; ++i) {
-        DrawPlaneLine(canvas, curve.p[2 * i], curve.p[2 * i + 1], true, true, canvas.Pen(), nullptr);
-      }
-      break;
-    case ConicForm::None:
-      break;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figwin/PointDrawingSegments.h"
+#include "figwin/painters/LinePainter.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
@@ -51,7 +52,7 @@ void TKestEWin::DrawBand(Canvas& canvas) {
   if (hyperbolic && OutsideHyperbolicModel(m, HalfPlaneFlag() != 0)) return;
   if (TaxicabDistance2(a, m) < EPS_COINCIDE) return;
   CanvasStateScope scope(canvas);
-  canvas.SetPen(ShapePen(PenSpec{0, 1, 0}, true));
+  canvas.SetPen(FigurePen(PenSpec{0, 1, 0}));
   const int tool = gesture_.tool;
   if (tool == CM_TOOL_CIRCLES) {
     Point2 centre = a;
@@ -75,7 +76,7 @@ void TKestEWin::DrawBand(Canvas& canvas) {
   curve.points[0] = ends[0];
   curve.points[1] = ends[1];
   curve.flag = straight ? 1 : 0;
-  DrawPlaneLine(canvas, a, m, openAtStart, openAtEnd, canvas.Pen(), &curve);
+  PaintPlaneLine(canvas, a, m, openAtStart, openAtEnd, canvas.Pen(), &curve);
 }
 
 short TKestEWin::RunMouseStep(StepCode code, std::initializer_list<short> operands, bool withPen) {

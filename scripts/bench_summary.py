@@ -17,6 +17,11 @@ REPLAY_GROWTH_LIMIT = 1.3
 HULL_QHULL_LIMIT = 5.0
 HULL_CHECKED = ("cube-10000", "sphere-1000")
 HULL_BENCHMARKS = {"cube": "BM_HullOfPointsInCube", "sphere": "BM_HullOfPointsOnSphere"}
+# The Penrose window on a legal patch that fills its tables: a click with its repaint, and a whole repaint, within a
+# frame at 60 Hz.
+PENROSE_FRAME_MS = 1000 / 60
+PENROSE_BENCHMARKS = {"BM_WindowAttachClick/real_time": "attach click and repaint",
+                      "BM_WindowRepaintTiling/real_time": "whole tiling repainted"}
 
 
 def load(out):
@@ -161,6 +166,18 @@ def main(out):
             if not ok:
                 failures.append(f"hull against qhull on {point_set}")
         print(line)
+
+    print("\nPenrose window, a legal patch filling the tables:")
+    for name, label in PENROSE_BENCHMARKS.items():
+        before, after = both(name)
+        if after is None:
+            continue
+        tiles = counter(current.get(name, []), "tiles")
+        ok = after <= PENROSE_FRAME_MS
+        print(f"  {label:26} ({fmt(tiles, 0)} tiles): before {fmt(before)} ms, after {fmt(after)} ms "
+              f"(target <= {PENROSE_FRAME_MS:.1f} ms) {'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(f"Penrose window: {label}")
 
     if failures:
         print("\nMISSED: " + "; ".join(failures))

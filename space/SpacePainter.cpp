@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "docwin/Palette.h"
-#include "draw/DeviceCanvas.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingSegments.h"
 #include "space/TKestPWin.h"
@@ -22,30 +21,23 @@ constexpr int16_t kDotted = 1;
 constexpr int kAxesColourSlot = 3;
 // Depth keys at or below this belong to nothing that is drawn.
 constexpr Real kNoDepth = 1e-13L;
-// Pieces per view half width of a sampled segment.
-constexpr Real kPiecesPerHalfWidth = 40;
-// The axes end within the view: found by halving between an inner and an outer point this many times.
-constexpr int kAxisHalvings = 16;
 
-Real Length2(Point2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 Real Length3(const Point3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-// What PiCTeX does not write.
-constexpr uint8_t kNotPictex = kDeviceForm | kSvgForm;
+// The faces are painted over one another, farther first: that shows only where fills cover what lies under them.
+// The other outputs get the visible edges over the fills of the wholly visible faces instead.
+constexpr uint8_t kCovered = FormsThatCan(kCanvasFills);
+constexpr uint8_t kUncovered = FormsThatCannot(kCanvasFills);
 
 }  // namespace
 
 SpacePainter::SpacePainter(TKestPWin& window, Canvas& canvas)
     : window_(window),
       canvas_(canvas),
-      visibility_(window.Visibility()),
       settings_(window.RenderSettings()),
+      lines_(window, canvas, window.CameraPart(), window.Visibility(), window.RenderSettings()),
       mode_(window.RenderSettings().displayMode),
       convex_(window.RenderSettings().assumedConvexity) {}
-
-Point2 SpacePainter::Project(const Point3& P) const { return window_.ProjectSpacePoint(P); }
-
-bool SpacePainter::Visible(const Point3& P) const { return visibility_.PointVisible(P); }
 
 bool SpacePainter::PointSeen(int point) {
   if (point < 0) return false;
@@ -53,11 +45,6 @@ bool SpacePainter::PointSeen(int point) {
   signed char& seen = pointSeen_[static_cast<std::size_t>(point)];
   if (seen < 0) seen = Visible(window_.Space().Position(point)) ? 1 : 0;
   return seen != 0;
-}
-
-CanvasPen SpacePainter::BlackPen(int16_t width, int16_t style) const {
-  PenSpec spec;
-  return window_.FigurePen(SetPenSpec(spec, kBlack, width, style));
 }
 
 void SpacePainter::PaintShapes() {
@@ -78,27 +65,23 @@ void SpacePainter::PaintFacePass() {
       break;
     case DISPLAY_COLOURED_DOTTED: {
       PaintByDepth();
-      // PiCTeX has had its dotted edges from the depth pass.
-      CanvasForms forms(canvas_, kNotPictex);
+      // The outputs without covering fills have had their dotted edges from the depth pass.
+      CanvasForms forms(canvas_, kCovered);
       PaintHiddenDotted();
       break;
     }
     default: {
-      // PiCTeX has no pixels: it gets the visible edges over the faces' fills instead, and nothing more.
-      if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
-        CanvasForms forms(canvas_, kPictexForm);
-        PaintHiddenDotted();
-        FillFacesPictex();
-      }
+      // The outputs without covering fills get the visible edges over the faces' fills instead, and nothing more.
+      PaintUncoveredFaces();
       // Shaded: every pixel by its ray, then the visible parts of the edges (sampled, whatever the convexity
       // assumption says).
-      CanvasForms forms(canvas_, kNotPictex);
+      CanvasForms forms(canvas_, kCovered);
       PaintShadedPicture(window_, canvas_);
       if (!settings_.edgesShown) break;
       const bool convex = convex_;
-      convex_ = false;
+      SetConvex(false);
       PaintHiddenDotted();
-      convex_ = convex;
+      SetConvex(convex);
       break;
     }
   }
@@ -114,7 +97,7 @@ void SpacePainter::PaintFigureLayer() {
 void SpacePainter::DrawRoundSurfaceOutlines() {
   // The shaded picture has filled the round surfaces already: their outlines go over it with the edges.
   if (mode_ == DISPLAY_SHADED) {
-    CanvasForms forms(canvas_, kNotPictex);
+    CanvasForms forms(canvas_, kCovered);
     if (settings_.edgesShown) DrawRoundSurfaces(false);
     return;
   }
@@ -123,18 +106,21 @@ void SpacePainter::DrawRoundSurfaceOutlines() {
 
 // The depth pass.
 
+void SpacePainter::PaintUncoveredFaces() {
+  // A canvas whose fills cover draws none of these elements: the pass is left out there.
+  if (canvas_.Can(kCanvasFills)) return;
+  CanvasForms forms(canvas_, kUncovered);
+  PaintHiddenDotted();
+  FillFacesPictex();
+}
+
 void SpacePainter::PaintByDepth() {
   SpaceFigure& figure = window_.Space();
   const int last = figure.LastFace();
   const int lastSurface = figure.LastRoundSurface();
   if (last < 0 && lastSurface < 0) return;
-  // A device canvas draws no PiCTeX elements: their pass is left out there.
-  if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {
-    CanvasForms forms(canvas_, kPictexForm);
-    PaintHiddenDotted();
-    FillFacesPictex();
-  }
-  CanvasForms forms(canvas_, kNotPictex);
+  PaintUncoveredFaces();
+  CanvasForms forms(canvas_, kCovered);
   const Point3& E = window_.Projection().eye;
   // Faces by their index, round surfaces by -1 - their index.
   struct Item {
@@ -273,7 +259,7 @@ void SpacePainter::PaintHiddenShown() {
     const Point2 Q = window_.ProjectedPoint(edge.second);
     const bool clip = !window_.GetView().InView(P) || !window_.GetView().InView(Q);
     {
-      CanvasForms forms(canvas_, kNotPictex);
+      CanvasForms forms(canvas_, kCovered);
       canvas_.SetPen(halo);
       window_.DrawClippedSegment(canvas_, P, Q, clip);
     }
@@ -296,15 +282,6 @@ void SpacePainter::PaintHiddenDotted() {
 
 // Space segments.
 
-void SpacePainter::DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted) {
-  // A run that ends where it starts (a hidden stretch up to the last sample) has nothing to show.
-  if (P == Q) return;
-  CanvasStateScope scope(canvas_);
-  if (dotted && mode_ == DISPLAY_COLOURED) canvas_.SetForms(static_cast<uint8_t>(canvas_.Forms() & kNotPictex));
-  canvas_.SetPen(pen);
-  window_.DrawClippedSegment(canvas_, P, Q, true);
-}
-
 void SpacePainter::DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden) {
   const SpaceFigure& figure = window_.Space();
   const Point3 P = figure.Position(a);
@@ -321,117 +298,7 @@ void SpacePainter::DrawEdge3(int a, int b, const CanvasPen& visible, const Canva
   }
 }
 
-void SpacePainter::DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible,
-                                const CanvasPen& hidden) {
-  const bool dottedMode = mode_ == DISPLAY_HIDDEN_DOTTED || mode_ == DISPLAY_COLOURED_DOTTED;
-  if (convex_) {
-    const Point3 M = (P + Q) * 0.5L;
-    if (Visible(P) && Visible(Q) && Visible(M)) {
-      DrawPiece(Project(P), Project(Q), visible, false);
-    } else if (mode_ != DISPLAY_SHADED) {
-      DrawPiece(Project(P), Project(Q), hidden, true);
-    }
-    return;
-  }
-  const Real halfWidth = window_.GetView().HalfSizes().x;
-  const Real length = Length2(Project(Q) - Project(P));
-  Real pieces = halfWidth > 0 ? std::floor(length * kPiecesPerHalfWidth / halfWidth) : 2;
-  if (!(pieces >= 2)) pieces = 2;
-  if (pieces > kMostPieces) pieces = kMostPieces;
-  const int n = static_cast<int>(pieces);
-  const Point3 step = (Q - P) * (1 / pieces);
-  Point3 runStart = P;
-  Point3 previous = P;
-  bool seen = Visible(P);
-  for (int k = 1; k <= n; ++k) {
-    const Point3 sample = k == n ? Q : P + step * static_cast<Real>(k);
-    const bool now = Visible(sample);
-    if (seen && !now) {
-      DrawPiece(Project(runStart), Project(previous), visible, false);
-      runStart = previous;
-    } else if (!seen && now) {
-      if (dottedMode) DrawPiece(Project(runStart), Project(sample), hidden, true);
-      runStart = sample;
-    }
-    seen = now;
-    previous = sample;
-  }
-  if (seen) {
-    DrawPiece(Project(runStart), Project(Q), visible, false);
-  } else if (dottedMode) {
-    DrawPiece(Project(runStart), Project(Q), hidden, true);
-  }
-}
-
-// Axes.
-
-void SpacePainter::FitAxisLengths() {
-  SpaceView& camera = window_.Camera();
-  if (camera.axisLengthsByHand) return;
-  const Point3& E = window_.Projection().eye;
-  const Real reach = std::fabs(E.x) + std::fabs(E.y) + std::fabs(E.z);
-  Real lengths[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    Real inner = 0.5L;
-    Real outer = reach;
-    for (int k = 0; k < kAxisHalvings; ++k) {
-      const Real middle = (inner + outer) / 2;
-      Point3 end;
-      (axis == 0 ? end.x : axis == 1 ? end.y : end.z) = middle;
-      if (window_.GetView().InView(Project(end))) {
-        inner = middle;
-      } else {
-        outer = middle;
-      }
-    }
-    lengths[axis] = 0.9L * inner;
-  }
-  camera.axisLengths = {lengths[0], lengths[1], lengths[2]};
-}
-
-void SpacePainter::DrawSpaceAxes() {
-  if (!window_.axes.shown) return;
-  const Point3 origin{0, 0, 0};
-  const Point2 O = Project(origin);
-  if (!window_.GetView().InView(O)) return;
-  const bool convex = convex_;
-  convex_ = false;
-  const int16_t colour = window_.ColorSlotAt(kAxesColourSlot).index;
-  PenSpec spec;
-  const CanvasPen visible = window_.FigurePen(SetPenSpec(spec, colour, 0, kSolid));
-  const CanvasPen hidden = window_.FigurePen(SetPenSpec(spec, colour, 0, kDotted));
-  FitAxisLengths();
-  const Point3& lengths = window_.Camera().axisLengths;
-  const LogFontRecord& font = window_.Fonts()[kLabelFontSlot].font;
-  const DeviceSize box = canvas_.TextExtent(font, "z");
-  const Real pixel = window_.GetView().UnitsPerPixel().x;
-  const Real gap = 0.5L * std::sqrt(static_cast<Real>(box.width) * box.width + static_cast<Real>(box.height) * box.height) * pixel;
-  for (int axis = 0; axis < 3; ++axis) {
-    const Point3 end = axis == 0 ? Point3{lengths.x, 0, 0} : axis == 1 ? Point3{0, lengths.y, 0} : Point3{0, 0, lengths.z};
-    DrawSegment3(origin, end, visible, hidden);
-    if (!Visible(end)) continue;
-    const Point2 tip = Project(end);
-    // The axis itself is drawn: the arrow adds its head.
-    if (window_.axes.arrows) {
-      CanvasStateScope scope(canvas_);
-      canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(colour)), colour, 0});
-      DrawArrowSegment(window_, canvas_, O, tip, false, false, 2 * window_.WorldArrowheadLength(), spec, true);
-    }
-    if (window_.axes.namesShown) {
-      const Real L = Length2(tip - O);
-      const Real f = L > kNoDepth ? 1 + gap / L : 1;
-      const Point2 at = Project(end * f);
-      const std::string& name = window_.axes.names[static_cast<std::size_t>(axis)];
-      {
-        CanvasForms forms(canvas_, kNotPictex);
-        window_.DrawWorldLabel(canvas_, name, at, 0, 1, 0, kLabelFontSlot, 0);
-      }
-      CanvasForms forms(canvas_, kPictexForm);
-      canvas_.Typeset({name, at, "", true});
-    }
-  }
-  convex_ = convex;
-}
+void SpacePainter::DrawSpaceAxes() { lines_.DrawSpaceAxes(window_.ColorSlotAt(kAxesColourSlot).index); }
 
 // Highlighted segments.
 

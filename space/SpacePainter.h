@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a space figure, painted to a canvas by display mode: the faces back to front (painter's
 // algorithm), the edges with their hidden parts dotted or with halos, the space axes and the highlighted
-// segments. Every output (screen layers, printer pages, metafiles, SVG, PiCTeX) is painted by the same code; the
+// segments. Space segments, sampled arcs and the axes go through the window's 3-D painter part (Painter3D.h). Every output (screen layers, printer pages, metafiles, SVG, PiCTeX) is painted by the same code; the
 // few elements that differ in PiCTeX are told apart by their canvas forms.
 //
 // The dotted hidden-line pass runs to its end in one go: it is fast enough not to need interrupting (a figure
@@ -10,6 +10,7 @@
 
 #include "draw/Canvas.h"
 #include "kernel/Point.h"
+#include "space/Painter3D.h"
 
 class TKestPWin;
 class SpaceVisibility;
@@ -35,11 +36,14 @@ class SpacePainter {
   void PaintHiddenDotted();
   // The faces that PiCTeX shades: not transparent, not white, every vertex visible.
   void FillFacesPictex();
+  // What the outputs whose fills do not cover get in place of the depth pass: every edge, hidden parts dotted,
+  // over the shaded faces that are wholly visible. Nothing on a canvas whose fills cover.
+  void PaintUncoveredFaces();
 
-  // The space segment PQ, its visible parts with `visible` and its hidden parts with `hidden` (drawn only in the
-  // dotted modes). With the convexity assumption it is tested at its ends and its middle and drawn whole with
-  // one pen; otherwise it is sampled along its length.
-  void DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible, const CanvasPen& hidden);
+  // The space segment PQ as the 3-D painter draws it.
+  void DrawSegment3(const Point3& P, const Point3& Q, const CanvasPen& visible, const CanvasPen& hidden) {
+    lines_.DrawSegment3(P, Q, visible, hidden);
+  }
   // The same for the segment between two points of the figure, whose visibility is found once per paint.
   void DrawEdge3(int a, int b, const CanvasPen& visible, const CanvasPen& hidden);
   // The three coordinate axes from the origin, hidden parts dotted, with arrows and names as set.
@@ -58,31 +62,37 @@ class SpacePainter {
   // over the picture, to show which surface a dialog has chosen.
   void DrawRoundSurfaceHighlighted(int index);
 
-  // The number of pieces a sampled space segment is cut into at most (a point projected from near the eye's
-  // plane lies far outside the picture).
-  static constexpr int kMostPieces = 4000;
-
  private:
   // The faces and edges as the display mode draws them.
   void PaintFacePass();
-  Point2 Project(const Point3& P) const;
-  bool Visible(const Point3& P) const;
+  Point2 Project(const Point3& P) const { return lines_.Project(P); }
+  bool Visible(const Point3& P) const { return lines_.Visible(P); }
   bool PointSeen(int point);
-  // One picture-plane piece of a space segment, clipped to the view. A dotted piece in the coloured mode is left
-  // out of PiCTeX.
-  void DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted);
-  void FitAxisLengths();
-  CanvasPen BlackPen(int16_t width, int16_t style) const;
-
-  // The arc O + cos t U + sin t V for t from a0 to a1 in n steps (n + 1 points), projected, each with whether it
-  // is seen (visible and in the view); true when some point lies outside the view.
+  void DrawPiece(Point2 P, Point2 Q, const CanvasPen& pen, bool dotted) { lines_.DrawPiece(P, Q, pen, dotted); }
+  CanvasPen BlackPen(int16_t width, int16_t style) const { return lines_.BlackPen(width, style); }
   bool SampleSpaceArc(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
-                      std::vector<Point2>& points, std::vector<char>& seen);
-  // The pieces of a sampled polyline whose ends are seen; in the dotted modes every other piece of a hidden run.
-  void DrawVisibilityPolyline(const std::vector<Point2>& points, const std::vector<char>& seen);
-  void FillSpacePolygon(const std::vector<Point2>& points, int16_t colour, bool clip);
+                      std::vector<Point2>& points, std::vector<char>& seen) const {
+    return lines_.SampleSpaceArc(O, U, V, a0, a1, n, points, seen);
+  }
+  void DrawVisibilityPolyline(const std::vector<Point2>& points, const std::vector<char>& seen) {
+    lines_.DrawVisibilityPolyline(points, seen);
+  }
+  void FillSpacePolygon(const std::vector<Point2>& points, int16_t colour, bool clip) {
+    lines_.FillSpacePolygon(points, colour, clip);
+  }
   void DrawSpaceCircle(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
-                       const PenSpec& pen, int16_t fill, bool outlineOnly);
+                       const PenSpec& pen, int16_t fill, bool outlineOnly) {
+    lines_.DrawSpaceCircle(O, U, V, a0, a1, n, pen, fill, outlineOnly);
+  }
+  // The display mode and the convexity assumption, for this painter and its 3-D painter part alike.
+  void SetMode(int mode) {
+    mode_ = mode;
+    lines_.SetMode(mode);
+  }
+  void SetConvex(bool convex) {
+    convex_ = convex;
+    lines_.SetConvex(convex);
+  }
   void DrawConeOrCylinder(int index);
   void DrawSphereOutline(int index);
   // A sphere cut by a plane (a hemisphere or a spherical segment): in the filled modes the region the kept part
@@ -101,8 +111,8 @@ class SpacePainter {
 
   TKestPWin& window_;
   Canvas& canvas_;
-  const SpaceVisibility& visibility_;
   const SpaceRenderSettings& settings_;
+  Painter3D lines_;
   int mode_;
   bool convex_;
   bool highlight_ = false;

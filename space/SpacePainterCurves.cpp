@@ -52,7 +52,10 @@ Real DoubleArea(const std::vector<Point2>& polygon) {
 }
 
 // The number of parameter steps of a sampled curve: the record's count, kept to what a paint can afford.
-int SampleSteps(short count) { return std::clamp<int>(count, 1, SpacePainter::kMostPieces); }
+// The steps a section curve is sampled in at most.
+constexpr int kMostSamples = 4000;
+
+int SampleSteps(short count) { return std::clamp<int>(count, 1, kMostSamples); }
 
 }  // namespace
 

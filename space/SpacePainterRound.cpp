@@ -45,69 +45,6 @@ CanvasPen SpacePainter::SurfacePen(const PenSpec& pen) const {
   return window_.FigurePen(pen);
 }
 
-bool SpacePainter::SampleSpaceArc(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
-                                  std::vector<Point2>& points, std::vector<char>& seen) {
-  const int steps = n < 0 ? -n : n;
-  const Real start = n >= 1 ? a0 : a1;
-  const Real step = steps > 0 ? (n >= 1 ? a1 - a0 : a0 - a1) / steps : 0;
-  points.resize(static_cast<std::size_t>(steps + 1));
-  seen.resize(static_cast<std::size_t>(steps + 1));
-  bool outside = false;
-  const View& view = window_.GetView();
-  for (int k = 0; k <= steps; ++k) {
-    const Real t = start + step * k;
-    const Point3 P = O + U * std::cos(t) + V * std::sin(t);
-    const Point2 q = Project(P);
-    const bool inView = view.InView(q);
-    outside = outside || !inView;
-    points[static_cast<std::size_t>(k)] = q;
-    seen[static_cast<std::size_t>(k)] = inView && Visible(P) ? 1 : 0;
-  }
-  return outside;
-}
-
-void SpacePainter::DrawVisibilityPolyline(const std::vector<Point2>& points, const std::vector<char>& seen) {
-  const bool dotted = mode_ == DISPLAY_HIDDEN_DOTTED || mode_ == DISPLAY_COLOURED_DOTTED;
-  int hiddenRun = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const bool bothSeen = seen[i - 1] != 0 && seen[i] != 0;
-    hiddenRun = seen[i - 1] != 0 || seen[i] != 0 ? 0 : hiddenRun + 1;
-    if (bothSeen || (dotted && hiddenRun % 2 == 1)) window_.DrawClippedSegment(canvas_, points[i - 1], points[i], true);
-  }
-}
-
-void SpacePainter::FillSpacePolygon(const std::vector<Point2>& points, int16_t colour, bool clip) {
-  if (points.size() < 3) return;
-  CanvasStateScope scope(canvas_);
-  canvas_.SetPen({DevicePen::Null(), PenSpec{colour, 0, -1}});
-  canvas_.SetBrush({DeviceBrush::Solid(PaletteColor(colour)), colour, 0});
-  canvas_.FillPolygon(points, clip);
-}
-
-void SpacePainter::DrawSpaceCircle(const Point3& O, const Point3& U, const Point3& V, Real a0, Real a1, int n,
-                                   const PenSpec& pen, int16_t fill, bool outlineOnly) {
-  std::vector<Point2> points;
-  std::vector<char> seen;
-  const bool outside = SampleSpaceArc(O, U, V, a0, a1, n, points, seen);
-  const bool noOutline = (mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_SHADED || mode_ == DISPLAY_COLOURED_DOTTED) &&
-                         !settings_.edgesShown;
-  CanvasStateScope scope(canvas_);
-  canvas_.SetPen(noOutline ? CanvasPen{DevicePen::Null(), PenSpec{pen.color, pen.width, -1}} : window_.FigurePen(pen));
-  // A disk drawn through less than a whole turn is the region between its arc and the arc's chord: the polygon of
-  // the arc's samples closes along that chord.
-  if (!outlineOnly && Filling(mode_)) {
-    FillSpacePolygon(points, fill, outside);
-    if (noOutline) return;
-    // The disk's rim (or its arc), where the fill does not draw one.
-    canvas_.BeginPolyline(points[0]);
-    for (std::size_t k = 1; k < points.size(); ++k) canvas_.PolylineTo(points[k]);
-    canvas_.EndPolyline();
-    return;
-  }
-  if (mode_ == DISPLAY_SHADED && !settings_.edgesShown) return;
-  DrawVisibilityPolyline(points, seen);
-}
-
 void SpacePainter::DrawConeOrCylinder(int index) {
   const SpaceFigure& figure = window_.Space();
   const RoundSurface& s = figure.RoundSurfaceAt(index);
@@ -294,7 +231,7 @@ void SpacePainter::DrawRoundSurface(int index) {
 
 void SpacePainter::DrawRoundSurfaces(bool filled) {
   const int mode = mode_;
-  if (mode_ == DISPLAY_COLOURED_DOTTED) mode_ = DISPLAY_HIDDEN_DOTTED;
+  if (mode_ == DISPLAY_COLOURED_DOTTED) SetMode(DISPLAY_HIDDEN_DOTTED);
   const SpaceFigure& figure = window_.Space();
   for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
     const short kind = figure.RoundSurfaceAt(i).kind;
@@ -302,7 +239,7 @@ void SpacePainter::DrawRoundSurfaces(bool filled) {
     if (filled && painted && mode_ == DISPLAY_COLOURED) continue;
     DrawRoundSurface(i);
   }
-  mode_ = mode;
+  SetMode(mode);
 }
 
 void SpacePainter::DrawRoundSurfaceByDepth(int index) {

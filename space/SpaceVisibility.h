@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/Point.h"
+#include "space/PointVisibility3.h"
 #include "space/SectionDisk.h"
 #include "space/model/SpaceView.h"
 
@@ -34,13 +35,14 @@ SurfaceShape ShapeOf(const SpaceFigure& figure, const RoundSurface& s);
 // drawn as less than a whole turn: only its kept part).
 bool PathMeetsSurface(const SurfaceShape& shape, const Point3& A, const Point3& B);
 
-class SpaceVisibility {
+class SpaceVisibility : public PointVisibility3 {
  public:
   // Takes the snapshot of the figure's faces as seen through the frame. With `everythingVisible` (hidden lines
   // shown) every point counts as visible.
   void Prepare(const SpaceFigure& figure, const ProjectionFrame& frame, bool everythingVisible);
 
   bool PointVisible(const Point3& P) const;
+  bool Visible(const Point3& P) const override { return PointVisible(P); }
   // Whether face f (of the snapshot) hides the point P whose projection is q; P is taken as it is.
   bool FaceOccludes(int f, const Point3& P, const Point2& q) const;
   // Every point visible: hidden lines shown.

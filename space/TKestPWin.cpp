@@ -21,17 +21,20 @@ constexpr int16_t kWhite = 1;
 constexpr int16_t kBlack = 0;
 constexpr int16_t kBlue = 6;
 constexpr int kTextBackgroundSlot = 0;
-// The eye climbs a fortieth of the way to the zenith at each step.
-constexpr Real kRaiseShare = 0.025L;
-// Below this horizontal distance from the vertical axis the eye has no elevation to change.
-constexpr Real kVerticalAxis = 1e-13L;
-
 ColorRef SlotColour(const TKestPWin& window, int slot) { return PaletteColor(window.ColorSlotAt(slot).index); }
 
 }  // namespace
 
-TKestPWin::TKestPWin(Window* parent, const std::string& title)
-    : CommandLayer(parent, title, std::make_unique<SpaceFigure>()), projected_(POINT_CAPACITY) {
+TKestPWin::MadeFigure TKestPWin::MakeSpaceFigure() {
+  MadeFigure made{std::make_unique<SpaceFigure>()};
+  made.camera = &made.figure->View();
+  return made;
+}
+
+TKestPWin::TKestPWin(Window* parent, const std::string& title) : TKestPWin(parent, title, MakeSpaceFigure()) {}
+
+TKestPWin::TKestPWin(Window* parent, const std::string& title, MadeFigure made)
+    : CommandLayer(parent, title, std::move(made.figure), made.camera) {
   ColorSlotAt(kBackgroundColourSlot).index = kWhite;
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
@@ -44,47 +47,19 @@ TKestPWin::TKestPWin(Window* parent, const std::string& title)
 
 TKestPWin::~TKestPWin() = default;
 
-CommandTable<TKestPWin> TKestPWin::Commands() {
-  static constexpr CommandEntry<TKestPWin> kTable[] = {
-      {CM_TURN_RIGHT, &TKestPWin::CmTurnRight, nullptr},
-      {CM_TURN_LEFT, &TKestPWin::CmTurnLeft, nullptr},
-      {CM_TURN_UP, &TKestPWin::CmTurnUp, nullptr},
-      {CM_TURN_DOWN, &TKestPWin::CmTurnDown, nullptr},
-  };
-  return kTable;
-}
+CommandTable<TKestPWin> TKestPWin::Commands() { return {}; }
 
 void TKestPWin::SetupWindow() {
-  TMacWin::SetupWindow();
+  TSpaceViewWin::SetupWindow();
   FitViewToFigure(0);
 }
 
 // Projection.
 
-void TKestPWin::SetupProjection() { projection_ = MakeProjectionFrame(Camera().eye, Camera().lookAt); }
-
-Point2 TKestPWin::ProjectSpacePoint(const Point3& P) const { return ::ProjectPoint3(projection_, P); }
-
-void TKestPWin::ProjectToPixel(const Point3& P, int32_t& x, int32_t& y) const {
-  const Point2 q = ProjectSpacePoint(P);
-  const View& view = GetView();
-  x = RoundToInt(view.WorldToScreenXReal(q.x));
-  y = RoundToInt(view.WorldToScreenYReal(q.y));
-}
-
 void TKestPWin::ProjectAllPoints(int start) {
+  TSpaceViewWin::ProjectAllPoints(start);
   SpaceFigure& figure = Space();
   PointTables& points = figure.Points();
-  const int first = start < 0 ? 0 : start;
-  const int last = start < 0 ? points.LastPoint() : start;
-  for (int i = first; i <= last && i <= LAST_POINT_SLOT; ++i) {
-    const Point3 P = figure.Position(i);
-    projected_[static_cast<std::size_t>(i)] = ProjectSpacePoint(P);
-    int32_t x = 0;
-    int32_t y = 0;
-    ProjectToPixel(P, x, y);
-    points.Screen(i) = ScreenPosition{x, y};
-  }
   const View& view = GetView();
   for (int f = 0; f <= figure.LastFace(); ++f) {
     const Face& face = figure.FaceAt(f);
@@ -101,80 +76,6 @@ void TKestPWin::ProjectAllPoints(int start) {
     figure.FaceBoxAt(f) = box;
   }
   figure.RecomputeFacePlanes(start);
-}
-
-Point3 TKestPWin::UnprojectPoint(const Point2& q) const { return ::UnprojectPoint(projection_, q); }
-
-bool TKestPWin::ScreenToSpherePoint(DevicePoint pixel, Point3& out) const {
-  Point2 world;
-  ScreenToWorld(pixel, world);
-  const Point3 onPlane = UnprojectPoint(world);
-  Point3 second;
-  if (IntersectLineSphere3(onPlane, Camera().eye, ORIGIN3, 1, out, second) == ERR_MISMATCH) return false;
-  return true;
-}
-
-Point2 TKestPWin::ProjectedPoint(int i) const {
-  if (i < 0 || i > LAST_POINT_SLOT) return {};
-  return projected_[static_cast<std::size_t>(i)];
-}
-
-// The eye.
-
-short TKestPWin::SetEyePoint(const Point3& E) {
-  if (!std::isfinite(E.x) || !std::isfinite(E.y) || !std::isfinite(E.z)) return ERR_UNINTELLIGIBLE;
-  if (EyeTooClose(E)) return ERR_EYE_TOO_CLOSE;
-  if (EyeTooFar(E)) return ERR_TOO_BIG;
-  Camera().eye = E;
-  ReprojectAndRedraw(true);
-  return 0;
-}
-
-void TKestPWin::TurnEye(Real angle) {
-  Point3& E = Camera().eye;
-  const Real c = std::cos(angle);
-  const Real s = std::sin(angle);
-  E = {c * E.x - s * E.y, s * E.x + c * E.y, E.z};
-  EyeMoved();
-}
-
-void TKestPWin::RaiseEye(bool up) {
-  Point3& E = Camera().eye;
-  const Real r = std::hypot(E.x, E.y);
-  if (r < kVerticalAxis) return;
-  Real e = std::atan(E.z / r);
-  if (up) {
-    e += e > 0 ? kRaiseShare * (HALF_PI - e) : kRaiseShare * HALF_PI;
-  } else {
-    e -= e > 0 ? kRaiseShare * HALF_PI : kRaiseShare * (HALF_PI + e);
-  }
-  E.z = r * std::tan(e);
-  EyeMoved();
-}
-
-void TKestPWin::EyeMoved() {
-  ClearTrail();
-  SetupProjection();
-  SetModified();
-  InvalidateLayer(kBackgroundLayer);
-  ReprojectAndRedraw(false);
-}
-
-void TKestPWin::ReprojectAndRedraw(bool refit) {
-  if (refit) FitViewToSceneBox();
-  ProjectAllPoints(-1);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  RepaintNow();
-}
-
-void TKestPWin::FitViewToSceneBox() {
-  View& view = GetView();
-  const Point2 oldHalf = view.HalfSizes();
-  SetupProjection();
-  const ViewFit fit = FitViewToBox(projection_, Camera().box);
-  view.FitViewToBox(fit.centre.x, fit.centre.y, fit.half.x, fit.half.y, false);
-  RecomputeView();
-  ViewExtentsChanged(view.HalfSizes(), oldHalf);
 }
 
 void TKestPWin::FitViewToFigure(int /*mode*/) {
@@ -231,22 +132,15 @@ int TKestPWin::DrawSpaceAxes(Canvas& canvas) {
 }
 
 void TKestPWin::PrepareVisibility() {
-  const int16_t mode = render_.displayMode;
+  const SpaceRenderSettings& render = RenderSettings();
+  const int16_t mode = render.displayMode;
   const bool dotted = mode == DISPLAY_HIDDEN_DOTTED || mode == DISPLAY_COLOURED_DOTTED;
-  visibility_.Prepare(Space(), projection_, mode == DISPLAY_HIDDEN_SHOWN);
-  const bool everyPoint = mode == DISPLAY_HIDDEN_SHOWN || (dotted && render_.labelsInDottedView);
+  visibility_.Prepare(Space(), Projection(), mode == DISPLAY_HIDDEN_SHOWN);
+  const bool everyPoint = mode == DISPLAY_HIDDEN_SHOWN || (dotted && render.labelsInDottedView);
   PointTables& points = Space().Points();
   for (int i = 0; i <= points.LastPoint() && i <= LAST_POINT_SLOT; ++i) {
     points.Visible(i) = everyPoint || visibility_.PointVisible(Space().Position(i)) ? 1 : 0;
   }
-}
-
-void TKestPWin::SetDisplayMode(int16_t mode) {
-  if (mode < DISPLAY_COLOURED || mode > DISPLAY_COLOURED_DOTTED || mode == render_.displayMode) return;
-  render_.displayMode = mode;
-  SetModified();
-  InvalidateLayer(kFigureLayer);
-  Invalidate();
 }
 
 void TKestPWin::PaintOverlay(Canvas& canvas, int /*flags*/) {
@@ -287,7 +181,7 @@ void TKestPWin::DrawPointsAndTexts(Canvas& canvas) {
 }
 
 void TKestPWin::ClearDocument() {
-  TMacWin::ClearDocument();
+  TSpaceViewWin::ClearDocument();
   Space().ClearSpaceDocument();
   FitViewToFigure(0);
 }

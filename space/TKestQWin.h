@@ -1,9 +1,7 @@
 #pragma once
-// The 3-D view layer of the space windows: the commands that change only how the figure is seen, never its
-// history. The eye moves closer, farther or very far along its line of sight, takes the isometric place or turns
-// (the turns themselves are TKestPWin's); the turning step is typed in degrees; the axes get hand-set lengths,
-// arrows and names; the display mode, the edges and the labels of the dotted display are chosen. Every eye move clears the animation trail, projects anew and repaints from the background
-// up; the settings repaint the figure layer.
+// The layer of the space windows above their steps: the space window's typed inputs, the builders behind its
+// dialogs, the points typed by their coordinates and their editing, and the highlighted segments. (The commands
+// that change only how the figure is seen are the space view layer's, TSpaceViewWin.)
 #include <memory>
 #include <string>
 
@@ -11,7 +9,6 @@
 #include "space/TKestPSWin.h"
 #include "space/SpaceInputs.h"
 
-class TObsDlg;
 class THLDlg;
 class TDoUndoDlg;
 
@@ -22,21 +19,12 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
 
   static CommandTable<TKestQWin> Commands();
 
-  void RefreshMenuChecks(bool redrawMenuBar) override;
   // The space window's own typed inputs (SpaceInputs) show their refusals here; the others go to the figure.
   bool DispatchInput(InputKind kind, const InputTexts& input) override;
   SpaceInputs& Inputs() { return inputs_; }
 
-  // The eye-point dialog (OBSQL), made on first use and kept while the window lives.
-  void CmEyeCoordinates();
-  TObsDlg* EyeDialog() const { return eyeDialog_.get(); }
-  // A typed eye point: refused as SetEyePoint refuses; otherwise the trail goes, the document counts as changed
-  // and the view is fitted and repainted. The status.
-  short MoveEyeTo(const Point3& eye);
   // A new point from typed x, y, z (the construction-input dialog XYZINPUT, "0.0" in each edit).
   void CmPointCoordinates();
-  // After every view change the eye dialog, when open, shows the eye.
-  void ReprojectAndRedraw(bool refit) override;
   // Pasted or typed points: the view is fitted so that they show.
   void ShowPointsFromCoordinates(int first) override;
 
@@ -82,29 +70,6 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   Point3 coordinateSliderLeft{-10, -10, -10};
   Point3 coordinateSliderRight{10, 10, 10};
 
-  void CmEyeCloser();
-  void CmEyeFarther();
-  void CmEyeMuchFarther();
-  void CmIsometric();
-  // The turning step in degrees (an expression); a text that does not evaluate to a finite number is refused with
-  // ERR_UNINTELLIGIBLE and the step stays.
-  void CmTurnAngle();
-  // The axis lengths (dialog AXLEN): "zamrzni" takes three positive lengths and keeps them, "odustani" gives the
-  // axes back to the scene (the lengths stay stored). Offered while the axes are shown ("Izgled > Osi > Osi").
-  void CmAxisLengths();
-  void CeAxisLengths(CommandState& state) const;
-  void CmAxisArrows();
-  void CmAxisLabels();
-  void CmDisplayColored() { ChooseDisplayMode(DISPLAY_COLOURED); }
-  void CmDisplayHiddenDotted() { ChooseDisplayMode(DISPLAY_HIDDEN_DOTTED); }
-  void CmDisplayHiddenShown() { ChooseDisplayMode(DISPLAY_HIDDEN_SHOWN); }
-  void CmDisplayShaded() { ChooseDisplayMode(DISPLAY_SHADED); }
-  void CmDisplayColoredDotted() { ChooseDisplayMode(DISPLAY_COLOURED_DOTTED); }
-  // The edges of filled or shaded faces; the only modes that draw them are the ones it is offered in.
-  void CmDisplayEdges();
-  void CeDisplayEdges(CommandState& state) const;
-  void CmLabelsInDottedView();
-
   // Solids of the construction-input dialogs (builders/SpaceInputCommands.cpp): the antiprism and the random prism
   // and pyramid in their modeless dialogs (the random tetrahedron is the solid commands' own, in TKestRMWin). Editing the coordinates of a point asked for by its label: a point of a
   // negative group through its typed coordinates, any other through the coordinate dialog; 2 for an unknown label.
@@ -124,7 +89,6 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   void CleanupWindow() override;
 
  private:
-  void RefreshEyeDialog();
   // Builder helpers: the labels of the points that exist; the chosen round surface when it is there and of a
   // kind that fits (15 for no choice, else 2); a refusal shown.
   std::string LabelsOf(const short* points, int n) const;
@@ -132,11 +96,5 @@ class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
   short Refuse(short status);
 
   SpaceInputs inputs_{*this};
-  std::unique_ptr<TObsDlg> eyeDialog_;
   std::unique_ptr<THLDlg> highlightDialog_;
-
-  // The figure layer painted anew after a change of what it shows.
-  void FigureLayerChanged();
-  void ChooseDisplayMode(int16_t mode);
-  bool EdgesMatter() const;
 };

@@ -3,6 +3,7 @@
 // (cuboid, regular prism, regular pyramid), the view commands, and the ".ql3" document (SpaceDocumentFile.h).
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TCurvDlg;
 class TCurvPtDlg;
 class TCurvCurvDlg;
 class TPointOnCircleDlg;
+struct RoundConstruction;
+struct TypedConstruction;
 
 class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
  public:
@@ -207,6 +210,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmLatitudeLongitudePoint();
   void CmSphereGreatCircle();
   void CeHasRoundSurfaces(CommandState& state) const;
+  // The typed round surfaces' rows (figwin/TypedConstruction.h), for the checks against their steps' rows.
+  static std::span<const TypedConstruction* const> RoundConstructionRows();
   // The modeless dialogs of round surfaces, each made once: the sphere about a centre (SPHERE), where a segment
   // meets a surface (SEGSURF), where a sphere meets a surface (SURFINT) and the list of surfaces (CURVS).
   void CmSphereDialog();
@@ -324,9 +329,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints);
   short ReadLabelledPoint(const std::string& text, short& point);
   std::string LabelOfPoint(int point) const;
-  void ConstructMantle(short kind);
-  void ConstructFromRadius(StepCode code, StringId caption, const char* proposed, const StepNeeds& needs);
-  void MantleOnPoints(short kind);
+  // A typed round surface of the table in TKestRMWinRound.cpp, its dialog proposing its row's texts or `proposed`.
+  void RunRoundConstruction(const RoundConstruction& row, const std::string* proposed = nullptr);
   void TetrahedronSpheres(bool inscribed);
   int FirstCone() const;
   void ProposedCone(std::string& base, std::string& apex, std::string& radius) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
+#include "figwin/TypedConstruction.h"
 #include "figwin/InputDialogs.h"
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
@@ -55,139 +56,111 @@ short TKestRMWin::ReadLabelledPoint(const std::string& text, short& point) {
   return ERR_NOT_FOUND;
 }
 
+// The typed round surfaces: each a row of the table below, run by the one typed-construction command. A row is
+// refused before its dialog shows when the tables lack room for what its step makes.
+
+struct RoundConstruction {
+  TypedConstruction typed;
+  StepNeeds needs;
+  // On the figure's points: the points are projected anew; free-standing: the view is fitted.
+  bool onExistingPoints = false;
+};
+
+namespace {
+
+constexpr TypedField Value(const char* proposed, int piece) { return {Proposed(proposed), ToPiece(piece)}; }
+constexpr TypedField Label(int back, int operand) { return {LabelFromLast(back), ToPoint(operand)}; }
+
 // Free-standing surfaces: new points, the view fitted.
+const RoundConstruction kFreeCylinder{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "CYLI", .fields = {Value("1.00", 0), Value("2.00", 1)},
+     .fixed = {{0, ROUND_CYLINDER}}},
+    Needs(4, 0, kMantleSurfaces)};
+const RoundConstruction kFreeFrustum{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "FRUS",
+     .fields = {Value("2.00", 0), Value("3.00", 1), Value("1.00", 2)}, .fixed = {{0, ROUND_FRUSTUM}}},
+    Needs(4, 0, kMantleSurfaces)};
+// The check box asks for the slant height instead of the height.
+const RoundConstruction kFreeCone{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "CONE", .checkSetsVariant = true,
+     .fields = {Value("1.00", 0), Value("2.00", 1)}, .fixed = {{0, ROUND_CONE}}},
+    Needs(3, 0, kConeSurfaces)};
+const RoundConstruction kFreeDisk{
+    {.code = STEP_DISK, .caption = STR_NEW_DISK_CAPTION, .prompt = STR_RADIUS, .fields = {Value("1.00", 0)}},
+    Needs(3, 0, 1)};
+// Operand 2 of the sphere says how its radius is given: 2, typed on its own.
+const RoundConstruction kFreeSphere{
+    {.code = STEP_SPHERE_CENTRE_RADIUS, .caption = STR_NEW_SPHERE_CAPTION, .prompt = STR_RADIUS,
+     .fields = {Value("1.00", 0)}, .fixed = {{2, 2}}},
+    Needs(2, 0, 1)};
+const RoundConstruction kFreeHemisphere{
+    {.code = STEP_HEMISPHERE, .caption = STR_NEW_HEMISPHERE_CAPTION, .prompt = STR_RADIUS,
+     .fields = {Value("1.0", 0)}},
+    Needs(3, 0, 2)};
 
-void TKestRMWin::ConstructMantle(short kind) {
-  const bool frustum = kind == ROUND_FRUSTUM;
-  const bool cone = kind == ROUND_CONE;
-  const int points = cone ? 3 : 4;
-  const int surfaces = cone ? kConeSurfaces : kMantleSurfaces;
-  StepNeeds needs = Needs(points, 0, surfaces);
-  if (const short refused = CheckCreatingStep(Space(), STEP_CONE_CYLINDER_FRUSTUM, needs); refused != 0) {
+// On the figure's points, the two newest proposed.
+const RoundConstruction kCylinder{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "CYLIN", .fields = {Label(1, 1), Value("3.00", 0), Label(0, 2)},
+     .fixed = {{0, ROUND_CYLINDER}}},
+    Needs(2, 0, kMantleSurfaces), true};
+const RoundConstruction kFrustum{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "FRUST",
+     .fields = {Label(1, 1), Value("1.00", 0), Label(0, 2), Value("2.00", 2)}, .fixed = {{0, ROUND_FRUSTUM}}},
+    Needs(2, 0, kMantleSurfaces), true};
+const RoundConstruction kCone{
+    {.code = STEP_CONE_CYLINDER_FRUSTUM, .dialog = "CONEY", .fields = {Label(1, 1), Value("2.00", 0), Label(0, 2)},
+     .fixed = {{0, ROUND_CONE}}},
+    Needs(1, 0, kConeSurfaces), true};
+const RoundConstruction kDisk{
+    {.code = STEP_DISK, .dialog = "DISK", .fields = {Label(1, 0), Value("1.00", 0), Label(0, 1)}}, Needs(1, 0, 1),
+    true};
+const RoundConstruction kSphereSegment{
+    {.code = STEP_SPHERICAL_SEGMENT, .dialog = "SPHSEG", .fields = {Label(1, 0), Label(0, 1), Value("0.5", 0)}},
+    Needs(2, 0, 2), true};
+// The base's centre, the radius and the apex, proposed by the command from the first cone.
+const RoundConstruction kSphereInCone{
+    {.code = STEP_SPHERE_IN_CONE, .dialog = "SPHCONE",
+     .fields = {{Proposed(""), ToPoint(0)}, Value("", 0), {Proposed(""), ToPoint(1)}}},
+    Needs(3, 0, 2), true};
+
+}  // namespace
+
+std::span<const TypedConstruction* const> TKestRMWin::RoundConstructionRows() {
+  static const TypedConstruction* const kRows[] = {
+      &kFreeCylinder.typed, &kFreeFrustum.typed, &kFreeCone.typed, &kFreeDisk.typed,
+      &kFreeSphere.typed,   &kFreeHemisphere.typed, &kCylinder.typed, &kFrustum.typed,
+      &kCone.typed,         &kDisk.typed,         &kSphereSegment.typed, &kSphereInCone.typed};
+  return kRows;
+}
+
+void TKestRMWin::RunRoundConstruction(const RoundConstruction& row, const std::string* proposed) {
+  if (const short refused = CheckCreatingStep(Space(), row.typed.code, row.needs); refused != 0) {
     ShowStatus(refused);
     return;
   }
-  std::string texts[3];
-  bool slant = false;
-  if (frustum) {
-    texts[0] = "2.00";
-    texts[1] = "3.00";
-    texts[2] = "1.00";
-    TGenDlg dialog(this, DialogName{"FRUS"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
-    if (dialog.Execute() != kIdOk) return;
-  } else if (cone) {
-    texts[0] = "1.00";
-    texts[1] = "2.00";
-    TGenBoolDlg dialog(this, DialogName{"CONE"}, &slant, nullptr, kTextBuffer, {&texts[0], &texts[1]});
-    if (dialog.Execute() != kIdOk) return;
-  } else {
-    texts[0] = "1.00";
-    texts[1] = "2.00";
-    TGenDlg dialog(this, DialogName{"CYLI"}, kTextBuffer, {&texts[0], &texts[1]});
-    if (dialog.Execute() != kIdOk) return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_CONE_CYLINDER_FRUSTUM, kind, -1, -1);
-  step.variant = slant ? 1 : 0;
-  for (int k = 0; k < 3; ++k) SetStepTextPiece(step, k, texts[k]);
-  RunRoundStep(step, needs, false);
-}
-
-void TKestRMWin::CmConstructCylinder() { ConstructMantle(ROUND_CYLINDER); }
-void TKestRMWin::CmConstructFrustum() { ConstructMantle(ROUND_FRUSTUM); }
-void TKestRMWin::CmConstructCone() { ConstructMantle(ROUND_CONE); }
-
-void TKestRMWin::ConstructFromRadius(StepCode code, StringId caption, const char* proposed, const StepNeeds& needs) {
-  if (const short refused = CheckCreatingStep(Space(), code, needs); refused != 0) {
-    ShowStatus(refused);
+  const TypedStepRun run = [&](const ConstructionStep& step) {
+    return RunRoundStep(step, row.needs, row.onExistingPoints);
+  };
+  if (proposed == nullptr) {
+    RunTypedConstruction(*this, row.typed, run);
     return;
   }
-  std::string radius = proposed;
-  TInpDlg dialog(this, ResourceString(caption), ResourceString(STR_RADIUS), &radius, kTextBuffer);
-  if (dialog.Execute() != kIdOk) return;
-  ConstructionStep step;
-  if (code == STEP_SPHERE_CENTRE_RADIUS) {
-    NewConstructionStep(step, code, -1, -1, 2);
-  } else {
-    NewConstructionStep(step, code, -1, -1);
-  }
-  SetStepTextPiece(step, 0, radius);
-  RunRoundStep(step, needs, false);
+  std::string texts[kTypedFieldsMax];
+  for (int k = 0; k < row.typed.FieldCount(); ++k) texts[k] = proposed[k];
+  RunTypedConstruction(*this, row.typed, texts, run);
 }
 
-void TKestRMWin::CmConstructDisk() { ConstructFromRadius(STEP_DISK, STR_NEW_DISK_CAPTION, "1.00", Needs(3, 0, 1)); }
-void TKestRMWin::CmConstructSphere() {
-  ConstructFromRadius(STEP_SPHERE_CENTRE_RADIUS, STR_NEW_SPHERE_CAPTION, "1.00", Needs(2, 0, 1));
-}
-void TKestRMWin::CmConstructHemisphere() {
-  ConstructFromRadius(STEP_HEMISPHERE, STR_NEW_HEMISPHERE_CAPTION, "1.0", Needs(3, 0, 2));
-}
-
-// Surfaces on the figure's points: the two newest points proposed.
-
-void TKestRMWin::MantleOnPoints(short kind) {
-  const bool frustum = kind == ROUND_FRUSTUM;
-  const bool cone = kind == ROUND_CONE;
-  const StepNeeds needs = Needs(cone ? 1 : 2, 0, cone ? kConeSurfaces : kMantleSurfaces);
-  if (const short refused = CheckCreatingStep(Space(), STEP_CONE_CYLINDER_FRUSTUM, needs); refused != 0) {
-    ShowStatus(refused);
-    return;
-  }
-  const int n = Points().LastPoint();
-  std::string texts[4] = {LabelOfPoint(n - 1), cone ? "2.00" : (frustum ? "1.00" : "3.00"), LabelOfPoint(n), "2.00"};
-  const char* resource = frustum ? "FRUST" : (cone ? "CONEY" : "CYLIN");
-  std::vector<std::string*> buffers = {&texts[0], &texts[1], &texts[2]};
-  if (frustum) buffers.push_back(&texts[3]);
-  TGenDlg dialog(this, DialogName{resource}, kTextBuffer, buffers);
-  if (dialog.Execute() != kIdOk) return;
-  short A = -1, B = -1;
-  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], B) != 0) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_CONE_CYLINDER_FRUSTUM, kind, A, B);
-  SetStepTextPiece(step, 0, texts[1]);
-  if (frustum) SetStepTextPiece(step, 2, texts[3]);
-  RunRoundStep(step, needs, true);
-}
-
-void TKestRMWin::CmCylinder() { MantleOnPoints(ROUND_CYLINDER); }
-void TKestRMWin::CmFrustum() { MantleOnPoints(ROUND_FRUSTUM); }
-void TKestRMWin::CmCone() { MantleOnPoints(ROUND_CONE); }
-
-void TKestRMWin::CmDisk() {
-  const StepNeeds needs = Needs(1, 0, 1);
-  if (const short refused = CheckCreatingStep(Space(), STEP_DISK, needs); refused != 0) {
-    ShowStatus(refused);
-    return;
-  }
-  const int n = Points().LastPoint();
-  std::string texts[3] = {LabelOfPoint(n - 1), "1.00", LabelOfPoint(n)};
-  TGenDlg dialog(this, DialogName{"DISK"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  short A = -1, B = -1;
-  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], B) != 0) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_DISK, A, B);
-  SetStepTextPiece(step, 0, texts[1]);
-  RunRoundStep(step, needs, true);
-}
-
-void TKestRMWin::CmSphereSegment() {
-  const StepNeeds needs = Needs(2, 0, 2);
-  if (const short refused = CheckCreatingStep(Space(), STEP_SPHERICAL_SEGMENT, needs); refused != 0) {
-    ShowStatus(refused);
-    return;
-  }
-  const int n = Points().LastPoint();
-  std::string texts[3] = {LabelOfPoint(n - 1), LabelOfPoint(n), "0.5"};
-  TGenDlg dialog(this, DialogName{"SPHSEG"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  short O = -1, N = -1;
-  if (ReadLabelledPoint(texts[0], O) != 0 || ReadLabelledPoint(texts[1], N) != 0) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_SPHERICAL_SEGMENT, O, N);
-  SetStepTextPiece(step, 0, texts[2]);
-  RunRoundStep(step, needs, true);
-}
+void TKestRMWin::CmConstructCylinder() { RunRoundConstruction(kFreeCylinder); }
+void TKestRMWin::CmConstructFrustum() { RunRoundConstruction(kFreeFrustum); }
+void TKestRMWin::CmConstructCone() { RunRoundConstruction(kFreeCone); }
+void TKestRMWin::CmConstructDisk() { RunRoundConstruction(kFreeDisk); }
+void TKestRMWin::CmConstructSphere() { RunRoundConstruction(kFreeSphere); }
+void TKestRMWin::CmConstructHemisphere() { RunRoundConstruction(kFreeHemisphere); }
+void TKestRMWin::CmCylinder() { RunRoundConstruction(kCylinder); }
+void TKestRMWin::CmFrustum() { RunRoundConstruction(kFrustum); }
+void TKestRMWin::CmCone() { RunRoundConstruction(kCone); }
+void TKestRMWin::CmDisk() { RunRoundConstruction(kDisk); }
+void TKestRMWin::CmSphereSegment() { RunRoundConstruction(kSphereSegment); }
 
 // The spheres about and in tetrahedra: every group of four listed points that all exist makes one sphere, until
 // one fails.
@@ -252,21 +225,9 @@ void TKestRMWin::ProposedCone(std::string& base, std::string& apex, std::string&
 }
 
 void TKestRMWin::CmSphereInCone() {
-  const StepNeeds needs = Needs(3, 0, 2);
-  if (const short refused = CheckCreatingStep(Space(), STEP_SPHERE_IN_CONE, needs); refused != 0) {
-    ShowStatus(refused);
-    return;
-  }
   std::string texts[3];
   ProposedCone(texts[0], texts[2], texts[1]);
-  TGenDlg dialog(this, DialogName{"SPHCONE"}, kTextBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  short A = -1, V = -1;
-  if (ReadLabelledPoint(texts[0], A) != 0 || ReadLabelledPoint(texts[2], V) != 0) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_SPHERE_IN_CONE, A, V);
-  SetStepTextPiece(step, 0, texts[1]);
-  RunRoundStep(step, needs, true);
+  RunRoundConstruction(kSphereInCone, texts);
 }
 
 void TKestRMWin::CmDandelinSphere() {

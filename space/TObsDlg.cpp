@@ -5,7 +5,7 @@
 
 #include "base/StatusCodes.h"
 #include "resources/CommandIds.h"
-#include "space/TKestQWin.h"
+#include "space/TSpaceViewWin.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kCoordinateLength = 29;
 
 }  // namespace
 
-TObsDlg::TObsDlg(TKestQWin& window) : TDlg(&window, DialogName{"OBSQL"}), window_(window) {}
+TObsDlg::TObsDlg(TSpaceViewWin& window) : TDlg(&window, DialogName{"OBSQL"}), window_(window) {}
 
 void TObsDlg::SetupDialog() {
   TDlg::SetupDialog();

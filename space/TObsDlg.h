@@ -5,11 +5,11 @@
 // its message and the dialog keeps what was typed. "zatvori" hides it.
 #include "shell/TDlg.h"
 
-class TKestQWin;
+class TSpaceViewWin;
 
 class TObsDlg : public TDlg {
  public:
-  explicit TObsDlg(TKestQWin& window);
+  explicit TObsDlg(TSpaceViewWin& window);
 
   // The eye as it is now into the three edits.
   void ShowEye();
@@ -23,5 +23,5 @@ class TObsDlg : public TDlg {
   bool HandleButton(int id) override;
 
  private:
-  TKestQWin& window_;
+  TSpaceViewWin& window_;
 };

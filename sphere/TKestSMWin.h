@@ -1,5 +1,5 @@
 #pragma once
-// The spherical document window.
+// The spherical document window that the frame's window menu opens. Its macro window is a plain spherical window.
 #include "sphere/TKestSWin.h"
 
 #include <string>
@@ -7,4 +7,6 @@
 class TKestSMWin : public TKestSWin {
  public:
   TKestSMWin(Window* parent, const std::string& title);
+
+  TMacWin* OpenMacroWindow() override;
 };

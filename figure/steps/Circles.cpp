@@ -60,7 +60,6 @@ short ApolloniusCircle(StepRun& run) {
   Real radius = 0;
   const short status = run.Geo().ApolloniusCircle(figure.PositionOf(a), figure.PositionOf(b), k, added, radius);
   if (status != 0) return status;
-  if (!figure.HasRoom(kApolloniusPoints, 0, 1)) return ERR_TABLE_FULL;
   // The outer point goes first: for a ratio near 1 it stands far away, so the circle passes through the inner.
   const int first = figure.Points().LastPoint() + 1;
   const short group = figure.Points().CommonDefinitionGroup(a, b);
@@ -107,7 +106,6 @@ short CircleRing(StepRun& run) {
   }
   const bool closed = mode > 0;
   const int count = closed ? 3 * n + 1 : 3 * n;
-  if (!figure.HasRoom(3 * n + 1, 0, n + 1)) return ERR_TABLE_FULL;
   const int first = figure.Points().LastPoint() + 1;
   if (run.FirstRun()) {
     figure.SetPosition(first, AsPosition(geometry.RandomRingCentre(figure.Random())));

@@ -83,16 +83,17 @@ constexpr OperandSpec DeletionOperands(OperandKind object) {
 
 constexpr StepRow kRows[] = {
     {.code = STEP_DELETE_LINE, .operands = DeletionOperands(OperandKind::SegmentEntry), .history = HT_DELETE_LINE,
-     .execute = DeleteLine},
+     .reserves = MakesNothing(), .execute = DeleteLine},
     {.code = STEP_DELETE_CIRCLE, .operands = DeletionOperands(OperandKind::CircleEntry),
-     .history = HT_DELETE_CIRCLE, .execute = DeleteCircle},
-    {.code = STEP_DELETE_ALL_SEGMENTS, .history = HT_DELETE_ALL_SEGMENTS, .execute = DeleteAllSegments},
+     .history = HT_DELETE_CIRCLE, .reserves = MakesNothing(), .execute = DeleteCircle},
+    {.code = STEP_DELETE_ALL_SEGMENTS, .operands = Operands(), .history = HT_DELETE_ALL_SEGMENTS,
+     .reserves = MakesNothing(), .execute = DeleteAllSegments},
     {.code = STEP_SET_ATTRIBUTES,
      .operands = Operands(
          op::Counted(OperandKind::SegmentEntry, kAttributeFirstObject, 0, kAttributeMostObjects).When(1),
          op::Counted(OperandKind::CircleEntry, kAttributeFirstObject, 0, kAttributeMostObjects).Unless(1),
          op::Value(1), op::Value(2), op::Value(3), op::Text(0)),
-     .history = HT_SET_ATTRIBUTES, .execute = SetAttributes},
+     .history = HT_SET_ATTRIBUTES, .reserves = MakesNothing(), .execute = SetAttributes},
 };
 
 }  // namespace

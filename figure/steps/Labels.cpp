@@ -14,8 +14,10 @@ short Relabel(StepRun& run) { return ExecuteRelabelStep(run.Model().Points(), ru
 short SwapLabels(StepRun& run) { return ExecuteSwapLabelsStep(run.Model().Points(), run.step, run.line); }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_RELABEL, .operands = Operands(op::Label(0), op::PointSlot(1), op::Label(2)), .execute = Relabel},
-    {.code = STEP_SWAP_LABELS, .operands = Operands(op::PointSlot(0), op::PointSlot(1)), .execute = SwapLabels},
+    {.code = STEP_RELABEL, .operands = Operands(op::Label(0), op::PointSlot(1), op::Label(2)),
+     .reserves = MakesNothing(), .execute = Relabel},
+    {.code = STEP_SWAP_LABELS, .operands = Operands(op::PointSlot(0), op::PointSlot(1)),
+     .reserves = MakesNothing(), .execute = SwapLabels},
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ constexpr StepRow kRows[] = {
     {.code = STEP_SEGMENTS, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),
      .execute = Segments},
     {.code = STEP_EXTEND_SEGMENT, .operands = Operands(op::Value(0), op::Segment(1)), .history = HT_EXTEND_SEGMENT,
-     .refused = ERR_NO_SUCH_LINE, .execute = ExtendSegment},
+     .reserves = MakesNothing(), .refused = ERR_NO_SUCH_LINE, .execute = ExtendSegment},
     {.code = STEP_LINES, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),
      .execute = Segments},
     {.code = STEP_RAYS, .operands = kTwoPoints, .history = HT_SEGMENTS, .reserves = Reserves(0, 1),

@@ -111,7 +111,7 @@ short PointOnPolygon(StepRun& run) {
     position = figure.NextSlotParameter();
   }
   FigureObjectTables& objects = figure.Objects();
-  if (objects.polygons.Full() || !figure.HasRoom(1, 0, 0)) return ERR_TABLE_FULL;
+  if (objects.polygons.Full()) return ERR_TABLE_FULL;
   PolygonRecord* polygon = objects.polygons.Append();
   InitFaceFromList(polygon->face, n, vertices);
   polygon->movable = step.variant == 1 ? 0 : 1;

@@ -35,7 +35,6 @@ short PolarTriangle(StepRun& run) {
   if (Triple3(figure.Space(given[0]), figure.Space(given[1]), figure.Space(given[2])) < 0) {
     for (Point3& pole : poles) pole = {-pole.x, -pole.y, -pole.z};
   }
-  if (!figure.HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
   const int first = points.LastPoint() + 1;
   for (int k = 0; k < 3; ++k) figure.SetPosition(first + k, poles[k]);
   figure.SetCurrentPen(run.Operand(4), run.Operand(5), run.Operand(6));

@@ -55,7 +55,6 @@ short TriangleFromData(StepRun& run) {
     if (!geometry.RightTriangleLeg(r[0], r[2], r[1])) return ERR_NO_FIGURE;
     as = STEP_TRIANGLE_SSS;
   }
-  if (!figure.HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
   Position vertices[3];
   if (as == STEP_TRIANGLE_AAA) return ERR_NO_FIGURE;  // angles alone fix no plane triangle
   const bool euclidean = EuclideanPlane(figure);
@@ -118,7 +117,6 @@ short QuadrilateralFromSas(StepRun& run) {
   r[3] = 0;
   r[4] = 0;
   if (status != 0) return status;
-  if (!figure.HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   const int first = figure.Points().LastPoint() + 1;
   if (EuclideanPlane(figure)) {
     // The first run puts the first vertex at a random offset below and left of the view's centre with the first

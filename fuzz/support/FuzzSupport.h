@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,22 @@ inline void Require(bool holds, const char* what) {
 // Once per process: a headless back end as the current one, and the settings and runtime folders in a fresh
 // temporary folder (removed at exit), so that fuzzing never touches the user's files.
 void UseHeadlessProgram();
+// The document windows a harness opens its inputs in: one per variant, made by `make` (never deleted: they live
+// as long as the process), created on the headless back end, reading and writing no settings file.
+template <class W, class Make>
+std::vector<W*> HarnessWindows(std::initializer_list<int> variants, Make make) {
+  UseHeadlessProgram();
+  std::vector<W*> made;
+  for (int variant : variants) {
+    W* window = make(variant);
+    window->readSettings = false;
+    window->SetWriteSettings(false);
+    window->Create();
+    made.push_back(window);
+  }
+  return made;
+}
+
 // A file in the private folder of UseHeadlessProgram.
 std::string ScratchFile(const std::string& name);
 void PutFile(const std::string& path, const uint8_t* data, size_t size);

@@ -15,6 +15,8 @@
 #include "platform/SingleInstance.h"
 #include "plane/model/KeptRecordLists.h"
 #include "plane/PlaneDocumentFile.h"
+#include "special/penrose/PenroseAtlas.h"
+#include "special/penrose/PenroseFile.h"
 #include "base/TextEncoding.h"
 #include "frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
@@ -108,6 +110,47 @@ Corpus FillBlocks() {
   BinWriter empty;
   WriteFillList(empty, {});
   return {two.Data(), empty.Data()};
+}
+
+Corpus PictureBlocks();
+
+// Tiling documents of both modes as the Penrose window writes them: an atlas patch with every option set, a text,
+// two pictures and a notebook, and a single tile with the defaults and nothing else.
+Corpus TilingDocuments() {
+  Corpus corpus;
+  for (int mode : {0, 1}) {
+    TilingDocumentBody rich;
+    const AtlasPatch patch = AtlasPatchFor(mode, AtlasPatchId::Star);
+    rich.startAngle = patch.startAngle;
+    rich.records = AtlasRecords(patch);
+    rich.records[1].group = 1;
+    rich.mouseTool = kPenroseToolRecolour;
+    rich.display.families = {true, false, true, true, false};
+    rich.display.dottedBars = false;
+    rich.display.curves = true;
+    rich.display.forcedTiling = true;
+    rich.display.colourScheme = 1;
+    rich.centreX = 0.5L;
+    rich.halfWidth = 9;
+    rich.zoom = 1.01L;
+    TilingDocumentBody single;
+    single.records = AtlasRecords(AtlasPatchFor(mode, AtlasPatchId::NarrowTile));
+    single.zoom = 1.01L;
+    for (const bool filled : {true, false}) {
+      BinWriter out;
+      WriteSettingsHeader(out, SampleSettingsHeader(mode == 0 ? kKitesFileKind : kRhombsFileKind,
+                                                    kTilingFormatVersion));
+      WriteTilingBody(out, filled ? rich : single);
+      const std::vector<uint8_t> texts = TextBlocks()[filled ? 0 : 1];
+      const std::vector<uint8_t> pictures = PictureBlocks()[filled ? 0 : 1];
+      for (const std::vector<uint8_t>* block : {&texts, &pictures}) {
+        for (uint8_t byte : *block) out.U8(byte);
+      }
+      out.CountedString(filled ? "bilješka" : "");
+      corpus.push_back(out.Data());
+    }
+  }
+  return corpus;
 }
 
 template <typename Record>
@@ -394,6 +437,7 @@ int main(int argc, char** argv) {
       {"picturelist_fuzz", PictureBlocks()},
       {"metafile_fuzz", Metafiles()},
       {"fill_fuzz", FillBlocks()},
+      {"tiling_fuzz", TilingDocuments()},
       {"planelists_fuzz", PlaneFigureListCorpus()},
       {"labels_fuzz", Texts({"A", "AB'C", "A-F", "A_1-A_9/B\"", "AB#3@2> CD", "Z88", "A'_12, B C"})},
       {"expression_fuzz", Texts({"1+2*3", "SIN(PI/6)^2", "[SQRT](2)*-3", "(1+2", "2^-0.5", "A_1+B'"})},

@@ -11,8 +11,5 @@ short PlaneFigure::InputPointXY(const InputArgs& args) {
   NewConstructionStep(step, STEP_POINT_FROM_COORDINATES);
   SetStepTextPiece(step, 0, args.text[0].substr(0, STEP_TEXT_PIECE_LENGTH));
   SetStepTextPiece(step, 1, args.text[1].substr(0, STEP_TEXT_PIECE_LENGTH));
-  const int before = Points().LastPoint();
-  const short status = ExecuteNewStep(step);
-  if (status > 0 && Points().LastPoint() > before) AdjustObjectCounts(-1, 0, 0, 0, 0);
-  return status;
+  return ExecuteCreatingStep(step);
 }

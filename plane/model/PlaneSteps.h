@@ -12,8 +12,10 @@ StepFamily PlanePointSteps();
 StepFamily PlaneTransformationSteps();
 // The enlarged copy of listed points (90), placed once at a random place of the view (steps/ScaledCopy.cpp).
 StepFamily ScaledCopySteps();
+StepFamily HyperbolicScaledCopySteps();
 // The translation (145) and the glide reflection (150), in both plane geometries (steps/Translations.cpp).
 StepFamily TranslationSteps();
+StepFamily HyperbolicTranslationSteps();
 // The inversion in a circle (148) of the Euclidean plane (steps/Inversion.cpp).
 StepFamily EuclideanInversionSteps();
 // The copy of chosen points attached by a segment onto another segment (155), in both plane geometries
@@ -23,10 +25,10 @@ StepFamily AttachedCopySteps();
 // only its label (steps/Points.cpp).
 StepFamily EuclideanFreePointSteps();
 StepFamily HyperbolicFreePointSteps();
-// Random whole figures and random points on objects (steps/RandomFigures.cpp): the steps of both plane
-// geometries (54 circle, 60 triangle, 62 polygon, 73 isosceles triangle, 81 and 82 points on a segment and a
-// circle), the members placed differently in each (61 right triangle, 65 kite, 75 rhombus), and those of the
-// Euclidean plane only (57 trapezoid, 59 parallelogram, 71 isosceles trapezoid, 72 rectangle).
+// Random whole figures and random points on objects (steps/RandomFigures.cpp): the random points on a segment and
+// a circle (81, 82) of both plane geometries; the figures placed differently in each, in each geometry's family
+// (54 circle, 60 triangle, 62 polygon, 73 isosceles triangle, 61 right triangle, 65 kite, 75 rhombus); and those of
+// the Euclidean plane only (57 trapezoid, 59 parallelogram, 71 isosceles trapezoid, 72 rectangle).
 StepFamily RandomFigureSteps();
 StepFamily EuclideanRandomFigureSteps();
 StepFamily HyperbolicRandomFigureSteps();
@@ -39,8 +41,8 @@ StepFamily HyperbolicLineThroughPointSteps();
 // Points of a triangle (steps/TrianglePoints.cpp): the point at coordinates relative to a triangle (106), the
 // centroid of listed points (108), the circumcentre (124), incentre (107) and orthocentre (128) of both plane
 // geometries, and the Fermat (125) and Brocard (126) points of the Euclidean plane.
+StepFamily TrianglePointSteps();
 StepFamily EuclideanTrianglePointSteps();
-StepFamily HyperbolicTrianglePointSteps();
 // Circles of a triangle (steps/TriangleCircles.cpp): the circumcircle (131), incircle (132), tangent circles (133)
 // and Soddy circles (127) of both plane geometries, the excircle (134) and the nine-point circle (99) of the
 // Euclidean plane.

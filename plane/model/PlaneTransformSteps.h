@@ -7,6 +7,10 @@
 
 namespace transform_steps {
 
+// What a transformation keeps when it fails: the counts its first run stored in the step, which every run brings
+// the tables to (SyncStepObjectCounts); beyond those it makes nothing the dispatcher must reserve.
+inline constexpr Reservation kStoredCounts = MakesNothing();
+
 // Whether the images may be existing points: operand 39 is negative when the labels were kept.
 bool ReusesPoints(const StepRun& run);
 // A failure before anything was made: on a replay the tables still grow to the counts of the first run.

@@ -54,85 +54,36 @@ Point2& PlaneImages::ImagePoint(int i) {
 
 void PlaneImages::RotateDilateImagePoints(Point2 centre, Real ratio, Real angle) {
   PointTables& points = figure_.Points();
-  const FigureGeometry g = figure_.Geometry();
-  const bool hyperbolic = IsHyperbolic(g);
-  Point2 turn;
-  if (!hyperbolic && !PolarToPoint2(ratio, angle, turn)) return;
+  const Geometry& geometry = figure_.Geo();
   for (int i = 0; i <= points.LastPoint(); ++i) {
     if (!points.Selected(i)) continue;
     Point2& p = ImagePoint(i);
-    if (hyperbolic) {
-      Point2 moved;
-      HyperbolicRotateScale(ModelOf(g), centre, p, angle, ratio, moved);
-      p = moved;
-    } else {
-      RotateAboutPoint2(centre, turn, p);
-    }
-  }
-}
-
-void PlaneImages::ReflectImagePoints(Point2 p0, Point2 n) {
-  PointTables& points = figure_.Points();
-  for (int i = 0; i <= points.LastPoint(); ++i) {
-    if (!points.Selected(i)) continue;
-    Point2& x = ImagePoint(i);
-    const Real d = 2 * Dot2(x - p0, n);
-    x = x - Point2{d * n.x, d * n.y};
+    Position moved;
+    if (geometry.RotateScale(AsPosition(centre), AsPosition(p), angle, ratio, moved)) p = PlaneOf(moved);
   }
 }
 
 void PlaneImages::ReflectImagePointsInLine(Point2 a, Point2 b) {
-  const FigureGeometry g = figure_.Geometry();
-  if (!IsHyperbolic(g)) {
-    Point2 n{a.y - b.y, b.x - a.x};
-    if (!Normalize2(n)) return;
-    ReflectImagePoints(a, n);
-    return;
-  }
-  // Seen with a at the disk's centre the mirror is the diameter through b's image there.
-  const HyperbolicModel model = ModelOf(g);
-  Point2 direction = b;
-  if (!MoveToOrigin(model, a, direction, false)) return;
-  Point2 n{-direction.y, direction.x};
-  if (!Normalize2(n)) return;
   PointTables& points = figure_.Points();
+  const Geometry& geometry = figure_.Geo();
   for (int i = 0; i <= points.LastPoint(); ++i) {
     if (!points.Selected(i)) continue;
-    Point2 x = ImagePoint(i);
-    if (!MoveToOrigin(model, a, x, false)) continue;
-    const Real d = 2 * Dot2(x, n);
-    x = x - Point2{d * n.x, d * n.y};
-    if (MoveFromOrigin(model, a, x, false)) ImagePoint(i) = x;
+    Position image;
+    if (geometry.Reflect(AsPosition(a), AsPosition(b), AsPosition(ImagePoint(i)), image)) ImagePoint(i) = PlaneOf(image);
   }
 }
 
-void PlaneImages::TranslateImagePoints(Point2 v) {
-  PointTables& points = figure_.Points();
-  for (int i = 0; i <= points.LastPoint(); ++i) {
-    if (points.Selected(i)) ImagePoint(i) = ImagePoint(i) + v;
-  }
-}
-
-bool PlaneImages::TranslateHyperbolic(Point2 a, Point2 b, Point2& x) const {
-  if (TaxicabDistance2(a, b) < EPS_COINCIDE) return true;
-  const HyperbolicModel model = ModelOf(figure_.Geometry());
-  // With a at the disk's centre, b's image lies on the diameter that carries the line: the translation there runs
-  // along that diameter from the centre to it.
-  Point2 target = b;
-  if (!MoveToOrigin(model, a, target, false)) return false;
-  Point2 moved = x;
-  if (!MoveToOrigin(model, a, moved, false) || !MoveFromOrigin(HyperbolicModel::Disk, target, moved, true) ||
-      !MoveFromOrigin(model, a, moved, false)) {
-    return false;
-  }
-  x = moved;
+bool PlaneImages::Translate(Point2 a, Point2 b, Real multiple, Point2& x) const {
+  Position moved;
+  if (!figure_.Geo().Translate(AsPosition(a), AsPosition(b), multiple, AsPosition(x), moved)) return false;
+  x = PlaneOf(moved);
   return true;
 }
 
-void PlaneImages::TranslateImagePointsHyperbolic(Point2 a, Point2 b) {
+void PlaneImages::TranslateImagePoints(Point2 a, Point2 b, Real multiple) {
   PointTables& points = figure_.Points();
   for (int i = 0; i <= points.LastPoint(); ++i) {
-    if (points.Selected(i)) TranslateHyperbolic(a, b, ImagePoint(i));
+    if (points.Selected(i)) Translate(a, b, multiple, ImagePoint(i));
   }
 }
 

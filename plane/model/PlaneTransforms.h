@@ -40,14 +40,10 @@ class PlaneImages {
   void RotateDilateImagePoints(Point2 centre, Real ratio, Real angle);
   // In the line through a and b (the hyperbolic line in a hyperbolic figure); nothing when a and b coincide.
   void ReflectImagePointsInLine(Point2 a, Point2 b);
-  // In the straight line through p0 with the unit normal n (Euclidean, or in disk coordinates).
-  void ReflectImagePoints(Point2 p0, Point2 n);
-  // By the vector (Euclidean).
-  void TranslateImagePoints(Point2 v);
-  // The hyperbolic translation along the line AB that takes a to b; nothing when they coincide.
-  void TranslateImagePointsHyperbolic(Point2 a, Point2 b);
-  // The same translation of one point x of the figure's model; false (x unchanged) when the model cannot move it.
-  bool TranslateHyperbolic(Point2 a, Point2 b, Point2& x) const;
+  // By the translation along the line ab that takes a to multiple times the way to b (the geometry's).
+  void TranslateImagePoints(Point2 a, Point2 b, Real multiple);
+  // The same translation of one point x; false (x unchanged) when the model cannot move it.
+  bool Translate(Point2 a, Point2 b, Real multiple, Point2& x) const;
 
   // Makes the images: points (with their labels), then the segments and circles whose points are selected.
   // reuse: an image within a millionth of a pixel of an existing point is that point. leaveOut: a

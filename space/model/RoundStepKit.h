@@ -1,6 +1,6 @@
 #pragma once
 // What the round-surface steps share: reading typed numbers, drawing surface ids, appending records with their
-// frames, adding points and failing with placeholders.
+// frames and adding points.
 #include <cmath>
 #include <string_view>
 
@@ -20,11 +20,6 @@ namespace round_steps {
 inline constexpr int kSurfaceIdOperand = 38;
 
 inline SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
-
-inline short Fail(StepRun& run, short status, int placeholders) {
-  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
-  return status;
-}
 
 inline bool Finite(Real x) { return std::isfinite(x); }
 inline bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -86,11 +81,6 @@ inline Point3 Across(const Point3& v) {
   Point3 u, w;
   PerpBasis3(v, u, w, false);
   return u;
-}
-
-// Whether the tables take `points` more points and `surfaces` more records.
-inline bool HasRoom(const SpaceFigure& figure, int points, int surfaces) {
-  return figure.HasRoomForPoints(points) && figure.HasRoomForRoundSurfaces(surfaces);
 }
 
 // Appends the description of a surface after the line.

@@ -62,6 +62,15 @@ SpaceFigure::SpaceFigure()
 
 int SpaceFigure::PointSlot(int i) { return i < 0 ? 0 : (i > LAST_POINT_SLOT ? LAST_POINT_SLOT : i); }
 
+short SpaceFigure::RoomFor(const StepShare& share, const Reservation& reservation) const {
+  if (const short status = BaseFigure::RoomFor(share, reservation); status != 0) return status;
+  if (!HasRoomForFaces(share.roomOnly[ROOM_FACES])) return reservation.FullStatusOf(OBJECT_TABLES + ROOM_FACES);
+  if (!HasRoomForRoundSurfaces(share.roomOnly[ROOM_ROUND_SURFACES])) {
+    return reservation.FullStatusOf(OBJECT_TABLES + ROOM_ROUND_SURFACES);
+  }
+  return 0;
+}
+
 bool SpaceFigure::HasRoomForPoints(int n) const { return n >= 0 && Points().LastPoint() + n <= LAST_POINT_SLOT; }
 
 Point3 SpaceFigure::Position(int i) const {

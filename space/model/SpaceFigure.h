@@ -80,6 +80,8 @@ class SpaceFigure : public BaseFigure {
   // Round surfaces 0..LastRoundSurface().
   int LastRoundSurface() const { return lastSurface_; }
   bool HasRoomForRoundSurfaces(int n) const { return n >= 0 && lastSurface_ + n <= LAST_ROUND_SURFACE_SLOT; }
+  // The step's room in the point and object tables, then in the faces and round surfaces.
+  short RoomFor(const StepShare& share, const Reservation& reservation) const override;
   RoundSurface& RoundSurfaceAt(int i) { return surfaces_[SurfaceSlot(i)]; }
   const RoundSurface& RoundSurfaceAt(int i) const { return surfaces_[SurfaceSlot(i)]; }
   // Appends the surface; its index, or -1 with nothing changed when the table is full.

@@ -10,6 +10,7 @@
 // scene on the first run (DefaultSolidPlace) and read back from its slot on every replay; the other vertices
 // follow from it and the step's numbers. Faces run counter-clockwise seen from outside the solid.
 #include "base/Real.h"
+#include "figure/StepExecutor.h"
 
 class StepRun;
 struct ConstructionStep;
@@ -20,6 +21,11 @@ struct StepFamily;
 // numbers and the operand points it can; each step checks the counts that depend on each other and reserves the
 // placeholders of a failure itself (their number depends on what it reads).
 StepFamily SpaceSolidSteps();
+
+// The rows of the steps whose every run brings the point table to the count their first run stored in the step
+// (SpaceFigure::SyncStepPointCount: the transformations, the attached copies and the cuts): beyond that count they
+// make nothing the dispatcher must check or keep.
+constexpr Reservation KeepsStoredPointCount() { return MakesNothing(); }
 
 // The solids of the polyhedra library (space/model/steps/Library.cpp): one row per library StepCode.
 StepFamily SpaceLibrarySteps();

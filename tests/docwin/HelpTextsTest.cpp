@@ -53,7 +53,7 @@ const std::vector<HelpEntry>& HelpEntries() {
       {"QLPHELP", {"Atlas"}},
       {"QLPVIEWH", {"Zoom"}},
       {"QLPBTNSH", {"Dodaj"}},
-      {"QLPMISCH", {"Podjela", "Bilje\x9Enica"}},
+      {"QLPMISCH", {"Podaci", "Bilje\x9Enica"}},
       {"QLPLIBRH", {"Atlas"}},
       {"TESSHELP", {"arhimedsk"}},
       {"HTESSHELP", {"Poincar"}},

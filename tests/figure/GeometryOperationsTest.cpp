@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <iterator>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "base/StatusCodes.h"
 #include "figure/Geometry.h"
+#include "kernel/LinesCircles2.h"
+#include "kernel/MeetingCases.h"
 
 namespace {
 
@@ -365,6 +369,272 @@ TEST(GeometryOperations, MidpointAndContains) {
       {"sphere: off it", kSphere, {0.6, 0.1, 0.8}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(Make(c.kind)->Contains(c.p), c.inside) << c.name;
+}
+
+// Whether got holds the two wanted points, in either order.
+void ExpectPair(const Position got[2], const Position& a, const Position& b, const std::string& name) {
+  const auto near = [](const Position& p, const Position& q) {
+    return std::fabs(static_cast<double>(p.x - q.x)) < 1e-12 && std::fabs(static_cast<double>(p.y - q.y)) < 1e-12 &&
+           std::fabs(static_cast<double>(p.z - q.z)) < 1e-12;
+  };
+  EXPECT_TRUE((near(got[0], a) && near(got[1], b)) || (near(got[0], b) && near(got[1], a)))
+      << name << ": got " << testing::PrintToString(got[0]) << " and " << testing::PrintToString(got[1]);
+}
+
+TEST(GeometryOperations, Incircle) {
+  Position out[4];
+  // The 3-4-5 triangle: inradius 1; the tangents from B and C are 6 - 3 = 3 and 6 - 4 = 2 long.
+  ASSERT_EQ(Make(kPlane)->Incircle(std::array<Position, 3>{{{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}}.data(), out), 0);
+  ExpectNear(out[0], {1, 1, 0}, "plane centre");
+  ExpectNear(out[1], {1, 0, 0}, "plane on AB");
+  ExpectNear(out[2], {1.6, 1.8, 0}, "plane on BC");
+  ExpectNear(out[3], {0, 1, 0}, "plane on CA");
+  EXPECT_EQ(Make(kPlane)->Incircle(std::array<Position, 3>{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}}.data(), out),
+            ERR_COLLINEAR_POINTS);
+  // An equilateral triangle about the centre of its geometry touches its circle where the bisectors from the
+  // centre cross the sides: the touch point on v0 v1 lies in the direction halfway between them.
+  const Position disk[3] = {{0.5, 0, 0}, {0.5 * std::cos(2 * M_PI / 3), 0.5 * std::sin(2 * M_PI / 3), 0},
+                            {0.5 * std::cos(4 * M_PI / 3), 0.5 * std::sin(4 * M_PI / 3), 0}};
+  ASSERT_EQ(Make(kDisk)->Incircle(disk, out), 0);
+  ExpectNear(out[0], {0, 0, 0}, "disk centre");
+  EXPECT_NEAR(std::atan2(static_cast<double>(out[1].y), static_cast<double>(out[1].x)), M_PI / 3, kTol);
+  const Position sphere[3] = {OnSphere(kAlpha, 0), OnSphere(kAlpha, 2 * M_PI / 3), OnSphere(kAlpha, 4 * M_PI / 3)};
+  ASSERT_EQ(Make(kSphere)->Incircle(sphere, out), 0);
+  ExpectNear(out[0], {0, 0, 1}, "sphere centre");
+  EXPECT_NEAR(std::atan2(static_cast<double>(out[1].y), static_cast<double>(out[1].x)), M_PI / 3, kTol);
+  EXPECT_NEAR(std::atan2(static_cast<double>(out[2].y), static_cast<double>(out[2].x)), M_PI, kTol);
+  for (const GenericTriangle& t : kGeneric) {
+    const std::unique_ptr<Geometry> g = Make(t.kind);
+    ASSERT_EQ(g->Incircle(t.v, out), 0) << t.name;
+    for (int k = 1; k <= 3; ++k) {
+      // Each touch point is the foot of the centre on its side.
+      Position foot;
+      ASSERT_EQ(g->PerpendicularFoot(t.v[k - 1], t.v[k % 3], out[0], foot), 0) << t.name;
+      ExpectNear(out[k], foot, std::string(t.name) + " touch " + std::to_string(k), 1e-11);
+    }
+  }
+}
+
+TEST(GeometryOperations, Centroid) {
+  struct Case {
+    const char* name;
+    FigureGeometry kind;
+    std::vector<Position> v;
+    bool region;
+    short status;
+    Position want;
+  };
+  const Case cases[] = {
+      {"plane: vertices of a rectangle", kPlane, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, false, 0, {2, 1.5, 0}},
+      {"plane: region of a right triangle", kPlane, {{0, 0, 0}, {6, 0, 0}, {0, 3, 0}}, true, 0, {2, 1, 0}},
+      // The region of an L weighs its two rectangles of area 2: one about (1, 0.5), one about (0.5, 2).
+      {"plane: region of an L", kPlane, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}}, true, 0,
+       {0.75, 1.25, 0}},
+      {"disk: equilateral about the centre", kDisk, {kDiskEquilateral[0], kDiskEquilateral[1], kDiskEquilateral[2]},
+       false, 0, {0, 0, 0}},
+      {"disk: four vertices", kDisk, {{0, 0, 0}, {0.1, 0, 0}, {0.1, 0.1, 0}, {0, 0.1, 0}}, false, ERR_NOTHING_TO_DO,
+       {}},
+      {"half-plane: a region", kHalf, {{0, 1, 0}, {1, 1, 0}, {0, 2, 0}}, true, ERR_NOTHING_TO_DO, {}},
+      {"sphere: equilateral about the pole", kSphere,
+       {OnSphere(kAlpha, 0), OnSphere(kAlpha, 2 * M_PI / 3), OnSphere(kAlpha, 4 * M_PI / 3)}, false, 0, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    Position out{7, 7, 7};
+    EXPECT_EQ(Make(c.kind)->Centroid(c.v.data(), static_cast<int>(c.v.size()), c.region, out), c.status) << c.name;
+    if (c.status == 0) ExpectNear(out, c.want, c.name);
+  }
+}
+
+TEST(GeometryOperations, RegularPolygonOnSide) {
+  // On a side of the equilateral triangle about the centre of each geometry the polygon is that triangle: the
+  // third vertex comes a third of a turn further on (the polygon lies to the left of v0 -> v1).
+  struct Case {
+    const char* name;
+    FigureGeometry kind;
+    Position v0, v1, v2;
+  };
+  const Case cases[] = {
+      {"plane", kPlane, {2, 0, 0}, {2 * std::cos(2 * M_PI / 3), 2 * std::sin(2 * M_PI / 3), 0},
+       {2 * std::cos(4 * M_PI / 3), 2 * std::sin(4 * M_PI / 3), 0}},
+      {"disk", kDisk, kDiskEquilateral[0], kDiskEquilateral[1], kDiskEquilateral[2]},
+      {"sphere", kSphere, OnSphere(kAlpha, 0.5), OnSphere(kAlpha, 0.5 + 2 * M_PI / 3),
+       OnSphere(kAlpha, 0.5 + 4 * M_PI / 3)},
+  };
+  for (const Case& c : cases) {
+    Position v[3] = {c.v0, c.v1, {}};
+    ASSERT_EQ(Make(c.kind)->RegularPolygonOnSide(v, 3), 0) << c.name;
+    ExpectNear(v[2], c.v2, c.name);
+  }
+  Position square[4] = {{0, 0, 0}, {1, 0, 0}, {}, {}};
+  ASSERT_EQ(Make(kPlane)->RegularPolygonOnSide(square, 4), 0);
+  ExpectNear(square[2], {1, 1, 0}, "plane square");
+  ExpectNear(square[3], {0, 1, 0}, "plane square");
+  // Every side of a hyperbolic pentagon is as long as the first.
+  const std::unique_ptr<Geometry> half = Make(kHalf);
+  Position pentagon[5] = {{0, 1, 0}, {0.3, 1.2, 0}, {}, {}, {}};
+  ASSERT_EQ(half->RegularPolygonOnSide(pentagon, 5), 0);
+  for (int k = 1; k < 5; ++k) {
+    EXPECT_NEAR(static_cast<double>(half->Distance(pentagon[k], pentagon[(k + 1) % 5])),
+                static_cast<double>(half->Distance(pentagon[0], pentagon[1])), 1e-12);
+  }
+  // A spherical square needs sides shorter than a quarter of a great circle.
+  Position tooLong[4] = {{1, 0, 0}, {0, 1, 0}, {}, {}};
+  EXPECT_EQ(Make(kSphere)->RegularPolygonOnSide(tooLong, 4), ERR_NO_FIGURE);
+}
+
+TEST(GeometryOperations, MeetLines) {
+  struct Case {
+    const char* name;
+    FigureGeometry kind;
+    Position a, b, c, d;
+    short status;
+    Position want;
+  };
+  const Case cases[] = {
+      {"plane", kPlane, {0, 0, 0}, {1, 1, 0}, {0, 2, 0}, {2, 0, 0}, 0, {1, 1, 0}},
+      {"plane: parallel", kPlane, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 2, 0}, ERR_NO_INTERSECTION, {}},
+      {"disk: two diameters", kDisk, {-0.5, 0, 0}, {0.5, 0, 0}, {0, -0.5, 0}, {0, 0.4, 0}, 0, {0, 0, 0}},
+      {"half-plane: the y-axis and the unit circle", kHalf, {0, 1.5, 0}, {0, 2, 0}, {0.6, 0.8, 0}, {-0.6, 0.8, 0}, 0,
+       {0, 1, 0}},
+      // The unit circle and the circle of radius 1 about (5, 0) are lines of the half-plane that never meet.
+      {"half-plane: ultraparallel", kHalf, {0.6, 0.8, 0}, {-0.6, 0.8, 0}, {5, 1, 0}, {5.6, 0.8, 0},
+       ERR_LINES_DO_NOT_MEET, {}},
+      {"sphere: equator and a meridian", kSphere, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6, 0.8, 0}, 0, {0.6, 0.8, 0}},
+  };
+  for (const Case& c : cases) {
+    Position out{7, 7, 7};
+    EXPECT_EQ(Make(c.kind)->MeetLines(c.a, c.b, c.c, c.d, out), c.status) << c.name;
+    if (c.status == 0) ExpectNear(out, c.want, c.name);
+  }
+}
+
+TEST(GeometryOperations, MeetLineCircle) {
+  const double e = std::exp(1.0);
+  Position out[2];
+  EXPECT_EQ(Make(kPlane)->MeetLineCircle({-5, 0, 0}, {5, 0, 0}, {0, 0, 0}, {0, 2, 0}, out), MEET_BOTH_ON_AB);
+  ExpectNear(out[0], {2, 0, 0}, "plane farther");
+  ExpectNear(out[1], {-2, 0, 0}, "plane nearer");
+  EXPECT_EQ(Make(kPlane)->MeetLineCircle({-5, 3, 0}, {5, 3, 0}, {0, 0, 0}, {0, 2, 0}, out), MEET_NONE);
+  EXPECT_NE(Make(kDisk)->MeetLineCircle({-0.9, 0, 0}, {0.9, 0, 0}, {0, 0, 0}, {0, 0.5, 0}, out), MEET_NONE);
+  ExpectNear(out[0], {0.5, 0, 0}, "disk farther");
+  ExpectNear(out[1], {-0.5, 0, 0}, "disk nearer");
+  // The circle about i through (0, e) crosses the y-axis again at (0, 1 / e).
+  EXPECT_NE(Make(kHalf)->MeetLineCircle({0, 0.1, 0}, {0, 10, 0}, {0, 1, 0}, {0, e, 0}, out), MEET_NONE);
+  ExpectNear(out[0], {0, e, 0}, "half-plane farther");
+  ExpectNear(out[1], {0, 1 / e, 0}, "half-plane nearer");
+  // The circle of angular radius 0.5 about (1, 0, 0) crosses the equator 0.5 either side of its centre.
+  EXPECT_NE(Make(kSphere)->MeetLineCircle({1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {std::cos(0.5), 0, std::sin(0.5)}, out),
+            MEET_NONE);
+  ExpectPair(out, {std::cos(0.5), std::sin(0.5), 0}, {std::cos(0.5), -std::sin(0.5), 0}, "sphere");
+  EXPECT_EQ(Make(kSphere)->MeetLineCircle({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, OnSphere(0.2, 0), out), MEET_NONE);
+}
+
+TEST(GeometryOperations, MeetCircles) {
+  Position out[2];
+  EXPECT_GE(Make(kPlane)->MeetCircles({0, 0, 0}, {5, 0, 0}, {6, 0, 0}, {1, 0, 0}, out), CIRCLES_CROSS);
+  ExpectPair(out, {3, 4, 0}, {3, -4, 0}, "plane");
+  EXPECT_EQ(Make(kPlane)->MeetCircles({0, 0, 0}, {1, 0, 0}, {6, 0, 0}, {7, 0, 0}, out), CIRCLES_APART);
+  // Circles about the disk's centre are concentric Euclidean circles.
+  EXPECT_EQ(Make(kDisk)->MeetCircles({0, 0, 0}, {0.2, 0, 0}, {0, 0, 0}, {0.5, 0, 0}, out), CIRCLES_APART);
+  // Circles of angular radius 60 degrees about (1, 0, 0) and (0, 1, 0) meet where x = y = 1/2.
+  EXPECT_EQ(Make(kSphere)->MeetCircles({1, 0, 0}, {0.5, 0, std::sqrt(0.75)}, {0, 1, 0}, {0, 0.5, std::sqrt(0.75)},
+                                       out),
+            CIRCLES_CROSS);
+  ExpectPair(out, {0.5, 0.5, std::sqrt(0.5)}, {0.5, 0.5, -std::sqrt(0.5)}, "sphere");
+}
+
+TEST(GeometryOperations, DrawnCircleCentreAndArcs) {
+  struct Case {
+    const char* name;
+    FigureGeometry kind;
+    Position centre, on;
+    Position drawn;
+  };
+  const Case cases[] = {
+      {"plane", kPlane, {1, 2, 0}, {4, 6, 0}, {1, 2, 0}},
+      {"disk: about the centre", kDisk, {0, 0, 0}, {0.3, 0.4, 0}, {0, 0, 0}},
+      // About (0.5, 0) through the centre: the far end of the diameter lies 2 ln 3 out, at radius tanh(ln 3) = 0.8.
+      {"disk: through the centre", kDisk, {0.5, 0, 0}, {0, 0, 0}, {0.4, 0, 0}},
+      // The points at distance 1 from i: the circle about (0, cosh 1) of radius sinh 1.
+      {"half-plane: about i", kHalf, {0, 1, 0}, {0, std::exp(1.0), 0}, {0, std::cosh(1.0), 0}},
+  };
+  for (const Case& c : cases) {
+    Position drawn;
+    ASSERT_TRUE(Make(c.kind)->DrawnCircleCentre(c.centre, c.on, drawn)) << c.name;
+    ExpectNear(drawn, c.drawn, c.name);
+  }
+  Position drawn;
+  EXPECT_FALSE(Make(kSphere)->DrawnCircleCentre({0, 0, 1}, {1, 0, 0}, drawn));
+  HyperbolicCurve arc;
+  arc.flag = 0;
+  arc.points[2] = {3, 4};
+  Position centre;
+  EXPECT_FALSE(Make(kPlane)->LineDrawnAsArc(arc, centre));
+  ASSERT_TRUE(Make(kDisk)->LineDrawnAsArc(arc, centre));
+  ExpectNear(centre, {3, 4, 0}, "arc of the disk");
+  arc.flag = 1;
+  EXPECT_FALSE(Make(kHalf)->LineDrawnAsArc(arc, centre));
+  EXPECT_FALSE(Make(kSphere)->LineDrawnAsArc(arc, centre));
+}
+
+TEST(GeometryOperations, Tangents) {
+  Position touch[2];
+  // From (2, 0) to the unit circle: the touch points see the centre and the point at a right angle.
+  ASSERT_EQ(Make(kPlane)->TangentsFromPoint({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, touch), 0);
+  ExpectPair(touch, {0.5, std::sqrt(0.75), 0}, {0.5, -std::sqrt(0.75), 0}, "plane");
+  EXPECT_NE(Make(kPlane)->TangentsFromPoint({0, 0, 0}, {1, 0, 0}, {0.5, 0, 0}, touch), 0);
+  struct Case {
+    const char* name;
+    FigureGeometry kind;
+    Position centre, on, p;
+  };
+  const Case cases[] = {
+      {"disk", kDisk, {0.1, 0, 0}, {0.3, 0, 0}, {0.1, 0.6, 0}},
+      {"half-plane", kHalf, {0, 1, 0}, {0, 1.5, 0}, {1.5, 1.5, 0}},
+      {"sphere", kSphere, {0, 0, 1}, OnSphere(0.3, 0), OnSphere(0.9, 1)},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<Geometry> g = Make(c.kind);
+    ASSERT_EQ(g->TangentsFromPoint(c.centre, c.on, c.p, touch), 0) << c.name;
+    for (const Position& t : touch) {
+      EXPECT_NEAR(static_cast<double>(g->Distance(c.centre, t)), static_cast<double>(g->Distance(c.centre, c.on)),
+                  1e-11)
+          << c.name;
+      EXPECT_NEAR(std::fabs(static_cast<double>(g->VertexAngle(c.centre, t, c.p))), M_PI / 2, 1e-11) << c.name;
+    }
+    // The tangent at a point of the circle is at a right angle to the radius, a quarter turn on.
+    Position t;
+    ASSERT_EQ(g->TangentPoint(c.centre, c.on, t), 0) << c.name;
+    EXPECT_NEAR(static_cast<double>(g->VertexAngle(c.centre, c.on, t)), -M_PI / 2, 1e-11) << c.name;
+  }
+  Position t;
+  ASSERT_EQ(Make(kPlane)->TangentPoint({0, 0, 0}, {1, 0, 0}, t), 0);
+  ExpectNear(t, {1, 1, 0}, "plane tangent");
+  ASSERT_EQ(Make(kSphere)->TangentPoint({0, 0, 1}, {1, 0, 0}, t), 0);
+  ExpectNear(t, {0, 1, 0}, "sphere tangent");
+  EXPECT_EQ(Make(kPlane)->TangentPoint({1, 1, 0}, {1, 1, 0}, t), ERR_COINCIDENT_POINTS);
+
+  // Equal circles about (0, 0) and (4, 0) of radius 1: the outer tangents touch above and below the centres.
+  Position on1[2], on2[2];
+  ASSERT_EQ(Make(kPlane)->CommonTangents({0, 0, 0}, {1, 0, 0}, {4, 0, 0}, {5, 0, 0}, false, on1, on2), 0);
+  ExpectPair(on1, {0, 1, 0}, {0, -1, 0}, "plane first circle");
+  ExpectPair(on2, {4, 1, 0}, {4, -1, 0}, "plane second circle");
+  for (const FigureGeometry kind : {kDisk, kHalf, kSphere}) {
+    const std::unique_ptr<Geometry> g = Make(kind);
+    const Position c1 = kind == kSphere ? OnSphere(0.6, 0) : kind == kHalf ? Position{0, 1, 0} : Position{-0.3, 0, 0};
+    const Position q1 = kind == kSphere ? OnSphere(0.8, 0) : kind == kHalf ? Position{0, 1.3, 0} : Position{-0.3, 0.1, 0};
+    const Position c2 = kind == kSphere ? OnSphere(0.6, 2) : kind == kHalf ? Position{1, 1, 0} : Position{0.3, 0, 0};
+    const Position q2 = kind == kSphere ? OnSphere(0.8, 2) : kind == kHalf ? Position{1, 1.3, 0} : Position{0.3, 0.1, 0};
+    for (const bool inner : {false, true}) {
+      ASSERT_EQ(g->CommonTangents(c1, q1, c2, q2, inner, on1, on2), 0) << static_cast<int>(kind) << inner;
+      for (int k = 0; k < 2; ++k) {
+        // Each touch point lies on its circle, and the tangent line is at a right angle to both radii.
+        EXPECT_NEAR(static_cast<double>(g->Distance(c1, on1[k])), static_cast<double>(g->Distance(c1, q1)), 1e-11);
+        EXPECT_NEAR(static_cast<double>(g->Distance(c2, on2[k])), static_cast<double>(g->Distance(c2, q2)), 1e-11);
+        EXPECT_NEAR(std::fabs(static_cast<double>(g->VertexAngle(c1, on1[k], on2[k]))), M_PI / 2, 1e-10);
+      }
+    }
+  }
 }
 
 }  // namespace

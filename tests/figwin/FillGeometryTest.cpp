@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/ArcSampling.h"
-#include "figwin/FillGeometry.h"
+#include "figwin/painters/FillGeometry.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"
 

@@ -9,6 +9,10 @@
 #include "frame/TKestFrame.h"
 #include "docwin/TOAKWin.h"
 #include "frame/ProgramEntry.h"
+#include "special/penrose/PenroseAtlas.h"
+#include "special/penrose/PenroseFile.h"
+#include "sphere/SphereDocumentFile.h"
+#include "sphere/TKestSWin.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 
@@ -77,6 +81,35 @@ class FrameTest : public ::testing::Test {
     BinWriter out;
     WriteSettingsHeader(out, header);
     WritePlaneDocument(out, PlaneDocument{});
+    return out.Data();
+  }
+
+  // A ".qls" document with no points, texts or history.
+  static std::vector<uint8_t> EmptySphereDocument() {
+    SettingsHeader header;
+    header.kind = SPHERE_FILE_KIND;
+    header.version = SPHERE_FILE_VERSION;
+    header.placement = {40, 50, 300, 200, 0};
+    BinWriter out;
+    WriteSettingsHeader(out, header);
+    WriteSphereDocument(out, SphereDocument{});
+    return out.Data();
+  }
+
+  // A ".kit" (1945) or ".rho" (1947) document of one tile, with no texts, pictures or notebook text.
+  static std::vector<uint8_t> EmptyTilingDocument(int32_t kind) {
+    SettingsHeader header;
+    header.kind = kind;
+    header.version = kTilingFormatVersion;
+    header.placement = {40, 50, 300, 200, 0};
+    BinWriter out;
+    WriteSettingsHeader(out, header);
+    TilingDocumentBody body;
+    body.records = AtlasRecords(AtlasPatchFor(kind == kKitesFileKind ? 0 : 1, AtlasPatchId::WideTile));
+    WriteTilingBody(out, body);
+    out.I16(0);  // texts
+    out.I16(0);  // pictures
+    out.CountedString("");
     return out.Data();
   }
 

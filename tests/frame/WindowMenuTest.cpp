@@ -113,8 +113,8 @@ TEST_F(FrameTest, FunctionKeysOpenPlaneAndSpaceWindows) {
 
 TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
   TKestFrame& frame = StartFrame();
-  // Plane, Voronoi and hyperbolic windows read their documents: those rows name real files, whose names become the
-  // captions. The other kinds keep their untitled caption.
+  // Plane, Voronoi, hyperbolic, sphere and Penrose windows read their documents: those rows name real files, whose names
+  // become the captions. The other kinds keep their untitled caption.
   struct Row {
     std::string path;
     const char* title;  // empty: nothing opens
@@ -123,10 +123,10 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
       {WriteTestFile("lik.QL2", EmptyPlaneDocument()), "lik.QL2"},
       {"/tmp/lik.ql3", "bezimena1.ql3"},
       {WriteTestFile("lik.Vor", EmptyPlaneDocument(1936)), "lik.Vor"},
-      {"/tmp/lik.kit", "bezimena1.kit"},
-      {"/tmp/lik.RHO", "bezimena1.rho"},
+      {WriteTestFile("lik.kit", EmptyTilingDocument(1945)), "lik.kit"},
+      {WriteTestFile("lik.RHO", EmptyTilingDocument(1947)), "lik.RHO"},
       {WriteTestFile("lik.qlh", EmptyPlaneDocument(441)), "lik.qlh"},
-      {"/tmp/lik.qLs", "bezimena1.qls"},
+      {WriteTestFile("lik.qLs", EmptySphereDocument()), "lik.qLs"},
       {"/tmp/lik.txt", ""},
       {"/tmp/lik", ""},
       {"/tmp/lik.ql22", ""},
@@ -136,7 +136,7 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
       // Folders with dots are everywhere on Linux; the file's own extension decides.
       {WriteTestFile(".config/likovi.v2/trokut.ql2", EmptyPlaneDocument()), "trokut.ql2"},
       {"/home/ana/.skriveno/.trokut.ql3", "bezimena2.ql3"},
-      {"relative.dir/lik.kit", "bezimena2.kit"},
+      {WriteTestFile("relative.dir/lik.kit", EmptyTilingDocument(1945)), "lik.kit"},
   };
   for (const Row& row : rows) {
     const size_t before = DocumentTitles().size();
@@ -158,10 +158,11 @@ TEST_F(FrameTest, ExtensionChoosesTheWindowKindInAnyCase) {
 TEST_F(FrameTest, DroppedFilesOpenInOrderAndOthersAreIgnored) {
   TKestFrame& frame = StartFrame();
   const std::string plane = WriteTestFile("a.QL2", EmptyPlaneDocument());
-  frame.OnDropFiles({plane, "/tmp/notes.txt", "/tmp/b.rho"});
-  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"a.QL2", "bezimena1.rho"}));
+  const std::string rhombs = WriteTestFile("b.rho", EmptyTilingDocument(1947));
+  frame.OnDropFiles({plane, "/tmp/notes.txt", rhombs});
+  EXPECT_EQ(DocumentTitles(), (std::vector<std::string>{"a.QL2", "b.rho"}));
   EXPECT_EQ(WindowsOf<TKest2Win>().at(0)->startupFileName, plane);
-  EXPECT_EQ(WindowsOf<TPenrWin>().at(0)->startupFileName, "/tmp/b.rho");
+  EXPECT_EQ(WindowsOf<TPenrWin>().at(0)->startupFileName, rhombs);
 }
 
 TEST_F(FrameTest, StartupFileOpensAtFirstPaintOnce) {

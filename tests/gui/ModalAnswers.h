@@ -4,12 +4,14 @@
 // "control-<id>".
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <memory>
 
 // Runs `act` once on the first modal window titled `title` (checked every 10 ms from the event loop).
@@ -22,6 +24,21 @@ inline void WhenModal(const QString& title, std::function<void(QWidget*)> act) {
     timer->stop();
     timer->deleteLater();
     act(modal);
+  });
+  timer->start();
+}
+
+// Chooses `path` in the first file dialog that comes up, as a user types it and presses the dialog's button.
+inline void WhenFileDialog(const std::string& path) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as its button runs it
   });
   timer->start();
 }

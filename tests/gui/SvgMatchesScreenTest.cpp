@@ -8,9 +8,7 @@
 #include "tests/support/QtPlaneWindowTest.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,16 +54,7 @@ int ImageDarkness(const QImage& image, int x, int y) {
 // Runs the window's SVG export as a user does: the file name typed into the save dialog, the settings dialog
 // taken as it comes, the confirmation closed.
 void ExportSvgAsTheUserDoes(TKest2Win& window, const std::string& path) {
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll.stop();
-    dialog->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as its button runs it
-  });
-  poll.start();
+  WhenFileDialog(path);
   WhenModal("SVG postavke", [](QWidget* dialog) { Press(dialog, 1); });
   WhenModal("uspjeh", [](QWidget* box) { PressOkOfMessageBox(box); });
   window.ExportSvg();

@@ -95,6 +95,20 @@ bool OpensAFile(const std::string& line) {
   return ContainsAny(code, {"std::ifstream", "std::fstream", "fopen(", "::open("});
 }
 
+// A cast to a canvas class, or a type query, on a line that names a canvas: paint code asks a canvas what it can
+// do (Canvas::Can, FormsThatCan), never which kind of canvas it is.
+bool AsksACanvasItsKind(const std::string& line) {
+  const std::string code = line.substr(0, line.find("//"));
+  for (size_t at = code.find("_cast<"); at != std::string::npos; at = code.find("_cast<", at + 1)) {
+    const size_t close = code.find('>', at);
+    if (code.substr(at, close == std::string::npos ? std::string::npos : close - at).find("Canvas") !=
+        std::string::npos) {
+      return true;
+    }
+  }
+  return code.find("typeid(") != std::string::npos && code.find("anvas") != std::string::npos;
+}
+
 // Every line of the code folders' sources that `test` accepts, except in the files of `home`.
 std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::string>& home) {
   const fs::path root = QUELMAR_SOURCE_DIR;
@@ -153,6 +167,27 @@ TEST(OneHome, StatusCodesAreDefinedOnlyInBaseStatusCodes) {
   const auto found = LinesMatching([](const std::string& line) { return AssignsNumber(line, IsStatusName); },
                                    {"base/StatusCodes.h"});
   EXPECT_TRUE(found.empty()) << "name these codes in base/StatusCodes.h, with their messages:" << Describe(found);
+}
+
+TEST(CanvasQuestions, NoCodeAsksACanvasItsKind) {
+  const auto found = LinesMatching(AsksACanvasItsKind, {});
+  EXPECT_TRUE(found.empty()) << "ask what the canvas can do (Canvas::Can) instead:" << Describe(found);
+}
+
+TEST(CanvasQuestions, TheLineTestFindsTheFormsItGuardsAgainst) {
+  const struct {
+    const char* text;
+    bool found;
+  } rows[] = {
+      {"  if (dynamic_cast<DeviceCanvas*>(&canvas_) == nullptr) {", true},
+      {"auto* svg = dynamic_cast<const SvgCanvas*>(canvas);", true},
+      {"  auto& device = static_cast<DeviceCanvas&>(canvas);", true},
+      {"  if (typeid(canvas) == typeid(PictexCanvas)) return;", true},
+      {"  if (!canvas_.Can(kCanvasFills)) return;", false},
+      {"  auto* dialog = dynamic_cast<TFaceDlg*>(child);  // not on a canvas", false},
+      {"  // dynamic_cast<DeviceCanvas*> was the old way", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(AsksACanvasItsKind(row.text), row.found) << row.text;
 }
 
 // The tests find what they are meant to find.

@@ -191,6 +191,12 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
       return {1, 0, 0};
     // The random and regular polygons' vertices and sides, as many as operand 0 says (at most a full point
     // table): on the fixture's six points there is room for 7872 more.
+    // The polygon glued on a segment: n - 2 vertices and its sides, one fewer with a given side.
+    case STEP_REGULAR_POLYGON_ON_SEGMENT: {
+      const int n = step.operands[0];
+      if (n < 3 || n > 7878) return {};
+      return {n - 2, step.operands[3] >= 0 ? n - 1 : n, 0};
+    }
     case STEP_RANDOM_POLYGON: case STEP_REGULAR_POLYGON: {
       const int k = std::clamp<int>(step.operands[0], 0, 7878);
       return {std::min(k, 7872), k, 0};

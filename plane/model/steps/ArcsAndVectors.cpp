@@ -33,20 +33,16 @@ void AppendArc(StepRun& run, short centre, short start, Real sweep, short end) {
 
 // The arc about operand 0 from operand 1 to operand 2 (both at one distance from it, to 1e-13, else 6): the
 // directed angle between them, at most a half turn either way, or with the variant byte counter-clockwise only
-// (a negative angle gets a full turn added). Start and end at the centre give 127; a full circle table 4.
+// (a negative angle gets a full turn added). Start and end at the centre give 127.
 short ArcCentreEnds(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short centre = run.Operand(0), start = run.Operand(1), end = run.Operand(2);
-  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
   const Real radius = figure.PointDistance(centre, start);
   if (std::fabs(radius - figure.PointDistance(centre, end)) > kSameRadius) return ERR_CONTRADICTORY_DATA;
   if (radius < EPS_ZERO) return ERR_COINCIDENT_POINTS;
-  const Point2 a = figure.Plane(start), v = figure.Plane(centre), b = figure.Plane(end);
-  const FigureGeometry g = figure.Geometry();
-  Real angle = IsHyperbolic(g) ? HyperbolicVertexAngle(ModelOf(g), a, v, b) : VertexAngle(a, v, b);
+  Real angle = run.Geo().VertexAngle(figure.PositionOf(start), figure.PositionOf(centre), figure.PositionOf(end));
   if (run.step.variant != 0 && angle < 0) angle += 2 * PI;
   AppendArc(run, centre, start, angle * kDegrees, end);
-  run.Render();
   return 0;
 }
 
@@ -55,27 +51,12 @@ short ArcCentreEnds(StepRun& run) {
 short ArcCentreAngle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short centre = run.Operand(0), start = run.Operand(1);
-  // An angle that cannot be read is told before a full table.
   Real degrees = 0;
   if (!run.Number(0, degrees)) return ERR_NOT_EVALUATED;
-  if (figure.Objects().circles.Full()) return ERR_TABLE_FULL;
   if (figure.PointDistance(centre, start) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
-  const Real turn = degrees / kDegrees;
-  const Point2 v = figure.Plane(centre), a = figure.Plane(start);
-  Point2 end;
-  const FigureGeometry g = figure.Geometry();
-  if (IsHyperbolic(g)) {
-    HyperbolicRotate(ModelOf(g), v, a, turn, end);
-  } else {
-    const Point2 d = a - v;
-    const Real c = std::cos(turn), s = std::sin(turn);
-    end = v + Point2{c * d.x - s * d.y, s * d.x + c * d.y};
-  }
-  PointTables& points = figure.Points();
-  const int made = points.AddPlanePoint(end, points.CommonDefinitionGroup(centre, start), -1);
-  if (made < 0) return ERR_TABLE_FULL;
+  const Position end = run.Geo().ArcEnd(figure.PositionOf(centre), figure.PositionOf(start), degrees / kDegrees);
+  const int made = figure.AddPointAt(end, figure.Points().CommonDefinitionGroup(centre, start));
   AppendArc(run, centre, start, degrees, static_cast<short>(made));
-  run.Render();
   return 0;
 }
 
@@ -86,14 +67,13 @@ short VectorSum(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const int k = run.Operand(0);
   const short start = run.Operand(2 * k + 1);
+  // The tails, heads and start are as many as operand 0 says: they are checked here.
   if (!figure.Points().AllPointsExist(2 * k + 1, run.step.operands + 1)) return ERR_NOT_FOUND;
-  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   Point2 sum = figure.Plane(start);
   for (int i = 0; i < k; ++i) {
     sum = sum + (figure.Plane(run.Operand(2 + 2 * i)) - figure.Plane(run.Operand(1 + 2 * i)));
   }
-  const int made = figure.Points().AddPlanePoint(sum, -1, -1);
-  if (made < 0) return ERR_TABLE_FULL;
+  const int made = figure.AddPointAt(AsPosition(sum), -1);
   FigureObjectTables& objects = figure.Objects();
   InitSegmentRecord(*objects.segments.Append(), start, static_cast<short>(made), 0, 0, 0);
   figure.SetSegmentCurve(objects.segments.Last(), start, made);

@@ -36,16 +36,11 @@ short AttachedCopy(StepRun& run) {
   const Point2 pa = figure.Plane(a), pb = figure.Plane(b), pc = figure.Plane(c), pd = figure.Plane(d);
   transform_steps::Select(run, 0, false);
   images.SnapshotImagePoints();
-  Real angle = 0;
-  if (IsHyperbolic(figure.Geometry())) {
-    images.TranslateImagePointsHyperbolic(pa, pc);
-    Point2 moved = pb;
-    if (!images.TranslateHyperbolic(pa, pc, moved)) return transform_steps::Refuse(run, start, ERR_OUT_OF_RANGE);
-    angle = HyperbolicVertexAngle(ModelOf(figure.Geometry()), moved, pc, pd);
-  } else {
-    images.TranslateImagePoints(pc - pa);
-    angle = VertexAngle(pb + (pc - pa), pc, pd);
-  }
+  // The copy is carried along AC to C, then turned and stretched about C so that the image of B falls on CD.
+  images.TranslateImagePoints(pa, pc, 1);
+  Point2 moved = pb;
+  if (!images.Translate(pa, pc, 1, moved)) return transform_steps::Refuse(run, start, ERR_OUT_OF_RANGE);
+  const Real angle = figure.Geo().VertexAngle(AsPosition(moved), AsPosition(pc), AsPosition(pd));
   images.RotateDilateImagePoints(pc, target / source, angle);
   images.TransformFigure(STEP_ATTACH_COPY, transform_steps::ReusesPoints(run), run.Operand(4));
   images.SyncStepObjectCounts(run.step, start);
@@ -57,7 +52,7 @@ constexpr StepRow kRows[] = {
     {.code = STEP_ATTACH_COPY,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Value(4),
                           op::Text(0)),
-     .history = HT_ATTACH_COPY, .execute = AttachedCopy},
+     .history = HT_ATTACH_COPY, .reserves = transform_steps::kStoredCounts, .execute = AttachedCopy},
 };
 
 }  // namespace

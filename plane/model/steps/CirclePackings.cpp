@@ -32,7 +32,7 @@ short Radius(const StepRun& run, Real& r) {
 // arrangement makes, and the room for them: 6 for counts that disagree, 4 for full tables.
 short CheckCounts(StepRun& run, int circles) {
   if (run.Operand(3) != circles || run.Operand(2) != 2 * circles) return ERR_CONTRADICTORY_DATA;
-  return run.Figure().HasRoom(2 * circles, 0, circles) ? short{0} : ERR_TABLE_FULL;
+  return run.Makes(2 * circles, 0, circles);
 }
 
 // Claims the points now in the slots from first on in a new group, and a circle of the pen of operands 4..6

@@ -8,8 +8,6 @@
 #include "figure/TextBuffer.h"
 #include "kernel/CircleTangents2.h"
 #include "kernel/Constants.h"
-#include "kernel/HyperbolicLines.h"
-#include "kernel/HyperbolicModels.h"
 #include "plane/model/PlaneFigure.h"
 #include "plane/model/PlaneSteps.h"
 
@@ -19,19 +17,8 @@ namespace op = operands;
 
 constexpr std::size_t kLineLimit = 255;
 
-bool Hyperbolic(const BaseFigure& figure) { return IsHyperbolic(figure.Geometry()); }
-HyperbolicModel Model(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
-
 // Whether the circle about `centre` through `on` has a radius at all.
 bool HasRadius(const BaseFigure& figure, int centre, int on) { return figure.PointDistance(centre, on) >= EPS_ZERO; }
-
-// The status of a step that needs room for the points and segments: 116 without room for the points, else 117
-// without room for the segments, else 0.
-short RoomFor(const BaseFigure& figure, int points, int segments) {
-  if (!figure.HasRoom(points, 0, 0)) return ERR_OUT_OF_LABELS;
-  if (!figure.HasRoom(0, segments, 0)) return ERR_TOO_MANY_LINES;
-  return 0;
-}
 
 // A new segment from a to b in the pen of operands pen..pen+2, with its hyperbolic line in a hyperbolic figure.
 SegmentRecord& AddLine(StepRun& run, int a, int b, int pen) {
@@ -45,35 +32,26 @@ SegmentRecord& AddLine(StepRun& run, int a, int b, int pen) {
   return *seg;
 }
 
-// A new point at `at` in the group, put into the circle's list; its number, or -1 when the table is full.
-int AddTouchPoint(BaseFigure& figure, Point2 at, short group, int circle) {
-  const int p = figure.Points().AddPlanePoint(at, group, -1);
-  if (p >= 0) AddPointToCircle(figure, p, circle);
+// A new point at `at` in the group, put into the circle's list; its number.
+int AddTouchPoint(BaseFigure& figure, const Position& at, short group, int circle) {
+  const int p = figure.AddPointAt(at, group);
+  AddPointToCircle(figure, p, circle);
   return p;
 }
 
 // The two tangents from P (operand 2) to the circle (operand 3) about C (0) through Q (1): touch points T1 (the
 // radius towards P turned counter-clockwise) and T2, and the segments P T1, P T2 in the pen of operands 4..6. P
-// not outside the circle gives 6; 117 without room for two segments, 116 (checked last) for two points.
+// not outside the circle gives 6.
 short TangentsFromPoint(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short c = run.Operand(0), q = run.Operand(1), p = run.Operand(2);
-  const short room = RoomFor(figure, 2, 2);
-  if (room != 0) return room;
   if (!HasRadius(figure, c, q)) return ERR_CONTRADICTORY_DATA;
-  Point2 touch[2];
-  const short found = Hyperbolic(figure)
-                          ? HyperbolicTangentsFromPoint(Model(figure), figure.Plane(c), figure.Plane(q),
-                                                        figure.Plane(p), touch)
-                          : TangentsFromPoint2(figure.Plane(c), figure.Plane(q), figure.Plane(p), touch);
-  if (found != 0) return ERR_CONTRADICTORY_DATA;
-  const short group = figure.Points().CommonDefinitionGroup(c, q, p);
-  for (const Point2& at : touch) {
-    const int t = AddTouchPoint(figure, at, group, run.Operand(3));
-    if (t < 0) return ERR_OUT_OF_LABELS;
-    AddLine(run, p, t, 4);
+  Position touch[2];
+  if (run.Geo().TangentsFromPoint(figure.PositionOf(c), figure.PositionOf(q), figure.PositionOf(p), touch) != 0) {
+    return ERR_CONTRADICTORY_DATA;
   }
-  run.Render();
+  const short group = figure.Points().CommonDefinitionGroup(c, q, p);
+  for (const Position& at : touch) AddLine(run, p, AddTouchPoint(figure, at, group, run.Operand(3)), 4);
   return 0;
 }
 
@@ -84,25 +62,13 @@ short TangentAtPoint(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short c = run.Operand(0), q = run.Operand(1);
   if (FindCirclePoint(figure.Objects().circles[run.Operand(2)], q) < 0) return ERR_CONTRADICTORY_DATA;
-  const short room = RoomFor(figure, 1, 1);
-  if (room != 0) return room;
   if (!HasRadius(figure, c, q)) return ERR_CONTRADICTORY_DATA;
-  const Point2 centre = figure.Plane(c);
-  const Point2 on = figure.Plane(q);
-  Point2 t;
-  if (Hyperbolic(figure)) {
-    if (HyperbolicPerpendicularPoint(Model(figure), centre, on, on, t, PERPENDICULAR_AT_POINT) != 0) {
-      return ERR_CONTRADICTORY_DATA;
-    }
-  } else {
-    t = on + Point2{centre.y - on.y, on.x - centre.x};
-  }
-  const int point = figure.Points().AddPlanePoint(t, figure.Points().CommonDefinitionGroup(c, q), -1);
-  if (point < 0) return ERR_OUT_OF_LABELS;
+  Position t;
+  if (run.Geo().TangentPoint(figure.PositionOf(c), figure.PositionOf(q), t) != 0) return ERR_CONTRADICTORY_DATA;
+  const int point = figure.AddPointAt(t, figure.Points().CommonDefinitionGroup(c, q));
   SegmentRecord& line = AddLine(run, q, point, 3);
   line.extendsAfterLast = 1;
   line.extendsBeforeFirst = 1;
-  run.Render();
   return 0;
 }
 
@@ -122,28 +88,20 @@ class CircleWords : public HistoryRenderHooks {
 
 // The two outer common tangents of the circles about C1 (operand 0) through Q1 (1), circle 2, and about C2 (3)
 // through Q2 (4), circle 5, or with the variant byte the two inner ones: per tangent its touch point on circle 1,
-// then on circle 2, and the segment between them (pen at operands 6..8). No such tangent gives 10; 117 without
-// room for two segments, else 116 for four points.
+// then on circle 2, and the segment between them (pen at operands 6..8). No such tangent gives 10.
 short CommonTangents(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const short c1 = run.Operand(0), q1 = run.Operand(1), c2 = run.Operand(3), q2 = run.Operand(4);
-  if (!figure.HasRoom(0, 2, 0)) return ERR_TOO_MANY_LINES;
-  if (!figure.HasRoom(4, 0, 0)) return ERR_OUT_OF_LABELS;
   if (!HasRadius(figure, c1, q1) || !HasRadius(figure, c2, q2)) return ERR_NOTHING_TO_SHOW;
-  const bool inner = run.step.variant != 0;
-  Point2 on1[2], on2[2];
-  const short found =
-      Hyperbolic(figure)
-          ? HyperbolicCommonTangents(Model(figure), figure.Plane(c1), figure.Plane(q1), figure.Plane(c2),
-                                     figure.Plane(q2), inner, on1, on2)
-          : CommonTangents2(figure.Plane(c1), figure.Plane(q1), figure.Plane(c2), figure.Plane(q2), inner, on1, on2);
+  Position on1[2], on2[2];
+  const short found = run.Geo().CommonTangents(figure.PositionOf(c1), figure.PositionOf(q1), figure.PositionOf(c2),
+                                               figure.PositionOf(q2), run.step.variant != 0, on1, on2);
   if (found > 0) return found;
   if (found < 0) return ERR_NOTHING_TO_SHOW;
   const short group = figure.Points().CommonDefinitionGroup(c1, c2, q1);
   for (int k = 0; k < 2; ++k) {
     const int a = AddTouchPoint(figure, on1[k], group, run.Operand(2));
     const int b = AddTouchPoint(figure, on2[k], group, run.Operand(5));
-    if (a < 0 || b < 0) return ERR_OUT_OF_LABELS;
     AddLine(run, a, b, 6);
   }
   if (run.line == nullptr) return 0;
@@ -155,16 +113,21 @@ short CommonTangents(StepRun& run) {
   return 0;
 }
 
+// 116 without room for the points, 117 without room for the lines.
+constexpr Reservation Tangents(int points, int lines) {
+  return Reserves(points, lines).FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES);
+}
+
 constexpr StepRow kRows[] = {
     {.code = STEP_TANGENTS_FROM_POINT,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Circle(3), op::Pen(4)),
-     .history = HT_TANGENTS_FROM_POINT, .reserves = Reserves(2, 2), .execute = TangentsFromPoint},
+     .history = HT_TANGENTS_FROM_POINT, .reserves = Tangents(2, 2), .execute = TangentsFromPoint},
     {.code = STEP_TANGENT_AT_POINT, .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Pen(3)),
-     .history = HT_TANGENT_AT_POINT, .reserves = Reserves(1, 1), .execute = TangentAtPoint},
+     .history = HT_TANGENT_AT_POINT, .reserves = Tangents(1, 1), .execute = TangentAtPoint},
     {.code = STEP_COMMON_TANGENTS,
      .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Point(3), op::Point(4), op::Circle(5),
                           op::Pen(6)),
-     .history = HT_COMMON_TANGENTS, .reserves = Reserves(4, 2), .execute = CommonTangents},
+     .history = HT_COMMON_TANGENTS, .reserves = Tangents(4, 2), .execute = CommonTangents},
 };
 
 }  // namespace

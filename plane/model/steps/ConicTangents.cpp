@@ -235,8 +235,6 @@ short ConicTangentsFromPoint(StepRun& run) {
   for (int k = 0; k < count; ++k) {
     if (!figure.Points().PointExists(run.Operand(kFirstConicOperand + k))) return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoom(2, 0, 0)) return ERR_OUT_OF_LABELS;
-  if (!figure.HasRoom(0, 2, 0)) return ERR_TOO_MANY_LINES;
   FocalConic conic;
   short status = NormalForm(run, conic);
   if (status != 0) return status;
@@ -263,7 +261,7 @@ short ConicTangentsFromPoint(StepRun& run) {
     }
   }
   // The slots of the second tangent stay taken.
-  if (touch.onConic) figure.AdjustObjectCounts(1, 1, 0, 0, 0);
+  if (touch.onConic) run.KeepSlots(1, 1);
   if (run.line == nullptr) return 0;
   const bool bracketed = count != 3;
   PatchedTemplate line(touch.onConic ? (bracketed ? kOnConicBracketedLine.View() : kOnConicLine.View())
@@ -285,7 +283,8 @@ constexpr StepRow kRows[] = {
                           op::Point(kFromOperand), op::PointName(kFirstConicOperand),
                           op::PointName(kFirstConicOperand + 1), op::PointName(kFirstConicOperand + 2),
                           op::Pen(kPenOperand), op::Text(0)),
-     .history = HT_CONIC_TANGENTS_FROM_POINT, .reserves = Reserves(2, 2), .execute = ConicTangentsFromPoint},
+     .history = HT_CONIC_TANGENTS_FROM_POINT,
+     .reserves = Reserves(2, 2).FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES), .execute = ConicTangentsFromPoint},
 };
 
 }  // namespace

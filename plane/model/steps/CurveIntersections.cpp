@@ -165,7 +165,7 @@ short MeetingGroup(const PlaneFigure& figure, Curve k0, int i0, Curve k1, int i1
 }
 
 // Whether the curve's list of points can take `more` points.
-bool ListHasRoom(const PlaneFigure& figure, Curve kind, int index, int more) {
+bool ListTakes(const PlaneFigure& figure, Curve kind, int index, int more) {
   const FigureObjectTables& objects = figure.Objects();
   int count = 0;
   switch (kind) {
@@ -231,20 +231,18 @@ short MeetCurves(StepRun& run, Curve k0, Curve k1, Known known) {
   }
   // A meeting that is not made is no failure; a full list of points refuses the step before anything is made.
   for (const auto& [kind, curve] : {std::pair{k0, c0}, std::pair{k1, c1}}) {
-    if (!ListHasRoom(figure, kind, curve, newPoints)) return kind == Curve::Circle ? ERR_CIRCLE_CROWDED : ERR_TOO_DENSE;
+    if (!ListTakes(figure, kind, curve, newPoints)) return kind == Curve::Circle ? ERR_CIRCLE_CROWDED : ERR_TOO_DENSE;
   }
-  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
   const short group = MeetingGroup(figure, k0, c0, k1, c1);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   for (int k = 0; k < 2; ++k) {
     if (make[k]) {
       const int point = figure.AddPointAt(AsPosition(at[k]), group);
-      if (point < 0) return ERR_TABLE_FULL;
       stands[k] = static_cast<short>(point);
       JoinList(figure, k0, c0, point);
       JoinList(figure, k1, c1, point);
     } else {
-      figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+      run.KeepPointSlot();
     }
     tpl.SetArgument(HT_CODE_POINT_LABEL, k, stands[k]);
   }

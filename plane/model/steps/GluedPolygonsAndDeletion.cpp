@@ -24,24 +24,19 @@ constexpr Real kPointMatchPixels = 1e-6L;
 // is that point. The polygon lies to the left of A -> B. The step always takes n - 2 point slots (a vertex that
 // is an existing point leaves its slot reserved) and its n sides, or n - 1 with a given side, so the numbers of
 // later objects stay whatever the vertices fall on; when it fails it reserves them.
-short GluedPolygonOf(StepRun& run, int n, bool sideGiven) {
+short GluedPolygon(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PointTables& points = figure.Points();
+  const int n = run.Operand(0);
+  const bool sideGiven = run.Operand(3) >= 0;
   const short a = run.Operand(1), b = run.Operand(2);
-  if (!points.PointExists(a) || !points.PointExists(b)) return ERR_NOT_FOUND;
   if (figure.PointDistance(a, b) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
-  if (!figure.HasRoom(n - 2, sideGiven ? n - 1 : n, 0)) return ERR_TABLE_FULL;
+  std::vector<Position> corners(static_cast<std::size_t>(n));
+  corners[0] = figure.PositionOf(a);
+  corners[1] = figure.PositionOf(b);
+  if (const short status = run.Geo().RegularPolygonOnSide(corners.data(), n); status != 0) return status;
   std::vector<Point2> v(static_cast<std::size_t>(n));
-  v[0] = figure.Plane(a);
-  v[1] = figure.Plane(b);
-  const FigureGeometry g = figure.Geometry();
-  if (IsHyperbolic(g)) {
-    const Real s = figure.PointDistance(a, b);
-    const Real alpha = 2 * std::asin(std::cos(PI / n) / std::cosh(s / 2));
-    WalkRegularPolygonHyperbolic(ModelOf(g), v.data(), n, alpha);
-  } else {
-    WalkRegularPolygon2(v.data(), static_cast<short>(n));
-  }
+  for (int k = 0; k < n; ++k) v[static_cast<std::size_t>(k)] = PlaneOf(corners[static_cast<std::size_t>(k)]);
   FigureObjectTables& objects = figure.Objects();
   figure.SetCurrentPen(run.Operand(4), run.Operand(5), run.Operand(6));
   const PenSpec pen = figure.CurrentPen();
@@ -59,10 +54,9 @@ short GluedPolygonOf(StepRun& run, int n, bool sideGiven) {
     const Point2 p = v[static_cast<std::size_t>(i)];
     int vertex = reuse ? points.FindPointNear(p.x, p.y, tolerance) : -1;
     if (vertex >= 0) {
-      figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+      run.KeepPointSlot();
     } else {
-      if (points.AddPlanePoint(p, group, -1) < 0) return ERR_TABLE_FULL;
-      vertex = points.LastPoint();
+      vertex = figure.AddPointAt(AsPosition(p), group);
     }
     side(previous, vertex);
     previous = vertex;
@@ -76,20 +70,15 @@ short GluedPolygonOf(StepRun& run, int n, bool sideGiven) {
   return 0;
 }
 
-short GluedPolygon(StepRun& run) {
-  const int n = run.Operand(0);
-  const bool sideGiven = run.Operand(3) >= 0;
-  BaseFigure& figure = run.Figure();
-  const ObjectCounts before = figure.CountObjects();
-  const short status = GluedPolygonOf(run, n, sideGiven);
-  if (status > 0) {
-    // What a failing run made is taken back, then the polygon's share reserved dead.
-    const ObjectCounts after = figure.CountObjects();
-    figure.AdjustObjectCounts(before.last[RESERVED_POINTS] - after.last[RESERVED_POINTS],
-                              before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS], 0, 0, 0);
-    figure.AdjustObjectCounts(n - 2, sideGiven ? n - 1 : n, 0, 0, 0);
-  }
-  return status;
+// The glued polygon's share: n - 2 points and its sides (n - 1 with a given side); nothing for a vertex count out
+// of range, which the dispatcher refuses.
+StepShare GluedPolygonShare(const ConstructionStep& step) {
+  StepShare share;
+  const int n = step.operands[0];
+  if (n < 3 || n > kMostGluedVertices) return share;
+  share.counts[RESERVED_POINTS] = n - 2;
+  share.counts[RESERVED_SEGMENTS] = step.operands[3] >= 0 ? n - 1 : n;
+  return share;
 }
 
 // Operands 0.. the points to delete, up to the first negative one: each is marked dead, loses its label and
@@ -114,11 +103,11 @@ short DeletePoints(StepRun& run) {
 
 constexpr StepRow kRows[] = {
     {.code = STEP_REGULAR_POLYGON_ON_SEGMENT,
-     .operands = Operands(op::Count(0, 3, kMostGluedVertices), op::PointName(1), op::PointName(2), op::Value(3),
+     .operands = Operands(op::Count(0, 3, kMostGluedVertices), op::Point(1), op::Point(2), op::Value(3),
                           op::Pen(4), op::Value(STEP_LABEL_MODE_OPERAND)),
-     .history = HT_REGULAR_POLYGON_ON_SEGMENT, .execute = GluedPolygon},
+     .history = HT_REGULAR_POLYGON_ON_SEGMENT, .reserves = ReservesBy(GluedPolygonShare), .execute = GluedPolygon},
     {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
-     .execute = DeletePoints},
+     .reserves = MakesNothing(), .execute = DeletePoints},
 };
 
 }  // namespace

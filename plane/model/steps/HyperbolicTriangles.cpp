@@ -185,7 +185,6 @@ short HyperbolicTriangleFromData(StepRun& run) {
     step.operands[TRIANGLE_DEGENERATE_OPERAND] = static_cast<short>(mark);
   }
   if (step.code == STEP_TRIANGLE_ASA && Radians(r[0]) + Radians(r[2]) + kTiny > PI) return ERR_ANGLES_TOO_LARGE;
-  if (!figure.HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
 
   const Anchor anchor(run);
   short status = 0;
@@ -230,7 +229,6 @@ short HyperbolicQuadrilateralFromSas(StepRun& run) {
   ConstructionStep& step = run.step;
   Real* r = step.reals;
   if (const short refused = ReadQuadrilateralMeasures(run); refused != 0) return refused;
-  if (!figure.HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   const Anchor anchor(run);
   short status = LayTriangle(anchor, r[0], r[1], r[2]);
   if (status == 0) status = LayFourthVertex(anchor, step.code);

@@ -31,18 +31,12 @@ namespace op = operands;
 constexpr short kLineListFull = ERR_TOO_DENSE;        // "pregusto"
 constexpr short kCircleListFull = ERR_CIRCLE_CROWDED;  // "kružnica pretrpana"
 
-bool Hyperbolic(const BaseFigure& figure) { return IsHyperbolic(figure.Geometry()); }
-HyperbolicModel ModelOfFigure(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
-
-bool LineHasRoom(const BaseFigure& figure, int segment, int points) {
+bool LineListTakes(const BaseFigure& figure, int segment, int points) {
   return figure.Objects().segments[segment].count + points <= OBJECT_POINT_LIST_MAX;
 }
-bool CircleHasRoom(const BaseFigure& figure, int circle, int points) {
+bool CircleListTakes(const BaseFigure& figure, int circle, int points) {
   return figure.Objects().circles[circle].count + points <= OBJECT_POINT_LIST_MAX;
 }
-
-// One dead point slot in place of a meeting that is not made.
-void ReservePoint(BaseFigure& figure) { figure.AdjustObjectCounts(1, 0, 0, 0, 0); }
 
 // What every meeting of two objects reads alike: the four points that define them (operands 0..3), the two
 // objects' records (operands 4 and 5) and the definition group their new points join.
@@ -69,22 +63,15 @@ short LineLine(StepRun& run) {
   const short s1 = pair.first;
   const short s2 = pair.second;
   const auto& [a, b, c, d] = pair.at;
-  Point2 x;
-  if (Hyperbolic(figure)) {
-    const short status = IntersectHyperbolicLines(ModelOfFigure(figure), a, b, c, d, x);
-    if (status != 0) return status;
-  } else {
-    Real t = 0;
-    Real s = 0;
-    if (IntersectLines(a, b, c, d, t, s, x) != 0) return ERR_NO_INTERSECTION;
-  }
+  Position meeting;
+  const short status = run.Geo().MeetLines(AsPosition(a), AsPosition(b), AsPosition(c), AsPosition(d), meeting);
+  if (status != 0) return status;
+  const Point2 x = PlaneOf(meeting);
   if (!PointWithinSegmentPart(figure, s1, x) || !PointWithinSegmentPart(figure, s2, x)) return ERR_NO_INTERSECTION;
-  if (!LineHasRoom(figure, s1, 1) || !LineHasRoom(figure, s2, 1)) return kLineListFull;
-  const int point = figure.AddPointAt(AsPosition(x), pair.group);
-  if (point < 0) return ERR_TABLE_FULL;
+  if (!LineListTakes(figure, s1, 1) || !LineListTakes(figure, s2, 1)) return kLineListFull;
+  const int point = figure.AddPointAt(meeting, pair.group);
   InsertPointOnLine(figure, point, s1);
   InsertPointOnLine(figure, point, s2);
-  run.Render();
   return 0;
 }
 
@@ -109,14 +96,10 @@ void MakeMeetings(StepRun& run, Meeting& m, short group, int segment, int circle
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   for (int k = 0; k < 2; ++k) {
     if (!m.valid[k] || m.existing[k] >= 0) {
-      ReservePoint(figure);
+      run.KeepPointSlot();
       m.made[k] = m.valid[k] ? m.existing[k] : short{-1};
     } else {
       const int point = figure.AddPointAt(AsPosition(m.at[k]), group);
-      if (point < 0) {
-        ReservePoint(figure);
-        continue;
-      }
       m.made[k] = static_cast<short>(point);
       if (segment >= 0) InsertPointOnLine(figure, point, segment);
       if (circle1 >= 0) AddPointToCircle(figure, point, circle1);
@@ -136,12 +119,10 @@ short LineCircle(StepRun& run) {
   const short circle = pair.second;
   const auto& [a, b, centre, on] = pair.at;
   Meeting m;
-  short meeting = MEET_NONE;
-  if (Hyperbolic(figure)) {
-    meeting = IntersectHyperbolicLineCircle(ModelOfFigure(figure), a, b, centre, on, m.at);
-  } else {
-    meeting = IntersectLineCircle2(a, b, centre, Distance2(centre, on), m.at);
-  }
+  Position found[2];
+  const short meeting =
+      run.Geo().MeetLineCircle(AsPosition(a), AsPosition(b), AsPosition(centre), AsPosition(on), found);
+  for (int k = 0; k < 2; ++k) m.at[k] = PlaneOf(found[k]);
   if (meeting == MEET_NONE) return ERR_NOT_FOUND;
   // A touching line meets the circle once.
   const int candidates = meeting % 32 < 3 ? 1 : 2;
@@ -154,9 +135,8 @@ short LineCircle(StepRun& run) {
   }
   if (!m.valid[0] && !m.valid[1]) return ERR_NOT_FOUND;
   const int added = m.NewPoints();
-  if (!LineHasRoom(figure, segment, added)) return kLineListFull;
-  if (!CircleHasRoom(figure, circle, added)) return kCircleListFull;
-  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  if (!LineListTakes(figure, segment, added)) return kLineListFull;
+  if (!CircleListTakes(figure, circle, added)) return kCircleListFull;
   MakeMeetings(run, m, pair.group, segment, circle, -1);
   return 0;
 }
@@ -173,16 +153,12 @@ short CircleCircle(StepRun& run) {
   short common[2] = {-1, -1};
   const int shared = FindCommonPoints(c1.points, c1.count, c2.points, c2.count, common);
   if (shared >= 2) return ERR_NOT_FOUND;
-  auto [o1, q1, o2, q2] = pair.at;
-  if (Hyperbolic(figure)) {
-    // A hyperbolic circle is drawn as the Euclidean circle through its point about another centre.
-    const Point2 z1 = o1;
-    const Point2 z2 = o2;
-    HyperbolicCircleCentre(ModelOfFigure(figure), z1, q1, o1);
-    HyperbolicCircleCentre(ModelOfFigure(figure), z2, q2, o2);
-  }
+  const auto& [o1, q1, o2, q2] = pair.at;
   Meeting m;
-  const short meeting = IntersectCircles2(o1, q1, o2, q2, m.at);
+  Position found[2];
+  const short meeting =
+      run.Geo().MeetCircles(AsPosition(o1), AsPosition(q1), AsPosition(o2), AsPosition(q2), found);
+  for (int k = 0; k < 2; ++k) m.at[k] = PlaneOf(found[k]);
   if (meeting == CIRCLES_APART) return ERR_NOT_FOUND;
   const int candidates = meeting < CIRCLES_CROSS ? 1 : 2;
   const Real tolerance = figure.CoincidenceTolerance();
@@ -194,8 +170,7 @@ short CircleCircle(StepRun& run) {
     }
   }
   const int added = m.NewPoints();
-  if (!CircleHasRoom(figure, circle1, added) || !CircleHasRoom(figure, circle2, added)) return kCircleListFull;
-  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  if (!CircleListTakes(figure, circle1, added) || !CircleListTakes(figure, circle2, added)) return kCircleListFull;
   MakeMeetings(run, m, pair.group, -1, circle1, circle2);
   return 0;
 }
@@ -235,7 +210,8 @@ short LineConic(StepRun& run) {
   }
   // A line of the hyperbolic plane drawn as an arc is no straight line of the model: its meetings with a conic are
   // not these.
-  if (Hyperbolic(figure) && figure.Objects().segmentCurves[static_cast<std::size_t>(segment)].flag == 0) {
+  Position arcCentre;
+  if (run.Geo().LineDrawnAsArc(figure.Objects().segmentCurves[static_cast<std::size_t>(segment)], arcCentre)) {
     return ERR_NO_INTERSECTION;
   }
   Point2 work[9];
@@ -278,8 +254,7 @@ short LineConic(StepRun& run) {
   // A touching line is one meeting, not two points in one place.
   if (m.valid[0] && m.valid[1] && TaxicabDistance2(m.at[0], m.at[1]) < EPS_COINCIDE) m.valid[1] = false;
   if (!m.valid[0] && !m.valid[1]) return ERR_NOT_FOUND;
-  if (!LineHasRoom(figure, segment, m.NewPoints())) return kLineListFull;
-  if (!figure.HasRoom(2, 0, 0)) return ERR_TABLE_FULL;
+  if (!LineListTakes(figure, segment, m.NewPoints())) return kLineListFull;
   const PointTables& points = figure.Points();
   const int groupPoints = kind0 == kFociEccentricity ? 4 : 5;
   short group = points.CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2), run.Operand(3),
@@ -289,12 +264,11 @@ short LineConic(StepRun& run) {
   if (kind0 == kFivePoints) tpl.SetArgument(HT_CODE_POINT_LABEL, 2, run.Operand(6));
   for (int k = 0; k < 2; ++k) {
     if (!m.valid[k]) {
-      ReservePoint(figure);
+      run.KeepPointSlot();
       tpl.SetArgument(HT_CODE_POINT_LABEL, k, -1);
       continue;
     }
     const int point = figure.AddPointAt(AsPosition(m.at[k]), group);
-    if (point < 0) return ERR_TABLE_FULL;
     InsertPointOnLine(figure, point, segment);
     tpl.SetArgument(HT_CODE_POINT_LABEL, k, static_cast<short>(point));
   }
@@ -335,9 +309,10 @@ bool PointWithinSegmentPart(const PlaneFigure& figure, int segment, Point2 x) {
   const Point2 first = figure.Plane(seg.points[1]);
   const Point2 last = figure.Plane(SegmentLastPoint(seg));
   const HyperbolicCurve& curve = figure.Objects().segmentCurves[static_cast<std::size_t>(segment)];
-  if (IsHyperbolic(figure.Geometry()) && curve.flag == 0) {
+  Position arcCentre;
+  if (figure.Geo().LineDrawnAsArc(curve, arcCentre)) {
     // An arc about the centre of its carrying circle: x lies between the ends as seen from that centre.
-    const Point2 k = curve.points[2];
+    const Point2 k = PlaneOf(arcCentre);
     const Point2 from = (openAtStart ? curve.points[0] : first) - k;
     const Point2 to = (openAtEnd ? curve.points[1] : last) - k;
     const Point2 at = x - k;
@@ -356,8 +331,7 @@ bool PointOnCircleArc(const PlaneFigure& figure, int circle, Point2 x) {
   if (c.full != 0) return true;
   const Point2 centre = figure.Plane(c.centre);
   const Point2 first = figure.Plane(c.points[0]);
-  Real o = IsHyperbolic(figure.Geometry()) ? HyperbolicVertexAngle(ModelOf(figure.Geometry()), first, centre, x)
-                                           : VertexAngle(first, centre, x);
+  Real o = figure.Geo().VertexAngle(AsPosition(first), AsPosition(centre), AsPosition(x));
   o = o * 180 / PI;
   const Real t = c.arcAngle;
   if (t <= 0 && o > 0) o -= 360;

@@ -58,9 +58,9 @@ Real TurnBetween(Point2 c, Point2 a, Point2 b) {
 
 class Inverter {
  public:
-  Inverter(PlaneFigure& figure, short centre, Point2 o, Real k, bool firstRun)
-      : figure_(figure), images_(figure.Images()), points_(figure.Points()), objects_(figure.Objects()),
-        centre_(centre), o_(o), k_(k), firstRun_(firstRun) {}
+  Inverter(const StepRun& run, short centre, Point2 o, Real k)
+      : run_(run), figure_(run.As<PlaneFigure>()), images_(figure_.Images()), points_(figure_.Points()),
+        objects_(figure_.Objects()), centre_(centre), o_(o), k_(k), firstRun_(run.FirstRun()) {}
 
   void Run(bool reuse) {
     const int lastPoint = points_.LastPoint();
@@ -98,7 +98,7 @@ class Inverter {
   bool Chosen(int p) const { return p >= 0 && p <= points_.LastPoint() && points_.Selected(p) != 0; }
   // The image of a chosen point, -1 when it has none (a dead point, a full table).
   short ImageOf(int p) const { return Chosen(p) ? points_.ImageOf(p) : short{-1}; }
-  void Reserve(int points, int segments) { figure_.AdjustObjectCounts(points, segments, 0, 0, 0); }
+  void Reserve(int points, int segments) { run_.KeepSlots(points, segments); }
 
   // A point of an image (an image line's second point, a circle's centre) with its label hidden; -1 and the whole
   // inversion stops when the table is full.
@@ -324,6 +324,7 @@ class Inverter {
     AddCircleRecord(image);
   }
 
+  const StepRun& run_;
   PlaneFigure& figure_;
   PlaneImages& images_;
   PointTables& points_;
@@ -351,7 +352,7 @@ short Inversion(StepRun& run) {
   transform_steps::Select(run, 1, false);
   points.Selected(o) = 0;
   images.SnapshotImagePoints();
-  Inverter(figure, o, centre, k, run.FirstRun()).Run(transform_steps::ReusesPoints(run));
+  Inverter(run, o, centre, k).Run(transform_steps::ReusesPoints(run));
   images.SyncStepObjectCounts(run.step, start);
   SetStepTextPiece(run.step, 2, StepTextPiece(run.step, 1));
   transform_steps::RenderLine(run, start, -1);
@@ -362,7 +363,7 @@ short Inversion(StepRun& run) {
 constexpr StepRow kRows[] = {
     {.code = STEP_INVERSION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::Text(1), op::LineText(2)),
-     .history = HT_INVERSION, .execute = Inversion},
+     .history = HT_INVERSION, .reserves = transform_steps::kStoredCounts, .execute = Inversion},
 };
 
 }  // namespace

@@ -69,7 +69,6 @@ short AngleBisector(StepRun& run, bool hyperbolic) {
   const short v = triangle[1];
   const short b = triangle[2];
   if (SamePlace(figure, a, v) || SamePlace(figure, b, v)) return ERR_COINCIDENT_POINTS;
-  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   int ray = -1;
   if (hyperbolic) {
@@ -101,7 +100,6 @@ short RayAtAngle(StepRun& run, bool hyperbolic) {
   Real degrees = 0;
   if (!run.Number(0, degrees) || !std::isfinite(degrees)) status = ERR_UNINTELLIGIBLE;
   if (status != 0) return status;
-  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   const Real angle = degrees * PI / 180;
   const int ray = hyperbolic ? figure.AddHyperbolicRayAtAngle(v, r, angle, -1) : figure.AddRayAtAngle(v, r, angle, -1);
@@ -175,7 +173,6 @@ short Perpendicular(StepRun& run, bool hyperbolic) {
   if (toLine && (!points.PointExists(a) || !points.PointExists(b) || !figure.SegmentAlive(line))) {
     return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoom(1, 1, 0)) return ERR_TABLE_FULL;
   const int units = kind % 10;
   // The foot joins the line's list: a list that is full refuses it before anything is added.
   if (units == kKindFoot && toLine && figure.Objects().segments[line].count >= SEGMENT_POINT_SLOTS - 1) {
@@ -229,7 +226,6 @@ short PoincareLinkStep(StepRun& run) {
   bool straight = false;
   const short status = PoincareLink(O, T, figure.Plane(p), figure.Plane(q), ends, arcCentre, straight);
   if (status > 0) return status;
-  if (!figure.HasRoom(3, 0, 1)) return ERR_TABLE_FULL;
   const short group = points.CommonDefinitionGroup(p, q, centre, first);
   const int k = points.AddPlanePoint(arcCentre, group, -1);
   const int e1 = points.AddPlanePoint(ends[0], group, -1);
@@ -276,7 +272,6 @@ short HyperbolicParallels(StepRun& run) {
   BaseFigure& figure = run.Figure();
   PointTables& points = figure.Points();
   const short p = run.Operand(0);
-  if (!figure.HasRoom(2, 2, 0)) return ERR_TABLE_FULL;
   const HyperbolicCurve& line = figure.Objects().segmentCurves[static_cast<std::size_t>(run.Operand(3))];
   const HyperbolicModel model = ModelOfFigure(figure);
   const Point2 P = figure.Plane(p);
@@ -345,7 +340,6 @@ short CommonPerpendicular(StepRun& run) {
                                      figure.Plane(ends[2]), figure.Plane(ends[3]), feet[0], feet[1])) {
     return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoom(2, 1, 0)) return ERR_TABLE_FULL;
   // Each foot joins its line's list: lists that are full refuse the step before anything is added.
   for (const SegmentRecord* seg : {&first, &second}) {
     if (seg->count >= SEGMENT_POINT_SLOTS - 1) return ERR_DOMAIN_EXHAUSTED;

@@ -75,11 +75,13 @@ constexpr StepRow kPointRows[] = {
 
 constexpr StepRow kEuclideanFreePoint[] = {
     {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0), op::LineText(2)), .history = HT_FREE_POINT,
+     .reserves = Reserves(1),
      .execute = EuclideanFreePoint},
 };
 
 constexpr StepRow kHyperbolicFreePoint[] = {
-    {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .execute = HyperbolicFreePoint},
+    {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .reserves = Reserves(1),
+     .execute = HyperbolicFreePoint},
 };
 
 }  // namespace

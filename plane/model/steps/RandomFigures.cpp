@@ -99,49 +99,58 @@ short ClaimPolygon(StepRun& run, int n, bool newGroup) {
 template <typename Place>
 short RandomPolygon(StepRun& run, int n, bool newGroup, Place place) {
   Placement at(run);
-  if (!at.Figure().HasRoom(n, n, 0)) return ERR_TABLE_FULL;
   if (run.FirstRun() && !place(at)) return ERR_NO_FIGURE;
   const short status = ClaimPolygon(run, n, newGroup);
   if (status == 0) run.Render();
   return status;
 }
 
-// Vertex i (1..3) of the random triangle in its own third of the turn, 2 degrees clear of its ends.
-short RandomTriangle(StepRun& run) {
-  return RandomPolygon(run, 3, false, [](const Placement& at) {
-    const bool hyperbolic = IsHyperbolic(at.Figure().Geometry());
-    const Real r = hyperbolic ? kDiskFigureRadius : kTriangleRadius * at.HalfWidth();
-    for (int i = 1; i <= 3; ++i) {
-      const Point2 v = Polar(r, Degrees(120 * i + 2 + 116 * at.U()));
-      at.SetSlot(i - 1, hyperbolic ? at.FromDisk(v) : v);
-    }
+// Vertex i (1..3) of the random triangle in its own third of the turn, 2 degrees clear of its ends, on the circle
+// of radius r about the origin (Euclidean: the view's; hyperbolic: the disk's, as a point of the model).
+template <typename Place>
+short RandomTriangleOn(StepRun& run, Real r, Place place) {
+  return RandomPolygon(run, 3, false, [r, place](const Placement& at) {
+    for (int i = 1; i <= 3; ++i) at.SetSlot(i - 1, place(at, Polar(r, Degrees(120 * i + 2 + 116 * at.U()))));
     return true;
   });
 }
 
 // The apex (vertex 1) and the two base vertices symmetric about the apex's diameter.
-short RandomIsoscelesTriangle(StepRun& run) {
-  return RandomPolygon(run, 3, true, [](const Placement& at) {
-    const bool hyperbolic = IsHyperbolic(at.Figure().Geometry());
-    const Real r = hyperbolic ? kDiskFigureRadius : kTriangleRadius * at.HalfWidth();
+template <typename Place>
+short RandomIsoscelesTriangleOn(StepRun& run, Real r, Place place) {
+  return RandomPolygon(run, 3, true, [r, place](const Placement& at) {
     const Real a1 = 122 + 116 * at.U();
     const Real a2 = 242 + 116 * at.U();
     const Real angles[3] = {a1, a2, 2 * a1 - a2};
-    for (int i = 0; i < 3; ++i) {
-      const Point2 v = Polar(r, Degrees(angles[i]));
-      at.SetSlot(i, hyperbolic ? at.FromDisk(v) : v);
-    }
+    for (int i = 0; i < 3; ++i) at.SetSlot(i, place(at, Polar(r, Degrees(angles[i]))));
     return true;
   });
 }
 
-// Operand 0 the vertex count k; variant 1 a convex polygon stretched across, else one inscribed in a circle.
-short RandomPolygonOfK(StepRun& run) {
+// The view's points stay as they are; disk points become points of the figure's model.
+Point2 InView(const Placement&, Point2 v) { return v; }
+Point2 InModel(const Placement& at, Point2 v) { return at.FromDisk(v); }
+
+short EuclideanRandomTriangle(StepRun& run) {
+  return RandomTriangleOn(run, kTriangleRadius * Placement(run).HalfWidth(), InView);
+}
+short HyperbolicRandomTriangle(StepRun& run) { return RandomTriangleOn(run, kDiskFigureRadius, InModel); }
+short EuclideanRandomIsoscelesTriangle(StepRun& run) {
+  return RandomIsoscelesTriangleOn(run, kTriangleRadius * Placement(run).HalfWidth(), InView);
+}
+short HyperbolicRandomIsoscelesTriangle(StepRun& run) {
+  return RandomIsoscelesTriangleOn(run, kDiskFigureRadius, InModel);
+}
+
+// Operand 0 the vertex count k; variant 1 a convex polygon stretched across, else one inscribed in a circle. The
+// vertices are drawn about the origin in a circle of the radius, then placed about the centre the geometry draws
+// (centreOf), each put in place by `place` (false when it cannot be).
+template <typename CentreOf, typename Place>
+short RandomPolygonOfK(StepRun& run, Real radius0, CentreOf centreOf, Place place) {
   const int k = run.Operand(0);
   const bool convex = run.step.variant == 1;
-  const short status = RandomPolygon(run, k, !convex, [k, convex](const Placement& at) {
-    const bool hyperbolic = IsHyperbolic(at.Figure().Geometry());
-    Real radius = hyperbolic ? kDiskFigureRadius : std::min(at.HalfWidth(), at.HalfHeight());
+  const short status = RandomPolygon(run, k, !convex, [k, convex, radius0, centreOf, place](const Placement& at) {
+    Real radius = radius0;
     Real sx = 1;
     Real sy = 1;
     if (convex) {
@@ -149,16 +158,12 @@ short RandomPolygonOfK(StepRun& run) {
       sx = 1.4L + 0.5L * at.U();
       sy = 0.8L + 0.4L * at.U();
     }
-    const Point2 centre = hyperbolic ? Point2{at.U(-0.3L, 0.3L), at.U(-0.3L, 0.3L)} : at.Centre();
+    const Point2 centre = centreOf(at);
     const int d = 360 / k;
     for (int i = 1; i <= k; ++i) {
       Point2 v = Polar(0.6L * radius, Degrees(d * i + 2 + (d - 4) * at.U()));
       v = {v.x * sx, v.y * sy};
-      if (hyperbolic) {
-        if (!at.MovedFromDiskCentre(centre, v)) return false;
-      } else {
-        v = v + centre;
-      }
+      if (!place(at, centre, v)) return false;
       at.SetSlot(i - 1, v);
     }
     return true;
@@ -172,37 +177,58 @@ short RandomPolygonOfK(StepRun& run) {
   return 0;
 }
 
+short EuclideanRandomPolygonOfK(StepRun& run) {
+  const Placement view(run);
+  return RandomPolygonOfK(
+      run, std::min(view.HalfWidth(), view.HalfHeight()), [](const Placement& at) { return at.Centre(); },
+      [](const Placement&, Point2 centre, Point2& v) {
+        v = v + centre;
+        return true;
+      });
+}
+short HyperbolicRandomPolygonOfK(StepRun& run) {
+  return RandomPolygonOfK(
+      run, kDiskFigureRadius, [](const Placement& at) { return Point2{at.U(-0.3L, 0.3L), at.U(-0.3L, 0.3L)}; },
+      [](const Placement& at, Point2 centre, Point2& v) { return at.MovedFromDiskCentre(centre, v); });
+}
+
 // A centre a little off the view's middle and a point on the circle about it; the centre of a hyperbolic one
 // near the middle of the model, its point 0.3 to 0.6 (in the disk seen from the centre) away.
-short RandomCircle(StepRun& run) {
+template <typename Place>
+short RandomCircle(StepRun& run, Place place) {
   Placement at(run);
   PlaneFigure& figure = at.Figure();
   FigureObjectTables& objects = figure.Objects();
-  if (objects.circles.Full() || !figure.HasRoom(2, 0, 1)) return ERR_TABLE_FULL;
-  if (run.FirstRun()) {
-    if (IsHyperbolic(figure.Geometry())) {
-      const Point2 centre{at.U(-0.3L, 0.3L), at.U(-0.3L, 0.3L)};
-      Point2 on{at.U(0.3L, 0.6L), 0};
-      if (!at.MovedFromDiskCentre(centre, on)) return ERR_NO_FIGURE;
-      at.SetSlot(0, at.FromDisk(centre));
-      at.SetSlot(1, on);
-    } else {
-      const Point2 c = at.Centre();
-      at.SetSlot(0, {c.x + at.U(0.1L, 0.2L) * at.HalfWidth(), c.y + at.U(0.1L, 0.2L) * at.HalfHeight()});
-      const Real r = at.U(0.25L, 0.65L) * at.HalfWidth();
-      at.SetSlot(1, c + Polar(r, at.U() * 2 * PI));
-    }
-  }
+  if (run.FirstRun() && !place(at)) return ERR_NO_FIGURE;
   const int centre = figure.Points().LastPoint() + 1;
   figure.Points().AddLabelledPoints(2, 0, false, 0, 0);
-  if (figure.Points().LastPoint() != centre + 1) return ERR_TABLE_FULL;
   CircleRecord* circle = objects.circles.Append();
   InitCircleRecord(*circle, static_cast<short>(centre), static_cast<short>(centre + 1), 360, -1, -1);
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   circle->pen = figure.CurrentPen();
   objects.circleRadii[static_cast<std::size_t>(objects.circles.Last())] = figure.PointDistance(centre, centre + 1);
-  run.Render();
   return 0;
+}
+
+short EuclideanRandomCircle(StepRun& run) {
+  return RandomCircle(run, [](const Placement& at) {
+    const Point2 c = at.Centre();
+    at.SetSlot(0, {c.x + at.U(0.1L, 0.2L) * at.HalfWidth(), c.y + at.U(0.1L, 0.2L) * at.HalfHeight()});
+    const Real r = at.U(0.25L, 0.65L) * at.HalfWidth();
+    at.SetSlot(1, c + Polar(r, at.U() * 2 * PI));
+    return true;
+  });
+}
+
+short HyperbolicRandomCircle(StepRun& run) {
+  return RandomCircle(run, [](const Placement& at) {
+    const Point2 centre{at.U(-0.3L, 0.3L), at.U(-0.3L, 0.3L)};
+    Point2 on{at.U(0.3L, 0.6L), 0};
+    if (!at.MovedFromDiskCentre(centre, on)) return false;
+    at.SetSlot(0, at.FromDisk(centre));
+    at.SetSlot(1, on);
+    return true;
+  });
 }
 
 // Operands A, B and the segment (81) or circle (82). The first run draws the point's position parameter (on a
@@ -269,7 +295,6 @@ void PlaceSasQuadrilateral(const Placement& at, const Real* r, bool kite, bool f
 template <typename SecondSide>
 short RandomSasQuadrilateral(StepRun& run, bool kite, SecondSide second) {
   Placement at(run);
-  if (!at.Figure().HasRoom(4, 4, 0)) return ERR_TABLE_FULL;
   Real* r = run.step.reals;
   if (run.FirstRun()) {
     r[3] = at.U() * 0.4L * at.HalfWidth();
@@ -302,7 +327,6 @@ short EuclideanRandomRhombus(StepRun& run) {
 // the first vertex at the angle of 1 radian, later runs keep the first vertex and the hypotenuse's direction.
 short EuclideanRandomRightTriangle(StepRun& run) {
   Placement at(run);
-  if (!at.Figure().HasRoom(3, 3, 0)) return ERR_TABLE_FULL;
   Real* r = run.step.reals;
   if (run.FirstRun()) {
     r[0] = PI / 2;
@@ -460,15 +484,28 @@ constexpr Reservation kPolygonOfK =
     FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, 0, kMostPolygonVertices), RESERVED_SEGMENTS, 0,
                 kMostPolygonVertices);
 
+constexpr OperandSpec kPolygonOfKOperands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Pen(3));
+
+// Where the circle, the triangles and the polygon go differs between the geometries (the view's middle, the
+// disk's): each geometry's family has these rows with its own executors.
+constexpr StepRow RandomCircleRow(StepFunction execute) {
+  return {.code = STEP_RANDOM_CIRCLE, .operands = kPenOnly, .history = HT_RANDOM_CIRCLE,
+          .reserves = Reserves(2, 0, 1), .execute = execute};
+}
+constexpr StepRow RandomTriangleRow(StepFunction execute) {
+  return {.code = STEP_RANDOM_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_TRIANGLE, .reserves = kTriangle,
+          .execute = execute};
+}
+constexpr StepRow RandomIsoscelesTriangleRow(StepFunction execute) {
+  return {.code = STEP_RANDOM_ISOSCELES_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_ISOSCELES_TRIANGLE,
+          .reserves = kTriangle, .execute = execute};
+}
+constexpr StepRow RandomPolygonRow(StepFunction execute) {
+  return {.code = STEP_RANDOM_POLYGON, .operands = kPolygonOfKOperands, .history = HT_RANDOM_POLYGON,
+          .reserves = kPolygonOfK, .execute = execute};
+}
+
 constexpr StepRow kShared[] = {
-    {.code = STEP_RANDOM_CIRCLE, .operands = kPenOnly, .history = HT_RANDOM_CIRCLE, .reserves = Reserves(2, 0, 1),
-     .execute = RandomCircle},
-    {.code = STEP_RANDOM_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_TRIANGLE, .reserves = kTriangle,
-     .execute = RandomTriangle},
-    {.code = STEP_RANDOM_ISOSCELES_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_ISOSCELES_TRIANGLE,
-     .reserves = kTriangle, .execute = RandomIsoscelesTriangle},
-    {.code = STEP_RANDOM_POLYGON, .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Pen(3)),
-     .history = HT_RANDOM_POLYGON, .reserves = kPolygonOfK, .execute = RandomPolygonOfK},
     {.code = STEP_RANDOM_POINT_ON_SEGMENT, .operands = Operands(op::Point(0), op::Point(1), op::Segment(2)),
      .history = HT_RANDOM_POINT_ON_SEGMENT, .reserves = Reserves(1), .execute = RandomPointOnSegment},
     {.code = STEP_RANDOM_POINT_ON_CIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Circle(2)),
@@ -476,6 +513,10 @@ constexpr StepRow kShared[] = {
 };
 
 constexpr StepRow kEuclidean[] = {
+    RandomCircleRow(EuclideanRandomCircle),
+    RandomTriangleRow(EuclideanRandomTriangle),
+    RandomIsoscelesTriangleRow(EuclideanRandomIsoscelesTriangle),
+    RandomPolygonRow(EuclideanRandomPolygonOfK),
     {.code = STEP_RANDOM_RIGHT_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_RIGHT_TRIANGLE,
      .reserves = kTriangle, .execute = EuclideanRandomRightTriangle},
     {.code = STEP_RANDOM_KITE, .operands = kPenOnly, .history = HT_RANDOM_KITE, .reserves = kQuadrilateral,
@@ -493,6 +534,10 @@ constexpr StepRow kEuclidean[] = {
 };
 
 constexpr StepRow kHyperbolic[] = {
+    RandomCircleRow(HyperbolicRandomCircle),
+    RandomTriangleRow(HyperbolicRandomTriangle),
+    RandomIsoscelesTriangleRow(HyperbolicRandomIsoscelesTriangle),
+    RandomPolygonRow(HyperbolicRandomPolygonOfK),
     {.code = STEP_RANDOM_RIGHT_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_RIGHT_TRIANGLE,
      .reserves = kTriangle, .execute = HyperbolicRandomRightTriangle},
     {.code = STEP_RANDOM_KITE, .operands = kPenOnly, .history = HT_RANDOM_KITE, .reserves = kQuadrilateral,

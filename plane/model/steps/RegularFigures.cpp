@@ -94,19 +94,54 @@ bool PlaceEuclideanPolygon(PlaneFigure& figure, Real a, int s, std::vector<Point
   return true;
 }
 
+// The k vertices the first run placed, from the step's first slot on, become the polygon with its sides (vertex i
+// joined to vertex i + s); the line is rendered from the template with the count and the step patched in.
+short ClaimRegularPolygon(StepRun& run, int k, int s, HistoryTemplate line) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
+  figure.AddPolygonWithSides(k, figure.NextGroup(), s);
+  figure.NoteRandomStep();
+  if (run.line == nullptr) return 0;
+  PatchedTemplate tpl(line);
+  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(k));
+  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(k));
+  tpl.SetArgument(HT_CODE_NUMBER, 1, static_cast<short>(s));
+  run.Render(tpl.View());
+  return 0;
+}
+
+// Puts the placed vertices into the step's slots.
+void SetVertexSlots(PlaneFigure& figure, const std::vector<Point2>& v) {
+  const int first = FirstSlot(figure);
+  for (std::size_t i = 0; i < v.size(); ++i) figure.SetPosition(first + static_cast<int>(i), AsPosition(v[i]));
+}
+
 // Operand 0 the vertex count k; the variant byte a star polygon whose step is operand 1 (1..k-1, else 6); text
-// piece 0 the side. In a model of the hyperbolic plane operand 1 says what is typed: 1 the side, 2 the interior
-// angle in degrees (text piece 1), which must leave the angle sum below that of a Euclidean k-gon (else 6).
-short RegularPolygon(StepRun& run) {
+// piece 0 the side.
+short EuclideanRegularPolygon(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   const int k = run.Operand(0);
-  const bool hyperbolic = IsHyperbolic(figure.Geometry());
-  const short mode = run.Operand(1);
-  const int s = !hyperbolic && run.step.variant != 0 ? run.Operand(1) : 1;
+  const int s = run.step.variant != 0 ? run.Operand(1) : 1;
   if (s < 1 || s >= k) return ERR_CONTRADICTORY_DATA;
   Real side = 0;
+  if (const short status = PositiveMeasure(run, 0, side)) return status;
+  if (run.FirstRun()) {
+    std::vector<Point2> v(static_cast<std::size_t>(k));
+    if (!PlaceEuclideanPolygon(figure, side, s, v)) return ERR_COINCIDENT_POINTS;
+    SetVertexSlots(figure, v);
+  }
+  return ClaimRegularPolygon(run, k, s, GetHistoryTemplate(run.step.variant != 0 ? HT_STAR_POLYGON : HT_REGULAR_POLYGON));
+}
+
+// Operand 0 the vertex count k, operand 1 what is typed: 1 the side (text piece 0), 2 the interior angle in
+// degrees (text piece 1), which must leave the angle sum below that of a Euclidean k-gon (else 6).
+short HyperbolicRegularPolygon(StepRun& run) {
+  PlaneFigure& figure = run.As<PlaneFigure>();
+  const int k = run.Operand(0);
+  const bool byAngle = run.Operand(1) == kAngleGiven;
+  Real side = 0;
   Real alpha = 0;
-  if (hyperbolic && mode == kAngleGiven) {
+  if (byAngle) {
     Real degrees = 0;
     if (const short status = PositiveMeasure(run, 1, degrees)) return status;
     if (kAngleMargin + 360 > k * (180 - degrees)) return ERR_CONTRADICTORY_DATA;
@@ -114,30 +149,14 @@ short RegularPolygon(StepRun& run) {
     side = 2 * std::acosh(std::cos(PI / k) / std::sin(alpha / 2));
   } else {
     if (const short status = PositiveMeasure(run, 0, side)) return status;
-    if (hyperbolic) alpha = 2 * std::asin(std::cos(PI / k) / std::cosh(side / 2));
+    alpha = 2 * std::asin(std::cos(PI / k) / std::cosh(side / 2));
   }
-  if (!figure.HasRoom(k, k, 0)) return ERR_TABLE_FULL;
   if (run.FirstRun()) {
     std::vector<Point2> v(static_cast<std::size_t>(k));
-    const bool placed =
-        hyperbolic ? PlaceHyperbolicPolygon(figure, side, alpha, v) : PlaceEuclideanPolygon(figure, side, s, v);
-    if (!placed) return ERR_COINCIDENT_POINTS;
-    const int first = FirstSlot(figure);
-    for (int i = 0; i < k; ++i) figure.SetPosition(first + i, AsPosition(v[static_cast<std::size_t>(i)]));
+    if (!PlaceHyperbolicPolygon(figure, side, alpha, v)) return ERR_COINCIDENT_POINTS;
+    SetVertexSlots(figure, v);
   }
-  figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
-  if (!figure.AddPolygonWithSides(k, figure.NextGroup(), s)) return ERR_TABLE_FULL;
-  figure.NoteRandomStep();
-  if (run.line == nullptr) return 0;
-  const bool byAngle = hyperbolic && mode == kAngleGiven;
-  const HistoryTemplateId id = hyperbolic ? HT_REGULAR_POLYGON_HYPERBOLIC
-                                          : (run.step.variant != 0 ? HT_STAR_POLYGON : HT_REGULAR_POLYGON);
-  PatchedTemplate tpl(byAngle ? kByAngleLine.View() : GetHistoryTemplate(id));
-  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(k));
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(k));
-  tpl.SetArgument(HT_CODE_NUMBER, 1, static_cast<short>(s));
-  run.Render(tpl.View());
-  return 0;
+  return ClaimRegularPolygon(run, k, 1, byAngle ? kByAngleLine.View() : GetHistoryTemplate(HT_REGULAR_POLYGON_HYPERBOLIC));
 }
 
 // Text piece 0 the length, piece 1 the direction in degrees; either not a number, or a length below the
@@ -148,7 +167,6 @@ short SegmentLengthDirection(StepRun& run) {
   Real length = 0;
   Real degrees = 0;
   if (!run.Number(0, length) || !run.Number(1, degrees) || length < kPositive) return ERR_NOT_EVALUATED;
-  if (!figure.HasRoom(2, 1, 0)) return ERR_TABLE_FULL;
   const int first = FirstSlot(figure);
   if (run.FirstRun()) {
     const Point2 c = figure.CurrentViewBox().centre;
@@ -161,22 +179,21 @@ short SegmentLengthDirection(StepRun& run) {
   PolarToPoint2(length, degrees * kDegrees, step);
   figure.SetPosition(first + 1, AsPosition(figure.Plane(first) + step));
   figure.Points().AddLabelledPoints(2, figure.NextGroup(), false, 0, 0);
-  if (figure.Points().LastPoint() != first + 1) return ERR_TABLE_FULL;
   FigureObjectTables& objects = figure.Objects();
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   const PenSpec& pen = figure.CurrentPen();
   InitSegmentRecord(*objects.segments.Append(), static_cast<short>(first), static_cast<short>(first + 1), pen.color,
                     pen.width, pen.style);
   figure.SetSegmentCurve(objects.segments.Last(), first, first + 1);
-  run.Render();
   return 0;
 }
 
 // Operand 0 the points per row c, operand 1 the rows r (each 2..50); text pieces 0..2 the width, height and
-// angle (degrees); the variant byte draws the grid lines. The grid reserves its c r points and c + r lines
-// itself when it fails, since the row cannot count a product.
-short GridOf(StepRun& run, int c, int r) {
+// angle (degrees); the variant byte draws the grid lines.
+short Grid(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
+  const int c = run.Operand(0);
+  const int r = run.Operand(1);
   if (c < 2 || c > kMostGridLine || r < 2 || r > kMostGridLine) return ERR_OUT_OF_RANGE;
   Real width = 0;
   Real height = 0;
@@ -184,7 +201,6 @@ short GridOf(StepRun& run, int c, int r) {
   if (!run.Number(0, width) || !run.Number(1, height) || !run.Number(2, degrees)) return ERR_NOT_EVALUATED;
   if (width < kPositive || height < kPositive) return ERR_NOT_EVALUATED;
   const bool lines = run.step.variant != 0;
-  if (!figure.HasRoom(c * r, lines ? c + r : 0, 0)) return ERR_TABLE_FULL;
   const int first = FirstSlot(figure);
   if (run.FirstRun()) {
     const PlaneFigure::ViewBox box = figure.CurrentViewBox();
@@ -203,7 +219,6 @@ short GridOf(StepRun& run, int c, int r) {
     }
   }
   figure.Points().AddLabelledPoints(c * r, figure.NextGroup(), false, 0, 0);
-  if (figure.Points().LastPoint() != first + c * r - 1) return ERR_TABLE_FULL;
   if (lines) {
     FigureObjectTables& objects = figure.Objects();
     figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
@@ -229,22 +244,15 @@ short GridOf(StepRun& run, int c, int r) {
   return 0;
 }
 
-short Grid(StepRun& run) {
-  const int c = run.Operand(0);
-  const int r = run.Operand(1);
-  BaseFigure& figure = run.Figure();
-  const ObjectCounts before = figure.CountObjects();
-  const short status = GridOf(run, c, r);
-  if (status > 0) {
-    // Whatever a failing run claimed is taken back before the grid's share is reserved dead.
-    const ObjectCounts after = figure.CountObjects();
-    figure.AdjustObjectCounts(before.last[RESERVED_POINTS] - after.last[RESERVED_POINTS],
-                              before.last[RESERVED_SEGMENTS] - after.last[RESERVED_SEGMENTS], 0, 0, 0);
-    const int cc = std::clamp(c, 0, kMostGridLine);
-    const int rr = std::clamp(r, 0, kMostGridLine);
-    figure.AdjustObjectCounts(cc * rr, cc + rr, 0, 0, 0);
-  }
-  return status;
+// The grid's share, a product no count of the row can say: c r points and c + r lines, each count at most a
+// line's points.
+StepShare GridShare(const ConstructionStep& step) {
+  const int c = std::clamp<int>(step.operands[0], 0, kMostGridLine);
+  const int r = std::clamp<int>(step.operands[1], 0, kMostGridLine);
+  StepShare share;
+  share.counts[RESERVED_POINTS] = c * r;
+  share.counts[RESERVED_SEGMENTS] = c + r;
+  return share;
 }
 
 constexpr Reservation kPolygonReserves =
@@ -257,19 +265,19 @@ constexpr Reservation kPolygonReserves =
 constexpr StepRow kEuclideanRows[] = {
     {.code = STEP_REGULAR_POLYGON,
      .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Value(1), op::Text(0), op::Pen(3)),
-     .history = HT_REGULAR_POLYGON, .reserves = kPolygonReserves, .execute = RegularPolygon},
+     .history = HT_REGULAR_POLYGON, .reserves = kPolygonReserves, .execute = EuclideanRegularPolygon},
     {.code = STEP_SEGMENT_LENGTH_DIRECTION, .operands = Operands(op::Text(0), op::Text(1), op::Pen(3)),
      .history = HT_SEGMENT_LENGTH_DIRECTION, .reserves = Reserves(2, 1), .execute = SegmentLengthDirection},
     {.code = STEP_GRID,
      .operands = Operands(op::Value(0), op::Value(1), op::Text(0), op::Text(1), op::Text(2), op::Pen(3)),
-     .history = HT_GRID, .execute = Grid},
+     .history = HT_GRID, .reserves = ReservesBy(GridShare), .execute = Grid},
 };
 
 constexpr StepRow kHyperbolicRows[] = {
     {.code = STEP_REGULAR_POLYGON,
      .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Count(1, kSideGiven, kAngleGiven), op::Text(0),
                           op::Text(1), op::Pen(3)),
-     .history = HT_REGULAR_POLYGON_HYPERBOLIC, .reserves = kPolygonReserves, .execute = RegularPolygon},
+     .history = HT_REGULAR_POLYGON_HYPERBOLIC, .reserves = kPolygonReserves, .execute = HyperbolicRegularPolygon},
 };
 
 }  // namespace

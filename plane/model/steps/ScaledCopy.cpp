@@ -22,15 +22,18 @@ constexpr Real kLeastFactor = 1e-16L;
 // A hyperbolic copy is turned about a point near the middle of the model (disk coordinates up to this far).
 constexpr Real kDiskCentreSpread = 0.3L;
 
-// O: a point of the view the window shows; in a hyperbolic figure a point near the middle of the model.
-Point2 RandomCentre(PlaneFigure& figure) {
+// O: a point of the view the window shows.
+Point2 ViewCentre(PlaneFigure& figure) {
   RandomRealSource& random = figure.Random();
-  if (!IsHyperbolic(figure.Geometry())) {
-    const PlaneFigure::ViewBox box = figure.CurrentViewBox();
-    const Real u = random.RandomReal(0, 1);
-    const Real v = random.RandomReal(0, 1);
-    return {box.centre.x - box.half.x + 2 * u * box.half.x, box.centre.y - box.half.y + 2 * v * box.half.y};
-  }
+  const PlaneFigure::ViewBox box = figure.CurrentViewBox();
+  const Real u = random.RandomReal(0, 1);
+  const Real v = random.RandomReal(0, 1);
+  return {box.centre.x - box.half.x + 2 * u * box.half.x, box.centre.y - box.half.y + 2 * v * box.half.y};
+}
+
+// O in a model of the hyperbolic plane: a point near the middle of the model.
+Point2 ModelCentre(PlaneFigure& figure) {
+  RandomRealSource& random = figure.Random();
   Point2 o{random.RandomReal(-kDiskCentreSpread, kDiskCentreSpread),
            random.RandomReal(-kDiskCentreSpread, kDiskCentreSpread)};
   if (ModelOf(figure.Geometry()) == HyperbolicModel::HalfPlane) DiskToHalfPlane(o);
@@ -38,8 +41,8 @@ Point2 RandomCentre(PlaneFigure& figure) {
 }
 
 // real 0 the factor, t1 its text, t2 the points to copy, the variant byte: turn the copy too. 14 for a factor of
-// no size (or none at all).
-short ScaledCopy(StepRun& run) {
+// no size (or none at all). centreOf draws O.
+short ScaledCopy(StepRun& run, Point2 (*centreOf)(PlaneFigure& figure)) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
@@ -52,7 +55,7 @@ short ScaledCopy(StepRun& run) {
   if (run.FirstRun()) {
     images.SnapshotImagePoints();
     const Real turn = figure.Random().RandomReal(0, 1) * 2 * PI;
-    const Point2 centre = RandomCentre(figure);
+    const Point2 centre = centreOf(figure);
     images.RotateDilateImagePoints(centre, factor, run.step.variant != 0 ? turn : Real{0});
   }
   images.TransformFigure(STEP_SCALED_COPY, transform_steps::ReusesPoints(run), -1, figure.NextGroup());
@@ -61,12 +64,23 @@ short ScaledCopy(StepRun& run) {
   return 0;
 }
 
+short EuclideanScaledCopy(StepRun& run) { return ScaledCopy(run, ViewCentre); }
+short HyperbolicScaledCopy(StepRun& run) { return ScaledCopy(run, ModelCentre); }
+
+constexpr OperandSpec kCopyOperands = Operands(op::Text(0), op::Text(1), op::Value(STEP_LABEL_MODE_OPERAND));
+
 constexpr StepRow kRows[] = {
-    {.code = STEP_SCALED_COPY,
-     .operands = Operands(op::Text(0), op::Text(1), op::Value(STEP_LABEL_MODE_OPERAND)),
-     .history = HT_SCALED_COPY, .execute = ScaledCopy},
+    {.code = STEP_SCALED_COPY, .operands = kCopyOperands, .history = HT_SCALED_COPY,
+     .reserves = transform_steps::kStoredCounts, .execute = EuclideanScaledCopy},
+};
+
+// A hyperbolic copy is placed near the middle of the model.
+constexpr StepRow kHyperbolicRows[] = {
+    {.code = STEP_SCALED_COPY, .operands = kCopyOperands, .history = HT_SCALED_COPY,
+     .reserves = transform_steps::kStoredCounts, .execute = HyperbolicScaledCopy},
 };
 
 }  // namespace
 
 StepFamily ScaledCopySteps() { return MakeStepFamily("scaled copy", kRows); }
+StepFamily HyperbolicScaledCopySteps() { return MakeStepFamily("scaled copy (hyperbolic)", kHyperbolicRows); }

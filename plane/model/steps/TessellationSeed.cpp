@@ -85,7 +85,7 @@ class Patch {
   }
 
   // Whether that many more points and edges fit.
-  bool HasRoom(std::size_t points, std::size_t edges) const {
+  bool Takes(std::size_t points, std::size_t edges) const {
     return points_.size() + points <= static_cast<std::size_t>(pointRoom_) &&
            edges_.size() + edges <= static_cast<std::size_t>(segmentRoom_);
   }
@@ -211,7 +211,7 @@ bool Grow(Patch& patch, const int order[3], int first, int last, FilledTriangles
     const Point2 centre = patch.At(i);
     for (int k = 1; k < o; ++k) {
       // A turn is made whole or not at all: its images and every edge of its star.
-      if (!patch.HasRoom(star.size(), star.size() * star.size())) return false;
+      if (!patch.Takes(star.size(), star.size() * star.size())) return false;
       const Real angle = 2 * PI * k / o;
       std::vector<int> image(star.size(), -1);
       for (std::size_t s = 0; s < star.size(); ++s) {
@@ -399,16 +399,20 @@ short HyperbolicTilingSeed(StepRun& run) {
     // Later steps count on the numbers of the first run.
     const int missingPoints = std::max(0, step.operands[kOperandLastPoint] - points.LastPoint());
     const int missingSegments = std::max(0, step.operands[kOperandLastSegment] - objects.segments.Last());
-    if (missingPoints + missingSegments > 0) figure.AdjustObjectCounts(missingPoints, missingSegments, 0, 0, 0);
+    if (missingPoints + missingSegments > 0) run.KeepSlots(missingPoints, missingSegments);
   }
   run.Render();
   return 0;
 }
 
+// The first step of an empty figure; a replay brings the tables to the counts its first run stored (operands 4 and
+// 5), so beyond those it makes nothing the dispatcher must keep.
+constexpr Reservation kStoredCounts = MakesNothing();
+
 constexpr StepRow kRows[] = {
     {.code = STEP_HYPERBOLIC_TILING_SEED,
      .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(kOperandGenerations), op::Text(0)),
-     .history = HT_HYPERBOLIC_TILING_SEED, .execute = HyperbolicTilingSeed},
+     .history = HT_HYPERBOLIC_TILING_SEED, .reserves = kStoredCounts, .execute = HyperbolicTilingSeed},
 };
 
 }  // namespace

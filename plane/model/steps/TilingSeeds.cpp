@@ -183,21 +183,23 @@ short QuadrilateralSeed(StepRun& run) {
 }
 
 constexpr OperandSpec kAngleText = Operands(op::Text(0));
+// A seed is the first step of an empty figure: no later object's number depends on what a failed one would make.
+constexpr Reservation kSeed = MakesNothing();
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_TILING_SEED_33344, .operands = kAngleText, .history = HT_TILING_SEED_33344, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_3636, .operands = kAngleText, .history = HT_TILING_SEED_3636, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_333333, .operands = kAngleText, .history = HT_TILING_SEED_333333, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_33344, .operands = kAngleText, .history = HT_TILING_SEED_33344, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_3636, .operands = kAngleText, .history = HT_TILING_SEED_3636, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_333333, .operands = kAngleText, .history = HT_TILING_SEED_333333, .reserves = kSeed, .execute = TilingSeed},
     {.code = STEP_TILING_SEED_HEXAGONAL, .operands = kAngleText, .history = HT_TILING_SEED_HEXAGONAL,
-     .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_488, .operands = kAngleText, .history = HT_TILING_SEED_488, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_4444, .operands = kAngleText, .history = HT_TILING_SEED_4444, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_4612, .operands = kAngleText, .history = HT_TILING_SEED_4612, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_3464, .operands = kAngleText, .history = HT_TILING_SEED_3464, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_31212, .operands = kAngleText, .history = HT_TILING_SEED_31212, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_33434, .operands = kAngleText, .history = HT_TILING_SEED_33434, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_33336, .operands = kAngleText, .history = HT_TILING_SEED_33336, .execute = TilingSeed},
-    {.code = STEP_TILING_SEED_RECTANGULAR, .history = HT_TILING_SEED_RECTANGULAR, .execute = QuadrilateralSeed},
+     .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_488, .operands = kAngleText, .history = HT_TILING_SEED_488, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_4444, .operands = kAngleText, .history = HT_TILING_SEED_4444, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_4612, .operands = kAngleText, .history = HT_TILING_SEED_4612, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_3464, .operands = kAngleText, .history = HT_TILING_SEED_3464, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_31212, .operands = kAngleText, .history = HT_TILING_SEED_31212, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_33434, .operands = kAngleText, .history = HT_TILING_SEED_33434, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_33336, .operands = kAngleText, .history = HT_TILING_SEED_33336, .reserves = kSeed, .execute = TilingSeed},
+    {.code = STEP_TILING_SEED_RECTANGULAR, .operands = Operands(), .history = HT_TILING_SEED_RECTANGULAR, .reserves = kSeed, .execute = QuadrilateralSeed},
 };
 
 }  // namespace

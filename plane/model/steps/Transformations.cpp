@@ -41,16 +41,10 @@ short RotateDilate(StepRun& run) {
   return 0;
 }
 
-// Whether a and b fix a mirror line: apart in the plane, or in the hyperbolic model.
+// Whether a and b fix a mirror line: the geometry reflects a point in it.
 bool MirrorDefined(const PlaneFigure& figure, Point2 a, Point2 b) {
-  const FigureGeometry g = figure.Geometry();
-  if (!IsHyperbolic(g)) {
-    Point2 d = b - a;
-    return Normalize2(d);
-  }
-  Point2 seen = b;
-  if (!MoveToOrigin(ModelOf(g), a, seen, false)) return false;
-  return Normalize2(seen);
+  Position image;
+  return figure.Geo().Reflect(AsPosition(a), AsPosition(b), AsPosition(a), image);
 }
 
 // 147: operands 0 and 1 the mirror, t2 the vertices. 2 for a missing mirror point; 127 when the two mirror points
@@ -76,10 +70,10 @@ short Reflection(StepRun& run) {
 constexpr StepRow kRows[] = {
     {.code = STEP_ROTATE_DILATE,
      .operands = Operands(op::PointName(0), op::Text(0), op::Text(1), op::Text(2)),
-     .history = HT_ROTATE_DILATE, .execute = RotateDilate},
+     .history = HT_ROTATE_DILATE, .reserves = transform_steps::kStoredCounts, .execute = RotateDilate},
     {.code = STEP_REFLECTION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::Text(1)),
-     .history = HT_REFLECTION, .execute = Reflection},
+     .history = HT_REFLECTION, .reserves = transform_steps::kStoredCounts, .execute = Reflection},
 };
 
 }  // namespace

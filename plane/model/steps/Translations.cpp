@@ -1,6 +1,7 @@
 // The translation (145) and the glide reflection (150) of chosen points and their objects, in both plane
-// geometries, through the image engine (PlaneTransforms.h). A Euclidean translation moves by a multiple of the
-// vector AB; a hyperbolic one takes A to B along the line AB (the multiple is read but not used). The glide
+// geometries, through the image engine (PlaneTransforms.h): the geometry's translation along the line AB by a
+// multiple of the way from A to B. The hyperbolic rows take A to B (their multiple is read but not used, and
+// their line names the axis). The glide
 // reflection is that translation followed by the reflection in the line AB. With the variant byte the image of the
 // most recent transformation is moved again (the repetition of the last transformation). A step that fails on a
 // replay keeps the object counts of its first run, so that later steps keep their numbers.
@@ -19,10 +20,11 @@ using transform_steps::Refuse;
 using transform_steps::RenderLine;
 using transform_steps::ReusesPoints;
 using transform_steps::Select;
+using transform_steps::kStoredCounts;
 
 // Operands 0 and 1 the points A and B, t1 the multiple, t2 the vertices. 1 when the multiple is no number (or, for
 // a glide, A and B lie at one place: no axis), 2 when A or B is missing.
-short Move(StepRun& run, bool glide) {
+short Move(StepRun& run, bool glide, bool byMultiple) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
@@ -35,41 +37,39 @@ short Move(StepRun& run, bool glide) {
   if (glide && !Normalize2(normal)) return Refuse(run, start, ERR_UNINTELLIGIBLE);
   Select(run, 1);
   images.SnapshotImagePoints();
-  const bool hyperbolic = IsHyperbolic(figure.Geometry());
-  if (hyperbolic) {
-    images.TranslateImagePointsHyperbolic(pa, pb);
-  } else {
-    const Point2 d = pb - pa;
-    images.TranslateImagePoints({factor * d.x, factor * d.y});
-  }
-  if (glide) {
-    if (hyperbolic) {
-      images.ReflectImagePointsInLine(pa, pb);
-    } else {
-      images.ReflectImagePoints(pa, normal);
-    }
-  }
+  images.TranslateImagePoints(pa, pb, byMultiple ? factor : Real{1});
+  if (glide) images.ReflectImagePointsInLine(pa, pb);
   images.TransformFigure(glide ? STEP_GLIDE_REFLECTION : STEP_TRANSLATION, ReusesPoints(run), -1);
   images.SyncStepObjectCounts(run.step, start);
-  HistoryTemplateId line = HT_COUNT;
-  if (hyperbolic) line = glide ? HT_GLIDE_REFLECTION_HYPERBOLIC : HT_TRANSLATION_HYPERBOLIC;
-  RenderLine(run, start, 1, line);
+  RenderLine(run, start, 1);
   return 0;
 }
 
-short Translation(StepRun& run) { return Move(run, false); }
-short GlideReflection(StepRun& run) { return Move(run, true); }
+short Translation(StepRun& run) { return Move(run, false, true); }
+short GlideReflection(StepRun& run) { return Move(run, true, true); }
+short TranslationAToB(StepRun& run) { return Move(run, false, false); }
+short GlideReflectionAToB(StepRun& run) { return Move(run, true, false); }
 
 // The operands are checked by the executors themselves: a replayed step that fails must still keep the counts of
 // its first run, which the dispatcher's refusal would not.
 constexpr OperandSpec kMoveOperands = Operands(op::PointName(0), op::PointName(1), op::Text(0), op::Text(1));
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_TRANSLATION, .operands = kMoveOperands, .history = HT_TRANSLATION, .execute = Translation},
+    {.code = STEP_TRANSLATION, .operands = kMoveOperands, .history = HT_TRANSLATION, .reserves = kStoredCounts,
+     .execute = Translation},
     {.code = STEP_GLIDE_REFLECTION, .operands = kMoveOperands, .history = HT_GLIDE_REFLECTION,
-     .execute = GlideReflection},
+     .reserves = kStoredCounts, .execute = GlideReflection},
+};
+
+// The hyperbolic lines name the axis instead of a multiple of the vector.
+constexpr StepRow kHyperbolicRows[] = {
+    {.code = STEP_TRANSLATION, .operands = kMoveOperands, .history = HT_TRANSLATION_HYPERBOLIC,
+     .reserves = kStoredCounts, .execute = TranslationAToB},
+    {.code = STEP_GLIDE_REFLECTION, .operands = kMoveOperands, .history = HT_GLIDE_REFLECTION_HYPERBOLIC,
+     .reserves = kStoredCounts, .execute = GlideReflectionAToB},
 };
 
 }  // namespace
 
 StepFamily TranslationSteps() { return MakeStepFamily("translations", kRows); }
+StepFamily HyperbolicTranslationSteps() { return MakeStepFamily("translations (hyperbolic)", kHyperbolicRows); }

@@ -60,18 +60,12 @@ short Circumcircle(StepRun& run) {
   Vertices t;
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
-  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;
-  Point2 centre;
-  if (IsHyperbolic(figure.Geometry())) {
-    if (!HyperbolicCircumcentre(ModelOf(figure.Geometry()), t.at[0], t.at[1], t.at[2], centre)) return ERR_NOT_FOUND;
-  } else if (!Circumcentre2(t.at[0], t.at[1], t.at[2], centre)) {
-    return ERR_COLLINEAR_POINTS;
-  }
-  const int point = figure.Points().AddPlanePoint(centre, t.group, -1);
-  if (point < 0) return ERR_TABLE_FULL;
+  const Position v[3] = {AsPosition(t.at[0]), AsPosition(t.at[1]), AsPosition(t.at[2])};
+  Position centre;
+  if (const short found = run.Geo().Circumcentre(v, centre); found != 0) return found;
+  const int point = figure.AddPointAt(centre, t.group);
   AppendCircle(run, point, t.v, 4);
   SetStepTextPiece(run.step, 0, t.labels);
-  run.Render();
   return 0;
 }
 
@@ -102,7 +96,6 @@ short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  if (!figure.HasRoom(4, 0, 1)) return ERR_TABLE_FULL;
   return 0;
 }
 
@@ -129,13 +122,11 @@ short NinePointCircle(StepRun& run) {
   }
   short made[3];
   for (int i = 0; i < 3; ++i) {
-    const int point = figure.Points().AddPlanePoint(feet[i], t.group, -1);
-    if (point < 0) return ERR_TABLE_FULL;
+    const int point = figure.AddPointAt(AsPosition(feet[i]), t.group);
     made[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
   }
-  const int n = figure.Points().AddPlanePoint(centre, t.group, -1);
-  if (n < 0) return ERR_TABLE_FULL;
+  const int n = figure.AddPointAt(AsPosition(centre), t.group);
   AppendCircle(run, n, made, 6);
   SetStepTextPiece(run.step, 0, t.labels);
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
@@ -154,12 +145,10 @@ short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) 
   const short* v = t.v;
   const short group = t.group;
   BaseFigure& figure = run.Figure();
-  const int centre = figure.Points().AddPlanePoint(found[0], group, -1);
-  if (centre < 0) return ERR_TABLE_FULL;
+  const int centre = figure.AddPointAt(AsPosition(found[0]), group);
   short touch[3];
   for (int i = 0; i < 3; ++i) {
-    const int point = figure.Points().AddPlanePoint(found[1 + i], group, -1);
-    if (point < 0) return ERR_TABLE_FULL;
+    const int point = figure.AddPointAt(AsPosition(found[1 + i]), group);
     touch[i] = static_cast<short>(point);
     InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
   }
@@ -174,12 +163,11 @@ short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) 
 // The incentre and the touch points on AB, BC and CA. Collinear vertices in the Euclidean plane give 129 (the
 // circle would have no size); a hyperbolic triangle whose bisectors give no centre gives 127.
 short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found[4]) {
-  if (IsHyperbolic(figure.Geometry())) {
-    return HyperbolicIncentre(ModelOf(figure.Geometry()), at, found, true) ? short{0} : ERR_COINCIDENT_POINTS;
-  }
-  if (Collinear(at)) return ERR_COLLINEAR_POINTS;
-  Real lengths[3];
-  Incircle2(at, found, lengths);
+  const Position v[3] = {AsPosition(at[0]), AsPosition(at[1]), AsPosition(at[2])};
+  Position circle[4];
+  const short status = figure.Geo().Incircle(v, circle);
+  if (status != 0) return status;
+  for (int k = 0; k < 4; ++k) found[k] = PlaneOf(circle[k]);
   return 0;
 }
 
@@ -256,13 +244,7 @@ Point2 TouchOfPair(const BaseFigure& figure, Point2 ci, Real ri, Point2 cj, Real
     to = ci;
     r = rj;
   }
-  const Real x = std::fabs(r) / dij;
-  if (IsHyperbolic(figure.Geometry())) {
-    Point2 out;
-    HyperbolicPointAtRatio(ModelOf(figure.Geometry()), from, to, x, out);
-    return out;
-  }
-  return from + x * (to - from);
+  return PlaneOf(figure.Geo().Along(AsPosition(from), AsPosition(to), std::fabs(r) / dij));
 }
 
 // The given circles' touch points 0-1 and 1-2 from the three existing circles of operands 7..9 about the points of
@@ -300,8 +282,7 @@ short TouchPointsOfCircles(StepRun& run, const Point2 centre[3], Point2& t01, Po
 
 // A circle's radius in the figure's geometry.
 Real RadiusIn(const BaseFigure& figure, Point2 centre, Point2 on) {
-  const FigureGeometry g = figure.Geometry();
-  return PlaneDistance(ModelOf(g), IsHyperbolic(g), centre, on);
+  return figure.Geo().Distance(AsPosition(centre), AsPosition(on));
 }
 
 // The two circles touching the three given ones (about the points of operands 0..2, touching at t01 and t12),
@@ -312,14 +293,14 @@ Real RadiusIn(const BaseFigure& figure, Point2 centre, Point2 on) {
 // skipping the circle that matches the one that stood, and fails with 146 when that circle has no centre.
 short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, SoddyPlan& plan) {
   BaseFigure& figure = run.Figure();
-  const bool hyperbolic = IsHyperbolic(figure.Geometry());
-  const HyperbolicModel model = ModelOf(figure.Geometry());
-  Point2 euclidean[3] = {centre[0], centre[1], centre[2]};
-  if (hyperbolic) {
-    const Point2 on[3] = {t01, t01, t12};
-    for (int k = 0; k < 3; ++k) {
-      if (!HyperbolicCircleCentre(model, centre[k], on[k], euclidean[k])) return ERR_COINCIDENT_POINTS;
-    }
+  const Geometry& geometry = run.Geo();
+  // The given circles as the model draws them: the Soddy circles are found among those.
+  Point2 euclidean[3];
+  const Point2 on[3] = {t01, t01, t12};
+  for (int k = 0; k < 3; ++k) {
+    Position drawn;
+    if (!geometry.DrawnCircleCentre(AsPosition(centre[k]), AsPosition(on[k]), drawn)) return ERR_COINCIDENT_POINTS;
+    euclidean[k] = PlaneOf(drawn);
   }
   for (int k = 0; k < 3; ++k) {
     if (Distance2(euclidean[k], euclidean[(k + 1) % 3]) < EPS_ZERO) return ERR_COINCIDENT_POINTS;
@@ -328,9 +309,12 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
   const Real dists[3] = {0, 0, Distance2(euclidean[0], euclidean[1])};
   if (!SoddyCircles2(euclidean, touches, dists, plan.circle[0], plan.circle[1])) return ERR_COLLINEAR_POINTS;
   bool found[2] = {true, true};
-  for (int k = 0; k < 2 && hyperbolic; ++k) {
+  for (int k = 0; k < 2; ++k) {
     Point2* c = plan.circle[k];
-    found[k] = HyperbolicCircumcentre(model, c[1], c[2], c[3], c[0]);
+    const Position through[3] = {AsPosition(c[1]), AsPosition(c[2]), AsPosition(c[3])};
+    Position own = AsPosition(c[0]);
+    found[k] = geometry.CentreOfDrawnCircle(through, own);
+    c[0] = PlaneOf(own);
   }
   ConstructionStep& step = run.step;
   if (step.sequence < 0) {
@@ -389,12 +373,10 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   constexpr int kTouchedCircle[3] = {8, 7, 9};
   for (int k = 0; k < 2; ++k) {
     if (!plan.make[k]) continue;
-    const int centre = points.AddPlanePoint(plan.circle[k][0], group, -1);
-    if (centre < 0) return ERR_TABLE_FULL;
+    const int centre = figure.AddPointAt(AsPosition(plan.circle[k][0]), group);
     short touch[3];
     for (int i = 0; i < 3; ++i) {
-      const int p = points.AddPlanePoint(plan.circle[k][1 + i], group, -1);
-      if (p < 0) return ERR_TABLE_FULL;
+      const int p = figure.AddPointAt(AsPosition(plan.circle[k][1 + i]), group);
       touch[i] = static_cast<short>(p);
       AddPointToCircle(figure, p, run.Operand(kTouchedCircle[i]));
     }
@@ -438,7 +420,7 @@ short SoddyCircles(StepRun& run) {
   status = PlanSoddy(run, at, t01, t12, plan);
   if (status != 0) return status;
   const int count = SoddyCount(plan);
-  if (!figure.HasRoom(4 * count, 0, count)) return ERR_TABLE_FULL;
+  if (const short room = run.Makes(4 * count, 0, count); room != 0) return room;
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
@@ -471,12 +453,11 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
     if (status != 0) plan = SoddyPlan{};
   }
   const int count = SoddyCount(plan);
-  if (!figure.HasRoom(3 + 4 * count, 0, 3 + count)) return ERR_TABLE_FULL;
+  if (const short room = run.Makes(3 + 4 * count, 0, 3 + count); room != 0) return room;
   PointTables& points = figure.Points();
   short made[3];
   for (int i = 0; i < 3; ++i) {
-    const int p = points.AddPlanePoint(touch[i], group, -1);
-    if (p < 0) return ERR_TABLE_FULL;
+    const int p = figure.AddPointAt(AsPosition(touch[i]), group);
     made[i] = static_cast<short>(p);
     const int side = FindSegment(figure, v[i], v[(i + 1) % 3]);
     if (side >= 0) InsertPointOnLine(figure, p, side);
@@ -491,7 +472,7 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
   if (run.line) run.line->Assign(line);
   if (!soddy) return 0;
   if (count == 0) {
-    figure.AdjustObjectCounts(soddyPoints, 0, soddyCircles, 0, 0);
+    run.KeepSlots(soddyPoints, 0, soddyCircles);
     return 0;
   }
   std::string text;
@@ -503,19 +484,23 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
 }
 
 short TangentCircles(StepRun& run) {
-  const bool soddy = run.Operand(3) > 0;
   int soddyPoints = 8;
   int soddyCircles = 2;
   ReadSoddyReservation(run, soddyPoints, soddyCircles);
-  const ObjectCounts before = run.Figure().CountObjects();
-  const short status = TangentCirclesOf(run, soddy, soddyPoints, soddyCircles);
-  if (status <= 0) return status;
-  // Whatever the failed step did not add is reserved: its own three points and circles and the Soddy circles'.
-  const ObjectCounts after = run.Figure().CountObjects();
-  const int points = 3 + (soddy ? soddyPoints : 0) - (after.last[RESERVED_POINTS] - before.last[RESERVED_POINTS]);
-  const int circles = 3 + (soddy ? soddyCircles : 0) - (after.last[RESERVED_CIRCLES] - before.last[RESERVED_CIRCLES]);
-  run.Figure().AdjustObjectCounts(std::max(points, 0), 0, std::max(circles, 0), 0, 0);
-  return status;
+  return TangentCirclesOf(run, run.Operand(3) > 0, soddyPoints, soddyCircles);
+}
+
+// What the tangent circles make: their three points and circles, and with operand 3 above 0 the Soddy circles'
+// (what the first run counted into operands 11 and 10, both circles before that).
+StepShare TangentCirclesShare(const ConstructionStep& step) {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = 3;
+  share.counts[RESERVED_CIRCLES] = 3;
+  if (step.operands[3] <= 0) return share;
+  const bool counted = step.operands[kSoddyMade] >= 0;
+  share.counts[RESERVED_POINTS] += counted ? std::clamp<int>(step.operands[kSoddyPoints], 0, 8) : 8;
+  share.counts[RESERVED_CIRCLES] += counted ? std::clamp<int>(step.operands[kSoddyMade], 0, 2) : 2;
+  return share;
 }
 
 constexpr StepRow kRows[] = {
@@ -526,11 +511,11 @@ constexpr StepRow kRows[] = {
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
                           op::LineText(0), op::Pen(6)),
      .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
-    // The vertices are read by the executor, which reserves the Soddy circles' objects with its own.
+    // The vertices are read by the executor; what the step makes depends on its Soddy circles.
     {.code = STEP_TANGENT_CIRCLES,
      .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = Reserves(3, 0, 3), .execute = TangentCircles},
+     .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
                           op::Circle(8).When(1), op::Circle(9).When(1)),

@@ -26,8 +26,6 @@ namespace op = operands;
 constexpr int kCentroidOfVertices = 0;
 constexpr int kCentroidOfRegion = 2;
 
-HyperbolicModel ModelOfFigure(const BaseFigure& figure) { return ModelOf(figure.Geometry()); }
-
 // The triangle of operands 0..2 with its labels in text piece 0 (for the line) and the group its points share.
 struct Triangle {
   short points[3] = {-1, -1, -1};
@@ -51,76 +49,27 @@ Real DoubledArea(const Point2 v[3]) { return Cross2(v[1] - v[0], v[2] - v[0]); }
 // The new point in the triangle's group, and the line.
 short AddCentre(StepRun& run, const Triangle& t, Point2 centre) {
   if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return ERR_COLLINEAR_POINTS;
-  if (run.Figure().Points().AddPlanePoint(centre, t.group, -1) < 0) return ERR_TABLE_FULL;
-  run.Render();
+  run.Figure().AddPointAt(AsPosition(centre), t.group);
   return 0;
 }
 
-// The centre of the circle through the vertices: none for collinear vertices (129), none in the hyperbolic
-// plane when the perpendicular bisectors do not meet (2).
-short Circumcentre(StepRun& run, bool hyperbolic) {
-  Triangle t;
-  short status = ReadTriangle(run, t);
-  if (status != 0) return status;
-  Point2 centre;
-  if (hyperbolic) {
-    if (!HyperbolicCircumcentre(ModelOfFigure(run.Figure()), t.at[0], t.at[1], t.at[2], centre)) {
-      return ERR_NOT_FOUND;
-    }
-  } else if (!Circumcentre2(t.at[0], t.at[1], t.at[2], centre)) {
-    return ERR_COLLINEAR_POINTS;
-  }
-  return AddCentre(run, t, centre);
-}
-short EuclideanCircumcentre(StepRun& run) { return Circumcentre(run, false); }
-short HyperbolicCircumcentreStep(StepRun& run) { return Circumcentre(run, true); }
+// A centre of the triangle, from the figure's geometry: the circumcentre (none for collinear vertices, 129; none
+// in the hyperbolic plane when the perpendicular bisectors do not meet, 2), the incentre (127 when a hyperbolic
+// triangle gives none) or the orthocentre (129 for collinear vertices, 2 where hyperbolic altitudes do not meet).
+using CentreOf = short (Geometry::*)(const Position v[3], Position& out) const;
 
-// The meeting of the angle bisectors (127 when a hyperbolic triangle gives none).
-short Incentre(StepRun& run, bool hyperbolic) {
+short TriangleCentre(StepRun& run, CentreOf centreOf) {
   Triangle t;
-  short status = ReadTriangle(run, t);
+  const short status = ReadTriangle(run, t);
   if (status != 0) return status;
-  Point2 out[4];
-  if (hyperbolic) {
-    if (!HyperbolicIncentre(ModelOfFigure(run.Figure()), t.at, out, false)) return ERR_COINCIDENT_POINTS;
-  } else {
-    Real lengths[3];
-    Incircle2(t.at, out, lengths);
-  }
-  return AddCentre(run, t, out[0]);
+  const Position v[3] = {AsPosition(t.at[0]), AsPosition(t.at[1]), AsPosition(t.at[2])};
+  Position centre;
+  if (const short found = (run.Geo().*centreOf)(v, centre); found != 0) return found;
+  return AddCentre(run, t, PlaneOf(centre));
 }
-short EuclideanIncentre(StepRun& run) { return Incentre(run, false); }
-short HyperbolicIncentreStep(StepRun& run) { return Incentre(run, true); }
-
-// The meeting of the altitudes. Each vertex is weighted by the product of the dot products of the sides at the
-// other two vertices; those products sum to the squared doubled area, which vanishes for collinear vertices
-// (129). The dot products are formed from the side vectors, not from differences of squared lengths.
-short Orthocentre(StepRun& run, bool hyperbolic) {
-  Triangle t;
-  short status = ReadTriangle(run, t);
-  if (status != 0) return status;
-  if (hyperbolic) {
-    Point2 v[3] = {t.at[0], t.at[1], t.at[2]};
-    if (!HyperbolicOrthocentre(ModelOfFigure(run.Figure()), v)) return ERR_NOT_FOUND;
-    return AddCentre(run, t, v[0]);
-  }
-  const Real area = DoubledArea(t.at);
-  const Real sum = area * area;
-  if (!(sum > EPS_ZERO * EPS_ZERO)) return ERR_COLLINEAR_POINTS;
-  Real dot[3];
-  for (int i = 0; i < 3; ++i) {
-    const Point2& v = t.at[i];
-    dot[i] = Dot2(t.at[(i + 1) % 3] - v, t.at[(i + 2) % 3] - v);
-  }
-  Point2 h{0, 0};
-  for (int i = 0; i < 3; ++i) {
-    const Real weight = dot[(i + 1) % 3] * dot[(i + 2) % 3] / sum;
-    h = h + t.at[i] * weight;
-  }
-  return AddCentre(run, t, h);
-}
-short EuclideanOrthocentre(StepRun& run) { return Orthocentre(run, false); }
-short HyperbolicOrthocentreStep(StepRun& run) { return Orthocentre(run, true); }
+short Circumcentre(StepRun& run) { return TriangleCentre(run, &Geometry::Circumcentre); }
+short Incentre(StepRun& run) { return TriangleCentre(run, &Geometry::Incentre); }
+short Orthocentre(StepRun& run) { return TriangleCentre(run, &Geometry::Orthocentre); }
 
 // The point with the least sum of distances to the vertices: a vertex whose angle is more than 120 degrees, else
 // the meeting of the lines that join each apex of an equilateral triangle set outward on a side to the opposite
@@ -186,17 +135,14 @@ short PointInTriangle(StepRun& run) {
   const Point2 a = figure.Plane(p1);
   const Point2 x = a + (figure.Plane(p2) - a) * u + (figure.Plane(p3) - a) * v;
   if (!std::isfinite(x.x) || !std::isfinite(x.y)) return ERR_OUT_OF_RANGE;
-  if (figure.Points().AddPlanePoint(x, figure.Points().CommonDefinitionGroup(p1, p2, p3), -1) < 0) {
-    return ERR_TABLE_FULL;
-  }
-  run.Render();
+  figure.AddPointAt(AsPosition(x), figure.Points().CommonDefinitionGroup(p1, p2, p3));
   return 0;
 }
 
 // The centroid of the points listed in text piece 1: of the vertices (kind 0, operand 0) or of the region of the
-// closed polygon (kind 2). Fewer than three points, or in the hyperbolic plane anything but the vertices of a
-// triangle, give 9; another kind 6.
-short PolygonCentroid(StepRun& run, bool hyperbolic) {
+// closed polygon (kind 2). Fewer than three points, or a centroid the geometry has none of (in the hyperbolic
+// plane anything but the vertices of a triangle), give 9; another kind 6.
+short PolygonCentroid(StepRun& run) {
   BaseFigure& figure = run.Figure();
   PointTables& points = figure.Points();
   const int kind = run.Operand(0);
@@ -204,66 +150,52 @@ short PolygonCentroid(StepRun& run, bool hyperbolic) {
   std::string text = StepTextPiece(run.step, 1);
   std::vector<short> listed(static_cast<std::size_t>(POINT_CAPACITY) + 1);
   const int n = points.ParseExistingPoints(text, listed.data(), POINT_CAPACITY);
-  if (n < 3 || (hyperbolic && (n != 3 || kind != kCentroidOfVertices))) return ERR_NOTHING_TO_DO;
+  if (n < 3) return ERR_NOTHING_TO_DO;
   short group = points.Definition(listed[0]).group;
-  std::vector<Point2> at(static_cast<std::size_t>(n));
+  std::vector<Position> at(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
-    at[static_cast<std::size_t>(k)] = figure.Plane(listed[static_cast<std::size_t>(k)]);
+    at[static_cast<std::size_t>(k)] = figure.PositionOf(listed[static_cast<std::size_t>(k)]);
     if (points.Definition(listed[static_cast<std::size_t>(k)]).group != group) group = -1;
   }
   if (group <= 0) group = -1;
-  Point2 centre;
-  if (hyperbolic) {
-    HyperbolicCentroid(ModelOfFigure(figure), at[0], at[1], at[2], centre);
-  } else if (kind == kCentroidOfVertices) {
-    Centroid2(centre, at.data(), static_cast<short>(n));
-  } else {
-    PolygonCentroid2(centre, at.data(), static_cast<short>(n));
+  Position centre;
+  if (const short found = run.Geo().Centroid(at.data(), n, kind == kCentroidOfRegion, centre); found != 0) {
+    return found;
   }
-  if (points.AddPlanePoint(centre, group, -1) < 0) return ERR_TABLE_FULL;
+  figure.AddPointAt(centre, group);
   run.RenderWithWord(kind == kCentroidOfVertices ? STR_VERTEX_CENTROID : STR_POLYGON_CENTROID);
   return 0;
 }
-short EuclideanPolygonCentroid(StepRun& run) { return PolygonCentroid(run, false); }
-short HyperbolicPolygonCentroid(StepRun& run) { return PolygonCentroid(run, true); }
 
 constexpr OperandSpec kTriangle = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0));
 constexpr OperandSpec kInTriangle = Operands(op::Point(1), op::Point(2), op::Point(3), op::Text(0), op::Text(1));
 constexpr OperandSpec kCentroid = Operands(op::Value(0), op::Text(1));
 
-constexpr StepRow kEuclideanRows[] = {
+// The steps of both plane geometries.
+constexpr StepRow kRows[] = {
     {.code = STEP_POINT_IN_TRIANGLE, .operands = kInTriangle, .history = HT_POINT_IN_TRIANGLE,
      .reserves = Reserves(1), .execute = PointInTriangle},
     {.code = STEP_INCENTRE, .operands = kTriangle, .history = HT_INCENTRE, .reserves = Reserves(1),
-     .execute = EuclideanIncentre},
+     .execute = Incentre},
     {.code = STEP_POLYGON_CENTROID, .operands = kCentroid, .history = HT_POLYGON_CENTROID, .reserves = Reserves(1),
-     .execute = EuclideanPolygonCentroid},
+     .execute = PolygonCentroid},
     {.code = STEP_CIRCUMCENTRE, .operands = kTriangle, .history = HT_CIRCUMCENTRE, .reserves = Reserves(1),
-     .execute = EuclideanCircumcentre},
+     .execute = Circumcentre},
+    {.code = STEP_ORTHOCENTRE, .operands = kTriangle, .history = HT_ORTHOCENTRE, .reserves = Reserves(1),
+     .execute = Orthocentre},
+};
+
+// The Fermat and Brocard points are the Euclidean plane's.
+constexpr StepRow kEuclideanRows[] = {
     {.code = STEP_FERMAT_POINT, .operands = kTriangle, .history = HT_FERMAT_POINT, .reserves = Reserves(1),
      .execute = FermatPoint},
     {.code = STEP_BROCARD_POINT, .operands = kTriangle, .history = HT_BROCARD_POINT, .reserves = Reserves(1),
      .execute = BrocardPoint},
-    {.code = STEP_ORTHOCENTRE, .operands = kTriangle, .history = HT_ORTHOCENTRE, .reserves = Reserves(1),
-     .execute = EuclideanOrthocentre},
-};
-
-constexpr StepRow kHyperbolicRows[] = {
-    {.code = STEP_POINT_IN_TRIANGLE, .operands = kInTriangle, .history = HT_POINT_IN_TRIANGLE,
-     .reserves = Reserves(1), .execute = PointInTriangle},
-    {.code = STEP_INCENTRE, .operands = kTriangle, .history = HT_INCENTRE, .reserves = Reserves(1),
-     .execute = HyperbolicIncentreStep},
-    {.code = STEP_POLYGON_CENTROID, .operands = kCentroid, .history = HT_POLYGON_CENTROID, .reserves = Reserves(1),
-     .execute = HyperbolicPolygonCentroid},
-    {.code = STEP_CIRCUMCENTRE, .operands = kTriangle, .history = HT_CIRCUMCENTRE, .reserves = Reserves(1),
-     .execute = HyperbolicCircumcentreStep},
-    {.code = STEP_ORTHOCENTRE, .operands = kTriangle, .history = HT_ORTHOCENTRE, .reserves = Reserves(1),
-     .execute = HyperbolicOrthocentreStep},
 };
 
 }  // namespace
 
-StepFamily EuclideanTrianglePointSteps() { return MakeStepFamily("points of a triangle", kEuclideanRows); }
-StepFamily HyperbolicTrianglePointSteps() {
-  return MakeStepFamily("points of a triangle (hyperbolic)", kHyperbolicRows);
+StepFamily TrianglePointSteps() { return MakeStepFamily("points of a triangle", kRows); }
+StepFamily EuclideanTrianglePointSteps() {
+  return MakeStepFamily("Fermat and Brocard points", kEuclideanRows);
 }

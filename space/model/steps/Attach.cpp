@@ -123,19 +123,17 @@ int PolygonSides(const ConstructionStep& step) {
 short RegularPolygonOnEdge3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int n = PolygonSides(run.step);
-  const auto fail = [&](short status) { return round_steps::Fail(run, status, n - 2); };
   const short A = run.Operand(0), B = run.Operand(1), C = run.Operand(2);
-  if (run.Operand(3) != n) return fail(ERR_OUT_OF_RANGE);
-  if (!figure.PointExists(A) || !figure.PointExists(B) || !figure.PointExists(C)) return fail(ERR_NOT_FOUND);
-  if (!figure.HasRoomForPoints(n - 2) || !figure.HasRoomForFaces(1)) return fail(ERR_DOMAIN_EXHAUSTED);
+  if (run.Operand(3) != n) return ERR_OUT_OF_RANGE;
+  if (!figure.PointExists(A) || !figure.PointExists(B) || !figure.PointExists(C)) return ERR_NOT_FOUND;
   Point3 e = figure.Position(B) - figure.Position(A);
   Point3 N, M;
   Cross3(N, e, figure.Position(C) - figure.Position(B));
-  if (!Normalize3(N)) return fail(ERR_COLLINEAR_POINTS);
+  if (!Normalize3(N)) return ERR_COLLINEAR_POINTS;
   Cross3(M, e, N);
   Normalize3(M);
   Real degrees = 0;
-  if (TypedNumber(run, 0, degrees) != 0) return fail(ERR_UNINTELLIGIBLE);
+  if (TypedNumber(run, 0, degrees) != 0) return ERR_UNINTELLIGIBLE;
   const Real a = degrees * PI / 180;
   // The polygon's normal; q is always the edge e turned a right angle about it, towards the polygon's inside.
   const Point3 d = N * std::cos(a) + M * std::sin(a);
@@ -170,9 +168,8 @@ short VectorSum3D(StepRun& run) {
   const int n = run.Operand(0);
   const short start = run.Operand(2 * n + 1);
   for (int k = 1; k <= 2 * n + 1; ++k) {
-    if (!figure.PointExists(run.Operand(k))) return round_steps::Fail(run, ERR_NOT_FOUND, 1);
+    if (!figure.PointExists(run.Operand(k))) return ERR_NOT_FOUND;
   }
-  if (!figure.HasRoomForFaces(1)) return round_steps::Fail(run, ERR_DOMAIN_EXHAUSTED, 1);
   Point3 sum = figure.Position(start);
   for (int k = 0; k < n; ++k) {
     sum = sum + (figure.Position(run.Operand(2 + 2 * k)) - figure.Position(run.Operand(1 + 2 * k)));
@@ -185,18 +182,28 @@ short VectorSum3D(StepRun& run) {
   return 0;
 }
 
+// The polygon's n - 2 new vertices and its face, n within what a face holds.
+StepShare RegularPolygonOnEdgeShare(const ConstructionStep& step) {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = PolygonSides(step) - 2;
+  share.roomOnly[ROOM_FACES] = 1;
+  return share;
+}
+
 constexpr StepRow kAttachRows[] = {
     // The points are checked by the executor, so that a replay whose points are gone keeps its point count.
     {.code = STEP_ATTACH_POLYGON_3D,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
                           op::PointName(5), op::Text(0)),
-     .execute = AttachPolygon3D},
+     .reserves = KeepsStoredPointCount(), .execute = AttachPolygon3D},
+    // The vertices A, B, C are checked by the executor after the side count, whatever the figure holds.
     {.code = STEP_REGULAR_POLYGON_ON_EDGE_3D,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Value(3), op::Value(4),
                           op::Text(0)),
-     .execute = RegularPolygonOnEdge3D},
-    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Count(0, 0, 19), op::LineText(0)), .reserves = Reserves(1),
-     .execute = VectorSum3D},
+     .reserves = ReservesBy(RegularPolygonOnEdgeShare), .execute = RegularPolygonOnEdge3D},
+    // The tails, heads and start are as many as operand 0 says: they are checked by the executor.
+    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Count(0, 0, 19), op::LineText(0)),
+     .reserves = Reserves(1).WithFaces(1), .execute = VectorSum3D},
 };
 
 }  // namespace

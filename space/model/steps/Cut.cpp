@@ -93,7 +93,7 @@ short CutByPlane(StepRun& run) {
   if (mark < 0 || mark > LAST_POINT_SLOT) {
     mark = static_cast<short>(figure.Points().LastPoint());
   } else {
-    figure.AdjustObjectCounts(mark - figure.Points().LastPoint(), 0, 0, 0, 0);
+    run.KeepSlots(mark - figure.Points().LastPoint());
   }
   return status;
 }
@@ -147,19 +147,19 @@ constexpr StepRow kCutRows[] = {
     {.code = STEP_CUT_BY_PLANE,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1),
                           op::Text(2)),
-     .execute = CutByPlane},
+     .reserves = KeepsStoredPointCount(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Text(0),
                           op::Text(1), op::Text(2)),
-     .history = HT_CUT_REMOVE_SIDE, .execute = RemoveSide},
+     .history = HT_CUT_REMOVE_SIDE, .reserves = KeepsStoredPointCount(), .execute = RemoveSide},
     {.code = STEP_CUT_BY_EQUATION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
                           op::Text(2)),
-     .execute = CutByPlane},
+     .reserves = KeepsStoredPointCount(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE_EQUATION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
                           op::PointName(5), op::Text(2)),
-     .history = HT_CUT_REMOVE_SIDE_EQUATION, .execute = RemoveSide},
+     .history = HT_CUT_REMOVE_SIDE_EQUATION, .reserves = KeepsStoredPointCount(), .execute = RemoveSide},
 };
 
 }  // namespace

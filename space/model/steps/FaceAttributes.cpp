@@ -102,7 +102,7 @@ short AddOrDeleteFace(StepRun& run) {
     for (int k = 0; k < n; ++k) {
       if (!figure.PointExists(vertices[k])) return ERR_NOT_FOUND;
     }
-    if (!figure.HasRoomForFaces(1)) return ERR_DOMAIN_EXHAUSTED;
+    if (const short room = run.MakesFaces(0, 1); room != 0) return room;
     figure.AddFace(n, vertices, Colour(step.operands[kFaceColourOperand]));
   } else {
     std::string text(StepTextPiece(step, 0));
@@ -239,9 +239,7 @@ short DividedFace(StepRun& run) {
   const int index = FindFace(figure, q, n);
   if (index < 0 || n < 3) return ERR_NOT_FOUND;
   const bool atCentre = run.step.variant != 0;
-  if (!figure.HasRoomForPoints(atCentre ? 1 : n) || !figure.HasRoomForFaces(atCentre ? n : n + 1)) {
-    return ERR_DOMAIN_EXHAUSTED;
-  }
+  if (const short room = run.MakesFaces(atCentre ? 1 : n, atCentre ? n : n + 1); room != 0) return room;
   const Face original = figure.FaceAt(index);
   for (int k = 0; k < n; ++k) q[k] = original.vertices[k];
   q[n] = q[0];
@@ -311,20 +309,30 @@ short DeleteAllFaces(StepRun& run) {
 
 constexpr StepRow kDeletionRows[] = {
     {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
-     .execute = DeletePoints},
-    {.code = STEP_DELETE_ALL_SEGMENTS, .history = HT_DELETE_ALL_SEGMENTS, .execute = DeleteAllFaces},
+     .reserves = MakesNothing(), .execute = DeletePoints},
+    {.code = STEP_DELETE_ALL_SEGMENTS, .operands = Operands(), .history = HT_DELETE_ALL_SEGMENTS,
+     .reserves = MakesNothing(), .execute = DeleteAllFaces},
 };
 
+// The attributes change what is there; a face added or a face divided states its share through the run (a failed
+// one keeps nothing).
 constexpr StepRow kFaceRows[] = {
-    {.code = STEP_ADD_OR_DELETE_FACE, .operands = Operands(op::Text(0)), .execute = AddOrDeleteFace},
+    {.code = STEP_ADD_OR_DELETE_FACE, .operands = Operands(op::Text(0)), .reserves = MakesNothing(),
+     .execute = AddOrDeleteFace},
     {.code = STEP_FACE_COLOUR, .operands = Operands(op::Text(0), op::LineText(1)), .history = HT_FACE_COLOUR,
-     .execute = FaceColour},
-    {.code = STEP_FILL_COLOUR, .operands = Operands(op::Value(1), op::Value(2)), .execute = FillColour},
-    {.code = STEP_TRACE_COLOUR, .operands = Operands(op::Value(1), op::Value(2)), .execute = TraceColour},
-    {.code = STEP_WHITE_FACES, .history = HT_WHITE_FACES, .execute = WhiteFaces},
-    {.code = STEP_ALL_FACES_VISIBLE, .history = HT_ALL_FACES_VISIBLE, .execute = AllFacesVisible},
-    {.code = STEP_OPAQUE_FACES, .operands = Operands(op::Value(kSurfaceIdOperand)), .execute = OpaqueFaces},
-    {.code = STEP_DIVIDED_FACE, .operands = Operands(op::Text(0), op::LineText(1)), .execute = DividedFace},
+     .reserves = MakesNothing(), .execute = FaceColour},
+    {.code = STEP_FILL_COLOUR, .operands = Operands(op::Value(1), op::Value(2)), .reserves = MakesNothing(),
+     .execute = FillColour},
+    {.code = STEP_TRACE_COLOUR, .operands = Operands(op::Value(1), op::Value(2)), .reserves = MakesNothing(),
+     .execute = TraceColour},
+    {.code = STEP_WHITE_FACES, .operands = Operands(), .history = HT_WHITE_FACES, .reserves = MakesNothing(),
+     .execute = WhiteFaces},
+    {.code = STEP_ALL_FACES_VISIBLE, .operands = Operands(), .history = HT_ALL_FACES_VISIBLE,
+     .reserves = MakesNothing(), .execute = AllFacesVisible},
+    {.code = STEP_OPAQUE_FACES, .operands = Operands(op::Value(kSurfaceIdOperand)), .reserves = MakesNothing(),
+     .execute = OpaqueFaces},
+    {.code = STEP_DIVIDED_FACE, .operands = Operands(op::Text(0), op::LineText(1)), .reserves = MakesNothing(),
+     .execute = DividedFace},
 };
 
 }  // namespace

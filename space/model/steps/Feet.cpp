@@ -28,11 +28,6 @@ constexpr Real kZeroDirection = 1e-16L;
 constexpr short kComma = 44;
 constexpr short kBlank = 32;
 
-short Placeholders(StepRun& run, short status, int count) {
-  Fig(run).AdjustObjectCounts(count, 0, 0, 0, 0);
-  return status;
-}
-
 // Adds the point with the lowest free label and the segment from `from` to it; the new point.
 short AddPointWithSegment(SpaceFigure& figure, const Point3& p, short group, short from) {
   figure.Points().AddSpacePoint(p, group, -1);
@@ -67,7 +62,6 @@ short SharedGroup(const SpaceFigure& figure, short p, std::initializer_list<shor
 
 short FootOnLine3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!figure.HasRoomForFaces(1)) return Placeholders(run, ERR_DOMAIN_EXHAUSTED, 1);
   const short A = run.Operand(0), B = run.Operand(1), P = run.Operand(2);
   const Point3 p = figure.Position(P);
   Point3 foot;
@@ -77,7 +71,7 @@ short FootOnLine3D(StepRun& run) {
     case 3: foot = {0, 0, p.z}; break;
     default: {
       const Point3 a = figure.Position(A), b = figure.Position(B);
-      if (Dot3(b - a, b - a) < kZeroDirection) return Placeholders(run, ERR_COINCIDENT_POINTS, 1);
+      if (Dot3(b - a, b - a) < kZeroDirection) return ERR_COINCIDENT_POINTS;
       Real t = 0;
       FootOnLine3(p, a, b, foot, t);
     }
@@ -89,7 +83,6 @@ short FootOnLine3D(StepRun& run) {
 
 short FootOnPlane(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!figure.HasRoomForFaces(1)) return Placeholders(run, ERR_DOMAIN_EXHAUSTED, 1);
   const short A = run.Operand(0), B = run.Operand(1), C = run.Operand(2), P = run.Operand(3);
   const Point3 p = figure.Position(P);
   Point3 foot;
@@ -101,7 +94,7 @@ short FootOnPlane(StepRun& run) {
       // Any mode that names no coordinate plane drops the perpendicular onto the plane ABC.
       Point3 n;
       if (!PlaneNormal3(figure.Position(A), figure.Position(B), figure.Position(C), n, true)) {
-        return Placeholders(run, ERR_COLLINEAR_POINTS, 1);
+        return ERR_COLLINEAR_POINTS;
       }
       foot = p - n * Dot3(p - figure.Position(A), n);
     }
@@ -113,17 +106,16 @@ short FootOnPlane(StepRun& run) {
 
 short PlaneNormal(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!figure.HasRoomForFaces(1)) return Placeholders(run, ERR_DOMAIN_EXHAUSTED, 1);
   const short A = run.Operand(0), B = run.Operand(1), C = run.Operand(2);
   const bool typedLength = run.Operand(3) == 0;
   Point3 n;
   if (!PlaneNormal3(figure.Position(A), figure.Position(B), figure.Position(C), n, typedLength)) {
-    return Placeholders(run, ERR_COLLINEAR_POINTS, 1);
+    return ERR_COLLINEAR_POINTS;
   }
   if (typedLength) {
     Real length = 0;
-    if (TypedNumber(run, 0, length) != 0) return Placeholders(run, ERR_UNINTELLIGIBLE, 1);
-    if (!SetLength3(n, length)) return Placeholders(run, ERR_COLLINEAR_POINTS, 1);
+    if (TypedNumber(run, 0, length) != 0) return ERR_UNINTELLIGIBLE;
+    if (!SetLength3(n, length)) return ERR_COLLINEAR_POINTS;
   }
   AddPointWithSegment(figure, figure.Position(B) + n, SharedGroup(figure, A, {B, C}), B);
   if (run.line != nullptr) {
@@ -138,13 +130,12 @@ short PlaneNormal(StepRun& run) {
 
 short CommonPerpendicular(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!figure.HasRoomForFaces(1)) return Placeholders(run, ERR_DOMAIN_EXHAUSTED, 2);
   const short P1 = run.Operand(0), P2 = run.Operand(1), Q1 = run.Operand(2), Q2 = run.Operand(3);
   const Point3 p1 = figure.Position(P1), q1 = figure.Position(Q1);
   const Point3 u = figure.Position(P2) - p1, v = figure.Position(Q2) - q1, w = q1 - p1;
   const Real a = Dot3(u, u), b = Dot3(u, v), c = Dot3(v, v), d = Dot3(u, w), e = Dot3(v, w);
   const Real L = a * c - b * b;
-  if (L < kParallelLines && L > -kParallelLines) return Placeholders(run, ERR_COPLANAR_POINTS, 2);
+  if (L < kParallelLines && L > -kParallelLines) return ERR_COPLANAR_POINTS;
   const Real s = (d * c - b * e) / L, t = (b * d - a * e) / L;
   const short group = figure.Points().CommonDefinitionGroup(P1, P2, Q1, Q2);
   figure.Points().AddSpacePoint(p1 + u * s, group, -1);
@@ -165,14 +156,14 @@ short PointRelative3D(StepRun& run) {
   const int m = run.Operand(0);
   const short O = run.Operand(1);
   for (int k = 0; k < m; ++k) {
-    if (!figure.PointExists(run.Operand(2 + k))) return Placeholders(run, ERR_NOT_FOUND, 1);
+    if (!figure.PointExists(run.Operand(2 + k))) return ERR_NOT_FOUND;
   }
   const Point3 o = figure.Position(O);
   Point3 x = o;
   short group = figure.Points().Definition(O).group;
   for (int k = 0; k < m; ++k) {
     Real c = 0;
-    if (TypedNumber(run, k, c) != 0) return Placeholders(run, ERR_UNINTELLIGIBLE, 1);
+    if (TypedNumber(run, k, c) != 0) return ERR_UNINTELLIGIBLE;
     const short E = run.Operand(2 + k);
     x = x + (figure.Position(E) - o) * c;
     if (figure.Points().Definition(E).group != group) group = -1;
@@ -202,26 +193,34 @@ short ListedVertices(StepRun& run) {
   return 0;
 }
 
+// The listed vertices: points 0 .. operand 0.
+StepShare ListedVerticesShare(const ConstructionStep& step) {
+  StepShare share;
+  const int last = step.operands[0];
+  if (last >= 0 && last <= LAST_POINT_SLOT) share.counts[RESERVED_POINTS] = last + 1;
+  return share;
+}
+
 constexpr StepRow kFootRows[] = {
     {.code = STEP_FOOT_ON_LINE_3D,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::LineText(2)),
-     .history = HT_FOOT_ON_LINE_3D, .reserves = Reserves(1), .execute = FootOnLine3D},
+     .history = HT_FOOT_ON_LINE_3D, .reserves = Reserves(1).WithFaces(1), .execute = FootOnLine3D},
     {.code = STEP_FOOT_ON_PLANE,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Value(4), op::LineText(2)),
-     .history = HT_FOOT_ON_PLANE, .reserves = Reserves(1), .execute = FootOnPlane},
+     .history = HT_FOOT_ON_PLANE, .reserves = Reserves(1).WithFaces(1), .execute = FootOnPlane},
     {.code = STEP_PLANE_NORMAL,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Count(3, 0, 1), op::Text(0),
                           op::LineText(2)),
-     .reserves = Reserves(1), .execute = PlaneNormal},
+     .reserves = Reserves(1).WithFaces(1), .execute = PlaneNormal},
     {.code = STEP_COMMON_PERPENDICULAR,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::LineText(0), op::LineText(1)),
-     .reserves = Reserves(2), .execute = CommonPerpendicular},
+     .reserves = Reserves(2).WithFaces(1), .execute = CommonPerpendicular},
     {.code = STEP_POINT_RELATIVE_3D,
      .operands = Operands(op::Count(0, 1, 3), op::Point(1), op::Point(2), op::PointName(3), op::PointName(4),
                           op::Text(0), op::Text(1), op::Text(2)),
      .reserves = Reserves(1), .execute = PointRelative3D},
     {.code = STEP_LISTED_VERTICES, .operands = Operands(op::Count(0, 0, LAST_POINT_SLOT)),
-     .refused = ERR_OUT_OF_RANGE, .execute = ListedVertices},
+     .reserves = ReservesBy(ListedVerticesShare), .refused = ERR_OUT_OF_RANGE, .execute = ListedVertices},
 };
 
 }  // namespace

@@ -24,10 +24,6 @@ constexpr int kLabelsInLine = 12;
 
 SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
-short Fail(StepRun& run, short status, int placeholders) {
-  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
-  return status;
-}
 
 // The one colour real 5 asks for (the colour plus 1), or -1 for the solid's own colours.
 int UniformColour(Real stored) {
@@ -57,11 +53,10 @@ short RunLibrarySolid(StepRun& run) {
   Real edge = 0;
   const short evaluated =
       figure.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, 0)), edge);
-  if (evaluated > 0) return Fail(run, ERR_UNINTELLIGIBLE, v);
-  if (!(edge >= EPS_ZERO) || !std::isfinite(edge)) return Fail(run, ERR_OUT_OF_RANGE, v);
+  if (evaluated > 0) return ERR_UNINTELLIGIBLE;
+  if (!(edge >= EPS_ZERO) || !std::isfinite(edge)) return ERR_OUT_OF_RANGE;
   const int centre = step.operands[0];
-  if (centre >= 0 && !figure.PointExists(centre)) return Fail(run, ERR_NOT_FOUND, v);
-  if (!figure.HasRoomForPoints(v) || !figure.HasRoomForFaces(f)) return Fail(run, ERR_DOMAIN_EXHAUSTED, v);
+  if (centre >= 0 && !figure.PointExists(centre)) return ERR_NOT_FOUND;
 
   const bool mirror = LibraryStepMirrored(step);
   const Real s = mirror ? -edge : edge;
@@ -126,6 +121,16 @@ constexpr int CountLibraryCodes() {
 constexpr int kLibraryCodes = CountLibraryCodes();
 static_assert(kLibraryCodes == 128, "the library has 128 StepCodes");
 
+// The solid's vertices and faces, from its table.
+StepShare LibraryShare(const ConstructionStep& step) {
+  StepShare share;
+  const PolyhedronTable* table = LibraryTableOfStep(step);
+  if (table == nullptr) return share;
+  share.counts[RESERVED_POINTS] = LibraryVertexCount(*table);
+  share.roomOnly[ROOM_FACES] = LibraryFaceCount(*table);
+  return share;
+}
+
 constexpr std::array<StepRow, kLibraryCodes> MakeLibraryRows() {
   std::array<StepRow, kLibraryCodes> rows{};
   int next = 0;
@@ -133,7 +138,8 @@ constexpr std::array<StepRow, kLibraryCodes> MakeLibraryRows() {
     if (!IsLibraryCode(code)) continue;
     StepRow& row = rows[static_cast<std::size_t>(next++)];
     row.code = static_cast<StepCode>(code);
-    row.operands = Operands(op::Text(0));
+    row.operands = Operands(op::Value(0), op::Text(0));
+    row.reserves = ReservesBy(LibraryShare);
     row.execute = RunLibrarySolid;
   }
   return rows;

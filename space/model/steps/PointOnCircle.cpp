@@ -24,7 +24,6 @@
 namespace {
 
 namespace op = operands;
-using round_steps::Fail;
 using round_steps::Fig;
 using round_steps::TypedNumber;
 
@@ -104,18 +103,18 @@ short GroupOf(const SpaceFigure& figure, const ConstructionStep& step) {
 short PointOnCircle3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int index = NamedCircle(figure, run.step);
-  if (index < 0 || CheckDefiningPoints(figure, run.step) != 0) return Fail(run, ERR_NOT_FOUND, 1);
+  if (index < 0 || CheckDefiningPoints(figure, run.step) != 0) return ERR_NOT_FOUND;
   Real degrees = 0;
-  if (TypedNumber(run, 0, degrees) != 0) return Fail(run, ERR_UNINTELLIGIBLE, 1);
+  if (TypedNumber(run, 0, degrees) != 0) return ERR_UNINTELLIGIBLE;
   const RoundSurface& circle = figure.RoundSurfaceAt(index);
   CircleFrame frame;
-  if (!FrameOf(figure, run.step, circle, frame)) return Fail(run, ERR_CONTRADICTORY_DATA, 1);
+  if (!FrameOf(figure, run.step, circle, frame)) return ERR_CONTRADICTORY_DATA;
   Point3 across;
   Cross3(across, frame.axis, frame.start);
   const Real a = degrees * PI / 180;
   Point3 x;
   FramePoint3(frame.centre, frame.start, across, std::cos(a), std::sin(a), x);
-  if (!round_steps::Finite(x)) return Fail(run, ERR_UNINTELLIGIBLE, 1);
+  if (!round_steps::Finite(x)) return ERR_UNINTELLIGIBLE;
   round_steps::AddPoint(figure, x, GroupOf(figure, run.step));
   switch (circle.kind) {
     case ROUND_LATITUDE:

@@ -37,7 +37,6 @@ short RunPointXYZ(StepRun& run) {
   SpaceFigure& figure = run.As<SpaceFigure>();
   PointTables& points = figure.Points();
   const short group = run.step.operands[0];
-  if (!figure.HasRoomForPoints(1)) return ERR_DOMAIN_EXHAUSTED;
   const int slot = points.LastPoint() + 1;
   Point3 p = figure.Position(slot);
   if (run.FirstRun() || group < 0) {

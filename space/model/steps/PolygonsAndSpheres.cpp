@@ -22,10 +22,6 @@ namespace op = operands;
 
 SpaceFigure& Fig(StepRun& run) { return run.As<SpaceFigure>(); }
 
-short Fail(StepRun& run, short status, int placeholders) {
-  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
-  return status;
-}
 
 short FaceColour(int colour) {
   return colour < 0 || colour >= kPaletteColorCount ? short{1} : static_cast<short>(colour);
@@ -41,15 +37,14 @@ short RunRegularPolygon3D(StepRun& run) {
   const int n = step.operands[0];
   Real a = 0;
   const short evaluated = figure.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, 0)), a);
-  if (evaluated > 0) return Fail(run, ERR_UNINTELLIGIBLE, n);
-  if (!Positive(a)) return Fail(run, ERR_NOT_POSITIVE, n);
+  if (evaluated > 0) return ERR_UNINTELLIGIBLE;
+  if (!Positive(a)) return ERR_NOT_POSITIVE;
   // The turn the command stored must be the one of an n-gon: a damaged step would walk off anywhere.
   const Real c = step.reals[0], s = step.reals[1], half = step.reals[2];
   const auto near = [](Real x, Real y) { return std::isfinite(x) && std::fabs(x - y) <= 1e-9L; };
   if (!near(c, std::cos(2 * PI / n)) || !near(s, std::sin(2 * PI / n)) || !near(half, std::sin(PI / n))) {
-    return Fail(run, ERR_OUT_OF_RANGE, n);
+    return ERR_OUT_OF_RANGE;
   }
-  if (!figure.HasRoomForPoints(n) || !figure.HasRoomForFaces(1)) return Fail(run, ERR_DOMAIN_EXHAUSTED, n);
   const int first = figure.Points().LastPoint() + 1;
   Point3 vertices[SOLID_MAX_SIDES];
   if (run.FirstRun()) {
@@ -125,11 +120,8 @@ short RunSphereApproximation(StepRun& run) {
   }
   Real r = 0;
   const short evaluated = figure.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, 0)), r);
-  if (evaluated > 0) return Fail(run, evaluated, points);
-  if (!Positive(r)) return Fail(run, ERR_NOT_POSITIVE, points);
-  if (!figure.HasRoomForPoints(points) || !figure.HasRoomForFaces(faces)) {
-    return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
-  }
+  if (evaluated > 0) return evaluated;
+  if (!Positive(r)) return ERR_NOT_POSITIVE;
   const int north = figure.Points().LastPoint() + 1;
   const Point3 up{0, 0, r};
   const Point3 C = run.FirstRun() ? figure.DefaultSolidPlace({-r, -r, -r}, {r, r, r}) : figure.Position(north) - up;
@@ -169,11 +161,39 @@ short RunSphereApproximation(StepRun& run) {
 
 namespace {
 
+// The n-gon's vertices and its face; nothing for a count the row refuses.
+StepShare RegularPolygon3DShare(const ConstructionStep& step) {
+  StepShare share;
+  const int n = step.operands[0];
+  if (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) return share;
+  share.counts[RESERVED_POINTS] = n;
+  share.roomOnly[ROOM_FACES] = 1;
+  return share;
+}
+
+// The points and faces of the zones and lunes that operands 5 and 6 count; nothing for counts that are not theirs.
+StepShare SphereApproximationShare(const ConstructionStep& step) {
+  StepShare share;
+  const int p = step.operands[1];
+  const int m = step.operands[2];
+  const int points = step.operands[5];
+  const int faces = step.operands[6];
+  if (step.operands[0] != 1 || p < 2 || m < 3 || p > LAST_FACE_SLOT || m > LAST_FACE_SLOT ||
+      points != (p - 1) * m + 2 || faces != p * m) {
+    return share;
+  }
+  share.counts[RESERVED_POINTS] = points;
+  share.roomOnly[ROOM_FACES] = faces;
+  return share;
+}
+
 constexpr StepRow kPolygonRows[] = {
     {.code = STEP_REGULAR_POLYGON_3D,
      .operands = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Text(0)),
-     .refused = ERR_OUT_OF_RANGE, .execute = RunRegularPolygon3D},
-    {.code = STEP_SPHERE_APPROXIMATION, .operands = Operands(op::Text(0)), .execute = RunSphereApproximation},
+     .reserves = ReservesBy(RegularPolygon3DShare), .refused = ERR_OUT_OF_RANGE, .execute = RunRegularPolygon3D},
+    {.code = STEP_SPHERE_APPROXIMATION,
+     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(5), op::Value(6), op::Text(0)),
+     .reserves = ReservesBy(SphereApproximationShare), .execute = RunSphereApproximation},
 };
 
 }  // namespace

@@ -52,16 +52,15 @@ void RenderWithSurface(StepRun& run, HistoryTemplate tpl, int surface) {
 short RunLinePlaneIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(5, args)) return Fail(run, ERR_NOT_FOUND, 1);
+  if (!figure.Points().AllPointsExist(5, args)) return ERR_NOT_FOUND;
   Plane3 plane;
   if (!SetPlaneThroughPoints(figure.Position(args[2]), figure.Position(args[3]), figure.Position(args[4]), plane)) {
-    return Fail(run, ERR_COLLINEAR_POINTS, 1);
+    return ERR_COLLINEAR_POINTS;
   }
   Point3 X;
   Real t = 0;
   const int code = IntersectSegmentWithPlane(plane, figure.Position(args[0]), figure.Position(args[1]), EPS_ZERO, X, t);
-  if (code == kSegmentInPlane || code == kSegmentParallel || !Finite(X)) return Fail(run, ERR_NO_INTERSECTION, 1);
-  if (!HasRoom(figure, 1, 0)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 1);
+  if (code == kSegmentInPlane || code == kSegmentParallel || !Finite(X)) return ERR_NO_INTERSECTION;
   AddPoint(figure, X, -1);
   figure.RenderHistory(run.line, GetHistoryTemplate(HT_LINE_PLANE_INTERSECTION), run.step);
   return 0;
@@ -70,27 +69,26 @@ short RunLinePlaneIntersection(StepRun& run) {
 short RunLineSphereIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return Fail(run, ERR_NOT_FOUND, 2);
+  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 O = figure.Position(args[2]);
   const Real r = Distance3(O, figure.Position(args[3]));
   Point3 X1, X2;
   const short code = IntersectLineSphere3(figure.Position(args[0]), figure.Position(args[1]), O, r, X1, X2);
-  if (code == MEET_NONE) return Fail(run, ERR_MISMATCH, 2);
-  if (!HasRoom(figure, 2, 0)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2);
+  if (code == MEET_NONE) return ERR_MISMATCH;
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[1], args[2], args[3]);
   const int sphere = SurfaceOf(figure, args[9], IsSphereKind);
   if (code == MEET_TOUCH_BEFORE_A || code == MEET_TOUCH_ON_AB || code == MEET_TOUCH_BEYOND_B) {
     // The point of contact wherever it lies on the line; its line is written before the second slot is reserved.
     AddPoint(figure, X1, group);
     RenderWithSurface(run, GetHistoryTemplate(HT_LINE_SPHERE_INTERSECTION), sphere);
-    figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+    run.KeepPointSlot();
     return 0;
   }
   const auto put = [&](bool made, const Point3& X) {
     if (made) {
       AddPoint(figure, X, group);
     } else {
-      figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+      run.KeepPointSlot();
     }
   };
   put(code == MEET_BEFORE_A_AND_ON_AB || code == MEET_BOTH_ON_AB, X1);
@@ -102,13 +100,12 @@ short RunLineSphereIntersection(StepRun& run) {
 short RunSphereSphereIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return Fail(run, ERR_NOT_FOUND, 2);
+  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 O1 = figure.Position(args[0]), O2 = figure.Position(args[2]);
   const Real d = Distance3(O1, O2);
   const Real r1 = Distance3(O1, figure.Position(args[1]));
   const Real r2 = Distance3(O2, figure.Position(args[3]));
-  if (!(d >= EPS_ZERO) || d > r1 + r2 || r1 > r2 + d || r2 > r1 + d) return Fail(run, ERR_CONTRADICTORY_DATA, 2);
-  if (!HasRoom(figure, 2, 1)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2);
+  if (!(d >= EPS_ZERO) || d > r1 + r2 || r1 > r2 + d || r2 > r1 + d) return ERR_CONTRADICTORY_DATA;
   const int id = SurfaceIds(run, 1);
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[2]);
   const Real lambda = (r1 * r1 - r2 * r2) / (2 * d * d) + 0.5L;
@@ -128,15 +125,14 @@ short RunSphereCylinderIntersection(StepRun& run) {
   const short* args = run.step.operands;
   const int mantle = SurfaceOf(figure, args[8], IsMantleKind);
   if (!figure.Points().AllPointsExist(4, args) || SurfaceOf(figure, args[7], IsSphereKind) < 0 || mantle < 0) {
-    return Fail(run, ERR_NOT_FOUND, 1);
+    return ERR_NOT_FOUND;
   }
   const Point3 S = figure.Position(args[0]);
   Point3 F;
   Real t = 0;
   if (!FootOnLine3(S, figure.Position(args[2]), figure.Position(args[3]), F, t)) {
-    return Fail(run, ERR_COINCIDENT_POINTS, 1);
+    return ERR_COINCIDENT_POINTS;
   }
-  if (!HasRoom(figure, 1, 1)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 1);
   const int id = SurfaceIds(run, 1);
   const int foot = AddPoint(figure, F, figure.Points().CommonDefinitionGroup(args[2], args[0], args[3]));
   const RoundSurface& lateral = figure.RoundSurfaceAt(mantle);
@@ -155,14 +151,13 @@ short RunLineDiskIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int disk = SurfaceOf(figure, args[9], IsDiskKind);
-  if (disk < 0 || !figure.Points().AllPointsExist(2, args)) return Fail(run, ERR_NOT_FOUND, 1);
+  if (disk < 0 || !figure.Points().AllPointsExist(2, args)) return ERR_NOT_FOUND;
   const RoundSurface& s = figure.RoundSurfaceAt(disk);
-  if (!figure.Points().AllPointsExist(3, s.points)) return Fail(run, ERR_NOT_FOUND, 1);
+  if (!figure.Points().AllPointsExist(3, s.points)) return ERR_NOT_FOUND;
   Point3 X;
   if (!IntersectSegmentDisk(figure, disk, figure.Position(args[0]), figure.Position(args[1]), &X)) {
-    return Fail(run, ERR_NOT_FOUND, 1);
+    return ERR_NOT_FOUND;
   }
-  if (!HasRoom(figure, 1, 0)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 1);
   AddPoint(figure, X, figure.Points().CommonDefinitionGroup(args[0], args[1], s.points[0]));
   RenderWithSurface(run, GetHistoryTemplate(HT_LINE_DISK_INTERSECTION), disk);
   return 0;
@@ -172,23 +167,22 @@ short RunLineSurfaceIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int surface = SurfaceOf(figure, args[9], IsMantleKind);
-  if (surface < 0 || !figure.Points().AllPointsExist(2, args)) return Fail(run, ERR_NOT_FOUND, 2);
+  if (surface < 0 || !figure.Points().AllPointsExist(2, args)) return ERR_NOT_FOUND;
   const RoundSurface& s = figure.RoundSurfaceAt(surface);
-  if (!figure.Points().AllPointsExist(2, s.points)) return Fail(run, ERR_NOT_FOUND, 2);
+  if (!figure.Points().AllPointsExist(2, s.points)) return ERR_NOT_FOUND;
   short mask = 0;
   Point3 X[2];
   if (!IntersectSegmentConeCylinder(figure, surface, figure.Position(args[0]), figure.Position(args[1]), &mask, X,
                                     nullptr)) {
-    return Fail(run, ERR_NOT_FOUND, 2);
+    return ERR_NOT_FOUND;
   }
-  if (!HasRoom(figure, 2, 0)) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2);
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[1], s.points[0]);
   short made[2] = {-1, -1};
   for (int k = 0; k < 2; ++k) {
     if ((mask & (1 << k)) != 0) {
       made[k] = static_cast<short>(AddPoint(figure, X[k], group));
     } else {
-      figure.AdjustObjectCounts(1, 0, 0, 0, 0);
+      run.KeepPointSlot();
     }
   }
   if (run.line != nullptr) {
@@ -210,34 +204,35 @@ short RunDeleteRoundSurface(StepRun& run) {
   return 0;
 }
 
+// A sphere meets a disk in an arc of a circle: its centre, the end of its axis and its first point.
+constexpr int kSphereDiskSphereDiskPoints = 3;
+
 short RunSphereDiskIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  constexpr int kPoints = 3;
   const short* args = run.step.operands;
   const int sphere = SurfaceOf(figure, args[6], IsSphereKind);
   const int disk = SurfaceOf(figure, args[7], IsDiskKind);
-  if (sphere < 0 || disk < 0) return Fail(run, ERR_NOT_FOUND, kPoints);
+  if (sphere < 0 || disk < 0) return ERR_NOT_FOUND;
   const RoundSurface& ball = figure.RoundSurfaceAt(sphere);
   const RoundSurface& plate = figure.RoundSurfaceAt(disk);
   const int S = ball.points[0], O = plate.points[0], N = plate.points[1];
   if (!figure.PointExists(S) || !figure.PointExists(O) || !figure.PointExists(N)) {
-    return Fail(run, ERR_NOT_FOUND, kPoints);
+    return ERR_NOT_FOUND;
   }
   Point3 n = plate.u[2];
-  if (!Normalize3(n)) return Fail(run, ERR_CONTRADICTORY_DATA, kPoints);
+  if (!Normalize3(n)) return ERR_CONTRADICTORY_DATA;
   const Point3 s = figure.Position(S), o = figure.Position(O);
   const Real t = Dot3(n, s - o);
   const Point3 F = s - t * n;
   const Real r = ball.r[0], R = plate.r[0];
-  if (std::fabs(t) > r) return Fail(run, ERR_NOTHING_TO_SHOW, kPoints);
+  if (std::fabs(t) > r) return ERR_NOTHING_TO_SHOW;
   const Real rho2 = r * r - t * t;
   const Real rho = rho2 < EPS_ZERO ? 0 : std::sqrt(rho2);
   const Real D = Distance3(F, o);
-  if (D > R + rho) return Fail(run, ERR_NOTHING_TO_SHOW, kPoints);
+  if (D > R + rho) return ERR_NOTHING_TO_SHOW;
   // The circle about the disk's own centre: wholly inside the disk, or wholly outside it.
   const bool concentric = D < EPS_ZERO;
-  if (concentric && R < rho) return Fail(run, ERR_NOTHING_TO_SHOW, kPoints);
-  if (!HasRoom(figure, kPoints, 1)) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPoints);
+  if (concentric && R < rho) return ERR_NOTHING_TO_SHOW;
 
   const int id = SurfaceIds(run, 1);
   const Point3 v = concentric ? Scaled(Across(n), rho) : Scaled(o - F, rho);
@@ -263,15 +258,30 @@ short RunSphereDiskIntersection(StepRun& run) {
 
 namespace {
 
+// The points of the objects that meet (operands 0..3, found by the executor with the surfaces they name) and the
+// surface records of the step's objects (operands from 4 on).
+constexpr OperandSpec kTwoPairsAndSurface =
+    Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Value(4), op::Value(5),
+             op::Value(9));
+
 constexpr StepRow kIntersectionRows[] = {
-    {.code = STEP_LINE_PLANE_INTERSECTION, .execute = RunLinePlaneIntersection},
-    {.code = STEP_LINE_SPHERE_INTERSECTION, .execute = RunLineSphereIntersection},
-    {.code = STEP_SPHERE_SPHERE_INTERSECTION, .execute = RunSphereSphereIntersection},
-    {.code = STEP_SPHERE_CYLINDER_INTERSECTION, .execute = RunSphereCylinderIntersection},
-    {.code = STEP_LINE_DISK_INTERSECTION, .execute = RunLineDiskIntersection},
-    {.code = STEP_LINE_SURFACE_INTERSECTION, .execute = RunLineSurfaceIntersection},
-    {.code = STEP_DELETE_ROUND_SURFACE, .execute = RunDeleteRoundSurface},
-    {.code = STEP_SPHERE_DISK_INTERSECTION, .execute = RunSphereDiskIntersection},
+    {.code = STEP_LINE_PLANE_INTERSECTION,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4)),
+     .reserves = Reserves(1), .execute = RunLinePlaneIntersection},
+    {.code = STEP_LINE_SPHERE_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(2),
+     .execute = RunLineSphereIntersection},
+    {.code = STEP_SPHERE_SPHERE_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(2).WithFaces(0, 1),
+     .execute = RunSphereSphereIntersection},
+    {.code = STEP_SPHERE_CYLINDER_INTERSECTION, .operands = kTwoPairsAndSurface,
+     .reserves = Reserves(1).WithFaces(0, 1), .execute = RunSphereCylinderIntersection},
+    {.code = STEP_LINE_DISK_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(1),
+     .execute = RunLineDiskIntersection},
+    {.code = STEP_LINE_SURFACE_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(2),
+     .execute = RunLineSurfaceIntersection},
+    {.code = STEP_DELETE_ROUND_SURFACE, .operands = Operands(op::Value(0)), .reserves = MakesNothing(),
+     .execute = RunDeleteRoundSurface},
+    {.code = STEP_SPHERE_DISK_INTERSECTION, .operands = kTwoPairsAndSurface,
+     .reserves = Reserves(kSphereDiskSphereDiskPoints).WithFaces(0, 1), .execute = RunSphereDiskIntersection},
 };
 
 }  // namespace

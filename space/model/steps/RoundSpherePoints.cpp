@@ -39,8 +39,7 @@ short RunLatitudeCircle(StepRun& run) {
   } else if (TypedNumber(run, 0, phi) != 0) {
     status = ERR_UNINTELLIGIBLE;
   }
-  if (status == 0 && !HasRoom(figure, 1, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, 1);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   const Point3 o = figure.Position(O), v = figure.Position(N) - o;
@@ -65,8 +64,7 @@ short RunMeridian(StepRun& run) {
   } else if (std::fabs(lambda) > 180) {
     status = ERR_OUT_OF_RANGE;
   }
-  if (status == 0 && !HasRoom(figure, 1, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, 1);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   const Point3 o = figure.Position(O);
@@ -92,7 +90,6 @@ short RunGreatCircle(StepRun& run) {
   const int arc = args[3];
   if (arc < -1 || arc > 1) return ERR_OUT_OF_RANGE;
   if (!figure.Points().AllPointsExist(3, args)) return ERR_NOT_FOUND;
-  if (!HasRoom(figure, 0, 1)) return ERR_DOMAIN_EXHAUSTED;
   const int id = SurfaceIds(run, 1);
   const short kind = arc >= 0 ? static_cast<short>(ROUND_MINOR_ARC + arc) : short{ROUND_GREAT_CIRCLE};
   // The frame needs the kind (it sets the turn of an arc): the record takes it before its frame is computed.
@@ -115,8 +112,7 @@ short RunPointLatitudeLongitude(StepRun& run) {
   } else if (TypedNumber(run, 0, phi) != 0 || TypedNumber(run, 1, lambda) != 0) {
     status = ERR_UNINTELLIGIBLE;
   }
-  if (status == 0 && !HasRoom(figure, 1, 0)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, 1);
+  if (status != 0) return status;
 
   const Point3 o = figure.Position(O);
   const Point3 u = figure.Position(N) - o;
@@ -196,8 +192,7 @@ short RunSpherePacking(StepRun& run) {
   Real r = 0;
   short status = TypedNumber(run, 0, r);
   if (status == 0 && !(r >= EPS_ZERO)) status = ERR_NOT_POSITIVE;
-  if (status == 0 && !HasRoom(figure, 2 * m, m)) status = ERR_TOO_BIG;
-  if (status != 0) return Fail(run, status, 2 * m);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, m);
   std::vector<Point3> centres(static_cast<std::size_t>(m));
@@ -233,15 +228,37 @@ short RunSpherePacking(StepRun& run) {
 
 namespace {
 
+// The packing's m spheres (operand 2) with their centres and touch points (operand 1 = 2 m), when those are the
+// counts of its n layers; a packing that does not fit is too big (46).
+StepShare SpherePackingShare(const ConstructionStep& step) {
+  StepShare share;
+  const int n = step.operands[0];
+  if (n < 2 || n > 40) return share;
+  const int m = PackingSpheres(step.code, n);
+  if (step.operands[2] != m || step.operands[1] != 2 * m) return share;
+  share.counts[RESERVED_POINTS] = 2 * m;
+  share.roomOnly[ROOM_ROUND_SURFACES] = m;
+  return share;
+}
+constexpr Reservation kPacking = ReservesBy(SpherePackingShare).AllFull(ERR_TOO_BIG);
+constexpr OperandSpec kPackingOperands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Text(0));
+constexpr OperandSpec kOnSphere = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0));
+
 constexpr StepRow kSpherePointRows[] = {
-    {.code = STEP_LATITUDE_CIRCLE, .operands = Operands(op::Text(0)), .execute = RunLatitudeCircle},
-    {.code = STEP_MERIDIAN, .operands = Operands(op::Text(0)), .execute = RunMeridian},
-    {.code = STEP_GREAT_CIRCLE, .execute = RunGreatCircle},
-    {.code = STEP_POINT_LATITUDE_LONGITUDE, .operands = Operands(op::Text(0), op::Text(1)),
-     .execute = RunPointLatitudeLongitude},
-    {.code = STEP_SPHERES_SQUARE_PYRAMID, .operands = Operands(op::Text(0)), .execute = RunSpherePacking},
-    {.code = STEP_SPHERES_TRIANGULAR_PYRAMID, .operands = Operands(op::Text(0)), .execute = RunSpherePacking},
-    {.code = STEP_SPHERES_CUBE, .operands = Operands(op::Text(0)), .execute = RunSpherePacking},
+    {.code = STEP_LATITUDE_CIRCLE, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+     .reserves = Reserves(1).WithFaces(0, 1), .execute = RunLatitudeCircle},
+    {.code = STEP_MERIDIAN, .operands = kOnSphere, .reserves = Reserves(1).WithFaces(0, 1), .execute = RunMeridian},
+    {.code = STEP_GREAT_CIRCLE,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .reserves = MakesNothing().WithFaces(0, 1), .execute = RunGreatCircle},
+    {.code = STEP_POINT_LATITUDE_LONGITUDE,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1)),
+     .reserves = Reserves(1), .execute = RunPointLatitudeLongitude},
+    {.code = STEP_SPHERES_SQUARE_PYRAMID, .operands = kPackingOperands, .reserves = kPacking,
+     .execute = RunSpherePacking},
+    {.code = STEP_SPHERES_TRIANGULAR_PYRAMID, .operands = kPackingOperands, .reserves = kPacking,
+     .execute = RunSpherePacking},
+    {.code = STEP_SPHERES_CUBE, .operands = kPackingOperands, .reserves = kPacking, .execute = RunSpherePacking},
 };
 
 }  // namespace

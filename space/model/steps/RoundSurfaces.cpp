@@ -51,7 +51,6 @@ short RunConeCylinderFrustum(StepRun& run) {
   int B = step.operands[2];
   const bool free = A < 0;
   const bool cone = kind == ROUND_CONE;
-  const int points = (free ? 2 : 0) + (cone ? 1 : 2);
   const int surfaces = cone ? 2 : 3;
   short status = 0;
   Real R = 0, h = 0, r = 0;
@@ -73,8 +72,7 @@ short RunConeCylinderFrustum(StepRun& run) {
     if (!(R >= kRadiusFloor) || !(r >= 0) || !(std::fabs(h) >= kRadiusFloor)) status = ERR_NOT_POSITIVE;
     if (slant && std::fabs(h) < std::fabs(R - r) + kRadiusFloor) status = ERR_CONTRADICTORY_DATA;
   }
-  if (status == 0 && !HasRoom(figure, points, surfaces)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, points);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, surfaces);
   Point3 u{1, 0, 0};
@@ -118,12 +116,10 @@ short RunDisk(StepRun& run) {
   int A = run.step.operands[0];
   int B = run.step.operands[1];
   const bool free = A < 0;
-  const int points = free ? 3 : 1;
   Real R = 0;
   short status = TypedNumber(run, 0, R);
   if (!free && (!figure.PointExists(A) || !figure.PointExists(B))) status = ERR_NOT_FOUND;
-  if (status == 0 && !HasRoom(figure, points, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, points);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   Point3 u{R, 0, 0};
@@ -149,7 +145,6 @@ short RunDisk(StepRun& run) {
 short RunSphereInCone(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int A = run.step.operands[0], V = run.step.operands[1];
-  constexpr int kPoints = 3;
   // A missing point is reported before the radius is looked at, and a radius that cannot be read as such.
   Real R = 0;
   short status = 0;
@@ -163,8 +158,7 @@ short RunSphereInCone(StepRun& run) {
   const Point3 a = figure.Position(A), axis = figure.Position(V) - a;
   const Real h = std::sqrt(Dot3(axis, axis));
   if (status == 0 && !(h >= EPS_ZERO)) status = ERR_COINCIDENT_POINTS;
-  if (status == 0 && !HasRoom(figure, kPoints, 2)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 2);
   const Real slant = std::sqrt(R * R + h * h);
@@ -216,7 +210,6 @@ short DandelinSphere(Point3 points[5], ExprValue& value, bool farSide) {
 
 short RunDandelinSphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  constexpr int kPoints = 4;
   const short* args = run.step.operands;
   short status = 0;
   Real R = 0;
@@ -234,8 +227,7 @@ short RunDandelinSphere(StepRun& run) {
     for (int k = 0; k < 5; ++k) p[k] = figure.Position(args[k]);
     status = DandelinSphere(p, value, run.step.variant == 1);
   }
-  if (status == 0 && !HasRoom(figure, kPoints, 2)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 2);
   const short group = Group(figure, args[0], args[1]);
@@ -268,8 +260,7 @@ short RunSphereCentreRadius(StepRun& run) {
       status = ERR_NOT_POSITIVE;
     }
   }
-  if (status == 0 && !HasRoom(figure, mode, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, mode);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   const Point3 up{0, 0, R};
@@ -308,8 +299,7 @@ short RunCircumscribedSphere(StepRun& run) {
     status = SphereThroughFourPoints3(figure.Position(args[0]), figure.Position(args[1]), figure.Position(args[2]),
                                       figure.Position(args[3]), S);
   }
-  if (status == 0 && !HasRoom(figure, 1, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, 1);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   const int centre = AddPoint(figure, S, Group(figure, args[0], args[1], args[2], args[3]));
@@ -321,12 +311,10 @@ short RunCircumscribedSphere(StepRun& run) {
 
 short RunHemisphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  constexpr int kPoints = 3;
   Real R = 0;
   short status = TypedNumber(run, 0, R);
   if (status == 0 && !(R >= EPS_ZERO)) status = ERR_NOT_POSITIVE;
-  if (status == 0 && !HasRoom(figure, kPoints, 2)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 2);
   const int O = figure.Points().LastPoint() + 1;
@@ -334,7 +322,7 @@ short RunHemisphere(StepRun& run) {
   figure.SetPosition(O, o);
   figure.SetPosition(O + 1, o + Point3{0, 0, R});
   figure.SetPosition(O + 2, o + Point3{R, 0, 0});
-  figure.Points().AddLabelledPoints(kPoints, figure.NextSolidGroup(), run.FirstRun(), 1, 2);
+  figure.Points().AddLabelledPoints(3, figure.NextSolidGroup(), run.FirstRun(), 1, 2);
   AppendSurface(figure, ROUND_SPHERE, O, O + 1, R, 0, R, 0, -1, -1, id);
   AppendSurface(figure, ROUND_DISK, O, O + 1, R, 1, 0, 0, O + 2, -1, id + 1);
   figure.RenderHistory(run.line, GetHistoryTemplate(HT_HEMISPHERE), run.step);
@@ -343,7 +331,6 @@ short RunHemisphere(StepRun& run) {
 
 short RunSphericalSegment(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  constexpr int kPoints = 2;
   const int O = run.step.operands[0], N = run.step.operands[1];
   short status = 0;
   Real k = 0;
@@ -353,8 +340,7 @@ short RunSphericalSegment(StepRun& run) {
   } else if (status == 0 && (k < EPS_ZERO || k + EPS_ZERO > 1)) {
     status = ERR_NOT_POSITIVE;
   }
-  if (status == 0 && !HasRoom(figure, kPoints, 2)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 2);
   const Point3 o = figure.Position(O), n = figure.Position(N);
@@ -371,11 +357,9 @@ short RunSphericalSegment(StepRun& run) {
 
 short RunInscribedSphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  constexpr int kPoints = 5;
   const short* args = run.step.operands;
   short status = figure.Points().AllPointsExist(4, args) ? short{0} : ERR_NOT_FOUND;
-  if (status == 0 && !HasRoom(figure, kPoints, 1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   Point3 S, T[4];
@@ -396,18 +380,61 @@ short RunInscribedSphere(StepRun& run) {
 
 namespace {
 
+// A cone one more point (its apex) and surface than a disk, a cylinder or frustum two points and three surfaces;
+// a free one (operand 1 negative) its two axis points as well.
+StepShare ConeCylinderFrustumShare(const ConstructionStep& step) {
+  StepShare share;
+  const bool cone = step.operands[0] == ROUND_CONE;
+  share.counts[RESERVED_POINTS] = (step.operands[1] < 0 ? 2 : 0) + (cone ? 1 : 2);
+  share.roomOnly[ROOM_ROUND_SURFACES] = cone ? 2 : 3;
+  return share;
+}
+// A free disk (operand 0 negative) its centre, normal end and rim point; one on an axis its rim point.
+StepShare DiskShare(const ConstructionStep& step) {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = step.operands[0] < 0 ? 3 : 1;
+  share.roomOnly[ROOM_ROUND_SURFACES] = 1;
+  return share;
+}
+// As many points as the mode (operand 2) says, when the points given agree with it.
+StepShare SphereCentreRadiusShare(const ConstructionStep& step) {
+  StepShare share;
+  const int o = step.operands[0], p = step.operands[1], mode = step.operands[2];
+  if ((mode == 0 && (o < 0 || p < 0)) || (mode == 1 && (o < 0 || p >= 0)) || (mode == 2 && (o >= 0 || p >= 0)) ||
+      mode < 0 || mode > 2) {
+    return share;
+  }
+  share.counts[RESERVED_POINTS] = mode;
+  share.roomOnly[ROOM_ROUND_SURFACES] = 1;
+  return share;
+}
+
 constexpr StepRow kRoundSurfaceRows[] = {
-    {.code = STEP_CONE_CYLINDER_FRUSTUM, .operands = Operands(op::Count(0, 0, 2), op::Text(0), op::Text(1), op::Text(2)),
-     .refused = ERR_OUT_OF_RANGE, .execute = RunConeCylinderFrustum},
-    {.code = STEP_DISK, .operands = Operands(op::Text(0)), .execute = RunDisk},
-    {.code = STEP_SPHERE_IN_CONE, .operands = Operands(op::Text(0)), .execute = RunSphereInCone},
-    {.code = STEP_DANDELIN_SPHERE, .operands = Operands(op::Text(0)), .execute = RunDandelinSphere},
-    {.code = STEP_SPHERE_CENTRE_RADIUS, .operands = Operands(op::Count(2, 0, 2), op::Text(0)),
-     .refused = ERR_OUT_OF_RANGE, .execute = RunSphereCentreRadius},
-    {.code = STEP_CIRCUMSCRIBED_SPHERE, .execute = RunCircumscribedSphere},
-    {.code = STEP_HEMISPHERE, .operands = Operands(op::Text(0)), .execute = RunHemisphere},
-    {.code = STEP_SPHERICAL_SEGMENT, .operands = Operands(op::Text(0)), .execute = RunSphericalSegment},
-    {.code = STEP_INSCRIBED_SPHERE, .execute = RunInscribedSphere},
+    {.code = STEP_CONE_CYLINDER_FRUSTUM,
+     .operands = Operands(op::Count(0, 0, 2), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1),
+                          op::Text(2)),
+     .reserves = ReservesBy(ConeCylinderFrustumShare), .refused = ERR_OUT_OF_RANGE, .execute = RunConeCylinderFrustum},
+    {.code = STEP_DISK, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+     .reserves = ReservesBy(DiskShare), .execute = RunDisk},
+    {.code = STEP_SPHERE_IN_CONE, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+     .reserves = Reserves(3).WithFaces(0, 2), .execute = RunSphereInCone},
+    {.code = STEP_DANDELIN_SPHERE,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
+                          op::Text(0)),
+     .reserves = Reserves(4).WithFaces(0, 2), .execute = RunDandelinSphere},
+    {.code = STEP_SPHERE_CENTRE_RADIUS,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::Count(2, 0, 2), op::Text(0)),
+     .reserves = ReservesBy(SphereCentreRadiusShare), .refused = ERR_OUT_OF_RANGE, .execute = RunSphereCentreRadius},
+    {.code = STEP_CIRCUMSCRIBED_SPHERE,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .reserves = Reserves(1).WithFaces(0, 1), .execute = RunCircumscribedSphere},
+    {.code = STEP_HEMISPHERE, .operands = Operands(op::Text(0)), .reserves = Reserves(3).WithFaces(0, 2),
+     .execute = RunHemisphere},
+    {.code = STEP_SPHERICAL_SEGMENT, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+     .reserves = Reserves(2).WithFaces(0, 2), .execute = RunSphericalSegment},
+    {.code = STEP_INSCRIBED_SPHERE,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .reserves = Reserves(5).WithFaces(0, 1), .execute = RunInscribedSphere},
 };
 
 }  // namespace

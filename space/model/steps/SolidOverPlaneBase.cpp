@@ -29,7 +29,6 @@ short RunSolidOverPlaneBase(StepRun& run) {
   // The base fills the first slots of the tables: it opens its window's figure.
   if (figure.Points().LastPoint() >= 0 || figure.LastFace() >= 0) return ERR_CONTRADICTORY_DATA;
   const int points = prism ? 2 * n : n + 1;
-  if (!figure.HasRoomForPoints(points) || !figure.HasRoomForFaces(prism ? n + 2 : n + 1)) return ERR_DOMAIN_EXHAUSTED;
   const Point3 v{step.reals[0], step.reals[1], step.reals[2]};
   figure.SetSolidGroupCounter(kSolidGroup);
   PointTables& table = figure.Points();
@@ -69,9 +68,20 @@ short RunSolidOverPlaneBase(StepRun& run) {
   return 0;
 }
 
+// The base's points with the apex or the top, and the faces; nothing for a count the row refuses.
+StepShare SolidOverPlaneBaseShare(const ConstructionStep& step) {
+  StepShare share;
+  const int n = step.operands[0];
+  if (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) return share;
+  const bool prism = step.variant != 0;
+  share.counts[RESERVED_POINTS] = prism ? 2 * n : n + 1;
+  share.roomOnly[ROOM_FACES] = prism ? n + 2 : n + 1;
+  return share;
+}
+
 constexpr StepRow kRows[] = {
     {.code = STEP_PYRAMID_OVER_2D_BASE, .operands = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES)),
-     .refused = ERR_OUT_OF_RANGE, .execute = RunSolidOverPlaneBase},
+     .reserves = ReservesBy(SolidOverPlaneBaseShare), .refused = ERR_OUT_OF_RANGE, .execute = RunSolidOverPlaneBase},
 };
 
 }  // namespace

@@ -40,25 +40,18 @@ int Sides(short value) { return value >= SOLID_MIN_SIDES && value <= SOLID_MAX_S
 // A length that counts: finite and at least 1e-16 (a NaN from a damaged step is none).
 bool Positive(Real x) { return x >= EPS_ZERO && std::isfinite(x); }
 
-short Fail(StepRun& run, short status, int placeholders) {
-  if (placeholders > 0) Fig(run).AdjustObjectCounts(placeholders, 0, 0, 0, 0);
-  return status;
-}
-
 // Text piece (0..2) as a number of any unit: 0, or the status (a point or a line gives ERR_UNINTELLIGIBLE).
 short Number(StepRun& run, int piece, Real& out) {
   out = 0;
   return Fig(run).Evaluator().EvaluateNumber(std::string_view(StepTextPiece(run.step, piece)), out);
 }
 
-// The points and faces of one solid, written at the end of the tables. The capacity is checked once, before
-// anything is written; the vertices are numbered from 0 (point L + 1) in the order they are put.
+// The points and faces of one solid, written at the end of the tables (the dispatcher checked their room before
+// the step ran); the vertices are numbered from 0 (point L + 1) in the order they are put.
 class SolidWriter {
  public:
-  SolidWriter(StepRun& run, int points, int faces)
-      : run_(run), figure_(Fig(run)), first_(figure_.Points().LastPoint() + 1), points_(points), faces_(faces) {}
+  explicit SolidWriter(StepRun& run) : run_(run), figure_(Fig(run)), first_(figure_.Points().LastPoint() + 1) {}
 
-  bool HasRoom() const { return figure_.HasRoomForPoints(points_) && figure_.HasRoomForFaces(faces_); }
   int First() const { return first_; }
   Point3 At(int k) const { return figure_.Position(first_ + k); }
   void Put(int k, const Point3& p) { figure_.SetPosition(first_ + k, p); }
@@ -83,8 +76,6 @@ class SolidWriter {
   StepRun& run_;
   SpaceFigure& figure_;
   int first_;
-  int points_;
-  int faces_;
 };
 
 void Render(StepRun& run, HistoryTemplate tpl) { Fig(run).RenderHistory(run.line, tpl, run.step); }
@@ -122,8 +113,7 @@ short RunSpaceFreePoint(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   PointTables& points = figure.Points();
   const int slot = points.LastPoint() + 1;
-  if (!figure.HasRoomForPoints(1)) return ERR_DOMAIN_EXHAUSTED;
-  if (points.AddSpacePoint(figure.Position(slot), 0, run.step.operands[0]) < 0) return ERR_DOMAIN_EXHAUSTED;
+  points.AddSpacePoint(figure.Position(slot), 0, run.step.operands[0]);
   Render(run, GetHistoryTemplate(HT_FREE_POINT_3D));
   return 0;
 }
@@ -141,10 +131,9 @@ short RunCuboid(StepRun& run) {
     evaluated = (Number(run, 1, b) == 0) && evaluated;
     evaluated = (Number(run, 2, c) == 0) && evaluated;
   }
-  if (!evaluated) return Fail(run, ERR_UNINTELLIGIBLE, kPoints);
-  if (!Positive(a) || !Positive(b) || !Positive(c)) return Fail(run, ERR_NOT_POSITIVE, kPoints);
-  SolidWriter out(run, kPoints, 6);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPoints);
+  if (!evaluated) return ERR_UNINTELLIGIBLE;
+  if (!Positive(a) || !Positive(b) || !Positive(c)) return ERR_NOT_POSITIVE;
+  SolidWriter out(run);
   const Point3 A = Anchor(run, out, {0, 0, 0}, {a, b, c}, {0, 0, 0});
   const Point3 corners[kPoints] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0},
                                    {0, 0, c}, {a, 0, c}, {a, b, c}, {0, b, c}};
@@ -183,22 +172,21 @@ short RunTetrahedron(StepRun& run) {
       status = ERR_NOT_POSITIVE;
     }
   }
-  if (status != 0) return Fail(run, status, kPoints);
+  if (status != 0) return status;
   // V1 at the origin, V2 on the x axis, V3 in the xy plane, V4 above it.
   const Real cosA = (d[1] * d[1] + d[0] * d[0] - d[2] * d[2]) / (2 * d[1] * d[0]);
   const Real cosB = (d[0] * d[0] + d[5] * d[5] - d[4] * d[4]) / (2 * d[0] * d[5]);
   const auto unfit = [](Real c) { return !(c + EPS_ZERO <= 1) || !(c + 1 >= EPS_ZERO); };
-  if (unfit(cosA) || unfit(cosB)) return Fail(run, ERR_CONTRADICTORY_DATA, kPoints);
+  if (unfit(cosA) || unfit(cosB)) return ERR_CONTRADICTORY_DATA;
   const Real x3 = d[1] * cosA;
   const Real y3 = d[1] * std::sqrt(1 - cosA * cosA);
   const Real x4 = d[5] * cosB;
   const Real q = d[5] * std::sqrt(1 - cosB * cosB);
   const Real y4 = ((x4 - x3) * (x4 - x3) + q * q + y3 * y3 - d[3] * d[3]) / (2 * y3);
   const Real z2 = q * q - y4 * y4;
-  if (!(z2 >= EPS_ZERO)) return Fail(run, ERR_CONTRADICTORY_DATA, kPoints);
+  if (!(z2 >= EPS_ZERO)) return ERR_CONTRADICTORY_DATA;
   const Real z4 = std::sqrt(z2);
-  SolidWriter out(run, kPoints, 4);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPoints);
+  SolidWriter out(run);
   const Point3 A = Anchor(run, out, {0, 0, 0}, {d[0], y3, z4}, {0, 0, 0});
   out.Put(0, A);
   out.Put(1, A + Point3{d[0], 0, 0});
@@ -251,7 +239,6 @@ short SolidGroup(StepRun& run, bool aboutCentre, short centreGroup) {
 
 short RunPrism(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
-  if (n == 0) return ERR_OUT_OF_RANGE;
   Real a = 0, h = 0;
   short status = 0;
   if (Number(run, 0, a) != 0 || Number(run, 1, h) != 0) {
@@ -263,9 +250,8 @@ short RunPrism(StepRun& run) {
   short centreGroup = 0;
   const short centreStatus = CentrePoint(run, centre, centreGroup);
   if (centreStatus > 0) status = centreStatus;
-  if (status != 0) return Fail(run, status, 2 * n);
-  SolidWriter out(run, 2 * n, n + 2);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2 * n);
+  if (status != 0) return status;
+  SolidWriter out(run);
   const Real R = a / (2 * std::sin(PI / n));
   const Real theta = 2 * PI / n;
   const bool aboutCentre = centreStatus == 0;
@@ -289,7 +275,6 @@ short RunPrism(StepRun& run) {
 
 short RunPyramid(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
-  if (n == 0) return ERR_OUT_OF_RANGE;
   int mode = run.step.variant != 0 ? kSlantedPyramidMode : 0;
   if (run.step.operands[1] > 0) mode = kSlantHeightMode;
   Real a = 0, t = 0;
@@ -304,9 +289,8 @@ short RunPyramid(StepRun& run) {
   const Real r = a / (2 * std::tan(PI / n));
   const Real X = mode == 0 ? 0 : (mode == kSlantedPyramidMode ? R : r);
   if (status == 0 && !(std::fabs(t) >= X + EPS_ZERO)) status = ERR_CONTRADICTORY_DATA;
-  if (status != 0) return Fail(run, status, n + 1);
-  SolidWriter out(run, n + 1, n + 1);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, n + 1);
+  if (status != 0) return status;
+  SolidWriter out(run);
   Real h = mode == 0 ? std::fabs(t) : std::sqrt(t * t - X * X);
   if (t < 0) h = -h;
   const Real theta = 2 * PI / n;
@@ -332,7 +316,6 @@ short RunPyramid(StepRun& run) {
 
 short RunAntiprism(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
-  if (n == 0) return ERR_OUT_OF_RANGE;
   Point3 centre;
   short centreGroup = 0;
   const short centreStatus = CentrePoint(run, centre, centreGroup);
@@ -347,9 +330,8 @@ short RunAntiprism(StepRun& run) {
   }
   // The uniform form is checked as well: an edge or ratio of nothing would give a flat or inverted solid.
   if (status == 0 && (!Positive(a) || !Positive(h))) status = ERR_NOT_POSITIVE;
-  if (status != 0) return Fail(run, status, 2 * n);
-  SolidWriter out(run, 2 * n, 2 * n + 2);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, 2 * n);
+  if (status != 0) return status;
+  SolidWriter out(run);
   const Real R = a / (2 * std::sin(PI / n));
   const Real theta = 2 * PI / n;
   const bool aboutCentre = centreStatus == 0;
@@ -377,11 +359,9 @@ short RunRandomPrism(StepRun& run) {
   const ConstructionStep& step = run.step;
   const int n = Sides(step.operands[0]);
   const int form = step.operands[1];
-  if (n == 0 || form < 0 || form > 2) return ERR_OUT_OF_RANGE;
   const bool pyramid = step.variant != 0;
   const int points = pyramid ? n + 1 : 2 * n;
-  SolidWriter out(run, points, pyramid ? n + 1 : n + 2);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
+  SolidWriter out(run);
   SpaceFigure& figure = Fig(run);
   figure.SetHasRandomElements(true);
   // The shape is drawn on the first run only; a replay rebuilds the faces over the positions it finds.
@@ -473,9 +453,8 @@ short RunVertexConfigurationSolid(StepRun& run) {
   for (int i = 0; i < k && status == 0; ++i) {
     if (!(rho > 0) || !(std::cos(PI / sides[i]) <= rho)) status = ERR_CONTRADICTORY_DATA;
   }
-  if (status != 0) return Fail(run, status, added);
-  SolidWriter out(run, added, k);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, added);
+  if (status != 0) return status;
+  SolidWriter out(run);
   const Real h = std::sqrt(h2);
   const Point3 V = Anchor(run, out, {-r, -r, 0}, {r, r, h}, {0, 0, 0});
   out.Put(0, V);
@@ -528,16 +507,12 @@ short RunParallelepiped(StepRun& run) {
   constexpr int kPoints = 7;
   const ConstructionStep& step = run.step;
   short status = 0;
-  for (int k = 0; k < 7; ++k) {
-    if (!Fig(run).PointExists(step.operands[k])) status = ERR_NOT_FOUND;
-  }
   Real t[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     if (Number(run, k, t[k]) != 0 || !std::isfinite(t[k])) status = ERR_UNINTELLIGIBLE;
   }
-  if (status != 0) return Fail(run, status, kPoints);
-  SolidWriter out(run, kPoints, 6);
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPoints);
+  if (status != 0) return status;
+  SolidWriter out(run);
   const auto P = [&](int k) { return Fig(run).Position(step.operands[k]); };
   const Point3 O = P(0);
   const Point3 a = t[0] * (P(2) - P(1));
@@ -613,10 +588,9 @@ short RunCubePyramid(StepRun& run) {
   const int points = CubePyramidPoints(n);
   Real a = 0;
   const short evaluated = Number(run, 0, a);
-  if (!Positive(a)) return Fail(run, ERR_NOT_POSITIVE, points);
-  if (evaluated > 0) return Fail(run, evaluated, points);
-  SolidWriter out(run, points, CubePyramidFaces(n));
-  if (!out.HasRoom()) return Fail(run, ERR_DOMAIN_EXHAUSTED, points);
+  if (!Positive(a)) return ERR_NOT_POSITIVE;
+  if (evaluated > 0) return evaluated;
+  SolidWriter out(run);
   CubeFrame frame;
   if (run.FirstRun()) {
     const Point3 A = Fig(run).DefaultSolidPlace({0, 0, 0}, {n * a, n * a, n * a});
@@ -722,6 +696,51 @@ short RunCubePyramid(StepRun& run) {
 
 namespace {
 
+// What the solids of a side count make: their points (what a failed step keeps) and faces; nothing for a count
+// the row refuses.
+StepShare SolidShare(int points, int faces) {
+  StepShare share;
+  share.counts[RESERVED_POINTS] = points;
+  share.roomOnly[ROOM_FACES] = faces;
+  return share;
+}
+StepShare PrismShare(const ConstructionStep& step) {
+  const int n = Sides(step.operands[0]);
+  return n == 0 ? StepShare{} : SolidShare(2 * n, n + 2);
+}
+StepShare PyramidShare(const ConstructionStep& step) {
+  const int n = Sides(step.operands[0]);
+  return n == 0 ? StepShare{} : SolidShare(n + 1, n + 1);
+}
+StepShare AntiprismShare(const ConstructionStep& step) {
+  const int n = Sides(step.operands[0]);
+  return n == 0 ? StepShare{} : SolidShare(2 * n, 2 * n + 2);
+}
+StepShare RandomPrismShare(const ConstructionStep& step) {
+  const int n = Sides(step.operands[0]);
+  if (n == 0 || step.operands[1] < 0 || step.operands[1] > 2) return {};
+  return step.variant != 0 ? SolidShare(n + 1, n + 1) : SolidShare(2 * n, n + 2);
+}
+// The configuration's new points (one vertex and the others of its faces, as operand 10 must say) and its faces.
+StepShare VertexConfigurationShare(const ConstructionStep& step) {
+  const int k = step.operands[0];
+  if (k < 3 || k > 5) return {};
+  int added = 1;
+  for (int i = 0; i < k; ++i) {
+    const int sides = Sides(step.operands[1 + i]);
+    if (sides == 0) return {};
+    added += sides - 2;
+  }
+  return step.operands[10] == added ? SolidShare(added, k) : StepShare{};
+}
+StepShare CubePyramidShare(const ConstructionStep& step) {
+  const int n = step.operands[0];
+  if (n < 1 || n > 33 || step.operands[1] != CubePyramidPoints(n) || step.operands[2] != CubePyramidFaces(n)) {
+    return {};
+  }
+  return SolidShare(CubePyramidPoints(n), CubePyramidFaces(n));
+}
+
 // The origin and the three vectors' ends of a parallelepiped: operands 0..6, all existing points.
 constexpr OperandSlot SevenPoints() {
   OperandSlot s = op::PointList(0, 7);
@@ -734,22 +753,31 @@ constexpr OperandSpec kSides = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_
 constexpr StepRow kSpaceSolidRows[] = {
     {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .history = HT_FREE_POINT_3D,
      .reserves = Reserves(1), .execute = RunSpaceFreePoint},
-    {.code = STEP_CUBOID, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)), .reserves = Reserves(8),
-     .execute = RunCuboid},
+    {.code = STEP_CUBOID, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)),
+     .reserves = Reserves(8).WithFaces(6), .execute = RunCuboid},
     {.code = STEP_TETRAHEDRON, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)),
-     .history = HT_TETRAHEDRON, .reserves = Reserves(4), .execute = RunTetrahedron},
-    {.code = STEP_PRISM, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunPrism},
-    {.code = STEP_PYRAMID, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunPyramid},
-    {.code = STEP_VERTEX_CONFIGURATION_SOLID, .operands = Operands(op::Text(0)),
-     .execute = RunVertexConfigurationSolid},
-    {.code = STEP_ANTIPRISM, .operands = kSides, .refused = ERR_OUT_OF_RANGE, .execute = RunAntiprism},
+     .history = HT_TETRAHEDRON, .reserves = Reserves(4).WithFaces(4), .execute = RunTetrahedron},
+    {.code = STEP_PRISM, .operands = kSides, .reserves = ReservesBy(PrismShare), .refused = ERR_OUT_OF_RANGE,
+     .execute = RunPrism},
+    {.code = STEP_PYRAMID, .operands = kSides, .reserves = ReservesBy(PyramidShare), .refused = ERR_OUT_OF_RANGE,
+     .execute = RunPyramid},
+    // The side counts and the stored count are checked by the share: a configuration that does not add up makes
+    // nothing.
+    {.code = STEP_VERTEX_CONFIGURATION_SOLID,
+     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Value(4), op::Value(5),
+                          op::Value(10), op::Text(0)),
+     .reserves = ReservesBy(VertexConfigurationShare), .execute = RunVertexConfigurationSolid},
+    {.code = STEP_ANTIPRISM, .operands = kSides, .reserves = ReservesBy(AntiprismShare),
+     .refused = ERR_OUT_OF_RANGE, .execute = RunAntiprism},
     {.code = STEP_RANDOM_PRISM,
      .operands = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Count(1, 0, 2)),
-     .history = HT_RANDOM_PRISM, .refused = ERR_OUT_OF_RANGE, .execute = RunRandomPrism},
+     .history = HT_RANDOM_PRISM, .reserves = ReservesBy(RandomPrismShare), .refused = ERR_OUT_OF_RANGE,
+     .execute = RunRandomPrism},
     {.code = STEP_PARALLELEPIPED,
      .operands = Operands(SevenPoints(), op::Text(0), op::Text(1), op::Text(2)),
-     .history = HT_PARALLELEPIPED, .reserves = Reserves(7), .execute = RunParallelepiped},
-    {.code = STEP_CUBE_PYRAMID, .operands = Operands(op::Text(0)), .execute = RunCubePyramid},
+     .history = HT_PARALLELEPIPED, .reserves = Reserves(7).WithFaces(6), .execute = RunParallelepiped},
+    {.code = STEP_CUBE_PYRAMID, .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Text(0)),
+     .reserves = ReservesBy(CubePyramidShare), .execute = RunCubePyramid},
 };
 
 }  // namespace

@@ -33,15 +33,14 @@ int AddContactCircle(SpaceFigure& figure, const Point3& M, const Point3& axis, R
 short RunSphereTangentsFromPoint(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(3, args)) return Fail(run, ERR_NOT_FOUND, kPointTangentPoints);
+  if (!figure.Points().AllPointsExist(3, args)) return ERR_NOT_FOUND;
   const Point3 O = figure.Position(args[0]), E = figure.Position(args[2]);
   const Point3 toR = figure.Position(args[1]) - O, toE = E - O;
   const Real r2 = Dot3(toR, toR), d2 = Dot3(toE, toE);
   // The outer point must lie outside a sphere that has a size.
   if (!(r2 >= EPS_ZERO) || !(d2 >= r2 + EPS_ZERO) || !Finite(d2)) {
-    return Fail(run, ERR_CONTRADICTORY_DATA, kPointTangentPoints);
+    return ERR_CONTRADICTORY_DATA;
   }
-  if (!HasRoom(figure, kPointTangentPoints, 1)) return Fail(run, ERR_DOMAIN_EXHAUSTED, kPointTangentPoints);
   const int id = SurfaceIds(run, 1);
   const Real t = r2 / d2;
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[2]);
@@ -53,7 +52,7 @@ short RunSphereTangentsFromPoint(StepRun& run) {
 short RunSphereCommonTangents(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return Fail(run, ERR_NOT_FOUND, kCommonTangentPoints);
+  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 A = figure.Position(args[0]), C = figure.Position(args[2]);
   const Real r1 = Distance3(A, figure.Position(args[1]));
   const Real r2 = Distance3(C, figure.Position(args[3]));
@@ -61,8 +60,7 @@ short RunSphereCommonTangents(StepRun& run) {
   const bool inner = run.step.variant != 0;
   // The inner cone needs spheres apart; the outer one spheres that do not lie one in the other.
   const Real least = inner ? r1 + r2 : std::fabs(r1 - r2);
-  if (!(d >= least + EPS_ZERO) || !Finite(d)) return Fail(run, ERR_NOTHING_TO_SHOW, kCommonTangentPoints);
-  if (!HasRoom(figure, kCommonTangentPoints, 2)) return Fail(run, ERR_DOMAIN_EXHAUSTED, kCommonTangentPoints);
+  if (!(d >= least + EPS_ZERO) || !Finite(d)) return ERR_NOTHING_TO_SHOW;
   const int id = SurfaceIds(run, 2);
   const short group = figure.Points().CommonDefinitionGroup(args[0], args[1], args[2], args[3]);
   const Real k = (inner ? r1 + r2 : r1 - r2) / d;
@@ -81,9 +79,15 @@ short RunSphereCommonTangents(StepRun& run) {
 
 namespace {
 
+namespace op = operands;
+
 constexpr StepRow kTangentRows[] = {
-    {.code = STEP_SPHERE_TANGENTS_FROM_POINT, .execute = RunSphereTangentsFromPoint},
-    {.code = STEP_SPHERE_COMMON_TANGENTS, .execute = RunSphereCommonTangents},
+    {.code = STEP_SPHERE_TANGENTS_FROM_POINT,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2)),
+     .reserves = Reserves(kPointTangentPoints).WithFaces(0, 1), .execute = RunSphereTangentsFromPoint},
+    {.code = STEP_SPHERE_COMMON_TANGENTS,
+     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .reserves = Reserves(kCommonTangentPoints).WithFaces(0, 2), .execute = RunSphereCommonTangents},
 };
 
 }  // namespace

@@ -224,21 +224,22 @@ short ScaledCopy3D(StepRun& run) {
 constexpr StepRow kTransformRows[] = {
     {.code = STEP_TRANSLATE_ALONG_NORMAL,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1)),
-     .execute = TranslateAlongNormal},
-    {.code = STEP_DILATE_3D, .operands = Operands(op::PointName(0), op::Text(0), op::Text(1)), .execute = Dilate3D},
+     .reserves = KeepsStoredPointCount(), .execute = TranslateAlongNormal},
+    {.code = STEP_DILATE_3D, .operands = Operands(op::PointName(0), op::Text(0), op::Text(1)),
+     .reserves = KeepsStoredPointCount(), .execute = Dilate3D},
     {.code = STEP_TRANSLATION_3D,
      .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0), op::Text(1)),
-     .execute = Translation3D},
+     .reserves = KeepsStoredPointCount(), .execute = Translation3D},
     {.code = STEP_ROTATION_3D,
      .operands = Operands(op::Count(0, 1, 4), op::PointName(1), op::PointName(2), op::PointName(3),
                           op::PointName(4), op::Text(0), op::Text(1), op::LineText(2)),
-     .execute = Rotation3D},
+     .reserves = KeepsStoredPointCount(), .execute = Rotation3D},
     {.code = STEP_REFLECTION_3D,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(1)),
-     .execute = Reflection3D},
+     .reserves = KeepsStoredPointCount(), .execute = Reflection3D},
     {.code = STEP_SCALED_COPY_3D,
      .operands = Operands(op::Text(0), op::Text(1), op::Value(STEP_LABEL_MODE_OPERAND)),
-     .history = HT_SCALED_COPY_3D, .execute = ScaledCopy3D},
+     .history = HT_SCALED_COPY_3D, .reserves = KeepsStoredPointCount(), .execute = ScaledCopy3D},
 };
 
 }  // namespace

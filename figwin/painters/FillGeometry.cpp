@@ -1,4 +1,4 @@
-#include "figwin/FillGeometry.h"
+#include "figwin/painters/FillGeometry.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,0 +1,116 @@
+#include "figwin/TypedConstruction.h"
+
+#include <vector>
+
+#include "base/StatusCodes.h"
+#include "figure/BaseFigure.h"
+#include "figure/TypedLabels.h"
+#include "figwin/TKest10Win.h"
+#include "resources/Resources.h"
+#include "shell/TGenDlg.h"
+#include "shell/TInpDlg.h"
+
+namespace {
+
+// The point a typed label names: 0, or the reading's status when it names none.
+short ReadLabel(const PointTables& points, const std::string& text, LabelReading reading, short& point) {
+  if (reading == LabelReading::Typed) {
+    const std::vector<int> labels = Flatten(TypedLabelGroups(points, text));
+    if (labels.size() != 1 || labels[0] < 0) return ERR_UNINTELLIGIBLE;
+    point = static_cast<short>(labels[0]);
+    return 0;
+  }
+  const int found = points.FindPointByLabel(text);
+  if (!points.PointExists(found)) return ERR_NOT_FOUND;
+  point = static_cast<short>(found);
+  return 0;
+}
+
+// Shows the row's dialog over `texts`: false when the user cancelled.
+bool AskTypedTexts(TKest10Win& window, const TypedConstruction& row, std::string* texts, bool& checked) {
+  const int n = row.FieldCount();
+  if (row.dialog == nullptr) {
+    TInpDlg dialog(&window, ResourceStringOrEmpty(row.caption), ResourceStringOrEmpty(row.prompt), &texts[0],
+                   row.length);
+    return dialog.Execute() == kIdOk;
+  }
+  std::vector<std::string*> buffers;
+  for (int k = 0; k < n; ++k) buffers.push_back(&texts[k]);
+  if (row.checkSetsVariant) {
+    TGenBoolDlg dialog(&window, DialogName{row.dialog}, &checked, nullptr, row.length, buffers);
+    return dialog.Execute() == kIdOk;
+  }
+  TGenDlg dialog(&window, DialogName{row.dialog}, row.length, buffers);
+  return dialog.Execute() == kIdOk;
+}
+
+}  // namespace
+
+int TypedConstruction::FieldCount() const {
+  int n = 0;
+  while (n < kTypedFieldsMax && fields[n].to.kind != Destination::Nothing) ++n;
+  return n;
+}
+
+void ProposeTypedTexts(const BaseFigure& figure, const TypedConstruction& row, std::string* texts) {
+  const PointTables& points = figure.Points();
+  for (int k = 0; k < row.FieldCount(); ++k) {
+    const Proposal& p = row.fields[k].proposal;
+    switch (p.kind) {
+      case Proposal::Text:
+        texts[k] = p.text;
+        break;
+      case Proposal::LabelFromLast: {
+        const int point = points.LastPoint() - p.n;
+        texts[k] = points.PointExists(point) ? points.PointLabelText(point) : std::string();
+        break;
+      }
+      case Proposal::SlotLabelFromLast:
+        texts[k] = points.PointLabelText(points.LastPoint() - p.n);
+        break;
+      case Proposal::FirstLabels:
+        texts[k] = FirstPointLabels(points, p.n);
+        break;
+    }
+  }
+}
+
+short BuildTypedStep(const BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
+                     unsigned char variant, ConstructionStep& step) {
+  NewConstructionStep(step, row.code);
+  for (const FixedOperand& fixed : row.fixed) {
+    if (fixed.operand >= 0) step.operands[fixed.operand] = fixed.value;
+  }
+  step.variant = variant;
+  for (int k = 0; k < row.FieldCount(); ++k) {
+    const Destination& to = row.fields[k].to;
+    if (to.kind == Destination::Piece) {
+      SetStepTextPiece(step, to.index, texts[k]);
+      continue;
+    }
+    short point = -1;
+    if (const short status = ReadLabel(figure.Points(), texts[k], row.reading, point); status != 0) return status;
+    step.operands[to.index] = point;
+  }
+  if (row.penAt >= 0) StoreStepPen(step, row.penAt, figure.CurrentPen());
+  return 0;
+}
+
+short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run) {
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(window.Figure(), row, texts);
+  return RunTypedConstruction(window, row, texts, run);
+}
+
+short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, std::string* texts,
+                           const TypedStepRun& run) {
+  bool checked = false;
+  if (!AskTypedTexts(window, row, texts, checked)) return 0;
+  ConstructionStep step;
+  const short status = BuildTypedStep(window.Figure(), row, texts, checked ? 1 : 0, step);
+  if (status != 0) {
+    window.ErrorBox(status);
+    return status;
+  }
+  return run(step);
+}

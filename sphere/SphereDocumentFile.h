@@ -1,0 +1,154 @@
+#pragma once
+// The body of a ".qls" spherical document, everything after its settings header, and the staging object a read
+// fills.
+//
+// Layout (little-endian, no padding): the settings shorts (30 int16), the settings flags (30 bytes), the view reals
+// (20 extended reals), the special characters (30 int16; read only when flag 21 is 0, always written), the
+// position of the measurements dialog (two int32), the animation parameters (the count in short 26 plus four
+// records of four reals; up to version 23 one record fewer, of three reals), the axis lengths and the eye (two
+// Point3), the temporary trace and the two macro lists (21 int16 each, ended by -1; the second macro list read
+// only when flag 17 is 0), the title (60 bytes), the unit vectors, label records and definitions of points 0..n
+// (n in short 6), the protection block (short 27 above 0), the history, the free texts, traces, fills, measure
+// texts, user functions, pictures, the graph state (flag 7 is 0) and the notebook (flag 24 is 0).
+//
+// A read fills a fresh SphereDocument: every count is checked against its table and against the bytes left, and
+// any damaged block fails the whole read, so a window takes a document over only once all of it was read.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/BinaryIo.h"
+#include "docwin/Protection.h"
+#include "draw/TextList.h"
+#include "draw/pictures/PictureList.h"
+#include "figure/AnimationParameters.h"
+#include "figure/ConstructionHistory.h"
+#include "figure/FigureFileLayout.h"
+#include "figure/FillPolygon.h"
+#include "figure/PointRecords.h"
+#include "figure/Traces.h"
+#include "figure/UserFunctions.h"
+#include "figwin/GraphStateBlock.h"
+#include "kernel/Point.h"
+
+// Older versions: before 25 the data column width is not stored; up to 23 the animation parameters are three
+// reals each and one fewer, the last one's value and upper bound standing in the view reals.
+inline constexpr int32_t SPHERE_FILE_COLUMN_WIDTH_VERSION = 25;
+inline constexpr int32_t SPHERE_FILE_FULL_PARAMETERS_VERSION = 24;
+
+enum SphereFileShort : int {
+  SPHERE_SHORT_DECIMALS = 0,
+  SPHERE_SHORT_MOUSE_TOOL = 1,
+  SPHERE_SHORT_GRAIN_SIZE = 2,
+  SPHERE_SHORT_OPAQUE_LABELS = 4,
+  SPHERE_SHORT_DOTTED_LINE_COLOUR = 5,
+  SPHERE_SHORT_LAST_POINT = 6,
+  SPHERE_SHORT_VERTEX_LABELS = 8,
+  SPHERE_SHORT_MACRO_FIRST = 9,
+  SPHERE_SHORT_MACRO_LAST = 10,
+  SPHERE_SHORT_COLUMN_WIDTH = 13,
+  SPHERE_SHORT_FILL_MODE = 24,
+  SPHERE_SHORT_PICTEX_FORM = 25,
+  SPHERE_SHORT_PARAMETER_COUNT = 26,
+  SPHERE_SHORT_PROTECTION = 27,
+  SPHERE_SHORT_THICKER_PRINT = 28,
+};
+
+enum SphereFileFlag : int {
+  SPHERE_FLAG_SHOW_UNITS = 0,
+  SPHERE_FLAG_AUTO_EXTEND = 1,
+  SPHERE_FLAG_KEEP_LABELS = 2,
+  SPHERE_FLAG_GRID_POINTS = 3,  // 3..6: the check boxes of the axes and grid dialog
+  SPHERE_FLAG_NO_GRAPH_STATE = 7,
+  SPHERE_FLAG_COLOURED_DOTTED_LINES = 8,
+  SPHERE_FLAG_ANGLES_NOT_NEGATIVE = 9,
+  SPHERE_FLAG_SLIDER_0_SHOWN = 10,  // 10, 11, 12: sliders of parameters 0..2 open
+  SPHERE_FLAG_TOOL_PALETTE_SHOWN = 13,
+  SPHERE_FLAG_COPY_PROPERTIES = 14,
+  SPHERE_FLAG_FILL_IMAGE = 15,
+  SPHERE_FLAG_REVIEW_TRACES = 16,
+  SPHERE_FLAG_NO_SECOND_MACRO_LIST = 17,
+  SPHERE_FLAG_SLIDER_3_HIDDEN = 18,  // 18, 19, 20: sliders of parameters 3..5 closed (the other sense)
+  SPHERE_FLAG_NO_SPECIAL_CHARACTERS = 21,
+  SPHERE_FLAG_NO_ERASE_ON_REDRAW = 22,
+  SPHERE_FLAG_CLOCKWISE_ANGLES = 23,
+  SPHERE_FLAG_NO_NOTEBOOK = 24,
+  SPHERE_FLAG_FIRST_ONE = 25,  // 25..29 are written 1
+};
+
+enum SphereFileReal : int {
+  SPHERE_REAL_VIEW_X = 0,
+  SPHERE_REAL_VIEW_Y = 1,
+  SPHERE_REAL_HALF_WIDTH = 2,
+  SPHERE_REAL_ANIMATION_RATE = 3,
+  SPHERE_REAL_X_GRID = 4,
+  SPHERE_REAL_Y_GRID = 5,
+  SPHERE_REAL_ZOOM = 6,
+  SPHERE_REAL_OLD_T_VALUE = 7,
+  SPHERE_REAL_OLD_T_UPPER = 8,
+  SPHERE_REAL_SLIDER_STEPS = 9,
+  SPHERE_REAL_SLIDER_PAGE = 10,
+};
+
+// The fill modes, as their command ids.
+inline constexpr int16_t SPHERE_FILL_MODE_FIRST = 901;
+inline constexpr int16_t SPHERE_FILL_MODE_LAST = 903;
+
+struct SphereFileSettings {
+  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
+  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
+  std::array<Real, FIGURE_FILE_REALS> reals{};
+  std::array<int16_t, FIGURE_FILE_SHORTS> characters{};
+  int32_t measureDialogX = 0;
+  int32_t measureDialogY = 0;
+};
+
+struct SpherePointTables {
+  std::vector<Point3> positions;
+  std::vector<PointLabelRecord> labels;
+  std::vector<PointDefinition> definitions;
+};
+
+struct SphereDocument {
+  // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
+  SphereDocument();
+
+  SphereFileSettings settings;
+  AnimationParameters parameters;
+  Point3 axisLengths{1.35L, 1.35L, 1.35L};
+  Point3 eye{6, 8, 5};
+  FigurePointList temporaryTrace;
+  FigurePointList macroVariables;
+  FigurePointList mapOnto;
+  std::string title;
+  SpherePointTables points;
+  ProtectionTexts protection;
+  StepList history;
+  TextList texts;
+  TraceList traces;
+  std::vector<FillPolygon> fills;
+  TextList measureTexts;
+  UserFunctionLibrary functions;
+  PictureList pictures;
+  bool hasGraphState = false;
+  FigureGraphState graphState;
+  bool hasNotebook = false;
+  std::string notebook;
+
+  int LastPoint() const { return static_cast<int>(points.positions.size()) - 1; }
+};
+
+// Writes the body. The entries that say which blocks follow (the last point, the parameter count, the flags of
+// the optional blocks) are written from what the document holds, so what is written always reads back.
+void WriteSphereDocument(BinWriter& out, const SphereDocument& document);
+
+// Reads a body of format `version` (1..28) into `document`, which should be fresh except for what an older version
+// does not store: the stop-at values of the parameters and the data column width are kept from it. Repairs as it
+// reads: opaque labels 0 or 1, a fill mode below 901 becomes 901, a zoom factor below 1e-13 becomes 1.01, slider
+// steps below 3 or a page step below 2 become 100 and 10. False (and the reader failed) for a short or damaged
+// body: a last point outside -1..7877, a parameter count outside 0..3, a count the bytes left cannot hold, a view,
+// eye, parameter or position that is no finite number, a half width not above 0, a setting outside its range
+// (decimals 0..15, palette index 0..24, mouse tool none or 120..128, fill mode above 903), a point list entry
+// outside -1..7877, or any damaged list block.
+bool ReadSphereDocument(BinReader& in, int32_t version, SphereDocument& document);

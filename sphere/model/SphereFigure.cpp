@@ -1,0 +1,124 @@
+#include "sphere/model/SphereFigure.h"
+
+#include <cmath>
+
+#include "base/Angles.h"
+#include "kernel/Vector3.h"
+#include "sphere/model/SphereSteps.h"
+
+namespace {
+
+// Below this an arc counts as of no length.
+constexpr Real kNoArc = 1e-16L;
+
+}  // namespace
+
+SphereFigure::SphereFigure() : BaseFigure(FigureGeometry::Spherical) {
+  BindSteps(SpherePointSteps());
+  RebindSteps(SphereCirclePointSteps());
+}
+
+bool SphereFigure::SegmentWhole(int s) const {
+  if (!Objects().segments.InTable(s)) return false;
+  const SegmentRecord& seg = Objects().segments[s];
+  return seg.extendsAfterLast != 0 && seg.extendsBeforeFirst != 0;
+}
+
+ArcFrame SphereFigure::SegmentFrame(int s) const {
+  if (!Objects().segments.InTable(s)) return {};
+  const SegmentRecord& seg = Objects().segments[s];
+  return GreatArcFrame(Position(seg.points[1]), Position(SegmentLastPoint(seg)));
+}
+
+ArcFrame SphereFigure::CircleFrame(int c) const {
+  if (!Objects().circles.InTable(c)) return {};
+  const CircleRecord& circle = Objects().circles[c];
+  return SphereCircleArcFrame(Position(circle.centre), Position(circle.points[0]));
+}
+
+Real SphereFigure::CircleArcDegrees(int c) const {
+  if (!Objects().circles.InTable(c)) return 0;
+  const CircleRecord& circle = Objects().circles[c];
+  return circle.full != 0 ? 360 : circle.arcAngle;
+}
+
+int SphereFigure::FindPointNear(const Point3& X, Real tolerance) const {
+  const PointTables& points = Points();
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    if (points.PointExists(i) && TaxicabDistance3(Position(i), X) < tolerance) return i;
+  }
+  return -1;
+}
+
+CurvesNear SphereFigure::FindArcsThroughPoint(const Point3& X, Real tolerance) const {
+  CurvesNear near;
+  near.fraction = 0.5L;
+  Real along = 0;
+  Real arc = 0;
+  const FigureObjectTables& objects = Objects();
+  for (int s = 0; s <= objects.segments.Last() && near.second < 0; ++s) {
+    if (!objects.segments[s].alive) continue;
+    const ArcFrame frame = SegmentFrame(s);
+    if (!frame.valid) continue;
+    Point3 Y;
+    Real t = 0;
+    if (!ProjectOntoGreatArc(frame, SegmentWhole(s), X, Y, t) || TaxicabDistance3(X, Y) >= tolerance) continue;
+    if (near.first < 0) {
+      near.first = s;
+      along = t;
+      arc = frame.angle;
+    } else {
+      near.second = s;
+    }
+  }
+  if (near.first >= 0 && near.second < 0) near.fraction = arc < kNoArc ? 0 : along / arc;
+  return near;
+}
+
+CurvesNear SphereFigure::FindCirclesThroughPoint(const Point3& X, Real tolerance) const {
+  CurvesNear near;
+  Real along = 0;
+  Real arc = 0;
+  const FigureObjectTables& objects = Objects();
+  for (int c = 0; c <= objects.circles.Last() && near.second < 0; ++c) {
+    if (!objects.circles[c].alive) continue;
+    const ArcFrame frame = CircleFrame(c);
+    if (!frame.valid) continue;
+    Point3 Y;
+    Real t = 0;
+    const Point3 C = Position(objects.circles[c].centre);
+    if (!ProjectOntoCircleArc(frame, C, CircleArcDegrees(c), X, Y, t) || TaxicabDistance3(X, Y) >= tolerance) {
+      continue;
+    }
+    if (near.first < 0) {
+      near.first = c;
+      along = t;
+      arc = CircleArcDegrees(c) * RADIANS_PER_DEGREE;
+    } else {
+      near.second = c;
+    }
+  }
+  if (near.first >= 0 && near.second < 0) near.fraction = arc < kNoArc ? 0 : along / arc;
+  return near;
+}
+
+short SphereFigure::CheckPointUnused(int point) const {
+  const FigureObjectTables& objects = Objects();
+  for (int i = 0; i <= objects.circles.Last(); ++i) {
+    const CircleRecord& c = objects.circles[i];
+    if (c.alive && (c.centre == point || (c.count == 1 && c.points[0] == point))) return ERR_CIRCLE_DATA_NEEDED;
+  }
+  for (int i = 0; i <= objects.segments.Last(); ++i) {
+    const SegmentRecord& s = objects.segments[i];
+    if (s.alive && s.count == 2 && FindSegmentPoint(s, static_cast<short>(point)) >= 0) return ERR_SEGMENT_NEEDED;
+  }
+  return 0;
+}
+
+bool SphereFigure::PointOnCircleAt(int c, Real fraction, Point3& out) const {
+  const ArcFrame frame = CircleFrame(c);
+  if (!frame.valid) return false;
+  const Real t = fraction * CircleArcDegrees(c) * RADIANS_PER_DEGREE;
+  out = frame.U + frame.W * std::cos(t) + frame.N * std::sin(t);
+  return true;
+}

@@ -1,0 +1,103 @@
+// The one typed-construction command's parts without a window: what a row proposes, how the typed labels are
+// read, and the step it builds; and the shared command set's rows against the rows of their steps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/StatusCodes.h"
+#include "commands/SharedTypedRows.h"
+#include "figure/BaseFigure.h"
+#include "figure/StepCodes.h"
+#include "plane/model/PlaneFigure.h"
+#include "tests/support/TypedRowChecks.h"
+
+namespace {
+
+class TypedRowFigure : public ::testing::Test {
+ protected:
+  TypedRowFigure() {
+    for (Point2 p : {Point2{0, 0}, Point2{1, 0}, Point2{0, 1}, Point2{1, 1}}) figure_.Points().AddPlanePoint(p, 1, -1);
+  }
+  BaseFigure figure_;
+};
+
+TEST_F(TypedRowFigure, ProposalsFollowTheFigure) {
+  // A, B, C, D; D then gone (its slot is still the last one).
+  figure_.Points().SetAlive(3, false);
+  const TypedConstruction row{.code = STEP_APOLLONIUS_CIRCLE,
+                              .fields = {{Proposed("2.5"), ToPiece(0)},
+                                         {LabelFromLast(0), ToPoint(0)},
+                                         {LabelFromLast(1), ToPoint(1)},
+                                         {SlotLabelFromLast(0), ToPoint(2)},
+                                         {FirstLabels(3), ToPiece(1)}}};
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(figure_, row, texts);
+  EXPECT_EQ(texts[0], "2.5");
+  EXPECT_EQ(texts[1], "");  // the last point is gone
+  EXPECT_EQ(texts[2], "C");
+  EXPECT_EQ(texts[3], "D");  // the slot's label, gone or not
+  EXPECT_EQ(texts[4], "ABC");
+}
+
+TEST_F(TypedRowFigure, TheStepTakesEachAnswerWhereTheRowSays) {
+  figure_.SetCurrentPen(4, 2, 1);
+  const TypedConstruction row{.code = STEP_MERIDIAN,
+                              .fields = {{{}, ToPoint(0)}, {{}, ToPoint(2)}, {{}, ToPiece(1)}, {{}, ToPoint(1)}},
+                              .fixed = {{5, 7}, {6, -3}},
+                              .penAt = 10};
+  const std::string texts[] = {"C", "A", "-71.0", "B"};
+  ConstructionStep step;
+  ASSERT_EQ(BuildTypedStep(figure_, row, texts, 1, step), 0);
+  EXPECT_EQ(step.code, STEP_MERIDIAN);
+  EXPECT_EQ(step.operands[0], 2);
+  EXPECT_EQ(step.operands[1], 1);
+  EXPECT_EQ(step.operands[2], 0);
+  EXPECT_EQ(step.operands[3], -1);
+  EXPECT_EQ(step.operands[5], 7);
+  EXPECT_EQ(step.operands[6], -3);
+  EXPECT_EQ(std::string(step.text[1]), "-71.0");
+  EXPECT_EQ(std::string(step.text[0]), "");
+  EXPECT_EQ(step.variant, 1);
+  ConstructionStep penned;
+  NewConstructionStep(penned, STEP_MERIDIAN);
+  StoreStepPen(penned, 10, figure_.CurrentPen());
+  for (int k = 10; k < 13; ++k) EXPECT_EQ(step.operands[k], penned.operands[k]) << k;
+}
+
+TEST_F(TypedRowFigure, LabelsAreReadAsTheRowSays) {
+  figure_.Points().SetAlive(3, false);
+  struct Case {
+    const char* name;
+    LabelReading reading;
+    const char* text;
+    short status;
+    short point;
+  };
+  const Case cases[] = {
+      {"exact label", LabelReading::Exact, "B", 0, 1},
+      {"exact, no such point", LabelReading::Exact, "Q", ERR_NOT_FOUND, -1},
+      {"exact, a point that is gone", LabelReading::Exact, "D", ERR_NOT_FOUND, -1},
+      {"typed in lower case", LabelReading::Typed, "c", 0, 2},
+      {"typed, two labels", LabelReading::Typed, "AB", ERR_UNINTELLIGIBLE, -1},
+      {"typed, nothing", LabelReading::Typed, "", ERR_UNINTELLIGIBLE, -1},
+      {"typed, a point that is gone", LabelReading::Typed, "D", ERR_UNINTELLIGIBLE, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TypedConstruction row{
+        .code = STEP_DISK, .fields = {{{}, ToPiece(0)}, {{}, ToPoint(4)}}, .reading = c.reading};
+    const std::string texts[] = {"1.0", c.text};
+    ConstructionStep step;
+    EXPECT_EQ(BuildTypedStep(figure_, row, texts, 0, step), c.status);
+    if (c.status == 0) EXPECT_EQ(step.operands[4], c.point);
+  }
+}
+
+TEST(SharedTypedRows, AgreeWithTheirStepsRows) {
+  for (FigureGeometry geometry : {FigureGeometry::Euclidean, FigureGeometry::HyperbolicDisk}) {
+    const PlaneFigure figure(geometry);
+    ExpectTypedRowsAgreeWithSteps(figure, SharedTypedRows::All());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The space window's typed constructions (the round surfaces and the circles and points of a sphere) against the
+// rows of the steps they build.
+#include <gtest/gtest.h>
+
+#include "space/model/SpaceFigure.h"
+#include "space/SpaceInputs.h"
+#include "space/TKestRMWin.h"
+#include "tests/support/TypedRowChecks.h"
+
+namespace {
+
+TEST(SpaceTypedRows, AgreeWithTheirStepsRows) {
+  const SpaceFigure figure;
+  ExpectTypedRowsAgreeWithSteps(figure, TKestRMWin::RoundConstructionRows());
+  ExpectTypedRowsAgreeWithSteps(figure, SpaceInputs::TypedRows());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Checks a table of typed constructions (figwin/TypedConstruction.h) against the step rows of the figure kind
+// that runs them: the figure computes each row's step, a typed label goes to an operand that the step reads as a
+// point, and a typed value to a text piece that the step reads (not one its executor writes for the line).
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "figwin/TypedConstruction.h"
+#include "figure/FigureModel.h"
+#include "figure/StepExecutor.h"
+
+// The kind of the slot of `row` that covers operand `operand` (`text`: text piece), or false when none does.
+inline bool SlotKindOf(const StepRow& row, int operand, bool text, OperandKind& kind) {
+  for (int s = 0; s < row.operands.count; ++s) {
+    const OperandSlot& slot = row.operands.items[s];
+    const bool textSlot = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
+    if (textSlot != text) continue;
+    const int entries = slot.list == OperandList::One ? 1 : slot.most;
+    for (int k = 0; k < entries; ++k) {
+      if (slot.Entry(k) != operand) continue;
+      kind = slot.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<const TypedConstruction* const> rows) {
+  for (const TypedConstruction* typed : rows) {
+    SCOPED_TRACE("step " + std::to_string(typed->code));
+    const StepRow* row = figure.Steps().Find(typed->code);
+    ASSERT_NE(row, nullptr) << "the figure computes no such step";
+    ASSERT_GT(typed->FieldCount(), 0);
+    for (int k = 0; k < typed->FieldCount(); ++k) {
+      const Destination& to = typed->fields[k].to;
+      OperandKind kind = OperandKind::Value;
+      if (to.kind == Destination::Point) {
+        if (SlotKindOf(*row, to.index, false, kind)) {
+          EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot || kind == OperandKind::PointName)
+              << "field " << k;
+        }
+      } else if (SlotKindOf(*row, to.index, true, kind)) {
+        EXPECT_EQ(kind, OperandKind::Text) << "field " << k << " writes a piece the executor fills";
+      }
+    }
+  }
+}
