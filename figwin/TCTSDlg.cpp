@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figwin/TKest10Win.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -17,15 +18,15 @@ TCTSDlg::TCTSDlg(TKest10Win& window) : TDlg(&window, DialogName{"CTSDLG"}), wind
 void TCTSDlg::SetupDialog() {
   TDlg::SetupDialog();
   SetTitle(ResourceStringOrEmpty(STR_PEN_PROPERTIES));
-  ClearList(kThicknessList);
-  for (int k = 0; k <= PEN_THICKEST_IN_LIST; ++k) AddListItem(kThicknessList, std::to_string(k));
-  SelectListItem(kThicknessList, thickness_);
+  ClearList(CTSDLG::THICKNESS);
+  for (int k = 0; k <= PEN_THICKEST_IN_LIST; ++k) AddListItem(CTSDLG::THICKNESS, std::to_string(k));
+  SelectListItem(CTSDLG::THICKNESS, thickness_);
   ShowStyleName();
 }
 
 void TCTSDlg::ShowStyleName() {
   const StringId name = style_ == PEN_STYLE_INVISIBLE ? STR_LINE_STYLE_INVISIBLE : STR_LINE_STYLE_NAMES.At(style_);
-  SetControlText(kStyleName, ResourceStringOrEmpty(name));
+  SetControlText(CTSDLG::STYLE_NAME, ResourceStringOrEmpty(name));
 }
 
 void TCTSDlg::ApplyPen() {
@@ -51,14 +52,14 @@ void TCTSDlg::NextStyle() {
   ApplyPen();
 }
 
-void TCTSDlg::OnControlChanged(int id) {
-  if (id == kThicknessList) ChooseThickness(SelectedListItem(kThicknessList));
+void TCTSDlg::OnControlChanged(ControlId id) {
+  if (id == CTSDLG::THICKNESS) ChooseThickness(SelectedListItem(CTSDLG::THICKNESS));
 }
 
-bool TCTSDlg::HandleButton(int id) {
+bool TCTSDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kStyleButton: NextStyle(); return true;
-    case kColourButton:
+    case CTSDLG::STYLE: NextStyle(); return true;
+    case CTSDLG::COLOUR:
       window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
       return true;
     default: return false;

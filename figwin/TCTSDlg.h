@@ -15,11 +15,6 @@ inline constexpr int PEN_THICKEST_IN_LIST = 12;
 
 class TCTSDlg : public TDlg {
  public:
-  static constexpr int kThicknessList = 295;
-  static constexpr int kStyleName = 231;
-  static constexpr int kColourButton = 208;
-  static constexpr int kStyleButton = 701;
-
   explicit TCTSDlg(TKest10Win& window);
 
   int16_t Colour() const { return colour_; }
@@ -37,8 +32,8 @@ class TCTSDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override {}
   void Cancel() override;
-  void OnControlChanged(int id) override;
-  bool HandleButton(int id) override;
+  void OnControlChanged(ControlId id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void ShowStyleName();

@@ -21,8 +21,8 @@ class TSphDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override { HideDialog(); }
 
  private:
@@ -43,12 +43,12 @@ class TInterDlg : public TDlg {
  protected:
   static constexpr int kKinds = 11;
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   // A surface chosen in a list is shown in red over the window.
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override { HideDialog(); }
   virtual void Apply() = 0;
-  void FillList(int list);
+  void FillList(ControlId list);
   void Accept(std::initializer_list<short> kinds);
 
   TKestRMWin& window_;
@@ -86,8 +86,8 @@ class TCurvDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override;
 
  private:
