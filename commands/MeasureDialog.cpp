@@ -141,8 +141,7 @@ bool TMeasDlg::HandleButton(ControlId id) {
     case MEAS::FORMULA_BUTTON: status = ToggleFormula(); break;
     case MEAS::COPY: status = CopyChosen(); break;
     case MEAS::HELP: {
-      const bool space = window_.Figure().Dimension() == 3 && !window_.SphericalFlag();
-      window_.ShowHelpText(space ? TextName{"QL3MEASH"} : TextName{"QL2MEASH"}, nullptr);
+      window_.ShowHelpText(window_.KindOfFigure().measureHelp, nullptr);
       return true;
     }
     default:

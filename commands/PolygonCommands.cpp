@@ -3,10 +3,12 @@
 // segments. Each builds one step and runs it as a creating command (first run on: the figure's first place is
 // drawn only then).
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "base/StatusCodes.h"
 #include "commands/PolygonDialogs.h"
+#include "commands/SharedTypedRows.h"
 #include "commands/TKest11Win.h"
 #include "figure/ObjectLookup.h"
 #include "shell/TGenDlg.h"
@@ -86,6 +88,7 @@ short TKest11Win::ConstructStarPolygon() {
 
 short TKest11Win::ConstructRegularPolygonBySideOrAngle() {
   const int r = static_cast<int>(Figure().Random().RandomReal(0, 3));
+  // Flag test kept: on the sphere the proposal in the middle is the square, whose angle text is spherical.
   const int offered = SphericalFlag() && r == 1 ? 4 : 5 + r;
   std::string count = std::to_string(offered);
   std::string side = "0.6";
@@ -100,20 +103,19 @@ short TKest11Win::ConstructRegularPolygonBySideOrAngle() {
 }
 
 short TKest11Win::ConstructQuadrilateralFromData(StepCode code) {
-  // Euclidean, hyperbolic and spherical defaults; the trapezoid's legs are shorter than half its base.
-  std::string a = SphericalFlag() ? "0.6" : HyperbolicFlag() ? "1.0" : "5.0";
-  std::string angle = SphericalFlag() ? "80.0" : "60.0";
-  std::string b = SphericalFlag() ? "0.8" : HyperbolicFlag() ? "1.6" : "8.0";
-  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) b = "3.0";
-  TGenDlg dialog(this, DialogName{"SKSDATA"}, kPolygonTextLength, {&a, &angle, &b});
-  if (dialog.Execute() != kIdOk) return 0;
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  SetStepTextPiece(step, 0, a);
-  SetStepTextPiece(step, 1, angle);
-  SetStepTextPiece(step, 2, b);
-  StoreStepPen(step, kPolygonPen, Figure().CurrentPen());
-  return RunCreatingStep(step);
+  const TypedConstruction* row = code == STEP_KITE_SAS                 ? &SharedTypedRows::kKite
+                                 : code == STEP_ISOSCELES_TRAPEZOID_SAS ? &SharedTypedRows::kIsoscelesTrapezoid
+                                                                        : &SharedTypedRows::kParallelogram;
+  // Euclidean, hyperbolic and spherical proposals, by the kind's column; the trapezoid's legs are shorter than
+  // half its base.
+  constexpr const char* kSideA[] = {"5.0", "1.0", "0.6"};
+  constexpr const char* kAngle[] = {"60.0", "60.0", "80.0"};
+  constexpr const char* kSideB[] = {"8.0", "1.6", "0.8"};
+  const auto column = static_cast<std::size_t>(KindOfFigure().proposals);
+  std::string texts[kTypedFieldsMax] = {kSideA[column], kAngle[column], kSideB[column]};
+  if (code == STEP_ISOSCELES_TRAPEZOID_SAS) texts[2] = "3.0";
+  return RunTypedConstruction(*this, *row, texts,
+                              [this](const ConstructionStep& step) { return RunCreatingStep(step); });
 }
 
 void TKest11Win::CmGlueRegularPolygon() {

@@ -19,6 +19,17 @@ constexpr TypedConstruction CentroidOf(StringId caption, short kind) {
           .fixed = {{0, kind}}};
 }
 
+constexpr int kFromDataPen = 3;
+
+// The polygon of three typed values (sides and angles) in this dialog.
+constexpr TypedConstruction FromData(StepCode code, const char* dialog) {
+  return {.code = code,
+          .dialog = dialog,
+          .length = kValueLength,
+          .fields = {{{}, ToPiece(0)}, {{}, ToPiece(1)}, {{}, ToPiece(2)}},
+          .penAt = kFromDataPen};
+}
+
 }  // namespace
 
 namespace SharedTypedRows {
@@ -34,8 +45,20 @@ const TypedConstruction kApolloniusCircle{
 const TypedConstruction kPolygonCentroid = CentroidOf(STR_POLYGON_CENTROID, 2);
 const TypedConstruction kVertexCentroid = CentroidOf(STR_VERTEX_CENTROID, 0);
 
+const TypedConstruction kTriangleAAA = FromData(STEP_TRIANGLE_AAA, "AAADATA");
+const TypedConstruction kTriangleASA = FromData(STEP_TRIANGLE_ASA, "ASADATA");
+const TypedConstruction kTriangleSAS = FromData(STEP_TRIANGLE_SAS, "SASDATA");
+const TypedConstruction kTriangleSSS = FromData(STEP_TRIANGLE_SSS, "SSSDATA");
+const TypedConstruction kTriangleHL = FromData(STEP_TRIANGLE_HL, "HLDATA");
+const TypedConstruction kParallelogram = FromData(STEP_PARALLELOGRAM_SAS, "SKSDATA");
+const TypedConstruction kKite = FromData(STEP_KITE_SAS, "SKSDATA");
+const TypedConstruction kIsoscelesTrapezoid = FromData(STEP_ISOSCELES_TRAPEZOID_SAS, "SKSDATA");
+
 std::span<const TypedConstruction* const> All() {
-  static const TypedConstruction* const kRows[] = {&kApolloniusCircle, &kPolygonCentroid, &kVertexCentroid};
+  static const TypedConstruction* const kRows[] = {&kApolloniusCircle, &kPolygonCentroid, &kVertexCentroid,
+                                                   &kTriangleAAA,      &kTriangleASA,     &kTriangleSAS,
+                                                   &kTriangleSSS,      &kTriangleHL,      &kParallelogram,
+                                                   &kKite,             &kIsoscelesTrapezoid};
   return kRows;
 }
 

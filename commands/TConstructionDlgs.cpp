@@ -204,14 +204,14 @@ void TRingDlg::SetupDialog() {
   SelectListItem(CIRRING::COUNT, kDefaultRingLine);
   SetChecked(CIRRING::CLOSED, true);
   // The congruent ring is a ring of the hyperbolic plane and the sphere only.
-  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  const bool curved = window_.KindOfFigure().curved;
   SetChecked(CIRRING::CONGRUENT, false);
   ShowControl(CIRRING::CONGRUENT, curved);
   UpdateRingOptions();
 }
 
 void TRingDlg::UpdateRingOptions() {
-  const bool curved = window_.HyperbolicFlag() || window_.SphericalFlag();
+  const bool curved = window_.KindOfFigure().curved;
   bool show = true;
   if (curved && IsChecked(CIRRING::CONGRUENT)) {
     SetChecked(CIRRING::CLOSED, true);
@@ -230,6 +230,8 @@ short TRingDlg::DrawRing() {
   const int k = SelectedListItem(CIRRING::COUNT);
   const int variant = IsChecked(CIRRING::CONGRUENT) ? 2 : IsChecked(CIRRING::CLOSED) ? 1 : 0;
   short status = 0;
+  // Flag tests kept: a congruent ring needs at least 6 circles in the hyperbolic plane and has room for at most 5
+  // on the sphere, limits of those two geometries alone.
   if (k < 0) {
     status = ERR_CHOOSE;
   } else if ((variant == 1 && k < 2) || (variant == 2 && window_.HyperbolicFlag() && k < 6)) {

@@ -60,7 +60,7 @@ CommandTable<TKest11Win> TKest11Win::Commands() {
       {CM_GRAIN_SIZE, &W::CmGrainSize, nullptr},
       {CM_REVIEW_TRACES, &W::CmReviewTraces, &W::CeReviewTraces},
       {CM_CALIBRATE_SLIDER, &W::CmCalibrateSlider, nullptr},
-      {CM_AUTOPILOT_LINK, &W::CmAutopilotLink, nullptr},
+      {CM_AUTOPILOT_LINK, &W::CmAutopilotLink, &W::CeAutopilotLink},
       // "Uredi > Briši"
       {CM_DELETE_CIRCLES, &W::OpenDeleteCircleDialog, &W::CeCircleExists},
       {CM_DELETE_LINES, &W::CmDeleteLines, &W::CeSegmentExists},
@@ -131,7 +131,8 @@ void TKest11Win::OpenLineIntersectionDialog() {
 }
 
 void TKest11Win::CePerpendicular(CommandState& state) const {
-  if (HyperbolicFlag() || SphericalFlag()) {
+  // Where lines are curves a perpendicular wants a line to stand on.
+  if (KindOfFigure().curved) {
     std::string first;
     std::string second;
     state.enabled = SuggestLineLabels(Figure(), 1, first, &second);
@@ -151,7 +152,7 @@ void TKest11Win::CmAltitudes() {
   if (!PointSlotFree() || LastPoint() < 0) return;
   std::string line;
   std::string point;
-  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (KindOfFigure().solids) {
     // The space window drops its altitudes onto edges.
     line = LastPoint() >= 1 ? Points().PointLabelText(0) + Points().PointLabelText(1) : "XX";
     ShowInputDialog(InputDialogId::SpaceAltitude, {line, Points().PointLabelText(LastPoint()), "", "", ""});
@@ -174,7 +175,7 @@ void TKest11Win::CmNewAngle() {
 
 void TKest11Win::CePointOnCircle(CommandState& state) const {
   // Space windows count their circles on surfaces themselves.
-  state.enabled = (Figure().Dimension() == 2 || SphericalFlag()) && LastCircle() >= 0;
+  state.enabled = !KindOfFigure().solids && LastCircle() >= 0;
 }
 
 void TKest11Win::OpenPointOnCircleDialog() {
@@ -190,7 +191,7 @@ void TKest11Win::OpenPointOnCircleDialog() {
 }
 
 void TKest11Win::CeDeleteAllLines(CommandState& state) const {
-  if (Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (KindOfFigure().solids) {
     state.enabled = LastFaceIndex() >= 0;
     return;
   }
@@ -237,7 +238,7 @@ void TKest11Win::CmPointOnPolygon() {
   }
   TDoUndoDlg* dialog = ShowInputDialog(InputDialogId::PointOnPolygon, {labels, "0.72", "", "", ""});
   // The space window places the point by its coordinate only.
-  if (dialog != nullptr && Figure().Dimension() == 3 && !SphericalFlag()) {
+  if (dialog != nullptr && KindOfFigure().solids) {
     dialog->ShowControl(INPUT::RADIOS.At(0), false);
     dialog->SetChecked(INPUT::RADIOS.At(0), false);
     dialog->SetChecked(INPUT::RADIOS.At(1), true);

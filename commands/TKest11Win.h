@@ -117,11 +117,9 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // The inversion in a circle (INVBOX: vertices, circle as its centre and a point) proposing the first circle of
   // the figure (103 without one); the circle text must name two existing points (else 2). Step 148.
   short AskInversion();
-  // The vertices a transformation dialog proposes: the label range of the figure, or "ABC" in the guessing
-  // exercise (while steps are hidden).
+  // The vertices a transformation dialog proposes: the label range of the figure, or "ABC" while the history
+  // begins with steps the user does not see (the guessing exercise's figure: the history's fixed prefix).
   std::string DefaultVertexText() const;
-  // The last step of the history that the user does not see (the guessing exercise's figure); -1: none.
-  short lastHiddenStep = -1;
   // A committed reflection from the dialog also takes the fills' images.
   bool DispatchInput(InputKind kind, const InputTexts& input) override;
   // The images of the fills whose points the last transformation moved, appended to the fill list (when fill
@@ -185,6 +183,9 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   virtual void ShowMeasurementsDialog();
   // The window kind's default view (command 764); nothing in this layer.
   virtual void RestoreDefaultView() {}
+  // "Datoteka > Nov crtež" (after the save question): the figure and everything kept with it go, the window takes
+  // its first title back and shows the default view.
+  void NewDocument() override;
 
   // The fills stand on the objects they were made on (TKest11WinFills.cpp): each is bound to the done steps up to
   // the one that made the last of its objects and is painted only while the history begins with those steps. An
@@ -343,6 +344,9 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CeStepsDone(CommandState& state) const { state.enabled = !History().DoneList().empty(); }
   void CeTwoPointsOrMore(CommandState& state) const { state.enabled = LastPoint() > 0; }
   void CeReviewTraces(CommandState& state) const { state.checked = animationOptions.reviewTraces; }
+  bool ReviewsTraces() const override { return animationOptions.reviewTraces; }
+  // Checked while a slider of the figure's parameters is linked to the autopilot.
+  void CeAutopilotLink(CommandState& state) const;
   // The number of spheres of a space figure (none at this layer).
   virtual int SphereCount() const { return 0; }
   // The pick-a-curve dialogs, made on first use.

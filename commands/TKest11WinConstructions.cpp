@@ -12,7 +12,6 @@
 #include "figwin/TypedTextDialog.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TypedLabels.h"
-#include "shell/TGenDlg.h"
 
 namespace {
 
@@ -20,29 +19,27 @@ constexpr std::size_t kTriangleListLength = 40;
 constexpr std::size_t kLabelListLength = 41;
 constexpr std::size_t kVectorSumLength = 40;
 constexpr std::size_t kDeleteListLength = 255;
-constexpr std::size_t kDataLength = 40;
 constexpr int kLinePen = 3;
 constexpr int kBisectorPen = 5;
 constexpr int kKindPerpendicular = 3;
-constexpr int kTriangleDataPen = 3;
 // A deletion step names at most 13 lines; a command at most 333.
 constexpr int kDeletedPerStep = 13;
 constexpr int kMostDeleted = 333;
 // The vector sum names n vectors and the anchor in its 40 operands.
 constexpr int kMostVectors = (STEP_OPERAND_COUNT - 2) / 2;
 
-// The triangle dialogs' defaults: Euclidean, hyperbolic, spherical.
+// The triangle dialogs' proposals: Euclidean, hyperbolic, spherical.
 struct TriangleData {
-  StepCode code;
-  const char* dialog;
+  const TypedConstruction* row;
   std::array<std::array<const char*, 3>, 3> values;
 };
-constexpr TriangleData kTriangleData[] = {
-    {STEP_TRIANGLE_AAA, "AAADATA", {{{"30.0", "40.0", "50.0"}, {"30.0", "40.0", "50.0"}, {"65.0", "70.0", "75.0"}}}},
-    {STEP_TRIANGLE_ASA, "ASADATA", {{{"45.0", "5.0", "60.0"}, {"45.0", "5.0", "60.0"}, {"45.0", "5.0", "60.0"}}}},
-    {STEP_TRIANGLE_SAS, "SASDATA", {{{"5.0", "60.0", "8.0"}, {"1.0", "60.0", "1.6"}, {"0.785", "60.0", "1.047"}}}},
-    {STEP_TRIANGLE_SSS, "SSSDATA", {{{"4.0", "5.0", "6.0"}, {"1.0", "1.3", "1.6"}, {"0.7", "0.9", "1.1"}}}},
-    {STEP_TRIANGLE_HL, "HLDATA", {{{"29.0", "1.0", "20.0"}, {"1.6", "1.0", "1.0"}, {"1.1", "1.0", "0.7"}}}},
+const TriangleData kTriangleData[] = {
+    {&SharedTypedRows::kTriangleAAA,
+     {{{"30.0", "40.0", "50.0"}, {"30.0", "40.0", "50.0"}, {"65.0", "70.0", "75.0"}}}},
+    {&SharedTypedRows::kTriangleASA, {{{"45.0", "5.0", "60.0"}, {"45.0", "5.0", "60.0"}, {"45.0", "5.0", "60.0"}}}},
+    {&SharedTypedRows::kTriangleSAS, {{{"5.0", "60.0", "8.0"}, {"1.0", "60.0", "1.6"}, {"0.785", "60.0", "1.047"}}}},
+    {&SharedTypedRows::kTriangleSSS, {{{"4.0", "5.0", "6.0"}, {"1.0", "1.3", "1.6"}, {"0.7", "0.9", "1.1"}}}},
+    {&SharedTypedRows::kTriangleHL, {{{"29.0", "1.0", "20.0"}, {"1.6", "1.0", "1.0"}, {"1.1", "1.0", "0.7"}}}},
 };
 
 }  // namespace
@@ -172,19 +169,14 @@ void TKest11Win::AskCentroid(bool region) {
 short TKest11Win::ConstructTriangleFromData(StepCode code) {
   const TriangleData* data = nullptr;
   for (const TriangleData& row : kTriangleData) {
-    if (row.code == code) data = &row;
+    if (row.row->code == code) data = &row;
   }
   if (data == nullptr) return ERR_NOTHING_TO_DO;
-  const std::size_t geometry = SphericalFlag() ? 2 : HyperbolicFlag() ? 1 : 0;
-  std::array<std::string, 3> values;
-  for (std::size_t k = 0; k < 3; ++k) values[k] = data->values[geometry][k];
-  TGenDlg dialog(this, DialogName{data->dialog}, kDataLength, {&values[0], &values[1], &values[2]});
-  if (dialog.Execute() != kIdOk) return 0;
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  for (int k = 0; k < 3; ++k) SetStepTextPiece(step, k, values[static_cast<std::size_t>(k)]);
-  StoreStepPen(step, kTriangleDataPen, Figure().CurrentPen());
-  return RunCreatingStep(step);
+  const auto geometry = static_cast<std::size_t>(KindOfFigure().proposals);
+  std::string texts[kTypedFieldsMax];
+  for (std::size_t k = 0; k < 3; ++k) texts[k] = data->values[geometry][k];
+  return RunTypedConstruction(*this, *data->row, texts,
+                              [this](const ConstructionStep& step) { return RunCreatingStep(step); });
 }
 
 void TKest11Win::CmVectorSum() {

@@ -374,6 +374,7 @@ void TKest11Win::CeLineConic(CommandState& state) const {
   state.enabled = LastSegment() >= 0 && ConicCount() > 0 && MakesStep(STEP_LINE_CONIC_INTERSECTION);
 }
 
+// Flag tests kept: the sphere window counts its circles from the second on, space counts its spheres.
 void TKest11Win::CePointCircleTangents(CommandState& state) const {
   const int d = Figure().Dimension();
   state.enabled = ((d < 3 && LastCircle() >= 0) || (d > 2 && !SphericalFlag() && SphereCount() > 0) ||

@@ -1,5 +1,7 @@
 // The settings of the shared command set: the history's header, the labels and markers of all points, the size
-// of the point dots, the review of the traces, the scale of the slider bars and their link to the autopilot.
+// of the point dots, the review of the traces, the scale of the slider bars and their link to the autopilot; and
+// the new document.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -122,6 +124,11 @@ void TKest11Win::CmCalibrateSlider() {
   }
 }
 
+void TKest11Win::CeAutopilotLink(CommandState& state) const {
+  const auto& linked = animationOptions.linkedSliders;
+  state.checked = std::find(linked.begin(), linked.end(), true) != linked.end();
+}
+
 void TKest11Win::CmAutopilotLink() {
   std::string text;
   for (int p = 0; p < kLinkedParameters; ++p) {
@@ -132,5 +139,16 @@ void TKest11Win::CmAutopilotLink() {
     const bool linked = text.find(AnimationParameterName(p)) != std::string::npos;
     animationOptions.linkedSliders[static_cast<std::size_t>(p)] = linked;
   }
+  RefreshMenuChecks(true);
+}
+
+void TKest11Win::NewDocument() {
+  ClearDocument();
+  UseUntitledPath();
+  SetDataWindowCaption();
+  RestoreDefaultView();
+  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
+  Invalidate();
+  UpdateCaption(false);
   RefreshMenuChecks(true);
 }

@@ -140,7 +140,7 @@ bool TKest11Win::FillPaintable(const FillPolygon& fill) const {
 }
 
 std::string TKest11Win::DefaultVertexText() const {
-  return lastHiddenStep >= 0 ? std::string("ABC") : LabelRange(Points());
+  return History().FixedPrefix() >= 0 ? std::string("ABC") : LabelRange(Points());
 }
 
 short TKest11Win::RunTransformCommand(ConstructionStep& step) {
@@ -211,10 +211,10 @@ short TKest11Win::AskTranslation() {
   if (vector.empty()) return 0;
   std::string multiple = "1.0";
   std::string vertices = DefaultVertexText();
-  const bool hyperbolic = HyperbolicFlag();
-  const std::vector<std::string*> texts =
-      hyperbolic ? std::vector<std::string*>{&vertices, &vector} : std::vector<std::string*>{&multiple, &vector, &vertices};
-  TGenDlg dialog(this, DialogName{hyperbolic ? "TRANSLATE" : "VECBOX"}, kRotationTextSize, texts);
+  const FigureKind& kind = KindOfFigure();
+  const std::vector<std::string*> texts = kind.asksMultiple ? std::vector<std::string*>{&multiple, &vector, &vertices}
+                                                            : std::vector<std::string*>{&vertices, &vector};
+  TGenDlg dialog(this, kind.translation, kRotationTextSize, texts);
   if (dialog.Execute() != kIdOk) return 0;
   short a = -1, b = -1;
   if (!ReadPointPair(Points(), vector, a, b)) {
@@ -233,10 +233,10 @@ short TKest11Win::AskGlideReflection() {
   if (axis.empty()) return 0;
   std::string multiple = "1.0";
   std::string vertices = DefaultVertexText();
-  const bool hyperbolic = HyperbolicFlag();
-  const std::vector<std::string*> texts =
-      hyperbolic ? std::vector<std::string*>{&vertices, &axis} : std::vector<std::string*>{&multiple, &axis, &vertices};
-  TGenDlg dialog(this, DialogName{hyperbolic ? "HGLIDER" : "GLIDER"}, kRotationTextSize, texts);
+  const FigureKind& kind = KindOfFigure();
+  const std::vector<std::string*> texts = kind.asksMultiple ? std::vector<std::string*>{&multiple, &axis, &vertices}
+                                                            : std::vector<std::string*>{&vertices, &axis};
+  TGenDlg dialog(this, kind.glideReflection, kRotationTextSize, texts);
   if (dialog.Execute() != kIdOk) return 0;
   short a = -1, b = -1;
   if (!ReadPointPair(Points(), axis, a, b)) {

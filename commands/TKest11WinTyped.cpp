@@ -50,7 +50,7 @@ short TKest11Win::CmSegmentOfLength() {
   if (!AskTypedText(this, STR_NEW_SEGMENT, STR_LENGTH_PROMPT, length, kValueLength)) return 0;
   // On the sphere a segment has no direction to ask for.
   std::string angle = "0.0";
-  if (!SphericalFlag()) {
+  if (KindOfFigure().directedSegments) {
     const std::string prompt = std::string(ResourceStringOrEmpty(STR_ANGLE_WORD)) + " (" +
                                ResourceStringOrEmpty(STR_DEGREES_PROMPT) + ")";
     TInpDlg angleDialog(this, ResourceStringOrEmpty(STR_DEGREES_PROMPT), prompt, &angle, kValueLength);

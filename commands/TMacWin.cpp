@@ -8,6 +8,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TInpDlg.h"
@@ -64,15 +65,29 @@ void TMacWin::ClearDocument() {
 }
 
 void TMacWin::UpdateMacroCaption() {
-  if (isMacroWindow_) SetTitle(MacroCaptionText());
+  if (isMacroWindow_) {
+    SetTitle(MacroCaptionText());
+  } else {
+    UpdateCaption(false);
+  }
 }
 
 void TMacWin::UpdateCaption(bool saving, const char* extra) {
   if (isMacroWindow_ && !saving && extra == nullptr) {
-    UpdateMacroCaption();
+    SetTitle(MacroCaptionText());
+    return;
+  }
+  if (!isMacroWindow_ && !saving && extra == nullptr && DefinesMacro()) {
+    const std::string macro = "  " + MacroCaptionText();
+    TKest11Win::UpdateCaption(false, macro.c_str());
     return;
   }
   TKest11Win::UpdateCaption(saving, extra);
+}
+
+void TMacWin::ShowHowMacrosApply() {
+  MessageBox(this, ResourceStringOrEmpty(STR_MACRO_FROM_MACRO_WINDOW), ResourceStringOrEmpty(STR_MACRO),
+             MessageBoxButtons::Ok);
 }
 
 void TMacWin::BecomeMacroWindowOf(TMacWin& target) {
@@ -126,9 +141,14 @@ void TMacWin::DefineMacro() {
   macro_.mapOnto = ParseMacroList(mapOnto, Points());
   macro_.firstStep = range[0];
   macro_.lastStep = range[1];
+  SetModified();
   UpdateMacroCaption();
   Invalidate();
-  SetModified();
+  // A new user would look for the macro's application here: once, the way to it.
+  if (!isMacroWindow_ && DefinesMacro() && !toldHowMacrosApply_) {
+    toldHowMacrosApply_ = true;
+    ShowHowMacrosApply();
+  }
 }
 
 bool TMacWin::AutomaticTargetsExist() const {
@@ -194,12 +214,9 @@ short TMacWin::ApplyMacro() {
   const int count = std::min<int>(wanted, static_cast<int>(steps.size() - first));
   if (count <= 0) return ERR_UNDEFINED_MACRO;
 
-  // Everything the application may change in the target, to put it back when a step fails.
+  // Everything the application may change in the target, to put it back when a step fails or F6 takes it back.
   ConstructionHistory::Snapshot history = target->History().TakeSnapshot();
-  const std::vector<FillPolygon> fills = target->Fills();
-  const bool windowModified = target->IsModified();
-  const bool figureModified = goal.Modified();
-  const short surfaceIds = target->MacroSurfaceIds();
+  TargetBefore before = KeepTarget(*target);
   macroMarks_.push_back(LastSequence(*target));
 
   // The macro figure as it stood before its first step: the points after its last one are made by the macro and
@@ -227,11 +244,7 @@ short TMacWin::ApplyMacro() {
 
   if (status != 0) {
     target->History().RestoreSnapshot(std::move(history));
-    target->Fills() = fills;
-    if (!windowModified) target->ClearModified();
-    if (!figureModified) goal.ClearModified();
-    target->SetMacroSurfaceIds(surfaceIds);
-    target->RebuildAndRepaint();
+    PutBackTarget(*target, before);
     macroMarks_.pop_back();
     macro.RebuildFigure(nullptr);
     return status;
@@ -243,6 +256,7 @@ short TMacWin::ApplyMacro() {
   goal.RebuildFigure(nullptr);
   target->ProjectAllPoints(-1);
   macroMarks_.push_back(LastSequence(*target));
+  applied_.push_back(std::move(before));
   target->InvalidateLayer(kBackgroundLayer);
   target->Invalidate();
   target->RefreshDialogs();
@@ -315,7 +329,36 @@ short TMacWin::UndoMacro() {
   }
   macroMarks_.pop_back();
   macroMarks_.pop_back();
+  if (!applied_.empty()) {
+    PutBackTarget(*target, applied_.back());
+    applied_.pop_back();
+  }
   return 0;
+}
+
+TMacWin::TargetBefore TMacWin::KeepTarget(TMacWin& target) {
+  TargetBefore before;
+  before.fills = target.Fills();
+  before.view = target.GetView();
+  before.surfaceIds = target.MacroSurfaceIds();
+  before.windowModified = target.IsModified();
+  before.figureModified = target.Figure().Modified();
+  before.putBackLists = target.KeepMacroLists();
+  return before;
+}
+
+void TMacWin::PutBackTarget(TMacWin& target, const TargetBefore& before) {
+  target.Fills() = before.fills;
+  target.BindFills();
+  target.SetMacroSurfaceIds(before.surfaceIds);
+  if (before.putBackLists) before.putBackLists();
+  target.GetView() = before.view;
+  target.RecomputeView();
+  target.RebuildAndRepaint();
+  if (!before.windowModified) target.ClearModified();
+  if (!before.figureModified) target.Figure().ClearModified();
+  target.RefreshDialogs();
+  target.RefreshMenuChecks(false);
 }
 
 void TMacWin::ShowApplicationResult(short status) {
@@ -327,6 +370,10 @@ void TMacWin::ShowApplicationResult(short status) {
 }
 
 void TMacWin::CmApplyMacro() {
+  if (!isMacroWindow_) {
+    ShowHowMacrosApply();
+    return;
+  }
   short status = PrepareMacroMapping(false);
   if (status == 0) status = ApplyMacro();
   ShowApplicationResult(status);
@@ -339,6 +386,11 @@ void TMacWin::CmReapplyMacro() {
 }
 
 void TMacWin::CeApplyMacro(CommandState& state) const {
+  // In the window that defines a macro, F5 answers with the way to its application.
+  if (!isMacroWindow_) {
+    state.enabled = DefinesMacro();
+    return;
+  }
   const TMacWin* target = MacroTarget();
   state.enabled = target != nullptr && !History().DoneList().empty() && !target->History().DoneList().empty();
 }

@@ -32,9 +32,11 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   const MacroDefinition& Macro() const { return macro_; }
   // "makro(AB)-->(BM)" or "nedefiniran makro" (figure/MacroDefinition.h).
   std::string MacroCaptionText() const { return MacroCaption(macro_, Points()); }
-  // A macro window shows its macro caption as its caption.
+  // A macro window shows its macro caption as its caption; another figure window shows the macro it defines after
+  // its document's title.
   void UpdateMacroCaption();
-  // The caption of a macro window is its macro caption; other windows as their base layer makes it.
+  // The caption of a macro window is its macro caption; other windows as their base layer makes it, followed by
+  // their macro when they define one.
   void UpdateCaption(bool saving, const char* extra = nullptr) override;
   // A new figure defines no macro.
   void ClearDocument() override;
@@ -94,6 +96,9 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   // What a window kind carries over besides the steps and fills (the plane windows' conic lists), onto the target,
   // after a successful application; nothing here.
   virtual void CarryMacroLists(TMacWin& target) { (void)target; }
+  // A way to put back, later, the lists of this window that an application of a macro onto it may change (the
+  // plane windows' conic lists); empty when there are none.
+  virtual std::function<void()> KeepMacroLists() { return {}; }
 
   // Runs a rewritten macro step in the target as a new step; on return the macro figure stands after the step
   // (step `index` of this window's history). Windows with round surfaces give the surfaces the step makes fresh
@@ -120,18 +125,38 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
     state.enabled = !isMacroWindow_ && !History().DoneList().empty();
   }
   void CeApplyMacro(CommandState& state) const;
+  // A figure window that defines a macro applies it from a macro window: the user is told how.
+  void ShowHowMacrosApply();
+  bool DefinesMacro() const { return MacroDefinition::Count(macro_.variables) > 0; }
   void CeReapplyMacro(CommandState& state) const;
   void CeUndoMacro(CommandState& state) const;
   // The target's fills whose points (polygons) or centre and a point (circle regions) have images.
   void CarryFills(TMacWin& target) const;
   void ShowApplicationResult(short status);
 
+  // The target as it stood before an application, besides its steps: a failed application and F6 after a whole
+  // one put it back, view included.
+  struct TargetBefore {
+    std::vector<FillPolygon> fills;
+    View view;
+    short surfaceIds = 0;
+    bool windowModified = false;
+    bool figureModified = false;
+    std::function<void()> putBackLists;
+  };
+  static TargetBefore KeepTarget(TMacWin& target);
+  static void PutBackTarget(TMacWin& target, const TargetBefore& before);
+
   MacroDefinition macro_;
   bool isMacroWindow_ = false;
+  // Whether this window told its user, after the first definition, where a macro is applied.
+  bool toldHowMacrosApply_ = false;
   // The target's lifetime token: empty when the target has closed.
   std::weak_ptr<TMacWin*> target_;
   // This window's own token, handed to the macro windows that target it; cleared when it closes.
   std::shared_ptr<TMacWin*> lifetime_ = std::make_shared<TMacWin*>(this);
   std::vector<short> macroMarks_;
+  // One per application still standing, as macroMarks_ holds two.
+  std::vector<TargetBefore> applied_;
   MacroMapping mapping_;
 };

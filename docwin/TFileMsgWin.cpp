@@ -41,6 +41,7 @@ TFileMsgWin::TFileMsgWin(Window* parent, const std::string& title)
     : CommandLayer(parent, title, WindowKind::Document) {
   // Until it has a name, the document is called by the window's title (file-system bytes, like every path).
   documentFile_.path = Cp1250ToPath(title);
+  untitledPath_ = documentFile_.path;
   const ScreenSize screen = HasBackend() ? CurrentBackend().Screen() : ScreenSize{1024, 768};
   screenWidth_ = screen.width;
   screenHeight_ = screen.height;
@@ -88,6 +89,8 @@ void TFileMsgWin::SetDocumentPath(const std::string& path, bool named) {
   documentFile_.path = path;
   hasName_ = named;
 }
+
+void TFileMsgWin::UseUntitledPath() { SetDocumentPath(untitledPath_, false); }
 
 // Message boxes.
 
@@ -206,7 +209,7 @@ void TFileMsgWin::OpenDocument() {
   if (!RunOpenFileDialog(this, documentFile_)) return;
   const int16_t status = LoadDocument();
   if (status <= 0) return;
-  ErrorBox(status);
+  ::FileErrorBox(this, status, documentFile_.path);
   documentFile_.path = remembered;
   UpdateCaption(false);
 }

@@ -9,6 +9,7 @@
 #include "docwin/DocumentFile.h"
 #include "docwin/PrintFormat.h"
 #include "docwin/Protection.h"
+#include "base/StatusCodes.h"
 #include "base/StringId.h"
 #include "platform/CommandRouting.h"
 #include "platform/FileDialog.h"
@@ -28,7 +29,9 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   std::string startupFileName;  // the file that the window's set-up loads
 
   // Virtual operations of this layer, in the order of their slots.
-  virtual int16_t ReadDocument() { return 0; }
+  // A window kind without a reader of its own refuses every file, so that it never takes a name it cannot save
+  // under.
+  virtual int16_t ReadDocument() { return ERR_CANNOT_OPEN; }
   virtual bool WriteDocument() { return false; }
   // True when the document may be dropped: not modified, or the save question agreed.
   virtual bool QuerySaveChanges();
@@ -88,6 +91,8 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   const std::string& DocumentPath() const { return documentFile_.path; }
   // A named document path (tests and the concrete windows' own file names).
   void SetDocumentPath(const std::string& path, bool named);
+  // The document is called by the window's first title again, with no name of its own (a new document).
+  void UseUntitledPath();
   const FileDialogData& DocumentFileData() const { return documentFile_; }
   const std::string& LastDocumentPath() const { return lastDocumentPath_; }
   void SetLastDocumentPath(const std::string& path) { lastDocumentPath_ = path; }
@@ -191,6 +196,7 @@ class TFileMsgWin : public CommandLayer<TFileMsgWin, Window> {
   std::string settingsFileName_;
   std::array<std::string, 13> helpTopics_;
   std::string auxiliaryPath_;
+  std::string untitledPath_;
   PrintFormat printFormat_;
   ProtectionTexts protection_;
   int16_t protectionFlags_ = 0;

@@ -117,7 +117,8 @@ void SvgCanvas::DrawText(const CanvasText& text) {
   svg.baseline = SaturatedInt(int64_t{corner.y} + metrics.ascent);
   svg.utf8 = IsSymbolFace(face) ? SymbolTextToUtf8(text.text) : Cp1250ToUtf8(text.text);
   svg.colour = text.colour;
-  svg.families = SvgFontFamilies(face);
+  // Face names are kept in code page 1250, as the fonts of a document are; the file is UTF-8 throughout.
+  svg.families = Cp1250ToUtf8(SvgFontFamilies(face));
   svg.pixelSize = FontEmPixels(text.font.height);
   svg.angleTenths = text.exportAngle;
   svg.pivot = corner;

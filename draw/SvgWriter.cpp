@@ -116,6 +116,8 @@ void SvgWriter::WriteLine(Point2 P, Point2 Q, const PenSpec& pen) {
 }
 
 void SvgWriter::WritePolyline(const DevicePoint* points, int& lastIndex, ColorRef color, int32_t width) {
+  // The thinnest pen (width 0) draws one pixel wide, as on the screen; a zero stroke width draws nothing.
+  if (width < 1) width = 1;
   if (lastIndex > 0) {
     std::string path = "M";
     for (int i = 0; i <= lastIndex; ++i) {

@@ -176,10 +176,10 @@ void BaseFigure::AddStepPolygon(int n, const ConstructionStep& step) {
   AddPolygonWithSides(n, group, 1);
 }
 
-void BaseFigure::SetSegmentCurve(int segment, int a, int b) {
-  if (!lineCurves_ || segment < 0 || segment >= SEGMENT_CAPACITY) return;
-  geo_->SetLineCurve(PositionOf(a), PositionOf(b), static_cast<short>(a), static_cast<short>(b),
-                     objects_.segmentCurves[static_cast<size_t>(segment)]);
+short BaseFigure::SetSegmentCurve(int segment, int a, int b) {
+  if (!lineCurves_ || segment < 0 || segment >= SEGMENT_CAPACITY) return 0;
+  return geo_->SetLineCurve(PositionOf(a), PositionOf(b), static_cast<short>(a), static_cast<short>(b),
+                            objects_.segmentCurves[static_cast<size_t>(segment)]);
 }
 
 void BaseFigure::SetCircleFrame(int circle, int centre, int point) {

@@ -109,8 +109,9 @@ class BaseFigure : public FigureModel, public InputHandlers {
   // step's operands 3..5.
   void AddStepPolygon(int n, const ConstructionStep& step);
   // The curve the geometry keeps beside segment for its line through points a and b, and the frame beside circle
-  // about centre through point (nothing where the geometry keeps none).
-  void SetSegmentCurve(int segment, int a, int b);
+  // about centre through point (nothing where the geometry keeps none). SetSegmentCurve gives 0, or the status of
+  // points that give no line.
+  short SetSegmentCurve(int segment, int a, int b);
   void SetCircleFrame(int circle, int centre, int point);
   // The equidistant curve of hyperbolic line (segment record) through point; false when it cannot be formed.
   bool ComputeHypercycle(HyperbolicCurve& record, int line, int point);

@@ -107,6 +107,8 @@ void ConstructionHistory::ClearHistory() {
   ClearCurrent();
   ClearRedoList();
   again_ = false;
+  // A new history has no steps hidden from the user.
+  fixedPrefix_ = -1;
 }
 
 void ConstructionHistory::ReplaceDoneList(StepList steps) {

@@ -67,6 +67,27 @@ short MeetDrawnCircles(const Geometry& g, const Position& o1, const Position& q1
   return meeting;
 }
 
+// 0, or ERR_POLYGON_TOO_CONCAVE unless every edge of the plane polygon sees the average of its vertices on one
+// side (an edge whose line passes within 1e-13 of it takes either side): a point on the polygon is placed along
+// rays from that average, and keeps to its side of the polygon while it is dragged only then.
+short StarShapedFromVertexAverage(const Position* vertices, int n) {
+  if (n < 3) return 0;
+  Point2 average{0, 0};
+  for (int k = 0; k < n; ++k) average = average + PlaneOf(vertices[k]);
+  average = average * (Real{1} / n);
+  int side = 0;
+  for (int k = 0; k < n; ++k) {
+    const Point2 a = PlaneOf(vertices[k]);
+    const Point2 b = PlaneOf(vertices[(k + 1) % n]);
+    const Real turn = Cross2(a - average, b - a);
+    if (std::fabs(turn) < EPS_COINCIDE) continue;
+    const int edgeSide = turn > 0 ? 1 : -1;
+    if (side == 0) side = edgeSide;
+    if (edgeSide != side) return ERR_POLYGON_TOO_CONCAVE;
+  }
+  return 0;
+}
+
 // The Euclidean plane.
 class EuclideanPlane : public Geometry {
  public:
@@ -97,8 +118,11 @@ class EuclideanPlane : public Geometry {
     out = AsPosition(centre);
     return 0;
   }
+  // Collinear vertices bound no triangle and have no incentre (the bisectors of such a "triangle" still meet).
   short Incentre(const Position v[3], Position& out) const override {
     const Point2 triangle[3] = {PlaneOf(v[0]), PlaneOf(v[1]), PlaneOf(v[2])};
+    const Real area = Cross2(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+    if (!(area * area > EPS_ZERO * EPS_ZERO)) return ERR_COLLINEAR_POINTS;
     Point2 circle[4];
     Real lengths[3];
     Incircle2(triangle, circle, lengths);
@@ -277,6 +301,9 @@ class EuclideanPlane : public Geometry {
     return 0;
   }
   short CheckClosedRing(int /*n*/, Real /*big*/) const override { return 0; }
+  short CheckPolygonShape(const Position* vertices, int n) const override {
+    return StarShapedFromVertexAverage(vertices, n);
+  }
   Point2 RandomRingCentre(RandomRealSource& random) const override {
     return {random.RandomReal(Real{-2}, Real{2}), random.RandomReal(Real{-2}, Real{2})};
   }
@@ -493,9 +520,9 @@ class HyperbolicPlane : public Geometry {
     return status;
   }
   bool KeepsLineCurves() const override { return true; }
-  void SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
-                    HyperbolicCurve& curve) const override {
-    SetHyperbolicLineCurve(model_, PlaneOf(pa), PlaneOf(pb), curve);
+  short SetLineCurve(const Position& pa, const Position& pb, short /*a*/, short /*b*/,
+                     HyperbolicCurve& curve) const override {
+    return SetHyperbolicLineCurve(model_, PlaneOf(pa), PlaneOf(pb), curve);
   }
   bool RightTriangleLeg(Real hypotenuse, Real leg, Real& otherLeg) const override {
     return RightTriangleLegHyperbolic(hypotenuse, leg, otherLeg);
@@ -524,6 +551,9 @@ class HyperbolicPlane : public Geometry {
     radius = (std::log(std::sqrt(2 * w - 1) + w) - std::log(1 - w)) / 2;
     fixed = true;
     return 0;
+  }
+  short CheckPolygonShape(const Position* vertices, int n) const override {
+    return StarShapedFromVertexAverage(vertices, n);
   }
   short CheckClosedRing(int n, Real big) const override {
     return std::log(std::sin(PI / n)) + big + kTiny > 0 ? ERR_NO_FIGURE : short{0};
@@ -640,6 +670,19 @@ class UnitSphere : public Geometry {
   Position ArcEnd(const Position& centre, const Position& start, Real angle) const override {
     return RotateAboutAxis(centre, start, angle);
   }
+  // The point at the arc radius from the pole centre in the direction 2 pi d / 10000, measured from the
+  // horizontal v = (-y, x, 0) of the pole ((1, 0, 0) at the poles of the z axis) towards centre x v. A radius
+  // that reaches the antipode leaves no circle (ERR_TOO_BIG).
+  short CirclePoint(const Position& centre, Real radius, Real direction, Position& out) const override {
+    if (radius + EPS_ZERO > PI) return ERR_TOO_BIG;
+    Point3 v{-centre.y, centre.x, 0};
+    if (!Normalize3(v)) v = {1, 0, 0};
+    Point3 w;
+    Cross3(w, centre, v);
+    const Real a = 2 * PI * kDirectionUnit * direction;
+    out = centre * std::cos(radius) + (v * std::cos(a) + w * std::sin(a)) * std::sin(radius);
+    return 0;
+  }
   short Circumcentre(const Position v[3], Position& out) const override {
     if (OnOneGreatCircle(v)) return ERR_COLLINEAR_POINTS;
     return SphericalCircumcentre(v[0], v[1], v[2], out) ? short{0} : ERR_COLLINEAR_POINTS;
@@ -707,7 +750,7 @@ class UnitSphere : public Geometry {
     return true;
   }
   bool KeepsLineCurves() const override { return true; }
-  void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const override {
+  short SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const override {
     Point3 frame[3];
     Real angle = 0;
     curve.flag = GreatCircleFrame(pa, pb, frame, angle) != 0 ? 1 : 0;
@@ -716,6 +759,7 @@ class UnitSphere : public Geometry {
     curve.points[1] = {frame[2].z, angle};
     curve.references[0] = a;
     curve.references[1] = b;
+    return 0;
   }
   // The incircle's touch points come on BC, CA and AB from the kernel; here on AB, BC and CA.
   short Incircle(const Position v[3], Position out[4]) const override {
@@ -895,7 +939,7 @@ short Geometry::PerpendicularFoot(const Position&, const Position&, const Positi
 bool Geometry::Reflect(const Position&, const Position&, const Position&, Position&) const { return false; }
 bool Geometry::RotateScale(const Position&, const Position&, Real, Real, Position&) const { return false; }
 bool Geometry::Translate(const Position&, const Position&, Real, const Position&, Position&) const { return false; }
-void Geometry::SetLineCurve(const Position&, const Position&, short, short, HyperbolicCurve&) const {}
+short Geometry::SetLineCurve(const Position&, const Position&, short, short, HyperbolicCurve&) const { return 0; }
 void Geometry::SetCircleFrame(const Position&, const Position&, SphereCircleFrame&) const {}
 bool Geometry::RightTriangleLeg(Real, Real, Real&) const { return false; }
 short Geometry::TriangleFromSides(Real, Real, Real, Position[3]) const { return ERR_NO_FIGURE; }

@@ -48,9 +48,10 @@ class Geometry {
   // False when the turn cannot be made.
   virtual bool Turn(const Position& centre, const Position& p, Real angle, Position& out) const = 0;
   // What the line through the points a and b (at pa and pb) keeps beside its segment record: the hyperbolic
-  // line, the great circle; nothing in flat geometries (KeepsLineCurves false).
+  // line, the great circle; nothing in flat geometries (KeepsLineCurves false). 0, or a status when the points
+  // give no line (two hyperbolic points at one place).
   virtual bool KeepsLineCurves() const { return false; }
-  virtual void SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const;
+  virtual short SetLineCurve(const Position& pa, const Position& pb, short a, short b, HyperbolicCurve& curve) const;
   // The frame of the circle about centre through p, which the sphere keeps beside the circle record.
   virtual bool KeepsCircleFrames() const { return false; }
   virtual void SetCircleFrame(const Position& centre, const Position& p, SphereCircleFrame& frame) const;
@@ -178,7 +179,8 @@ class Geometry {
   // The point at t on an equidistant curve or a horocycle of the hyperbolic plane; false where there is none.
   virtual bool OnHypercycle(const HyperbolicCurve& curve, Real t, Position& out) const;
   virtual bool OnHorocycle(const HyperbolicCurve& curve, Real t, Position& out) const;
-  // 0, or a status when the polygon of n vertices is unfit for a point on its perimeter. Every polygon is fit.
+  // 0, or a status when the polygon of n vertices is unfit for a point on its perimeter. Every polygon is fit here;
+  // the planes refuse one that is not star-shaped as seen from the average of its vertices.
   virtual short CheckPolygonShape(const Position* vertices, int n) const;
 
  protected:

@@ -88,6 +88,7 @@ constexpr auto kHT_POINT_ON_CIRCLE_AT_ANGLE = CompileHistoryTemplate<
 constexpr auto kHT_LINE_LINE_INTERSECTION = CompileHistoryTemplate<"{last} = {op0}{op1} {203 presjek} {op2}{op3}">();
 constexpr auto kHT_LINE_CIRCLE_INTERSECTION = CompileHistoryTemplate<
     "{point}{point} = {op0}{op1} {203 presjek} {201 kružnica} {op2}{op3}">();
+// Also the line of every meeting on the sphere, whose new points are listed in t3.
 constexpr auto kHT_LINE_CIRCLE_INTERSECTION_NAMED = CompileHistoryTemplate<
     "{t3} = {op0}{op1} {203 presjek} {op2}{op3}">();
 constexpr auto kHT_CIRCLE_CIRCLE_INTERSECTION = CompileHistoryTemplate<
@@ -412,7 +413,7 @@ constexpr HistoryTemplateEntry kTable[] = {
     {HT_POINT_ON_CIRCLE_AT_ANGLE, "", {102}, Words(kHT_POINT_ON_CIRCLE_AT_ANGLE)},
     {HT_LINE_LINE_INTERSECTION, "", {103}, Words(kHT_LINE_LINE_INTERSECTION)},
     {HT_LINE_CIRCLE_INTERSECTION, "", {104}, Words(kHT_LINE_CIRCLE_INTERSECTION)},
-    {HT_LINE_CIRCLE_INTERSECTION_NAMED, "", {104}, Words(kHT_LINE_CIRCLE_INTERSECTION_NAMED)},
+    {HT_LINE_CIRCLE_INTERSECTION_NAMED, "", {103, 104, 105}, Words(kHT_LINE_CIRCLE_INTERSECTION_NAMED)},
     {HT_CIRCLE_CIRCLE_INTERSECTION, "", {105}, Words(kHT_CIRCLE_CIRCLE_INTERSECTION)},
     {HT_CIRCLE_CIRCLE_INTERSECTION_NAMED, "", {105}, Words(kHT_CIRCLE_CIRCLE_INTERSECTION_NAMED)},
     {HT_POINT_IN_TRIANGLE, "", {106}, Words(kHT_POINT_IN_TRIANGLE)},

@@ -374,12 +374,19 @@ void RemapOperands(StepRemapper& r, ConstructionStep& step, int dimension, const
       }
       break;
     case STEP_SET_ATTRIBUTES: {
+      // The objects whose pen the step sets: lines (variant 1) or circles, each carried over to the target's own.
       const int n = r.Op(0);
       if (n < 0 || n + 3 >= STEP_OPERAND_COUNT) {
         r.Refuse();
         break;
       }
-      for (int k = 4; k <= n + 3; ++k) r.Point(k);
+      for (int k = 4; k <= n + 3; ++k) {
+        if (step.variant == 1) {
+          r.MacroLine(k);
+        } else {
+          r.MacroCircle(k);
+        }
+      }
       break;
     }
     case STEP_POINT_ON_CONIC:

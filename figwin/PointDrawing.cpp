@@ -83,7 +83,7 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
     text.font = labelFont;
     text.colour = colour;
     text.box = boxed ? TextBox::Cells : TextBox::None;
-    text.boxColour = PaletteColor(layer.window.ColorSlotAt(0).index);
+    text.boxColour = PaletteColor(layer.window.ColorSlotAt(layer.labelBoxSlot).index);
     text.exportSize = FontPixelsMagnitude(labelFont.height);
     text.exportBox = boxed ? DeviceSize{box.width, box.height} : DeviceSize{};
     canvas.Text(text);

@@ -24,6 +24,7 @@ struct PointLayer {
   bool highResolution = false;
   int markerRadius = 3;     // pixels
   int fillColorIndex = 19;  // palette index of marker kind 2: the fill colour of the current colour slot
+  int labelBoxSlot = 0;     // the colour slot opaque labels are boxed in: the background, or the sphere's face
 };
 
 // Where the label of a point stands, relative to the point's screen position (pixels).

@@ -91,6 +91,7 @@ int TFillWin::SampleArc(Point2 Z, Point2 V, Real angle, Point2* out) const {
 
 // Fills of figure points.
 
+// The fill source carries the model flags to the fill code, which maps each model's own coordinates.
 TFillWin::FillPointSource TFillWin::FillPoints() const {
   const PointArrays& arrays = FigurePoints();
   return {arrays.plane, arrays.planeCount, arrays.alive, HyperbolicFlag(), SphericalFlag(),

@@ -44,6 +44,7 @@ CommandTable<TKest10Win> TKest10Win::Commands() {
   static constexpr Row kTable[] = {
       Row::Exclusive(CM_TOOL_SEGMENTS, CM_TOOL_LINES, &TKest10Win::ChosenMouseTool, &TKest10Win::ChooseMouseTool),
       {CM_PICTEX_FILE, &TKest10Win::CmPictexFile, &TKest10Win::CeFigureExport},
+      {CM_GRAPH_WINDOW, &TKest10Win::CmGraphWindow, nullptr},
       {CM_REDRAW_TRACE, &TKest10Win::CmRedrawTrace, &TKest10Win::CeRedrawTrace},
       {CM_RESET_MEASURE_POSITIONS, &TKest10Win::CmResetMeasurePositions, &TKest10Win::CeResetMeasurePositions},
       {CM_REPLAY_SLOWLY, &TKest10Win::ReplaySlowly, &TKest10Win::CeReplaySlowly},
@@ -95,7 +96,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   View& view = GetView();
   if (LayerBitmap(kOverlayLayer) == nullptr) RebuildPictureBitmaps(kBackgroundLayer, dc);
   // The hyperbolic and spherical backgrounds follow the view: they are always drawn anew.
-  if (!view.viewPainted || HyperbolicFlag() || SphericalFlag()) InvalidateLayer(kBackgroundLayer);
+  if (!view.viewPainted || KindOfFigure().curved) InvalidateLayer(kBackgroundLayer);
   if (axesChanged) InvalidateLayer(kFigureLayer);
   if (!LayerUpToDate(kBackgroundLayer)) InvalidateLayer(kFigureLayer);
   if (!LayerUpToDate(kFigureLayer)) InvalidateLayer(kOverlayLayer);
@@ -174,18 +175,24 @@ PointLayer TKest10Win::FigurePointLayer() {
   layer.dimension = Figure().Dimension();
   layer.printing = Printing();
   layer.highResolution = MetafileMultiplier() > 1;
-  // Label offsets and the markers' radius are screen pixels: a printer page scales them by its resolution (the
-  // labels' fonts are scaled to it too), a high-resolution metafile by its multiplier, so that a marker is as large
-  // on paper as on the screen and its label stays as clear of it.
+  // Label offsets and the markers' radius are screen pixels. A printer page draws a marker as large as on the
+  // screen (its radius scaled by the printer's resolution, as the labels' fonts are), and puts each label where the
+  // screen has it beside its point: the offset scales as the picture does from the screen to its printed width
+  // (which the print format chooses), or a label would stand beside another point of a picture printed smaller
+  // than the screen shows it. A high-resolution metafile scales both by its multiplier.
+  Real markerScale = 1;
   if (layer.printing) {
     const int screenPpi = CurrentBackend().ScreenPixelsPerInch();
-    layer.offsetScale = screenPpi > 0 && DevicePixelsPerInch() > 0
-                            ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
-                            : TextScale();
+    markerScale = screenPpi > 0 && DevicePixelsPerInch() > 0 ? static_cast<Real>(DevicePixelsPerInch()) / screenPpi
+                                                             : TextScale();
+    const DeviceSize screen = ScreenPictureSize();
+    layer.offsetScale = screen.width > 0 ? static_cast<Real>(GetView().PictureWidth()) / screen.width : markerScale;
   } else if (layer.highResolution) {
-    layer.offsetScale = MetafileMultiplier();
+    markerScale = MetafileMultiplier();
+    layer.offsetScale = markerScale;
   }
-  layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * layer.offsetScale));
+  layer.markerRadius = std::max(1, RoundToInt((figureOptions.grainSize + 1) * markerScale));
+  layer.labelBoxSlot = LabelBoxSlot();
   return layer;
 }
 
@@ -194,7 +201,7 @@ ValueTextLayer TKest10Win::MeasureTextLayer() {
   layer.anchorPoint = AnchorPoints();
   layer.formatValue = [this](const std::string& expression) { return Evaluator().FormatExpressionValue(expression); };
   layer.lineHeight = TextLineHeight();
-  layer.transparent = HyperbolicFlag() || SphericalFlag();
+  layer.transparent = KindOfFigure().curved;
   return layer;
 }
 
@@ -215,6 +222,8 @@ void TKest10Win::RenderFrame() {
   PaintBackground(*dc);
   {
     DeviceCanvas canvas(*dc, GetView());
+    // The traces as they were last drawn stay under the moving figure; they are walked anew when it stops.
+    PaintKeptTraces(canvas);
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);
@@ -265,11 +274,12 @@ void TKest10Win::PaintCircleFill(Canvas& canvas, const FillPolygon& fill) {
   if (!points.Alive(circle.centre) || !points.Alive(circle.points[0])) return;
   const Point2 C = FigurePoints().plane[circle.centre];
   const Point2 P = FigurePoints().plane[circle.points[0]];
-  if (!HyperbolicFlag()) {
+  // A hyperbolic circle is filled as its model draws it.
+  if (KindOfFigure().model == nullptr) {
     FillCircleRegion(canvas, C, P, circle.arcAngle);
     return;
   }
-  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
+  const HyperbolicModel model = *KindOfFigure().model;
   Point2 E;
   if (!HyperbolicCircleCentre(model, C, P, E)) return;
   Real degrees = 360;

@@ -25,6 +25,7 @@
 #include "platform/CommandRouting.h"
 #include "resources/CommandIds.h"
 
+class LinkedGraph;
 class TCTSDlg;
 class TDoUndoDlg;
 class TSlideDlg;
@@ -99,6 +100,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The points and measure texts as the drawing routines see them, for the current output.
   PointLayer FigurePointLayer();
   ValueTextLayer MeasureTextLayer();
+  // The colour slot that opaque labels are boxed in: the background here.
+  virtual int LabelBoxSlot() const { return 0; }
   // Frame-anchored free texts and measure texts keep their pixel when the view's size changes.
   void ViewExtentsChanged(Point2 newHalf, Point2 oldHalf) override;
   // The traces of the figure, with the window kind's whole-figure drawing for the figure modes.
@@ -133,6 +136,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // history refuses it unless the password is given.
   void ReplaySlowly();
   bool SlowReplayRunning() const { return slowReplay_; }
+  bool FigureShownWhole() const override { return !slowReplay_; }
+  // Whether the traces follow every new value of a parameter ("Anim > Pregledaj tragove"); no in this layer.
+  virtual bool ReviewsTraces() const { return false; }
   static constexpr int kSlowReplayTimerId = 479;
   static constexpr int kSlowReplayIntervalMs = 30;
 
@@ -171,6 +177,13 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // Every trail point as a dot of the marker size in the animation colour (slot 12); on paper and in exports the
   // world positions are mapped again.
   void PaintTrail(Canvas& canvas);
+  // After each move of a drag or rotation of the mouse tools: the layers follow, the trail, the linked graph and
+  // the data window record the new state, and the window is repainted with the point highlighted; the linked graph
+  // fits its axes again when the traces are reviewed.
+  void FigureMovedByMouse(int point, bool reviewTraces);
+  // The right button of the text tool: the label under the mouse is renamed; else the measure text there is
+  // attached to a point; else a free text is edited or placed there.
+  void EditLabelOrTextAt(DevicePoint mouse);
   // The points whose positions go into the trail, ended by -1.
   const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& TemporaryTracePoints() const { return temporaryTrace_; }
   void SetTemporaryTracePoints(const std::array<int16_t, TEMPORARY_TRACE_POINTS + 1>& points) {
@@ -273,11 +286,21 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // they show.
   virtual void ShowPointsFromCoordinates(int first) { (void)first; }
 
-  // The graph window linked to the figure and the hook after a parameter's step: nothing at this layer.
-  virtual void RepaintLinkedGraph() {}
-  virtual void RecordLinkedGraphPoint() {}
-  virtual void ClearLinkedGraphTrail() {}
-  virtual void FitLinkedGraphAxes() {}
+  // The graph window linked to the figure (TKest10WinGraph.cpp): command 1116 makes it on first use, once the
+  // figure has two measure texts (else 141), and shows it with the figure's kept graph state; it goes with the
+  // window. The figure window tells it when the figure moves, when the parameters' bounds change and what to keep
+  // before a save. Null before it was made.
+  void CmGraphWindow();
+  LinkedGraph* GraphWindowOf() const { return graph_; }
+  // The graph window went (it was destroyed): the figure window forgets it.
+  void ForgetLinkedGraph(const LinkedGraph* graph);
+  // Copies the graph window's state into the figure's kept graph state; false when there is no graph window.
+  bool SaveGraphWindowState();
+  virtual void RepaintLinkedGraph();
+  virtual void RecordLinkedGraphPoint();
+  virtual void ClearLinkedGraphTrail();
+  virtual void FitLinkedGraphAxes();
+  // The hook after a parameter's step: nothing at this layer.
   virtual void AfterParameterStep() {}
 
  protected:
@@ -377,6 +400,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   std::vector<TrailPoint> trail_;
   std::array<int16_t, TEMPORARY_TRACE_POINTS + 1> temporaryTrace_{-1};
   FigureGraphState graphState_;
+  LinkedGraph* graph_ = nullptr;  // a child window of this one
   bool negativeAngles_ = false;
   bool counterclockwiseAngles_ = false;
   // The figure and overlay layers keep what a repaint left unchanged (a drag moves a few objects of many); the

@@ -14,7 +14,7 @@ TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts
     InputKind kind = row.kind;
     StepCode undo = row.undo;
     if (Figure().Dimension() == 3 && row.spaceUndo != 0) undo = row.spaceUndo;
-    if (HyperbolicFlag() && row.hyperbolicKind != 0) {
+    if (KindOfFigure().model != nullptr && row.hyperbolicKind != 0) {
       kind = row.hyperbolicKind;
       undo = row.hyperbolicUndo;
     }

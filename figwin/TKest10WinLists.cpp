@@ -79,7 +79,7 @@ void TKest10Win::CmDrawTrace() {
 // The lists of lines and circles.
 
 bool TKest10Win::CoordinateListing() const {
-  return Figure().Dimension() == 2 && !HyperbolicFlag() && !SphericalFlag() && axes.shown;
+  return KindOfFigure().cartesian && axes.shown;
 }
 
 void TKest10Win::CmListLines() {
@@ -250,7 +250,7 @@ std::string StepNumberText(const std::string& typed, Real value) {
 
 short TKest10Win::AddPastedPoints(std::string_view text) {
   const PastedNumbers numbers = ParsePointNumbers(text);
-  const bool plane = Figure().Dimension() == 2 && !SphericalFlag();
+  const bool plane = KindOfFigure().planePoints;
   const std::size_t group = plane ? 2 : 3;
   const int before = Points().LastPoint();
   short status = ERR_NOTHING_TO_DO;
@@ -288,7 +288,7 @@ std::string TKest10Win::PointsListing(int& count) {
   const PointTables& points = Points();
   const PointLayer layer = FigurePointLayer();
   // A hyperbolic model without its axes has no coordinates to show.
-  const bool coordinates = !(HyperbolicFlag() && !axes.shown);
+  const bool coordinates = KindOfFigure().model == nullptr || axes.shown;
   const std::string word = ResourceStringOrEmpty(STR_CONSTRUCTION_WORD);
   for (int i = 0; i <= points.LastPoint(); ++i) {
     if (text.size() >= HISTORY_TEXT_LIMIT) break;

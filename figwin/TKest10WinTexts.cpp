@@ -5,6 +5,7 @@
 #include "docwin/TTextWin.h"
 #include "figure/ConstructionHistory.h"
 #include "figure/HistoryText.h"
+#include "figwin/PointScreenHelpers.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -122,4 +123,37 @@ void TKest10Win::ListHistory() {
   const std::string caption = std::string(ResourceStringOrEmpty(STR_HISTORY_WINDOW)) + " " +
                               ResourceStringOrEmpty(STR_OF) + " " + DocumentTitle();
   ShowInTextWindow(historyWindow_, caption, text);
+}
+
+void TKest10Win::FigureMovedByMouse(int point, bool reviewTraces) {
+  ProjectAllPoints(-1);
+  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
+  // The points of the temporary trace leave their trail, the linked graph its point, the data window a row.
+  RecordTrailPoints();
+  RecordLinkedGraphPoint();
+  AfterParameterStep();
+  RequestDataRow();
+  RepaintNow(point);
+  if (reviewTraces) FitLinkedGraphAxes();
+}
+
+void TKest10Win::EditLabelOrTextAt(DevicePoint mouse) {
+  const int relabelled = ::RelabelPointAt(FigurePointLayer(), Figure(), mouse);
+  if (relabelled != -1) {
+    if (relabelled == 0) {
+      InvalidateLayer(kOverlayLayer);
+      RepaintNow();
+    }
+    return;
+  }
+  ValueTextLayer texts = MeasureTextLayer();
+  // A measure text under the mouse is asked for its anchor (a cancelled question ends the click there); elsewhere
+  // a free text is edited or placed.
+  if (::FindTextAt(texts, mouse)) {
+    if (!::EditTextAnchorAt(texts, Points(), mouse)) return;
+    InvalidateLayer(kOverlayLayer);
+    RepaintNow();
+    return;
+  }
+  if (EditTextAt(mouse)) RepaintNow();
 }

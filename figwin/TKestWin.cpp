@@ -309,6 +309,7 @@ void TKestWin::ForgetKeptTraces() {
 }
 
 void TKestWin::PaintKeptTraces(Canvas& canvas) {
+  if (!FigureShownWhole()) return;
   if (traces_.empty()) {
     if (!traceWalk_.shown.Empty()) DropKeptTraces();
     return;
@@ -335,8 +336,9 @@ void TKestWin::EndTraceWalk() {
 }
 
 void TKestWin::TraceWalkTick() {
-  // An animation rebuilds the figure and reads the keys itself: the walk waits for its end.
-  if (!traceWalk_.running || Animating()) return;
+  // An animation rebuilds the figure and reads the keys itself, a slow replay shows it partly built: the walk
+  // waits for their end.
+  if (!traceWalk_.running || Animating() || !FigureShownWhole()) return;
   if (traces_.empty()) {
     EndTraceWalk();
     return;

@@ -132,6 +132,8 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   // One slice of the kept walk of a trace, drawn as the window kind draws its figure; the default keeps nothing.
   virtual TraceWalker::Result WalkTraceSlice(TraceWalker& walker, TraceDrawingRecord& record,
                                              const std::function<bool()>& sliceOver);
+  // False while the figure stands only partly built on purpose (a slow replay): no trace is walked or shown then.
+  virtual bool FigureShownWhole() const { return true; }
 
  private:
   // The walk behind PaintKeptTraces: the traces, the figure and the view it was made for (a hash), the walk under

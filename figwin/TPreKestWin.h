@@ -7,6 +7,7 @@
 
 #include "draw/TOAKWinm.h"
 #include "figure/BaseFigure.h"
+#include "figwin/FigureKinds.h"
 #include "platform/CommandRouting.h"
 
 class TPreKestWin : public CommandLayer<TPreKestWin, TOAKWinm> {
@@ -22,7 +23,12 @@ class TPreKestWin : public CommandLayer<TPreKestWin, TOAKWinm> {
 
   // The coordinate arrays and the alive bytes of the figure's points.
   const PointArrays& FigurePoints() const { return figure_->Points().Arrays(); }
-  // The model flags: which geometry the window shows.
+  // What the window shows and offers for its kind of figure.
+  const FigureKind& KindOfFigure() const { return FigureKindOf(figure_->Geometry(), figure_->Dimension()); }
+  // Whether world lies in the geometry's part of the plane (inside the disk, above the half-plane's edge).
+  bool InModel(Point2 world) const { return figure_->Geo().Contains(AsPosition(world)); }
+  // The model flags: which geometry the window shows. Code that varies by kind asks KindOfFigure() or the geometry
+  // object; these remain for the few places that work in one model's own coordinates.
   bool HyperbolicFlag() const { return IsHyperbolic(figure_->Geometry()); }
   bool HalfPlaneFlag() const { return figure_->Geometry() == FigureGeometry::HyperbolicHalfPlane; }
   bool SphericalFlag() const { return figure_->Geometry() == FigureGeometry::Spherical; }

@@ -106,7 +106,8 @@ void TSlideDlg::FigureAfterNewValue() {
   window_.RecordLinkedGraphPoint();
   window_.AfterParameterStep();
   window_.RequestDataRow();
-  window_.InvalidateLayer(TKest10Win::kFigureLayer);
+  // Reviewed traces are drawn anew for the new value (they lie on the background layer); others keep their shape.
+  window_.InvalidateLayer(window_.ReviewsTraces() ? TKest10Win::kBackgroundLayer : TKest10Win::kFigureLayer);
   window_.RepaintNow();
 }
 

@@ -4,21 +4,13 @@
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 
-namespace {
-
-DialogName PaletteOf(const TKest10Win& window) {
-  return window.SphericalFlag() || window.Figure().Dimension() == 2 ? DialogName{"TOOLS2"} : DialogName{"TOOLS3"};
-}
-
-}  // namespace
-
-TToolDlg::TToolDlg(TKest10Win& window) : TDlg(&window, PaletteOf(window)), window_(window) {}
+TToolDlg::TToolDlg(TKest10Win& window) : TDlg(&window, window.KindOfFigure().tools), window_(window) {}
 
 void TToolDlg::SetupDialog() {
   TDlg::SetupDialog();
   // No rays on the sphere; the hyperbolic models have no coordinates tool.
-  if (window_.SphericalFlag()) ShowControl(TOOL_PALETTE::RAYS, false);
-  if (window_.HyperbolicFlag()) ShowControl(TOOL_PALETTE::COORDINATES, false);
+  if (!window_.KindOfFigure().rayTool) ShowControl(TOOL_PALETTE::RAYS, false);
+  if (!window_.KindOfFigure().coordinatesTool) ShowControl(TOOL_PALETTE::COORDINATES, false);
   ShowCurrentTool();
 }
 

@@ -1,5 +1,6 @@
 #include "figwin/TypedConstruction.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/StatusCodes.h"
@@ -23,6 +24,16 @@ short ReadLabel(const PointTables& points, const std::string& text, LabelReading
   const int found = points.FindPointByLabel(text);
   if (!points.PointExists(found)) return ERR_NOT_FOUND;
   point = static_cast<short>(found);
+  return 0;
+}
+
+// The points a text's labels name into the destination's operands: 0, or ERR_UNINTELLIGIBLE when it names fewer.
+short ReadLabels(const PointTables& points, const std::string& text, const Destination& to, ConstructionStep& step) {
+  const int count = std::min<int>(to.count, kTypedPointsMax);
+  std::string parsed = text;
+  short found[kTypedPointsMax + 1];
+  if (points.ParseExistingPoints(parsed, found, count) != count) return ERR_UNINTELLIGIBLE;
+  for (int i = 0; i < count; ++i) step.operands[to.index + i] = found[i];
   return 0;
 }
 
@@ -86,6 +97,10 @@ short BuildTypedStep(const BaseFigure& figure, const TypedConstruction& row, con
     const Destination& to = row.fields[k].to;
     if (to.kind == Destination::Piece) {
       SetStepTextPiece(step, to.index, texts[k]);
+      continue;
+    }
+    if (to.kind == Destination::Points) {
+      if (const short status = ReadLabels(figure.Points(), texts[k], to, step); status != 0) return status;
       continue;
     }
     short point = -1;

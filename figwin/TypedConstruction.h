@@ -34,12 +34,19 @@ constexpr Proposal FirstLabels(int n) { return {Proposal::FirstLabels, "", n}; }
 
 // Where a typed answer goes in the step.
 struct Destination {
-  enum Kind : unsigned char { Nothing, Point, Piece };
+  enum Kind : unsigned char { Nothing, Point, Points, Piece };
   Kind kind = Nothing;
   unsigned char index = 0;
+  unsigned char count = 1;  // Points: how many
 };
 // The point a typed label names, into that operand.
 constexpr Destination ToPoint(int operand) { return {Destination::Point, static_cast<unsigned char>(operand)}; }
+// The `count` existing points the labels of one text name, into the operands from `first`; a text that names
+// fewer gives ERR_UNINTELLIGIBLE (labels past the first `count` points are not read).
+constexpr Destination ToPoints(int first, int count) {
+  return {Destination::Points, static_cast<unsigned char>(first), static_cast<unsigned char>(count)};
+}
+inline constexpr int kTypedPointsMax = 4;
 // The typed text, into that text piece (0..2).
 constexpr Destination ToPiece(int piece) { return {Destination::Piece, static_cast<unsigned char>(piece)}; }
 

@@ -2,7 +2,7 @@
 
 #include "plane/TKest2Win.h"
 #include "space/TKestRMWin.h"
-#include "special/TKestVWin.h"
+#include "special/voronoi/TKestVWin.h"
 #include "special/TPenrWin.h"
 #include "sphere/TKestSMWin.h"
 

@@ -15,10 +15,11 @@
 #include "frame/FrameDocumentKinds.h"
 #include "frame/PlaneBaseSolidWindow.h"
 #include "frame/TBackGrnd.h"
-#include "special/TKestGWin.h"
-#include "special/TKestTWin.h"
-#include "special/TKestUWin.h"
-#include "special/TRGBWin.h"
+#include "special/guessing/TKestGWin.h"
+#include "special/tessellations/TKestTWin.h"
+#include "special/tessellations/TKestUWin.h"
+#include "special/colours/TRGBWin.h"
+#include "special/graph/TGraphWin.h"
 #include "sphere/TKestWWin.h"
 
 
@@ -57,6 +58,8 @@ TKestFrame::TKestFrame(Window* parent, const std::string& title)
   startDirectory_ = CurrentDirectoryWithSlash();
   // The plane windows send their solids to new space windows through the frame.
   InstallPlaneBaseSolidOpener();
+  // The figure windows make their graph windows through the frame's program.
+  InstallGraphWindowMaker();
 }
 
 TKestFrame::~TKestFrame() = default;
@@ -89,8 +92,9 @@ void TKestFrame::SetupWindow() {
   ReadTipFlag();
   tipsDialog_ = std::make_unique<TTipsDlg>(this, DialogName{"TIPS"}, STR_TIPS, tipFlag_ != 0,
                                            startDirectory_ + "ql.tip", &tipPosition_, -1, 0);
-  if (tipsDialog_->Create() && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
-  // Maximising and opening the start-up file wait until the event loop runs, once the frame is on the screen.
+  if (!tipsDialog_->Create()) tipsDialog_.reset();
+  // Maximising, the tip of the day and opening the start-up file wait until the event loop runs, once the frame
+  // is on the screen: the tip shown before it would stand under it.
   PostTask([this] { RunStartupWork(); });
 }
 
@@ -112,6 +116,7 @@ void TKestFrame::RunStartupWork() {
     maximizePending_ = false;
     ShowMaximized();
   }
+  if (tipsDialog_ != nullptr && tipsDialog_->ShowAtStart()) tipsDialog_->ShowDialog();
   if (!StartupFileName.empty()) {
     const std::string name = StartupFileName;
     StartupFileName.clear();
@@ -150,11 +155,11 @@ bool TKestFrame::StartWindow(TOAKWin* window, std::optional<bool> notebook, bool
   window->startupFileName = startupFile;
   window->Create();
   if (!startupFile.empty() && window->StartupFileStatus() != 0) {
-    // A file that cannot be read opens no window: the user hears why, as from the file dialog.
+    // A file that cannot be read opens no window: the user hears which file and why, as from the file dialog.
     const int16_t status = window->StartupFileStatus();
     window->SetWriteSettings(false);  // it was never on screen: its settings stay as they were
     window->Destroy();
-    ::ErrorBox(this, status);
+    ::FileErrorBox(this, status, startupFile);
     return false;
   }
   window->Show();
@@ -170,7 +175,7 @@ void TKestFrame::OpenNumberedWindow(Counter kind, const std::string& fileName) {
 }
 
 void TKestFrame::CmNewGuess() {
-  auto* window = Adopt(std::make_unique<TKestGWin>(this, "guess"));
+  auto* window = Adopt(std::make_unique<TKestGWin>(this, ResourceStringOrEmpty(STR_GUESS_CAPTION)));
   StartWindow(window, std::nullopt, false, !UseSuggested(), "");
 }
 

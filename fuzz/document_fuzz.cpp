@@ -1,10 +1,14 @@
 // Document files of every window kind that reads one, as they come from disk: the window either refuses the
-// file and stays as it was, or takes it; a document it took is copied to the clipboard as a metafile (which must
-// come out sound), saved, and the saved file opens again and saves to the same bytes.
+// file and stays exactly as it was (the document it saves, its caption and its modified flag), or takes it; a
+// document it took is painted through the window's layers, copied to the clipboard as a metafile (which must come
+// out sound), saved, and the saved file opens again and saves to the same bytes. The Voronoi window reads the plane
+// document's layout under its own kind (".vor").
 #include "fuzz/support/FuzzSupport.h"
 #include "plane/TKest2Win.h"
+#include "special/voronoi/TKestVWin.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,11 +22,25 @@ std::vector<TKest2Win*> DocumentWindows() {
       window->readSettings = false;
       window->SetWriteSettings(false);
       window->Create();
+      // A small picture keeps each paint cheap; what is painted is the same at any size.
+      window->SetFrame({0, 0, 200, 160});
       made.push_back(window);
     }
+    auto* voronoi = new TKestVWin(nullptr, "fuzz.vor");
+    voronoi->readSettings = false;
+    voronoi->SetWriteSettings(false);
+    voronoi->Create();
+    voronoi->SetFrame({0, 0, 200, 160});
+    made.push_back(voronoi);
     return made;
   }();
   return windows;
+}
+
+std::vector<uint8_t> Saved(TKest2Win& window, const std::string& path) {
+  window.SetDocumentPath(path, true);
+  Require(window.WriteDocument(), "the window's document is saved");
+  return FileBytes(path);
 }
 
 }  // namespace
@@ -30,20 +48,23 @@ std::vector<TKest2Win*> DocumentWindows() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<TKest2Win*> windows = DocumentWindows();
   const std::string input = ScratchFile("input");
-  const std::string saved = ScratchFile("saved");
-  const std::string again = ScratchFile("again");
   PutFile(input, data, size);
   for (TKest2Win* window : windows) {
+    const std::vector<uint8_t> before = Saved(*window, ScratchFile("before"));
+    const std::string title = window->Title();
+    const bool modified = window->IsModified();
     window->SetDocumentPath(input, true);
-    if (window->LoadDocument() != 0) continue;
+    if (window->LoadDocument() != 0) {
+      Require(window->Title() == title, "a refused document leaves the caption as it was");
+      Require(window->IsModified() == modified, "a refused document leaves the modified flag as it was");
+      Require(Saved(*window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
+      continue;
+    }
+    window->RepaintNow();
     Require(window->FigureToMetafile(true), "an accepted document is copied as a sound metafile");
-    window->SetDocumentPath(saved, true);
-    Require(window->WriteDocument(), "an accepted document is saved");
-    const std::vector<uint8_t> first = FileBytes(saved);
+    const std::vector<uint8_t> first = Saved(*window, ScratchFile("saved"));
     Require(window->LoadDocument() == 0, "a saved document opens again");
-    window->SetDocumentPath(again, true);
-    Require(window->WriteDocument(), "a reopened document is saved");
-    Require(FileBytes(again) == first, "a reopened document saves to the same bytes");
+    Require(Saved(*window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
   }
   return 0;
 }

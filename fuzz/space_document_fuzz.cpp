@@ -1,9 +1,12 @@
-// Space documents (".ql3") as they come from disk: the space window either refuses the file and stays as it was,
-// or takes it; a document it took is copied to the clipboard as a metafile (which must come out sound), saved,
-// and the saved file opens again and saves to the same bytes.
+// Space documents (".ql3") as they come from disk: the space window either refuses the file and stays exactly as
+// it was (the document it saves, its caption and its modified flag), or takes it; a document it took is saved, the
+// saved file opens again and saves to the same bytes, and the document is painted through the window's layers in
+// every display mode and copied to the clipboard as a metafile (which must come out sound).
 #include "fuzz/support/FuzzSupport.h"
+#include "space/SpaceRender.h"
 #include "space/TKestRMWin.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,9 +18,17 @@ TKestRMWin& SpaceWindow() {
     made->readSettings = false;
     made->SetWriteSettings(false);
     made->Create();
+    // A small picture keeps each paint cheap (shading costs by the pixel); what is painted is the same at any size.
+    made->SetFrame({0, 0, 160, 120});
     return made;
   }();
   return *window;
+}
+
+std::vector<uint8_t> Saved(TKestRMWin& window, const std::string& path) {
+  window.SetDocumentPath(path, true);
+  Require(window.WriteDocument(), "the window's document is saved");
+  return FileBytes(path);
 }
 
 }  // namespace
@@ -25,18 +36,24 @@ TKestRMWin& SpaceWindow() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKestRMWin& window = SpaceWindow();
   const std::string input = ScratchFile("input");
-  const std::string saved = ScratchFile("saved");
-  const std::string again = ScratchFile("again");
   PutFile(input, data, size);
+  const std::vector<uint8_t> before = Saved(window, ScratchFile("before"));
+  const std::string title = window.Title();
+  const bool modified = window.IsModified();
   window.SetDocumentPath(input, true);
-  if (window.LoadDocument() != 0) return 0;
-  Require(window.FigureToMetafile(true), "an accepted document is copied as a sound metafile");
-  window.SetDocumentPath(saved, true);
-  Require(window.WriteDocument(), "an accepted document is saved");
-  const std::vector<uint8_t> first = FileBytes(saved);
+  if (window.LoadDocument() != 0) {
+    Require(window.Title() == title, "a refused document leaves the caption as it was");
+    Require(window.IsModified() == modified, "a refused document leaves the modified flag as it was");
+    Require(Saved(window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
+    return 0;
+  }
+  const std::vector<uint8_t> first = Saved(window, ScratchFile("saved"));
   Require(window.LoadDocument() == 0, "a saved document opens again");
-  window.SetDocumentPath(again, true);
-  Require(window.WriteDocument(), "a reopened document is saved");
-  Require(FileBytes(again) == first, "a reopened document saves to the same bytes");
+  Require(Saved(window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
+  for (int16_t mode = DISPLAY_COLOURED; mode <= DISPLAY_COLOURED_DOTTED; ++mode) {
+    window.SetDisplayMode(mode);
+    window.RepaintNow();
+  }
+  Require(window.FigureToMetafile(true), "an accepted document is copied as a sound metafile");
   return 0;
 }

@@ -127,18 +127,32 @@ short DiskLineThroughPoints(Point2 P, Point2 Q, Point2 ends[2], Point2& centre, 
   centre = UNIT_X2;
   if (TaxicabDistance2(P, Q) < EPS_COINCIDE) return ERR_COINCIDENT_POINTS;
   // The carrying circle is orthogonal to the unit circle, so it passes through the inverse of each
-  // of its points; the inverse of the centre does not exist, so then Q's is used.
+  // of its points; the inverse of the centre does not exist, so then Q's is used. When P, Q and that
+  // inverse are collinear the line is a diameter.
   const Point2 R = Norm(P) < EPS_COINCIDE ? Q : P;
   Point2 inverse;
   straight = !InverseInCircle(ORIGIN2, 1.0, R, inverse) || !Circumcentre2(Q, P, inverse, centre);
-  if (straight) centre = {INFINITE_DISTANCE, INFINITE_DISTANCE};
   if (straight) {
+    centre = {INFINITE_DISTANCE, INFINITE_DISTANCE};
     IntersectLineCircle2(Q, P, ORIGIN2, 1.0, ends);
-  } else {
-    IntersectCircles2(ORIGIN2, UNIT_X2, centre, inverse, ends);
+    PutEndsOnTheirSides(P, Q, ends);
+    return 0;
   }
+  // The ends from the isometry that takes P to the centre, where the line is the diameter towards the image
+  // of Q: its ends there are plus and minus that direction, and the isometry takes them back onto the unit
+  // circle. Unlike the meeting of two circles, this stays exact when the line nearly passes the centre and its
+  // carrying circle is huge.
+  Point2 q = Q;
+  Point2 towardQ{1.0, 0.0};
+  if (MoveToOrigin(HyperbolicModel::Disk, P, q, true) && Norm(q) > 0) towardQ = q * (1.0 / std::sqrt(Norm(q)));
+  ends[0] = towardQ * -1.0;
+  ends[1] = towardQ;
+  for (int k = 0; k < 2; ++k) MoveFromOrigin(HyperbolicModel::Disk, P, ends[k], true);
+  // The carrying circle's centre is where the tangents at the ends meet.
+  const Real cosine = Dot2(ends[0], ends[1]);
+  if (1.0 + cosine > EPS_ZERO) centre = (ends[0] + ends[1]) * (1.0 / (1.0 + cosine));
   PutEndsOnTheirSides(P, Q, ends);
-  if (!straight && Norm(centre) > FAR_CENTRE_SQUARED) straight = true;
+  if (Norm(centre) > FAR_CENTRE_SQUARED) straight = true;
   return 0;
 }
 

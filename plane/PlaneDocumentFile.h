@@ -137,7 +137,8 @@ inline constexpr int16_t PLANE_BILLIARD_SHOWN = 137;
 inline constexpr Real PLANE_DEFAULT_ZOOM = 1.01L;
 inline constexpr int32_t PLANE_DEFAULT_SLIDER_STEPS = 100;
 inline constexpr int32_t PLANE_DEFAULT_SLIDER_PAGE = 10;
-inline constexpr Real PLANE_MOST_SLIDER_STEPS = 1000000;
+// The most steps the calibration of the sliders takes (an int32), so that every calibration comes back as it was.
+inline constexpr Real PLANE_MOST_SLIDER_STEPS = 2147483647;
 
 struct PlaneFileSettings {
   std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};

@@ -243,6 +243,8 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   }
   document.lists.fills = FillsToStore();
   document.lists.kept = PlaneLists();
+  // An open graph window's state goes with the figure.
+  if (SaveGraphWindowState()) keptHasGraphState_ = true;
   document.hasGraphState = keptHasGraphState_;
   document.graphState = GraphStateOfFigure();
 }

@@ -80,16 +80,14 @@ short TKestEWin::CheckPointUnused(int point) {
 void TKestEWin::ClearDocument() {
   TMacWin::ClearDocument();
   billiard_.on = false;
-  if (HyperbolicFlag()) SetDefaultHyperbolicView();
+  SetDefaultHyperbolicView();
 }
 
 void TKestEWin::SetDefaultHyperbolicView() {
+  const DefaultViewBox* box = KindOfFigure().defaultView;
+  if (box == nullptr) return;
   RecomputeView();  // the box is fitted to the drawing area as it is now
-  if (HalfPlaneFlag()) {
-    GetView().FitViewToBox(0, 2, 2.3L, 2, false);
-  } else {
-    GetView().FitViewToBox(0, 0, 1.07L, 1.07L, false);
-  }
+  GetView().FitViewToBox(box->centreX, box->centreY, box->halfWidth, box->halfHeight, false);
   RecomputeView();
   InvalidateLayer(kBackgroundLayer);
 }
@@ -100,7 +98,7 @@ void TKestEWin::SetupWindow() {
   int16_t derivedFrom = -1;
   DeriveContrastColor(*this, derivedFrom);
   AvoidBackgroundColor(*this, kValueTextColourSlot);
-  if (HyperbolicFlag()) SetDefaultHyperbolicView();
+  SetDefaultHyperbolicView();
 }
 
 void TKestEWin::CleanupWindow() {

@@ -57,7 +57,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void DrawMeasureTexts(Canvas& canvas);
   // A new figure; a hyperbolic one shows its model's default view.
   void ClearDocument() override;
-  // The disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide and 2 high each way.
+  // The default view of the figure's kind (the disk from -1.07 to 1.07, or the half-plane around (0, 2), 2.3 wide
+  // and 2 high each way); nothing for a kind whose view fits the figure.
   void SetDefaultHyperbolicView();
   void ProjectAllPoints(int point) override;
   // The figure's marks and conic lists (no construction steps: the document keeps them beside the history).
@@ -81,6 +82,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // A conic was added to a list or removed: the open conic dialogs follow, the figure is painted anew and the
   // document is modified.
   void ConicListsChanged();
+  std::function<void()> KeepMacroLists() override;
   // A point on conic `index` of list A (list 2) or B (list 3) at the typed parameter, made as a step (203) that
   // holds the conic's points and eccentricity text: its status (shown when positive); 6 when there is no such
   // conic.
@@ -198,8 +200,16 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   virtual int EditPointCoordinates(int point);
   // A free point dragged to a world position: the point's slot takes the position, the figure is replayed and the
   // window repainted, so that everything made from the point and every measured value follows. False, with
-  // nothing changed, for a point that is not a free point or a position outside the hyperbolic model.
+  // nothing changed, for a point that is not a free point, a position outside the hyperbolic model or one the
+  // window refuses (RefusesPointAt).
   bool MoveFreePoint(int point, Point2 world);
+  // Whether the window keeps free point `point` from going to `world`: a drag then holds it where it was. None is
+  // kept here; the colour demonstration keeps its mixing point inside its triangle.
+  virtual bool RefusesPointAt(int point, Point2 world) const {
+    (void)point;
+    (void)world;
+    return false;
+  }
   // Command 727 ("Točke u čvorove mreže"): while it is on, free points are held at whole-number coordinates (a
   // point made or dragged with the mouse ends on a grid node). Switching it on moves every free point to its
   // nearest node and replays the figure; switching it off moves nothing. Not kept in documents or settings.
@@ -263,6 +273,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // The disk's move of CmEditCoordinates for the labels (up to 10, the first two count): 2 when none names a
   // point; 0 also when the first point already is the centre (nothing moves then).
   short RecentreDisk(const std::string& labels);
+  // Whether the figure is shown in the disk model.
+  bool InDisk() const { return KindOfFigure().model != nullptr && *KindOfFigure().model == HyperbolicModel::Disk; }
   // Commands 612 and 611: a prism or pyramid over a base polygon of the figure, asked for in SOLID (the base's
   // labels, the height, the apex over a foot point or moved by x and y from the first base vertex), built in a new
   // space window. Fewer than three points, or anything wrong in the dialog's texts, gives message 1. The status.
@@ -356,7 +368,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // The mouse tools' parts: dragging a label or a text (text tool) or a picture (paste tool), and the right click
   // of the text tool.
   void DragTextOrPictureWithMouse(DevicePoint mouse);
-  void EditLabelOrTextAt(DevicePoint mouse);
   // The intersection of the first two objects picked that meet (two lines, a line and a circle, two circles, then
   // the pairs with equidistant curves and horocycles): its status, or -1 when fewer than two objects were picked.
   int MeetAt(const PlanePicks& picks);
@@ -388,9 +399,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void FollowDrag(Point2 world, DevicePoint mouse);
   void FinishDrag(int point);
   void FollowRotation(Point2 world);
-  // After each move of a drag or rotation: the layers follow, the trail, the linked graph and the data window
-  // record the new state, and the window is repainted with the point highlighted.
-  void FigureMovedByMouse(int point);
   // One move of a point on a segment, circle, polygon or hyperbolic curve: true when its position parameter
   // changed.
   bool SlideOnSegment(int point, Point2 world);

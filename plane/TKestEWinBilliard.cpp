@@ -31,7 +31,7 @@ void TKestEWin::CeBounces(CommandState& state) const {
   const bool obstacle = objects.segments.Last() >= 0 || objects.circles.Last() >= 0 ||
                         !planeLists_.conicsA.Empty() || !planeLists_.conicsB.Empty();
   // Hyperbolic lines are curves of the model: the ball's straight legs are the Euclidean plane's.
-  state.enabled = !HyperbolicFlag() && Points().LastPoint() >= 2 && obstacle;
+  state.enabled = KindOfFigure().cartesian && Points().LastPoint() >= 2 && obstacle;
   state.checked = billiard_.on;
 }
 
@@ -141,7 +141,8 @@ int TKestEWin::TraceBilliard(std::vector<Point2>& path) {
   path.clear();
   const PointTables& points = Points();
   // The ball's straight legs are the Euclidean plane's: a hyperbolic document only keeps the settings.
-  if (!billiard_.on || HyperbolicFlag() || !points.Alive(billiard_.start) || !points.Alive(billiard_.direction)) {
+  if (!billiard_.on || !KindOfFigure().cartesian || !points.Alive(billiard_.start) ||
+      !points.Alive(billiard_.direction)) {
     return 0;
   }
   const PointArrays& arrays = FigurePoints();

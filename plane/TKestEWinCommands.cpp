@@ -88,7 +88,7 @@ void TKestEWin::CeRandomize(CommandState& state) const {
   state.enabled = static_cast<const PlaneFigure&>(Figure()).HasRandomSteps();
 }
 
-void TKestEWin::CeEuclideanOnly(CommandState& state) const { state.enabled = !HyperbolicFlag(); }
+void TKestEWin::CeEuclideanOnly(CommandState& state) const { state.enabled = KindOfFigure().cartesian; }
 
 void TKestEWin::CmRandomFigure(StepCode code) {
   if (code == STEP_RANDOM_CIRCLE && Figure().Objects().circles.Full()) {

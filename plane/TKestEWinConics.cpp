@@ -161,3 +161,10 @@ bool TKestEWin::ConicDefinition(int index, int& pointCount, short& kind, short p
   text = "0.0";
   return true;
 }
+
+std::function<void()> TKestEWin::KeepMacroLists() {
+  return [this, lists = PlaneLists()] {
+    PlaneLists() = lists;
+    ConicListsChanged();
+  };
+}

@@ -47,7 +47,7 @@ short TKestEWin::MoveVertex(std::string& x, std::string& y, const std::string& l
   const short group = points.Definition(point).group;
   if (group < 0) return ERR_CANNOT_MOVE_POINT;
   const Point2 to{typed[0], typed[1]};
-  if (HyperbolicFlag() && OutsideHyperbolicModel(to, HalfPlaneFlag() != 0)) return ERR_OUT_OF_RANGE;
+  if (!InModel(to)) return ERR_OUT_OF_RANGE;
   Point2* places = points.Arrays().plane;
   if (group == 0) {
     places[point] = to;
@@ -61,20 +61,21 @@ short TKestEWin::MoveVertex(std::string& x, std::string& y, const std::string& l
   const Point2 now = Figure().Plane(point);
   FormatMeasure(now.x, x);
   FormatMeasure(now.y, y);
-  FigureMovedByMouse(point);
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
   SetModified();
   return 0;
 }
 
 void TKestEWin::CmEditCoordinates() {
-  if (!HyperbolicFlag()) {
+  if (KindOfFigure().cartesian) {
     // Typed coordinates want the axes in sight.
     if (!axes.shown) ToggleAxes();
     TEdGridDlg dialog(*this);
     dialog.Execute();
     return;
   }
-  if (HalfPlaneFlag()) return;
+  // In the disk the command brings a point to the centre instead.
+  if (!InDisk()) return;
   std::string labels = "A";
   TInpDlg dialog(this, ResourceStringOrEmpty(STR_INPUT_CAPTION), ResourceStringOrEmpty(STR_CENTRE), &labels,
                  kCentreTextLength);
@@ -84,7 +85,7 @@ void TKestEWin::CmEditCoordinates() {
 }
 
 short TKestEWin::RecentreDisk(const std::string& labels) {
-  if (!HyperbolicFlag() || HalfPlaneFlag()) return 0;
+  if (!InDisk()) return 0;
   std::string text = labels;
   short named[kMostCentreLabels + 1];
   const int count = Points().ParseExistingPoints(text, named, kMostCentreLabels);

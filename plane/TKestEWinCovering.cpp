@@ -41,7 +41,9 @@ void TKestEWin::PolygonCoveringDemo() {
   const int width = PictureWidth();
   const int height = PictureHeight();
   const Bitmap* picture = LayerBitmap(kOverlayLayer);
-  if (!HyperbolicFlag() && picture != nullptr && picture->Width() == width && picture->Height() == height) {
+  // A hyperbolic figure's covering starts on the model's ground; a Euclidean one over the picture shown.
+  const bool samePicture = picture != nullptr && picture->Width() == width && picture->Height() == height;
+  if (KindOfFigure().model == nullptr && samePicture) {
     coveringPicture_ = *picture;
   } else {
     coveringPicture_ = Bitmap(width, height);
@@ -79,15 +81,17 @@ void TKestEWin::CoveringTick() {
 
 void TKestEWin::DrawCoveringShape() {
   const View& view = GetView();
+  // A hyperbolic figure is covered with little disk models, a Euclidean one with disks and polygons.
+  const bool models = KindOfFigure().model != nullptr;
   const CoveringShape shape =
-      RandomCoveringShape(view.Centre(), view.HalfSizes(), HyperbolicFlag() != 0, [] { return NextRandom(); });
+      RandomCoveringShape(view.Centre(), view.HalfSizes(), models, [] { return NextRandom(); });
   std::unique_ptr<DeviceContext> dc = DrawingContext();
   if (dc == nullptr) return;
   {
     std::unique_ptr<DeviceContext> target = dc->CreateBitmapContext(coveringPicture_);
     DeviceCanvas canvas(*target, view);
     const Point2 start = shape.centre + Point2{shape.radius, 0};
-    if (HyperbolicFlag()) {
+    if (models) {
       canvas.SetPen({DevicePen::Solid(PaletteColor(0)), PenSpec{0, 1, 0}});
       canvas.SetBrush({DeviceBrush::Solid(PaletteColor(kDiskFill)), kDiskFill, 0});
       canvas.FillDisc(shape.centre, shape.radius, start, {}, false);

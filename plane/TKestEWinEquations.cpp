@@ -4,7 +4,7 @@
 #include "plane/TEquationDlgs.h"
 #include "plane/TKestEWin.h"
 
-void TKestEWin::CeFromEquation(CommandState& state) const { state.enabled = !HyperbolicFlag() && axes.shown; }
+void TKestEWin::CeFromEquation(CommandState& state) const { state.enabled = KindOfFigure().cartesian && axes.shown; }
 
 TEquationDlg* TKestEWin::OpenEquationDialog(bool line) {
   std::unique_ptr<TEquationDlg>& dialog = equationDialogs_[line ? 0 : 1];

@@ -22,7 +22,7 @@ constexpr int kLineAndItsPoint = 3;
 }  // namespace
 
 void TKestEWin::CmUpperHalfPlane() {
-  if (HyperbolicFlag()) SwitchHyperbolicModel(!HalfPlaneFlag());
+  if (KindOfFigure().model != nullptr) SwitchHyperbolicModel(*KindOfFigure().model == HyperbolicModel::Disk);
 }
 
 // The item names the model it switches to.
@@ -31,12 +31,13 @@ std::string TKestEWin::ModelSwitchText() const {
 }
 
 void TKestEWin::CeUpperHalfPlane(CommandState& state) const {
-  state.enabled = HyperbolicFlag() != 0;
+  state.enabled = KindOfFigure().model != nullptr;
   state.text = ModelSwitchText();
 }
 
 void TKestEWin::SwitchHyperbolicModel(bool halfPlane) {
-  if (!HyperbolicFlag() || (HalfPlaneFlag() != 0) == halfPlane) return;
+  const HyperbolicModel* model = KindOfFigure().model;
+  if (model == nullptr || (*model == HyperbolicModel::HalfPlane) == halfPlane) return;
   // The replay reads the free points' places from their slots: mapped, they give the same figure in the other
   // model. The places of derived points are computed anew.
   Point2* places = Points().Arrays().plane;
@@ -58,9 +59,8 @@ void TKestEWin::SwitchHyperbolicModel(bool halfPlane) {
 void TKestEWin::OpenHyperbolicCurveDialog(bool horocycle) {
   std::string line;
   std::string point;
-  if (!HyperbolicFlag() || !SuggestLineLabels(Figure(), horocycle ? kLineAndItsPoint : kLineAndPointOff, line, &point)) {
-    return;
-  }
+  const int wanted = horocycle ? kLineAndItsPoint : kLineAndPointOff;
+  if (KindOfFigure().model == nullptr || !SuggestLineLabels(Figure(), wanted, line, &point)) return;
   const FigureObjectTables& objects = Figure().Objects();
   if ((horocycle ? objects.horocycles : objects.hypercycles).Full()) return;
   ShowInputDialog(horocycle ? InputDialogId::Horocycle : InputDialogId::Equidistant, {line, point, "", "", ""});
@@ -73,13 +73,13 @@ void TKestEWin::CmHorocycle() { OpenHyperbolicCurveDialog(true); }
 void TKestEWin::CeEquidistantCurve(CommandState& state) const {
   std::string line;
   std::string point;
-  state.enabled = HyperbolicFlag() != 0 && SuggestLineLabels(Figure(), kLineAndPointOff, line, &point);
+  state.enabled = KindOfFigure().model != nullptr && SuggestLineLabels(Figure(), kLineAndPointOff, line, &point);
 }
 
 void TKestEWin::CeHorocycle(CommandState& state) const {
   std::string line;
   std::string point;
-  state.enabled = HyperbolicFlag() != 0 && SuggestLineLabels(Figure(), kLineAndItsPoint, line, &point);
+  state.enabled = KindOfFigure().model != nullptr && SuggestLineLabels(Figure(), kLineAndItsPoint, line, &point);
 }
 
 void TKestEWin::DuplicatePoint(int point) {

@@ -149,31 +149,10 @@ void TKestEWin::DragTextOrPictureWithMouse(DevicePoint mouse) {
   RepaintNow();
 }
 
-void TKestEWin::EditLabelOrTextAt(DevicePoint mouse) {
-  const int relabelled = ::RelabelPointAt(FigurePointLayer(), Figure(), mouse);
-  if (relabelled != -1) {
-    if (relabelled == 0) {
-      InvalidateLayer(kOverlayLayer);
-      RepaintNow();
-    }
-    return;
-  }
-  ValueTextLayer texts = MeasureTextLayer();
-  // A measure text under the mouse is asked for its anchor (a cancelled question ends the click there); elsewhere
-  // a free text is edited or placed.
-  if (::FindTextAt(texts, mouse)) {
-    if (!::EditTextAnchorAt(texts, Points(), mouse)) return;
-    InvalidateLayer(kOverlayLayer);
-    RepaintNow();
-    return;
-  }
-  if (EditTextAt(mouse)) RepaintNow();
-}
-
 // Making points with the right button.
 
 int TKestEWin::CreatePointAtClick(Point2 world) {
-  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return 0;
+  if (!InModel(world)) return 0;
   const Point2 pixel = GetView().UnitsPerPixel();
   PointTables& points = Points();
   const int hit = FindPointAtClick(points, world, {kPointHitPixels * pixel.x, kPointHitPixels * pixel.y});
@@ -203,9 +182,7 @@ PlanePicks TKestEWin::PickObjectsAt(Point2 world) {
   const Real tolerance = kPickPixels * GetView().UnitsPerPixel().x;
   PickerCanvas picker(GetView(), *measure, world, tolerance);
   DrawFigureShapes(picker);
-  const HyperbolicModel model = HalfPlaneFlag() ? HyperbolicModel::HalfPlane : HyperbolicModel::Disk;
-  return CollectPlanePicks(picker.Hits(), Figure().Objects(), Points(), HyperbolicFlag() ? &model : nullptr,
-                           tolerance);
+  return CollectPlanePicks(picker.Hits(), Figure().Objects(), Points(), KindOfFigure().model, tolerance);
 }
 
 int TKestEWin::SnapNewPoint(Point2 world) {
@@ -367,8 +344,9 @@ bool TKestEWin::MoveFreePoint(int point, Point2 world) {
   PointTables& points = Points();
   // Group 0 is a free point's: every other point is made from others, or moves with its polygon.
   if (!points.PointExists(point) || points.Definition(point).group != 0) return false;
-  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag())) return false;
+  if (!InModel(world)) return false;
   if (!std::isfinite(world.x) || !std::isfinite(world.y)) return false;
+  if (RefusesPointAt(point, world)) return false;
   points.Arrays().plane[point] = world;
   Figure().RebuildFigure(nullptr);
   ProjectAllPoints(-1);
@@ -400,7 +378,7 @@ Point2 TKestEWin::GridNodeFor(Point2 p) const {
   const Point2 node{static_cast<Real>(RoundToInt(p.x)), static_cast<Real>(RoundToInt(p.y))};
   // Most nodes of the unit grid lie on the disk's rim or beyond it, or on the half-plane's edge: a point is not
   // sent out of the hyperbolic plane.
-  if (HyperbolicFlag() && OutsideHyperbolicModel(node, HalfPlaneFlag() != 0)) return p;
+  if (!InModel(node)) return p;
   return node;
 }
 

@@ -48,21 +48,22 @@ void TKestEWin::FollowBand(Point2 world) {
 void TKestEWin::DrawBand(Canvas& canvas) {
   const Point2 a = Figure().Plane(gesture_.point);
   const Point2 m = gesture_.mouse;
-  const bool hyperbolic = HyperbolicFlag() != 0;
-  if (hyperbolic && OutsideHyperbolicModel(m, HalfPlaneFlag() != 0)) return;
+  if (!InModel(m)) return;
+  // The band is drawn as the model draws its lines and circles.
+  const HyperbolicModel* model = KindOfFigure().model;
   if (TaxicabDistance2(a, m) < EPS_COINCIDE) return;
   CanvasStateScope scope(canvas);
   canvas.SetPen(FigurePen(PenSpec{0, 1, 0}));
   const int tool = gesture_.tool;
   if (tool == CM_TOOL_CIRCLES) {
-    Point2 centre = a;
-    if (hyperbolic && !HyperbolicCircleCentre(ModelOf(Figure().Geometry()), a, m, centre)) return;
-    DrawArcAroundCentre(canvas, centre, m, TWO_PI);
+    Position centre;
+    if (!Figure().Geo().DrawnCircleCentre(AsPosition(a), AsPosition(m), centre)) return;
+    DrawArcAroundCentre(canvas, PlaneOf(centre), m, TWO_PI);
     return;
   }
   const bool openAtEnd = tool == CM_TOOL_RAYS || tool == CM_TOOL_LINES;
   const bool openAtStart = tool == CM_TOOL_LINES;
-  if (!hyperbolic) {
+  if (model == nullptr) {
     const Real reach = kBandReach * GetView().HalfSizes().x / std::max(Distance2(a, m), EPS_ZERO);
     const Point2 from = openAtStart ? a + (a - m) * reach : a;
     const Point2 to = openAtEnd ? m + (m - a) * reach : m;
@@ -72,7 +73,7 @@ void TKestEWin::DrawBand(Canvas& canvas) {
   HyperbolicCurve curve;
   Point2 ends[2];
   bool straight = false;
-  if (HyperbolicLineThroughPoints(ModelOf(Figure().Geometry()), a, m, ends, curve.points[2], straight) != 0) return;
+  if (HyperbolicLineThroughPoints(*model, a, m, ends, curve.points[2], straight) != 0) return;
   curve.points[0] = ends[0];
   curve.points[1] = ends[1];
   curve.flag = straight ? 1 : 0;
@@ -96,7 +97,7 @@ void TKestEWin::FinishBand(Point2 world) {
   if (tool == CM_TOOL_CIRCLES) {
     if (b < 0) {
       // Released on empty space: the circle passes through a new free point there (never outside the model).
-      if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag() != 0)) return;
+      if (!InModel(world)) return;
       if (Points().LowestFreeLabel() < 0 || !figure.HasRoom(1, 0, 1)) {
         ErrorBox(Points().LowestFreeLabel() < 0 ? ERR_OUT_OF_LABELS : ERR_DOMAIN_EXHAUSTED);
         return;

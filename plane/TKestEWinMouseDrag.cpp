@@ -52,7 +52,7 @@ void TKestEWin::DragPointWithMouse(Point2 world, DevicePoint mouse) {
   if (point < 0) return;
   BeginGesture(GestureKind::Drag, point, world);
   gesture_.pressed = mouse;
-  if (HyperbolicFlag()) {
+  if (KindOfFigure().model != nullptr) {
     const int last = Points().LastPoint();
     gesture_.placesWhenPressed.assign(Points().Arrays().plane, Points().Arrays().plane + last + 1);
   }
@@ -71,7 +71,7 @@ bool TKestEWin::SlideOnSegment(int point, Point2 world) {
   const Point2 a = figure.Plane(def.references[2]);
   const Point2 b = figure.Plane(def.references[3]);
   const bool extend = figure.AutoExtendLines();
-  if (HyperbolicFlag()) {
+  if (figure.Geo().KeepsLineCurves()) {
     const HyperbolicCurve& curve = figure.Objects().segmentCurves[static_cast<std::size_t>(s)];
     Point2 foot = world;
     if (curve.flag != 0) {
@@ -85,7 +85,7 @@ bool TKestEWin::SlideOnSegment(int point, Point2 world) {
       if (d < EPS_ZERO) return false;
       foot = k + (world - k) * (r / d);
     }
-    if (OutsideHyperbolicModel(foot, HalfPlaneFlag() != 0)) return false;
+    if (!InModel(foot)) return false;
     if (!extend && LocateOnSegment(seg, figure.Plane(seg.points[1]), figure.Plane(SegmentLastPoint(seg)), foot) != 0) {
       return false;
     }
@@ -114,8 +114,7 @@ bool TKestEWin::SlideOnCircle(int point, Point2 world) {
   const Point2 from = figure.Plane(def.references[3]);
   if (TaxicabDistance2(world, centre) < EPS_COINCIDE) return false;
   // The turn about the centre from the point the position is measured from, as the placement turns it.
-  const Real turn = HyperbolicFlag() ? HyperbolicVertexAngle(ModelOf(figure.Geometry()), from, centre, world)
-                                     : VertexAngle(from, centre, world);
+  const Real turn = figure.Geo().VertexAngle(AsPosition(from), AsPosition(centre), AsPosition(world));
   if (!static_cast<PlaneFigure&>(figure).AutoExtendLines() && circle.full == 0) {
     // An arc keeps the point between its ends.
     Real degrees = turn * 180 / PI;
@@ -195,8 +194,9 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   if (!Points().PointExists(point)) return;
   gesture_.mouse = world;
   const bool moved = mouse.x != gesture_.pressed.x || mouse.y != gesture_.pressed.y;
-  const bool hyperbolic = HyperbolicFlag() != 0;
-  const bool inside = !hyperbolic || !OutsideHyperbolicModel(world, HalfPlaneFlag() != 0);
+  // In a hyperbolic model a group, or the whole figure, moves by the model's translations.
+  const HyperbolicModel* model = KindOfFigure().model;
+  const bool inside = InModel(world);
   if (!std::isfinite(world.x) || !std::isfinite(world.y)) return;
   PointTables& points = Points();
   Point2* places = points.Arrays().plane;
@@ -212,7 +212,7 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
   } else if (def.references[0] >= kCurveParents) {
     rebuild = moved && inside && SlideOnHyperbolicCurve(point, world);
   } else if (def.group == 0) {
-    if (inside) {
+    if (inside && !RefusesPointAt(point, world)) {
       places[point] = world;
       rebuild = true;
     }
@@ -222,22 +222,21 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
       const Point2 shift = world - places[point];
       for (int i = 0; i <= points.LastPoint(); ++i) {
         if (!points.PointExists(i) || points.Definition(i).group != def.group) continue;
-        if (!hyperbolic) {
+        if (model == nullptr) {
           places[i] = places[i] + shift;
         } else if (static_cast<std::size_t>(i) < gesture_.placesWhenPressed.size()) {
           Point2 p = gesture_.placesWhenPressed[static_cast<std::size_t>(i)];
-          if (TranslateHyperbolic(ModelOf(Figure().Geometry()), gesture_.start, world, p)) places[i] = p;
+          if (TranslateHyperbolic(*model, gesture_.start, world, p)) places[i] = p;
         }
       }
       rebuild = true;
     }
-  } else if (hyperbolic) {
+  } else if (model != nullptr) {
     // A point made from others: the whole figure moves, so that the point goes where the mouse is.
     if (inside && moved) {
-      const HyperbolicModel model = ModelOf(Figure().Geometry());
       for (std::size_t i = 0; i < gesture_.placesWhenPressed.size(); ++i) {
         Point2 p = gesture_.placesWhenPressed[i];
-        if (TranslateHyperbolic(model, gesture_.start, world, p)) places[i] = p;
+        if (TranslateHyperbolic(*model, gesture_.start, world, p)) places[i] = p;
       }
       rebuild = true;
     }
@@ -250,19 +249,7 @@ void TKestEWin::FollowDrag(Point2 world, DevicePoint mouse) {
     InvalidateLayer(kBackgroundLayer);
   }
   if (rebuild) Figure().RebuildFigure(nullptr);
-  FigureMovedByMouse(point);
-}
-
-void TKestEWin::FigureMovedByMouse(int point) {
-  ProjectAllPoints(-1);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  // The points of the temporary trace leave their trail, the linked graph its point, the data window a row.
-  RecordTrailPoints();
-  RecordLinkedGraphPoint();
-  AfterParameterStep();
-  RequestDataRow();
-  RepaintNow(point);
-  if (animationOptions.reviewTraces) FitLinkedGraphAxes();
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
 }
 
 void TKestEWin::FinishDrag(int point) {
@@ -281,7 +268,7 @@ void TKestEWin::FinishDrag(int point) {
 // The rotation tool.
 
 void TKestEWin::SetRotationCentre(Point2 world) {
-  if (HyperbolicFlag() && OutsideHyperbolicModel(world, HalfPlaneFlag() != 0)) return;
+  if (!InModel(world)) return;
   const Real reach = kPickPixels * GetView().UnitsPerPixel().x;
   const int point = Points().FindPointNear(world.x, world.y, reach);
   rotationCentre_ = point >= 0 ? Figure().Plane(point) : world;
@@ -290,7 +277,7 @@ void TKestEWin::SetRotationCentre(Point2 world) {
 
 Point2 TKestEWin::RotationCentre() const {
   if (rotationCentreSet_) return rotationCentre_;
-  return HyperbolicFlag() && HalfPlaneFlag() ? Point2{0, 1} : Point2{0, 0};
+  return KindOfFigure().modelCentre;
 }
 
 void TKestEWin::RotateWithMouse(Point2 world) {
@@ -312,26 +299,24 @@ void TKestEWin::FollowRotation(Point2 world) {
   gesture_.mouse = world;
   Point2* places = points.Arrays().plane;
   const Point2 centre = RotationCentre();
-  const bool hyperbolic = HyperbolicFlag() != 0;
-  const HyperbolicModel model = ModelOf(Figure().Geometry());
-  // The turn that carries the point's direction from the centre onto the mouse's.
-  const Real angle = hyperbolic ? HyperbolicVertexAngle(model, places[point], centre, world)
-                                : VertexAngle(places[point], centre, world);
+  // The turn that carries the point's direction from the centre onto the mouse's, made as the model turns.
+  const HyperbolicModel* model = KindOfFigure().model;
+  const Real angle = Figure().Geo().VertexAngle(AsPosition(places[point]), AsPosition(centre), AsPosition(world));
   if (angle == 0) return;
   const Real c = std::cos(angle);
   const Real s = std::sin(angle);
   const short group = points.Definition(point).group;
   for (int i = 0; i <= points.LastPoint(); ++i) {
     if (i != point && (group <= 0 || !points.PointExists(i) || points.Definition(i).group != group)) continue;
-    if (!hyperbolic) {
+    if (model == nullptr) {
       RotateAboutPoint2(centre, {c, s}, places[i]);
       continue;
     }
     Point2 turned = places[i];
-    if (HyperbolicRotateCosSin(model, centre, c, s, turned) && std::isfinite(turned.x) && std::isfinite(turned.y)) {
+    if (HyperbolicRotateCosSin(*model, centre, c, s, turned) && std::isfinite(turned.x) && std::isfinite(turned.y)) {
       places[i] = turned;
     }
   }
   Figure().RebuildFigure(nullptr);
-  FigureMovedByMouse(point);
+  FigureMovedByMouse(point, animationOptions.reviewTraces);
 }

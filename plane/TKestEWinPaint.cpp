@@ -23,15 +23,18 @@ void TKestEWin::PaintFigureLayer(Canvas& canvas) {
     DrawAxesAndGrid(canvas);
     return;
   }
-  PaintFills(canvas);
+  // The fills and marks stand on the whole figure: a slow replay, which shows the figure up to a step, leaves them
+  // out until its end.
+  const bool whole = !SlowReplayRunning();
+  if (whole) PaintFills(canvas);
   DrawAxesAndGrid(canvas);
   DrawFigureShapes(canvas);
-  PaintMarks(canvas);
+  if (whole) PaintMarks(canvas);
 }
 
 void TKestEWin::PaintBackground(DeviceContext& dc) {
   TKest10Win::PaintBackground(dc);
-  if (!HyperbolicFlag()) return;
+  if (KindOfFigure().model == nullptr) return;
   DeviceCanvas canvas(dc, GetView(), PaperOutput());
   DrawHyperbolicModel(canvas);
 }

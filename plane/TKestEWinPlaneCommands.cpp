@@ -62,7 +62,7 @@ void TKestEWin::CmPointCoordinates() {
 }
 
 void TKestEWin::CeParallels(CommandState& state) const {
-  if (!HyperbolicFlag()) {
+  if (KindOfFigure().cartesian) {
     state.enabled = Points().LastPoint() >= 0;
     return;
   }
@@ -72,7 +72,8 @@ void TKestEWin::CeParallels(CommandState& state) const {
 }
 
 void TKestEWin::CmParallels() {
-  const int k = HyperbolicFlag() ? 2 : 1;
+  // Through a point off a line the hyperbolic plane has two parallels.
+  const int k = KindOfFigure().model != nullptr ? 2 : 1;
   if (Points().LastPoint() + k > LAST_POINT_SLOT || Objects().segments.Last() + k > SEGMENT_CAPACITY - 1) return;
   std::string line;
   std::string point;
@@ -188,7 +189,7 @@ short TKestEWin::ConstructGrid() {
 }
 
 void TKestEWin::CeEuclideanStep(CommandState& state, StepCode code) const {
-  state.enabled = !HyperbolicFlag() && MakesStep(code);
+  state.enabled = KindOfFigure().cartesian && MakesStep(code);
 }
 
 // The arc at right angles to a circle.

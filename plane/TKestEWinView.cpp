@@ -30,7 +30,7 @@ Real TKestEWin::CircleRadius(int i) const {
 }
 
 void TKestEWin::FitViewToFigure(int mode) {
-  if (HyperbolicFlag() && !HalfPlaneFlag()) {
+  if (KindOfFigure().viewKeepsModel) {
     InvalidateLayer(kFigureLayer);
     Invalidate();
     return;
@@ -57,11 +57,11 @@ void TKestEWin::FitViewToFigure(int mode) {
     if (!c.alive) continue;
     Point2 centre = figure.Plane(c.centre);
     Real radius = CircleRadius(i);
-    if (HyperbolicFlag()) {
-      // The model circle's own centre and radius in the half-plane.
+    if (KindOfFigure().model != nullptr) {
+      // The model circle's own centre and radius.
       const Point2 on = figure.Plane(c.points[0]);
       Point2 euclidean;
-      HyperbolicCircleCentre(HyperbolicModel::HalfPlane, centre, on, euclidean);
+      HyperbolicCircleCentre(*KindOfFigure().model, centre, on, euclidean);
       centre = euclidean;
       radius = Distance2(euclidean, on);
     }
@@ -119,7 +119,7 @@ void TKestEWin::ShowPointsFromCoordinates(int first) {
 }
 
 void TKestEWin::RestoreDefaultView() {
-  if (HyperbolicFlag()) SetDefaultHyperbolicView();
+  SetDefaultHyperbolicView();
   FitViewToFigure(0);
   ValueTextLayer texts = MeasureTextLayer();
   StackTexts(texts);

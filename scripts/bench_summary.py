@@ -22,6 +22,10 @@ HULL_BENCHMARKS = {"cube": "BM_HullOfPointsInCube", "sphere": "BM_HullOfPointsOn
 PENROSE_FRAME_MS = 1000 / 60
 PENROSE_BENCHMARKS = {"BM_WindowAttachClick/real_time": "attach click and repaint",
                       "BM_WindowRepaintTiling/real_time": "whole tiling repainted"}
+# The special windows' frames stay at display rate (60 frames a second).
+DISPLAY_FRAME_MS = 1000.0 / 60
+DISPLAY_RATE_FRAMES = {"BM_VoronoiPaint24/real_time": "Voronoi paint of 24 sites",
+                       "BM_TilingPanFrame/real_time": "classical tiling pan frame"}
 
 
 def load(out):
@@ -125,6 +129,17 @@ def main(out):
             if not ok:
                 failures.append("the first frames of a drag")
         print(line)
+
+    print("\nSpecial windows at display rate:")
+    for name, what in DISPLAY_RATE_FRAMES.items():
+        before, after = both(name)
+        if after is None:
+            continue
+        ok = after <= DISPLAY_FRAME_MS
+        print(f"  {what}: before {fmt(before)} ms, after {fmt(after)} ms (target <= {DISPLAY_FRAME_MS:.1f} ms) "
+              f"{'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(what)
 
     print("\nReplay per step:")
     for side, runs in (("before", base), ("after", current)):

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
   fonts-liberation2
   qt6-translations-l10n
   xvfb openbox xdotool

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "base/StatusCodes.h"
+#include "base/TextEncoding.h"
 #include "shell/TMsgDlg.h"
 
 std::string StatusText(int code) {
@@ -14,6 +15,14 @@ std::string StatusText(int code) {
 
 int ErrorBox(Window* parent, int code, const char* caption) {
   return MessageBox(parent, StatusText(code), caption != nullptr ? caption : "hmm ...", MessageBoxButtons::Ok);
+}
+
+std::string FileStatusText(int code, const std::string& path) {
+  return StatusText(code) + "\n" + PathToCp1250(path);
+}
+
+int FileErrorBox(Window* parent, int code, const std::string& path) {
+  return MessageBox(parent, FileStatusText(code, path), "hmm ...", MessageBoxButtons::Ok);
 }
 
 int AskBox(Window* parent, const std::string& caption, const std::string& text, int kind) {

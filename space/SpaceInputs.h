@@ -3,12 +3,9 @@
 // solids, its view): the perpendicular onto a line or a plane, the circles and points of a sphere, and the prisms,
 // pyramids and antiprisms. Each reads its texts, refuses what it can before a step is built, and builds the step
 // through the window's creating-step pattern; it returns 0 or the status for the dialog to show.
-#include <span>
-
 #include "figure/InputDispatcher.h"
 
 class TKestPSWin;
-struct TypedConstruction;
 
 class SpaceInputs : public InputHandlers {
  public:
@@ -16,9 +13,6 @@ class SpaceInputs : public InputHandlers {
 
   // Whether the kind is one of these (the others go to the figure).
   static bool Handles(InputKind kind);
-  // The rows (figwin/TypedConstruction.h) of the circles and points of a sphere, which read their labels and
-  // values into their steps as every typed construction does.
-  static std::span<const TypedConstruction* const> TypedRows();
   // Runs the kind's handler with the typed texts, the checked radio button and the kind's fixed value.
   short Dispatch(InputKind kind, const InputTexts& input);
 

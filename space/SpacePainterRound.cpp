@@ -1,5 +1,6 @@
 // The round surfaces of the space picture: cylinders, frusta and cones with their silhouettes, spheres by their
 // contour, disks and circles; rims and contours are sampled, each sample tested for visibility.
+#include <array>
 #include <cmath>
 
 #include "docwin/Palette.h"
@@ -45,6 +46,32 @@ CanvasPen SpacePainter::SurfacePen(const PenSpec& pen) const {
   return window_.FigurePen(pen);
 }
 
+namespace {
+
+// A generator of a cone or cylinder, from its first rim (or apex) to its second.
+struct Generator {
+  Point3 first;
+  Point3 second;
+};
+
+// The two generators along the silhouette of the surface on the axis A B with the rim radii R0 and R1, seen from
+// outside: u points from the axis toward the eye, w across, k is the silhouette value (the sine of the silhouette
+// angle). A cone whose second rim is its apex has its generators start there.
+std::array<Generator, 2> SilhouetteGenerators(const Point3& A, const Point3& B, Real R0, Real R1, bool apexB,
+                                             const Point3& u, const Point3& w, Real k) {
+  const Real across = std::sqrt(1 - k * k);
+  std::array<Generator, 2> generators;
+  int n = 0;
+  for (const Real side : {across, -across}) {
+    const Point3 direction = u * k + w * side;
+    generators[static_cast<std::size_t>(n++)] = apexB ? Generator{B, A + direction * R0}
+                                                      : Generator{A + direction * R0, B + direction * R1};
+  }
+  return generators;
+}
+
+}  // namespace
+
 void SpacePainter::DrawConeOrCylinder(int index) {
   const SpaceFigure& figure = window_.Space();
   const RoundSurface& s = figure.RoundSurfaceAt(index);
@@ -81,8 +108,6 @@ void SpacePainter::DrawConeOrCylinder(int index) {
   }
   const Real t1 = inside ? -PI / 2 : std::asin(k);
   const Real t2 = inside ? 3 * PI / 2 : PI - t1;
-  const bool beyondB = Dot(eye - B, D) > 0;
-  const bool beforeA = Dot(eye - A, D) < 0;
   // Per rim: the full circle, the front arc (facing the eye) and the back arc.
   struct Rim {
     std::vector<Point2> full, front, back;
@@ -126,12 +151,18 @@ void SpacePainter::DrawConeOrCylinder(int index) {
     }
     FillSpacePolygon(polygon, s.fillColour, clip);
     if (settings_.edgesShown) {
+      // The outline of the surface as it is seen, as faces have theirs: without it a mantle of the background's
+      // colour (a new one is white) would not show at all. From inside, the rims; from outside, the near arc of
+      // each rim and the two generators along the silhouette.
       if (inside) {
         if (!apexA) DrawVisibilityPolyline(rims[0].full, rims[0].fullSeen);
         if (!apexB) DrawVisibilityPolyline(rims[1].full, rims[1].fullSeen);
       } else {
-        if (!apexB && beyondB) DrawVisibilityPolyline(rims[1].front, rims[1].frontSeen);
-        if (!apexA && beforeA) DrawVisibilityPolyline(rims[0].front, rims[0].frontSeen);
+        if (!apexB) DrawVisibilityPolyline(rims[1].front, rims[1].frontSeen);
+        if (!apexA) DrawVisibilityPolyline(rims[0].front, rims[0].frontSeen);
+        for (const Generator& g : SilhouetteGenerators(A, B, R0, R1, apexB, u, w, k)) {
+          DrawPiece(Project(g.first), Project(g.second), pen, false);
+        }
       }
     }
   }
@@ -140,19 +171,14 @@ void SpacePainter::DrawConeOrCylinder(int index) {
     if (!apex[r]) DrawVisibilityPolyline(rims[r].full, rims[r].fullSeen);
   }
   if (inside) return;
-  // The two generators along the silhouette.
-  const Real across = std::sqrt(1 - k * k);
   PenSpec hiddenSpec = s.pen;
   hiddenSpec.style = 3;
   const CanvasPen hidden = window_.FigurePen(hiddenSpec);
-  for (const Real side : {across, -across}) {
-    const Point3 direction = u * k + w * side;
-    const Point3 first = apexB ? B : A + direction * R0;
-    const Point3 second = apexB ? A + direction * R0 : B + direction * R1;
+  for (const Generator& g : SilhouetteGenerators(A, B, R0, R1, apexB, u, w, k)) {
     if (highlight_) {
-      DrawPiece(Project(first), Project(second), pen, false);
+      DrawPiece(Project(g.first), Project(g.second), pen, false);
     } else {
-      DrawSegment3(first, second, pen, hidden);
+      DrawSegment3(g.first, g.second, pen, hidden);
     }
   }
 }

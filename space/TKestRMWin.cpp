@@ -12,6 +12,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
+#include "space/SpaceTypedRows.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TFaceDlg.h"
 #include "commands/TNonLinDlg.h"
@@ -128,14 +129,11 @@ void TKestRMWin::CmCuboid() {
     ShowStatus(ERR_DOMAIN_EXHAUSTED);
     return;
   }
-  std::string edges[3] = {"3.0", "2.0", "6.0"};
-  TGenDlg dialog(this, DialogName{"BLOCK"}, kTextBuffer, {&edges[0], &edges[1], &edges[2]});
-  if (dialog.Execute() != kIdOk) return;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_CUBOID);
-  step.operands[3] = SolidColour();
-  for (int k = 0; k < 3; ++k) SetStepTextPiece(step, k, edges[k]);
-  RunNewStep(step);
+  RunTypedConstruction(*this, SpaceTypedRows::kCuboid, [this](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    step.operands[3] = SolidColour();
+    return RunNewStep(step);
+  });
 }
 
 void TKestRMWin::CmPrism() { ShowInputDialog(InputDialogId::RegularPrism, {"7", "1.00", "2.00", "", ""}); }

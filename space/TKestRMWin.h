@@ -16,6 +16,7 @@
 #include "figure/PointRecords.h"
 
 class TPolyLibDlg;
+struct TypedConstruction;
 class TFaceDlg;
 class TVolSurfDlg;
 class TPipedDlg;
@@ -176,6 +177,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
                                      bool parallel);
   // The number of points a cut of the listed points may add.
   int CountSlicePoints(const std::string& vertices);
+  // Whether the typed vertex list names at least one existing point (a cut of the solids they span).
+  bool NamesSlicedPoints(const std::string& vertices);
   // Undoes the last step when it is a cut; a removal of a side together with its cut.
   void UndoLastCut();
   TSliceDlg* SliceDialog() const { return slice_.get(); }
@@ -364,6 +367,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   int ReadTypedPoints(std::string text, short* out, int most) const;
   // Runs a transformation step as new, its images snapping onto points unless the labels are not kept.
   short RunTransformStep(ConstructionStep& step);
+  // The transformation of the row (space/SpaceTypedRows.h), its vertices field proposed as the window's default.
+  short RunTransformRow(const TypedConstruction& row, int verticesField);
   // Runs a cut step made by a slice operation, with the removal of a side when asked.
   bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
   static FigureDocumentView DocumentView(SpaceDocument& document);

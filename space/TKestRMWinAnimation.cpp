@@ -12,6 +12,8 @@ void TKestRMWin::CmUnitRotation() {
   if (rotating_ || Space().SolidGroupCounter() <= 0) return;
   if (!SetTimer(kRotationTimerId, std::max<int32_t>(1, AnimationDelay()))) return;
   rotating_ = true;
+  // Rebuilt with every solid one body, turning about its own centre.
+  Space().SetSolidsTurnWhole(true);
   Figure().RebuildFigure(nullptr);
   rotation_.Begin(Space());
   ShowAnimationStatus(STR_ANIMATION_TURNING_KEYS);
@@ -61,6 +63,7 @@ void TKestRMWin::EndRotation(bool repaint) {
   EndCollectingKeys();
   PendingKeys().Clear();
   rotation_.Restore(Space());
+  Space().SetSolidsTurnWhole(false);
   Figure().RebuildFigure(nullptr);
   ProjectAllPoints(-1);
   UpdateRoundSurfaces(Space());

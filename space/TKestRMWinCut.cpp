@@ -41,8 +41,24 @@ int TKestRMWin::CountSlicePoints(const std::string& vertices) {
   return count.CountReservedPoints();
 }
 
+bool TKestRMWin::NamesSlicedPoints(const std::string& vertices) {
+  if (vertices.find_first_not_of(" \t") == std::string::npos) return false;
+  std::string list = vertices;
+  PointTables& points = Points();
+  points.SelectPointsFromList(list);
+  for (int i = 0; i <= points.LastPoint(); ++i) {
+    if (points.PointExists(i) && points.Selected(i) != 0) return true;
+  }
+  return false;
+}
+
 bool TKestRMWin::RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard,
                           bool hide) {
+  // A cut of no solid would change nothing.
+  if (!NamesSlicedPoints(vertices)) {
+    ShowStatus(ERR_NEED_AT_LEAST_ONE);
+    return false;
+  }
   const int reserved = CountSlicePoints(vertices);
   if (!Space().HasRoomForPoints(reserved)) {
     ShowStatus(ERR_DOMAIN_EXHAUSTED);

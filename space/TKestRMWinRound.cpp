@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/StatusCodes.h"
-#include "figwin/TypedConstruction.h"
 #include "figwin/InputDialogs.h"
+#include "figwin/TypedConstruction.h"
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"

@@ -1,6 +1,6 @@
 // The space window's transformations: dilation, rotation, translation, reflection, translation along the normal
-// of a plane and the repetition of the last one. Each command gathers and checks the texts of its dialog and
-// builds one step; the copy itself is the step's (space/model/steps/Transforms.cpp).
+// of a plane and the repetition of the last one. Each command gathers and checks the texts of its dialog (the
+// dilation and the translations through their typed-construction rows) and builds one step; the copy itself is the step's (space/model/steps/Transforms.cpp).
 #include <string>
 
 #include "base/StatusCodes.h"
@@ -8,12 +8,12 @@
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "resources/ControlIds.h"
-#include "shell/TGenDlg.h"
 #include "shell/TRadBtDlg.h"
 #include "base/TextUtilities.h"
 #include "space/model/CreatingStep.h"
 #include "space/TCrossPDlg.h"
 #include "space/model/SpaceSteps.h"
+#include "space/SpaceTypedRows.h"
 #include "space/TKestRMWin.h"
 
 namespace {
@@ -57,22 +57,18 @@ short TKestRMWin::RunTransformStep(ConstructionStep& step) {
   return RunCreatingStep(step, StepNeeds{}, AfterStep::FitView, true);
 }
 
-void TKestRMWin::AskStretch() {
-  std::string texts[3] = {DefaultVertexText(), LastPointLabel(), "0.50"};
-  TGenDlg dialog(this, DialogName{"DIL3D"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  const int centre = Points().FindPointByLabel(texts[1]);
-  // An unknown centre is named, not passed over in silence.
-  if (!Points().PointExists(centre)) {
-    ShowStatus(ERR_NOT_FOUND);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_DILATE_3D, static_cast<short>(centre));
-  SetStepTextPiece(step, 0, texts[2]);
-  SetStepTextPiece(step, 1, texts[0]);
-  RunTransformStep(step);
+short TKestRMWin::RunTransformRow(const TypedConstruction& row, int verticesField) {
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(Figure(), row, texts);
+  texts[verticesField] = DefaultVertexText();
+  return RunTypedConstruction(*this, row, texts, [this](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    return RunTransformStep(step);
+  });
 }
+
+// An unknown centre is named, not passed over in silence.
+void TKestRMWin::AskStretch() { RunTransformRow(SpaceTypedRows::kStretch, 0); }
 
 void TKestRMWin::AskRotation() {
   if (Points().LastPoint() < 1) return;
@@ -97,36 +93,12 @@ void TKestRMWin::AskRotation() {
 
 void TKestRMWin::AskTranslation() {
   if (Points().LastPoint() < 1) return;
-  std::string texts[3] = {"1.0", FirstPointLabels(2), DefaultVertexText()};
-  TGenDlg dialog(this, DialogName{"VECBOX"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  short vector[3];
-  if (ReadTypedPoints(texts[1], vector, 2) != 2) {
-    ShowStatus(ERR_UNINTELLIGIBLE);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_TRANSLATION_3D, vector[0], vector[1]);
-  SetStepTextPiece(step, 0, texts[0]);
-  SetStepTextPiece(step, 1, texts[2]);
-  RunTransformStep(step);
+  RunTransformRow(SpaceTypedRows::kTranslation, 2);
 }
 
 void TKestRMWin::CmTranslateAlongNormal() {
   if (Points().LastPoint() < 2) return;
-  std::string texts[3] = {FirstPointLabels(3), "1.0", DefaultVertexText()};
-  TGenDlg dialog(this, DialogName{"NORMAL"}, kFieldBuffer, {&texts[0], &texts[1], &texts[2]});
-  if (dialog.Execute() != kIdOk) return;
-  short plane[4];
-  if (ReadTypedPoints(texts[0], plane, 3) != 3) {
-    ShowStatus(ERR_UNINTELLIGIBLE);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_TRANSLATE_ALONG_NORMAL, plane[0], plane[1], plane[2]);
-  SetStepTextPiece(step, 0, texts[1]);
-  SetStepTextPiece(step, 1, texts[2]);
-  RunTransformStep(step);
+  RunTransformRow(SpaceTypedRows::kTranslationAlongNormal, 2);
 }
 
 void TKestRMWin::CmMirror3D() {

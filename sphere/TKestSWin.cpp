@@ -5,6 +5,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "sphere/model/SphereExpressionResolver.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ TKestSWin::TKestSWin(Window* parent, const std::string& title)
   SetSettingsFileName("quelmars.ini");
   SetDocumentFilter(ResourceStringOrEmpty(STR_SPHERE_FILE_FILTER), "qls");
   SetMouseToolMode(CM_TOOL_SEGMENTS);
+  // Typed expressions measure on the sphere.
+  SetExpressionResolver(std::make_unique<SphereExpressionResolver>(Figure()));
   ColorSlot& rim = ColorSlotAt(kRimColourSlot);
   rim = {kWhite, kRimRefresh, STR_SPHERE_RIM_CAPTION};
   ColorSlot& face = ColorSlotAt(kFaceColourSlot);
@@ -68,6 +71,8 @@ void TKestSWin::RestoreDefaultView() {
 void TKestSWin::SetupProjection() {
   TSpaceViewWin::SetupProjection();
   rim_ = RimOf(Camera().eye, Camera().lookAt);
+  // Random figures are placed where the eye looks.
+  Sphere().SetFacing(Camera().eye - Camera().lookAt);
 }
 
 void TKestSWin::FitViewToFigure(int /*mode*/) {

@@ -82,6 +82,8 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   int DrawSpaceAxes(Canvas& canvas) override;
   bool FillSphericalPolygon(Canvas& canvas, std::span<const int16_t> list, const FillPolygon& fill) override;
   void PaintCircleFill(Canvas& canvas, const FillPolygon& fill) override;
+  // Opaque labels stand on the sphere, so they are boxed in its face colour.
+  int LabelBoxSlot() const override { return kFaceColourSlot; }
   // The rim: in the coloured mode the sphere's disk in its face colour outlined in the rim colour, otherwise the
   // rim circle alone; PiCTeX gets a circle unless the rim has the face's or the background's colour.
   void DrawSphereRim(Canvas& canvas);
@@ -152,9 +154,7 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void BeginRotation(DevicePoint mouse);
   void FollowRotation(DevicePoint mouse);
   void FinishMove();
-  void FigureMovedByMouse(int point);
   void ToggleLabelOfPointAt(DevicePoint mouse);
-  void EditLabelOrTextAt(DevicePoint mouse);
   void SetRotationCentreAt(DevicePoint mouse);
   // The rubber band of the drawing tools, over the overlay while it is pulled.
   void DrawBand(Canvas& canvas);

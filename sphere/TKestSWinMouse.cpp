@@ -211,25 +211,6 @@ void TKestSWin::ToggleLabelOfPointAt(DevicePoint mouse) {
   RepaintNow();
 }
 
-void TKestSWin::EditLabelOrTextAt(DevicePoint mouse) {
-  const int relabelled = ::RelabelPointAt(FigurePointLayer(), Figure(), mouse);
-  if (relabelled != -1) {
-    if (relabelled == 0) {
-      InvalidateLayer(kOverlayLayer);
-      RepaintNow();
-    }
-    return;
-  }
-  ValueTextLayer texts = MeasureTextLayer();
-  if (::FindTextAt(texts, mouse)) {
-    if (!::EditTextAnchorAt(texts, Points(), mouse)) return;
-    InvalidateLayer(kOverlayLayer);
-    RepaintNow();
-    return;
-  }
-  if (EditTextAt(mouse)) RepaintNow();
-}
-
 void TKestSWin::SetRotationCentreAt(DevicePoint mouse) {
   Point3 X;
   if (!SpherePointAt(mouse, X)) return;
@@ -403,18 +384,7 @@ void TKestSWin::FollowDrag(DevicePoint mouse) {
     }
   }
   if (group >= 0 || segment >= 0 || circle >= 0) figure.RebuildFigure(nullptr);
-  FigureMovedByMouse(k);
-}
-
-void TKestSWin::FigureMovedByMouse(int point) {
-  ProjectAllPoints(-1);
-  InvalidateLayer(Traces().empty() ? kFigureLayer : kBackgroundLayer);
-  // The points of the temporary trace leave their trail, the linked graph its point, the data window a row.
-  RecordTrailPoints();
-  RecordLinkedGraphPoint();
-  AfterParameterStep();
-  RequestDataRow();
-  RepaintNow(point);
+  FigureMovedByMouse(k, animationOptions.reviewTraces);
 }
 
 void TKestSWin::FinishMove() {
@@ -473,5 +443,5 @@ void TKestSWin::FollowRotation(DevicePoint mouse) {
     if (turns) figure.SetPosition(i, Turned(turn, figure.Position(i)));
   }
   figure.RebuildFigure(nullptr);
-  FigureMovedByMouse(k);
+  FigureMovedByMouse(k, animationOptions.reviewTraces);
 }

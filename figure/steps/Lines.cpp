@@ -23,7 +23,11 @@ short Segments(StepRun& run) {
   InitSegmentRecord(*seg, a, b, pen.color, pen.width, pen.style);
   if (code == STEP_LINES || code == STEP_RAYS) seg->extendsAfterLast = 1;
   if (code == STEP_LINES) seg->extendsBeforeFirst = 1;
-  figure.SetSegmentCurve(objects.segments.Last(), a, b);
+  // Two points at one place give no hyperbolic line.
+  if (const short status = figure.SetSegmentCurve(objects.segments.Last(), a, b); status != 0) {
+    objects.segments.Drop(1);
+    return status;
+  }
   PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   tpl.SetWord(0, code == STEP_LINES ? STR_LINE_WORD : (code == STEP_RAYS ? STR_RAY_WORD : STR_SEGMENT_WORD));
   run.Render(tpl.View());

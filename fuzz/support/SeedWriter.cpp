@@ -20,8 +20,14 @@
 #include "base/TextEncoding.h"
 #include "frame/PlacementFile.h"
 #include "space/SpaceDocumentFile.h"
+#include "space/TKestRMWin.h"
+#include "space/model/RoundSurfaces.h"
+#include "figure/StepCodes.h"
+#include "sphere/SphereDocumentFile.h"
+#include "sphere/TKestSWin.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -347,11 +353,11 @@ std::vector<uint8_t> PlaneFigureListBlocks(bool empty) {
 
 Corpus PlaneFigureListCorpus() { return {PlaneFigureListBlocks(false), PlaneFigureListBlocks(true)}; }
 
-// Plane and hyperbolic documents: an empty one, and one with two labelled points on a diagonal, protection, a
+// Plane, hyperbolic and Voronoi documents: an empty one, and one with two labelled points on a diagonal, protection, a
 // temporary trace, macro lists, every list filled, the graph state and a notebook.
 Corpus Documents() {
   Corpus corpus;
-  for (const int32_t kind : {PLANE_FILE_KIND, HYPERBOLIC_FILE_KIND}) {
+  for (const int32_t kind : {PLANE_FILE_KIND, HYPERBOLIC_FILE_KIND, VORONOI_FILE_KIND}) {
     for (const bool filled : {false, true}) {
       PlaneDocument document;
       if (filled) {
@@ -384,8 +390,50 @@ Corpus Documents() {
   return corpus;
 }
 
-// Space documents: an empty one, and one with two labelled points, protection, a highlighted vector and a
-// notebook.
+// A space document as the space window writes it after a construction through its steps: a cube cut by a plane, a
+// cylinder on the axis of two free points and a sphere about a third, so that a reader meets solids, a cut and
+// round surfaces with their faces, colours and ids.
+std::vector<uint8_t> ConstructedSpaceDocument() {
+  UseHeadlessProgram();
+  TKestRMWin window(nullptr, "seed");
+  window.readSettings = false;
+  window.SetWriteSettings(false);
+  window.Create();
+  const auto run = [&window](StepCode code, std::initializer_list<short> operands,
+                             std::initializer_list<const char*> texts, int variant) {
+    ConstructionStep step;
+    NewConstructionStep(step, code);
+    int k = 0;
+    for (short value : operands) step.operands[k++] = value;
+    int piece = 0;
+    for (const char* text : texts) SetStepTextPiece(step, piece++, text);
+    step.variant = static_cast<decltype(step.variant)>(variant);
+    if (window.RunNewStep(step) != 0) std::fprintf(stderr, "fuzz_seeds: space step %d refused\n", code);
+  };
+  const auto point = [&window, &run](const Point3& P) {
+    const short slot = static_cast<short>(window.Space().Points().LastPoint() + 1);
+    window.Space().SetPosition(slot, P);
+    run(STEP_FREE_POINT, {}, {}, 0);
+    return slot;
+  };
+  run(STEP_CUBOID, {-1, -1, -1, 2}, {"2"}, 1);
+  run(STEP_CUT_BY_PLANE, {}, {"1,1,1,1,", "", "A-H"}, 0);
+  const short axisFoot = point({3, 0, 0});
+  const short axisTop = point({3, 0, 2});
+  run(STEP_CONE_CYLINDER_FRUSTUM, {ROUND_CYLINDER, axisFoot, axisTop}, {"0.5"}, 0);
+  const short centre = point({-3, 0, 0});
+  const short onSphere = point({-3, 0, 1});
+  run(STEP_SPHERE_CENTRE_RADIUS, {centre, onSphere, 0}, {}, 0);
+  const std::string path = ScratchFile("constructed.ql3");
+  window.SetDocumentPath(path, true);
+  if (!window.WriteDocument()) PromiseBroken("the constructed space document is written");
+  std::vector<uint8_t> bytes = FileBytes(path);
+  window.Destroy();
+  return bytes;
+}
+
+// Space documents: an empty one, one with two labelled points, protection, a highlighted vector and a notebook,
+// and one constructed through the window's steps.
 Corpus SpaceDocuments() {
   Corpus corpus;
   for (const bool filled : {false, true}) {
@@ -409,6 +457,59 @@ Corpus SpaceDocuments() {
     WriteSpaceDocument(out, document);
     corpus.push_back(out.Data());
   }
+  corpus.push_back(ConstructedSpaceDocument());
+  return corpus;
+}
+
+// Spherical documents: an empty one, and a rich one: points with labels and definitions, a segment, a line, a
+// circle and a point sliding on it in the history, a fill, protection, the graph state and a notebook.
+Corpus SphereDocuments() {
+  Corpus corpus;
+  for (const bool rich : {false, true}) {
+    SphereDocument document;
+    if (rich) {
+      document.points.positions = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6L, 0, 0.8L}};
+      for (short i = 0; i < 4; ++i) {
+        PointLabelRecord label;
+        label.code = i;
+        label.shown = 1;
+        document.points.labels.push_back(label);
+        PointDefinition definition;
+        definition.group = i < 3 ? short{0} : short{-1};
+        definition.parameter = i < 3 ? 0 : 0.25L;
+        document.points.definitions.push_back(definition);
+      }
+      const auto step = [&document](StepCode code, std::initializer_list<short> operands) {
+        ConstructionStep s;
+        s.code = code;
+        s.sequence = static_cast<short>(document.history.size());
+        int k = 0;
+        for (short value : operands) s.operands[k++] = value;
+        document.history.push_back(s);
+      };
+      for (short i = 0; i < 3; ++i) step(STEP_FREE_POINT, {-1});
+      step(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0});
+      step(STEP_LINES, {1, 2, -1, 0, 0, 0});
+      step(STEP_CIRCLE_CENTRE_POINT, {2, 0, -1, 0, 0, 0});
+      step(STEP_MOVABLE_POINT_ON_CIRCLE, {2, 0, 0});
+      FillPolygon fill;
+      fill.points[0] = 0;
+      fill.points[1] = 1;
+      fill.points[2] = 2;
+      fill.points[3] = -1;
+      fill.color = 5;
+      document.fills.push_back(fill);
+      document.settings.shorts[SPHERE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+      document.protection = SampleProtection();
+      document.hasGraphState = true;
+      document.hasNotebook = true;
+      document.notebook = "biljeska";
+    }
+    BinWriter out;
+    WriteSettingsHeader(out, SampleSettingsHeader(SPHERE_FILE_KIND, SPHERE_FILE_VERSION));
+    WriteSphereDocument(out, document);
+    corpus.push_back(out.Data());
+  }
   return corpus;
 }
 
@@ -428,6 +529,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Corpus> corpora = {
       {"document_fuzz", Documents()},
       {"space_document_fuzz", SpaceDocuments()},
+      {"sphere_document_fuzz", SphereDocuments()},
       {"settings_fuzz", Settings()},
       {"placement_fuzz", Placements()},
       {"protection_fuzz", Protections()},

@@ -255,7 +255,23 @@ ScreenSize HeadlessWindow::ClientSize() const {
   return {frame_.width, frame_.height > 43 ? frame_.height - 43 : 0};
 }
 
+namespace {
+
+// A bitmap context whose records go to a test's sink when it is let go.
+class SinkingDeviceContext : public RecordingDeviceContext {
+ public:
+  SinkingDeviceContext(Bitmap& target, std::vector<DrawRecord>& sink)
+      : RecordingDeviceContext(RecordingDeviceContext::DefaultCaps(), &target), sink_(sink) {}
+  ~SinkingDeviceContext() override { sink_.insert(sink_.end(), Records().begin(), Records().end()); }
+
+ private:
+  std::vector<DrawRecord>& sink_;
+};
+
+}  // namespace
+
 std::unique_ptr<DeviceContext> HeadlessBackend::CreateBitmapContext(Bitmap& target) {
+  if (bitmapDrawing_ != nullptr) return std::make_unique<SinkingDeviceContext>(target, *bitmapDrawing_);
   return std::make_unique<RecordingDeviceContext>(RecordingDeviceContext::DefaultCaps(), &target);
 }
 

@@ -252,11 +252,16 @@ class HeadlessBackend : public Backend {
   HeadlessWindow* NativeOf(const Window& window) const;
   void Forget(HeadlessWindow* window);
 
+  // While a sink is set, what every bitmap context draws (a window's picture and its layers among them) is
+  // appended to it when the context is let go; null stops it.
+  void RecordBitmapDrawing(std::vector<DrawRecord>* sink) { bitmapDrawing_ = sink; }
+
   bool QuitRequested() const { return quit_; }
   int ExitCode() const { return exitCode_; }
 
  private:
   ScreenSize screen_;
+  std::vector<DrawRecord>* bitmapDrawing_ = nullptr;
   std::deque<int> answers_;
   std::vector<MessageBoxRecord> boxes_;
   std::deque<std::function<void()>> posted_;

@@ -6,6 +6,7 @@
 
 #include "figure/StepCodes.h"
 #include "space/model/RoundSurfaces.h"
+#include "space/SpaceTypedRows.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TKestQWin.h"
 
@@ -17,7 +18,6 @@ constexpr int kCountOperand = 39;
 constexpr int kColourOperand = 38;
 constexpr int kDividedCountOperand = 38;
 constexpr int kNoSnapOperand = 39;
-
 
 }  // namespace
 
@@ -46,17 +46,12 @@ short TKestQWin::Refuse(short status) {
 
 short TKestQWin::MakeSphereFromCentre(const std::string& centre, const std::string& radius, const std::string& point,
                                       bool radiusTyped) {
-  const int O = Points().FindPointByLabel(centre);
-  if (!Space().PointExists(O)) return Refuse(ERR_NOT_FOUND);
-  int P = -1;
-  if (!radiusTyped) {
-    P = Points().FindPointByLabel(point);
-    if (!Space().PointExists(P)) return Refuse(ERR_NOT_FOUND);
-  }
+  const std::string texts[] = {centre, radius, point};
   ConstructionStep step;
-  NewConstructionStep(step, STEP_SPHERE_CENTRE_RADIUS, static_cast<short>(O), static_cast<short>(P),
-                      static_cast<short>(radiusTyped ? 1 : 0));
-  SetStepTextPiece(step, 0, radius.substr(0, STEP_TEXT_PIECE_LENGTH));
+  const TypedConstruction& row =
+      radiusTyped ? SpaceTypedRows::kSphereOfTypedRadius : SpaceTypedRows::kSphereThroughPoint;
+  const short status = BuildTypedStep(Space(), row, texts, 0, step);
+  if (status != 0) return Refuse(status);
   return RunCreatingStep(step, Needs(radiusTyped ? 1 : 0, 0, 1), AfterStep::Reproject, true);
 }
 

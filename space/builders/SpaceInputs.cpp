@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
-#include "figwin/TypedConstruction.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
+#include "space/SpaceTypedRows.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TKestPSWin.h"
 
@@ -51,24 +51,7 @@ int AxisOfText(const std::string& upper) {
   return -1;
 }
 
-// The circles and points of a sphere: the sphere's centre and north pole first, as the dialogs ask for them. The
-// steps take the point of the zero meridian before the pole.
-constexpr TypedConstruction kGreatCircle{.code = STEP_GREAT_CIRCLE,
-                                         .fields = {{{}, ToPoint(0)}, {{}, ToPoint(1)}, {{}, ToPoint(2)}}};
-constexpr TypedConstruction kMeridian{
-    .code = STEP_MERIDIAN, .fields = {{{}, ToPoint(0)}, {{}, ToPoint(2)}, {{}, ToPoint(1)}, {{}, ToPiece(0)}}};
-constexpr TypedConstruction kLatitudeCircle{.code = STEP_LATITUDE_CIRCLE,
-                                            .fields = {{{}, ToPoint(0)}, {{}, ToPoint(1)}, {{}, ToPiece(0)}}};
-constexpr TypedConstruction kPointByLatLong{
-    .code = STEP_POINT_LATITUDE_LONGITUDE,
-    .fields = {{{}, ToPoint(0)}, {{}, ToPoint(2)}, {{}, ToPoint(1)}, {{}, ToPiece(0)}, {{}, ToPiece(1)}}};
-
 }  // namespace
-
-std::span<const TypedConstruction* const> SpaceInputs::TypedRows() {
-  static const TypedConstruction* const kRows[] = {&kGreatCircle, &kMeridian, &kLatitudeCircle, &kPointByLatLong};
-  return kRows;
-}
 
 bool SpaceInputs::Handles(InputKind kind) {
   switch (kind) {
@@ -137,9 +120,8 @@ short SpaceInputs::InputPerpendicular3(const InputArgs& args) {
 
 short SpaceInputs::InputGreatCircle(const InputArgs& args) {
   ConstructionStep step;
-  if (const short status = BuildTypedStep(window_.Space(), kGreatCircle, args.text, 0, step); status != 0) {
-    return status;
-  }
+  const short status = BuildTypedStep(window_.Space(), SpaceTypedRows::kGreatCircle, args.text, 0, step);
+  if (status != 0) return status;
   // Radio 1 (or none) the whole circle -1, 2 the minor arc 0, 3 the major arc 1.
   step.operands[3] = static_cast<short>(std::clamp(args.choice, 1, 3) - 2);
   return window_.RunCreatingStep(step, Needs(0, 0, 1), AfterStep::Reproject, false);
@@ -147,25 +129,22 @@ short SpaceInputs::InputGreatCircle(const InputArgs& args) {
 
 short SpaceInputs::InputMeridian(const InputArgs& args) {
   ConstructionStep step;
-  if (const short status = BuildTypedStep(window_.Space(), kMeridian, args.text, 0, step); status != 0) {
-    return status;
-  }
+  const short status = BuildTypedStep(window_.Space(), SpaceTypedRows::kMeridian, args.text, 0, step);
+  if (status != 0) return status;
   return window_.RunCreatingStep(step, Needs(1, 0, 1), AfterStep::Reproject, false);
 }
 
 short SpaceInputs::InputLatitudeCircle(const InputArgs& args) {
   ConstructionStep step;
-  if (const short status = BuildTypedStep(window_.Space(), kLatitudeCircle, args.text, 0, step); status != 0) {
-    return status;
-  }
+  const short status = BuildTypedStep(window_.Space(), SpaceTypedRows::kLatitudeCircle, args.text, 0, step);
+  if (status != 0) return status;
   return window_.RunCreatingStep(step, Needs(1, 0, 1), AfterStep::Reproject, false);
 }
 
 short SpaceInputs::InputPointByLatLong(const InputArgs& args) {
   ConstructionStep step;
-  if (const short status = BuildTypedStep(window_.Space(), kPointByLatLong, args.text, 0, step); status != 0) {
-    return status;
-  }
+  const short status = BuildTypedStep(window_.Space(), SpaceTypedRows::kPointByLatLong, args.text, 0, step);
+  if (status != 0) return status;
   return RunShowingNewLabels(window_, step, Needs(1, 0, 0));
 }
 

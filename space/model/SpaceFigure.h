@@ -109,6 +109,10 @@ class SpaceFigure : public BaseFigure {
   short SolidGroupCounter() const { return solidGroups_; }
   void SetSolidGroupCounter(short group) { solidGroups_ = group; }
   short NextSolidGroup();
+  // On while the solids turn on the spot (the rotation animation): a solid that is otherwise made of several
+  // groups (the random prism's base and top) is made of one, so that it turns as one body.
+  bool SolidsTurnWhole() const { return solidsTurnWhole_; }
+  void SetSolidsTurnWhole(bool on) { solidsTurnWhole_ = on; }
   // Set by the steps whose result depends on random or default placement.
   bool HasRandomElements() const { return randomElements_; }
   // The format version of a document read while its steps are replayed the first time: steps of an older version
@@ -200,6 +204,7 @@ class SpaceFigure : public BaseFigure {
   short surfaceIds_ = 0;
   short solidGroups_ = 0;
   bool randomElements_ = false;
+  bool solidsTurnWhole_ = false;
   int stepFormVersion_ = 0;
   Real coincidence_ = 1e-13L;
 };

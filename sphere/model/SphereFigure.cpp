@@ -10,12 +10,60 @@ namespace {
 
 // Below this an arc counts as of no length.
 constexpr Real kNoArc = 1e-16L;
+// The default eye of a spherical window.
+constexpr Point3 kDefaultFacing{6, 8, 5};
 
 }  // namespace
 
 SphereFigure::SphereFigure() : BaseFigure(FigureGeometry::Spherical) {
   BindSteps(SpherePointSteps());
   RebindSteps(SphereCirclePointSteps());
+  for (const StepFamily& family : SphericalConstructionFamilies()) BindSteps(family);
+  for (const StepFamily& family : SphericalReplacingFamilies()) RebindSteps(family);
+  SetFacing(kDefaultFacing);
+}
+
+void SphereFigure::SetFacing(const Point3& towardsEye) {
+  Point3 unit = towardsEye;
+  if (Normalize3(unit)) facing_ = unit;
+}
+
+int SphereFigure::AddArc(int a, int b, bool whole) {
+  FigureObjectTables& objects = Objects();
+  SegmentRecord* seg = objects.segments.Append();
+  if (seg == nullptr) return -1;
+  const PenSpec& pen = CurrentPen();
+  InitSegmentRecord(*seg, static_cast<short>(a), static_cast<short>(b), pen.color, pen.width, pen.style);
+  seg->extendsAfterLast = whole ? 1 : 0;
+  seg->extendsBeforeFirst = whole ? 1 : 0;
+  const int index = objects.segments.Last();
+  SetSegmentCurve(index, a, b);
+  return index;
+}
+
+int SphereFigure::AddSphereCircle(int pole, int point, Real arcDegrees, int second, int third) {
+  FigureObjectTables& objects = Objects();
+  CircleRecord* circle = objects.circles.Append();
+  if (circle == nullptr) return -1;
+  InitCircleRecord(*circle, static_cast<short>(pole), static_cast<short>(point), arcDegrees, static_cast<short>(second),
+                   static_cast<short>(third));
+  circle->pen = CurrentPen();
+  const int index = objects.circles.Last();
+  objects.circleRadii[static_cast<std::size_t>(index)] = PointDistance(pole, point);
+  SetCircleFrame(index, pole, point);
+  return index;
+}
+
+bool SphereFigure::OnSegment(int s, const Point3& X) const {
+  const ArcFrame frame = SegmentFrame(s);
+  Real t = 0;
+  return frame.valid && PointOnGreatArc(frame, SegmentWhole(s), X, t);
+}
+
+bool SphereFigure::OnCircle(int c, const Point3& X) const {
+  const ArcFrame frame = CircleFrame(c);
+  Real t = 0;
+  return frame.valid && PointOnCircleArc(frame, CircleArcDegrees(c), X, t);
 }
 
 bool SphereFigure::SegmentWhole(int s) const {

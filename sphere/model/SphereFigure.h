@@ -9,8 +9,11 @@
 // its points are turned without a replay.
 //
 // Besides the steps every geometry shares (segments, lines, circles by centre and point, points on them), it
-// computes the free point on the sphere (121), the deletion of points (141) and the movable point on a circle
-// (202, at the fraction of the circle's own arc that its position parameter gives).
+// computes the free point on the sphere (121), the deletion of points (141), the movable point on a circle (202, at
+// the fraction of the circle's own arc that its position parameter gives) and the spherical constructions of
+// steps/ (SphereSteps.h): meetings, perpendiculars, tangents, circles and arcs, the points and circles of a
+// triangle, chains of circles, figures from data, random figures, regular polygons, transformations and the
+// tessellations of the sphere.
 #include "figure/BaseFigure.h"
 #include "sphere/model/ArcFrame.h"
 
@@ -57,6 +60,20 @@ class SphereFigure : public BaseFigure {
   // The point of the circle at the fraction of its arc from its first point.
   bool PointOnCircleAt(int c, Real fraction, Point3& out) const;
 
+  // What the spherical steps add once the dispatcher has found room for it: a segment from a to b in the current
+  // pen (the whole great circle when `whole`), and a circle with pole `pole` through `point` (and the further
+  // points given) over arcDegrees in the current pen, each with what the geometry keeps beside it. Their indices.
+  int AddArc(int a, int b, bool whole);
+  int AddSphereCircle(int pole, int point, Real arcDegrees, int second = -1, int third = -1);
+  // Whether X lies on the drawn part of segment s (its arc, or the whole great circle) and of circle c.
+  bool OnSegment(int s, const Point3& X) const;
+  bool OnCircle(int c, const Point3& X) const;
+
+  // The direction the figure is seen from (towards the eye): random figures and chains are placed about it.
+  const Point3& Facing() const { return facing_; }
+  void SetFacing(const Point3& towardsEye);
+
  private:
   Real snapTolerance_ = 2e-8L;
+  Point3 facing_{0, 0, 1};
 };

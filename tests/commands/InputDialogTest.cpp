@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/ResourceControls.h"
 #include "resources/StringIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -103,39 +104,39 @@ TEST(InputDialogTable, TextsHaveNoTypingSlips) {
   }
 }
 
-// The one builder: every dialog has its edits 211 on, its radio buttons where it has captions, a prompt on the row
-// of its edit, then "do" (91) and "undo" (98) on the last row.
+// The one builder: every dialog has its edits from the first on, its radio buttons where it has captions, a prompt
+// on the row of its edit, then "do" and "undo" on the last row.
 TEST(InputDialogTable, OneLayoutForEveryDialog) {
   for (const InputDialogRow& row : InputDialogTable()) {
     const DialogResource& resource = InputDialogResource(row.id);
     EXPECT_STREQ(resource.name, row.resource);
     EXPECT_STREQ(resource.caption, ResourceStringOrEmpty(row.caption));
-    std::vector<int> edits, radios, buttons;
+    std::vector<ControlId> edits, radios, buttons;
     int lastRow = -1;
     for (int i = 0; i < resource.count; ++i) {
       const DialogControlResource& c = resource.controls[i];
       EXPECT_GE(c.row, lastRow) << row.resource;
       lastRow = c.row;
       if (c.kind == ControlKind::Edit) {
-        edits.push_back(c.id);
-        EXPECT_EQ(c.row, c.id - 211) << row.resource;
+        edits.push_back(IdOfControl(c));
+        EXPECT_EQ(c.row, INPUT::EDITS.IndexOf(IdOfControl(c))) << row.resource;
       }
-      if (c.kind == ControlKind::Radio) radios.push_back(c.id);
-      if (c.kind == ControlKind::Button) buttons.push_back(c.id);
+      if (c.kind == ControlKind::Radio) radios.push_back(IdOfControl(c));
+      if (c.kind == ControlKind::Button) buttons.push_back(IdOfControl(c));
       if (c.kind == ControlKind::Static) {
         ASSERT_LT(i + 1, resource.count);
         EXPECT_EQ(resource.controls[i + 1].kind, ControlKind::Edit) << row.resource;
         EXPECT_EQ(resource.controls[i + 1].row, c.row) << row.resource;
       }
     }
-    std::vector<int> expectedEdits, expectedRadios;
-    for (int i = 0; i < row.edits; ++i) expectedEdits.push_back(211 + i);
+    std::vector<ControlId> expectedEdits, expectedRadios;
+    for (int i = 0; i < row.edits; ++i) expectedEdits.push_back(INPUT::EDITS.At(i));
     for (int i = 0; i < 3; ++i) {
-      if (row.radios[static_cast<std::size_t>(i)] != StringId()) expectedRadios.push_back(251 + i);
+      if (row.radios[static_cast<std::size_t>(i)] != StringId()) expectedRadios.push_back(INPUT::RADIOS.At(i));
     }
     EXPECT_EQ(edits, expectedEdits) << row.resource;
     EXPECT_EQ(radios, expectedRadios) << row.resource;
-    EXPECT_EQ(buttons, (std::vector<int>{91, 98})) << row.resource;
+    EXPECT_EQ(buttons, (std::vector<ControlId>{INPUT::DO, INPUT::UNDO})) << row.resource;
     // The buttons stand alone on the last row, below the edits and the radio buttons.
     EXPECT_EQ(lastRow, row.edits + (radios.empty() ? 0 : 1)) << row.resource;
     EXPECT_EQ(resource.controls[resource.count - 2].row, lastRow);

@@ -495,10 +495,82 @@ TEST_F(MacroWindowTest, TheDefinitionTravelsWithTheDocument) {
   EXPECT_EQ(reader->Macro().firstStep, 3);
   EXPECT_EQ(reader->Macro().lastStep, 3);
   EXPECT_EQ(reader->MacroCaptionText(), "makro(AB)-->(BC)");
+  // The window that opens it shows the macro it defines.
+  EXPECT_EQ(reader->Title(), "makro.ql2  makro(AB)-->(BC)");
   reader->ClearDocument();
   EXPECT_EQ(reader->Macro().lastStep, 0);
   EXPECT_EQ(reader->Macro().variables[0], -1);
   reader->Destroy();
+}
+
+// "Uredi > Makro > Definiraj" in a figure window: its caption shows the macro at once, the user is told once
+// where a macro is applied (a macro window, then F5), and F5 in the figure window says it again instead of doing
+// nothing.
+TEST_F(MacroWindowTest, DefiningAMacroInAFigureWindowShowsItAndTellsHowToApplyIt) {
+  BuildTargetSegment();
+  ASSERT_EQ(target_->ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"0.5"})), 0);
+  const std::string hint =
+      "Makro se primjenjuje iz makro prozora na lik koji ga je otvorio: u tom liku Uredi > Makro > Otvori makro "
+      "prozor, u makro prozoru Datoteka > Otvori lik s makroom, pa F5.";
+  EXPECT_FALSE(CommandEnabled(*target_, CM_APPLY_MACRO));  // no macro yet
+  const auto define = [&](const char* variables) {
+    backend_.QueueDialog(DialogScript("MACDEF")
+                             .Select(MACDEF::HISTORY, 3)
+                             .Press(MACDEF::START)
+                             .Press(MACDEF::STOP)
+                             .Type(MACDEF::VARIABLES, variables)
+                             .Type(MACDEF::MAP_ONTO, "B C")
+                             .Press(kOkButton));
+    ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
+  };
+  define("A B");
+  EXPECT_EQ(target_->Title(), "lik  makro(AB)-->(BC)");
+  ASSERT_EQ(BoxTexts(backend_), (std::vector<std::string>{hint}));
+  EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().caption), "makro");
+  // Told once: a second definition only changes the caption.
+  define("B A");
+  EXPECT_EQ(target_->Title(), "lik  makro(BA)-->(BC)");
+  EXPECT_EQ(BoxTexts(backend_).size(), 1u);
+  // F5 in the figure window answers with the way, and changes nothing.
+  const std::size_t steps = target_->History().DoneList().size();
+  PressKey(*target_, kKeyF5);
+  EXPECT_EQ(BoxTexts(backend_), (std::vector<std::string>{hint, hint}));
+  EXPECT_EQ(target_->History().DoneList().size(), steps);
+}
+
+// A macro step that sets a line's pen carries the line over: the target's line through the images of its end
+// points gets the pen (the line's number was taken for a point's, and another line of the target was coloured).
+TEST_F(MacroWindowTest, ALinesPenGoesToTheImageOfTheLine) {
+  // The target: A (0, 0), B (4, 0), C (4, 3), D (0, 3); lines AB (0), CD (1) and BC (2).
+  BuildTargetSegment();
+  ASSERT_EQ(target_->ExecuteStep(PointAt("4", "3")), 0);
+  ASSERT_EQ(target_->ExecuteStep(PointAt("0", "3")), 0);
+  ASSERT_EQ(target_->ExecuteStep(Segment(2, 3)), 0);
+  ASSERT_EQ(target_->ExecuteStep(Segment(1, 2)), 0);
+  const PenSpec bc = target_->Objects().segments[2].pen;
+  // The macro: A (0, 0), B (2, 0), C (2, 2); lines BC (0), CA (1) and AB (2); then AB drawn in colour 4.
+  TKest2Win* macro = OpenMacroWindow();
+  ASSERT_NE(macro, nullptr);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("0", "0")), 0);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("2", "0")), 0);
+  ASSERT_EQ(macro->ExecuteStep(PointAt("2", "2")), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(1, 2)), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(2, 0)), 0);
+  ASSERT_EQ(macro->ExecuteStep(Segment(0, 1)), 0);
+  ASSERT_EQ(macro->SetObjectAttributes(true, "AB", {2}, 4, 0, 1), 0);
+  ASSERT_EQ(macro->Objects().segments[2].pen.color, 4);
+  backend_.QueueDialog(DialogScript("MACDEF")
+                           .Select(MACDEF::HISTORY, 6)
+                           .Press(MACDEF::START)
+                           .Press(MACDEF::STOP)
+                           .Type(MACDEF::VARIABLES, "A B C")
+                           .Press(kOkButton));
+  ASSERT_TRUE(macro->ExecuteCommand(CM_DEFINE_MACRO));
+  ApplyWithF5(*macro, "A B C");
+  EXPECT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
+  EXPECT_EQ(target_->History().DoneList().back().code, STEP_SET_ATTRIBUTES);
+  EXPECT_EQ(target_->Objects().segments[0].pen.color, 4);  // AB, the image of the macro's AB
+  EXPECT_EQ(target_->Objects().segments[2].pen.color, bc.color);
 }
 
 }  // namespace

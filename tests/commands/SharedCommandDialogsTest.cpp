@@ -572,17 +572,22 @@ TEST_F(SharedCommandDialogsTest, SliderCalibration) {
   }
 }
 
-// The parameters linked to the autopilot are those whose names the answer holds; "Pregledaj tragove" is a check
-// mark that turns on and off.
+// The parameters linked to the autopilot are those whose names the answer holds, and the menu item is checked
+// while one is linked; "Pregledaj tragove" is a check mark that turns on and off.
 TEST_F(SharedCommandDialogsTest, AutopilotLinkAndTraceReview) {
   TKest2Win& w = NewWindow();
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "# ?").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
   const std::array<bool, 6> linked{true, false, false, false, false, true};
   EXPECT_EQ(w.animationOptions.linkedSliders, linked);
+  // The "Anim" menu shows the link by its check mark, as it opens.
+  w.UpdateCommandStates();
+  EXPECT_TRUE(w.GetMenu().IsChecked(CM_AUTOPILOT_LINK));
   backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
   EXPECT_EQ(w.animationOptions.linkedSliders, (std::array<bool, 6>{}));
+  w.UpdateCommandStates();
+  EXPECT_FALSE(w.GetMenu().IsChecked(CM_AUTOPILOT_LINK));
   CommandState state;
   w.QueryCommand(CM_REVIEW_TRACES, state);
   EXPECT_EQ(state.checked, std::optional<bool>(false));

@@ -194,6 +194,23 @@ TEST_F(SharedCommandsTest, TriangleCentresFromTheMenu) {
   }
 }
 
+// Three collinear points bound no triangle: every centre of "Točka > Posebne" that needs one refuses them, the
+// incentre among them (it gave the middle point).
+TEST_F(SharedCommandsTest, TriangleCentresRefuseCollinearPoints) {
+  for (const int command : {CM_CIRCUMCENTER, CM_INCENTER, CM_ORTHOCENTER, CM_BROCARD_POINT}) {
+    TKest2Win& w = NewWindow();
+    Free(w, {1, 2});
+    Free(w, {3, 5});
+    Free(w, {5, 8});
+    const std::size_t boxes = Boxes();
+    ASSERT_TRUE(RunWithText(w, command, "ABC"));
+    EXPECT_EQ(w.History().DoneList().size(), 3u) << command;
+    EXPECT_EQ(w.Points().LastPoint(), 2) << command;
+    ASSERT_EQ(Boxes(), boxes + 1) << command;
+    EXPECT_EQ(LastBoxText(backend_), "kolinearne točke") << command;
+  }
+}
+
 TEST_F(SharedCommandsTest, TriangleListsMakeOneStepPerTripleAndReportBadLists) {
   TKest2Win& w = TriangleWindow();
   Free(w, {0, 4});  // D
@@ -460,6 +477,72 @@ TEST_F(SharedCommandsTest, LinesFromLabelLists) {
   EXPECT_EQ(segments[3].extendsBeforeFirst, 1);
   EXPECT_EQ(segments[4].extendsAfterLast, 1);
   EXPECT_EQ(segments[4].extendsBeforeFirst, 0);
+}
+
+// Two points of the hyperbolic plane at one place give no line: "Ravne crte" refuses them with a message and adds
+// no segment (it reported success with a broken curve); in the Euclidean plane the segment of length 0 stays.
+TEST_F(SharedCommandsTest, AHyperbolicLineThroughPointsAtOnePlaceIsRefused) {
+  for (const int command : {CM_SEGMENTS, CM_LINES, CM_RAYS}) {
+    TKest2Win& w = NewWindow(1);
+    Free(w, {0.2L, 0.3L});
+    Free(w, {0.2L, 0.3L});
+    const std::size_t boxes = Boxes();
+    ASSERT_TRUE(RunWithText(w, command, "AB"));
+    EXPECT_EQ(w.Figure().Objects().segments.Last(), -1) << command;
+    EXPECT_EQ(w.History().DoneList().size(), 2u) << command;
+    ASSERT_EQ(Boxes(), boxes + 1) << command;
+    EXPECT_EQ(LastBoxText(backend_), "koincidentne točke") << command;
+  }
+  TKest2Win& plane = NewWindow();
+  Free(plane, {2, 3});
+  Free(plane, {2, 3});
+  ASSERT_TRUE(RunWithText(plane, CM_SEGMENTS, "AB"));
+  EXPECT_EQ(plane.Figure().Objects().segments.Last(), 0);
+}
+
+// "Točka > na Mnogokutu" puts a point on a polygon that it can follow round when dragged: one seen whole from the
+// average of its vertices. A chevron, whose vertex average lies outside it, is refused (the point jumped to
+// another side when dragged); a square and a pentagram's outline are taken, in both plane models.
+TEST_F(SharedCommandsTest, APointOnAPolygonNeedsThePolygonSeenWholeFromItsCentre) {
+  std::vector<Point2> star;
+  for (int k = 0; k < 10; ++k) {
+    const Real angle = 2 * 3.14159265358979323846L * (0.25L + k / 10.0L);
+    const Real radius = k % 2 == 0 ? 1 : 0.382L;
+    star.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  struct Case {
+    const char* name;
+    std::vector<Point2> vertices;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"chevron", {{0, 0}, {4, 2}, {0, 4}, {2, 2}}, false},
+      {"square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true},
+      {"pentagram outline", star, true},
+  };
+  for (const int hyperbolic : {0, 1}) {
+    for (const Case& c : cases) {
+      TKest2Win& w = NewWindow(hyperbolic);
+      std::string labels;
+      for (const Point2& v : c.vertices) {
+        const Real scale = hyperbolic ? 0.15L : 1;
+        labels += w.Points().PointLabelText(Free(w, {v.x * scale, v.y * scale}));
+      }
+      const int last = w.Points().LastPoint();
+      const std::size_t boxes = Boxes();
+      ASSERT_TRUE(w.ExecuteCommand(CM_POINT_ON_POLYGON)) << c.name;
+      Apply(w, InputDialogId::PointOnPolygon, {labels});
+      if (c.taken) {
+        EXPECT_EQ(Boxes(), boxes) << c.name << ": " << LastBoxText(backend_);
+        EXPECT_EQ(w.Points().LastPoint(), last + 1) << c.name;
+      } else {
+        ASSERT_EQ(Boxes(), boxes + 1) << c.name << " " << hyperbolic;
+        EXPECT_EQ(LastBoxText(backend_), "mnogokut je prekonkavan") << c.name;
+        EXPECT_EQ(w.Points().LastPoint(), last) << c.name;
+        EXPECT_EQ(w.History().DoneList().size(), c.vertices.size()) << c.name;
+      }
+    }
+  }
 }
 
 TEST_F(SharedCommandsTest, BisectorsCentroidsAnglesAndPointsOnCircles) {

@@ -93,6 +93,36 @@ TEST_F(TypedRowFigure, LabelsAreReadAsTheRowSays) {
   }
 }
 
+TEST_F(TypedRowFigure, ATextOfSeveralLabelsFillsItsOperandsInOrder) {
+  figure_.Points().SetAlive(3, false);
+  struct Case {
+    const char* text;
+    short status;
+    short points[3];
+  };
+  const Case cases[] = {
+      {"CAB", 0, {2, 0, 1}},
+      {"c a b", 0, {2, 0, 1}},
+      {"ABCA", 0, {0, 1, 2}},                     // the labels past the third are not read
+      {"AB", ERR_UNINTELLIGIBLE, {-1, -1, -1}},   // too few
+      {"ABD", ERR_UNINTELLIGIBLE, {-1, -1, -1}},  // D is gone
+      {"AQB", ERR_UNINTELLIGIBLE, {-1, -1, -1}},  // Q names no point
+      {"", ERR_UNINTELLIGIBLE, {-1, -1, -1}},
+  };
+  const TypedConstruction row{.code = STEP_TRANSLATE_ALONG_NORMAL,
+                              .fields = {{{}, ToPoints(0, 3)}, {{}, ToPiece(0)}, {{}, ToPoint(3)}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string texts[] = {c.text, "1.0", "A"};
+    ConstructionStep step;
+    EXPECT_EQ(BuildTypedStep(figure_, row, texts, 0, step), c.status);
+    if (c.status != 0) continue;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(step.operands[k], c.points[k]) << k;
+    EXPECT_EQ(step.operands[3], 0);  // the field after the list
+    EXPECT_EQ(std::string(step.text[0]), "1.0");
+  }
+}
+
 TEST(SharedTypedRows, AgreeWithTheirStepsRows) {
   for (FigureGeometry geometry : {FigureGeometry::Euclidean, FigureGeometry::HyperbolicDisk}) {
     const PlaneFigure figure(geometry);

@@ -227,19 +227,43 @@ TEST_F(DocumentFileTest, RefusedFilesLeaveTheWindowAsItWas) {
     ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << row.name;
     ExpectSame(before, Snapshot::Of(window), row.name);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << row.name;
-    EXPECT_EQ(backend_.MessageBoxes().back().text, StatusText(row.status)) << row.name;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, StatusText(row.status) + "\n" + path) << row.name;
     ++boxes;
   }
   // A file that is not there at all.
   backend_.QueueFileDialogAnswer(File("nema.tst"));
   window.ExecuteCommand(CM_OPEN);
   ExpectSame(before, Snapshot::Of(window), "missing file");
-  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + File("nema.tst"));
   // The good file still loads, so the refusals were the file's fault.
   backend_.QueueFileDialogAnswer(good);
   window.ExecuteCommand(CM_OPEN);
   EXPECT_EQ(window.values, (std::vector<int16_t>{1, -2, 300}));
   EXPECT_EQ(window.DocumentPath(), good);
+}
+
+// A window kind that has no reader of its own refuses every file, even one its own kind wrote: it must not take
+// a name that it could not save under.
+TEST_F(DocumentFileTest, AWindowWithoutAReaderRefusesEveryFile) {
+  class TReaderlessWin : public TOAKWin {
+   public:
+    using TOAKWin::TOAKWin;
+  };
+  const std::string good = SaveSample("good.tst");
+  TReaderlessWin window(nullptr, "bezimena1.tst");
+  window.Create();
+  window.Show();
+  const std::string untitledPath = window.DocumentPath();
+  for (const std::string& path : {good, File("nema.tst")}) {
+    const size_t boxes = backend_.MessageBoxes().size();
+    backend_.QueueFileDialogAnswer(path);
+    ASSERT_TRUE(window.ExecuteCommand(CM_OPEN)) << path;
+    ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << path;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + path) << path;
+    EXPECT_EQ(window.Title(), "bezimena1.tst") << path;
+    EXPECT_FALSE(window.HasName()) << path;
+    EXPECT_EQ(window.DocumentPath(), untitledPath) << path;
+  }
 }
 
 TEST_F(DocumentFileTest, EveryTruncatedFileIsRefusedCleanly) {

@@ -142,7 +142,7 @@ TEST_F(TextWindowCommandsTest, AFifoChosenToOpenIsRefusedWithoutWaiting) {
   EXPECT_TRUE(ReturnsWithoutWaitingOnFifo(fifo, [&] { handled = list.ExecuteCommand(CM_OPEN); }));
   EXPECT_TRUE(handled);
   ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend_.MessageBoxes()[0].text, "ne mogu otvoriti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes()[0].text, "ne mogu otvoriti datoteku\n" + fifo);
   EXPECT_EQ(list.StoredText(), "ostaje");
   EXPECT_EQ(list.DocumentPath(), pathBefore);
 }

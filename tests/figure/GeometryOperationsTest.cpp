@@ -93,8 +93,9 @@ TEST(GeometryOperations, Incentre) {
   const TriangleCase cases[] = {
       // The inradius of the 3-4-5 triangle is (3 + 4 - 5) / 2 = 1, and the right angle sits at the origin.
       {"plane: 3-4-5", kPlane, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, 0, {1, 1, 0}},
-      // A flat triangle's sides weight its vertices 1 : 2 : 1, which puts the incentre on its middle vertex.
-      {"plane: flat", kPlane, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0, {1, 0, 0}},
+      // Collinear vertices bound no triangle: no incentre, as no circumcentre or orthocentre (the weights of the
+      // sides would put it on the middle vertex).
+      {"plane: flat", kPlane, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, ERR_COLLINEAR_POINTS, {}},
       {"disk: equilateral about the centre", kDisk,
        {kDiskEquilateral[0], kDiskEquilateral[1], kDiskEquilateral[2]}, 0, {0, 0, 0}},
       {"sphere: equilateral about the pole", kSphere,
@@ -634,6 +635,36 @@ TEST(GeometryOperations, Tangents) {
         EXPECT_NEAR(std::fabs(static_cast<double>(g->VertexAngle(c1, on1[k], on2[k]))), M_PI / 2, 1e-10);
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The point at a radius about a centre in a drawn direction (d / 10000 of a turn): on the sphere measured from the
+// pole's horizontal (-y, x, 0), or from the x axis at the poles of the z axis, towards pole x horizontal.
+TEST(GeometryOperations, CirclePoint) {
+  const struct {
+    const char* name;
+    FigureGeometry kind;
+    Position centre;
+    double radius;
+    double direction;
+    short status;
+    Position want;
+  } cases[] = {
+      {"plane, a quarter turn", kPlane, {1, 2, 0}, 2, 2500, 0, {1, 4, 0}},
+      {"sphere, north pole, towards x", kSphere, {0, 0, 1}, 0.5, 0, 0, {std::sin(0.5), 0, std::cos(0.5)}},
+      {"sphere, north pole, a quarter turn", kSphere, {0, 0, 1}, 0.5, 2500, 0, {0, std::sin(0.5), std::cos(0.5)}},
+      {"sphere, pole on x, the great circle", kSphere, {1, 0, 0}, M_PI / 2, 0, 0, {0, 1, 0}},
+      {"sphere, pole on x, a quarter turn", kSphere, {1, 0, 0}, M_PI / 2, 2500, 0, {0, 0, 1}},
+      {"sphere, to the antipode", kSphere, {0, 0, 1}, M_PI, 0, ERR_TOO_BIG, {}},
+  };
+  for (const auto& c : cases) {
+    Position out{7, 7, 7};
+    EXPECT_EQ(Make(c.kind)->CirclePoint(c.centre, c.radius, c.direction, out), c.status) << c.name;
+    if (c.status == 0) ExpectNear(out, c.want, c.name);
   }
 }
 

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemapCase{"DeletedPointWithoutImage", STEP_DELETE_POINT, {0, 3, -1}, ERR_UNINTELLIGIBLE, {}},
         RemapCase{"DeletedLines", STEP_DELETE_LINE, {0, 1, 0, 1, 2, 1, -1}, 0, {1, 2, 2, 2, 3, 1, -1}},
         RemapCase{"DeletedCircle", STEP_DELETE_CIRCLE, {0, 1, 0, -1}, 0, {1, 2, 1, -1}},
-        RemapCase{"AttributesOfCountedPoints", STEP_SET_ATTRIBUTES, {2, 5, 6, 7, 0, 1}, 0, {2, 5, 6, 7, 1, 2}},
+        RemapCase{"AttributesOfACircle", STEP_SET_ATTRIBUTES, {1, 5, 6, 7, 0}, 0, {1, 5, 6, 7, 1}},
         RemapCase{"CentreOnly", STEP_CIRCLE_CENTRE_RADIUS, {0, 7, 8}, 0, {1, 7, 8}},
         RemapCase{"NeverFailing", STEP_SPHERE_TANGENTS_FROM_POINT, {0, 3, 1}, 0, {1, -1, 2}},
         RemapCase{"NotInTheTable", STEP_POINT_FROM_COORDINATES, {-1, 5, 7}, 0, {-1, 5, 7}},
@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         RemapCase{"RelativePointOfTwo", STEP_POINT_RELATIVE_3D, {1, 0, 1, 2}, 0, {1, 1, 2, 2}},
         RemapCase{"RelativePointOfFour", STEP_POINT_RELATIVE_3D, {3, 0, 1, 2, 0}, 0, {3, 1, 2, 3, 1}}),
     [](const ::testing::TestParamInfo<RemapCase>& row) { return std::string(row.param.name); });
+
+// A line attribute step (variant 1) names lines of the macro figure, not points: each becomes the target's line
+// through the images of its end points, and one without such a line fails the step.
+TEST_F(MacroRemapTest, TheAttributesOfLinesFollowTheLines) {
+  ConstructionStep step = HeadlessFigure::MakeStep(STEP_SET_ATTRIBUTES, {2, 5, 6, 7, 0, 1});
+  step.variant = 1;
+  ASSERT_EQ(RemapStep(step, macro_, target_, map_), 0);
+  // AB goes onto BC (2), CB onto DC, the target's CD (1).
+  EXPECT_EQ(step.operands[4], 2);
+  EXPECT_EQ(step.operands[5], 1);
+  ConstructionStep without = HeadlessFigure::MakeStep(STEP_SET_ATTRIBUTES, {1, 5, 6, 7, 2});
+  without.variant = 1;
+  EXPECT_EQ(RemapStep(without, macro_, target_, map_), ERR_UNINTELLIGIBLE);  // AC would be BD
+}
 
 TEST_F(MacroRemapTest, TheCountsNameTheTargetsTables) {
   map_.pointOffset = 1;

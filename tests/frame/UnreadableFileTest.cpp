@@ -1,10 +1,11 @@
-// Files named on the command line, dropped or handed over that cannot be read as documents: the user is told,
-// and no empty window opens in their place.
+// Files named on the command line, dropped, handed over or chosen in the file dialog that cannot be read as
+// documents: the user is told which file and why, and no empty window opens in their place.
 #include "FrameFixture.h"
 
 #include "base/Paths.h"
 #include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
+#include "resources/CommandIds.h"
 
 #include <filesystem>
 
@@ -51,7 +52,7 @@ TEST_F(UnreadableFileTest, AFileThatCannotBeReadIsReportedAndOpensNoWindow) {
     backend_.ProcessEvents();
     EXPECT_TRUE(DocumentTitles().empty()) << row.name;
     ASSERT_EQ(Boxes(), boxes + 1) << row.name;
-    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku") << row.name;
+    EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + path) << row.name;
     EXPECT_EQ(backend_.MessageBoxes().back().caption, "hmm ...") << row.name;
   }
   // No number was used up by the refused files.
@@ -72,7 +73,24 @@ TEST_F(UnreadableFileTest, EveryWayInReportsTheFile) {
   EXPECT_EQ(Boxes(), 4u);
   backend_.ProcessEvents();
   EXPECT_TRUE(DocumentTitles().empty());
-  for (const auto& box : backend_.MessageBoxes()) EXPECT_EQ(box.text, "ne mogu otvoriti datoteku");
+  const std::vector<std::string> named = {missing, missing, File("nema.qlh"), missing};
+  for (size_t i = 0; i < named.size() && i < Boxes(); ++i) {
+    EXPECT_EQ(backend_.MessageBoxes()[i].text, "ne mogu otvoriti datoteku\n" + named[i]);
+  }
+}
+
+// "Datoteka > Otvori" in a window: the file chosen names itself in the message, and the window keeps its figure.
+TEST_F(UnreadableFileTest, TheFileDialogsChoiceIsNamed) {
+  const std::string broken = WriteTestFile("pokvaren.ql2", {1, 2, 3});
+  TKestFrame& frame = StartFrame();
+  ASSERT_TRUE(frame.ExecuteCommand(CM_NEW_2D_WINDOW));
+  Window& window = *frame.Children().back();
+  const std::string title = window.Title();
+  backend_.QueueFileDialogAnswer(broken);
+  ASSERT_TRUE(window.ExecuteCommand(CM_OPEN));
+  ASSERT_EQ(Boxes(), 1u);
+  EXPECT_EQ(backend_.MessageBoxes()[0].text, "ne mogu otvoriti datoteku\n" + broken);
+  EXPECT_EQ(window.Title(), title);
 }
 
 TEST_F(UnreadableFileTest, ANewerFormatSaysSo) {
@@ -84,5 +102,5 @@ TEST_F(UnreadableFileTest, ANewerFormatSaysSo) {
   backend_.ProcessEvents();
   EXPECT_TRUE(DocumentTitles().empty());
   ASSERT_EQ(Boxes(), 1u);
-  EXPECT_EQ(backend_.MessageBoxes()[0].text, StatusText(ERR_INCOMPATIBLE_VERSION));
+  EXPECT_EQ(backend_.MessageBoxes()[0].text, StatusText(ERR_INCOMPATIBLE_VERSION) + "\n" + path);
 }

@@ -1,17 +1,18 @@
 #include "FrameFixture.h"
 
+#include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 
 #include "plane/TKest2Win.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
-#include "special/TKestGWin.h"
-#include "special/TKestTWin.h"
-#include "special/TKestUWin.h"
-#include "special/TKestVWin.h"
+#include "special/guessing/TKestGWin.h"
+#include "special/tessellations/TKestTWin.h"
+#include "special/tessellations/TKestUWin.h"
+#include "special/voronoi/TKestVWin.h"
 #include "special/TPenrWin.h"
-#include "special/TRGBWin.h"
+#include "special/colours/TRGBWin.h"
 #include "sphere/TKestSMWin.h"
 #include "sphere/TKestWWin.h"
 
@@ -49,10 +50,11 @@ TEST_F(FrameTest, EveryWindowCommandOpensItsKindUnderItsTitle) {
       {CM_NEW_SPHERICAL_WINDOW, typeid(TKestSMWin), "bezimena1.qls"},
       {CM_NEW_KITES_WINDOW, typeid(TPenrWin), "bezimena1.kit"},
       {CM_NEW_RHOMBS_WINDOW, typeid(TPenrWin), "bezimena1.rho"},
-      {CM_NEW_GUESS_WINDOW, typeid(TKestGWin), "guess"},
-      {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "bezimena.ql2"},
-      {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "bezimena.ql2"},
-      {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, typeid(TKestUWin), "bezimena.qlh"},
+      // The special windows name themselves: the exercise, the tiling shown, the hyperbolic tessellation.
+      {CM_NEW_GUESS_WINDOW, typeid(TKestGWin), "promijeni crvenu u plavu"},
+      {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "opl4444.ql2"},
+      {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "opl4444.ql2"},
+      {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, typeid(TKestUWin), "hiperboličko opločenje"},
       {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, typeid(TKestWWin), "bezimena.qls"},
       {CM_NEW_RGB_WINDOW, typeid(TRGBWin), "DoZeVu demo"},
       {CM_NEW_2D_WINDOW, typeid(TKest2Win), "bezimena3.ql2"},
@@ -61,7 +63,7 @@ TEST_F(FrameTest, EveryWindowCommandOpensItsKindUnderItsTitle) {
     ASSERT_TRUE(frame.ExecuteCommand(row.command)) << row.title;
     Window* newest = frame.Children().back().get();
     EXPECT_EQ(typeid(*newest), row.kind) << row.title;
-    EXPECT_EQ(newest->Title(), row.title);
+    EXPECT_EQ(Cp1250ToUtf8(newest->Title()), row.title);
     EXPECT_TRUE(newest->IsCreated());
     EXPECT_TRUE(newest->IsVisible());
   }

@@ -214,6 +214,35 @@ TEST(HyperbolicLines, DiskDiametersAndFarCentres) {
   EXPECT_TRUE(PointNear(ends[0], {7, 7}, 0));
 }
 
+// Lines that pass the centre closely: their carrying circles are huge, yet the ideal ends are well defined by the
+// two points (a small move of P or Q moves them little). Each is the image of a diameter under the isometry
+// z -> (z + A) / (1 + conj(A) z) of the disk, which takes the diameter's ends to the line's ends; with A small the
+// image passes near the centre, at a distance of about |A|.
+TEST(HyperbolicLines, TheEndsOfALineNearlyThroughTheCentreAreExact) {
+  const auto image = [](Point2 A, Point2 z) {
+    const Point2 num{z.x + A.x, z.y + A.y};
+    const Point2 den{1 + A.x * z.x + A.y * z.y, A.x * z.y - A.y * z.x};
+    const Real q = den.x * den.x + den.y * den.y;
+    return Point2{(num.x * den.x + num.y * den.y) / q, (num.y * den.x - num.x * den.y) / q};
+  };
+  for (const Real offset : {Real(1e-3), Real(1e-5), Real(3e-7)}) {
+    for (const Real turn : {Real(0.3), Real(2.0), Real(-1.2)}) {
+      const Point2 u{std::cos(turn), std::sin(turn)};  // the diameter's direction
+      const Point2 A{-u.y * offset, u.x * offset};     // across it
+      const Point2 P = image(A, u * -0.4L);
+      const Point2 Q = image(A, u * 0.7L);
+      const Point2 e0 = image(A, u * -1.0L);
+      const Point2 e1 = image(A, u);
+      Point2 ends[2];
+      Point2 centre;
+      bool straight = false;
+      ASSERT_EQ(DiskLineThroughPoints(P, Q, ends, centre, straight), 0);
+      EXPECT_TRUE(PointNear(ends[0], e0, 1e-17)) << offset << " " << turn;
+      EXPECT_TRUE(PointNear(ends[1], e1, 1e-17)) << offset << " " << turn;
+    }
+  }
+}
+
 TEST(HyperbolicLines, HalfPlaneLinesAndTheirIdealEnds) {
   Point2 ends[2] = {{-5, 9}, {5, 9}};  // what an older line left in the record
   Point2 centre;

@@ -265,6 +265,33 @@ TEST_F(MacroSpaceWindowTest, AFailingApplicationLeavesTheTargetsDocumentAsItWas)
   EXPECT_EQ(DocumentBytes(*target_), before);
 }
 
+// F6 gives the target back its whole document as it was before the application: the steps, the surface ids, the
+// view the application fitted to the new sphere and the modified flag.
+TEST_F(MacroSpaceWindowTest, F6GivesBackTheTargetsDocumentViewIncluded) {
+  AddPoint(*target_, {10, 0, 0});
+  AddPoint(*target_, {10, 0, 1});
+  AddPoint(*target_, {10, 0, 4});
+  AddPoint(*target_, {10, 0, -4});
+  TKestRMWin* macro = SphereMacro();
+  ASSERT_NE(macro, nullptr);
+  target_->ClearModified();
+  const std::vector<uint8_t> before = DocumentBytes(*target_);
+  target_->RecomputeView();  // the view as the window shows it now
+  const View view = target_->GetView();
+
+  ApplyWithF5(*macro);
+  ASSERT_EQ(target_->Space().LastRoundSurface(), 0);
+  ASSERT_TRUE(target_->IsModified());
+  PressKey(*macro, kKeyF6);
+  EXPECT_EQ(target_->Space().LastRoundSurface(), -1);
+  EXPECT_EQ(target_->Space().SurfaceIdCounter(), 0);
+  EXPECT_EQ(target_->GetView().HalfSizes().x, view.HalfSizes().x);
+  EXPECT_EQ(target_->GetView().HalfSizes().y, view.HalfSizes().y);
+  EXPECT_EQ(target_->GetView().Centre().x, view.Centre().x);
+  EXPECT_FALSE(target_->IsModified());
+  EXPECT_EQ(DocumentBytes(*target_), before);
+}
+
 TEST_F(MacroSpaceWindowTest, TheSpaceDocumentKeepsTheMacroDefinition) {
   AddPoint(*target_, {0, 0, 0});
   TKestRMWin* macro = MidpointMacro();

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "base/FileIo.h"
+#include "draw/TOAKWinm.h"
+#include "draw/pictures/PicturePlacement.h"
+#include "platform/EmfWriter.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "tests/penrosewin/PenroseWindowFixture.h"
@@ -101,6 +104,58 @@ TEST_F(PenroseDocument, ASavedPatchReopensAndSavesToTheSameBytes) {
   EXPECT_EQ(Bytes(second), bytes);
 }
 
+// A rhombs patch with a recoloured tile and a picture pasted and dragged with the picture tool: the picture lies
+// over the tiling (only the layer over it drawn anew), and the ".rho" file brings back both and saves to the same
+// bytes.
+TEST_F(PenroseDocument, ARecolouredRhombsPatchWithAPictureReopensAsItWas) {
+  TPenrWin& window = Open(1);
+  LoadPatch(window, "Zvijezda");
+  ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Boja pločice (LijTip)"}));
+  window.ColorSlotAt(6).index = 12;  // as the picker sets it
+  const PlacedTile& tile = window.Tiling().Tiles()[40];
+  Point2 centre{0, 0};
+  for (int16_t v : tile.c) centre = centre + window.Tiling().Vertices()[v] * 0.25L;
+  Click(window, centre);
+  ASSERT_EQ(window.Tiling().Tiles()[40].colour, 12);
+
+  ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Slike (LijTip vuče)"}));
+  EXPECT_FALSE(window.ColorPickerShown());
+  const DeviceCaps screen = ScreenReferenceCaps();
+  EmfWriter metafile(screen, FigureMetafileFrame({0, 0, 80, 40}, FigureMetafileScale(screen, 1)),
+                     std::string("slika\0\0", 7));
+  metafile.SetBrush(DeviceBrush::Solid(MakeRgb(0, 0, 255)));
+  metafile.Rectangle({0, 0, 80, 40});
+  backend_.SetClipboardMetafileBytes(metafile.Finish());
+  backend_.ProcessEvents();
+  ASSERT_TRUE(window.LayerUpToDate(TPenrWin::kTilingLayer));
+  window.Hide();  // so that the events are served without a paint
+  backend_.PressMouse(window, 20, 20, MouseButton::Right);
+  backend_.ReleaseMouse(window, 20, 20, MouseButton::Right);
+  backend_.ProcessEvents();
+  ASSERT_EQ(window.Pictures().size(), 1u);
+  EXPECT_TRUE(window.LayerUpToDate(TPenrWin::kTilingLayer));
+  EXPECT_FALSE(window.LayerUpToDate(TPenrWin::kOverlayLayer));
+  const PictureRect pasted = window.Pictures()[0].rect;
+  backend_.DragMouse(window, {{30, 30}, {60, 50}, {90, 70}});
+  backend_.ProcessEvents();
+  window.Show();
+  backend_.ProcessEvents();
+  const PictureRect dragged = window.Pictures()[0].rect;
+  EXPECT_FALSE(dragged == pasted);
+  EXPECT_TRUE(window.IsModified());
+
+  const std::string first = SaveAs(window, "zvijezda.rho");
+  const std::vector<uint8_t> bytes = Bytes(first);
+  EXPECT_EQ(I32At(bytes, 0), 1947);
+  TPenrWin& other = Open(1);
+  OpenFile(other, first);
+  EXPECT_EQ(other.Tiling().Tiles(), window.Tiling().Tiles());
+  EXPECT_EQ(other.Tiling().Tiles()[40].colour, 12);
+  ASSERT_EQ(other.Pictures().size(), 1u);
+  EXPECT_TRUE(other.Pictures()[0].rect == dragged);
+  EXPECT_EQ(Bytes(SaveAs(other, "ponovo.rho")), bytes);
+}
+
 TEST_F(PenroseDocument, ANewWindowSavesOneRecordAndEmptyTextsPicturesAndNotebook) {
   for (int mode : {0, 1}) {
     TPenrWin& window = Open(mode);
@@ -166,7 +221,7 @@ TEST_F(PenroseDocument, AFileThatCannotBeTakenLeavesTheWindowAsItWas) {
     const PenroseDisplay display = window.Display();
 
     OpenFile(window, path);
-    EXPECT_EQ(LastBoxText(backend_), "ne mogu otvoriti datoteku");
+    EXPECT_EQ(LastBoxText(backend_), "ne mogu otvoriti datoteku\n" + path);
     EXPECT_TRUE(PatchOf(window) == before);
     EXPECT_EQ(window.DocumentPath(), pathBefore);
     EXPECT_EQ(window.IsModified(), modified);

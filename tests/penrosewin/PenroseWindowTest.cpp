@@ -61,6 +61,27 @@ TEST_F(PenroseWindow, EveryCommandHasItsMenuItem) {
       {{"Izgled", "Pomoć"}, CM_HELP_TOPIC1},
       {{"Tipke miša", "Pomoć"}, CM_HELP_TOPIC2},
       {{"Razno", "Pomoć"}, CM_HELP_TOPIC3},
+      // The drawing window's own commands, as in every drawing window.
+      {{"Datoteka", "Format ..."}, CM_PRINT_FORMAT},
+      {{"Datoteka", "Odabir pisača ..."}, CM_PRINTER_SETUP},
+      {{"Datoteka", "Deblje crte pri ispisu ..."}, CM_THICKER_PRINT},
+      {{"Datoteka", "Veličina slike ..."}, CM_PICTURE_SIZE},
+      {{"Datoteka", "Kopiraj u međuspremnik"}, CM_COPY_TO_CLIPBOARD},
+      {{"Datoteka", "Visoka razlučivost"}, CM_HIGH_RESOLUTION},
+      {{"Datoteka", "Spremi kao metadatoteku ..."}, CM_SAVE_METAFILE},
+      {{"Datoteka", "Zatvori"}, CM_CLOSE},
+      {{"Uredi", "Briši sav tekst"}, CM_DELETE_TEXTS},
+      {{"Izgled", "Izgled ..."}, CM_VIEW},
+      {{"Izgled", "Zoom", "Umanji"}, CM_ZOOM_OUT},
+      {{"Izgled", "Zoom", "Uvećaj"}, CM_ZOOM_IN},
+      {{"Izgled", "Zoom", "Faktor ..."}, CM_ZOOM_FACTOR},
+      {{"Izgled", "Miči", "Desno"}, CM_PAN_RIGHT},
+      {{"Izgled", "Miči", "Lijevo"}, CM_PAN_LEFT},
+      {{"Izgled", "Miči", "Gore"}, CM_PAN_UP},
+      {{"Izgled", "Miči", "Dolje"}, CM_PAN_DOWN},
+      {{"Izgled", "Miči", "Postotak ..."}, CM_PAN_PERCENT},
+      {{"Izgled", "Ammannove pruge", "Boja točkanih crta ..."}, CM_DOTTED_LINE_COLOR},
+      {{"Pomoć"}, CM_HELP},
   };
   const std::vector<MenuRow> kites = {
       {{"Uredi", "Rotiraj ..."}, CM_ROTATE},
@@ -103,6 +124,14 @@ TEST_F(PenroseWindow, EveryCommandHasItsMenuItem) {
       for (const std::string& text : row.path) where += text + " > ";
       EXPECT_EQ(MenuCommand(MenuOf(mode), row.path), row.command) << MenuOf(mode) << ": " << where;
       EXPECT_TRUE(window.HasCommandHandler(row.command)) << where;
+    }
+  }
+  // The tiling draws nothing into a metafile: its metafile commands stay grayed.
+  for (int mode : {0, 1}) {
+    TPenrWin& window = Open(mode);
+    LoadPatch(window, "Zvijezda");
+    for (int command : {CM_COPY_TO_CLIPBOARD, CM_HIGH_RESOLUTION, CM_SAVE_METAFILE}) {
+      EXPECT_FALSE(CommandEnabled(window, command)) << command;
     }
   }
   // The kites' own entries are not in the rhombs' menu, and the other way round.

@@ -57,12 +57,12 @@ TEST_F(HyperbolicWindow, SwitchingTheModelCarriesTheFigureThereAndBack) {
   ASSERT_GE(last, 5);
   std::vector<Point2> disk;
   for (int i = 0; i <= last; ++i) disk.push_back(P(w, i));
-  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "&Upper half-plane");
+  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "Gornja poluravnina");
 
   ASSERT_TRUE(w.ExecuteCommand(CM_UPPER_HALF_PLANE));
   EXPECT_TRUE(w.HalfPlaneFlag());
   EXPECT_EQ(w.Figure().Geometry(), FigureGeometry::HyperbolicHalfPlane);
-  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "&Disk interior");
+  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "Unutrašnjost diska");
   ExpectNear(w.GetView().Centre(), {0, 2}, 1e-12L);
   EXPECT_GE(w.GetView().HalfSizes().x, 2.3L - 1e-9L);
   EXPECT_GE(w.GetView().HalfSizes().y, 2 - 1e-9L);
@@ -77,7 +77,7 @@ TEST_F(HyperbolicWindow, SwitchingTheModelCarriesTheFigureThereAndBack) {
 
   ASSERT_TRUE(w.ExecuteCommand(CM_UPPER_HALF_PLANE));
   EXPECT_FALSE(w.HalfPlaneFlag());
-  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "&Upper half-plane");
+  EXPECT_EQ(MenuText(w, CM_UPPER_HALF_PLANE), "Gornja poluravnina");
   ExpectNear(w.GetView().Centre(), {0, 0}, 1e-12L);
   for (int i = 0; i <= last; ++i) {
     SCOPED_TRACE(i);

@@ -453,7 +453,7 @@ TEST_F(PlaneDocumentBlocks, ANewerVersionIsRefusedUnreadAndTheOpenCommandShowsTh
   const std::vector<uint8_t> unmodified = DocumentSnapshot(reader);
   reader.ExecuteCommand(CM_OPEN);
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
-  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku");
+  EXPECT_EQ(backend_.MessageBoxes().back().text, "ne mogu otvoriti datoteku\n" + damaged);
   EXPECT_EQ(DocumentSnapshot(reader), unmodified);
 }
 

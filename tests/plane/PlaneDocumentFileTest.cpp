@@ -22,6 +22,9 @@
 #include "figure/StepCodes.h"
 #include "plane/PlaneDocumentFile.h"
 #include "platform/BmpFile.h"
+#include "platform/headless/HeadlessDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneDocumentLayout.h"
 #include "tests/plane/PlaneDocumentReadFixture.h"
 #include "tests/plane/PlaneWindowsFixture.h"
@@ -308,8 +311,19 @@ TEST_F(PlaneDocumentFile, TheReaderRepairsWhatCannotBeUsed) {
          EXPECT_EQ(w.sliderScale.pageStep, 2);
          EXPECT_TRUE(Real80BytesAt(saved, RealAt(9), 3));
        }},
-      {"steps beyond a million", [](auto& b) { PutReal80(b, RealAt(9), 1e30L); },
+      {"steps beyond the int32 range", [](auto& b) { PutReal80(b, RealAt(9), 2147483648.0L); },
        [](TKest2Win& w, const auto&) { EXPECT_EQ(w.sliderScale.steps, 100); }},
+      {"steps 1e30", [](auto& b) { PutReal80(b, RealAt(9), 1e30L); },
+       [](TKest2Win& w, const auto&) { EXPECT_EQ(w.sliderScale.steps, 100); }},
+      {"the most steps a calibration gives kept",
+       [](auto& b) {
+         PutReal80(b, RealAt(9), 2147483647.0L);
+         PutReal80(b, RealAt(10), 2147483647.0L);
+       },
+       [](TKest2Win& w, const auto&) {
+         EXPECT_EQ(w.sliderScale.steps, 2147483647);
+         EXPECT_EQ(w.sliderScale.pageStep, 2147483647);
+       }},
       {"fill mode 0", [](auto& b) { PutI16(b, ShortAt(24), 0); },
        [](TKest2Win& w, const auto&) { EXPECT_EQ(w.figureOptions.fillMode, 901); }},
       {"fill mode 902 kept", [](auto& b) { PutI16(b, ShortAt(24), 902); },
@@ -483,6 +497,32 @@ TEST_F(PlaneDocumentFile, OlderVersionsReadTheirParametersAndColumnWidth) {
   EXPECT_EQ(ReadBytes(reader, newer), ERR_INCOMPATIBLE_VERSION);
   EXPECT_EQ(DocumentSnapshot(reader), before);
   EXPECT_NE(reader.BackgroundBitmap(), nullptr);
+}
+
+// Every calibration that "Anim > Gradiraj traku klizača" takes comes back from the file as it was, a million
+// steps and more among them.
+TEST_F(PlaneDocumentFile, ACalibrationTheDialogTakesComesBackFromTheFile) {
+  struct Row {
+    const char* small;
+    const char* medium;
+    int32_t steps;
+    int32_t page;
+  };
+  const Row rows[] = {{"50", "10", 50, 5}, {"1000001", "7", 1000001, 142857}, {"5000000", "1000", 5000000, 5000},
+                      {"2147483647", "1", 2147483647, 2147483647}};
+  for (const Row& row : rows) {
+    TKest2Win& first = ShownWindow();
+    backend_.QueueDialog(DialogScript("CALIB").Type(CALIB::SMALL_STEPS, row.small).Type(CALIB::MEDIUM_STEPS, row.medium).Press(kOkButton));
+    ASSERT_TRUE(first.ExecuteCommand(CM_CALIBRATE_SLIDER));
+    ASSERT_EQ(first.sliderScale.steps, row.steps) << row.small;
+    ASSERT_EQ(first.sliderScale.pageStep, row.page) << row.small;
+    const std::string path = Save(first, "kalibracija.ql2");
+    TKest2Win& second = ShownWindow();
+    second.SetDocumentPath(path, true);
+    ASSERT_EQ(second.ReadDocument(), 0);
+    EXPECT_EQ(second.sliderScale.steps, row.steps) << row.small;
+    EXPECT_EQ(second.sliderScale.pageStep, row.page) << row.small;
+  }
 }
 
 TEST_F(PlaneDocumentFile, SlidersAndTheToolPaletteOpenAsTheyWereSaved) {

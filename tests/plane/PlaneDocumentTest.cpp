@@ -7,7 +7,7 @@
 #include "resources/CommandIds.h"
 #include "shell/TMsgDlg.h"
 #include "frame/TKestFrame.h"
-#include "special/TKestVWin.h"
+#include "special/voronoi/TKestVWin.h"
 #include "figure/StepCodes.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"

@@ -13,8 +13,10 @@ inline std::string ShownMenuText(const char* text) {
   for (const char* c = text; *c != '\0'; ++c) {
     if (*c != '&') shown += *c;
   }
-  const std::size_t hint = shown.find("  [");
-  if (hint != std::string::npos) shown.erase(hint);
+  if (!shown.empty() && shown.back() == ']') {
+    const std::size_t hint = shown.rfind('[');
+    if (hint != std::string::npos) shown.erase(hint);
+  }
   while (!shown.empty() && shown.back() == ' ') shown.pop_back();
   return Cp1250ToUtf8(shown);
 }

@@ -1,13 +1,18 @@
 // Points on the printed page: a marker is as large on paper as on the screen (its radius in screen pixels scaled
-// to the printer's resolution), and the label stays clear of it there as it does on the screen.
+// to the printer's resolution), the label stays clear of it there as it does on the screen, and it stands where
+// the screen has it beside its point, however large the print format makes the picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "docwin/TPrnSpecsDlg.h"
 #include "draw/DeviceCanvas.h"
 #include "figure/StepCodes.h"
+#include "platform/headless/HeadlessDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -84,6 +89,43 @@ TEST_F(PrintedPoints, ThePrintedLabelDoesNotCoverItsMarker) {
     EXPECT_GT(dx * dx + dy * dy, (radius - 1) * (radius - 1)) << "label at " << r.points[0].x << "," << r.points[0].y
                                                               << ", disc about " << centreX << "," << centreY
                                                               << " of radius " << radius;
+  }
+}
+
+// A label's offset follows the picture from the screen to the paper: a picture printed at 3 inches from a window
+// of about 4 has every label where the screen has it, not about 1.4 times (and on a wider screen three times) as
+// far from its point, beside another one. Two offsets of point A, 30 screen pixels apart, are 30 times the
+// picture's scale apart on paper, whatever the printer's resolution and the print format's width.
+TEST_F(PrintedPoints, ALabelStandsWhereTheScreenPutsItOnAnyPrintedWidth) {
+  struct Row {
+    int ppi;
+    const char* widthCm;
+    Real widthInches;
+  };
+  const Row rows[] = {{600, "7.62", 3}, {300, "7.62", 3}, {600, "15.24", 6}, {1200, "5.08", 2}};
+  for (const Row& row : rows) {
+    TKest2Win& window = OnePoint(1);
+    const std::string dialog = "PRNSPX" + std::to_string(window.GetPrintFormat().dialogVariant);
+    backend_.QueueDialog(DialogScript(dialog).Type(PRINT::WIDTH, row.widthCm).Press(kOkButton));
+    ASSERT_TRUE(window.ExecuteCommand(CM_PRINT_FORMAT));
+    ASSERT_NEAR(static_cast<double>(window.GetPrintFormat().pictureWidth), static_cast<double>(row.widthInches), 1e-9);
+    const auto labelAt = [&](short offset) {
+      window.Points().LabelRecord(0).offsetX = offset;
+      window.Points().LabelRecord(0).offsetY = offset;
+      RecordingDeviceContext printer(RecordingDeviceContext::PrinterCaps(row.ppi, true));
+      EXPECT_TRUE(window.PrintPicturePage(printer, {}));
+      for (const DrawRecord& r : printer.RecordsOf(DrawKind::Text)) {
+        if (r.text == "A") return r.points[0];
+      }
+      ADD_FAILURE() << "no label A";
+      return DevicePoint{};
+    };
+    const DevicePoint first = labelAt(10);
+    const DevicePoint second = labelAt(40);
+    // Printer pixels per screen pixel of the picture.
+    const double scale = row.ppi * static_cast<double>(row.widthInches) / window.ClientSize().width;
+    EXPECT_NEAR(second.x - first.x, 30 * scale, 1.5) << row.ppi << " dpi, " << row.widthCm << " cm";
+    EXPECT_NEAR(second.y - first.y, 30 * scale, 1.5) << row.ppi << " dpi, " << row.widthCm << " cm";
   }
 }
 

@@ -98,7 +98,7 @@ TEST_F(Translations, TranslationThroughTheDialogAndAgain) {
 // In the guessing exercise (steps hidden) every transformation dialog proposes the vertices "ABC".
 TEST_F(Translations, GuessingExerciseProposesAbc) {
   TKestEWin& w = Triangle();
-  w.lastHiddenStep = 0;
+  w.History().SetFixedPrefix(0);
   backend_.QueueDialog(DialogScript("VECBOX").Dismiss());
   ASSERT_TRUE(w.ExecuteCommand(CM_TRANSLATE));
   EXPECT_EQ(backend_.Dialogs().back().shown.at(VECBOX::VERTICES).text, "ABC");

@@ -123,6 +123,7 @@ TEST_F(TrianglePoints, DegenerateTriangles) {
       {"collinear circumcentre", {0, 1, 2}, STEP_CIRCUMCENTRE, ERR_COLLINEAR_POINTS},
       {"collinear orthocentre", {0, 1, 2}, STEP_ORTHOCENTRE, ERR_COLLINEAR_POINTS},
       {"collinear Brocard point", {0, 1, 2}, STEP_BROCARD_POINT, ERR_COLLINEAR_POINTS},
+      {"collinear incentre", {0, 1, 2}, STEP_INCENTRE, ERR_COLLINEAR_POINTS},
       {"repeated vertex", {0, 1, 0}, STEP_INCENTRE, ERR_LABEL_EXISTS},
       {"missing vertex", {0, 1, 9}, STEP_FERMAT_POINT, ERR_NOT_FOUND},
       {"two vertices at one place", {0, 3, 1}, STEP_CIRCUMCENTRE, ERR_COLLINEAR_POINTS},

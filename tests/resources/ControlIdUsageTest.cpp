@@ -23,7 +23,7 @@ namespace {
 // that ends with the id of the button pressed, and the tests of the type, of the compiler and of the back ends
 // (whose dialogs are described in the tests themselves).
 const char* const kNumberHomes[] = {
-    "base/ControlId.h",        "platform/Dialog.cpp", "platform/headless/", "platform/qt/", "figwin/InputDialogs.cpp",
+    "base/ControlId.h",        "resources/Resources.cpp", "platform/Dialog.cpp", "platform/headless/", "platform/qt/", "figwin/InputDialogs.cpp",
     "draw/TMetaDlg.cpp",       "tests/resources/",   "tests/platform/",   "tests/gui/",
 };
 
@@ -46,10 +46,12 @@ bool WordAt(const std::string& code, size_t at, const std::string& word) {
 
 // Whether a line of code (comments and texts already blanked) makes a control id from something other than a
 // generated name, or turns a control id into a number: `ControlId{211}`, `ControlId(n)`,
-// `static_cast<ControlId>(n)`, `ControlRun{...}`, `ControlNumber(id)`. `ControlId{}` (no control) and a variable
-// of the type (`ControlId id(...)`) do not count.
+// `static_cast<ControlId>(n)`, `ControlRun{...}`, `ControlNumber(id)`, or names a control by a constant of its
+// own in the old form (`IDC_...`). `ControlId{}` (no control) and a variable of the type (`ControlId id(...)`) do
+// not count.
 bool MakesOrReadsAControlNumber(const std::string& code) {
   for (size_t at = 0; at < code.size(); ++at) {
+    if (code.compare(at, 4, "IDC_") == 0 && (at == 0 || !IsIdentifierChar(code[at - 1]))) return true;
     if (WordAt(code, at, "ControlNumber")) {
       size_t p = at + 13;
       while (p < code.size() && code[p] == ' ') ++p;
@@ -181,6 +183,9 @@ TEST(ControlIds, TheLineTestFindsTheFormsItGuardsAgainst) {
       {"  for (const ControlId id : {SETPW::PASSWORD, SETPW::AGAIN}) SetTextLimit(id, 40);", false},
       {"  const ControlRun& run = EQUATION::EDITS;", false},
       {"  int MyControlNumber(int n);", false},
+      {"inline constexpr int IDC_RGB_RED = 211;", true},
+      {"  dialog.Type(IDC_RGB_RED, \"12\");", true},
+      {"  const int XIDC_COUNT = 3;", false},
   };
   for (const Row& row : rows) EXPECT_EQ(MakesOrReadsAControlNumber(row.code), row.found) << row.code;
 }

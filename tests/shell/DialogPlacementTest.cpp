@@ -1,4 +1,4 @@
-// Where a dialog opens: the placement rule as a table, and TDlg's use of remembered positions.
+// Where a dialog opens: over its window, as a table of the rule, and TDlg's use of remembered positions.
 #include "base/Random.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -24,49 +24,46 @@ struct Draws {
   int32_t operator()() { return used < values.size() ? values[used++] : 0; }
 };
 
-TEST(PlaceDialog, BesideBelowAboveOrUnderTheCaption) {
+TEST(PlaceDialog, OverItsParentBelowItsCaptionAndOnTheScreen) {
   struct Row {
     const char* name;
     ScreenSize dialog;
     ScreenRect parent;
     std::vector<int32_t> draws;
     ScreenPoint expected;
-    size_t drawsUsed;
   };
   const Row rows[] = {
-      // x = 400 + (1280 - 400 - 200) / 2 = 740; y = 40 + 1000 mod 844; jitter 10 - 3 and 10 - 25 mod 20.
-      {"room right of the parent", {200, 100}, {0, 0, 400, 300}, {1000, 3, 25}, {747, 201}, 3},
-      // x = (600 - 200) / 2: centred in the strip left of a wide parent at the right edge.
-      {"parent at the right edge", {200, 100}, {600, 100, 680, 500}, {0, 10, 10}, {200, 40}, 3},
-      // Not beside: the parent's left + 10, just below its caption and menu bar.
-      {"parent covers the screen", {200, 100}, {0, 0, 1280, 1024}, {0, 0}, {20, 53}, 2},
-      // Not beside: centred in the room below the parent, (1024 - 300 - 100) / 2 below it.
-      {"room below the parent", {200, 100}, {0, 0, 1200, 300}, {10, 10}, {10, 612}, 2},
-      // Not beside and no room below: centred above the parent.
-      {"room above the parent only", {200, 100}, {0, 900, 1200, 124}, {10, 10}, {10, 400}, 2},
-      // Beside, with the dialog exactly as tall as the strip: no vertical draw.
-      {"dialog as tall as the strip", {200, 944}, {0, 0, 400, 300}, {10, 10}, {740, 40}, 2},
-      // Beside, with a dialog taller than the strip: the remainder of a negative strip stays positive.
-      {"dialog taller than the strip", {200, 1000}, {0, 0, 400, 300}, {50, 10, 10}, {740, 90}, 3},
+      // x = 0 + (400 - 200) / 2 = 100, y = 0 + 43; jitter 10 - 3 and 10 - 25 mod 20.
+      {"a window at the left", {200, 100}, {0, 0, 400, 300}, {3, 25}, {107, 48}},
+      // The walk's window at x 57: the dialog stands over it, not at the far side of the screen.
+      {"a window at x 57", {260, 180}, {57, 80, 700, 600}, {10, 10}, {277, 123}},
+      {"a window at the right edge", {200, 100}, {600, 100, 680, 500}, {0, 19}, {850, 134}},
+      {"a window covering the screen", {200, 100}, {0, 0, 1280, 1024}, {10, 10}, {540, 43}},
+      // A dialog wider than its window is centred across it and kept on the screen.
+      {"a narrow window at the left", {300, 100}, {0, 200, 100, 100}, {10, 10}, {0, 243}},
+      {"a window below the screen's edge", {200, 100}, {400, 990, 400, 300}, {10, 10}, {500, 924}},
+      {"a window left of the screen", {200, 100}, {-500, 100, 400, 300}, {10, 10}, {0, 143}},
+      {"a dialog larger than the screen", {1400, 1100}, {100, 100, 400, 300}, {10, 10}, {0, 0}},
   };
   for (const Row& row : rows) {
     Draws draws{row.draws};
     const ScreenPoint at = PlaceDialog(row.dialog, row.parent, kScreen, kMenuAndCaption, std::ref(draws));
     EXPECT_EQ(at.x, row.expected.x) << row.name;
     EXPECT_EQ(at.y, row.expected.y) << row.name;
-    EXPECT_EQ(draws.used, row.drawsUsed) << row.name;
+    EXPECT_EQ(draws.used, 2u) << row.name;
   }
 }
 
-TEST(PlaceDialog, BesideAWideParentAtTheRightEdgeTheHeightStaysOnScreen) {
+TEST(PlaceDialog, TheJitterKeepsTheDialogOverItsWindow) {
   SeedRandom(3);
   const ScreenSize dialog{200, 100};
+  const ScreenRect window{57, 80, 700, 600};
   for (int i = 0; i < 2000; ++i) {
-    const ScreenPoint at = PlaceDialog(dialog, {600, 100, 680, 500}, kScreen, kMenuAndCaption, [] { return NextRandom(); });
-    ASSERT_GE(at.x, 200 - 9);
-    ASSERT_LE(at.x, 200 + 10);
-    ASSERT_GE(at.y, 30);
-    ASSERT_LE(at.y, kScreen.height - dialog.height - 31);
+    const ScreenPoint at = PlaceDialog(dialog, window, kScreen, kMenuAndCaption, [] { return NextRandom(); });
+    ASSERT_GE(at.x, 57 + 250 - 9);
+    ASSERT_LE(at.x, 57 + 250 + 10);
+    ASSERT_GE(at.y, 80 + kMenuAndCaption - 9);
+    ASSERT_LE(at.y, 80 + kMenuAndCaption + 10);
   }
 }
 
@@ -107,8 +104,8 @@ TEST_F(TDlgPlacementTest, APartlyKnownPositionCountsAsNone) {
   DialogPosition position{-1, 200};
   Run(&position);
   const ScreenRect frame = backend_.Dialogs().back().frame;
-  // Beside the parent: centred in the free strip right of it, give or take the jitter.
-  const int centred = 400 + (kScreen.width - 400 - frame.width) / 2;
+  // Over the parent: centred across it, give or take the jitter.
+  const int centred = (400 - frame.width) / 2;
   EXPECT_GE(frame.x, centred - 9);
   EXPECT_LE(frame.x, centred + 10);
   // The record now holds where the dialog stood, for the next dialog of its kind.
@@ -148,16 +145,14 @@ TEST(PlaceDialog, AParentFarOutsideTheScreenDoesNotOverflow) {
     ScreenRect parent;
     ScreenPoint expected;
   };
+  // Every placement far away comes back onto the screen (the jitter of 10 added first).
   const Row rows[] = {
-      // Beside, in the strip left of the parent: (2147483000 - 200) / 2, then the jitter of 10.
-      {"near the int32 maximum", {2147483000, 2147483000, 600, 400}, {1073741410, 50}},
-      // Not beside, and the right edge past the int32 range: the parent's left + 10; centred above it.
-      {"right edge past the int32 range", {100, 2147483000, 2147483000, 400}, {120, 1073741460}},
-      // Beside, right of it: the free strip is wider than the whole int32 range.
-      {"near the int32 minimum", {-2147483000, -2147483000, 600, 400}, {-1073740650, 50}},
+      {"near the int32 maximum", {2147483000, 2147483000, 600, 400}, {1080, 924}},
+      {"right edge past the int32 range", {100, 2147483000, 2147483000, 400}, {1080, 924}},
+      {"near the int32 minimum", {-2147483000, -2147483000, 600, 400}, {0, 0}},
   };
   for (const Row& row : rows) {
-    Draws draws{{0, 0, 0}};
+    Draws draws{{0, 0}};
     const ScreenPoint at = PlaceDialog({200, 100}, row.parent, kScreen, kMenuAndCaption, std::ref(draws));
     EXPECT_EQ(at.x, row.expected.x) << row.name;
     EXPECT_EQ(at.y, row.expected.y) << row.name;

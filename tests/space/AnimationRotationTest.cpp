@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "docwin/AnimationKey.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/RotationAnimation.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
+#include "figwin/InputDialogs.h"
+#include "platform/headless/HeadlessDialog.h"
 #include "tests/support/ScriptedKeys.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -203,6 +207,45 @@ TEST_F(AnimationRotation, NotOfferedWithoutASolid) {
   Frames(3);
   EXPECT_EQ(window_->Space().Position(free), (Point3{1, 2, 3}));
   EXPECT_FALSE(window_->Space().Position(free + 1) == corner);
+}
+
+// A random prism and a random pyramid from their dialogs turn each as one body: the top (the apex) keeps its
+// distances to the base (they came apart, the top turning about its own centre); after Q both are as before, in
+// their two groups again.
+TEST_F(AnimationRotation, RandomSolidsTurnAsOneBody) {
+  for (const auto& [command, resource] : {std::pair{CM_RANDOM_PRISM, "RNDPRI"}, std::pair{CM_RANDOM_PYRAMID, "RNDPYR"}}) {
+    window_->ClearDocument();
+    ASSERT_TRUE(window_->ExecuteCommand(command));
+    HeadlessDialog* dialog = OpenDialog(resource);
+    ASSERT_NE(dialog, nullptr) << resource;
+    dialog->Type(INPUT::EDITS.At(0), "5");
+    dialog->Press(INPUT::DO);
+    ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastBoxText(backend_);
+    const std::vector<Point3> before = Positions();
+    const int groups = window_->Space().SolidGroupCounter();
+    ASSERT_EQ(groups, 2) << resource;
+    ScriptedKeys keys;
+    window_->SetPendingKeySource(&keys);
+    ASSERT_TRUE(window_->ExecuteCommand(CM_UNIT_ROTATION));
+    Frames(5);
+    const std::vector<Point3> now = Positions();
+    bool moved = false;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      moved = moved || Distance(now[i], before[i]) > 1e-6;
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_NEAR(static_cast<double>(Distance(now[i], now[j])), static_cast<double>(Distance(before[i], before[j])),
+                    1e-12)
+            << resource << " points " << j << " and " << i;
+      }
+    }
+    EXPECT_TRUE(moved) << resource;
+    keys.keys = {Letter('Q')};
+    Frames(1);
+    ASSERT_FALSE(window_->RotationRunning());
+    window_->SetPendingKeySource(nullptr);
+    EXPECT_EQ(Positions(), before) << resource;
+    EXPECT_EQ(window_->Space().SolidGroupCounter(), groups) << resource;
+  }
 }
 
 // The wandering axis: a step of 0.05 in the direction of the drawn latitude and longitude, made unit again.

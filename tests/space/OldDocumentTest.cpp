@@ -299,7 +299,8 @@ TEST_F(OldDocument, OlderVersionsOpenToTheFigureTheirStepsDescribeAndSaveAsToday
   }
 }
 
-// A file whose version is newer than today's is refused with "nespojive inačice!" and the window keeps its figure.
+// A file whose version is newer than today's is refused with "nespojive inačice!" and its name, and the window
+// keeps its figure.
 TEST_F(OldDocument, ANewerVersionIsRefused) {
   const std::string path = folders_.Dir().File("novi.ql3");
   ASSERT_TRUE(WriteFileAtomically(path, OldFile(29, {kCube})));
@@ -308,7 +309,7 @@ TEST_F(OldDocument, ANewerVersionIsRefused) {
   backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   backend_.QueueFileDialogAnswer(path);
   ASSERT_TRUE(window_->ExecuteCommand(CM_OPEN));
-  EXPECT_EQ(LastBoxText(backend_), "nespojive inačice!");
+  EXPECT_EQ(LastBoxText(backend_), "nespojive inačice!\n" + path);
   EXPECT_EQ(window_->Space().Points().LastPoint(), 0);
 }
 

@@ -122,6 +122,29 @@ TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
   EXPECT_EQ(Steps(), before);
 }
 
+// A vertex list that names no point of the figure (empty, blank or unknown labels) would cut nothing: it is
+// refused, where it was taken as a cut.
+TEST_F(SliceDialog, AVertexListOfNoPointIsRefused) {
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  const std::size_t before = Steps();
+  dialog->Check(NEWSLICE::BY_EQUATION);
+  const char* coefficients[4] = {"0", "0", "1", "1"};
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
+  for (const char* vertices : {"", "   ", "Q7"}) {
+    dialog->Type(NEWSLICE::VERTICES, vertices);
+    dialog->Press(NEWSLICE::APPLY);
+    EXPECT_EQ(LastBoxText(backend_), "potreban je bar jedan") << '"' << vertices << '"';
+    EXPECT_EQ(Steps(), before) << '"' << vertices << '"';
+  }
+  EXPECT_EQ(ExistingFaces(), 6);
+  // The same plane with the cube's vertices cuts it.
+  dialog->Type(NEWSLICE::VERTICES, "A-H");
+  dialog->Press(NEWSLICE::APPLY);
+  EXPECT_EQ(Steps(), before + 1);
+  EXPECT_EQ(ExistingFaces(), 11);
+}
+
 // A cylinder beside the cube cut across its axis through "reži", then along it: the circle the first cut drew is
 // cut again, into the chord between the two points where the second plane meets it.
 TEST_F(SliceDialog, ACircleOfAnEarlierCutIsCutAgain) {

@@ -166,6 +166,24 @@ TEST_F(SpaceExport, EveryDisplayModeOnTheScreenAndInEveryExport) {
   if (readersMissing) GTEST_SKIP() << "a reader is not installed";
 }
 
+// Every stroke of the SVG file has a width a reader draws: the face edges and the outlines of a sphere in the
+// coloured modes were written with "0px" (the thinnest pen), which readers leave out; they are one pixel wide, as
+// on the screen.
+TEST_F(SpaceExport, EveryStrokeOfTheSvgFileIsDrawn) {
+  Scene();
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "1").Press(kOkButton));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
+  ASSERT_EQ(window_->Space().RoundSurfaceAt(window_->Space().LastRoundSurface()).kind, ROUND_SPHERE);
+  for (const int16_t mode : {DISPLAY_COLOURED, DISPLAY_HIDDEN_DOTTED, DISPLAY_HIDDEN_SHOWN, DISPLAY_COLOURED_DOTTED}) {
+    window_->SetDisplayMode(mode);
+    const std::string svg = Svg("strokes-" + std::to_string(mode));
+    EXPECT_EQ(Count(svg, "stroke-width=\"0px\""), 0u) << "mode " << mode;
+    // The coloured modes outline the faces with paths, the line modes draw lines.
+    const bool coloured = mode == DISPLAY_COLOURED || mode == DISPLAY_COLOURED_DOTTED;
+    EXPECT_GT(Count(svg, coloured ? "<path" : "<line"), 0u) << "mode " << mode;
+  }
+}
+
 // PiCTeX has no pixels: the shaded mode writes what the coloured mode writes there, the visible edges over the
 // faces' fills, and no dotted line.
 TEST_F(SpaceExport, TheShadedModeInPictexIsTheColouredOne) {

@@ -6,6 +6,7 @@
 // base is seen where x > 0.1 (in front of the silhouette) and hidden by the mantle elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -14,6 +15,10 @@
 
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "space/SpaceRender.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/DrawLog.h"
 #include "tests/space/SpaceScenes.h"
@@ -171,6 +176,41 @@ TEST_F(SpaceRoundRender, AReplayKeepsTheCylinderAndItsColours) {
   EXPECT_EQ(figure.RoundSurfaceAt(1).kind, 6);
   EXPECT_EQ(figure.RoundSurfaceAt(2).kind, 6);
   EXPECT_EQ(Paint(DISPLAY_COLOURED).size(), before);
+}
+
+// A new cylinder or cone from "Konstrukcije > Obla ploha", white as every new surface is, in the coloured mode a
+// new window shows: its mantle is outlined as faces are, by the two generators along its silhouette and the near
+// arcs of its rims in the surface's pen (it was white on white, with no outline at all).
+TEST_F(SpaceRoundRender, ANewMantleIsOutlinedInTheColouredMode) {
+  struct Case {
+    int command;
+    const char* resource;
+    int rims;  // rims that are not an apex
+  };
+  for (const Case& c : {Case{CM_CONSTRUCT_CYLINDER, "CYLI", 2}, Case{CM_CONSTRUCT_CONE, "CONE", 1}}) {
+    SCOPED_TRACE(c.resource);
+    Window();
+    ASSERT_EQ(window_->RenderSettings().displayMode, DISPLAY_COLOURED);
+    backend_.QueueDialog(DialogScript(c.resource).Press(kOkButton));
+    ASSERT_TRUE(window_->ExecuteCommand(c.command));
+    const RoundSurface& mantle = window_->Space().RoundSurfaceAt(0);
+    ASSERT_EQ(mantle.fillColour, 1);  // white, the background's colour
+    // The rims are drawn in short pieces of their samples, the generators each in one long line.
+    std::vector<Real> lengths;
+    for (const DrawCall& call : Paint(DISPLAY_COLOURED)) {
+      if (call.kind != DrawCall::Line || call.pen.style < 0 || call.pen.color != mantle.pen.color) continue;
+      const Point2 d = call.points[1] - call.points[0];
+      lengths.push_back(std::sqrt(d.x * d.x + d.y * d.y));
+    }
+    ASSERT_FALSE(lengths.empty());
+    const Real longest = *std::max_element(lengths.begin(), lengths.end());
+    const auto generators = std::count_if(lengths.begin(), lengths.end(), [&](Real l) { return l > longest / 4; });
+    EXPECT_EQ(generators, 2);
+    // Half a rim at least, for each rim that is not an apex.
+    EXPECT_GE(static_cast<int>(lengths.size()) - generators, c.rims * 40);
+    window_->Destroy();
+    window_.reset();
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "space/TKestRMWin.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/MenuPaths.h"
 #include "tests/support/TempDir.h"
 
 // The headless back end that can also keep the draw records of its bitmap contexts (a picture repainted, a surface
@@ -117,24 +118,7 @@ class SpaceWindowFixture : public ::testing::Test {
   }
 
   // The menu texts from the menu bar down to the item of the command, joined with " > ".
-  std::string MenuPath(int command) const {
-    std::vector<std::string> path;
-    for (const MenuNode& popup : window_->GetMenu().Popups()) {
-      if (FindPath(popup, command, path)) break;
-    }
-    std::string text;
-    for (const std::string& piece : path) text += (text.empty() ? "" : " > ") + Cp1250ToUtf8(piece);
-    return text;
-  }
-  static bool FindPath(const MenuNode& node, int command, std::vector<std::string>& path) {
-    path.push_back(node.text);
-    if (node.kind == MenuItemKind::Command && node.id == command) return true;
-    for (const MenuNode& child : node.children) {
-      if (FindPath(child, command, path)) return true;
-    }
-    path.pop_back();
-    return false;
-  }
+  std::string MenuPath(int command) const { return menu_paths::MenuPath(window_->GetMenu(), command); }
 
   IsolatedProgramFolders folders_;
   KeepingBackend backend_;

@@ -1,9 +1,9 @@
-// The space window's typed constructions (the round surfaces and the circles and points of a sphere) against the
-// rows of the steps they build.
+// The space window's typed constructions (the round surfaces, the cuboid, the circles and points of a sphere, the
+// sphere about a centre) against the rows of the steps they build.
 #include <gtest/gtest.h>
 
 #include "space/model/SpaceFigure.h"
-#include "space/SpaceInputs.h"
+#include "space/SpaceTypedRows.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/TypedRowChecks.h"
 
@@ -12,7 +12,7 @@ namespace {
 TEST(SpaceTypedRows, AgreeWithTheirStepsRows) {
   const SpaceFigure figure;
   ExpectTypedRowsAgreeWithSteps(figure, TKestRMWin::RoundConstructionRows());
-  ExpectTypedRowsAgreeWithSteps(figure, SpaceInputs::TypedRows());
+  ExpectTypedRowsAgreeWithSteps(figure, SpaceTypedRows::All());
 }
 
 }  // namespace

@@ -6,21 +6,15 @@
 
 #include "base/Angles.h"
 #include "kernel/Vector3.h"
+#include "tests/sphere/SpherePoints.h"
 #include "sphere/model/ArcFrame.h"
 
 namespace {
 
+using sphere_points::OnEquator;
+using sphere_points::Unit;
+
 constexpr Real kClose = 1e-15L;
-
-Point3 Unit(Point3 p) {
-  Normalize3(p);
-  return p;
-}
-
-Point3 OnEquator(Real degrees) {
-  const Real t = degrees * RADIANS_PER_DEGREE;
-  return {std::cos(t), std::sin(t), 0};
-}
 
 TEST(ArcFrame, GreatArcFrameRunsFromAToB) {
   const ArcFrame frame = GreatArcFrame(OnEquator(0), OnEquator(90));

@@ -57,13 +57,7 @@ class SphereDocument : public SphereWindowFixture {
     ASSERT_EQ(RunStep(STEP_CIRCLE_CENTRE_POINT, {static_cast<short>(c), static_cast<short>(a), -1}), 0);
     window_->Points().Definition(window_->Points().LastPoint() + 1).parameter = 0.3L;
     ASSERT_EQ(RunStep(STEP_MOVABLE_POINT_ON_CIRCLE, {static_cast<short>(c), static_cast<short>(a), 0}), 0);
-    FillPolygon fill;
-    fill.points[0] = static_cast<int16_t>(a);
-    fill.points[1] = static_cast<int16_t>(b);
-    fill.points[2] = static_cast<int16_t>(c);
-    fill.points[3] = -1;
-    fill.color = 5;
-    window_->Fills().push_back(fill);
+    window_->Fills().push_back(TriangleFill(a, b, c, 5));
     window_->Camera().eye = {7, -6, 4};
     window_->SetDisplayMode(DISPLAY_HIDDEN_DOTTED);
   }

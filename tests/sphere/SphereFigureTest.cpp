@@ -7,22 +7,16 @@
 #include "base/Angles.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
+#include "tests/sphere/SpherePoints.h"
 #include "sphere/model/SphereFigure.h"
 #include "tests/support/StepRowChecks.h"
 
 namespace {
 
+using sphere_points::OnEquator;
+using sphere_points::Unit;
+
 constexpr Real kTolerance = 0.05L;
-
-Point3 Unit(Point3 p) {
-  Normalize3(p);
-  return p;
-}
-
-Point3 OnEquator(Real degrees) {
-  const Real t = degrees * RADIANS_PER_DEGREE;
-  return {std::cos(t), std::sin(t), 0};
-}
 
 class SphereFigureTest : public ::testing::Test {
  protected:
@@ -51,7 +45,12 @@ TEST(SphereSteps, EveryRowOfTheSphericalFigureIsChecked) {
   EXPECT_NE(figure.Steps().Find(STEP_FREE_POINT), nullptr);
   EXPECT_NE(figure.Steps().Find(STEP_DELETE_POINT), nullptr);
   ExpectTemplatesMatchOperandSlots(figure);
-  ExpectMalformedOperandsRefused([] { return std::make_unique<SphereFigure>(); });
+  // Two great circles meet twice, so a meeting of two lines takes two point numbers.
+  ExpectMalformedOperandsRefused([] { return std::make_unique<SphereFigure>(); },
+                                 [](const ConstructionStep& step) -> std::optional<ExpectedReservation> {
+                                   if (step.code == STEP_LINE_LINE_INTERSECTION) return ExpectedReservation{2, 0, 0};
+                                   return std::nullopt;
+                                 });
 }
 
 TEST_F(SphereFigureTest, SegmentsAndCirclesAreNumberedFromZeroInTheOrderMade) {

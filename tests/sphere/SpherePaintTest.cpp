@@ -101,13 +101,7 @@ TEST_F(SpherePaint, AFilledTriangleIsPaintedInTheColouredModeOnly) {
   const int a = AddPoint(Front(-0.2L, -0.1L));
   const int b = AddPoint(Front(0.2L, -0.1L));
   const int c = AddPoint(Front(0, 0.25L));
-  FillPolygon fill;
-  fill.points[0] = static_cast<int16_t>(a);
-  fill.points[1] = static_cast<int16_t>(b);
-  fill.points[2] = static_cast<int16_t>(c);
-  fill.points[3] = -1;
-  fill.color = 5;
-  window_->Fills().push_back(fill);
+  window_->Fills().push_back(TriangleFill(a, b, c, 5));
   EXPECT_EQ(Figure().fills, 1u);
   window_->SetDisplayMode(DISPLAY_HIDDEN_DOTTED);
   EXPECT_EQ(Figure().fills, 0u);

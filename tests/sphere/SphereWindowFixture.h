@@ -68,6 +68,16 @@ class SphereWindowFixture : public ::testing::Test {
     return window_->ExecuteStep(step);
   }
   Point3 PositionOf(int i) const { return window_->Sphere().Position(i); }
+  // The fill of the triangle of three points in a palette colour.
+  static FillPolygon TriangleFill(int a, int b, int c, int16_t colour) {
+    FillPolygon fill;
+    fill.points[0] = static_cast<int16_t>(a);
+    fill.points[1] = static_cast<int16_t>(b);
+    fill.points[2] = static_cast<int16_t>(c);
+    fill.points[3] = -1;
+    fill.color = colour;
+    return fill;
+  }
 
   // The pixel where the window shows the point of the sphere.
   DevicePoint PixelOf(const Point3& p) const {

@@ -13,30 +13,13 @@
 #include "platform/Keys.h"
 #include "resources/Resources.h"
 #include "tests/sphere/SphereWindowFixture.h"
+#include "tests/support/MenuPaths.h"
 
 namespace {
 
 class SphereWindow : public SphereWindowFixture {
  protected:
-  // The menu texts from the menu bar down to the item of the command, joined with " > "; empty when not offered.
-  std::string MenuPath(int command) const {
-    std::vector<std::string> path;
-    for (const MenuNode& popup : window_->GetMenu().Popups()) {
-      if (FindPath(popup, command, path)) break;
-    }
-    std::string text;
-    for (const std::string& piece : path) text += (text.empty() ? "" : " > ") + Cp1250ToUtf8(piece);
-    return text;
-  }
-  static bool FindPath(const MenuNode& node, int command, std::vector<std::string>& path) {
-    path.push_back(node.text);
-    if (node.kind == MenuItemKind::Command && node.id == command) return true;
-    for (const MenuNode& child : node.children) {
-      if (FindPath(child, command, path)) return true;
-    }
-    path.pop_back();
-    return false;
-  }
+  std::string MenuPath(int command) const { return menu_paths::MenuPath(window_->GetMenu(), command); }
 };
 
 TEST_F(SphereWindow, ANewWindowLooksFromTheDefaultEyeAndCtrlWBringsItBack) {

@@ -7,20 +7,14 @@
 
 #include "base/Angles.h"
 #include "kernel/Vector3.h"
+#include "tests/sphere/SpherePoints.h"
 #include "sphere/model/ArcFrame.h"
 #include "sphere/model/VisibleCap.h"
 
 namespace {
 
-Point3 Unit(Point3 p) {
-  Normalize3(p);
-  return p;
-}
-
-Point3 OnEquator(Real degrees) {
-  const Real t = degrees * RADIANS_PER_DEGREE;
-  return {std::cos(t), std::sin(t), 0};
-}
+using sphere_points::OnEquator;
+using sphere_points::Unit;
 
 TEST(VisibleCap, RimOfTheDefaultEye) {
   const Point3 eye{6, 8, 5};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,8 +246,11 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
 // Every row of the figure that make() builds, tried with each malformed value of each checked operand in each
 // variant: the step fails with the row's refusal (a status with a message), is not committed, reserves exactly
 // what it is documented to make (all dead), and changes none of the objects that were there. After each try the reservation is taken back,
-// as a creating command does.
-inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make) {
+// as a creating command does. A kind of figure whose rows reserve otherwise than documented above passes its own
+// reservations (`own` answers nullopt where the documented one holds).
+using OwnReservation = std::function<std::optional<ExpectedReservation>(const ConstructionStep& step)>;
+inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make,
+                                           const OwnReservation& own = {}) {
   const std::unique_ptr<BaseFigure> rows = make();
   int tried = 0;
   rows->Steps().ForEachRow([&](const StepRow& row) {
@@ -275,7 +279,8 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
                                    std::to_string(value) + " variant " + std::to_string(variant);
           EXPECT_EQ(figure->ExecuteNewStep(bad), row.refused) << what;
           EXPECT_TRUE(figure->History().DoneList().empty()) << what;
-          const ExpectedReservation expected = DocumentedReservation(bad);
+          const std::optional<ExpectedReservation> itsOwn = own ? own(bad) : std::nullopt;
+          const ExpectedReservation expected = itsOwn ? *itsOwn : DocumentedReservation(bad);
           const ObjectCounts after = figure->CountObjects();
           const int points = before.last[RESERVED_POINTS];
           EXPECT_EQ(after.last[RESERVED_POINTS], points + expected.points) << what;

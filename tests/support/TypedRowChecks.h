@@ -1,7 +1,8 @@
 #pragma once
 // Checks a table of typed constructions (figwin/TypedConstruction.h) against the step rows of the figure kind
 // that runs them: the figure computes each row's step, a typed label goes to an operand that the step reads as a
-// point, and a typed value to a text piece that the step reads (not one its executor writes for the line).
+// point (an existing one, a slot, or one it only names), and a typed value to a text piece that the step reads (not
+// one its executor writes for the line).
 #include <gtest/gtest.h>
 
 #include <span>
@@ -36,10 +37,11 @@ inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<c
     for (int k = 0; k < typed->FieldCount(); ++k) {
       const Destination& to = typed->fields[k].to;
       OperandKind kind = OperandKind::Value;
-      if (to.kind == Destination::Point) {
-        if (SlotKindOf(*row, to.index, false, kind)) {
+      if (to.kind == Destination::Point || to.kind == Destination::Points) {
+        for (int i = 0; i < to.count; ++i) {
+          if (!SlotKindOf(*row, to.index + i, false, kind)) continue;
           EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot || kind == OperandKind::PointName)
-              << "field " << k;
+              << "field " << k << ", operand " << to.index + i;
         }
       } else if (SlotKindOf(*row, to.index, true, kind)) {
         EXPECT_EQ(kind, OperandKind::Text) << "field " << k << " writes a piece the executor fills";

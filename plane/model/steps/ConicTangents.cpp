@@ -232,9 +232,6 @@ short ConicTangentsFromPoint(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const int count = run.Operand(kPointCountOperand);
   if (count != 2 && count != 3 && count != 5) return ERR_NOT_FOUND;
-  for (int k = 0; k < count; ++k) {
-    if (!figure.Points().PointExists(run.Operand(kFirstConicOperand + k))) return ERR_NOT_FOUND;
-  }
   FocalConic conic;
   short status = NormalForm(run, conic);
   if (status != 0) return status;
@@ -280,8 +277,8 @@ short ConicTangentsFromPoint(StepRun& run) {
 constexpr StepRow kRows[] = {
     {.code = STEP_CONIC_TANGENTS_FROM_POINT,
      .operands = Operands(op::Count(kPointCountOperand, 2, 5), op::Count(kKindOperand, 0, 4),
-                          op::Point(kFromOperand), op::PointName(kFirstConicOperand),
-                          op::PointName(kFirstConicOperand + 1), op::PointName(kFirstConicOperand + 2),
+                          op::Point(kFromOperand),
+                          op::Counted(OperandKind::Point, kFirstConicOperand, kPointCountOperand, 5),
                           op::Pen(kPenOperand), op::Text(0)),
      .history = HT_CONIC_TANGENTS_FROM_POINT,
      .reserves = Reserves(2, 2).FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES), .execute = ConicTangentsFromPoint},

@@ -205,7 +205,8 @@ short LineConic(StepRun& run) {
     return ERR_NOT_FOUND;
   }
   const int conicPoints = ConicPointCount(kind0);
-  for (int k = 0; k < conicPoints; ++k) {
+  // The row checks the conic's first two points; how many more it has depends on its kind.
+  for (int k = 2; k < conicPoints; ++k) {
     if (!figure.Points().PointExists(run.Operand(2 + k))) return ERR_NOT_FOUND;
   }
   // A line of the hyperbolic plane drawn as an arc is no straight line of the model: its meetings with a conic are

@@ -398,10 +398,11 @@ short RunRandomPrism(StepRun& run) {
   }
   BaseFace(out, n, 0, false, colour);
   if (!pyramid) BaseFace(out, n, n, true, colour);
-  // The base and the top (or apex) are two groups: either can be moved without the other.
+  // The base and the top (or apex) are two groups, so that either can be moved without the other; while the
+  // solids turn on the spot they are one, or the solid would come apart.
   const short baseGroup = figure.NextSolidGroup();
   out.AddPoints(n, baseGroup);
-  out.AddPoints(points - n, figure.NextSolidGroup());
+  out.AddPoints(points - n, figure.SolidsTurnWhole() ? baseGroup : figure.NextSolidGroup());
   RenderSolid(run, HT_RANDOM_PRISM, points, n, pyramid ? STR_PYRAMID : STR_PRISM);
   return 0;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The space window's typed constructions that read their labels and values into their steps as every typed
+// construction does (figwin/TypedConstruction.h): the solid of typed edges, the circles and points of a sphere, the
+// sphere about a centre and the transformations of typed points. The round surfaces' rows, which carry their needs, are in TKestRMWinRound.cpp.
+#include <span>
+
+#include "figwin/TypedConstruction.h"
+
+namespace SpaceTypedRows {
+// The cuboid of three typed edges (BLOCK); the window adds the colour of its solids.
+extern const TypedConstruction kCuboid;
+// Texts: the sphere's centre, a point of it (or the north pole), a third point: the great circle or arc through them.
+extern const TypedConstruction kGreatCircle;
+// Texts: centre, north pole, a point of the zero meridian, the longitude. The step takes the zero meridian's point
+// before the pole.
+extern const TypedConstruction kMeridian;
+// Texts: centre, north pole, the latitude.
+extern const TypedConstruction kLatitudeCircle;
+// Texts: centre, north pole, a point of the zero meridian, the latitude, the longitude.
+extern const TypedConstruction kPointByLatLong;
+// Texts: centre, radius, a point: the sphere of the typed radius (operand 2 = 1) or through the point (0).
+extern const TypedConstruction kSphereOfTypedRadius;
+extern const TypedConstruction kSphereThroughPoint;
+// The transformations of the figure (the window proposes the vertices and runs them as its transformations):
+// texts: the vertices, the centre, the ratio (DIL3D);
+extern const TypedConstruction kStretch;
+// texts: the multiple, the vector's two points, the vertices (VECBOX);
+extern const TypedConstruction kTranslation;
+// texts: the plane's three points, the distance, the vertices (NORMAL).
+extern const TypedConstruction kTranslationAlongNormal;
+// All of them, for the checks against their steps' rows.
+std::span<const TypedConstruction* const> All();
+}  // namespace SpaceTypedRows

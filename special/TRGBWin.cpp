@@ -1,3 +1,0 @@
-#include "special/TRGBWin.h"
-
-TRGBWin::TRGBWin(Window* parent, const std::string& title) : TKestEWin(parent, title, 0, 0) {}
