@@ -2,18 +2,14 @@
 #include <utility>
 
 #include "commands/TMacWin.h"
+#include "commands/FigureWindowFiles.h"
 
 std::span<const FigureDocumentBlock> TMacWin::DocumentBlocks() {
   using View = FigureDocumentView;
   static constexpr FigureDocumentBlock kBlocks[] = {
       // The decimals shown, with the field width that goes with them.
       {[](TMacWin& w, View& d) { d.shorts[FIGURE_SHORT_DECIMALS] = w.GetNumberFormat().decimals; },
-       [](TMacWin& w, View& d) {
-         NumberFormat format = w.GetNumberFormat();
-         format.decimals = d.shorts[FIGURE_SHORT_DECIMALS];
-         format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-         w.SetNumberFormat(format);
-       }},
+       [](TMacWin& w, View& d) { SetShownDecimals(w, d.shorts[FIGURE_SHORT_DECIMALS]); }},
       {[](TMacWin& w, View& d) { d.shorts[FIGURE_SHORT_OPAQUE_LABELS] = w.drawing.opaqueLabels ? 1 : 0; },
        [](TMacWin& w, View& d) { w.drawing.opaqueLabels = d.shorts[FIGURE_SHORT_OPAQUE_LABELS] != 0; }},
       {[](TMacWin& w, View& d) { d.shorts[FIGURE_SHORT_DOTTED_LINE_COLOUR] = w.drawing.dottedLineColor; },

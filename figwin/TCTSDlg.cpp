@@ -13,7 +13,13 @@ bool DashedStyle(int style) { return style >= 1 && style <= 4; }
 
 }  // namespace
 
-TCTSDlg::TCTSDlg(TKest10Win& window) : TDlg(&window, DialogName{"CTSDLG"}), window_(window) {}
+TCTSDlg::TCTSDlg(TKest10Win& window) : KeptWindowDialog(window, DialogName{"CTSDLG"}) {}
+
+DialogButtons<TCTSDlg> TCTSDlg::Buttons() {
+  static constexpr DialogButton<TCTSDlg> kButtons[] = {{CTSDLG::STYLE, &TCTSDlg::NextStyle},
+                                                       {CTSDLG::COLOUR, &TCTSDlg::ChooseColour}};
+  return kButtons;
+}
 
 void TCTSDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -56,14 +62,8 @@ void TCTSDlg::OnControlChanged(ControlId id) {
   if (id == CTSDLG::THICKNESS) ChooseThickness(SelectedListItem(CTSDLG::THICKNESS));
 }
 
-bool TCTSDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case CTSDLG::STYLE: NextStyle(); return true;
-    case CTSDLG::COLOUR:
-      window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
-      return true;
-    default: return false;
-  }
+void TCTSDlg::ChooseColour() {
+  window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
 }
 
 void TCTSDlg::Cancel() {

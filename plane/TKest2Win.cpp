@@ -8,6 +8,7 @@
 #include "base/PaletteSize.h"
 #include "base/StatusCodes.h"
 #include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "docwin/NumberFormat.h"
@@ -77,24 +78,18 @@ void TKest2Win::ClearDocument() {
 }
 
 bool TKest2Win::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    PlaneDocument document;
-    CollectDocument(document);
-    WritePlaneDocument(out, document);
-  });
+  return WriteFigureDocument<PlaneDocument>(
+      *this, [this](PlaneDocument& document) { CollectDocument(document); }, WritePlaneDocument);
 }
 
 int16_t TKest2Win::ReadDocument() {
-  PlaneDocument document;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
+  return ReadFigureDocument<PlaneDocument>(
+      *this,
+      [](BinReader& in, int32_t version, PlaneDocument& document) {
         const ScreenSize screen = CurrentBackend().Screen();
         ReadPlaneDocument(in, version, PlaneReadScreen{screen.width, screen.height}, document);
       },
-      [&] { TakeOverDocument(document); });
+      [this](PlaneDocument& document) { TakeOverDocument(document); });
 }
 
 namespace {
@@ -199,13 +194,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
   flags[PLANE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
-  for (int p = 0; p < 3; ++p) {
-    const TSlideDlg* low = ParameterSlider(p);
-    const TSlideDlg* high = ParameterSlider(p + 3);
-    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] = low != nullptr && low->IsVisible() ? 1 : 0;
-    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
-  }
-  flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  CollectOpenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
   flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = figureOptions.eraseOnRedraw ? 0 : 1;
   flags[PLANE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
   flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = BackgroundBitmap() != nullptr ? 0 : 1;
@@ -319,13 +308,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
     GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
     RecomputeView();
   }
-  if (IsCreated()) {
-    for (int p = 0; p < 3; ++p) {
-      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] == 1) OpenSliderShowingValue(p);
-      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] == 0) OpenSliderShowingValue(p + 3);
-    }
-    if (flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] == 1) ShowToolPalette();
-  }
+  ReopenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
   // The menu checks below show the tool on the palette too.
   SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
@@ -396,18 +379,15 @@ constexpr CharacterSlot kCharacterSlots[] = {
 
 bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
+constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, SLOT_COLOURED_DOTTED_LINES,
+                                          SLOT_DOTTED_LINE_COLOUR, SLOT_DECIMALS, SLOT_SHOW_UNITS, SLOT_TOOL_PALETTE, true};
+
 }  // namespace
 
 void TKest2Win::StoreSettings() {
   SettingsAreas& areas = Areas();
-  IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
-  IntSlot(areas, SLOT_OPAQUE_LABELS) = drawing.opaqueLabels ? 1 : 0;
+  StoreSharedSettings(*this, areas, kSharedSlots);
   IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
-  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = drawing.coloredDottedLines ? 1 : 0;
-  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = drawing.dottedLineColor;
-  IntSlot(areas, SLOT_DECIMALS) = GetNumberFormat().decimals;
-  IntSlot(areas, SLOT_SHOW_UNITS) = Evaluator().ShowUnits() ? 1 : 0;
-  IntSlot(areas, SLOT_TOOL_PALETTE) = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
   IntSlot(areas, SLOT_UNUSED_10) = 0;
   IntSlot(areas, SLOT_UNUSED_11) = 0;
   const short* markSizes = MarkSizeSettings();
@@ -435,20 +415,7 @@ bool TKest2Win::RestoreSettings() {
   // A plane window always writes 4 in slot 3: a file without it was written before its areas held these values.
   if (slot(SLOT_WINDOW_VALUE) != kWindowValue) return false;
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
-  const int32_t tool = slot(SLOT_MOUSE_TOOL);
-  if (tool == 0 || InSettingsRange(tool, 120, 128)) SetMouseToolMode(asShort(tool));
-  drawing.opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
-  drawing.coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
-  if (InSettingsRange(slot(SLOT_DOTTED_LINE_COLOUR), 0, kPaletteColorCount - 1)) {
-    drawing.dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
-  }
-  if (InSettingsRange(slot(SLOT_DECIMALS), 0, kMostDecimals)) {
-    NumberFormat format = GetNumberFormat();
-    format.decimals = asShort(slot(SLOT_DECIMALS));
-    format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-    SetNumberFormat(format);
-  }
-  Evaluator().SetShowUnits(slot(SLOT_SHOW_UNITS) != 0);
+  const bool palette = RestoreSharedSettings(*this, areas, kSharedSlots);
   short* markSizes = MarkSizeSettings();
   for (int k = 0; k < 4; ++k) {
     if (InSettingsRange(slot(SLOT_MARK_SIZES + k), 1, 1000)) markSizes[k] = asShort(slot(SLOT_MARK_SIZES + k));
@@ -478,5 +445,5 @@ bool TKest2Win::RestoreSettings() {
   viewSteps.zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
   const Real pan = RealSlot(areas, REAL_PAN) + kPanStoredLess;
   if (std::isfinite(pan) && pan > 0) viewSteps.panStep = pan;
-  return slot(SLOT_TOOL_PALETTE) != 0;
+  return palette;
 }

@@ -168,7 +168,17 @@ void TSurfIntDlg::Apply() {
   window_.RefreshDialogs();
 }
 
-TCurvDlg::TCurvDlg(TKestRMWin& window) : TDlg(&window, DialogName{"CURVS"}), window_(window) {}
+TCurvDlg::TCurvDlg(TKestRMWin& window) : WindowDialog(window, DialogName{"CURVS"}) {}
+
+DialogButtons<TCurvDlg> TCurvDlg::Buttons() {
+  static constexpr DialogButton<TCurvDlg> kButtons[] = {{CURVS::FILL, &TCurvDlg::ChooseFillColour},
+                                                        {CURVS::PEN, &TCurvDlg::ChoosePenColour},
+                                                        {CURVS::TRANSPARENT, &TCurvDlg::ToggleTransparent},
+                                                        {CURVS::DELETE, &TCurvDlg::DeleteSelected},
+                                                        {CURVS::UNDO_DELETE, &TCurvDlg::UndoDelete},
+                                                        {CURVS::LABELS, &TCurvDlg::ShowAllLabels}};
+  return kButtons;
+}
 
 void TCurvDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -228,24 +238,19 @@ void TCurvDlg::SelectRoundSurface() {
   RefreshButtons();
 }
 
-bool TCurvDlg::HandleButton(ControlId id) {
-  const int i = Selected();
-  switch (id) {
-    case CURVS::FILL:
-      if (i >= 0) window_.PickRoundSurfaceColour(i, true);
-      return true;
-    case CURVS::PEN:
-      if (i >= 0) window_.PickRoundSurfaceColour(i, false);
-      return true;
-    case CURVS::TRANSPARENT: ToggleTransparent(); return true;
-    case CURVS::DELETE:
-      if (i >= 0 && window_.DeleteRoundSurface(i)) Refill();
-      return true;
-    case CURVS::UNDO_DELETE: UndoDelete(); return true;
-    case CURVS::LABELS: window_.ShowAllLabels(0); return true;
-    default: return false;
-  }
+void TCurvDlg::ChooseFillColour() {
+  if (const int i = Selected(); i >= 0) window_.PickRoundSurfaceColour(i, true);
 }
+
+void TCurvDlg::ChoosePenColour() {
+  if (const int i = Selected(); i >= 0) window_.PickRoundSurfaceColour(i, false);
+}
+
+void TCurvDlg::DeleteSelected() {
+  if (const int i = Selected(); i >= 0 && window_.DeleteRoundSurface(i)) Refill();
+}
+
+void TCurvDlg::ShowAllLabels() { window_.ShowAllLabels(0); }
 
 void TCurvDlg::Cancel() {
   window_.CloseColorPicker();

@@ -12,6 +12,7 @@
 
 #include "figure/ConstructionStep.h"
 #include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestRMWin;
 
@@ -76,9 +77,10 @@ class TSurfIntDlg : public TInterDlg {
   void Apply() override;
 };
 
-class TCurvDlg : public TDlg {
+class TCurvDlg : public WindowDialog<TCurvDlg, TKestRMWin> {
  public:
   explicit TCurvDlg(TKestRMWin& window);
+  static DialogButtons<TCurvDlg> Buttons();
 
   void Refill();
   // The surface of the selected line (-1 for none).
@@ -86,15 +88,17 @@ class TCurvDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
   void OnControlChanged(ControlId id) override;
   void Cancel() override;
 
  private:
   void SelectRoundSurface();
   void RefreshButtons();
+  // The buttons, on the selected surface (none selected: nothing).
+  void ChooseFillColour();
+  void ChoosePenColour();
+  void DeleteSelected();
   void UndoDelete();
   void ToggleTransparent();
-
-  TKestRMWin& window_;
+  void ShowAllLabels();
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "space/TKestRMWin.h"
 #include "space/model/ListedVertexLabels.h"
 
@@ -50,25 +51,19 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
 }
 
 bool TKestRMWin::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    SpaceDocument document;
-    CollectDocument(document);
-    WriteSpaceDocument(out, document);
-  });
+  return WriteFigureDocument<SpaceDocument>(
+      *this, [this](SpaceDocument& document) { CollectDocument(document); }, WriteSpaceDocument);
 }
 
 int16_t TKestRMWin::ReadDocument() {
-  SpaceDocument document;
   int32_t read = SPACE_FILE_VERSION;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
+  return ReadFigureDocument<SpaceDocument>(
+      *this,
+      [&read](BinReader& in, int32_t version, SpaceDocument& document) {
         read = version;
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
         ReadSpaceDocument(in, version, document);
       },
-      [&] {
+      [&](SpaceDocument& document) {
         // The first replay reads the steps in the form of their version and leaves them in today's.
         Space().SetStepFormVersion(read);
         TakeOverDocument(document);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "sphere/SphereDocumentFile.h"
@@ -45,13 +46,7 @@ void TKestSWin::CollectDocument(SphereDocument& document) {
   flags[kTicksFlag] = tickSettings.ticks ? 1 : 0;
   flags[kArrowsFlag] = axes.arrows ? 1 : 0;
   flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] = NegativeAngles() ? 0 : 1;
-  for (int p = 0; p < 3; ++p) {
-    const TSlideDlg* low = ParameterSlider(p);
-    const TSlideDlg* high = ParameterSlider(p + 3);
-    flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_0_SHOWN + p)] = low != nullptr && low->IsVisible() ? 1 : 0;
-    flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
-  }
-  flags[SPHERE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  CollectOpenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
   flags[SPHERE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
   flags[SPHERE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
   flags[SPHERE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
@@ -88,23 +83,13 @@ void TKestSWin::CollectDocument(SphereDocument& document) {
 }
 
 bool TKestSWin::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    SphereDocument document;
-    CollectDocument(document);
-    WriteSphereDocument(out, document);
-  });
+  return WriteFigureDocument<SphereDocument>(
+      *this, [this](SphereDocument& document) { CollectDocument(document); }, WriteSphereDocument);
 }
 
 int16_t TKestSWin::ReadDocument() {
-  SphereDocument document;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[SPHERE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
-        ReadSphereDocument(in, version, document);
-      },
-      [&] { TakeOverDocument(document); });
+  return ReadFigureDocument<SphereDocument>(
+      *this, ReadSphereDocument, [this](SphereDocument& document) { TakeOverDocument(document); });
 }
 
 void TKestSWin::TakeOverDocument(SphereDocument& document) {
@@ -158,17 +143,7 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
 
   GetView().SetViewCentre(reals[SPHERE_REAL_VIEW_X], reals[SPHERE_REAL_VIEW_Y], reals[SPHERE_REAL_HALF_WIDTH]);
   RecomputeView();
-  if (IsCreated()) {
-    for (int p = 0; p < 3; ++p) {
-      TSlideDlg* slider = nullptr;
-      if (flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_0_SHOWN + p)] == 1) slider = OpenParameterSlider(p);
-      if (slider != nullptr) slider->ShowSliderValue();
-      slider = nullptr;
-      if (flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_3_HIDDEN + p)] == 0) slider = OpenParameterSlider(p + 3);
-      if (slider != nullptr) slider->ShowSliderValue();
-    }
-    if (flags[SPHERE_FLAG_TOOL_PALETTE_SHOWN] == 1) ShowToolPalette();
-  }
+  ReopenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
   SetMouseToolMode(shorts[SPHERE_SHORT_MOUSE_TOOL]);
   SetupProjection();
   // The steps may call the user functions, so the figure is rebuilt after they are back.
