@@ -35,11 +35,3 @@ struct ControlRun {
   }
 };
 
-// While callers move from control numbers to names, the dialog functions take either; this goes once no caller
-// passes a number.
-struct ControlOrNumber {
-  constexpr ControlOrNumber(ControlId control) : id(control) {}
-  constexpr ControlOrNumber(int number) : id(ControlId{number}) {}
-  constexpr operator ControlId() const { return id; }
-  ControlId id;
-};

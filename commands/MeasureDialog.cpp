@@ -7,13 +7,14 @@
 #include "commands/ChosenLines.h"
 #include "commands/TKest11Win.h"
 #include "figure/ExprTypes.h"
+#include "resources/ControlIds.h"
 #include "resources/ExpressionText.h"
 
 namespace {
 
 // What each symbol button adds to the formula.
-constexpr unsigned char kSymbols[TMeasDlg::kSymbolButtons] = {EXPR_BYTE_PI, EXPR_BYTE_SQUARE_ROOT, EXPR_BYTE_SQUARE,
-                                                              EXPR_BYTE_PHI};
+constexpr unsigned char kSymbols[MEAS::SYMBOLS.Count()] = {EXPR_BYTE_PI, EXPR_BYTE_SQUARE_ROOT,
+                                                            EXPR_BYTE_SQUARE, EXPR_BYTE_PHI};
 
 }  // namespace
 
@@ -37,21 +38,21 @@ std::string TMeasDlg::LineOf(int k) const {
 
 void TMeasDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kFormulaEdit, static_cast<int>(kFormulaLength));
+  SetTextLimit(MEAS::FORMULA, static_cast<int>(kFormulaLength));
   chosen_.clear();
   ShowLines();
-  FocusControl(kFormulaEdit);
+  FocusControl(MEAS::FORMULA);
 }
 
 void TMeasDlg::ShowLines() {
-  ClearList(kList);
+  ClearList(MEAS::MEASURES);
   const int count = static_cast<int>(window_.ValueTexts().size());
-  for (int k = 0; k < count; ++k) AddListItem(kList, ChosenLineText(chosen_, k, LineOf(k)));
+  for (int k = 0; k < count; ++k) AddListItem(MEAS::MEASURES, ChosenLineText(chosen_, k, LineOf(k)));
 }
 
-void TMeasDlg::OnControlChanged(int id) {
-  if (id != kList) return;
-  ToggleChosenLine(chosen_, SelectedListItem(kList));
+void TMeasDlg::OnControlChanged(ControlId id) {
+  if (id != MEAS::MEASURES) return;
+  ToggleChosenLine(chosen_, SelectedListItem(MEAS::MEASURES));
   ShowLines();
 }
 
@@ -61,7 +62,7 @@ void TMeasDlg::FigureChanged() {
 }
 
 short TMeasDlg::ApplyFormula() {
-  const std::string formula = ReadFormula(ControlText(kFormulaEdit));
+  const std::string formula = ReadFormula(ControlText(MEAS::FORMULA));
   if (formula.empty()) return 0;
   ExprValue value;
   const short status = window_.Evaluator().EvaluateExpression(std::string_view(formula), value);
@@ -72,7 +73,7 @@ short TMeasDlg::ApplyFormula() {
   // The new measurement is the one chosen line.
   chosen_.assign(1, static_cast<int>(window_.ValueTexts().size()) - 1);
   ShowLines();
-  SetControlText(kFormulaEdit, "");
+  SetControlText(MEAS::FORMULA, "");
   FigureChanged();
   window_.SetModified();
   return 0;
@@ -126,36 +127,36 @@ short TMeasDlg::CopyChosen() {
   // The first chosen line in the list's order.
   const int k = *std::min_element(chosen_.begin(), chosen_.end());
   if (k >= static_cast<int>(texts.size())) return ERR_CHOOSE;
-  const std::string formula = ControlText(kFormulaEdit) + texts[static_cast<std::size_t>(k)].text;
-  SetControlText(kFormulaEdit, formula.substr(0, kFormulaLength));
+  const std::string formula = ControlText(MEAS::FORMULA) + texts[static_cast<std::size_t>(k)].text;
+  SetControlText(MEAS::FORMULA, formula.substr(0, kFormulaLength));
   return 0;
 }
 
-bool TMeasDlg::HandleButton(int id) {
+bool TMeasDlg::HandleButton(ControlId id) {
   short status = 0;
   switch (id) {
-    case kApplyButton: status = ApplyFormula(); break;
-    case kDeleteButton: status = DeleteChosen(); break;
-    case kShowButton: status = ToggleShown(); break;
-    case kFormulaButton: status = ToggleFormula(); break;
-    case kCopyButton: status = CopyChosen(); break;
-    case kHelpButton: {
+    case MEAS::APPLY: status = ApplyFormula(); break;
+    case MEAS::DELETE: status = DeleteChosen(); break;
+    case MEAS::SHOW: status = ToggleShown(); break;
+    case MEAS::FORMULA_BUTTON: status = ToggleFormula(); break;
+    case MEAS::COPY: status = CopyChosen(); break;
+    case MEAS::HELP: {
       window_.ShowHelpText(window_.KindOfFigure().measureHelp, nullptr);
       return true;
     }
     default:
-      if (id >= kFirstSymbolButton && id < kFirstSymbolButton + kSymbolButtons) {
-        std::string formula = ControlText(kFormulaEdit);
-        formula += static_cast<char>(kSymbols[id - kFirstSymbolButton]);
-        if (id == kFirstSymbolButton + 1) formula += '(';
-        SetControlText(kFormulaEdit, formula.substr(0, kFormulaLength));
-        FocusControl(kFormulaEdit);
+      if (const int symbol = MEAS::SYMBOLS.IndexOf(id); symbol >= 0) {
+        std::string formula = ControlText(MEAS::FORMULA);
+        formula += static_cast<char>(kSymbols[symbol]);
+        if (kSymbols[symbol] == EXPR_BYTE_SQUARE_ROOT) formula += '(';
+        SetControlText(MEAS::FORMULA, formula.substr(0, kFormulaLength));
+        FocusControl(MEAS::FORMULA);
         return true;
       }
       return false;
   }
   if (status > 0) window_.ErrorBox(status);
-  FocusControl(kFormulaEdit);
+  FocusControl(MEAS::FORMULA);
   return true;
 }
 

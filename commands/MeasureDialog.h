@@ -14,17 +14,7 @@ class TKest11Win;
 
 class TMeasDlg : public TDlg {
  public:
-  static constexpr int kFormulaEdit = 211;
-  static constexpr int kList = 293;
-  static constexpr int kApplyButton = 91;
-  static constexpr int kDeleteButton = 52;
-  static constexpr int kShowButton = 840;
-  static constexpr int kFormulaButton = 842;
-  static constexpr int kCopyButton = 95;
-  static constexpr int kHelpButton = 354;
   // The symbol buttons: pi, the square root (with its opening parenthesis), the square and phi.
-  static constexpr int kFirstSymbolButton = 261;
-  static constexpr int kSymbolButtons = 4;
   // A formula is read up to this many characters.
   static constexpr std::size_t kFormulaLength = 59;
   // The thousands digit of a measure text's display code: the value alone, without the formula.
@@ -50,8 +40,8 @@ class TMeasDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override {}
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   void ShowLines();

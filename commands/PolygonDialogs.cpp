@@ -1,6 +1,7 @@
 #include "commands/PolygonDialogs.h"
 
 #include "base/RealText.h"
+#include "resources/ControlIds.h"
 
 std::string RegularPolygonAngleText(int n, bool spherical) {
   const int other = spherical ? n + 1 : n - 1;
@@ -15,25 +16,25 @@ THRegPolyDlg::THRegPolyDlg(Window* parent, std::string& count, std::string& side
 
 void THRegPolyDlg::SetupDialog() {
   TDlg::SetupDialog();
-  const int edits[3] = {kCountEdit, kSideEdit, kAngleEdit};
+  const ControlId edits[3] = {HREGPOLY::COUNT, HREGPOLY::SIDE, HREGPOLY::ANGLE};
   const std::string* texts[3] = {&count_, &side_, &angle_};
   for (int k = 0; k < 3; ++k) {
     SetTextLimit(edits[k], kTextLength);
     SetControlText(edits[k], *texts[k]);
   }
-  SetChecked(kSideRadio, true);
-  SetChecked(kAngleRadio, false);
+  SetChecked(HREGPOLY::BY_SIDE, true);
+  SetChecked(HREGPOLY::BY_ANGLE, false);
 }
 
-void THRegPolyDlg::OnControlChanged(int id) {
-  if (id == kSideRadio) FocusControl(kSideEdit);
-  if (id == kAngleRadio) FocusControl(kAngleEdit);
+void THRegPolyDlg::OnControlChanged(ControlId id) {
+  if (id == HREGPOLY::BY_SIDE) FocusControl(HREGPOLY::SIDE);
+  if (id == HREGPOLY::BY_ANGLE) FocusControl(HREGPOLY::ANGLE);
 }
 
 void THRegPolyDlg::Ok() {
-  count_ = ControlText(kCountEdit).substr(0, kTextLength);
-  side_ = ControlText(kSideEdit).substr(0, kTextLength);
-  angle_ = ControlText(kAngleEdit).substr(0, kTextLength);
-  choice_ = IsChecked(kSideRadio) ? 1 : 2;
+  count_ = ControlText(HREGPOLY::COUNT).substr(0, kTextLength);
+  side_ = ControlText(HREGPOLY::SIDE).substr(0, kTextLength);
+  angle_ = ControlText(HREGPOLY::ANGLE).substr(0, kTextLength);
+  choice_ = IsChecked(HREGPOLY::BY_SIDE) ? 1 : 2;
   TDlg::Ok();
 }

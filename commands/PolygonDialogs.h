@@ -13,11 +13,6 @@ std::string RegularPolygonAngleText(int n, bool spherical);
 
 class THRegPolyDlg : public TDlg {
  public:
-  static constexpr int kCountEdit = 211;
-  static constexpr int kSideEdit = 212;
-  static constexpr int kAngleEdit = 213;
-  static constexpr int kSideRadio = 251;
-  static constexpr int kAngleRadio = 252;
   static constexpr int kTextLength = 39;
 
   // The three texts are shown and, on OK, written back.
@@ -28,7 +23,7 @@ class THRegPolyDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override;
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   std::string& count_;

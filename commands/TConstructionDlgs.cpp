@@ -11,6 +11,7 @@
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string Cut(std::string text, std::size_t length) {
 
 }  // namespace
 
-std::vector<int> FillCircleList(Dialog& dialog, int listId, const BaseFigure& figure) {
+std::vector<int> FillCircleList(Dialog& dialog, ControlId listId, const BaseFigure& figure) {
   dialog.ClearList(listId);
   std::vector<int> circles;
   const FigureObjectTables& objects = figure.Objects();
@@ -57,13 +58,13 @@ void TAttrDlg::SetupDialog() {
   TDlg::SetupDialog();
   style_ = 0;
   ShowStyleName();
-  SetControlText(kThickness, "1");
+  SetControlText(ATTRIBUTES::THICKNESS, "1");
   window_.EditColorSlot(kColourSlot);
 }
 
 void TAttrDlg::ShowStyleName() {
   const StringId name = style_ == kInvisibleStyle ? STR_LINE_STYLE_INVISIBLE : STR_LINE_STYLE_NAMES.At(style_);
-  SetControlText(kStyleName, ResourceStringOrEmpty(name));
+  SetControlText(ATTRIBUTES::STYLE_NAME, ResourceStringOrEmpty(name));
 }
 
 void TAttrDlg::NextStyle() {
@@ -72,7 +73,7 @@ void TAttrDlg::NextStyle() {
 }
 
 bool TAttrDlg::ReadThickness(short& width) {
-  const std::string text = Cut(ControlText(kThickness), kThicknessLength);
+  const std::string text = Cut(ControlText(ATTRIBUTES::THICKNESS), kThicknessLength);
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, value);
@@ -84,13 +85,13 @@ bool TAttrDlg::ReadThickness(short& width) {
   return true;
 }
 
-bool TAttrDlg::HandleButton(int id) {
+bool TAttrDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kColour: window_.EditColorSlot(kColourSlot); return true;
-    case kStyle: NextStyle(); return true;
-    case kApply: Apply(); return true;
-    case kUndo: window_.UndoRedoStep(STEP_SET_ATTRIBUTES); return true;
-    case kIdCancel:
+    case ATTRIBUTES::COLOUR: window_.EditColorSlot(kColourSlot); return true;
+    case ATTRIBUTES::STYLE: NextStyle(); return true;
+    case ATTRIBUTES::APPLY: Apply(); return true;
+    case ATTRIBUTES::UNDO: window_.UndoRedoStep(STEP_SET_ATTRIBUTES); return true;
+    case kCancelButton:
       window_.CloseColorPicker();
       return false;
     default: return false;
@@ -99,13 +100,13 @@ bool TAttrDlg::HandleButton(int id) {
 
 void TLineAttrDlg::SetupDialog() {
   TAttrDlg::SetupDialog();
-  SetControlText(kLines, "AB");
+  SetControlText(ATTRIBUTES::LINES, "AB");
 }
 
 short TLineAttrDlg::Apply() {
   short width = 1;
   if (!ReadThickness(width)) return ERR_NOT_POSITIVE;
-  const std::string text = Cut(ControlText(kLines), kLineTextLength);
+  const std::string text = Cut(ControlText(ATTRIBUTES::LINES), kLineTextLength);
   std::string parsed = text;
   std::vector<short> points(static_cast<std::size_t>(kMostLabels) + 1, -1);
   const int n = window_.Points().ParseExistingPoints(parsed, points.data(), kMostLabels);
@@ -130,13 +131,13 @@ short TLineAttrDlg::Apply() {
 
 void TCircAttrDlg::SetupDialog() {
   TAttrDlg::SetupDialog();
-  circles_ = FillCircleList(*this, kCircles, window_.Figure());
+  circles_ = FillCircleList(*this, ATTRIBUTES::CIRCLES, window_.Figure());
 }
 
 short TCircAttrDlg::Apply() {
   short width = 1;
   if (!ReadThickness(width)) return ERR_NOT_POSITIVE;
-  const int line = SelectedListItem(kCircles);
+  const int line = SelectedListItem(ATTRIBUTES::CIRCLES);
   if (line < 0 || line >= static_cast<int>(circles_.size())) {
     window_.ErrorBox(ERR_CHOOSE);
     return ERR_CHOOSE;
@@ -149,79 +150,85 @@ short TCircAttrDlg::Apply() {
 
 // The copy dialog.
 
-TKeptConstructionDlg::TKeptConstructionDlg(TKest11Win& window, const char* resource)
-    : TDlg(&window, DialogName{resource}), window_(window) {}
+TCopyDlg::TCopyDlg(TKest11Win& window) : KeptWindowDialog(window, DialogName{"COPY"}) {}
 
-TCopyDlg::TCopyDlg(TKest11Win& window) : TKeptConstructionDlg(window, "COPY") {}
+DialogButtons<TCopyDlg> TCopyDlg::Buttons() {
+  static constexpr DialogButton<TCopyDlg> kButtons[] = {{COPY::COPY, &TCopyDlg::CmCopy},
+                                                        {COPY::UNDO, &TCopyDlg::CmUndo}};
+  return kButtons;
+}
 
 void TCopyDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetControlText(kFactor, "1.0");
-  SetChecked(kRotate, true);
+  SetControlText(COPY::FACTOR, "1.0");
+  SetChecked(COPY::ROTATE, true);
 }
 
 void TCopyDlg::ProposeVertices() {
   char range[kLabelRangeSize] = {};
   TextBuffer text(range);
   window_.Points().LabelRangeText(text);
-  SetControlText(kVertices, std::string(text.View()));
+  SetControlText(COPY::VERTICES, std::string(text.View()));
 }
 
 short TCopyDlg::MakeCopy() {
-  const std::string vertices = Cut(ControlText(kVertices), kCopyTextLength);
-  const std::string factor = Cut(ControlText(kFactor), kCopyTextLength);
-  const short status = window_.MakeScaledCopy(vertices, factor, IsChecked(kRotate) ? 1 : 0);
+  const std::string vertices = Cut(ControlText(COPY::VERTICES), kCopyTextLength);
+  const std::string factor = Cut(ControlText(COPY::FACTOR), kCopyTextLength);
+  const short status = window_.MakeScaledCopy(vertices, factor, IsChecked(COPY::ROTATE) ? 1 : 0);
   return status;
 }
 
-bool TCopyDlg::HandleButton(int id) {
-  switch (id) {
-    case kCopy: MakeCopy(); return true;
-    case kUndo:
-      window_.UndoRedoStep(window_.Figure().Dimension() == 3 ? STEP_SCALED_COPY_3D : STEP_SCALED_COPY);
-      return true;
-    default: return false;
-  }
+void TCopyDlg::CmUndo() {
+  window_.UndoRedoStep(window_.Figure().Dimension() == 3 ? STEP_SCALED_COPY_3D : STEP_SCALED_COPY);
 }
 
 // The ring dialog.
 
-TRingDlg::TRingDlg(TKest11Win& window) : TKeptConstructionDlg(window, "CIRRING") {}
+TRingDlg::TRingDlg(TKest11Win& window) : KeptWindowDialog(window, DialogName{"CIRRING"}) {}
+
+DialogButtons<TRingDlg> TRingDlg::Buttons() {
+  // The check boxes arrive as buttons: each changes what the other allows.
+  static constexpr DialogButton<TRingDlg> kButtons[] = {{CIRRING::CLOSED, &TRingDlg::UpdateRingOptions},
+                                                        {CIRRING::CONGRUENT, &TRingDlg::UpdateRingOptions},
+                                                        {CIRRING::DRAW, &TRingDlg::CmDraw},
+                                                        {CIRRING::UNDO, &TRingDlg::CmUndo}};
+  return kButtons;
+}
 
 void TRingDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetControlText(kInner, "1.0");
-  SetControlText(kOuter, "1.0");
-  ClearList(kCount);
-  for (int k = 1; k <= kMostRingCircles; ++k) AddListItem(kCount, std::to_string(k));
-  SelectListItem(kCount, kDefaultRingLine);
-  SetChecked(kClosed, true);
+  SetControlText(CIRRING::INNER, "1.0");
+  SetControlText(CIRRING::OUTER, "1.0");
+  ClearList(CIRRING::COUNT);
+  for (int k = 1; k <= kMostRingCircles; ++k) AddListItem(CIRRING::COUNT, std::to_string(k));
+  SelectListItem(CIRRING::COUNT, kDefaultRingLine);
+  SetChecked(CIRRING::CLOSED, true);
   // The congruent ring is a ring of the hyperbolic plane and the sphere only.
   const bool curved = window_.KindOfFigure().curved;
-  SetChecked(kCongruent, false);
-  ShowControl(kCongruent, curved);
+  SetChecked(CIRRING::CONGRUENT, false);
+  ShowControl(CIRRING::CONGRUENT, curved);
   UpdateRingOptions();
 }
 
 void TRingDlg::UpdateRingOptions() {
   const bool curved = window_.KindOfFigure().curved;
   bool show = true;
-  if (curved && IsChecked(kCongruent)) {
-    SetChecked(kClosed, true);
+  if (curved && IsChecked(CIRRING::CONGRUENT)) {
+    SetChecked(CIRRING::CLOSED, true);
     show = false;
   }
-  ShowControl(kInner, show);
-  ShowControl(kInnerPrompt, show);
-  const bool outer = show && !IsChecked(kClosed);
-  ShowControl(kOuter, outer);
-  ShowControl(kOuterPrompt, outer);
+  ShowControl(CIRRING::INNER, show);
+  ShowControl(CIRRING::INNER_PROMPT, show);
+  const bool outer = show && !IsChecked(CIRRING::CLOSED);
+  ShowControl(CIRRING::OUTER, outer);
+  ShowControl(CIRRING::OUTER_PROMPT, outer);
 }
 
 short TRingDlg::DrawRing() {
-  const std::string inner = Cut(ControlText(kInner), kRadiusTextLength);
-  const std::string outer = Cut(ControlText(kOuter), kRadiusTextLength);
-  const int k = SelectedListItem(kCount);
-  const int variant = IsChecked(kCongruent) ? 2 : IsChecked(kClosed) ? 1 : 0;
+  const std::string inner = Cut(ControlText(CIRRING::INNER), kRadiusTextLength);
+  const std::string outer = Cut(ControlText(CIRRING::OUTER), kRadiusTextLength);
+  const int k = SelectedListItem(CIRRING::COUNT);
+  const int variant = IsChecked(CIRRING::CONGRUENT) ? 2 : IsChecked(CIRRING::CLOSED) ? 1 : 0;
   short status = 0;
   // Flag tests kept: a congruent ring needs at least 6 circles in the hyperbolic plane and has room for at most 5
   // on the sphere, limits of those two geometries alone.
@@ -247,56 +254,53 @@ bool TRingDlg::UndoEnabled() const {
   return !done.empty() && done.back().code == STEP_CIRCLE_RING && done.back().sequence > 0;
 }
 
-bool TRingDlg::HandleButton(int id) {
-  switch (id) {
-    case kClosed:
-    case kCongruent: UpdateRingOptions(); return true;
-    case kDraw: DrawRing(); return true;
-    case kUndo:
-      if (UndoEnabled()) window_.UndoRedoStep(STEP_CIRCLE_RING);
-      return true;
-    default: return false;
-  }
+void TRingDlg::CmUndo() {
+  if (UndoEnabled()) window_.UndoRedoStep(STEP_CIRCLE_RING);
 }
 
 // The circle-or-arc dialog.
 
-TArcDlg::TArcDlg(TKest11Win& window) : TKeptConstructionDlg(window, "CENRAD") {}
+TArcDlg::TArcDlg(TKest11Win& window) : KeptWindowDialog(window, DialogName{"CENRAD"}) {}
+
+DialogButtons<TArcDlg> TArcDlg::Buttons() {
+  static constexpr DialogButton<TArcDlg> kButtons[] = {{CENRAD::DRAW, &TArcDlg::CmDraw}, {CENRAD::UNDO, &TArcDlg::Undo}};
+  return kButtons;
+}
 
 void TArcDlg::SetupDialog() {
   TDlg::SetupDialog();
   const PointTables& points = window_.Points();
-  SetControlText(kCentre, points.PointLabelText(points.LastPoint()));
-  SetControlText(kStart, points.PointLabelText(0));
-  SetControlText(kRadius, "1.00");
-  SetControlText(kAngle, "120.00");
-  SetChecked(kModeRadius, true);
-  SetChecked(kCounterClockwise, false);
+  SetControlText(CENRAD::CENTRE, points.PointLabelText(points.LastPoint()));
+  SetControlText(CENRAD::START, points.PointLabelText(0));
+  SetControlText(CENRAD::RADIUS, "1.00");
+  SetControlText(CENRAD::ANGLE, "120.00");
+  SetChecked(CENRAD::MODE_RADIUS, true);
+  SetChecked(CENRAD::COUNTERCLOCKWISE, false);
 }
 
-void TArcDlg::OnControlChanged(int id) {
+void TArcDlg::OnControlChanged(ControlId id) {
   switch (id) {
-    case kModeThrough: FocusControl(kThrough); break;
-    case kModeRadius: FocusControl(kRadius); break;
-    case kModeEnd: FocusControl(kEnd); break;
-    case kModeAngle: FocusControl(kAngle); break;
+    case CENRAD::MODE_THROUGH: FocusControl(CENRAD::THROUGH); break;
+    case CENRAD::MODE_RADIUS: FocusControl(CENRAD::RADIUS); break;
+    case CENRAD::MODE_END: FocusControl(CENRAD::END); break;
+    case CENRAD::MODE_ANGLE: FocusControl(CENRAD::ANGLE); break;
     default: break;
   }
 }
 
 short TArcDlg::Draw() {
-  const int mode = IsChecked(kModeThrough) ? 1 : IsChecked(kModeRadius) ? 2 : IsChecked(kModeEnd) ? 3 : 4;
-  const std::string centre = Cut(ControlText(kCentre), kLabelTextLength);
-  const std::string through = Cut(ControlText(kThrough), kLabelTextLength);
-  const std::string radius = Cut(ControlText(kRadius), kRadiusTextLength);
-  const std::string start = Cut(ControlText(kStart), kLabelTextLength);
-  const std::string end = Cut(ControlText(kEnd), kLabelTextLength);
-  const std::string angle = Cut(ControlText(kAngle), kRadiusTextLength);
+  const int mode = IsChecked(CENRAD::MODE_THROUGH) ? 1 : IsChecked(CENRAD::MODE_RADIUS) ? 2 : IsChecked(CENRAD::MODE_END) ? 3 : 4;
+  const std::string centre = Cut(ControlText(CENRAD::CENTRE), kLabelTextLength);
+  const std::string through = Cut(ControlText(CENRAD::THROUGH), kLabelTextLength);
+  const std::string radius = Cut(ControlText(CENRAD::RADIUS), kRadiusTextLength);
+  const std::string start = Cut(ControlText(CENRAD::START), kLabelTextLength);
+  const std::string end = Cut(ControlText(CENRAD::END), kLabelTextLength);
+  const std::string angle = Cut(ControlText(CENRAD::ANGLE), kRadiusTextLength);
   short status = 0;
   switch (mode) {
     case 1: status = window_.MakeCircleOrArc(1, centre, through, ""); break;
     case 2: status = window_.MakeCircleOrArc(2, centre, radius, ""); break;
-    case 3: status = window_.MakeCircleOrArc(3, centre, start, end, IsChecked(kCounterClockwise) ? 1 : 0); break;
+    case 3: status = window_.MakeCircleOrArc(3, centre, start, end, IsChecked(CENRAD::COUNTERCLOCKWISE) ? 1 : 0); break;
     default: status = window_.MakeCircleOrArc(4, centre, start, angle); break;
   }
   if (status <= 0) made_.push_back(static_cast<StepCode>(90 + mode));
@@ -310,10 +314,3 @@ void TArcDlg::Undo() {
   window_.UndoRedoStep(code);
 }
 
-bool TArcDlg::HandleButton(int id) {
-  switch (id) {
-    case kDraw: Draw(); return true;
-    case kUndo: Undo(); return true;
-    default: return false;
-  }
-}

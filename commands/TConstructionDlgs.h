@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the attribute, copy, ring and arc constructions. The line and circle attribute dialogs (LINEATT,
 // CIRCATT) are modal and made for each use; the copy (COPY), ring (CIRRING) and circle-or-arc (CENRAD) dialogs are
-// modeless, made once by their command and kept, with an undo button that undoes their own kind of step. Each
+// kept (shell/WindowDialog.h), made once by their command, with an undo button that undoes their own kind of step. Each
 // refusal is shown and leaves the dialog open with its texts.
 #include <cstdint>
 #include <string>
@@ -9,23 +9,18 @@
 
 #include "figure/StepCodes.h"
 #include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class BaseFigure;
 class TKest11Win;
 
 // Fills a list or combo box of the dialog with one line per alive circle of the figure (its description); returns
 // the circle of each line.
-std::vector<int> FillCircleList(Dialog& dialog, int listId, const BaseFigure& figure);
+std::vector<int> FillCircleList(Dialog& dialog, ControlId listId, const BaseFigure& figure);
 
 // Colour, style and thickness of listed lines or circles.
 class TAttrDlg : public TDlg {
  public:
-  static constexpr int kStyleName = 231;
-  static constexpr int kThickness = 211;
-  static constexpr int kColour = 207;
-  static constexpr int kStyle = 701;
-  static constexpr int kApply = 91;
-  static constexpr int kUndo = 98;
   // The colour slot the dialogs edit.
   static constexpr int kColourSlot = 7;
 
@@ -38,7 +33,7 @@ class TAttrDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override {}
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   // "primijeni": the step of the chosen objects; returns the status shown.
   virtual short Apply() = 0;
 
@@ -51,7 +46,6 @@ class TAttrDlg : public TDlg {
 
 class TLineAttrDlg : public TAttrDlg {
  public:
-  static constexpr int kLines = 212;
   explicit TLineAttrDlg(TKest11Win& window) : TAttrDlg(window, "LINEATT") {}
   short Apply() override;
 
@@ -61,7 +55,6 @@ class TLineAttrDlg : public TAttrDlg {
 
 class TCircAttrDlg : public TAttrDlg {
  public:
-  static constexpr int kCircles = 293;
   explicit TCircAttrDlg(TKest11Win& window) : TAttrDlg(window, "CIRCATT") {}
   short Apply() override;
 
@@ -72,78 +65,45 @@ class TCircAttrDlg : public TAttrDlg {
   std::vector<int> circles_;
 };
 
-// A modeless construction dialog of a figure window, made once and kept: Enter does nothing, cancel hides it.
-class TKeptConstructionDlg : public TDlg {
- public:
-  TKeptConstructionDlg(TKest11Win& window, const char* resource);
-
- protected:
-  void Ok() override {}
-  void Cancel() override { HideDialog(); }
-
-  TKest11Win& window_;
-};
-
 // An enlarged (and turned) copy of listed points and their objects.
-class TCopyDlg : public TKeptConstructionDlg {
+class TCopyDlg : public KeptWindowDialog<TCopyDlg, TKest11Win> {
  public:
-  static constexpr int kVertices = 211;
-  static constexpr int kFactor = 212;
-  static constexpr int kRotate = 271;
-  static constexpr int kCopy = 91;
-  static constexpr int kUndo = 98;
-
   explicit TCopyDlg(TKest11Win& window);
+  static DialogButtons<TCopyDlg> Buttons();
   // Puts the figure's label range into the vertex text.
   void ProposeVertices();
   short MakeCopy();
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+
+ private:
+  void CmCopy() { MakeCopy(); }
+  void CmUndo();
 };
 
 // A chain or closed ring of circles about an inner circle.
-class TRingDlg : public TKeptConstructionDlg {
+class TRingDlg : public KeptWindowDialog<TRingDlg, TKest11Win> {
  public:
-  static constexpr int kInner = 211;
-  static constexpr int kInnerPrompt = 231;
-  static constexpr int kOuter = 212;
-  static constexpr int kOuterPrompt = 232;
-  static constexpr int kCount = 295;
-  static constexpr int kClosed = 271;
-  static constexpr int kCongruent = 272;
-  static constexpr int kDraw = 91;
-  static constexpr int kUndo = 98;
-
   explicit TRingDlg(TKest11Win& window);
+  static DialogButtons<TRingDlg> Buttons();
   void UpdateRingOptions();
   short DrawRing();
   bool UndoEnabled() const;
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+
+ private:
+  void CmDraw() { DrawRing(); }
+  void CmUndo();
 };
 
 // A circle or an arc about a centre: through a point, of a radius, between two points, or of an angle.
-class TArcDlg : public TKeptConstructionDlg {
+class TArcDlg : public KeptWindowDialog<TArcDlg, TKest11Win> {
  public:
-  static constexpr int kCentre = 211;
-  static constexpr int kThrough = 212;
-  static constexpr int kRadius = 213;
-  static constexpr int kStart = 214;
-  static constexpr int kEnd = 215;
-  static constexpr int kAngle = 216;
-  static constexpr int kModeThrough = 251;
-  static constexpr int kModeRadius = 252;
-  static constexpr int kModeEnd = 253;
-  static constexpr int kModeAngle = 254;
-  static constexpr int kCounterClockwise = 271;
-  static constexpr int kDraw = 91;
-  static constexpr int kUndo = 98;
-
   explicit TArcDlg(TKest11Win& window);
+  static DialogButtons<TArcDlg> Buttons();
   short Draw();
   // Undoes the newest step the dialog made; nothing when it made none.
   void Undo();
@@ -151,9 +111,9 @@ class TArcDlg : public TKeptConstructionDlg {
 
  protected:
   void SetupDialog() override;
-  void OnControlChanged(int id) override;
-  bool HandleButton(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
+  void CmDraw() { Draw(); }
   std::vector<StepCode> made_;
 };

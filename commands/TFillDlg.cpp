@@ -13,6 +13,7 @@
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ void TFillDlg::SetupDialog() {
   TDlg::SetupDialog();
   pattern_ = 0;
   ShowPatternName();
-  SetChecked(kPolygonMode, true);
-  SetChecked(kAfter, true);
-  SetChecked(kMouse, false);
+  SetChecked(FILLDLG::POLYGON_MODE, true);
+  SetChecked(FILLDLG::AFTER, true);
+  SetChecked(FILLDLG::MOUSE, false);
   Refresh();
 }
 
-void TFillDlg::ShowPatternName() { SetControlText(kPatternName, ResourceStringOrEmpty(STR_FILL_PATTERN_NAMES.At(pattern_))); }
+void TFillDlg::ShowPatternName() { SetControlText(FILLDLG::PATTERN_NAME, ResourceStringOrEmpty(STR_FILL_PATTERN_NAMES.At(pattern_))); }
 
 void TFillDlg::NextPattern() {
   pattern_ = (pattern_ + 1) % kPatternCount;
@@ -69,19 +70,19 @@ std::string TFillDlg::FillLine(int k) const {
 
 void TFillDlg::Refresh() {
   window_.PrepareFillPaint();
-  const int selected = SelectedListItem(kList);
-  ClearList(kList);
+  const int selected = SelectedListItem(FILLDLG::FILLS);
+  ClearList(FILLDLG::FILLS);
   const int count = static_cast<int>(window_.Fills().size());
-  for (int k = 0; k < count; ++k) AddListItem(kList, FillLine(k));
-  if (selected >= 0 && selected < count) SelectListItem(kList, selected);
-  circles_ = FillCircleList(*this, kCircles, window_.Figure());
-  if (!circles_.empty()) SelectListItem(kCircles, 0);
-  SetControlText(kVertices, "");
-  FocusControl(kVertices);
+  for (int k = 0; k < count; ++k) AddListItem(FILLDLG::FILLS, FillLine(k));
+  if (selected >= 0 && selected < count) SelectListItem(FILLDLG::FILLS, selected);
+  circles_ = FillCircleList(*this, FILLDLG::CIRCLES, window_.Figure());
+  if (!circles_.empty()) SelectListItem(FILLDLG::CIRCLES, 0);
+  SetControlText(FILLDLG::VERTICES, "");
+  FocusControl(FILLDLG::VERTICES);
   stale = false;
 }
 
-bool TFillDlg::MouseModeOn() const { return IsCreated() && !IsHidden() && IsChecked(kMouse); }
+bool TFillDlg::MouseModeOn() const { return IsCreated() && !IsHidden() && IsChecked(FILLDLG::MOUSE); }
 
 bool TFillDlg::PickLabel(DevicePoint mouse) {
   Point2 world;
@@ -89,11 +90,11 @@ bool TFillDlg::PickLabel(DevicePoint mouse) {
   const Real tolerance = kPickRadiusPixels * window_.GetView().UnitsPerPixel().x;
   const int point = window_.Points().FindPointNear(world.x, world.y, tolerance);
   if (point < 0) return false;
-  std::string text = ControlText(kVertices);
+  std::string text = ControlText(FILLDLG::VERTICES);
   if (text.size() > kPickedTextLength) text.resize(kPickedTextLength);
   const std::string label = window_.Points().PointLabelText(point);
   if (text.size() + label.size() > kPickedTextLength) return true;
-  SetControlText(kVertices, text + label);
+  SetControlText(FILLDLG::VERTICES, text + label);
   return true;
 }
 
@@ -104,15 +105,15 @@ void TFillDlg::FillsChanged(int select) {
   window_.InvalidateLayer(TKest10Win::kFigureLayer);
   window_.Invalidate();
   Refresh();
-  if (select >= 0 && select < static_cast<int>(fills.size())) SelectListItem(kList, select);
+  if (select >= 0 && select < static_cast<int>(fills.size())) SelectListItem(FILLDLG::FILLS, select);
 }
 
 short TFillDlg::ApplyFill() {
   FillPolygon fill;
   fill.color = window_.ColorSlotAt(FILL_COLOUR_SLOT).index;
   fill.hatch = static_cast<int16_t>(pattern_);
-  if (!IsChecked(kPolygonMode)) {
-    const int line = ListCount(kCircles) == 1 ? 0 : SelectedListItem(kCircles);
+  if (!IsChecked(FILLDLG::POLYGON_MODE)) {
+    const int line = ListCount(FILLDLG::CIRCLES) == 1 ? 0 : SelectedListItem(FILLDLG::CIRCLES);
     if (line < 0 || line >= static_cast<int>(circles_.size())) {
       window_.ErrorBox(ERR_CHOOSE);
       return ERR_CHOOSE;
@@ -122,7 +123,7 @@ short TFillDlg::ApplyFill() {
     fill.circle = static_cast<int16_t>(c);
     SetFillVertices(fill, {circle.centre, circle.points[0]});
   } else {
-    std::string text = ControlText(kVertices);
+    std::string text = ControlText(FILLDLG::VERTICES);
     if (text.size() > kVertexTextLength) text.resize(kVertexTextLength);
     for (char& c : text) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -147,9 +148,9 @@ short TFillDlg::ApplyFill() {
   }
   std::vector<FillPolygon>& fills = window_.Fills();
   const int count = static_cast<int>(fills.size());
-  int selected = count == 1 ? 0 : SelectedListItem(kList);
+  int selected = count == 1 ? 0 : SelectedListItem(FILLDLG::FILLS);
   if (selected >= count) selected = -1;
-  const bool after = IsChecked(kAfter);
+  const bool after = IsChecked(FILLDLG::AFTER);
   int at = 0;
   if (selected >= 0) {
     at = after ? selected + 1 : selected;
@@ -165,7 +166,7 @@ short TFillDlg::ApplyFill() {
 short TFillDlg::DeleteFill() {
   std::vector<FillPolygon>& fills = window_.Fills();
   const int count = static_cast<int>(fills.size());
-  const int k = count == 1 ? 0 : SelectedListItem(kList);
+  const int k = count == 1 ? 0 : SelectedListItem(FILLDLG::FILLS);
   if (k < 0 || k >= count) {
     window_.ErrorBox(ERR_CHOOSE);
     return ERR_CHOOSE;
@@ -184,17 +185,17 @@ short TFillDlg::DeleteAllFills() {
   return 0;
 }
 
-void TFillDlg::OnControlChanged(int id) {
-  if (id == kPolygonMode && IsChecked(kPolygonMode)) FocusControl(kVertices);
+void TFillDlg::OnControlChanged(ControlId id) {
+  if (id == FILLDLG::POLYGON_MODE && IsChecked(FILLDLG::POLYGON_MODE)) FocusControl(FILLDLG::VERTICES);
 }
 
-bool TFillDlg::HandleButton(int id) {
+bool TFillDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kColour: window_.EditColorSlot(FILL_COLOUR_SLOT); return true;
-    case kPattern: NextPattern(); return true;
-    case kApply: ApplyFill(); return true;
-    case kDeleteOne: DeleteFill(); return true;
-    case kDeleteAll: DeleteAllFills(); return true;
+    case FILLDLG::COLOUR: window_.EditColorSlot(FILL_COLOUR_SLOT); return true;
+    case FILLDLG::PATTERN: NextPattern(); return true;
+    case FILLDLG::APPLY: ApplyFill(); return true;
+    case FILLDLG::DELETE_ONE: DeleteFill(); return true;
+    case FILLDLG::DELETE_ALL: DeleteAllFills(); return true;
     default: return false;
   }
 }

@@ -15,21 +15,6 @@ inline constexpr int FILL_COLOUR_SLOT = 5;
 
 class TFillDlg : public TDlg {
  public:
-  static constexpr int kPatternName = 231;
-  static constexpr int kVertices = 211;
-  static constexpr int kList = 293;
-  static constexpr int kCircles = 294;
-  static constexpr int kPolygonMode = 251;
-  static constexpr int kCircleMode = 252;
-  static constexpr int kBefore = 253;
-  static constexpr int kAfter = 254;
-  static constexpr int kMouse = 271;
-  static constexpr int kColour = 205;
-  static constexpr int kPattern = 701;
-  static constexpr int kApply = 91;
-  static constexpr int kDeleteOne = 52;
-  static constexpr int kDeleteAll = 54;
-
   explicit TFillDlg(TKest11Win& window);
 
   // The list of fills and the circles anew (the first circle chosen).
@@ -50,8 +35,8 @@ class TFillDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override {}
   void Cancel() override;
-  void OnControlChanged(int id) override;
-  bool HandleButton(int id) override;
+  void OnControlChanged(ControlId id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void ShowPatternName();

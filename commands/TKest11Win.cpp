@@ -4,6 +4,7 @@
 #include "figwin/TDoUndoDlg.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TextBuffer.h"
+#include "resources/ControlIds.h"
 
 CommandTable<TKest11Win> TKest11Win::Commands() {
   using Row = CommandEntry<TKest11Win>;
@@ -238,8 +239,8 @@ void TKest11Win::CmPointOnPolygon() {
   TDoUndoDlg* dialog = ShowInputDialog(InputDialogId::PointOnPolygon, {labels, "0.72", "", "", ""});
   // The space window places the point by its coordinate only.
   if (dialog != nullptr && KindOfFigure().solids) {
-    dialog->ShowControl(INPUT_FIRST_RADIO, false);
-    dialog->SetChecked(INPUT_FIRST_RADIO, false);
-    dialog->SetChecked(INPUT_FIRST_RADIO + 1, true);
+    dialog->ShowControl(INPUT::RADIOS.At(0), false);
+    dialog->SetChecked(INPUT::RADIOS.At(0), false);
+    dialog->SetChecked(INPUT::RADIOS.At(1), true);
   }
 }

@@ -30,7 +30,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
 
   // The curves a pick-a-curve dialog lists, one line per table index: kind 0 the circles (a deleted one marked
   // "brisano"), kind 1 the conics. False when nothing was listed.
-  virtual bool FillCurveList(Dialog& dialog, int listId, int kind);
+  virtual bool FillCurveList(Dialog& dialog, ControlId listId, int kind);
   // The conics of the figure, counted over the three conic lists in turn (none at this layer), and what defines
   // conic `index`: the number of its points (2 foci, 3 points, or 5) with the points, its list node's kind (list A
   // 4; list B 0 ellipse, 1 by directrix and focus, 2 hyperbola; list C 0) and its text. False when there is no

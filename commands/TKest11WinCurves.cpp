@@ -122,7 +122,7 @@ void TKest11Win::RefreshDialogs() {
   RefreshFillDialog();
 }
 
-bool TKest11Win::FillCurveList(Dialog& dialog, int listId, int kind) {
+bool TKest11Win::FillCurveList(Dialog& dialog, ControlId listId, int kind) {
   dialog.ClearList(listId);
   if (kind == 0) {
     const BaseFigure& figure = Figure();

@@ -8,6 +8,7 @@
 #include "figure/StepCodes.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ TMacDlg::TMacDlg(TMacWin& window, const std::string& history, short range[2], st
 void TMacDlg::SetupDialog() {
   TDlg::SetupDialog();
   const LogFontRecord& font = window_.Fonts()[kListFontSlot].font;
-  for (const int id : {kHistoryList, kVariablesEdit, kMapOntoEdit}) SetControlFont(id, font);
-  ClearList(kHistoryList);
-  for (const std::string& line : lines_) AddListItem(kHistoryList, line);
-  SetTextLimit(kVariablesEdit, kTextLimit);
-  SetTextLimit(kMapOntoEdit, kTextLimit);
-  SetControlText(kVariablesEdit, variables_->substr(0, kTextLimit));
-  SetControlText(kMapOntoEdit, mapOnto_->substr(0, kTextLimit));
+  for (const ControlId id : {MACDEF::HISTORY, MACDEF::VARIABLES, MACDEF::MAP_ONTO}) SetControlFont(id, font);
+  ClearList(MACDEF::HISTORY);
+  for (const std::string& line : lines_) AddListItem(MACDEF::HISTORY, line);
+  SetTextLimit(MACDEF::VARIABLES, kTextLimit);
+  SetTextLimit(MACDEF::MAP_ONTO, kTextLimit);
+  SetControlText(MACDEF::VARIABLES, variables_->substr(0, kTextLimit));
+  SetControlText(MACDEF::MAP_ONTO, mapOnto_->substr(0, kTextLimit));
   ShowRange();
 }
 
@@ -73,15 +74,15 @@ int TMacDlg::StepOfLine(int line) const {
   return digits > 0 && digits < 5 ? number : line;
 }
 
-bool TMacDlg::HandleButton(int id) {
-  if (id != kStartButton && id != kStopButton) return false;
-  int line = ListCount(kHistoryList) == 1 ? 0 : SelectedListItem(kHistoryList);
+bool TMacDlg::HandleButton(ControlId id) {
+  if (id != MACDEF::START && id != MACDEF::STOP) return false;
+  int line = ListCount(MACDEF::HISTORY) == 1 ? 0 : SelectedListItem(MACDEF::HISTORY);
   if (line < 0 || line >= static_cast<int>(lines_.size())) {
     window_.ErrorBox(ERR_CHOOSE);
     return true;
   }
   const auto step = static_cast<short>(StepOfLine(line));
-  if (id == kStartButton) {
+  if (id == MACDEF::START) {
     first_ = step;
     if (last_ < first_) last_ = first_;
   } else {
@@ -111,7 +112,7 @@ void TMacDlg::Ok() {
   }
   range_[0] = first_;
   range_[1] = last_;
-  *variables_ = ControlText(kVariablesEdit).substr(0, kTextLimit);
-  *mapOnto_ = ControlText(kMapOntoEdit).substr(0, kTextLimit);
+  *variables_ = ControlText(MACDEF::VARIABLES).substr(0, kTextLimit);
+  *mapOnto_ = ControlText(MACDEF::MAP_ONTO).substr(0, kTextLimit);
   TDlg::Ok();
 }

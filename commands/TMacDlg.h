@@ -12,11 +12,6 @@ class TMacWin;
 
 class TMacDlg : public TDlg {
  public:
-  static constexpr int kHistoryList = 293;
-  static constexpr int kVariablesEdit = 211;
-  static constexpr int kMapOntoEdit = 212;
-  static constexpr int kStartButton = 1130;
-  static constexpr int kStopButton = 1131;
   static constexpr int kTextLimit = 255;
 
   // `range` holds the first and last step on entry and gets the chosen ones on OK, as do the two texts.
@@ -29,7 +24,7 @@ class TMacDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   void Ok() override;
 
  private:

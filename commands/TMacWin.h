@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "commands/FigureDocumentBlocks.h"
 #include "commands/TKest11Win.h"
 #include "figure/MacroDefinition.h"
 #include "figure/MacroRemap.h"
@@ -38,6 +40,13 @@ class TMacWin : public CommandLayer<TMacWin, TKest11Win> {
   void UpdateCaption(bool saving, const char* extra = nullptr) override;
   // A new figure defines no macro.
   void ClearDocument() override;
+
+  // What every figure document keeps of its window alike (commands/FigureDocumentBlocks.h), in the order a
+  // document read whole is taken over: collecting walks the blocks into the document, taking over walks them
+  // back.
+  static std::span<const FigureDocumentBlock> DocumentBlocks();
+  void CollectFigureDocument(FigureDocumentView document);
+  void TakeOverFigureDocument(FigureDocumentView document);
 
   // The definition command (1121): the history in the dialog MACDEF, then the variables, the points they map
   // onto and the range taken over; no variable among the typed labels is reported (132) and the rest is kept.

@@ -6,8 +6,8 @@
 #include "commands/ChosenLines.h"
 #include "commands/TKest11Win.h"
 #include "figure/ObjectLookup.h"
-#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -28,7 +28,13 @@ bool CircleAlive(const TKest11Win& window, int circle) {
 }  // namespace
 
 TNonLinDlg::TNonLinDlg(TKest11Win& window, DialogName resource, int lists, int curveKind, StepCode undoCode)
-    : TDlg(&window, resource), window_(window), lists_(lists), curveKind_(curveKind), undoCode_(undoCode) {}
+    : KeptWindowDialog(window, resource), lists_(lists), curveKind_(curveKind), undoCode_(undoCode) {}
+
+DialogButtons<TNonLinDlg> TNonLinDlg::Buttons() {
+  static constexpr DialogButton<TNonLinDlg> kButtons[] = {{CURVE_LISTS::DRAW, &TNonLinDlg::Apply},
+                                                          {CURVE_LISTS::UNDO, &TNonLinDlg::CmUndo}};
+  return kButtons;
+}
 
 void TNonLinDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -37,30 +43,18 @@ void TNonLinDlg::SetupDialog() {
 
 void TNonLinDlg::RefreshLists() {
   for (int k = 0; k < lists_; ++k) {
-    const int id = kFirstList + k;
+    const ControlId id = CURVE_LISTS::LISTS.At(k);
     const int chosen = SelectedListItem(id);
     window_.FillCurveList(*this, id, curveKind_);
     if (chosen >= 0 && chosen < ListCount(id)) SelectListItem(id, chosen);
   }
 }
 
-int TNonLinDlg::PickedCurveIndex(int listId) const {
+int TNonLinDlg::PickedCurveIndex(ControlId listId) const {
   const int count = ListCount(listId);
   if (count == 0) return -1;
   if (count == 1) return 0;
   return SelectedListItem(listId);
-}
-
-bool TNonLinDlg::HandleButton(int id) {
-  if (id == CM_APPLY) {
-    Apply();
-    return true;
-  }
-  if (id == CM_UNDO) {
-    UndoLast();
-    return true;
-  }
-  return false;
 }
 
 void TNonLinDlg::Apply() {
@@ -77,8 +71,8 @@ void TNonLinDlg::UndoLast() {
 TDelCircDlg::TDelCircDlg(TKest11Win& window)
     : TNonLinDlg(window, DialogName{"DELCIRC"}, 1, 0, STEP_DELETE_CIRCLE) {}
 
-bool TDelCircDlg::HandleButton(int id) {
-  if (id == kDeleteButton) {
+bool TDelCircDlg::HandleButton(ControlId id) {
+  if (id == CURVE_LISTS::DELETE) {
     Apply();
     return true;
   }
@@ -86,7 +80,7 @@ bool TDelCircDlg::HandleButton(int id) {
 }
 
 short TDelCircDlg::Draw() {
-  const int circle = PickedCurveIndex(kFirstList);
+  const int circle = PickedCurveIndex(CURVE_LISTS::FIRST_LIST);
   if (circle < 0) return ERR_CHOOSE;
   if (!CircleAlive(window_, circle)) return ERR_NOT_FOUND;
   return window_.RecordCircleDeletion(circle);
@@ -98,9 +92,9 @@ TSoddyDlg::TSoddyDlg(TKest11Win& window)
     : TNonLinDlg(window, DialogName{"SODDY"}, 1, 0, STEP_SODDY_CIRCLES) {}
 
 void TSoddyDlg::RefreshLists() {
-  window_.FillCurveList(*this, kFirstList, CurveKind());
+  window_.FillCurveList(*this, CURVE_LISTS::FIRST_LIST, CurveKind());
   lines_.clear();
-  for (int k = 0; k < ListCount(kFirstList); ++k) lines_.push_back(ListItem(kFirstList, k));
+  for (int k = 0; k < ListCount(CURVE_LISTS::FIRST_LIST); ++k) lines_.push_back(ListItem(CURVE_LISTS::FIRST_LIST, k));
   const int count = static_cast<int>(lines_.size());
   chosen_.erase(std::remove_if(chosen_.begin(), chosen_.end(), [count](int k) { return k >= count; }),
                 chosen_.end());
@@ -108,15 +102,15 @@ void TSoddyDlg::RefreshLists() {
 }
 
 void TSoddyDlg::ShowChosen() {
-  ClearList(kFirstList);
+  ClearList(CURVE_LISTS::FIRST_LIST);
   for (std::size_t k = 0; k < lines_.size(); ++k) {
-    AddListItem(kFirstList, ChosenLineText(chosen_, static_cast<int>(k), lines_[k]));
+    AddListItem(CURVE_LISTS::FIRST_LIST, ChosenLineText(chosen_, static_cast<int>(k), lines_[k]));
   }
 }
 
-void TSoddyDlg::OnControlChanged(int id) {
-  if (id != kFirstList) return;
-  ToggleChosenLine(chosen_, SelectedListItem(kFirstList));
+void TSoddyDlg::OnControlChanged(ControlId id) {
+  if (id != CURVE_LISTS::FIRST_LIST) return;
+  ToggleChosenLine(chosen_, SelectedListItem(CURVE_LISTS::FIRST_LIST));
   ShowChosen();
 }
 
@@ -140,15 +134,15 @@ void TLCIntDlg::SetupDialog() {
   if (!SuggestLineLabels(window_.Figure(), 0, line, nullptr)) {
     line = ResourceStringOrEmpty(StatusMessageId(ERR_NOT_FOUND));
   }
-  SetTextLimit(kEdit, kLineLength);
-  SetControlText(kEdit, line);
+  SetTextLimit(CURVE_LISTS::EDIT, kLineLength);
+  SetControlText(CURVE_LISTS::EDIT, line);
 }
 
 short TLCIntDlg::Draw() {
-  const int curve = PickedCurveIndex(kFirstList);
+  const int curve = PickedCurveIndex(CURVE_LISTS::FIRST_LIST);
   if (curve < 0) return ERR_CHOOSE;
   if (CurveKind() == 0 && !CircleAlive(window_, curve)) return ERR_NOT_FOUND;
-  const std::string line = Cut(ControlText(kEdit), kLineLength);
+  const std::string line = Cut(ControlText(CURVE_LISTS::EDIT), kLineLength);
   return CurveKind() == 0 ? window_.IntersectLineCircle(line, curve) : window_.IntersectLineAndConic(line, curve);
 }
 
@@ -159,9 +153,9 @@ TCurvCurvDlg::TCurvCurvDlg(TKest11Win& window, StepCode code)
       code_(code) {}
 
 short TCurvCurvDlg::Draw() {
-  const int a = PickedCurveIndex(kFirstList);
-  const int b = PickedCurveIndex(kSecondList);
-  if (IsCommonTangentCode(code_)) return window_.MakeCommonTangents(a, b, IsChecked(kCheck));
+  const int a = PickedCurveIndex(CURVE_LISTS::FIRST_LIST);
+  const int b = PickedCurveIndex(CURVE_LISTS::SECOND_LIST);
+  if (IsCommonTangentCode(code_)) return window_.MakeCommonTangents(a, b, IsChecked(CURVE_LISTS::CHECK));
   return window_.IntersectCircles(a, b);
 }
 
@@ -174,14 +168,14 @@ TCurvPtDlg::TCurvPtDlg(TKest11Win& window, int curveKind)
 void TCurvPtDlg::SetupDialog() {
   TNonLinDlg::SetupDialog();
   const PointTables& points = window_.Points();
-  SetTextLimit(kEdit, kPointLength);
-  SetControlText(kEdit, points.LastPoint() >= 0 ? points.PointLabelText(points.LastPoint()) : std::string());
+  SetTextLimit(CURVE_LISTS::EDIT, kPointLength);
+  SetControlText(CURVE_LISTS::EDIT, points.LastPoint() >= 0 ? points.PointLabelText(points.LastPoint()) : std::string());
   ShowUndoState();
 }
 
 short TCurvPtDlg::Draw() {
-  const int curve = PickedCurveIndex(kFirstList);
-  const std::string point = Cut(ControlText(kEdit), kPointLength);
+  const int curve = PickedCurveIndex(CURVE_LISTS::FIRST_LIST);
+  const std::string point = Cut(ControlText(CURVE_LISTS::EDIT), kPointLength);
   const std::size_t steps = window_.History().DoneList().size();
   const short status = MakeFromPick(curve, point);
   if (status <= 0 && window_.History().DoneList().size() > steps) {
@@ -217,4 +211,4 @@ void TCurvPtDlg::RefreshLists() {
   ShowUndoState();
 }
 
-void TCurvPtDlg::ShowUndoState() { EnableControl(CM_UNDO, CanUndo()); }
+void TCurvPtDlg::ShowUndoState() { EnableControl(CURVE_LISTS::UNDO, CanUndo()); }

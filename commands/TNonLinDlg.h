@@ -7,23 +7,17 @@
 #include <vector>
 
 #include "figure/StepCodes.h"
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKest11Win;
 
-class TNonLinDlg : public TDlg {
+class TNonLinDlg : public KeptWindowDialog<TNonLinDlg, TKest11Win> {
  public:
-  // Controls shared by the dialogs.
-  static constexpr int kFirstList = 293;
-  static constexpr int kSecondList = 294;
-  static constexpr int kEdit = 211;
-  static constexpr int kCheck = 271;
-  static constexpr int kDeleteButton = 52;
-
   TNonLinDlg(TKest11Win& window, DialogName resource, int lists, int curveKind, StepCode undoCode);
+  static DialogButtons<TNonLinDlg> Buttons();
 
   // -1 when the list is empty, 0 when it holds one line (no choice needed), else the chosen line (-1 for none).
-  int PickedCurveIndex(int listId) const;
+  int PickedCurveIndex(ControlId listId) const;
   // The lists filled anew from the figure; a chosen line stays chosen while the list still has it.
   virtual void RefreshLists();
   // The two buttons; a refused apply shows its message and leaves the dialog as it is.
@@ -33,15 +27,12 @@ class TNonLinDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
-  void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
   // Builds from the picked curves; returns the status to show (0 when built).
   virtual short Draw() = 0;
 
-  TKest11Win& window_;
-
  private:
+  void CmUndo() { UndoLast(); }
+
   int lists_;
   int curveKind_;
   StepCode undoCode_;
@@ -53,7 +44,7 @@ class TDelCircDlg : public TNonLinDlg {
   explicit TDelCircDlg(TKest11Win& window);
 
  protected:
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   short Draw() override;
 };
 
@@ -66,7 +57,7 @@ class TSoddyDlg : public TNonLinDlg {
   void RefreshLists() override;
 
  protected:
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
   short Draw() override;
 
  private:

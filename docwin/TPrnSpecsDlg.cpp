@@ -1,6 +1,7 @@
 #include "docwin/TPrnSpecsDlg.h"
 
 #include "docwin/PrintFormatTexts.h"
+#include "resources/ControlIds.h"
 #include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
 
@@ -18,30 +19,30 @@ DialogName TPrnSpecsDlg::ResourceForVariant(int variant) {
 void TPrnSpecsDlg::SetupDialog() {
   TDlg::SetupDialog();
   const PrintFormatTexts texts = PrintFormatToTexts(format_);
-  SetChecked(IDC_PRINT_BY_WIDTH, texts.widthChosen);
-  SetChecked(IDC_PRINT_BY_UNIT, texts.perUnitChosen);
-  SetControlText(IDC_PRINT_WIDTH, texts.width);
-  SetControlText(IDC_PRINT_PER_UNIT, texts.perUnit);
-  SetControlText(IDC_PRINT_LEFT, texts.left);
-  SetControlText(IDC_PRINT_TOP, texts.top);
-  for (int id : {IDC_PRINT_WIDTH, IDC_PRINT_PER_UNIT, IDC_PRINT_LEFT, IDC_PRINT_TOP}) SetTextLimit(id, 18);
-  SetChecked(IDC_PRINT_FRAME, texts.framePicture);
-  SetChecked(IDC_PRINT_COLOR, texts.colorPrinter);
+  SetChecked(PRINT::BY_WIDTH, texts.widthChosen);
+  SetChecked(PRINT::BY_UNIT, texts.perUnitChosen);
+  SetControlText(PRINT::WIDTH, texts.width);
+  SetControlText(PRINT::PER_UNIT, texts.perUnit);
+  SetControlText(PRINT::LEFT, texts.left);
+  SetControlText(PRINT::TOP, texts.top);
+  for (ControlId id : {PRINT::WIDTH, PRINT::PER_UNIT, PRINT::LEFT, PRINT::TOP}) SetTextLimit(id, 18);
+  SetChecked(PRINT::FRAME, texts.framePicture);
+  SetChecked(PRINT::COLOUR, texts.colorPrinter);
 }
 
 bool TPrnSpecsDlg::CanClose() {
   // A dialog without some of the controls keeps the values it does not show.
   PrintFormatTexts texts = PrintFormatToTexts(format_);
-  auto take = [this](int id, std::string& text) {
+  auto take = [this](ControlId id, std::string& text) {
     if (HasControl(id)) text = ControlText(id);
   };
-  take(IDC_PRINT_WIDTH, texts.width);
-  take(IDC_PRINT_PER_UNIT, texts.perUnit);
-  take(IDC_PRINT_LEFT, texts.left);
-  take(IDC_PRINT_TOP, texts.top);
-  if (HasControl(IDC_PRINT_BY_WIDTH)) texts.widthChosen = IsChecked(IDC_PRINT_BY_WIDTH);
-  if (HasControl(IDC_PRINT_FRAME)) texts.framePicture = IsChecked(IDC_PRINT_FRAME);
-  if (HasControl(IDC_PRINT_COLOR)) texts.colorPrinter = IsChecked(IDC_PRINT_COLOR);
+  take(PRINT::WIDTH, texts.width);
+  take(PRINT::PER_UNIT, texts.perUnit);
+  take(PRINT::LEFT, texts.left);
+  take(PRINT::TOP, texts.top);
+  if (HasControl(PRINT::BY_WIDTH)) texts.widthChosen = IsChecked(PRINT::BY_WIDTH);
+  if (HasControl(PRINT::FRAME)) texts.framePicture = IsChecked(PRINT::FRAME);
+  if (HasControl(PRINT::COLOUR)) texts.colorPrinter = IsChecked(PRINT::COLOUR);
   if (!PrintFormatFromTexts(texts, format_)) {
     ErrorBox(Parent(), ERR_OUT_OF_RANGE);
     return false;

@@ -5,14 +5,6 @@
 #include "docwin/PrintFormat.h"
 #include "shell/TDlg.h"
 
-inline constexpr int IDC_PRINT_WIDTH = 211;
-inline constexpr int IDC_PRINT_PER_UNIT = 212;
-inline constexpr int IDC_PRINT_LEFT = 213;
-inline constexpr int IDC_PRINT_TOP = 214;
-inline constexpr int IDC_PRINT_BY_WIDTH = 251;
-inline constexpr int IDC_PRINT_BY_UNIT = 252;
-inline constexpr int IDC_PRINT_FRAME = 271;
-inline constexpr int IDC_PRINT_COLOR = 272;
 
 class TPrnSpecsDlg : public TDlg {
  public:

@@ -2,6 +2,7 @@
 
 #include "docwin/TFileMsgWin.h"
 #include "base/StatusCodes.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -18,35 +19,37 @@ TPwdDlg::TPwdDlg(TFileMsgWin& window) : TDlg(&window, DialogName{"SETPW"}), wind
 
 void TPwdDlg::SetupDialog() {
   const ProtectionTexts& texts = window_.Protection();
-  SetControlText(211, "");
-  SetControlText(212, "");
-  SetControlText(213, texts.author);
-  SetControlText(214, texts.date);
-  SetControlText(215, texts.email);
-  SetControlText(216, texts.homepage);
-  for (int id = 211; id <= 216; ++id) SetTextLimit(id, static_cast<int>(kMostTyped));
-  SetChecked(271, true);
-  SetChecked(272, false);
-  SetChecked(273, false);
-  SetChecked(274, false);
+  SetControlText(SETPW::PASSWORD, "");
+  SetControlText(SETPW::AGAIN, "");
+  SetControlText(SETPW::AUTHOR, texts.author);
+  SetControlText(SETPW::DATE, texts.date);
+  SetControlText(SETPW::EMAIL, texts.email);
+  SetControlText(SETPW::HOMEPAGE, texts.homepage);
+  for (ControlId id : {SETPW::PASSWORD, SETPW::AGAIN, SETPW::AUTHOR, SETPW::DATE, SETPW::EMAIL, SETPW::HOMEPAGE}) {
+    SetTextLimit(id, static_cast<int>(kMostTyped));
+  }
+  SetChecked(SETPW::PROTECT_SAVE, true);
+  SetChecked(SETPW::PROTECT_HISTORY, false);
+  SetChecked(SETPW::PROTECT_NOTEBOOK, false);
+  SetChecked(SETPW::SHOW_AUTHOR, false);
   TDlg::SetupDialog();
 }
 
 void TPwdDlg::Ok() {
-  std::string password = Cut(ControlText(211));
-  std::string again = Cut(ControlText(212));
+  std::string password = Cut(ControlText(SETPW::PASSWORD));
+  std::string again = Cut(ControlText(SETPW::AGAIN));
   int code = 0;
   if (!password.empty() && !again.empty() && password != again) {
-    SetControlText(211, "");
-    SetControlText(212, "");
+    SetControlText(SETPW::PASSWORD, "");
+    SetControlText(SETPW::AGAIN, "");
     code = ERR_MISMATCH;
   } else if (password.empty() || again.empty()) {
     code = ERR_NOTHING_TO_DO;
   }
   int16_t flags = 0;
-  if (IsChecked(271)) flags |= kProtectSave;
-  if (IsChecked(272)) flags |= kProtectHistory;
-  if (IsChecked(273)) flags |= kProtectNotebook;
+  if (IsChecked(SETPW::PROTECT_SAVE)) flags |= kProtectSave;
+  if (IsChecked(SETPW::PROTECT_HISTORY)) flags |= kProtectHistory;
+  if (IsChecked(SETPW::PROTECT_NOTEBOOK)) flags |= kProtectNotebook;
   if (flags == 0) code = ERR_NOTHING_TO_DO;
   ProtectionTexts texts;
   if (code == 0 && !HashPassword(password, window_.PasswordLimits(), texts.passwordHash)) code = ERR_OUT_OF_MEMORY;
@@ -56,11 +59,11 @@ void TPwdDlg::Ok() {
     window_.ErrorBox(code);
     return;
   }
-  if (IsChecked(274)) flags |= kShowAuthorData;
-  texts.author = Cut(ControlText(213));
-  texts.date = Cut(ControlText(214));
-  texts.email = Cut(ControlText(215));
-  texts.homepage = Cut(ControlText(216));
+  if (IsChecked(SETPW::SHOW_AUTHOR)) flags |= kShowAuthorData;
+  texts.author = Cut(ControlText(SETPW::AUTHOR));
+  texts.date = Cut(ControlText(SETPW::DATE));
+  texts.email = Cut(ControlText(SETPW::EMAIL));
+  texts.homepage = Cut(ControlText(SETPW::HOMEPAGE));
   window_.SetProtection(flags, texts);
   EndDialog(kIdOk);
 }

@@ -1,6 +1,7 @@
 #include "docwin/TTipsDlg.h"
 
 #include "base/FileIo.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 
 #include <cstdlib>
@@ -26,22 +27,22 @@ TTipsDlg::TTipsDlg(Window* parent, DialogName resource, StringRun tips, bool sho
 
 void TTipsDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetChecked(IDC_TIP_AT_START, showAtStart_);
+  SetChecked(TIPS::AT_START, showAtStart_);
   ShowTip();
 }
 
-bool TTipsDlg::HandleButton(int id) {
+bool TTipsDlg::HandleButton(ControlId id) {
   switch (id) {
-    case IDC_TIP_NEXT: CmTipNext(); return true;
-    case IDC_TIP_PREVIOUS: CmTipPrevious(); return true;
-    case IDC_TIP_AT_START: CmToggleTipsAtStart(); return true;
-    case IDC_TIP_CLOSE: CmCloseTipsDialog(); return true;
+    case TIPS::NEXT: CmTipNext(); return true;
+    case TIPS::PREVIOUS: CmTipPrevious(); return true;
+    case TIPS::AT_START: CmToggleTipsAtStart(); return true;
+    case TIPS::CLOSE: CmCloseTipsDialog(); return true;
     default: return false;
   }
 }
 
 void TTipsDlg::ShowTip() {
-  SetControlText(IDC_TIP_TEXT, ResourceString(tips_.At(cycle_.Current() - tips_.first.Number())));
+  SetControlText(TIPS::TEXT, ResourceString(tips_.At(cycle_.Current() - tips_.first.Number())));
 }
 
 void TTipsDlg::CmTipNext() {
@@ -55,7 +56,7 @@ void TTipsDlg::CmTipPrevious() {
 }
 
 void TTipsDlg::CmToggleTipsAtStart() {
-  showAtStart_ = IsChecked(IDC_TIP_AT_START);
+  showAtStart_ = IsChecked(TIPS::AT_START);
   // A file that cannot be written keeps its old value; nothing is reported.
   WriteTipFlag(flagPath_, showAtStart_);
 }

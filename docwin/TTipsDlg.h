@@ -9,11 +9,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int IDC_TIP_NEXT = 59;
-inline constexpr int IDC_TIP_PREVIOUS = 48;
-inline constexpr int IDC_TIP_AT_START = 271;
-inline constexpr int IDC_TIP_TEXT = 231;
-inline constexpr int IDC_TIP_CLOSE = 357;
 
 // The tip flag file: one byte, non-zero when the tips show at start. A missing or empty file counts as 1.
 bool ReadTipFlag(const std::string& path);
@@ -38,7 +33,7 @@ class TTipsDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   void Cancel() override { HideDialog(); }
 
  private:

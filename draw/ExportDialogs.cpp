@@ -6,6 +6,7 @@
 #include "base/RealText.h"
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -29,21 +30,21 @@ TTeXDlg::TTeXDlg(TFileMsgWin& window, PictexSettings& settings)
     : TDlg(&window, DialogName{"PICTEX"}), window_(window), settings_(settings) {}
 
 void TTeXDlg::SetupDialog() {
-  SetControlText(211, Fixed(settings_.widthCm));
-  SetControlText(212, std::to_string(settings_.boxNumber));
-  SetControlText(213, Fixed(settings_.blankFactor));
-  for (int mode = 0; mode < 4; ++mode) SetChecked(251 + mode, settings_.mode == mode);
+  SetControlText(PICTEX::WIDTH, Fixed(settings_.widthCm));
+  SetControlText(PICTEX::BOX_NUMBER, std::to_string(settings_.boxNumber));
+  SetControlText(PICTEX::BLANK_FACTOR, Fixed(settings_.blankFactor));
+  for (int mode = 0; mode < PICTEX::MODES.Count(); ++mode) SetChecked(PICTEX::MODES.At(mode), settings_.mode == mode);
   TDlg::SetupDialog();
 }
 
 void TTeXDlg::Ok() {
   PictexSettings typed = settings_;
   for (int mode = 0; mode < 4; ++mode) {
-    if (IsChecked(251 + mode)) typed.mode = mode;
+    if (IsChecked(PICTEX::MODES.At(mode))) typed.mode = mode;
   }
-  typed.widthCm = ParseReal(ControlText(211));
-  typed.blankFactor = ParseReal(ControlText(213));
-  int16_t code = ParseInteger(ControlText(212), typed.boxNumber) ? CheckPictexSettings(typed) : ERR_OUT_OF_RANGE;
+  typed.widthCm = ParseReal(ControlText(PICTEX::WIDTH));
+  typed.blankFactor = ParseReal(ControlText(PICTEX::BLANK_FACTOR));
+  int16_t code = ParseInteger(ControlText(PICTEX::BOX_NUMBER), typed.boxNumber) ? CheckPictexSettings(typed) : ERR_OUT_OF_RANGE;
   if (code != 0) {
     window_.ErrorBox(code);
     return;
@@ -56,15 +57,15 @@ TSVGDlg::TSVGDlg(TFileMsgWin& window, int32_t& width, int32_t& height)
     : TDlg(&window, DialogName{"SVG"}), window_(window), width_(width), height_(height) {}
 
 void TSVGDlg::SetupDialog() {
-  SetControlText(211, std::to_string(width_));
-  SetControlText(212, std::to_string(height_));
+  SetControlText(SVG::WIDTH, std::to_string(width_));
+  SetControlText(SVG::HEIGHT, std::to_string(height_));
   TDlg::SetupDialog();
 }
 
 void TSVGDlg::Ok() {
   int32_t width = 0;
   int32_t height = 0;
-  const bool numbers = ParseInteger(ControlText(211), width) && ParseInteger(ControlText(212), height);
+  const bool numbers = ParseInteger(ControlText(SVG::WIDTH), width) && ParseInteger(ControlText(SVG::HEIGHT), height);
   const int16_t code = numbers ? CheckSvgSize(width, height) : ERR_OUT_OF_RANGE;
   if (code != 0) {
     window_.ErrorBox(code);

@@ -1,6 +1,7 @@
 #include "draw/GridDialogs.h"
 
 #include "draw/TGridWin.h"
+#include "resources/ControlIds.h"
 
 TGridDlg::TGridDlg(TGridWin& window, DialogName resource) : TDlg(&window, resource), window_(window) {}
 
@@ -11,8 +12,8 @@ void TGridDlg::SetupDialog() {
   window_.FillGridDialog(*this);
 }
 
-bool TGridDlg::HandleButton(int id) {
-  if (id != grid_dialog::kApply) return false;
+bool TGridDlg::HandleButton(ControlId id) {
+  if (id != GRID::APPLY) return false;
   window_.CmApplyGridDialog();
   return true;
 }

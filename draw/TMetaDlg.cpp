@@ -4,15 +4,10 @@
 #include "base/StatusCodes.h"
 #include "docwin/TFileMsgWin.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
-constexpr int kWidthEdit = 211;
-constexpr int kHeightEdit = 212;
-constexpr int kApplySize = 271;
-constexpr int kKeepAnchor = 272;
-constexpr int kTransparent = 273;
-constexpr int kAnchorList = 299;
 
 std::string Centimetres(long double value) {
   std::string text;
@@ -27,34 +22,34 @@ TMetaDlg::TMetaDlg(TFileMsgWin& window, PictureItem& picture, PictureDialogConte
 
 void TMetaDlg::SetupDialog() {
   const PictureSizeCm size = PictureSizeInCm(context_.deviceRect, context_.pixelsPerInch);
-  SetControlText(kWidthEdit, Centimetres(size.width));
-  SetControlText(kHeightEdit, Centimetres(size.height));
-  SetChecked(kApplySize, false);
-  SetChecked(kTransparent, picture_.transparent);
+  SetControlText(METADLG::WIDTH, Centimetres(size.width));
+  SetControlText(METADLG::HEIGHT, Centimetres(size.height));
+  SetChecked(METADLG::APPLY_SIZE, false);
+  SetChecked(METADLG::TRANSPARENT, picture_.transparent);
   if (context_.anchorsAvailable && context_.fillAnchorList) {
-    SetChecked(kKeepAnchor, picture_.anchor >= 0);
-    rowAnchors_ = context_.fillAnchorList(*this, kAnchorList, picture_.anchor);
+    SetChecked(METADLG::KEEP_ANCHOR, picture_.anchor >= 0);
+    rowAnchors_ = context_.fillAnchorList(*this, METADLG::ANCHORS, picture_.anchor);
   } else {
-    SetChecked(kKeepAnchor, false);
-    EnableControl(kKeepAnchor, false);
-    EnableControl(kAnchorList, false);
+    SetChecked(METADLG::KEEP_ANCHOR, false);
+    EnableControl(METADLG::KEEP_ANCHOR, false);
+    EnableControl(METADLG::ANCHORS, false);
   }
   TDlg::SetupDialog();
 }
 
 int32_t TMetaDlg::ChosenAnchor() const {
-  if (!context_.anchorsAvailable || !IsChecked(kKeepAnchor)) return kPictureAnchorWorld;
-  int row = SelectedListItem(kAnchorList);
-  if (row < 0 && ListCount(kAnchorList) == 1) row = 0;
+  if (!context_.anchorsAvailable || !IsChecked(METADLG::KEEP_ANCHOR)) return kPictureAnchorWorld;
+  int row = SelectedListItem(METADLG::ANCHORS);
+  if (row < 0 && ListCount(METADLG::ANCHORS) == 1) row = 0;
   if (row < 0 || static_cast<size_t>(row) >= rowAnchors_.size()) return kPictureAnchorWorld;
   return rowAnchors_[static_cast<size_t>(row)];
 }
 
 void TMetaDlg::Ok() {
   PictureItem changed = picture_;
-  changed.transparent = IsChecked(kTransparent);
-  if (IsChecked(kApplySize)) {
-    const PictureSizeCm size{ParseReal(ControlText(kWidthEdit)), ParseReal(ControlText(kHeightEdit))};
+  changed.transparent = IsChecked(METADLG::TRANSPARENT);
+  if (IsChecked(METADLG::APPLY_SIZE)) {
+    const PictureSizeCm size{ParseReal(ControlText(METADLG::WIDTH)), ParseReal(ControlText(METADLG::HEIGHT))};
     if (!ApplyPictureSizeCm(changed.rect, size, context_.unitsPerPixelX, context_.unitsPerPixelY,
                             context_.pixelsPerInch, context_.view)) {
       window_.ErrorBox(ERR_CONTRADICTORY_DATA);
@@ -66,15 +61,15 @@ void TMetaDlg::Ok() {
   TDlg::Ok();
 }
 
-bool TMetaDlg::HandleButton(int id) {
+bool TMetaDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_CUT:
-    case CM_COPY:
-    case CM_DELETE:
-      EndDialog(id);
+    case METADLG::CUT:
+    case METADLG::COPY:
+    case METADLG::DELETE:
+      EndDialog(ControlNumber(id));
       return true;
-    case CM_PICTURE_FIT_VIEW:
-      picture_.transparent = IsChecked(kTransparent);
+    case METADLG::FIT_VIEW:
+      picture_.transparent = IsChecked(METADLG::TRANSPARENT);
       picture_.rect = {context_.view.xMin, context_.view.xMax, context_.view.yMin, context_.view.yMax};
       picture_.anchor = kPictureAnchorWorld;
       EndDialog(kIdOk);

@@ -21,7 +21,7 @@ struct PictureDialogContext {
   ViewExtent view;                 // the view rectangle in world coordinates
   bool anchorsAvailable = false;
   // Fills the anchor list (control `listId`) and returns the object index of each of its rows.
-  std::function<std::vector<int32_t>(Dialog& dialog, int listId, int32_t current)> fillAnchorList;
+  std::function<std::vector<int32_t>(Dialog& dialog, ControlId listId, int32_t current)> fillAnchorList;
 };
 
 class TMetaDlg : public TDlg {
@@ -33,7 +33,7 @@ class TMetaDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   // The anchor the dialog's controls choose.

@@ -72,7 +72,7 @@ TOAKWinm::~TOAKWinm() = default;
 bool TOAKWinm::PictureAnchorsAvailable() const { return anchorsAvailable; }
 
 // The pictures use the free texts' anchor list: the rows the text layer fills, each row's object from its table.
-std::vector<int32_t> TOAKWinm::FillPictureAnchorList(Dialog& dialog, int listId, int32_t currentAnchor) {
+std::vector<int32_t> TOAKWinm::FillPictureAnchorList(Dialog& dialog, ControlId listId, int32_t currentAnchor) {
   const bool inTable = currentAnchor >= 0 && currentAnchor < kAnchorTableSize;
   const int16_t current = inTable ? static_cast<int16_t>(currentAnchor) : -1;
   FillAnchorList(dialog, listId, current);
@@ -160,7 +160,7 @@ bool TOAKWinm::EditPicture(int index) {
   context.unitsPerPixelY = view.UnitsPerPixel().y;
   context.view = {view.Corners().xmin, view.Corners().xmax, view.Corners().ymin, view.Corners().ymax};
   context.anchorsAvailable = PictureAnchorsAvailable();
-  context.fillAnchorList = [this](Dialog& dialog, int listId, int32_t current) {
+  context.fillAnchorList = [this](Dialog& dialog, ControlId listId, int32_t current) {
     return FillPictureAnchorList(dialog, listId, current);
   };
   const int result = TMetaDlg(*this, item, std::move(context)).Execute();

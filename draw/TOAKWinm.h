@@ -33,7 +33,7 @@ class TOAKWinm : public CommandLayer<TOAKWinm, TOAKWint> {
   // object index of each row), and an object's world point (false when there is none: the picture then stays
   // where its numbers say). By default those of the free texts (anchorsAvailable, FillAnchorList, AnchorPoint).
   virtual bool PictureAnchorsAvailable() const;
-  virtual std::vector<int32_t> FillPictureAnchorList(Dialog& dialog, int listId, int32_t currentAnchor);
+  virtual std::vector<int32_t> FillPictureAnchorList(Dialog& dialog, ControlId listId, int32_t currentAnchor);
   virtual bool PictureAnchorPoint(int32_t anchor, Point2& out) const;
 
   // The check mark of the high-resolution command, then the base's.

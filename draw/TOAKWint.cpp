@@ -70,7 +70,7 @@ CommandTable<TOAKWint> TOAKWint::Commands() {
   return kTable;
 }
 
-void TOAKWint::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
+void TOAKWint::FillAnchorList(Dialog& dialog, ControlId listId, int16_t currentAnchor) {
   (void)dialog;
   (void)listId;
   (void)currentAnchor;

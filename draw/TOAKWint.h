@@ -26,7 +26,7 @@ class TOAKWint : public CommandLayer<TOAKWint, TGridWin> {
   // Virtual operations of this layer, in the order of their slots.
   // Fills list `listId` of the dialog with the objects a text or picture can be anchored to, fills the anchor
   // table (row to object index) and selects the row of `currentAnchor`. Nothing here: this layer has no objects.
-  virtual void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor);
+  virtual void FillAnchorList(Dialog& dialog, ControlId listId, int16_t currentAnchor);
   // After every change of the view's half sizes: frame texts keep their place in the window.
   virtual void ViewExtentsChanged(Point2 newHalf, Point2 oldHalf);
   // The world position of an anchor object; (0, 0) in this layer.

@@ -9,20 +9,9 @@
 #include "draw/TextEditRules.h"
 #include "platform/FontDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
-
-enum TextDialogControl : int {
-  kTextEdit = 211,
-  kDashCodeEdit = 213,
-  kAngleEdit = 214,
-  kFrameRadio = 251,
-  kWorldRadio = 252,
-  kObjectRadio = 253,
-  kAnchorList = 299,
-  kOpaqueCheck = 271,
-  kReplaceDashCheck = 272,
-};
 
 // A whole number typed into an edit: digits after an optional sign, blanks around them allowed; an empty field
 // is 0.
@@ -51,20 +40,20 @@ TTextDlg::TTextDlg(TOAKWint& window, TextItem& item)
     : TDlg(&window, DialogName{"NEWTEXT"}), window_(window), item_(item), chosen_(item) {}
 
 void TTextDlg::SetupDialog() {
-  SetControlText(kTextEdit, item_.text);
-  SetTextLimit(kTextEdit, static_cast<int>(kMaxTypedTextLength));
-  SetControlText(kDashCodeEdit, std::to_string(kDashCodeShown));
-  SetControlText(kAngleEdit, std::to_string(DegreesFromEscapement(item_.font.escapement)));
-  SetChecked(kReplaceDashCheck, false);
-  SetChecked(kOpaqueCheck, item_.transparent == 0);
-  SetChecked(kFrameRadio, item_.anchor == kAnchorFrame);
-  SetChecked(kWorldRadio, item_.anchor == kAnchorWorld);
-  SetChecked(kObjectRadio, item_.anchor >= 0);
+  SetControlText(NEWTEXT::TEXT, item_.text);
+  SetTextLimit(NEWTEXT::TEXT, static_cast<int>(kMaxTypedTextLength));
+  SetControlText(NEWTEXT::DASH_CODE, std::to_string(kDashCodeShown));
+  SetControlText(NEWTEXT::ANGLE, std::to_string(DegreesFromEscapement(item_.font.escapement)));
+  SetChecked(NEWTEXT::REPLACE_DASH, false);
+  SetChecked(NEWTEXT::OPAQUE, item_.transparent == 0);
+  SetChecked(NEWTEXT::IN_FRAME, item_.anchor == kAnchorFrame);
+  SetChecked(NEWTEXT::IN_WORLD, item_.anchor == kAnchorWorld);
+  SetChecked(NEWTEXT::ON_OBJECT, item_.anchor >= 0);
   if (window_.anchorsAvailable) {
-    window_.FillAnchorList(*this, kAnchorList, item_.anchor);
+    window_.FillAnchorList(*this, NEWTEXT::ANCHORS, item_.anchor);
   } else {
-    EnableControl(kAnchorList, false);
-    EnableControl(kObjectRadio, false);
+    EnableControl(NEWTEXT::ANCHORS, false);
+    EnableControl(NEWTEXT::ON_OBJECT, false);
   }
   TDlg::SetupDialog();
   const Backend& backend = CurrentBackend();
@@ -72,20 +61,20 @@ void TTextDlg::SetupDialog() {
 }
 
 bool TTextDlg::ChosenAnchor(int16_t& anchor) {
-  if (IsChecked(kWorldRadio)) {
+  if (IsChecked(NEWTEXT::IN_WORLD)) {
     anchor = kAnchorWorld;
     return true;
   }
-  if (IsChecked(kFrameRadio)) {
+  if (IsChecked(NEWTEXT::IN_FRAME)) {
     anchor = kAnchorFrame;
     return true;
   }
-  if (!IsChecked(kObjectRadio)) {
+  if (!IsChecked(NEWTEXT::ON_OBJECT)) {
     anchor = item_.anchor;
     return true;
   }
-  int row = SelectedListItem(kAnchorList);
-  if (row < 0 && ListCount(kAnchorList) == 1) row = 0;
+  int row = SelectedListItem(NEWTEXT::ANCHORS);
+  if (row < 0 && ListCount(NEWTEXT::ANCHORS) == 1) row = 0;
   const std::vector<int16_t>& table = window_.AnchorTable();
   if (row < 0 || static_cast<size_t>(row) >= table.size()) return false;
   anchor = table[static_cast<size_t>(row)];
@@ -94,24 +83,24 @@ bool TTextDlg::ChosenAnchor(int16_t& anchor) {
 
 bool TTextDlg::CanClose() {
   int64_t degrees = 0;
-  if (!ParseWholeNumber(ControlText(kAngleEdit), degrees)) {
+  if (!ParseWholeNumber(ControlText(NEWTEXT::ANGLE), degrees)) {
     window_.ErrorBox(ERR_UNINTELLIGIBLE);
-    FocusControl(kAngleEdit);
+    FocusControl(NEWTEXT::ANGLE);
     return false;
   }
   int16_t anchor = kAnchorWorld;
   if (!ChosenAnchor(anchor)) {
     window_.ErrorBox(ERR_CHOOSE);
-    FocusControl(kAnchorList);
+    FocusControl(NEWTEXT::ANCHORS);
     return false;
   }
-  std::string text = TypedText(ControlText(kTextEdit));
+  std::string text = TypedText(ControlText(NEWTEXT::TEXT));
   int64_t code = 0;
-  if (IsChecked(kReplaceDashCheck) && ParseWholeNumber(ControlText(kDashCodeEdit), code)) {
+  if (IsChecked(NEWTEXT::REPLACE_DASH) && ParseWholeNumber(ControlText(NEWTEXT::DASH_CODE), code)) {
     text = ReplaceHyphens(text, code);
   }
   item_.text = text;
-  item_.transparent = IsChecked(kOpaqueCheck) ? 0 : 1;
+  item_.transparent = IsChecked(NEWTEXT::OPAQUE) ? 0 : 1;
   item_.anchor = anchor;
   item_.visible = 1;
   item_.font = chosen_.font;
@@ -121,8 +110,8 @@ bool TTextDlg::CanClose() {
   return true;
 }
 
-bool TTextDlg::HandleButton(int id) {
-  if (id != CM_FONT_SLOT0) return false;
+bool TTextDlg::HandleButton(ControlId id) {
+  if (id != NEWTEXT::FONT) return false;
   ChooseFont();
   return true;
 }

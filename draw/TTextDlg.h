@@ -13,7 +13,7 @@ class TTextDlg : public TDlg {
  protected:
   void SetupDialog() override;
   bool CanClose() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   // The anchor the radio buttons and the list choose; false when "drugo" has no object selected.

@@ -15,6 +15,29 @@ inline constexpr std::size_t FIGURE_FILE_RESERVED_BYTES = 8;
 // The stored parameter count: the records written are this plus four.
 inline constexpr int16_t FIGURE_FILE_PARAMETER_COUNT = 3;
 
+// The settings both document kinds keep in the same places of the settings block: shorts, flags and reals.
+enum FigureFileShort : int {
+  FIGURE_SHORT_DECIMALS = 0,
+  FIGURE_SHORT_MOUSE_TOOL = 1,
+  FIGURE_SHORT_OPAQUE_LABELS = 4,
+  FIGURE_SHORT_DOTTED_LINE_COLOUR = 5,
+  FIGURE_SHORT_MACRO_FIRST = 9,
+  FIGURE_SHORT_MACRO_LAST = 10,
+  FIGURE_SHORT_COLUMN_WIDTH = 13,
+};
+enum FigureFileFlag : int {
+  FIGURE_FLAG_SHOW_UNITS = 0,
+  FIGURE_FLAG_KEEP_LABELS = 2,
+  FIGURE_FLAG_AXES = 4,
+  FIGURE_FLAG_COLOURED_DOTTED_LINES = 8,
+};
+enum FigureFileReal : int {
+  FIGURE_REAL_VIEW_X = 0,
+  FIGURE_REAL_VIEW_Y = 1,
+  FIGURE_REAL_HALF_WIDTH = 2,
+  FIGURE_REAL_ZOOM = 6,
+};
+
 // A point list of a document (macro variables, what a macro maps onto, the temporary trace), ended by -1.
 using FigurePointList = std::array<int16_t, FIGURE_POINT_LIST_SIZE>;
 

@@ -4,6 +4,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -113,18 +114,19 @@ BuiltDialog Build(const InputDialogRow& row) {
   for (int i = 0; i < row.edits; ++i, ++line) {
     const StringId prompt = row.prompts[static_cast<std::size_t>(i)];
     if (prompt != StringId()) built.controls.push_back({ControlKind::Static, -1, ResourceStringOrEmpty(prompt), line, ""});
-    built.controls.push_back({ControlKind::Edit, INPUT_FIRST_EDIT + i, "", line, kEditOptions});
+    built.controls.push_back({ControlKind::Edit, ControlNumber(INPUT::EDITS.At(i)), "", line, kEditOptions});
   }
   bool radios = false;
   for (int i = 0; i < INPUT_RADIOS; ++i) {
     const StringId caption = row.radios[static_cast<std::size_t>(i)];
     if (caption == StringId()) continue;
-    built.controls.push_back({ControlKind::Radio, INPUT_FIRST_RADIO + i, ResourceStringOrEmpty(caption), line, ""});
+    built.controls.push_back(
+        {ControlKind::Radio, ControlNumber(INPUT::RADIOS.At(i)), ResourceStringOrEmpty(caption), line, ""});
     radios = true;
   }
   if (radios) ++line;
-  built.controls.push_back({ControlKind::Button, CM_APPLY, ResourceStringOrEmpty(STR_INPUT_DO), line, ""});
-  built.controls.push_back({ControlKind::Button, CM_UNDO, ResourceStringOrEmpty(STR_INPUT_UNDO), line, ""});
+  built.controls.push_back({ControlKind::Button, ControlNumber(INPUT::DO), ResourceStringOrEmpty(STR_INPUT_DO), line, ""});
+  built.controls.push_back({ControlKind::Button, ControlNumber(INPUT::UNDO), ResourceStringOrEmpty(STR_INPUT_UNDO), line, ""});
   built.resource = {row.resource, ResourceStringOrEmpty(row.caption), built.controls.data(),
                     static_cast<int>(built.controls.size())};
   return built;

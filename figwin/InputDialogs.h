@@ -6,6 +6,7 @@
 
 #include "figure/ConstructionStep.h"
 #include "figure/InputDispatcher.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 
 enum class InputDialogId : int {
@@ -46,12 +47,10 @@ enum class InputDialogId : int {
 };
 inline constexpr int INPUT_DIALOG_COUNT = 34;
 
-// Edit i of an input dialog has the id 211 + i (i from 0 to 4), radio button i the id 251 + i.
-inline constexpr int INPUT_FIRST_EDIT = 211;
-inline constexpr int INPUT_FIRST_RADIO = 251;
-inline constexpr int INPUT_EDITS = 5;
-inline constexpr int INPUT_RADIOS = 3;
-// The "do" button is CM_APPLY, "undo" is CM_UNDO (resources/CommandIds.h).
+// Edit i of an input dialog is INPUT::EDITS.At(i), radio button i INPUT::RADIOS.At(i); "do" and "undo" are
+// INPUT::DO and INPUT::UNDO (resources/ControlIds.h).
+inline constexpr int INPUT_EDITS = INPUT::EDITS.Count();
+inline constexpr int INPUT_RADIOS = INPUT::RADIOS.Count();
 
 struct InputDialogRow {
   InputDialogId id;

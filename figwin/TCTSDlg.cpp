@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figwin/TKest10Win.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -12,20 +13,26 @@ bool DashedStyle(int style) { return style >= 1 && style <= 4; }
 
 }  // namespace
 
-TCTSDlg::TCTSDlg(TKest10Win& window) : TDlg(&window, DialogName{"CTSDLG"}), window_(window) {}
+TCTSDlg::TCTSDlg(TKest10Win& window) : KeptWindowDialog(window, DialogName{"CTSDLG"}) {}
+
+DialogButtons<TCTSDlg> TCTSDlg::Buttons() {
+  static constexpr DialogButton<TCTSDlg> kButtons[] = {{CTSDLG::STYLE, &TCTSDlg::NextStyle},
+                                                       {CTSDLG::COLOUR, &TCTSDlg::ChooseColour}};
+  return kButtons;
+}
 
 void TCTSDlg::SetupDialog() {
   TDlg::SetupDialog();
   SetTitle(ResourceStringOrEmpty(STR_PEN_PROPERTIES));
-  ClearList(kThicknessList);
-  for (int k = 0; k <= PEN_THICKEST_IN_LIST; ++k) AddListItem(kThicknessList, std::to_string(k));
-  SelectListItem(kThicknessList, thickness_);
+  ClearList(CTSDLG::THICKNESS);
+  for (int k = 0; k <= PEN_THICKEST_IN_LIST; ++k) AddListItem(CTSDLG::THICKNESS, std::to_string(k));
+  SelectListItem(CTSDLG::THICKNESS, thickness_);
   ShowStyleName();
 }
 
 void TCTSDlg::ShowStyleName() {
   const StringId name = style_ == PEN_STYLE_INVISIBLE ? STR_LINE_STYLE_INVISIBLE : STR_LINE_STYLE_NAMES.At(style_);
-  SetControlText(kStyleName, ResourceStringOrEmpty(name));
+  SetControlText(CTSDLG::STYLE_NAME, ResourceStringOrEmpty(name));
 }
 
 void TCTSDlg::ApplyPen() {
@@ -51,18 +58,12 @@ void TCTSDlg::NextStyle() {
   ApplyPen();
 }
 
-void TCTSDlg::OnControlChanged(int id) {
-  if (id == kThicknessList) ChooseThickness(SelectedListItem(kThicknessList));
+void TCTSDlg::OnControlChanged(ControlId id) {
+  if (id == CTSDLG::THICKNESS) ChooseThickness(SelectedListItem(CTSDLG::THICKNESS));
 }
 
-bool TCTSDlg::HandleButton(int id) {
-  switch (id) {
-    case kStyleButton: NextStyle(); return true;
-    case kColourButton:
-      window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
-      return true;
-    default: return false;
-  }
+void TCTSDlg::ChooseColour() {
+  window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
 }
 
 void TCTSDlg::Cancel() {

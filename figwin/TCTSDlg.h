@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKest10Win;
 
@@ -13,14 +14,10 @@ inline constexpr int PEN_STYLE_COUNT = 6;
 inline constexpr int PEN_STYLE_INVISIBLE = 5;
 inline constexpr int PEN_THICKEST_IN_LIST = 12;
 
-class TCTSDlg : public TDlg {
+class TCTSDlg : public KeptWindowDialog<TCTSDlg, TKest10Win> {
  public:
-  static constexpr int kThicknessList = 295;
-  static constexpr int kStyleName = 231;
-  static constexpr int kColourButton = 208;
-  static constexpr int kStyleButton = 701;
-
   explicit TCTSDlg(TKest10Win& window);
+  static DialogButtons<TCTSDlg> Buttons();
 
   int16_t Colour() const { return colour_; }
   int Thickness() const { return thickness_; }
@@ -35,15 +32,14 @@ class TCTSDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
+  // Hides the dialog and the colour picker.
   void Cancel() override;
-  void OnControlChanged(int id) override;
-  bool HandleButton(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
+  void ChooseColour();
   void ShowStyleName();
 
-  TKest10Win& window_;
   int16_t colour_ = 0;
   int thickness_ = 1;
   int style_ = 0;

@@ -3,6 +3,7 @@
 #include "base/StatusCodes.h"
 #include "figwin/TKestWin.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -41,19 +42,19 @@ void TDoUndoDlg::SetupDialog() {
   TDlg::SetupDialog();
   for (int i = 0; i < INPUT_EDITS; ++i) {
     if (!bound_[static_cast<std::size_t>(i)]) continue;
-    SetTextLimit(INPUT_FIRST_EDIT + i, kTextLength);
-    SetControlText(INPUT_FIRST_EDIT + i, texts_[static_cast<std::size_t>(i)]);
+    SetTextLimit(INPUT::EDITS.At(i), kTextLength);
+    SetControlText(INPUT::EDITS.At(i), texts_[static_cast<std::size_t>(i)]);
   }
-  for (int i = 0; i < INPUT_RADIOS; ++i) SetChecked(INPUT_FIRST_RADIO + i, false);
-  SetChecked(INPUT_FIRST_RADIO, true);
+  for (int i = 0; i < INPUT_RADIOS; ++i) SetChecked(INPUT::RADIOS.At(i), false);
+  SetChecked(INPUT::RADIOS.At(0), true);
 }
 
-bool TDoUndoDlg::HandleButton(int id) {
-  if (id == CM_APPLY) {
+bool TDoUndoDlg::HandleButton(ControlId id) {
+  if (id == INPUT::DO) {
     ApplyInput();
     return true;
   }
-  if (id == CM_UNDO) {
+  if (id == INPUT::UNDO) {
     UndoInput();
     return true;
   }
@@ -63,13 +64,13 @@ bool TDoUndoDlg::HandleButton(int id) {
 void TDoUndoDlg::ApplyInput() {
   InputTexts input;
   for (int i = 0; i < INPUT_RADIOS; ++i) {
-    if (IsChecked(INPUT_FIRST_RADIO + i)) input.choice = i + 1;
+    if (IsChecked(INPUT::RADIOS.At(i))) input.choice = i + 1;
   }
   bool changed = false;
   for (int i = 0; i < INPUT_EDITS; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     if (bound_[k]) {
-      std::string text = ControlText(INPUT_FIRST_EDIT + i);
+      std::string text = ControlText(INPUT::EDITS.At(i));
       if (text.size() > static_cast<std::size_t>(kTextLength)) text.resize(static_cast<std::size_t>(kTextLength));
       texts_[k] = UpperCaseLetters(text);
     }

@@ -37,7 +37,7 @@ class TDoUndoDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override {}
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   TKestWin& window_;

@@ -2,6 +2,7 @@
 
 #include "figure/ExpressionEvaluator.h"
 #include "figure/UserFunctions.h"
+#include "resources/ControlIds.h"
 #include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
 
@@ -55,34 +56,34 @@ TFuncDlg::TFuncDlg(Window* parent, UserFunctionHost& host, DialogPosition* posit
 
 void TFuncDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(IDC_FUNCTION_NAME, static_cast<int>(USER_FUNCTION_NAME_MAX));
-  SetTextLimit(IDC_FUNCTION_BODY, static_cast<int>(USER_FUNCTION_BODY_MAX));
+  SetTextLimit(FNLIB::NAME, static_cast<int>(USER_FUNCTION_NAME_MAX));
+  SetTextLimit(FNLIB::BODY, static_cast<int>(USER_FUNCTION_BODY_MAX));
   FillFunctionList();
-  FocusControl(IDC_FUNCTION_NAME);
+  FocusControl(FNLIB::NAME);
 }
 
-bool TFuncDlg::HandleButton(int id) {
+bool TFuncDlg::HandleButton(ControlId id) {
   switch (id) {
-    case IDC_FUNCTION_ENTER: EnterFunction(); return true;
-    case IDC_FUNCTION_EDIT: LoadFunctionIntoEdits(true); return true;
-    case IDC_FUNCTION_COPY: LoadFunctionIntoEdits(false); return true;
-    case IDC_FUNCTION_DELETE: DeleteFunction(); return true;
+    case FNLIB::ENTER: EnterFunction(); return true;
+    case FNLIB::EDIT: LoadFunctionIntoEdits(true); return true;
+    case FNLIB::COPY: LoadFunctionIntoEdits(false); return true;
+    case FNLIB::DELETE: DeleteFunction(); return true;
     default: return false;
   }
 }
 
 void TFuncDlg::FillFunctionList() {
-  ClearList(IDC_FUNCTION_LIST);
+  ClearList(FNLIB::FUNCTIONS);
   for (const UserFunction& f : host_.FunctionEvaluator().Functions().All()) {
-    AddListItem(IDC_FUNCTION_LIST, f.name + "(X) = " + f.body);
+    AddListItem(FNLIB::FUNCTIONS, f.name + "(X) = " + f.body);
   }
 }
 
 int TFuncDlg::SelectedFunctionIndex() {
-  const int count = ListCount(IDC_FUNCTION_LIST);
+  const int count = ListCount(FNLIB::FUNCTIONS);
   if (count == 0) return -1;
   if (count == 1) return 0;
-  const int selected = SelectedListItem(IDC_FUNCTION_LIST);
+  const int selected = SelectedListItem(FNLIB::FUNCTIONS);
   if (selected < 0) ErrorBox(Parent(), ERR_CHOOSE);
   return selected;
 }
@@ -91,9 +92,9 @@ void TFuncDlg::LoadFunctionIntoEdits(bool edit) {
   const int index = SelectedFunctionIndex();
   const UserFunctionLibrary& library = host_.FunctionEvaluator().Functions();
   if (index < 0 || index >= library.Count()) return;
-  SetControlText(IDC_FUNCTION_NAME, library.At(index).name);
-  SetControlText(IDC_FUNCTION_BODY, library.At(index).body);
-  FocusControl(IDC_FUNCTION_NAME);
+  SetControlText(FNLIB::NAME, library.At(index).name);
+  SetControlText(FNLIB::BODY, library.At(index).body);
+  FocusControl(FNLIB::NAME);
   edited_ = edit ? index : -1;
 }
 
@@ -101,22 +102,22 @@ bool TFuncDlg::IsFunctionNameUsed(const std::string& name) const {
   return host_.FunctionEvaluator().Functions().IsFunctionNameUsed(name);
 }
 
-short TFuncDlg::Refuse(short status, int focus) {
+short TFuncDlg::Refuse(short status, ControlId focus) {
   ErrorBox(Parent(), status);
   FocusControl(focus);
   return status;
 }
 
 short TFuncDlg::EnterFunction() {
-  std::string name = WithoutBlanks(ControlText(IDC_FUNCTION_NAME));
-  std::string body = WithoutBlanks(ControlText(IDC_FUNCTION_BODY));
-  if (body.empty()) return Refuse(ERR_MISSING_DATA, IDC_FUNCTION_BODY);
-  if (name.empty()) return Refuse(ERR_MISSING_DATA, IDC_FUNCTION_NAME);
+  std::string name = WithoutBlanks(ControlText(FNLIB::NAME));
+  std::string body = WithoutBlanks(ControlText(FNLIB::BODY));
+  if (body.empty()) return Refuse(ERR_MISSING_DATA, FNLIB::BODY);
+  if (name.empty()) return Refuse(ERR_MISSING_DATA, FNLIB::NAME);
   for (const char c : name) {
-    if (!IsLatinLetter(c)) return Refuse(ERR_UNINTELLIGIBLE, IDC_FUNCTION_NAME);
+    if (!IsLatinLetter(c)) return Refuse(ERR_UNINTELLIGIBLE, FNLIB::NAME);
   }
-  if (name.size() > USER_FUNCTION_NAME_MAX) return Refuse(ERR_TOO_BIG, IDC_FUNCTION_NAME);
-  if (body.size() > USER_FUNCTION_BODY_MAX) return Refuse(ERR_EXPRESSION_TOO_LONG, IDC_FUNCTION_BODY);
+  if (name.size() > USER_FUNCTION_NAME_MAX) return Refuse(ERR_TOO_BIG, FNLIB::NAME);
+  if (body.size() > USER_FUNCTION_BODY_MAX) return Refuse(ERR_EXPRESSION_TOO_LONG, FNLIB::BODY);
   ToUpperLetters(name);
   ToUpperLetters(body);
 
@@ -124,7 +125,7 @@ short TFuncDlg::EnterFunction() {
   ExpressionEvaluator& evaluator = host_.FunctionEvaluator();
   UserFunctionLibrary& library = evaluator.Functions();
   const bool keepsOwnName = edited_ >= 0 && edited_ < library.Count() && library.At(edited_).name == name;
-  if (!keepsOwnName && IsFunctionNameUsed(name)) return Refuse(ERR_LABEL_EXISTS, IDC_FUNCTION_NAME);
+  if (!keepsOwnName && IsFunctionNameUsed(name)) return Refuse(ERR_LABEL_EXISTS, FNLIB::NAME);
 
   std::string tested;
   bool hasVariable = false;
@@ -134,7 +135,7 @@ short TFuncDlg::EnterFunction() {
     const short result = evaluator.EvaluateExpression(std::string_view(tested), value);
     if (result > 0) status = result;
   }
-  if (status != 0) return Refuse(status, IDC_FUNCTION_BODY);
+  if (status != 0) return Refuse(status, FNLIB::BODY);
   if (!hasVariable) ErrorBox(Parent(), ERR_NO_X);
 
   const bool edited = edited_ >= 0 && edited_ < library.Count();
@@ -143,10 +144,10 @@ short TFuncDlg::EnterFunction() {
   if (edited) host_.UserFunctionsChanged();
 
   FillFunctionList();
-  SetControlText(IDC_FUNCTION_NAME, "");
-  SetControlText(IDC_FUNCTION_BODY, "");
+  SetControlText(FNLIB::NAME, "");
+  SetControlText(FNLIB::BODY, "");
   host_.MarkFunctionsModified();
-  FocusControl(IDC_FUNCTION_NAME);
+  FocusControl(FNLIB::NAME);
   edited_ = -1;
   return 0;
 }
@@ -162,6 +163,6 @@ void TFuncDlg::DeleteFunction() {
   host_.UserFunctionsChanged();
   host_.MarkFunctionsModified();
   FillFunctionList();
-  SelectListItem(IDC_FUNCTION_LIST, index < library.Count() ? index : 0);
-  FocusControl(IDC_FUNCTION_NAME);
+  SelectListItem(FNLIB::FUNCTIONS, index < library.Count() ? index : 0);
+  FocusControl(FNLIB::NAME);
 }

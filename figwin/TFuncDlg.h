@@ -7,13 +7,6 @@
 #include "figure/UserFunctionHost.h"
 #include "shell/TDlg.h"
 
-inline constexpr int IDC_FUNCTION_NAME = 211;
-inline constexpr int IDC_FUNCTION_BODY = 212;
-inline constexpr int IDC_FUNCTION_LIST = 293;
-inline constexpr int IDC_FUNCTION_ENTER = 91;
-inline constexpr int IDC_FUNCTION_EDIT = 51;
-inline constexpr int IDC_FUNCTION_DELETE = 52;
-inline constexpr int IDC_FUNCTION_COPY = 95;
 
 class TFuncDlg : public TDlg {
  public:
@@ -37,10 +30,10 @@ class TFuncDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { EnterFunction(); }
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
-  short Refuse(short status, int focus);
+  short Refuse(short status, ControlId focus);
 
   UserFunctionHost& host_;
   int edited_ = -1;

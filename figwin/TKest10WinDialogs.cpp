@@ -5,6 +5,7 @@
 #include "figwin/TKest10Win.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
+#include "resources/ControlIds.h"
 
 TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
   std::unique_ptr<TDoUndoDlg>& dialog = inputDialogs_[static_cast<std::size_t>(id)];
@@ -44,7 +45,7 @@ TSlideDlg* TKest10Win::OpenParameterSlider(int p) {
     }
   }
   dialog->ShowDialog();
-  dialog->FocusControl(IDC_SLIDER_BAR);
+  dialog->FocusControl(SLIDER::BAR);
   return dialog.get();
 }
 

@@ -66,7 +66,7 @@ void TKestWin::ClearDocument() {
   Figure().RebuildFigure(nullptr);
 }
 
-void TKestWin::FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) {
+void TKestWin::FillAnchorList(Dialog& dialog, ControlId listId, int16_t currentAnchor) {
   const AnchorList list = ::FillAnchorList(Points(), currentAnchor);
   dialog.ClearList(listId);
   std::vector<int16_t>& table = AnchorTable();

@@ -44,7 +44,7 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
 
   // Texts and pictures anchored to points: the anchor list holds the labels of the alive points in point order;
   // an anchor is a point number, placed at the point when it exists, else at the view centre.
-  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override;
+  void FillAnchorList(Dialog& dialog, ControlId listId, int16_t currentAnchor) override;
   Point2 AnchorPoint(int16_t anchor) const override;
   // The first alive point drawn within 3 pixels of the device point: a hidden label first takes the next marker
   // kind, then the label is shown or hidden. False when no point is near.

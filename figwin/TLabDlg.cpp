@@ -5,6 +5,7 @@
 
 #include "figwin/TKest10Win.h"
 #include "figure/PointRecords.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -17,27 +18,27 @@ TLabDlg::TLabDlg(TKest10Win& window) : TDlg(&window, DialogName{"LABHIDE"}), win
 
 void TLabDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kLabelsEdit, kLabelsLimit);
+  SetTextLimit(LABHIDE::LABELS, kLabelsLimit);
   // Every point, from A to the last one's label.
   const PointTables& points = window_.Points();
-  SetControlText(kLabelsEdit, "A-" + points.PointLabelText(points.LastPoint()));
-  SetChecked(kShowCheck, true);
-  SetChecked(kFirstMarkerRadio, true);
+  SetControlText(LABHIDE::LABELS, "A-" + points.PointLabelText(points.LastPoint()));
+  SetChecked(LABHIDE::SHOW, true);
+  SetChecked(LABHIDE::MARKERS.At(0), true);
 }
 
-bool TLabDlg::HandleButton(int id) {
-  if (id != kApplyButton) return false;
+bool TLabDlg::HandleButton(ControlId id) {
+  if (id != LABHIDE::APPLY) return false;
   Apply();
   return true;
 }
 
 bool TLabDlg::Apply() {
-  std::string text = ControlText(kLabelsEdit).substr(0, kLabelsLimit);
+  std::string text = ControlText(LABHIDE::LABELS).substr(0, kLabelsLimit);
   short marker = 0;
   for (short kind = 0; kind < MARKER_KIND_COUNT; ++kind) {
-    if (IsChecked(kFirstMarkerRadio + kind)) marker = kind;
+    if (IsChecked(LABHIDE::MARKERS.At(kind))) marker = kind;
   }
-  const unsigned char shown = IsChecked(kShowCheck) ? 1 : 0;
+  const unsigned char shown = IsChecked(LABHIDE::SHOW) ? 1 : 0;
   PointTables& points = window_.Points();
   std::vector<short> listed(kMostPoints + 1, -1);
   const int last = points.ParsePointList(text, listed.data(), kMostPoints);

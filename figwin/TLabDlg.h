@@ -8,11 +8,6 @@ class TKest10Win;
 
 class TLabDlg : public TDlg {
  public:
-  static constexpr int kLabelsEdit = 211;
-  static constexpr int kShowCheck = 271;
-  static constexpr int kFirstMarkerRadio = 251;  // 251 no marker ... 255 upright cross: the marker kinds 0 to 4
-  static constexpr int kApplyButton = 91;
-
   explicit TLabDlg(TKest10Win& window);
   // The listed points take the shown flag and the checked marker. False when the text names no point.
   bool Apply();
@@ -20,7 +15,7 @@ class TLabDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override {}
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   TKest10Win& window_;

@@ -8,6 +8,7 @@
 #include "figwin/TKest10Win.h"
 #include "figure/AnimationParameters.h"
 #include "figure/StepCodes.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -47,16 +48,16 @@ void TSlideDlg::SetupDialog() {
   if (full_) {
     std::string stop;
     FormatReal(Param().stopAt, window_.decimals + 2, window_.decimals, stop);
-    SetControlText(IDC_SLIDER_STOP_VALUE, stop);
-    SetControlText(IDC_SLIDER_POINT, "A");
+    SetControlText(SLIDER::STOP_VALUE, stop);
+    SetControlText(SLIDER::POINT, "A");
     UpdateUndoButton();
   }
   SetTitle(ResourceStringOrEmpty(STR_CURRENT_VALUE_OF) + std::string(AnimationParameterName(parameter_)));
 }
 
 void TSlideDlg::Recalibrate() {
-  SetScrollRange(IDC_SLIDER_BAR, window_.sliderScale.steps, window_.sliderScale.pageStep);
-  SetScrollPosition(IDC_SLIDER_BAR, BarPosition());
+  SetScrollRange(SLIDER::BAR, window_.sliderScale.steps, window_.sliderScale.pageStep);
+  SetScrollPosition(SLIDER::BAR, BarPosition());
 }
 
 int TSlideDlg::BarPosition() const {
@@ -69,16 +70,16 @@ int TSlideDlg::BarPosition() const {
 void TSlideDlg::ShowSliderValue() {
   std::string text;
   FormatReal(Param().value, window_.decimals + 2, window_.decimals, text);
-  SetControlText(IDC_SLIDER_VALUE, text);
-  SetScrollPosition(IDC_SLIDER_BAR, BarPosition());
+  SetControlText(SLIDER::VALUE, text);
+  SetScrollPosition(SLIDER::BAR, BarPosition());
 }
 
-void TSlideDlg::OnControlChanged(int id) {
-  if (id == IDC_SLIDER_BAR) TrackParameterSlider(ScrollPosition(IDC_SLIDER_BAR));
+void TSlideDlg::OnControlChanged(ControlId id) {
+  if (id == SLIDER::BAR) TrackParameterSlider(ScrollPosition(SLIDER::BAR));
 }
 
-void TSlideDlg::OnControlLostFocus(int id) {
-  if (id == IDC_SLIDER_BAR) firstMove_ = true;
+void TSlideDlg::OnControlLostFocus(ControlId id) {
+  if (id == SLIDER::BAR) firstMove_ = true;
 }
 
 void TSlideDlg::TrackParameterSlider(int position) {
@@ -96,7 +97,7 @@ void TSlideDlg::TrackParameterSlider(int position) {
   FigureAfterNewValue();
   std::string text;
   FormatReal(p.value, window_.decimals + 2, window_.decimals, text);
-  SetControlText(IDC_SLIDER_VALUE, text);
+  SetControlText(SLIDER::VALUE, text);
 }
 
 void TSlideDlg::FigureAfterNewValue() {
@@ -110,7 +111,7 @@ void TSlideDlg::FigureAfterNewValue() {
   window_.RepaintNow();
 }
 
-bool TSlideDlg::TypedNumber(int id, int length, Real& value) const {
+bool TSlideDlg::TypedNumber(ControlId id, int length, Real& value) const {
   const std::string text = Cut(ControlText(id), length);
   return window_.Evaluator().EvaluateNumber(text, value) == 0 && std::isfinite(value);
 }
@@ -126,7 +127,7 @@ void TSlideDlg::TakeValue(Real value) {
 
 void TSlideDlg::Ok() {
   Real value = 0;
-  if (!TypedNumber(IDC_SLIDER_VALUE, kValueLength, value)) {
+  if (!TypedNumber(SLIDER::VALUE, kValueLength, value)) {
     window_.ErrorBox(ERR_UNINTELLIGIBLE);
     return;
   }
@@ -138,7 +139,7 @@ void TSlideDlg::Ok() {
 
 void TSlideDlg::SetBound(bool upper) {
   ExprValue result;
-  std::string text = Cut(ControlText(IDC_SLIDER_VALUE), kValueLength);
+  std::string text = Cut(ControlText(SLIDER::VALUE), kValueLength);
   // Only a plain number makes a bound.
   if (window_.Evaluator().EvaluateExpression(text, result) != 0 || !std::isfinite(result.x)) return;
   const Real value = result.x;
@@ -153,13 +154,13 @@ void TSlideDlg::RunAutomatically(int mode, bool timedOrForward) {
   bool stopAt = false;
   Real stopValue = 0;
   if (timedOrForward) {
-    std::string text = Cut(ControlText(IDC_SLIDER_STOP_VALUE), kStopAtLength);
+    std::string text = Cut(ControlText(SLIDER::STOP_VALUE), kStopAtLength);
     if (!text.empty() && text.back() == '<') {
       text.pop_back();
       // Back to where the previous run started.
       p.value = savedValue_;
     }
-    if (IsChecked(IDC_SLIDER_STOP_AT)) {
+    if (IsChecked(SLIDER::STOP_AT)) {
       ExprValue result;
       const short status = window_.Evaluator().EvaluateExpression(text, result);
       if (status > 0) {
@@ -187,29 +188,29 @@ void TSlideDlg::RunAutomatically(int mode, bool timedOrForward) {
   }
 }
 
-bool TSlideDlg::HandleButton(int id) {
+bool TSlideDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_SET_LOWER_BOUND: SetBound(false); return true;
-    case CM_SET_UPPER_BOUND: SetBound(true); return true;
-    case CM_RUN_BACK_AND_FORTH:
-    case CM_RUN_AUTOMATICALLY: RunAutomatically(kAnimationModeBackAndForth, false); return true;
-    case CM_RUN_CYCLE: RunAutomatically(kAnimationModeCycle, false); return true;
-    case CM_RUN_FORWARD: RunAutomatically(kAnimationModeForward, true); return true;
-    case CM_RUN_BY_TIME: RunAutomatically(kAnimationModeByTime, true); return true;
-    case IDC_SLIDER_STOP_AT: {
+    case SLIDER::SET_LOWER: SetBound(false); return true;
+    case SLIDER::SET_UPPER: SetBound(true); return true;
+    case SLIDER::BACK_AND_FORTH:
+    case SLIDER::RUN: RunAutomatically(kAnimationModeBackAndForth, false); return true;
+    case SLIDER::CYCLE: RunAutomatically(kAnimationModeCycle, false); return true;
+    case SLIDER::FORWARD: RunAutomatically(kAnimationModeForward, true); return true;
+    case SLIDER::BY_TIME: RunAutomatically(kAnimationModeByTime, true); return true;
+    case SLIDER::STOP_AT: {
       // With a stop value the runs that never stop make no sense.
-      const bool shown = !IsChecked(IDC_SLIDER_STOP_AT);
-      ShowControl(CM_RUN_BACK_AND_FORTH, shown);
-      ShowControl(CM_RUN_CYCLE, shown);
+      const bool shown = !IsChecked(SLIDER::STOP_AT);
+      ShowControl(SLIDER::BACK_AND_FORTH, shown);
+      ShowControl(SLIDER::CYCLE, shown);
       return true;
     }
-    case CM_FREE_COPY_OF_POINT: {
-      const int point = window_.Points().FindPointByLabel(Cut(ControlText(IDC_SLIDER_POINT), kPointLabelLength));
+    case SLIDER::FREE_COPY: {
+      const int point = window_.Points().FindPointByLabel(Cut(ControlText(SLIDER::POINT), kPointLabelLength));
       if (window_.Points().PointExists(point)) window_.DuplicatePoint(point);
       UpdateUndoButton();
       return true;
     }
-    case CM_UNDO_FREE_COPY:
+    case SLIDER::UNDO_FREE_COPY:
       window_.UndoRedoStep(STEP_FREE_POINT);
       UpdateUndoButton();
       return true;
@@ -219,5 +220,5 @@ bool TSlideDlg::HandleButton(int id) {
 
 void TSlideDlg::UpdateUndoButton() {
   const auto& done = window_.History().DoneList();
-  EnableControl(CM_UNDO_FREE_COPY, !done.empty() && done.back().code == STEP_FREE_POINT);
+  EnableControl(SLIDER::UNDO_FREE_COPY, !done.empty() && done.back().code == STEP_FREE_POINT);
 }

@@ -11,14 +11,7 @@ class TKest10Win;
 struct AnimationParameter;
 
 // Controls of the slider dialogs.
-inline constexpr int IDC_SLIDER_BAR = 295;
-inline constexpr int IDC_SLIDER_VALUE = 211;
-inline constexpr int IDC_SLIDER_POINT = 212;
-inline constexpr int IDC_SLIDER_STOP_VALUE = 213;
-inline constexpr int IDC_SLIDER_STOP_AT = 271;
 // The free copy buttons are the construction dialogs' "do" and "undo".
-inline constexpr int CM_FREE_COPY_OF_POINT = CM_APPLY;
-inline constexpr int CM_UNDO_FREE_COPY = CM_UNDO;
 
 class TSlideDlg : public TDlg {
  public:
@@ -41,10 +34,10 @@ class TSlideDlg : public TDlg {
   // Enter: the typed value, the range widened to it.
   void Ok() override;
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
   // The bar lost the focus: its next move starts a fresh trail.
-  void OnControlLostFocus(int id) override;
+  void OnControlLostFocus(ControlId id) override;
 
  private:
   AnimationParameter& Param() const;
@@ -54,7 +47,7 @@ class TSlideDlg : public TDlg {
   // A typed value taken: the figure replayed and repainted, the value shown, the linked graph's axes fitted.
   void TakeValue(Real value);
   // A typed value: false, with nothing changed, when it does not evaluate to a number.
-  bool TypedNumber(int id, int length, Real& value) const;
+  bool TypedNumber(ControlId id, int length, Real& value) const;
   void SetBound(bool upper);
   void RunAutomatically(int mode, bool timedOrForward);
   void UpdateUndoButton();

@@ -1,12 +1,9 @@
 #pragma once
-// The tool palette: the mouse tools of a figure window as radio buttons (ids 120 to 128, the tools' commands);
-// checking one sets the window's mouse tool. It stays open; "zatvori" and Escape hide it.
+// The tool palette: the mouse tools of a figure window as radio buttons (TOOL_PALETTE::TOOLS, in the order of the
+// tools' commands); checking one sets the window's mouse tool. It stays open; "zatvori" and Escape hide it.
 #include "shell/TDlg.h"
 
 class TKest10Win;
-
-inline constexpr int TOOL_FIRST = 120;
-inline constexpr int TOOL_LAST = 128;
 
 class TToolDlg : public TDlg {
  public:
@@ -19,7 +16,7 @@ class TToolDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override {}
   void Cancel() override;
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   TKest10Win& window_;

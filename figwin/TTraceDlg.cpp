@@ -10,6 +10,7 @@
 #include "figwin/TKest10Win.h"
 #include "figure/AnimationParameters.h"
 #include "platform/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/MessageBoxes.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kTypedLimit = 29;
 constexpr int kTraceColourSlot = 6;
 
-std::string Typed(const Dialog& dialog, int id) { return dialog.ControlText(id).substr(0, kTypedLimit); }
+std::string Typed(const Dialog& dialog, ControlId id) { return dialog.ControlText(id).substr(0, kTypedLimit); }
 
 // A whole decimal number, alone in the text (blanks around it allowed).
 bool ParseWhole(const std::string& text, long& out) {
@@ -61,29 +62,29 @@ TTrEditDlg::TTrEditDlg(TKest10Win& window, TraceNode& trace)
 
 void TTrEditDlg::SetupDialog() {
   TDlg::SetupDialog();
-  for (const int id : {kDriverEdit, kFromEdit, kToEdit, kTracedPointEdit}) SetTextLimit(id, kTypedLimit);
+  for (const ControlId id : {TRACEEDIT::DRIVER, TRACEEDIT::FROM, TRACEEDIT::TO, TRACEEDIT::TRACED_POINT}) SetTextLimit(id, kTypedLimit);
   const PointTables& points = window_.Points();
   if (trace_.driverKind == kTraceDriverAnimationParameter) {
-    SetChecked(trace_.driver > 5 ? kTimeRadio : kFirstParameterRadio + std::max<int>(trace_.driver, 0), true);
+    SetChecked(trace_.driver > 5 ? TRACEEDIT::TIME : TRACEEDIT::PARAMETERS.At(std::max<int>(trace_.driver, 0)), true);
   } else {
-    SetChecked(kPointDriverRadio, true);
-    SetControlText(kDriverEdit, points.PointLabelText(trace_.driver));
+    SetChecked(TRACEEDIT::POINT_DRIVER, true);
+    SetControlText(TRACEEDIT::DRIVER, points.PointLabelText(trace_.driver));
   }
   if (trace_.mode == static_cast<int16_t>(TraceMode::PointLocus)) {
-    SetChecked(kPointRadio, true);
-    SetControlText(kTracedPointEdit, points.PointLabelText(trace_.tracedPoint));
+    SetChecked(TRACEEDIT::POINT, true);
+    SetControlText(TRACEEDIT::TRACED_POINT, points.PointLabelText(trace_.tracedPoint));
   } else {
-    SetChecked(kFigureRadio, true);
-    SetChecked(kLabelsCheck, trace_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints));
+    SetChecked(TRACEEDIT::FIGURE, true);
+    SetChecked(TRACEEDIT::LABELS, trace_.mode == static_cast<int16_t>(TraceMode::FigureAndPoints));
   }
-  SetControlText(kFromEdit, FixedText(trace_.start));
-  SetControlText(kToEdit, FixedText(trace_.end));
-  SetControlText(kPositionsEdit, std::to_string(trace_.steps));
-  SetControlText(kThicknessEdit, std::to_string(trace_.width == 0 ? 1 : trace_.width));
+  SetControlText(TRACEEDIT::FROM, FixedText(trace_.start));
+  SetControlText(TRACEEDIT::TO, FixedText(trace_.end));
+  SetControlText(TRACEEDIT::POSITIONS, std::to_string(trace_.steps));
+  SetControlText(TRACEEDIT::THICKNESS, std::to_string(trace_.width == 0 ? 1 : trace_.width));
   // A space figure's traces are driven by the animation parameters only.
   if (window_.Figure().Dimension() == 3) {
-    ShowControl(kPointDriverRadio, false);
-    ShowControl(kDriverEdit, false);
+    ShowControl(TRACEEDIT::POINT_DRIVER, false);
+    ShowControl(TRACEEDIT::DRIVER, false);
   }
 }
 
@@ -93,32 +94,32 @@ bool TTrEditDlg::TakeInput() {
   typed.driverKind = kTraceDriverAnimationParameter;
   typed.driver = -1;
   for (int p = 0; p < 6; ++p) {
-    if (IsChecked(kFirstParameterRadio + p)) typed.driver = static_cast<int16_t>(p);
+    if (IsChecked(TRACEEDIT::PARAMETERS.At(p))) typed.driver = static_cast<int16_t>(p);
   }
-  if (IsChecked(kTimeRadio)) typed.driver = PARAM_TIME;
+  if (IsChecked(TRACEEDIT::TIME)) typed.driver = PARAM_TIME;
   if (typed.driver < 0) {
-    const int point = points.FindPointByLabel(Typed(*this, kDriverEdit));
+    const int point = points.FindPointByLabel(Typed(*this, TRACEEDIT::DRIVER));
     if (!points.PointExists(point)) return false;
     typed.driverKind = kTraceDriverPointParameter;
     typed.driver = static_cast<int16_t>(point);
   }
   ExpressionEvaluator& evaluator = window_.Evaluator();
-  if (evaluator.EvaluateNumber(Typed(*this, kFromEdit), typed.start) != 0 || !std::isfinite(typed.start)) return false;
-  if (evaluator.EvaluateNumber(Typed(*this, kToEdit), typed.end) != 0 || !std::isfinite(typed.end)) return false;
+  if (evaluator.EvaluateNumber(Typed(*this, TRACEEDIT::FROM), typed.start) != 0 || !std::isfinite(typed.start)) return false;
+  if (evaluator.EvaluateNumber(Typed(*this, TRACEEDIT::TO), typed.end) != 0 || !std::isfinite(typed.end)) return false;
   long positions = 0;
-  if (!ParseWhole(ControlText(kPositionsEdit), positions) || positions < 2 || positions > INT16_MAX) return false;
+  if (!ParseWhole(ControlText(TRACEEDIT::POSITIONS), positions) || positions < 2 || positions > INT16_MAX) return false;
   typed.steps = static_cast<int16_t>(positions);
   if (typed.end < typed.start) return false;
-  if (IsChecked(kPointRadio)) {
-    const int point = points.FindPointByLabel(Typed(*this, kTracedPointEdit));
+  if (IsChecked(TRACEEDIT::POINT)) {
+    const int point = points.FindPointByLabel(Typed(*this, TRACEEDIT::TRACED_POINT));
     if (!points.PointExists(point)) return false;
     typed.mode = static_cast<int16_t>(TraceMode::PointLocus);
     typed.tracedPoint = static_cast<int16_t>(point);
   } else {
-    typed.mode = static_cast<int16_t>(IsChecked(kLabelsCheck) ? TraceMode::FigureAndPoints : TraceMode::WholeFigure);
+    typed.mode = static_cast<int16_t>(IsChecked(TRACEEDIT::LABELS) ? TraceMode::FigureAndPoints : TraceMode::WholeFigure);
   }
   long thickness = 0;
-  if (!ParseWhole(ControlText(kThicknessEdit), thickness) || thickness < 0 || thickness > TRACE_THICKEST) return false;
+  if (!ParseWhole(ControlText(TRACEEDIT::THICKNESS), thickness) || thickness < 0 || thickness > TRACE_THICKEST) return false;
   typed.width = static_cast<uint8_t>(thickness == 0 ? 1 : thickness);
   typed.colour = static_cast<uint8_t>(window_.ColorSlots()[kTraceColourSlot]);
   trace_ = typed;
@@ -131,11 +132,11 @@ bool TTrEditDlg::CanClose() {
   return false;
 }
 
-bool TTrEditDlg::HandleButton(int id) {
+bool TTrEditDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kColourButton: window_.EditColorSlot(kTraceColourSlot); return true;
-    case kPointDriverRadio:
-      FocusControl(kDriverEdit);
+    case TRACEEDIT::COLOUR: window_.EditColorSlot(kTraceColourSlot); return true;
+    case TRACEEDIT::POINT_DRIVER:
+      FocusControl(TRACEEDIT::DRIVER);
       return true;
     default: return false;
   }
@@ -156,17 +157,17 @@ void TTraceDlg::SetupDialog() {
 }
 
 void TTraceDlg::ShowList(int selected) {
-  ClearList(kList);
-  for (const TraceNode& node : window_.Traces()) AddListItem(kList, DescribeTrace(node, window_.Points()));
-  if (selected >= 0 && selected < ListCount(kList)) SelectListItem(kList, selected);
+  ClearList(TRACEINV::TRACES);
+  for (const TraceNode& node : window_.Traces()) AddListItem(TRACEINV::TRACES, DescribeTrace(node, window_.Points()));
+  if (selected >= 0 && selected < ListCount(TRACEINV::TRACES)) SelectListItem(TRACEINV::TRACES, selected);
 }
 
-bool TTraceDlg::HandleButton(int id) {
+bool TTraceDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kNewButton: NewTrace(); return true;
-    case kEditButton: EditTrace(); return true;
-    case kDeleteButton: DeleteTrace(); return true;
-    case kDeleteAllButton: DeleteAllTraces(); return true;
+    case TRACEINV::NEW: NewTrace(); return true;
+    case TRACEINV::EDIT: EditTrace(); return true;
+    case TRACEINV::DELETE: DeleteTrace(); return true;
+    case TRACEINV::DELETE_ALL: DeleteAllTraces(); return true;
     default: return false;
   }
 }
@@ -180,7 +181,7 @@ void TTraceDlg::TracesChanged() {
 
 void TTraceDlg::NewTrace() {
   TraceList& traces = window_.Traces();
-  const int selected = SelectedListItem(kList);
+  const int selected = SelectedListItem(TRACEINV::TRACES);
   TraceNode node = selected >= 0 && selected < static_cast<int>(traces.size())
                        ? traces[static_cast<std::size_t>(selected)]
                        : DefaultTraceNode();
@@ -195,7 +196,7 @@ void TTraceDlg::NewTrace() {
 
 void TTraceDlg::EditTrace() {
   TraceList& traces = window_.Traces();
-  int selected = SelectedListItem(kList);
+  int selected = SelectedListItem(TRACEINV::TRACES);
   if (selected < 0 && traces.size() == 1) selected = 0;
   if (selected < 0 || selected >= static_cast<int>(traces.size())) {
     ErrorBox(Parent(), ERR_CHOOSE);
@@ -212,7 +213,7 @@ void TTraceDlg::EditTrace() {
 
 void TTraceDlg::DeleteTrace() {
   TraceList& traces = window_.Traces();
-  const int selected = SelectedListItem(kList);
+  const int selected = SelectedListItem(TRACEINV::TRACES);
   if (selected < 0 || selected >= static_cast<int>(traces.size())) {
     ErrorBox(Parent(), ERR_CHOOSE);
     return;

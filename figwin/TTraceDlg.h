@@ -15,20 +15,6 @@ inline constexpr int TRACE_THICKEST = 127;
 
 class TTrEditDlg : public TDlg {
  public:
-  static constexpr int kFirstParameterRadio = 251;  // 251 "#" to 256 "?"
-  static constexpr int kTimeRadio = 260;            // "[t]", parameter 6
-  static constexpr int kPointDriverRadio = 257;
-  static constexpr int kPointRadio = 258;           // "pero na vrhu"
-  static constexpr int kFigureRadio = 259;          // "trag cijelog lika"
-  static constexpr int kDriverEdit = 211;
-  static constexpr int kFromEdit = 212;
-  static constexpr int kToEdit = 213;
-  static constexpr int kPositionsEdit = 214;
-  static constexpr int kTracedPointEdit = 215;
-  static constexpr int kThicknessEdit = 216;
-  static constexpr int kLabelsCheck = 271;
-  static constexpr int kColourButton = 206;
-
   TTrEditDlg(TKest10Win& window, TraceNode& trace);
   // The typed trace, when it can be taken; the trace is left as it was otherwise.
   bool TakeInput();
@@ -36,7 +22,7 @@ class TTrEditDlg : public TDlg {
  protected:
   void SetupDialog() override;
   bool CanClose() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   void CleanupDialog() override;
 
  private:
@@ -46,12 +32,6 @@ class TTrEditDlg : public TDlg {
 
 class TTraceDlg : public TDlg {
  public:
-  static constexpr int kList = 293;
-  static constexpr int kNewButton = 53;
-  static constexpr int kEditButton = 51;
-  static constexpr int kDeleteButton = 52;
-  static constexpr int kDeleteAllButton = 54;
-
   explicit TTraceDlg(TKest10Win& window);
 
   void NewTrace();
@@ -61,7 +41,7 @@ class TTraceDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void ShowList(int selected);

@@ -4,13 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "base/PaletteSize.h"
 #include "base/RecordFields.h"
+#include "commands/FigureDocumentFile.h"
 #include "docwin/NumberFormat.h"
 #include "draw/AxesSettings.h"
-#include "docwin/TNoteWin.h"
 #include "figure/HistoryBlock.h"
-#include "figure/PointTables.h"
 #include "figure/RecordIo.h"
 
 // The settings block: the shorts, the flags, the view reals, the special characters (held only while flag 21 is
@@ -44,8 +42,6 @@ constexpr void DescribeFields(Fields& io, Names& names) {
   io.Text(names.pictureName, PLANE_PICTURE_NAME_SIZE);
 }
 
-constexpr int16_t kFirstMouseTool = 120;
-constexpr int16_t kLastMouseTool = 128;
 constexpr int kMostScaleDecimals = 99;
 constexpr Real kSmallestZoom = 1e-13L;
 // The measurements dialog is placed only where it lies wholly on the screen.
@@ -56,32 +52,20 @@ constexpr int64_t kMeasureDialogHeight = 100;
 constexpr int kFlagsWrittenOff[] = {PLANE_FLAG_NO_SECOND_MACRO_LIST, PLANE_FLAG_NO_SPECIAL_CHARACTERS,
                                     PLANE_FLAG_NO_CONICS_C, PLANE_FLAG_OLD_CONICS_B, PLANE_FLAG_NO_CONICS_A};
 
-bool Finite(Real x) { return std::isfinite(x); }
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-bool SoundShorts(const std::array<int16_t, FIGURE_FILE_SHORTS>& shorts) {
-  const int16_t tool = shorts[PLANE_SHORT_MOUSE_TOOL];
-  return InRange(shorts[PLANE_SHORT_DECIMALS], 0, kMostDecimals) &&
-         (tool == 0 || InRange(tool, kFirstMouseTool, kLastMouseTool)) &&
-         InRange(shorts[PLANE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColorCount - 1) &&
-         InRange(shorts[PLANE_SHORT_LAST_POINT], -1, LAST_POINT_SLOT) &&
+bool SoundShorts(const FigureFileShorts& shorts) {
+  return SoundSharedShorts(shorts, PLANE_SHORT_PARAMETER_COUNT) &&
          InRange(shorts[PLANE_SHORT_AXES_KIND], kAxesNone, kAxesPolar) &&
          InRange(shorts[PLANE_SHORT_X_SCALE_DECIMALS], 0, kMostScaleDecimals) &&
          InRange(shorts[PLANE_SHORT_Y_SCALE_DECIMALS], 0, kMostScaleDecimals) &&
-         shorts[PLANE_SHORT_FILL_MODE] <= PLANE_FILL_MODE_LAST &&
-         InRange(shorts[PLANE_SHORT_PICTEX_FORM], 0, 3) &&
-         InRange(shorts[PLANE_SHORT_PARAMETER_COUNT], 0, ANIMATION_PARAMETER_COUNT - 4) &&
+         shorts[PLANE_SHORT_FILL_MODE] <= PLANE_FILL_MODE_LAST && InRange(shorts[PLANE_SHORT_PICTEX_FORM], 0, 3) &&
          shorts[PLANE_SHORT_THICKER_PRINT] >= 0;
 }
 
-bool SoundReals(const std::array<Real, FIGURE_FILE_REALS>& reals) {
-  for (int k = PLANE_REAL_VIEW_X; k <= PLANE_REAL_SLIDER_PAGE; ++k) {
-    if (!Finite(reals[static_cast<std::size_t>(k)])) return false;
-  }
-  return reals[PLANE_REAL_HALF_WIDTH] > 0;
+bool SoundSettings(const PlaneFileSettings& settings) {
+  return SoundShorts(settings.shorts) && SoundViewReals(settings.reals, PLANE_REAL_VIEW_X, PLANE_REAL_SLIDER_PAGE);
 }
-
-bool SoundSettings(const PlaneFileSettings& settings) { return SoundShorts(settings.shorts) && SoundReals(settings.reals); }
 
 void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) {
   auto& shorts = settings.shorts;
@@ -91,35 +75,12 @@ void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) 
   shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = 1;
   if (shorts[PLANE_SHORT_FILL_MODE] < PLANE_FILL_MODE_FIRST) shorts[PLANE_SHORT_FILL_MODE] = PLANE_FILL_MODE_FIRST;
   if (reals[PLANE_REAL_ZOOM] < kSmallestZoom) reals[PLANE_REAL_ZOOM] = PLANE_DEFAULT_ZOOM;
-  Real& steps = reals[PLANE_REAL_SLIDER_STEPS];
-  Real& page = reals[PLANE_REAL_SLIDER_PAGE];
-  steps = std::trunc(steps);
-  page = std::trunc(page);
-  if (steps < 3 || page < 2 || steps > PLANE_MOST_SLIDER_STEPS || page > PLANE_MOST_SLIDER_STEPS) {
-    steps = PLANE_DEFAULT_SLIDER_STEPS;
-    page = PLANE_DEFAULT_SLIDER_PAGE;
-  }
+  RepairSliderCalibration(reals[PLANE_REAL_SLIDER_STEPS], reals[PLANE_REAL_SLIDER_PAGE], PLANE_MOST_SLIDER_STEPS);
   const int64_t x = settings.measureDialogX;
   const int64_t y = settings.measureDialogY;
   if (!(x >= 0 && y >= 0 && x + kMeasureDialogWidth <= screen.width && y + kMeasureDialogHeight <= screen.height)) {
     settings.measureDialogX = -1;
   }
-}
-
-// The parameter records: c + 4 whole ones from version 24 on; up to version 23 c + 3 without the stop-at value,
-// the last parameter's value and upper bound then standing in the view reals.
-bool ReadParameters(BinReader& in, int32_t version, const PlaneFileSettings& settings,
-                    AnimationParameters& parameters) {
-  AnimationParameters read = parameters;
-  const int count = settings.shorts[PLANE_SHORT_PARAMETER_COUNT];
-  const bool whole = version >= PLANE_FILE_FULL_PARAMETERS_VERSION;
-  if (!read.ReadDocumentRecords(in, whole, whole ? count + 4 : count + 3)) return false;
-  if (!whole) {
-    read[PARAM_TIME].value = settings.reals[PLANE_REAL_OLD_T_VALUE];
-    read[PARAM_TIME].upper = settings.reals[PLANE_REAL_OLD_T_UPPER] + 1;
-  }
-  parameters = read;
-  return true;
 }
 
 bool ReadSettings(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneFileSettings& settings) {
@@ -134,10 +95,12 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   PlaneFileSettings& settings = document.settings;
   if (!ReadSettings(in, version, screen, settings)) return false;
   const auto& flags = settings.flags;
-  if (!ReadParameters(in, version, settings, document.parameters)) return false;
-  if (version >= PLANE_FILE_FULL_PARAMETERS_VERSION) {
-    settings.reals[PLANE_REAL_OLD_T_VALUE] = 0;
-    settings.reals[PLANE_REAL_OLD_T_UPPER] = 0;
+  // Up to version 23 the last parameter's value and upper bound stand in the view reals.
+  auto& reals = settings.reals;
+  if (!ReadDocumentParameters(in, version >= PLANE_FILE_FULL_PARAMETERS_VERSION,
+                              settings.shorts[PLANE_SHORT_PARAMETER_COUNT], reals[PLANE_REAL_OLD_T_VALUE],
+                              reals[PLANE_REAL_OLD_T_UPPER], document.parameters)) {
+    return false;
   }
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
   if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
@@ -151,9 +114,11 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   if (!ReadHistoryBlock(in, document.history)) return false;
   if (!ReadPlaneListsToPictures(in, flags[PLANE_FLAG_OLD_CONICS_B] != 0, document.lists)) return false;
   document.hasGraphState = flags[PLANE_FLAG_NO_GRAPH_STATE] == 0;
-  if (document.hasGraphState && !ReadGraphStateBlock(in, document.graphState)) return false;
   document.hasNotebook = flags[PLANE_FLAG_NO_NOTEBOOK] == 0;
-  if (document.hasNotebook) document.notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
+  if (!ReadGraphStateAndNotebook(in, document.hasGraphState, document.graphState, document.hasNotebook,
+                                 document.notebook)) {
+    return false;
+  }
   KeptPlaneLists& kept = document.lists.kept;
   if (flags[PLANE_FLAG_NO_CONICS_C] == 0 && !kept.conicsC.Read(in)) return false;
   if (flags[PLANE_FLAG_NO_CONICS_A] == 0 && !kept.conicsA.Read(in)) return false;
@@ -211,7 +176,7 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   }
   for (int k = PLANE_CHAR_SCALE_PI + 1; k < FIGURE_FILE_SHORTS; ++k) settings.characters[static_cast<std::size_t>(k)] = 0;
   WriteRecord(out, settings);
-  for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, document.temporaryTrace);
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
@@ -220,8 +185,8 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   if (shorts[PLANE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
   WritePlaneListsToPictures(out, document.lists);
-  if (document.hasGraphState) WriteGraphStateBlock(out, document.graphState);
-  if (document.hasNotebook) out.CountedString(document.notebook);
+  WriteGraphStateAndNotebook(out, document.hasGraphState, document.graphState, document.hasNotebook,
+                             document.notebook);
   document.lists.kept.conicsC.Write(out);
   document.lists.kept.conicsA.Write(out);
 }

@@ -1,25 +1,6 @@
 #include "plane/PlanePointBlocks.h"
 
-#include <cmath>
-
-#include "figure/RecordIo.h"
-#include "figure/RecordLayouts.h"
-
-namespace {
-
-constexpr std::size_t kSlotBytes = FileSizeOf<Point2>() + POINT_LABEL_RECORD_FILE_SIZE + POINT_DEFINITION_FILE_SIZE;
-
-bool Finite(Real value) { return std::isfinite(value); }
-
-bool FinitePosition(const Point2& p) { return Finite(p.x) && Finite(p.y); }
-
-bool FiniteParameter(const PointDefinition& definition) { return Finite(definition.parameter); }
-
-bool SoundLabel(const PointLabelRecord& label) {
-  return label.code >= -1 && label.code < LABEL_CODE_COUNT && label.marker >= 0 && label.marker < MARKER_KIND_COUNT;
-}
-
-}  // namespace
+#include "figure/PointSlotTables.h"
 
 PlanePointTables CollectPlanePointTables(const PointTables& points) {
   PlanePointTables tables;
@@ -33,11 +14,7 @@ PlanePointTables CollectPlanePointTables(const PointTables& points) {
   return tables;
 }
 
-void WritePlanePointTablesAfter(BinWriter& out, const PlanePointTables& tables) {
-  for (const Point2& p : tables.positions) WriteRecord(out, p);
-  for (const PointLabelRecord& label : tables.labels) WriteRecord(out, label);
-  for (const PointDefinition& definition : tables.definitions) WriteRecord(out, definition);
-}
+void WritePlanePointTablesAfter(BinWriter& out, const PlanePointTables& tables) { WritePointSlotTables(out, tables); }
 
 void WritePlanePointTables(BinWriter& out, const PointTables& points) {
   out.I16(static_cast<int16_t>(points.LastPoint()));
@@ -45,23 +22,7 @@ void WritePlanePointTables(BinWriter& out, const PointTables& points) {
 }
 
 bool ReadPlanePointTablesAfter(BinReader& in, int last, PlanePointTables& tables) {
-  if (!in.Ok() || last < -1 || last > LAST_POINT_SLOT) {
-    in.Fail();
-    return false;
-  }
-  const std::size_t count = static_cast<std::size_t>(last + 1);
-  if (in.Remaining() / kSlotBytes < count) {
-    in.Fail();
-    return false;
-  }
-  tables.positions.resize(count);
-  tables.labels.resize(count);
-  tables.definitions.resize(count);
-  // A record that is short or unsound fails the reader, and every later read then fails too.
-  for (Point2& p : tables.positions) ReadRecord(in, p, FinitePosition);
-  for (PointLabelRecord& label : tables.labels) ReadRecord(in, label, SoundLabel);
-  for (PointDefinition& definition : tables.definitions) ReadRecord(in, definition, FiniteParameter);
-  return in.Ok();
+  return ReadPointSlotTables(in, last, tables);
 }
 
 bool ReadPlanePointTables(BinReader& in, PlanePointTables& tables) {

@@ -13,6 +13,7 @@
 #include "plane/model/KeptRecordLists.h"
 #include "plane/TKestEWin.h"
 #include "platform/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -45,15 +46,15 @@ TConicListDlg::TConicListDlg(TKestEWin& window, DialogName resource) : TDlg(&win
 
 void TConicListDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetControlFont(kConicList, window_.Fonts()[kListFontSlot].font);
+  SetControlFont(CONIC_LIST::CONICS, window_.Fonts()[kListFontSlot].font);
   ShowConicList();
 }
 
-bool TConicListDlg::HandleButton(int id) {
+bool TConicListDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kDeleteButton: DeleteConic(); return true;
-    case kDeleteAllButton: DeleteAllConics(); return true;
-    case kColourButton: window_.EditColorSlot(kColourSlot); return true;
+    case CONIC_LIST::DELETE: DeleteConic(); return true;
+    case CONIC_LIST::DELETE_ALL: DeleteAllConics(); return true;
+    case CONIC_LIST::COLOUR: window_.EditColorSlot(kColourSlot); return true;
     default: return false;
   }
 }
@@ -64,10 +65,10 @@ void TConicListDlg::Cancel() {
 }
 
 int TConicListDlg::SelectedConicIndex() {
-  const int count = ListCount(kConicList);
+  const int count = ListCount(CONIC_LIST::CONICS);
   if (count == 0) return -1;
   if (count == 1) return 0;
-  const int selected = SelectedListItem(kConicList);
+  const int selected = SelectedListItem(CONIC_LIST::CONICS);
   if (selected < 0) {
     window_.ErrorBox(ERR_CHOOSE);
     return -2;
@@ -85,7 +86,7 @@ void TConicListDlg::DeleteConic() {
   if (index < 0 || index >= Nodes().Count()) return;
   Nodes().Remove(index);
   ConicsChanged();
-  SelectListItem(kConicList, index < ListCount(kConicList) ? index : 0);
+  SelectListItem(CONIC_LIST::CONICS, index < ListCount(CONIC_LIST::CONICS) ? index : 0);
 }
 
 void TConicListDlg::DeleteAllConics() {
@@ -107,56 +108,56 @@ KeptRecordList& TConicDlg::Nodes() { return twoFoci_ ? window_.PlaneLists().coni
 void TConicDlg::SetupDialog() {
   const PointTables& points = window_.Points();
   const int n = points.LastPoint();
-  for (const int id : {kFirstPointsEdit, kSecondPointsEdit, kParameterEdit, kEccentricityEdit}) {
+  for (const ControlId id : {CONIC_LIST::FIRST_POINTS, CONIC_LIST::SECOND_POINTS, CONIC_LIST::PARAMETER, CONIC_LIST::ECCENTRICITY}) {
     SetTextLimit(id, kTextLimit);
   }
-  SetChecked(kEccentricityRadio, true);
+  SetChecked(CONIC_LIST::ECCENTRICITY_MODE, true);
   if (twoFoci_) {
     SetTitle(ResourceStringOrEmpty(STR_CONICS_BY_TWO_POINTS));
     // The foci only: the first points and the kind are not asked for.
-    for (const int id : {kFirstPointsEdit, kFirstPrompt, kEllipseRadio, kHyperbolaRadio}) ShowControl(id, false);
-    SetControlText(kSecondPointsEdit, LabelsOfPoints(points, n - 1, n));
-    SetControlText(kEccentricityEdit, "0.6");
+    for (const ControlId id : {CONIC_LIST::FIRST_POINTS, CONIC_LIST::FIRST_PROMPT, CONIC_LIST::ELLIPSE, CONIC_LIST::HYPERBOLA}) ShowControl(id, false);
+    SetControlText(CONIC_LIST::SECOND_POINTS, LabelsOfPoints(points, n - 1, n));
+    SetControlText(CONIC_LIST::ECCENTRICITY, "0.6");
   } else {
-    SetControlText(kSecondPointsEdit, LabelsOfPoints(points, n, n));
-    SetControlText(kFirstPointsEdit, LabelsOfPoints(points, n - 2, n - 1));
-    SetControlText(kEccentricityEdit, "1.0");
+    SetControlText(CONIC_LIST::SECOND_POINTS, LabelsOfPoints(points, n, n));
+    SetControlText(CONIC_LIST::FIRST_POINTS, LabelsOfPoints(points, n - 2, n - 1));
+    SetControlText(CONIC_LIST::ECCENTRICITY, "1.0");
   }
-  SetControlText(kParameterEdit, "1.0");
+  SetControlText(CONIC_LIST::PARAMETER, "1.0");
   ShowPrompts();
   TConicListDlg::SetupDialog();
 }
 
 void TConicDlg::ShowPrompts() {
   if (twoFoci_) {
-    SetControlText(kSecondPrompt, ResourceStringOrEmpty(STR_FOCI));
+    SetControlText(CONIC_LIST::SECOND_PROMPT, ResourceStringOrEmpty(STR_FOCI));
     return;
   }
-  const bool directrix = IsChecked(kEccentricityRadio);
-  SetControlText(kFirstPrompt, ResourceStringOrEmpty(directrix ? STR_DIRECTRIX : STR_FOCI));
-  SetControlText(kSecondPrompt, ResourceStringOrEmpty(directrix ? STR_FOCUS : STR_POINT_ON_CONIC));
+  const bool directrix = IsChecked(CONIC_LIST::ECCENTRICITY_MODE);
+  SetControlText(CONIC_LIST::FIRST_PROMPT, ResourceStringOrEmpty(directrix ? STR_DIRECTRIX : STR_FOCI));
+  SetControlText(CONIC_LIST::SECOND_PROMPT, ResourceStringOrEmpty(directrix ? STR_FOCUS : STR_POINT_ON_CONIC));
 }
 
-void TConicDlg::OnControlChanged(int id) {
-  if (id != kEllipseRadio && id != kEccentricityRadio && id != kHyperbolaRadio) return;
+void TConicDlg::OnControlChanged(ControlId id) {
+  if (id != CONIC_LIST::ELLIPSE && id != CONIC_LIST::ECCENTRICITY_MODE && id != CONIC_LIST::HYPERBOLA) return;
   ShowPrompts();
-  FocusControl(id == kEccentricityRadio ? kEccentricityEdit : kFirstPointsEdit);
+  FocusControl(id == CONIC_LIST::ECCENTRICITY_MODE ? CONIC_LIST::ECCENTRICITY : CONIC_LIST::FIRST_POINTS);
 }
 
-bool TConicDlg::HandleButton(int id) {
+bool TConicDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kDrawConicButton: DrawConic(); return true;
-    case kPlacePointButton: PlacePoint(); return true;
-    case kUndoButton: window_.UndoRedoStep(STEP_POINT_ON_CONIC); return true;
+    case CONIC_LIST::DRAW_CONIC: DrawConic(); return true;
+    case CONIC_LIST::APPLY: PlacePoint(); return true;
+    case CONIC_LIST::UNDO: window_.UndoRedoStep(STEP_POINT_ON_CONIC); return true;
     default: return TConicListDlg::HandleButton(id);
   }
 }
 
 void TConicDlg::ShowConicList() {
-  ClearList(kConicList);
+  ClearList(CONIC_LIST::CONICS);
   const KeptRecordList& nodes = Nodes();
   for (int i = 0; i < nodes.Count(); ++i) {
-    AddListItem(kConicList, window_.Figure().DescribeConicNode(DecodeConicNode(nodes.Record(i))));
+    AddListItem(CONIC_LIST::CONICS, window_.Figure().DescribeConicNode(DecodeConicNode(nodes.Record(i))));
   }
 }
 
@@ -167,7 +168,7 @@ short TConicDlg::DrawConic() {
 }
 
 short TConicDlg::ReadEccentricity(ConicNode& node) {
-  const std::string text = ControlText(kEccentricityEdit).substr(0, kTextLimit);
+  const std::string text = ControlText(CONIC_LIST::ECCENTRICITY).substr(0, kTextLimit);
   Real e = 0;
   const short status = window_.Figure().Evaluator().EvaluateNumber(text, e);
   if (status != 0) return status;
@@ -187,7 +188,7 @@ void TConicDlg::AddNode(ConicNode& node) {
 }
 
 short TConicDlg::DrawConicByFoci() {
-  const std::vector<int> foci = Flatten(TypedLabelGroups(window_.Points(), ControlText(kSecondPointsEdit)));
+  const std::vector<int> foci = Flatten(TypedLabelGroups(window_.Points(), ControlText(CONIC_LIST::SECOND_POINTS)));
   if (foci.size() != 2) return ERR_CONTRADICTORY_DATA;
   if (foci[0] < 0 || foci[1] < 0) return ERR_NOT_FOUND;
   if (foci[0] == foci[1]) return ERR_LABEL_EXISTS;
@@ -204,8 +205,8 @@ short TConicDlg::DrawConicByFoci() {
 
 short TConicDlg::DrawConicByThreePoints() {
   const PointTables& points = window_.Points();
-  const std::vector<int> pair = Flatten(TypedLabelGroups(points, ControlText(kFirstPointsEdit)));
-  const std::vector<int> third = Flatten(TypedLabelGroups(points, ControlText(kSecondPointsEdit)));
+  const std::vector<int> pair = Flatten(TypedLabelGroups(points, ControlText(CONIC_LIST::FIRST_POINTS)));
+  const std::vector<int> third = Flatten(TypedLabelGroups(points, ControlText(CONIC_LIST::SECOND_POINTS)));
   if (pair.size() != 2 || third.size() != 1) return -1;
   const std::vector<int> all = {pair[0], pair[1], third[0]};
   for (const int p : all) {
@@ -213,8 +214,8 @@ short TConicDlg::DrawConicByThreePoints() {
   }
   if (!AllDifferent(all)) return -1;
   ConicNode node;
-  node.kind = IsChecked(kEllipseRadio)     ? CONIC_B_ELLIPSE
-              : IsChecked(kHyperbolaRadio) ? CONIC_B_HYPERBOLA
+  node.kind = IsChecked(CONIC_LIST::ELLIPSE)     ? CONIC_B_ELLIPSE
+              : IsChecked(CONIC_LIST::HYPERBOLA) ? CONIC_B_HYPERBOLA
                                            : CONIC_B_FOCUS_DIRECTRIX;
   std::strcpy(node.text, "1.0");
   node.value = 1;
@@ -232,7 +233,7 @@ short TConicDlg::DrawConicByThreePoints() {
 short TConicDlg::PlacePoint() {
   const int index = SelectedConicIndex();
   if (index < 0) return 0;
-  return window_.MakePointOnConic(index, ControlText(kParameterEdit).substr(0, kTextLimit), twoFoci_ ? 2 : 3);
+  return window_.MakePointOnConic(index, ControlText(CONIC_LIST::PARAMETER).substr(0, kTextLimit), twoFoci_ ? 2 : 3);
 }
 
 // List C.
@@ -243,13 +244,13 @@ KeptRecordList& TConic5Dlg::Nodes() { return window_.PlaneLists().conicsC; }
 
 void TConic5Dlg::SetupDialog() {
   const PointTables& points = window_.Points();
-  SetTextLimit(kPointsEdit, kTextLimit);
-  SetControlText(kPointsEdit, LabelsOfPoints(points, points.LastPoint() - 4, points.LastPoint()));
+  SetTextLimit(CONIC_LIST::POINTS, kTextLimit);
+  SetControlText(CONIC_LIST::POINTS, LabelsOfPoints(points, points.LastPoint() - 4, points.LastPoint()));
   TConicListDlg::SetupDialog();
 }
 
-bool TConic5Dlg::HandleButton(int id) {
-  if (id == kDrawButton) {
+bool TConic5Dlg::HandleButton(ControlId id) {
+  if (id == CONIC_LIST::APPLY) {
     DrawConic();
     return true;
   }
@@ -257,19 +258,19 @@ bool TConic5Dlg::HandleButton(int id) {
 }
 
 void TConic5Dlg::ShowConicList() {
-  ClearList(kConicList);
+  ClearList(CONIC_LIST::CONICS);
   const KeptRecordList& nodes = Nodes();
   const PointTables& points = window_.Points();
   for (int i = 0; i < nodes.Count(); ++i) {
     const Conic5Node node = DecodeConic5Node(nodes.Record(i));
     std::string line;
     for (const short p : node.points) line += points.PointLabelText(p);
-    AddListItem(kConicList, line);
+    AddListItem(CONIC_LIST::CONICS, line);
   }
 }
 
 short TConic5Dlg::DrawConic() {
-  const std::vector<int> named = Flatten(TypedLabelGroups(window_.Points(), ControlText(kPointsEdit)));
+  const std::vector<int> named = Flatten(TypedLabelGroups(window_.Points(), ControlText(CONIC_LIST::POINTS)));
   short status = 0;
   if (named.size() < 5) status = ERR_TOO_FEW_VERTICES;
   for (std::size_t k = 0; k < 5 && status == 0; ++k) {

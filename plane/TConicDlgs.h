@@ -16,11 +16,6 @@ struct ConicNode;
 // and closing.
 class TConicListDlg : public TDlg {
  public:
-  static constexpr int kConicList = 293;
-  static constexpr int kColourButton = 204;
-  static constexpr int kDeleteButton = 52;
-  static constexpr int kDeleteAllButton = 54;
-
   TConicListDlg(TKestEWin& window, DialogName resource);
   // Refills the list box from the window's list.
   virtual void ShowConicList() = 0;
@@ -36,7 +31,7 @@ class TConicListDlg : public TDlg {
   // and the document marked modified.
   void ConicsChanged();
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   // Button 2 and the close box hide the dialog (and the colour picker).
   void Cancel() override;
 
@@ -46,19 +41,6 @@ class TConicListDlg : public TDlg {
 // List A (twoFoci) or list B, on CONIC3PT.
 class TConicDlg : public TConicListDlg {
  public:
-  static constexpr int kEllipseRadio = 251;
-  static constexpr int kEccentricityRadio = 252;
-  static constexpr int kHyperbolaRadio = 253;
-  static constexpr int kFirstPointsEdit = 211;
-  static constexpr int kSecondPointsEdit = 212;
-  static constexpr int kParameterEdit = 213;
-  static constexpr int kEccentricityEdit = 214;
-  static constexpr int kFirstPrompt = 231;
-  static constexpr int kSecondPrompt = 232;
-  static constexpr int kDrawConicButton = 771;
-  static constexpr int kPlacePointButton = 91;
-  static constexpr int kUndoButton = 98;
-
   TConicDlg(TKestEWin& window, bool twoFoci);
   void ShowConicList() override;
   // "crtaj": a new conic at the head of the list. The status (shown when positive); list B refuses malformed
@@ -70,8 +52,8 @@ class TConicDlg : public TConicListDlg {
  protected:
   KeptRecordList& Nodes() override;
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   short DrawConicByFoci();
@@ -87,9 +69,6 @@ class TConicDlg : public TConicListDlg {
 // List C, on CONIC5PT.
 class TConic5Dlg : public TConicListDlg {
  public:
-  static constexpr int kPointsEdit = 211;
-  static constexpr int kDrawButton = 91;
-
   explicit TConic5Dlg(TKestEWin& window);
   void ShowConicList() override;
   // "crtaj": the conic through the five typed points at the head of the list; the status (shown when positive).
@@ -98,5 +77,5 @@ class TConic5Dlg : public TConicListDlg {
  protected:
   KeptRecordList& Nodes() override;
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 };

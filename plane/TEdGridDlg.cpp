@@ -2,6 +2,7 @@
 
 #include "base/StatusCodes.h"
 #include "plane/TKestEWin.h"
+#include "resources/ControlIds.h"
 
 TEdGridDlg::TEdGridDlg(TKestEWin& window) : TDlg(&window, DialogName{"GRIDEDIT"}), window_(window) {
   const int last = window_.Points().LastPoint();
@@ -13,30 +14,30 @@ TEdGridDlg::TEdGridDlg(TKestEWin& window) : TDlg(&window, DialogName{"GRIDEDIT"}
 
 void TEdGridDlg::SetupDialog() {
   TDlg::SetupDialog();
-  for (const int id : {kX, kY, kLabel}) SetTextLimit(id, static_cast<int>(kTextLength));
+  for (const ControlId id : {GRIDEDIT::X, GRIDEDIT::Y, GRIDEDIT::LABEL}) SetTextLimit(id, static_cast<int>(kTextLength));
   ShowTexts();
   undoAvailable_ = false;
 }
 
 void TEdGridDlg::ShowTexts() {
-  SetControlText(kLabel, label_);
-  SetControlText(kX, x_);
-  SetControlText(kY, y_);
+  SetControlText(GRIDEDIT::LABEL, label_);
+  SetControlText(GRIDEDIT::X, x_);
+  SetControlText(GRIDEDIT::Y, y_);
 }
 
-std::string TEdGridDlg::Typed(int id) const { return ControlText(id).substr(0, kTextLength); }
+std::string TEdGridDlg::Typed(ControlId id) const { return ControlText(id).substr(0, kTextLength); }
 
-bool TEdGridDlg::HandleButton(int id) {
+bool TEdGridDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kLookUp: CmLookUpVertex(); return true;
-    case kMove: CmMoveVertex(); return true;
-    case kUndo: CmUndoCoordinateEdit(); return true;
+    case GRIDEDIT::LOOK_UP: CmLookUpVertex(); return true;
+    case GRIDEDIT::MOVE: CmMoveVertex(); return true;
+    case GRIDEDIT::UNDO: CmUndoCoordinateEdit(); return true;
     default: return false;
   }
 }
 
 void TEdGridDlg::CmLookUpVertex() {
-  std::string label = Typed(kLabel);
+  std::string label = Typed(GRIDEDIT::LABEL);
   std::string x;
   std::string y;
   if (!window_.LookUpVertex(x, y, label)) {
@@ -50,7 +51,7 @@ void TEdGridDlg::CmLookUpVertex() {
 }
 
 void TEdGridDlg::CmMoveVertex() {
-  std::string label = Typed(kLabel);
+  std::string label = Typed(GRIDEDIT::LABEL);
   // Where the point stands now is where an undo takes it back to.
   std::string x;
   std::string y;
@@ -61,8 +62,8 @@ void TEdGridDlg::CmMoveVertex() {
     previousX_ = x;
     previousY_ = y;
   }
-  x_ = Typed(kX);
-  y_ = Typed(kY);
+  x_ = Typed(GRIDEDIT::X);
+  y_ = Typed(GRIDEDIT::Y);
   label_ = label;
   const short status = window_.MoveVertex(x_, y_, label_);
   if (status <= 0) {

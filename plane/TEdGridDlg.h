@@ -10,12 +10,6 @@ class TKestEWin;
 
 class TEdGridDlg : public TDlg {
  public:
-  static constexpr int kX = 211;
-  static constexpr int kY = 212;
-  static constexpr int kLabel = 213;
-  static constexpr int kLookUp = 729;
-  static constexpr int kMove = 724;
-  static constexpr int kUndo = 98;
   // The longest label, x or y text read from the edits.
   static constexpr std::size_t kTextLength = 20;
 
@@ -23,14 +17,14 @@ class TEdGridDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void CmLookUpVertex();
   void CmMoveVertex();
   void CmUndoCoordinateEdit();
   void ShowTexts();
-  std::string Typed(int id) const;
+  std::string Typed(ControlId id) const;
 
   TKestEWin& window_;
   std::string x_;

@@ -5,6 +5,7 @@
 #include "docwin/FontSlot.h"
 #include "figure/StepCodes.h"
 #include "plane/TKestEWin.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -32,41 +33,41 @@ TEquationDlg::TEquationDlg(TKestEWin& window, bool line)
 
 void TEquationDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetChecked(kFirstRadio, true);
+  SetChecked(EQUATION::FORMS.At(0), true);
   const char* const lineDefaults[] = {"3.0", "4.0", "12.0", "1.0"};
   const char* const circleDefaults[] = {"0.0", "0.0", "1.0"};
   for (int k = 0; k < EditCount(); ++k) {
-    SetTextLimit(kFirstEdit + k, kTextLimit);
-    SetControlText(kFirstEdit + k, line_ ? lineDefaults[k] : circleDefaults[k]);
-    SetControlFont(kFirstEdit + k, window_.Fonts()[kListFontSlot].font);
+    SetTextLimit(EQUATION::EDITS.At(k), kTextLimit);
+    SetControlText(EQUATION::EDITS.At(k), line_ ? lineDefaults[k] : circleDefaults[k]);
+    SetControlFont(EQUATION::EDITS.At(k), window_.Fonts()[kListFontSlot].font);
   }
   ShowPrompts();
 }
 
 int TEquationDlg::Form() const {
-  if (line_ && IsChecked(kThirdRadio)) return 2;
-  return IsChecked(kSecondRadio) ? 1 : 0;
+  if (line_ && IsChecked(EQUATION::FORMS.At(2))) return 2;
+  return IsChecked(EQUATION::FORMS.At(1)) ? 1 : 0;
 }
 
 void TEquationDlg::ShowPrompts() {
   const FormPrompts& shown = line_ ? kLinePrompts[Form()] : kCirclePrompts[Form()];
   for (int k = 0; k < EditCount(); ++k) {
     const char* prompt = shown.prompts[k];
-    SetControlText(kFirstPrompt + k, prompt != nullptr ? prompt : "");
-    ShowControl(kFirstPrompt + k, prompt != nullptr);
-    ShowControl(kFirstEdit + k, prompt != nullptr);
+    SetControlText(EQUATION::PROMPTS.At(k), prompt != nullptr ? prompt : "");
+    ShowControl(EQUATION::PROMPTS.At(k), prompt != nullptr);
+    ShowControl(EQUATION::EDITS.At(k), prompt != nullptr);
   }
 }
 
-void TEquationDlg::OnControlChanged(int id) {
-  if (id >= kFirstRadio && id <= kThirdRadio) ShowPrompts();
+void TEquationDlg::OnControlChanged(ControlId id) {
+  if (EQUATION::FORMS.IndexOf(id) >= 0) ShowPrompts();
 }
 
-bool TEquationDlg::HandleButton(int id) {
+bool TEquationDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kDrawButton: Draw(); return true;
-    case kUndoButton: window_.UndoRedoStep(line_ ? STEP_LINE_FROM_EQUATION : STEP_CIRCLE_FROM_EQUATION); return true;
-    case kColourButton: window_.EditColorSlot(kColourSlot); return true;
+    case EQUATION::DRAW: Draw(); return true;
+    case EQUATION::UNDO: window_.UndoRedoStep(line_ ? STEP_LINE_FROM_EQUATION : STEP_CIRCLE_FROM_EQUATION); return true;
+    case EQUATION::COLOUR: window_.EditColorSlot(kColourSlot); return true;
     default: return false;
   }
 }
@@ -80,7 +81,7 @@ short TEquationDlg::Draw() {
   std::string texts[4];
   for (int k = 0; k < EditCount(); ++k) {
     // Hidden edits too: an empty one stops the command whatever the form.
-    texts[k] = ControlText(kFirstEdit + k).substr(0, kTextLimit);
+    texts[k] = ControlText(EQUATION::EDITS.At(k)).substr(0, kTextLimit);
     if (texts[k].empty()) return -1;
   }
   const short colour = window_.ColorSlotAt(kColourSlot).index;

@@ -9,15 +9,6 @@ class TKestEWin;
 
 class TEquationDlg : public TDlg {
  public:
-  static constexpr int kFirstRadio = 251;
-  static constexpr int kSecondRadio = 252;
-  static constexpr int kThirdRadio = 253;
-  static constexpr int kFirstEdit = 211;
-  static constexpr int kFirstPrompt = 231;
-  static constexpr int kDrawButton = 91;
-  static constexpr int kUndoButton = 98;
-  static constexpr int kColourButton = 207;
-
   // A line (EQNLN) or a circle (EQNCI).
   TEquationDlg(TKestEWin& window, bool line);
   // "crtaj": the status of the step (0 when made); -1 when an edit is empty and nothing was done. A failed step
@@ -28,8 +19,8 @@ class TEquationDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override;
 
  private:

@@ -7,6 +7,8 @@
 
 #include "base/PaletteSize.h"
 #include "base/StatusCodes.h"
+#include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "docwin/NumberFormat.h"
@@ -76,24 +78,18 @@ void TKest2Win::ClearDocument() {
 }
 
 bool TKest2Win::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    PlaneDocument document;
-    CollectDocument(document);
-    WritePlaneDocument(out, document);
-  });
+  return WriteFigureDocument<PlaneDocument>(
+      *this, [this](PlaneDocument& document) { CollectDocument(document); }, WritePlaneDocument);
 }
 
 int16_t TKest2Win::ReadDocument() {
-  PlaneDocument document;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
+  return ReadFigureDocument<PlaneDocument>(
+      *this,
+      [](BinReader& in, int32_t version, PlaneDocument& document) {
         const ScreenSize screen = CurrentBackend().Screen();
         ReadPlaneDocument(in, version, PlaneReadScreen{screen.width, screen.height}, document);
       },
-      [&] { TakeOverDocument(document); });
+      [this](PlaneDocument& document) { TakeOverDocument(document); });
 }
 
 namespace {
@@ -150,19 +146,20 @@ void TKest2Win::OpenSliderShowingValue(int p) {
   if (TSlideDlg* slider = OpenParameterSlider(p)) slider->ShowSliderValue();
 }
 
+FigureDocumentView TKest2Win::DocumentView(PlaneDocument& document) {
+  return FigureDocumentViewOf(document, document.lists, PLANE_SHORT_PROTECTION);
+}
+
 void TKest2Win::CollectDocument(PlaneDocument& document) {
   PlaneFileSettings& settings = document.settings;
   settings = keptSettings_;
+  CollectFigureDocument(DocumentView(document));
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
   auto& reals = settings.reals;
-  shorts[PLANE_SHORT_DECIMALS] = GetNumberFormat().decimals;
   shorts[PLANE_SHORT_MOUSE_TOOL] = MouseToolMode();
-  shorts[PLANE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
-  shorts[PLANE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
   shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
-  shorts[PLANE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
   // The grain as read stays as it was stored unless it was changed.
   const int16_t grain = figureOptions.grainSize;
   if (grain != GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE])) shorts[PLANE_SHORT_GRAIN_SIZE] = grain;
@@ -174,9 +171,6 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = tickSettings.yLabelFrequency;
   shorts[PLANE_SHORT_FILL_MODE] = figureOptions.fillMode;
   shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
-  shorts[PLANE_SHORT_PROTECTION] = ProtectionFlags();
-  shorts[PLANE_SHORT_MACRO_FIRST] = Macro().firstStep;
-  shorts[PLANE_SHORT_MACRO_LAST] = Macro().lastStep;
   shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
   // The billiard ball: a marker in one place only (not shown) is written back as it was read.
   const BilliardSettings& billiard = Billiard();
@@ -192,25 +186,15 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   settings.measureDialogX = dialogPlaces.measurements.x;
   settings.measureDialogY = dialogPlaces.measurements.y;
 
-  flags[PLANE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[PLANE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
-  flags[PLANE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
   flags[PLANE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
   flags[PLANE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
   flags[PLANE_FLAG_GRID_POINTS] = axes.gridDots ? 1 : 0;
-  flags[PLANE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
   flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
-  flags[PLANE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
   flags[PLANE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
-  for (int p = 0; p < 3; ++p) {
-    const TSlideDlg* low = ParameterSlider(p);
-    const TSlideDlg* high = ParameterSlider(p + 3);
-    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] = low != nullptr && low->IsVisible() ? 1 : 0;
-    flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
-  }
-  flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  CollectOpenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
   flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = figureOptions.eraseOnRedraw ? 0 : 1;
   flags[PLANE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
   flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = BackgroundBitmap() != nullptr ? 0 : 1;
@@ -229,7 +213,6 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   reals[PLANE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
   reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
   reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
-  reals[PLANE_REAL_ZOOM] = viewSteps.zoomFactor;
   reals[PLANE_REAL_SLIDER_STEPS] = sliderScale.steps;
   reals[PLANE_REAL_SLIDER_PAGE] = sliderScale.pageStep;
 
@@ -239,10 +222,7 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   const short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) settings.markSizes[k] = markSizes[k];
 
-  document.parameters = Evaluator().Parameters();
   document.temporaryTrace = TemporaryTracePoints();
-  document.macroVariables = Macro().variables;
-  document.mapOnto = Macro().mapOnto;
   document.title = Figure().Title();
   if (BackgroundBitmap() != nullptr) document.pictureName = BackgroundPictureName();
 
@@ -250,21 +230,12 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   if (HalfPlaneFlag()) {
     for (Point2& p : document.points.positions) HalfPlaneToDisk(p);
   }
-  document.protection = Protection();
-  document.history = History().DoneList();
-  PlaneFigureLists& lists = document.lists;
-  lists.texts = Texts();
-  lists.traces = Traces();
-  lists.fills = FillsToStore();
-  lists.measureTexts = ValueTexts();
-  lists.functions = Evaluator().Functions();
-  lists.pictures = Pictures();
-  lists.kept = PlaneLists();
+  document.lists.fills = FillsToStore();
+  document.lists.kept = PlaneLists();
   // An open graph window's state goes with the figure.
   if (SaveGraphWindowState()) keptHasGraphState_ = true;
   document.hasGraphState = keptHasGraphState_;
   document.graphState = GraphStateOfFigure();
-  CollectNotebook(document.hasNotebook, document.notebook);
 }
 
 void TKest2Win::TakeOverDocument(PlaneDocument& document) {
@@ -273,23 +244,13 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   const auto& flags = settings.flags;
   const auto& reals = settings.reals;
   keptSettings_ = settings;
-  Macro().variables = document.macroVariables;
-  Macro().mapOnto = document.mapOnto;
-  Macro().firstStep = shorts[PLANE_SHORT_MACRO_FIRST];
-  Macro().lastStep = shorts[PLANE_SHORT_MACRO_LAST];
   keptTitle_ = document.title;
   Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
+  TakeOverFigureDocument(DocumentView(document));
 
-  NumberFormat format = GetNumberFormat();
-  format.decimals = shorts[PLANE_SHORT_DECIMALS];
-  format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-  SetNumberFormat(format);
-  drawing.opaqueLabels = shorts[PLANE_SHORT_OPAQUE_LABELS] != 0;
-  drawing.dottedLineColor = shorts[PLANE_SHORT_DOTTED_LINE_COLOUR];
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
   axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
-  figureOptions.dataColumnWidth = shorts[PLANE_SHORT_COLUMN_WIDTH];
   figureOptions.grainSize = GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE]);
   axes.gridFlags = shorts[PLANE_SHORT_GRID_BITS];
   tickSettings.labelFlags = shorts[PLANE_SHORT_SCALE_BITS];
@@ -300,7 +261,6 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   figureOptions.fillMode = shorts[PLANE_SHORT_FILL_MODE];
   pictexSettings.mode = shorts[PLANE_SHORT_PICTEX_FORM];
   SetPrinterPenWidth(shorts[PLANE_SHORT_THICKER_PRINT]);
-  TakeOverProtection(shorts[PLANE_SHORT_PROTECTION], document.protection);
   BilliardSettings& billiard = Billiard();
   billiard.on = shorts[PLANE_SHORT_BILLIARD_MARK] == PLANE_BILLIARD_SHOWN &&
                 shorts[PLANE_SHORT_BILLIARD_MARK_AGAIN] == PLANE_BILLIARD_SHOWN;
@@ -310,16 +270,12 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   // The measurements dialog opens where it was left (x -1: beside the window).
   dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
 
-  Evaluator().SetShowUnits(flags[PLANE_FLAG_SHOW_UNITS] != 0);
   static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_FLAG_AUTO_EXTEND] != 0);
-  History().SetKeepLabels(flags[PLANE_FLAG_KEEP_LABELS] != 0);
   Figure().SetCopyImageProperties(flags[PLANE_FLAG_COPY_PROPERTIES] != 0);
   transformOptions.fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
   axes.gridDots = flags[PLANE_FLAG_GRID_POINTS] != 0;
-  axes.shown = flags[PLANE_FLAG_AXES] != 0;
   tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;
   axes.arrows = flags[PLANE_FLAG_AXIS_ARROWS] != 0;
-  drawing.coloredDottedLines = flags[PLANE_FLAG_COLOURED_DOTTED_LINES] != 0;
   SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
   figureOptions.eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
   animationOptions.reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
@@ -327,7 +283,6 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
 
   Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];
   tickSettings.interval = {reals[PLANE_REAL_X_TICK], reals[PLANE_REAL_Y_TICK]};
-  viewSteps.zoomFactor = reals[PLANE_REAL_ZOOM];
   sliderScale.steps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
   sliderScale.pageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
   auto& characters = figureOptions.specialCharacters;
@@ -336,7 +291,6 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) markSizes[k] = settings.markSizes[k];
 
-  Evaluator().Parameters() = document.parameters;
   SetTemporaryTracePoints(document.temporaryTrace);
   // The replay takes the free points' positions and the sliding points' parameters from the point tables.
   if (HalfPlaneFlag()) {
@@ -344,17 +298,9 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
     for (Point2& p : document.points.positions) DiskToHalfPlane(p);
   }
   TakeOverPlanePointTables(Points(), document.points);
-  History().ReplaceDoneList(std::move(document.history));
-  PlaneFigureLists& lists = document.lists;
-  TakeOverTexts(std::move(lists.texts));
-  Traces() = std::move(lists.traces);
-  Fills() = std::move(lists.fills);
-  ValueTexts() = std::move(lists.measureTexts);
-  Evaluator().Functions() = std::move(lists.functions);
-  TakeOverPictures(std::move(lists.pictures));
-  PlaneLists() = std::move(lists.kept);
+  Fills() = std::move(document.lists.fills);
+  PlaneLists() = std::move(document.lists.kept);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
-  TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
   if (HalfPlaneFlag()) {
     SetDefaultHyperbolicView();
@@ -362,13 +308,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
     GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
     RecomputeView();
   }
-  if (IsCreated()) {
-    for (int p = 0; p < 3; ++p) {
-      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_0_SHOWN + p)] == 1) OpenSliderShowingValue(p);
-      if (flags[static_cast<std::size_t>(PLANE_FLAG_SLIDER_3_HIDDEN + p)] == 0) OpenSliderShowingValue(p + 3);
-    }
-    if (flags[PLANE_FLAG_TOOL_PALETTE_SHOWN] == 1) ShowToolPalette();
-  }
+  ReopenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
   // The menu checks below show the tool on the palette too.
   SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
@@ -439,18 +379,15 @@ constexpr CharacterSlot kCharacterSlots[] = {
 
 bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
+constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, SLOT_COLOURED_DOTTED_LINES,
+                                          SLOT_DOTTED_LINE_COLOUR, SLOT_DECIMALS, SLOT_SHOW_UNITS, SLOT_TOOL_PALETTE, true};
+
 }  // namespace
 
 void TKest2Win::StoreSettings() {
   SettingsAreas& areas = Areas();
-  IntSlot(areas, SLOT_MOUSE_TOOL) = MouseToolMode();
-  IntSlot(areas, SLOT_OPAQUE_LABELS) = drawing.opaqueLabels ? 1 : 0;
+  StoreSharedSettings(*this, areas, kSharedSlots);
   IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
-  IntSlot(areas, SLOT_COLOURED_DOTTED_LINES) = drawing.coloredDottedLines ? 1 : 0;
-  IntSlot(areas, SLOT_DOTTED_LINE_COLOUR) = drawing.dottedLineColor;
-  IntSlot(areas, SLOT_DECIMALS) = GetNumberFormat().decimals;
-  IntSlot(areas, SLOT_SHOW_UNITS) = Evaluator().ShowUnits() ? 1 : 0;
-  IntSlot(areas, SLOT_TOOL_PALETTE) = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
   IntSlot(areas, SLOT_UNUSED_10) = 0;
   IntSlot(areas, SLOT_UNUSED_11) = 0;
   const short* markSizes = MarkSizeSettings();
@@ -478,20 +415,7 @@ bool TKest2Win::RestoreSettings() {
   // A plane window always writes 4 in slot 3: a file without it was written before its areas held these values.
   if (slot(SLOT_WINDOW_VALUE) != kWindowValue) return false;
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
-  const int32_t tool = slot(SLOT_MOUSE_TOOL);
-  if (tool == 0 || InSettingsRange(tool, 120, 128)) SetMouseToolMode(asShort(tool));
-  drawing.opaqueLabels = slot(SLOT_OPAQUE_LABELS) != 0;
-  drawing.coloredDottedLines = slot(SLOT_COLOURED_DOTTED_LINES) != 0;
-  if (InSettingsRange(slot(SLOT_DOTTED_LINE_COLOUR), 0, kPaletteColorCount - 1)) {
-    drawing.dottedLineColor = asShort(slot(SLOT_DOTTED_LINE_COLOUR));
-  }
-  if (InSettingsRange(slot(SLOT_DECIMALS), 0, kMostDecimals)) {
-    NumberFormat format = GetNumberFormat();
-    format.decimals = asShort(slot(SLOT_DECIMALS));
-    format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-    SetNumberFormat(format);
-  }
-  Evaluator().SetShowUnits(slot(SLOT_SHOW_UNITS) != 0);
+  const bool palette = RestoreSharedSettings(*this, areas, kSharedSlots);
   short* markSizes = MarkSizeSettings();
   for (int k = 0; k < 4; ++k) {
     if (InSettingsRange(slot(SLOT_MARK_SIZES + k), 1, 1000)) markSizes[k] = asShort(slot(SLOT_MARK_SIZES + k));
@@ -521,5 +445,5 @@ bool TKest2Win::RestoreSettings() {
   viewSteps.zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
   const Real pan = RealSlot(areas, REAL_PAN) + kPanStoredLess;
   if (std::isfinite(pan) && pan > 0) viewSteps.panStep = pan;
-  return slot(SLOT_TOOL_PALETTE) != 0;
+  return palette;
 }

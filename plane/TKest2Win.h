@@ -27,8 +27,10 @@ class TKest2Win : public TKestEWin {
   static constexpr int32_t kFormatVersion = PLANE_FILE_VERSION;
 
   // The window as a document: what a save writes, and a document read whole taken over (the figure replayed).
+  // The parts every figure window keeps alike go through the shared blocks (commands/FigureDocumentBlocks.h).
   void CollectDocument(PlaneDocument& document);
   void TakeOverDocument(PlaneDocument& document);
+  static FigureDocumentView DocumentView(PlaneDocument& document);
 
   // The name a document stores for the background picture: the picture's path relative to the document's
   // folder (a pasted picture: the name it is saved under beside the document).

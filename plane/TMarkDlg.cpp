@@ -8,6 +8,7 @@
 #include "plane/model/Marks.h"
 #include "plane/TKestEWin.h"
 #include "platform/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
@@ -31,31 +32,31 @@ TMarkDlg::TMarkDlg(TKestEWin& window) : TDlg(&window, DialogName{"ACCENTS"}), wi
 
 void TMarkDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kLabelsEdit, kLabelsLimit);
+  SetTextLimit(ACCENTS::LABELS, kLabelsLimit);
   // The labels and the marks are read in the window's font of tables and lists.
-  for (const int id : {kLabelsEdit, kMarkList}) SetControlFont(id, window_.Fonts()[kListFontSlot].font);
+  for (const ControlId id : {ACCENTS::LABELS, ACCENTS::MARKS}) SetControlFont(id, window_.Fonts()[kListFontSlot].font);
   for (int kind = 1; kind <= MARK_KIND_COUNT; ++kind) {
-    AddListItem(kKindCombo, ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(kind - 1)));
+    AddListItem(ACCENTS::KIND, ResourceStringOrEmpty(STR_MARK_KIND_NAMES.At(kind - 1)));
   }
-  for (int count = 1; count <= MARK_MOST_COUNT; ++count) AddListItem(kCountCombo, std::to_string(count));
-  for (int step = 0; step <= MARK_MOST_SIZE_STEP; ++step) AddListItem(kSizeCombo, SizeText(step));
-  for (const int combo : {kKindCombo, kCountCombo, kSizeCombo}) {
+  for (int count = 1; count <= MARK_MOST_COUNT; ++count) AddListItem(ACCENTS::COUNT, std::to_string(count));
+  for (int step = 0; step <= MARK_MOST_SIZE_STEP; ++step) AddListItem(ACCENTS::SIZE, SizeText(step));
+  for (const ControlId combo : {ACCENTS::KIND, ACCENTS::COUNT, ACCENTS::SIZE}) {
     SelectListItem(combo, 0);
     SetControlText(combo, ListItem(combo, 0));
   }
   ShowMarkList();
 }
 
-bool TMarkDlg::HandleButton(int id) {
+bool TMarkDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kApplyButton: ApplyMark(); return true;
-    case kDeleteButton: DeleteMark(); return true;
-    case kDeleteAllButton: DeleteAllMarks(); return true;
+    case ACCENTS::APPLY: ApplyMark(); return true;
+    case ACCENTS::DELETE: DeleteMark(); return true;
+    case ACCENTS::DELETE_ALL: DeleteAllMarks(); return true;
     default: return false;
   }
 }
 
-int TMarkDlg::ComboChoice(int id) const {
+int TMarkDlg::ComboChoice(ControlId id) const {
   const std::string shown = ControlText(id);
   for (int k = 0; k < ListCount(id); ++k) {
     if (ListItem(id, k) == shown) return k;
@@ -66,12 +67,12 @@ int TMarkDlg::ComboChoice(int id) const {
 
 bool TMarkDlg::ApplyMark() {
   Mark mark;
-  mark.kind = static_cast<short>(ComboChoice(kKindCombo) + 1);
-  mark.count = static_cast<short>(ComboChoice(kCountCombo) + 1);
-  mark.sizeStep = static_cast<short>(ComboChoice(kSizeCombo));
+  mark.kind = static_cast<short>(ComboChoice(ACCENTS::KIND) + 1);
+  mark.count = static_cast<short>(ComboChoice(ACCENTS::COUNT) + 1);
+  mark.sizeStep = static_cast<short>(ComboChoice(ACCENTS::SIZE));
   const int wanted = mark.NamesThirdPoint() ? 3 : 2;
   short codes[8];
-  const int last = ParseLabelCodes(UpperCase(ControlText(kLabelsEdit)), codes, 8);
+  const int last = ParseLabelCodes(UpperCase(ControlText(ACCENTS::LABELS)), codes, 8);
   const PointTables& points = window_.Points();
   short found[3] = {-1, -1, -1};
   int named = 0;
@@ -96,7 +97,7 @@ bool TMarkDlg::ApplyMark() {
 void TMarkDlg::DeleteMark() {
   KeptRecordList& marks = window_.PlaneLists().marks;
   if (marks.Empty()) return;
-  int index = marks.Count() == 1 ? 0 : SelectedListItem(kMarkList);
+  int index = marks.Count() == 1 ? 0 : SelectedListItem(ACCENTS::MARKS);
   if (index < 0 || index >= marks.Count()) {
     window_.ErrorBox(ERR_CHOOSE);
     return;
@@ -105,7 +106,7 @@ void TMarkDlg::DeleteMark() {
   window_.MarksChanged();
   ShowMarkList();
   if (index >= marks.Count()) index = 0;
-  SelectListItem(kMarkList, index);
+  SelectListItem(ACCENTS::MARKS, index);
 }
 
 void TMarkDlg::CleanupDialog() {
@@ -124,9 +125,9 @@ void TMarkDlg::DeleteAllMarks() {
 }
 
 void TMarkDlg::ShowMarkList() {
-  ClearList(kMarkList);
+  ClearList(ACCENTS::MARKS);
   const KeptRecordList& marks = window_.PlaneLists().marks;
-  for (int i = 0; i < marks.Count(); ++i) AddListItem(kMarkList, DescribeMark(DecodeMark(marks.Record(i)), window_.Points()));
-  SetControlText(kLabelsEdit, "");
-  FocusControl(kLabelsEdit);
+  for (int i = 0; i < marks.Count(); ++i) AddListItem(ACCENTS::MARKS, DescribeMark(DecodeMark(marks.Record(i)), window_.Points()));
+  SetControlText(ACCENTS::LABELS, "");
+  FocusControl(ACCENTS::LABELS);
 }

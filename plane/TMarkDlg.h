@@ -11,16 +11,6 @@ class TKestEWin;
 
 class TMarkDlg : public TDlg {
  public:
-  // Controls.
-  static constexpr int kLabelsEdit = 211;
-  static constexpr int kKindCombo = 296;
-  static constexpr int kCountCombo = 297;
-  static constexpr int kSizeCombo = 298;
-  static constexpr int kMarkList = 293;
-  static constexpr int kApplyButton = 91;
-  static constexpr int kDeleteButton = 52;
-  static constexpr int kDeleteAllButton = 54;
-
   explicit TMarkDlg(TKestEWin& window);
 
   // The buttons' actions. ApplyMark: false (nothing added) when the labels do not all name existing points.
@@ -34,11 +24,11 @@ class TMarkDlg : public TDlg {
   void SetupDialog() override;
   // Closing the dialog also hides the colour picker.
   void CleanupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   // The line chosen in a combo box: the one whose text the box shows, else the selected one, else the first.
-  int ComboChoice(int id) const;
+  int ComboChoice(ControlId id) const;
 
   TKestEWin& window_;
 };

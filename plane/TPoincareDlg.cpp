@@ -4,6 +4,7 @@
 
 #include "base/StatusCodes.h"
 #include "plane/TKestEWin.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -20,16 +21,16 @@ void TPoincareDlg::SetupDialog() {
   TNonLinDlg::SetupDialog();
   const PointTables& points = window_.Points();
   const int last = points.LastPoint();
-  SetTextLimit(kEdit, static_cast<int>(kLabelsLength));
-  SetControlText(kEdit, last >= 1 ? points.PointLabelText(last - 1) + points.PointLabelText(last) : std::string());
+  SetTextLimit(CURVE_LISTS::EDIT, static_cast<int>(kLabelsLength));
+  SetControlText(CURVE_LISTS::EDIT, last >= 1 ? points.PointLabelText(last - 1) + points.PointLabelText(last) : std::string());
 }
 
 short TPoincareDlg::Draw() {
-  const int circle = PickedCurveIndex(kFirstList);
+  const int circle = PickedCurveIndex(CURVE_LISTS::FIRST_LIST);
   if (circle < 0) return ERR_CHOOSE;
   const FigureObjectTables& objects = window_.Objects();
   if (circle > objects.circles.Last() || objects.circles[circle].alive == 0) return ERR_NOT_FOUND;
-  std::string labels = ControlText(kEdit);
+  std::string labels = ControlText(CURVE_LISTS::EDIT);
   if (labels.size() > kLabelsLength) labels.resize(kLabelsLength);
   return window_.MakePoincareLink(circle, labels);
 }

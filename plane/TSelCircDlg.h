@@ -8,8 +8,6 @@ class TKestEWin;
 
 class TSelCircDlg : public TDlg {
  public:
-  static constexpr int kCircleList = 293;
-
   // `chosen` receives the circle's index when the dialog closes with OK; it is left alone otherwise.
   TSelCircDlg(TKestEWin& window, short* chosen);
 

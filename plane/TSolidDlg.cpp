@@ -1,8 +1,9 @@
 #include "plane/TSolidDlg.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
-constexpr int kEdits[5] = {TSolidDlg::kBase, TSolidDlg::kHeight, TSolidDlg::kFoot, TSolidDlg::kX, TSolidDlg::kY};
+constexpr ControlId kEdits[5] = {SOLID::BASE, SOLID::HEIGHT, SOLID::FOOT, SOLID::X, SOLID::Y};
 
 }  // namespace
 
@@ -16,18 +17,18 @@ void TSolidDlg::SetupDialog() {
     SetControlText(kEdits[k], texts_[k].substr(0, length_));
   }
   // The apex over a foot point is offered first whatever was chosen before.
-  SetChecked(kOverFoot, true);
-  SetChecked(kMovedFromFirstVertex, false);
+  SetChecked(SOLID::OVER_FOOT, true);
+  SetChecked(SOLID::MOVED_FROM_FIRST_VERTEX, false);
 }
 
-void TSolidDlg::OnControlChanged(int id) {
+void TSolidDlg::OnControlChanged(ControlId id) {
   // Choosing a way of placing the apex goes to the first text it needs.
-  if (id == kOverFoot && IsChecked(kOverFoot)) FocusControl(kFoot);
-  if (id == kMovedFromFirstVertex && IsChecked(kMovedFromFirstVertex)) FocusControl(kX);
+  if (id == SOLID::OVER_FOOT && IsChecked(SOLID::OVER_FOOT)) FocusControl(SOLID::FOOT);
+  if (id == SOLID::MOVED_FROM_FIRST_VERTEX && IsChecked(SOLID::MOVED_FROM_FIRST_VERTEX)) FocusControl(SOLID::X);
 }
 
 bool TSolidDlg::CanClose() {
   for (std::size_t k = 0; k < texts_.size(); ++k) texts_[k] = ControlText(kEdits[k]).substr(0, length_);
-  if (choice_ != nullptr) *choice_ = IsChecked(kOverFoot) ? 1 : 2;
+  if (choice_ != nullptr) *choice_ = IsChecked(SOLID::OVER_FOOT) ? 1 : 2;
   return TDlg::CanClose();
 }

@@ -10,21 +10,13 @@
 
 class TSolidDlg : public TDlg {
  public:
-  static constexpr int kBase = 211;
-  static constexpr int kHeight = 212;
-  static constexpr int kFoot = 213;
-  static constexpr int kX = 214;
-  static constexpr int kY = 215;
-  static constexpr int kOverFoot = 251;
-  static constexpr int kMovedFromFirstVertex = 252;
-
   // texts: base, height, foot, x, y; shown when the dialog opens and written back by OK.
   TSolidDlg(Window* parent, int* choice, std::size_t length, std::array<std::string, 5>& texts);
 
  protected:
   void SetupDialog() override;
   bool CanClose() override;
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   int* choice_;

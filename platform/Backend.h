@@ -73,38 +73,38 @@ class NativeDialog {
  public:
   virtual ~NativeDialog() = default;
   virtual void SetTitle(const std::string& title) = 0;
-  virtual bool HasControl(ControlOrNumber id) const = 0;
-  virtual void SetControlText(ControlOrNumber id, const std::string& text) = 0;
-  virtual std::string ControlText(ControlOrNumber id) const = 0;
+  virtual bool HasControl(ControlId id) const = 0;
+  virtual void SetControlText(ControlId id, const std::string& text) = 0;
+  virtual std::string ControlText(ControlId id) const = 0;
   // The most characters the user may type into an edit; longer texts are cut.
-  virtual void SetTextLimit(ControlOrNumber id, int maxChars) = 0;
-  virtual void SetChecked(ControlOrNumber id, bool checked) = 0;  // check boxes and radio buttons
-  virtual bool IsChecked(ControlOrNumber id) const = 0;
-  virtual void EnableControl(ControlOrNumber id, bool enabled) = 0;
+  virtual void SetTextLimit(ControlId id, int maxChars) = 0;
+  virtual void SetChecked(ControlId id, bool checked) = 0;  // check boxes and radio buttons
+  virtual bool IsChecked(ControlId id) const = 0;
+  virtual void EnableControl(ControlId id, bool enabled) = 0;
   // List boxes: lines in the order added; the selection is a line index, -1 for none.
-  virtual void ClearList(ControlOrNumber id) = 0;
-  virtual void AddListItem(ControlOrNumber id, const std::string& text) = 0;
-  virtual int ListCount(ControlOrNumber id) const = 0;
-  virtual std::string ListItem(ControlOrNumber id, int index) const = 0;
-  virtual void SelectListItem(ControlOrNumber id, int index) = 0;
-  virtual int SelectedListItem(ControlOrNumber id) const = 0;
+  virtual void ClearList(ControlId id) = 0;
+  virtual void AddListItem(ControlId id, const std::string& text) = 0;
+  virtual int ListCount(ControlId id) const = 0;
+  virtual std::string ListItem(ControlId id, int index) const = 0;
+  virtual void SelectListItem(ControlId id, int index) = 0;
+  virtual int SelectedListItem(ControlId id) const = 0;
   // A list box whose resource says "multiple" lets the user select several lines: all of them in increasing
   // order (the one selected line, or none, for any other list box).
-  virtual std::vector<int> SelectedListItems(ControlOrNumber id) const {
+  virtual std::vector<int> SelectedListItems(ControlId id) const {
     const int line = SelectedListItem(id);
     return line >= 0 ? std::vector<int>{line} : std::vector<int>{};
   }
   // Gives the keyboard focus to a control.
-  virtual void FocusControl(ControlOrNumber id) = 0;
+  virtual void FocusControl(ControlId id) = 0;
   // Scroll bars: positions 0 to maximum, the page step a click beside the thumb moves; the position is kept in
   // that range. Setting either tells the dialog nothing (only the user's moves arrive at ControlChanged).
-  virtual void SetScrollRange(ControlOrNumber id, int maximum, int pageStep) = 0;
-  virtual void SetScrollPosition(ControlOrNumber id, int position) = 0;
-  virtual int ScrollPosition(ControlOrNumber id) const = 0;
+  virtual void SetScrollRange(ControlId id, int maximum, int pageStep) = 0;
+  virtual void SetScrollPosition(ControlId id, int position) = 0;
+  virtual int ScrollPosition(ControlId id) const = 0;
   // Shows or hides one control; a hidden control keeps its state.
-  virtual void ShowControl(ControlOrNumber id, bool shown) = 0;
+  virtual void ShowControl(ControlId id, bool shown) = 0;
   // The font a control shows its text in (the dialog's own font until this is called).
-  virtual void SetControlFont(ControlOrNumber id, const LogFontRecord& font) = 0;
+  virtual void SetControlFont(ControlId id, const LogFontRecord& font) = 0;
   virtual ScreenRect Frame() const = 0;  // the outer rectangle on the screen; the size comes from the layout
   virtual void Move(int x, int y) = 0;   // the top-left corner; size and Z order stay
   virtual void SetVisible(bool visible) = 0;

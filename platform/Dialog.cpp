@@ -22,7 +22,7 @@ bool Dialog::MakeNative(bool modal) {
   // Check boxes and radio buttons that the resource marks "checked" start checked.
   for (int i = 0; i < resource_->count; ++i) {
     const DialogControlResource& control = resource_->controls[i];
-    if (ControlOptions(control.options).Has("checked")) native_->SetChecked(control.id, true);
+    if (ControlOptions(control.options).Has("checked")) native_->SetChecked(ControlId{control.id}, true);
   }
   SetupDialog();
   return true;
@@ -74,88 +74,88 @@ void Dialog::MoveTo(int x, int y) {
   if (native_) native_->Move(x, y);
 }
 
-bool Dialog::HasControl(ControlOrNumber id) const { return native_ && native_->HasControl(id); }
+bool Dialog::HasControl(ControlId id) const { return native_ && native_->HasControl(id); }
 
-void Dialog::SetControlText(ControlOrNumber id, const std::string& text) {
+void Dialog::SetControlText(ControlId id, const std::string& text) {
   if (HasControl(id)) native_->SetControlText(id, text);
 }
 
-std::string Dialog::ControlText(ControlOrNumber id) const {
+std::string Dialog::ControlText(ControlId id) const {
   return HasControl(id) ? native_->ControlText(id) : std::string();
 }
 
-void Dialog::SetControlFont(ControlOrNumber id, const LogFontRecord& font) {
+void Dialog::SetControlFont(ControlId id, const LogFontRecord& font) {
   if (HasControl(id)) native_->SetControlFont(id, font);
 }
 
-void Dialog::SetTextLimit(ControlOrNumber id, int maxChars) {
+void Dialog::SetTextLimit(ControlId id, int maxChars) {
   if (HasControl(id)) native_->SetTextLimit(id, maxChars);
 }
 
-void Dialog::SetChecked(ControlOrNumber id, bool checked) {
+void Dialog::SetChecked(ControlId id, bool checked) {
   if (HasControl(id)) native_->SetChecked(id, checked);
 }
 
-bool Dialog::IsChecked(ControlOrNumber id) const { return HasControl(id) && native_->IsChecked(id); }
+bool Dialog::IsChecked(ControlId id) const { return HasControl(id) && native_->IsChecked(id); }
 
-void Dialog::EnableControl(ControlOrNumber id, bool enabled) {
+void Dialog::EnableControl(ControlId id, bool enabled) {
   if (HasControl(id)) native_->EnableControl(id, enabled);
 }
 
-void Dialog::ClearList(ControlOrNumber id) {
+void Dialog::ClearList(ControlId id) {
   if (HasControl(id)) native_->ClearList(id);
 }
 
-void Dialog::AddListItem(ControlOrNumber id, const std::string& text) {
+void Dialog::AddListItem(ControlId id, const std::string& text) {
   if (HasControl(id)) native_->AddListItem(id, text);
 }
 
-int Dialog::ListCount(ControlOrNumber id) const { return HasControl(id) ? native_->ListCount(id) : 0; }
+int Dialog::ListCount(ControlId id) const { return HasControl(id) ? native_->ListCount(id) : 0; }
 
-std::string Dialog::ListItem(ControlOrNumber id, int index) const {
+std::string Dialog::ListItem(ControlId id, int index) const {
   return HasControl(id) ? native_->ListItem(id, index) : std::string();
 }
 
-void Dialog::SelectListItem(ControlOrNumber id, int index) {
+void Dialog::SelectListItem(ControlId id, int index) {
   if (HasControl(id)) native_->SelectListItem(id, index);
 }
 
-int Dialog::SelectedListItem(ControlOrNumber id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
-std::vector<int> Dialog::SelectedListItems(ControlOrNumber id) const {
+int Dialog::SelectedListItem(ControlId id) const { return HasControl(id) ? native_->SelectedListItem(id) : -1; }
+std::vector<int> Dialog::SelectedListItems(ControlId id) const {
   return HasControl(id) ? native_->SelectedListItems(id) : std::vector<int>{};
 }
 
-void Dialog::FocusControl(ControlOrNumber id) {
+void Dialog::FocusControl(ControlId id) {
   if (HasControl(id)) native_->FocusControl(id);
 }
 
-void Dialog::SetScrollRange(ControlOrNumber id, int maximum, int pageStep) {
+void Dialog::SetScrollRange(ControlId id, int maximum, int pageStep) {
   if (HasControl(id)) native_->SetScrollRange(id, maximum, pageStep);
 }
 
-void Dialog::SetScrollPosition(ControlOrNumber id, int position) {
+void Dialog::SetScrollPosition(ControlId id, int position) {
   if (HasControl(id)) native_->SetScrollPosition(id, position);
 }
 
-int Dialog::ScrollPosition(ControlOrNumber id) const { return HasControl(id) ? native_->ScrollPosition(id) : 0; }
+int Dialog::ScrollPosition(ControlId id) const { return HasControl(id) ? native_->ScrollPosition(id) : 0; }
 
-void Dialog::ShowControl(ControlOrNumber id, bool shown) {
+void Dialog::ShowControl(ControlId id, bool shown) {
   if (HasControl(id)) native_->ShowControl(id, shown);
 }
 
-void Dialog::ControlChanged(int id) {
+void Dialog::ControlChanged(ControlId id) {
   if (native_) OnControlChanged(id);
 }
 
-void Dialog::ControlLostFocus(int id) {
+void Dialog::ControlLostFocus(ControlId id) {
   if (native_) OnControlLostFocus(id);
 }
 
-void Dialog::ButtonPressed(int id) {
+void Dialog::ButtonPressed(ControlId id) {
   if (!native_) return;
-  if (id == kIdOk) {
+  if (id == kOkButton) {
     Ok();
-  } else if (id == kIdCancel) {
+  } else if (id == kCancelButton) {
     Cancel();
   } else {
     HandleButton(id);

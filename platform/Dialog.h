@@ -40,40 +40,41 @@ class Dialog {
   ScreenRect Frame() const;
   void MoveTo(int x, int y);
 
-  // Controls; calls on a dialog that is not created, or on an id it lacks, do nothing (texts read as "").
-  bool HasControl(ControlOrNumber id) const;
-  void SetControlText(ControlOrNumber id, const std::string& text);
-  std::string ControlText(ControlOrNumber id) const;
-  void SetTextLimit(ControlOrNumber id, int maxChars);
-  void SetChecked(ControlOrNumber id, bool checked);
-  bool IsChecked(ControlOrNumber id) const;
-  void EnableControl(ControlOrNumber id, bool enabled);
-  void ClearList(ControlOrNumber id);
-  void AddListItem(ControlOrNumber id, const std::string& text);
-  int ListCount(ControlOrNumber id) const;
-  std::string ListItem(ControlOrNumber id, int index) const;
-  void SelectListItem(ControlOrNumber id, int index);
-  int SelectedListItem(ControlOrNumber id) const;  // -1 when no line is selected
-  std::vector<int> SelectedListItems(ControlOrNumber id) const;  // every selected line, in increasing order
-  void FocusControl(ControlOrNumber id);
-  void SetScrollRange(ControlOrNumber id, int maximum, int pageStep);
-  void SetScrollPosition(ControlOrNumber id, int position);
-  int ScrollPosition(ControlOrNumber id) const;  // 0 for a control that is not a scroll bar
-  void ShowControl(ControlOrNumber id, bool shown);
-  void SetControlFont(ControlOrNumber id, const LogFontRecord& font);
+  // Controls, by their names (resources/ControlIds.h); calls on a dialog that is not created, or on a control it
+  // lacks, do nothing (texts read as "").
+  bool HasControl(ControlId id) const;
+  void SetControlText(ControlId id, const std::string& text);
+  std::string ControlText(ControlId id) const;
+  void SetTextLimit(ControlId id, int maxChars);
+  void SetChecked(ControlId id, bool checked);
+  bool IsChecked(ControlId id) const;
+  void EnableControl(ControlId id, bool enabled);
+  void ClearList(ControlId id);
+  void AddListItem(ControlId id, const std::string& text);
+  int ListCount(ControlId id) const;
+  std::string ListItem(ControlId id, int index) const;
+  void SelectListItem(ControlId id, int index);
+  int SelectedListItem(ControlId id) const;  // -1 when no line is selected
+  std::vector<int> SelectedListItems(ControlId id) const;  // every selected line, in increasing order
+  void FocusControl(ControlId id);
+  void SetScrollRange(ControlId id, int maximum, int pageStep);
+  void SetScrollPosition(ControlId id, int position);
+  int ScrollPosition(ControlId id) const;  // 0 for a control that is not a scroll bar
+  void ShowControl(ControlId id, bool shown);
+  void SetControlFont(ControlId id, const LogFontRecord& font);
 
   Window* Parent() const { return parent_; }
   const DialogResource* Resource() const { return resource_; }
   NativeDialog* Native() const { return native_.get(); }
 
   // Called by the back ends when a button is pressed.
-  void ButtonPressed(int id);
+  void ButtonPressed(ControlId id);
   // Called by the back ends for Escape and the close box.
   void DismissRequested();
   // Called by the back ends when the user moved a scroll bar, checked a radio button or chose a line of a list.
-  void ControlChanged(int id);
+  void ControlChanged(ControlId id);
   // Called by the back ends when a scroll bar lost the keyboard focus.
-  void ControlLostFocus(int id);
+  void ControlLostFocus(ControlId id);
 
  protected:
   // After the native dialog and its controls exist, before it is shown.
@@ -90,11 +91,11 @@ class Dialog {
   // (removes something) overrides this to leave everything as it was.
   virtual void Dismiss() { Cancel(); }
   // The user changed the control (see ControlChanged); nothing by default.
-  virtual void OnControlChanged(int id) { (void)id; }
+  virtual void OnControlChanged(ControlId id) { (void)id; }
   // The scroll bar lost the keyboard focus; nothing by default.
-  virtual void OnControlLostFocus(int id) { (void)id; }
+  virtual void OnControlLostFocus(ControlId id) { (void)id; }
   // Any other button; true when handled.
-  virtual bool HandleButton(int id) {
+  virtual bool HandleButton(ControlId id) {
     (void)id;
     return false;
   }

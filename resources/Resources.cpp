@@ -1,5 +1,7 @@
 #include "resources/Resources.h"
 
+#include "resources/ResourceControls.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,6 +41,8 @@ const AcceleratorResource* FindAcceleratorResource(AcceleratorName name) {
   const ResourceTables& all = AllResources();
   return FindByName(all.accelerators, all.acceleratorCount, name);
 }
+
+ControlId IdOfControl(const DialogControlResource& control) { return ControlId{control.id}; }
 
 const DialogResource* FindDialogResource(DialogName name) {
   const ResourceTables& all = AllResources();

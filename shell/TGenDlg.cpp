@@ -1,3 +1,4 @@
+#include "resources/ControlIds.h"
 #include "shell/TGenDlg.h"
 
 namespace {
@@ -24,7 +25,7 @@ TGenDlg::TGenDlg(Window* parent, const DialogResource* resource, size_t bufferSi
 void TGenDlg::SetupDialog() {
   for (size_t i = 0; i < buffers_.size(); ++i) {
     if (buffers_[i] == nullptr) continue;
-    const int id = IDC_EDIT1 + static_cast<int>(i);
+    const ControlId id = GENERIC::EDITS.At(static_cast<int>(i));
     SetTextLimit(id, EditLimit(bufferSize_));
     SetControlText(id, *buffers_[i]);
   }
@@ -40,7 +41,7 @@ void TGenDlg::Ok() {
 void TGenDlg::TransferOut() {
   for (size_t i = 0; i < buffers_.size(); ++i) {
     if (buffers_[i] == nullptr) continue;
-    std::string text = ControlText(IDC_EDIT1 + static_cast<int>(i));
+    std::string text = ControlText(GENERIC::EDITS.At(static_cast<int>(i)));
     if (text.size() > static_cast<size_t>(EditLimit(bufferSize_))) text.resize(static_cast<size_t>(EditLimit(bufferSize_)));
     *buffers_[i] = std::move(text);
   }
@@ -55,13 +56,13 @@ TGenBoolDlg::TGenBoolDlg(Window* parent, const DialogResource* resource, bool* f
     : TGenDlg(parent, resource, bufferSize, FirstBuffers(std::move(buffers), 6)), flag1_(flag1), flag2_(flag2) {}
 
 void TGenBoolDlg::SetupDialog() {
-  if (flag1_ != nullptr) SetChecked(IDC_CHECK1, *flag1_);
-  if (flag2_ != nullptr) SetChecked(IDC_CHECK1 + 1, *flag2_);
+  if (flag1_ != nullptr) SetChecked(GENERIC::CHECKS.At(0), *flag1_);
+  if (flag2_ != nullptr) SetChecked(GENERIC::CHECKS.At(1), *flag2_);
   TGenDlg::SetupDialog();
 }
 
 void TGenBoolDlg::TransferOut() {
   TGenDlg::TransferOut();
-  if (flag1_ != nullptr) *flag1_ = IsChecked(IDC_CHECK1);
-  if (flag2_ != nullptr) *flag2_ = IsChecked(IDC_CHECK1 + 1);
+  if (flag1_ != nullptr) *flag1_ = IsChecked(GENERIC::CHECKS.At(0));
+  if (flag2_ != nullptr) *flag2_ = IsChecked(GENERIC::CHECKS.At(1));
 }

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr int IDC_EDIT1 = 211;
-inline constexpr int IDC_CHECK1 = 271;
-
 class TGenDlg : public TDlg {
  public:
   // One to seven buffers (edits 211 to 217); further ones are ignored.

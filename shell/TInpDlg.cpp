@@ -1,3 +1,4 @@
+#include "resources/ControlIds.h"
 #include "shell/TInpDlg.h"
 
 namespace {
@@ -22,15 +23,15 @@ TInpDlg::TInpDlg(Window* parent, std::string caption, std::string prompt, std::s
 
 void TInpDlg::SetupDialog() {
   SetTitle(caption_);
-  SetControlText(231, Cut(prompt_, kPromptLimit));
-  SetTextLimit(211, EditLimit(bufferSize_));
-  if (value_ != nullptr) SetControlText(211, *value_);
+  SetControlText(ONEINPUT::PROMPT, Cut(prompt_, kPromptLimit));
+  SetTextLimit(ONEINPUT::VALUE, EditLimit(bufferSize_));
+  if (value_ != nullptr) SetControlText(ONEINPUT::VALUE, *value_);
   TDlg::SetupDialog();
 }
 
 void TInpDlg::Ok() {
   if (!CanClose()) return;
-  if (value_ != nullptr) *value_ = Cut(ControlText(211), EditLimit(bufferSize_));
+  if (value_ != nullptr) *value_ = Cut(ControlText(ONEINPUT::VALUE), EditLimit(bufferSize_));
   EndDialog(kIdOk);
 }
 
@@ -56,9 +57,9 @@ void TInp2Dlg::SetupDialog() {
   SetTitle(caption_);
   for (int i = 0; i < 3; ++i) {
     if (values_[i] == nullptr) continue;
-    SetControlText(231 + i, labels_[i]);
-    SetTextLimit(211 + i, EditLimit(bufferSize_));
-    SetControlText(211 + i, *values_[i]);
+    SetControlText(GENERIC::PROMPTS.At(i), labels_[i]);
+    SetTextLimit(GENERIC::EDITS.At(i), EditLimit(bufferSize_));
+    SetControlText(GENERIC::EDITS.At(i), *values_[i]);
   }
   TDlg::SetupDialog();
 }
@@ -66,7 +67,7 @@ void TInp2Dlg::SetupDialog() {
 void TInp2Dlg::Ok() {
   if (!CanClose()) return;
   for (int i = 0; i < 3; ++i) {
-    if (values_[i] != nullptr) *values_[i] = Cut(ControlText(211 + i), EditLimit(bufferSize_));
+    if (values_[i] != nullptr) *values_[i] = Cut(ControlText(GENERIC::EDITS.At(i)), EditLimit(bufferSize_));
   }
   EndDialog(kIdOk);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Window.h"
+#include "resources/ControlIds.h"
 #include "shell/DialogPlacement.h"
 
 TMsgDlg::TMsgDlg(Window* parent, DialogName resource, std::string caption, std::string text)
@@ -9,7 +10,7 @@ TMsgDlg::TMsgDlg(Window* parent, DialogName resource, std::string caption, std::
 
 void TMsgDlg::SetupDialog() {
   // The text first: the dialog's size, and so its place, follow it.
-  SetControlText(231, text_);
+  SetControlText(MESSAGE_BOX::TEXT, text_);
   SetTitle(caption_);
   Dialog::SetupDialog();
   // A question is asked over the window it is about (without one, in the middle of the screen), not beside it as
@@ -22,12 +23,12 @@ void TMsgDlg::SetupDialog() {
   MoveTo(at.x, at.y);
 }
 
-bool TMsgDlg::HandleButton(int id) {
-  if (id == CM_YES) {
+bool TMsgDlg::HandleButton(ControlId id) {
+  if (id == MESSAGE_BOX::YES) {
     EndDialog(kIdYes);
     return true;
   }
-  if (id == CM_NO) {
+  if (id == MESSAGE_BOX::NO) {
     EndDialog(kIdNo);
     return true;
   }

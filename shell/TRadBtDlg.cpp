@@ -1,5 +1,6 @@
 #include "shell/TRadBtDlg.h"
 
+#include "resources/ControlIds.h"
 #include "shell/TGenDlg.h"
 
 namespace {
@@ -25,11 +26,11 @@ void TRadBtDlg::SetupDialog() {
   count_ = choice_ != nullptr ? *choice_ : 0;
   for (size_t i = 0; i < buffers_.size(); ++i) {
     if (buffers_[i] == nullptr) continue;
-    const int id = IDC_EDIT1 + static_cast<int>(i);
+    const ControlId id = GENERIC::EDITS.At(static_cast<int>(i));
     SetTextLimit(id, EditLimit(bufferSize_));
     SetControlText(id, *buffers_[i]);
   }
-  SetChecked(IDC_RADIO1, true);
+  SetChecked(GENERIC::RADIOS.At(0), true);
   TDlg::SetupDialog();
 }
 
@@ -37,13 +38,13 @@ void TRadBtDlg::Ok() {
   if (!CanClose()) return;
   for (size_t i = 0; i < buffers_.size(); ++i) {
     if (buffers_[i] == nullptr) continue;
-    std::string text = ControlText(IDC_EDIT1 + static_cast<int>(i));
+    std::string text = ControlText(GENERIC::EDITS.At(static_cast<int>(i)));
     if (text.size() > static_cast<size_t>(EditLimit(bufferSize_))) text.resize(static_cast<size_t>(EditLimit(bufferSize_)));
     *buffers_[i] = std::move(text);
   }
   if (choice_ != nullptr) {
     for (int32_t k = count_; k >= 1; --k) {
-      if (IsChecked(IDC_RADIO1 - 1 + k)) {
+      if (IsChecked(GENERIC::RADIOS.At(k - 1))) {
         *choice_ = k;
         break;
       }

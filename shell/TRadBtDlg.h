@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr int IDC_RADIO1 = 251;
-
 class TRadBtDlg : public TDlg {
  public:
   TRadBtDlg(Window* parent, DialogName resource, int32_t* choice, size_t bufferSize, std::vector<std::string*> buffers);

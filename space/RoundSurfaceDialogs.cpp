@@ -6,6 +6,7 @@
 #include "docwin/TColWin.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "space/model/RoundSurfaces.h"
@@ -13,16 +14,6 @@
 
 namespace {
 
-constexpr int kList = 293;
-constexpr int kSecondList = 294;
-constexpr int kCentreEdit = 211;
-constexpr int kRadiusEdit = 212;
-constexpr int kPoleEdit = 213;
-constexpr int kRadiusRadio = 251;
-constexpr int kPoleRadio = 252;
-constexpr int kSegmentEdit = 211;
-constexpr int kFillButton = 208;
-constexpr int kPenButton = 209;
 // Each typed label or radius is read as at most 39 characters, the segment as at most 19.
 constexpr int kEditLength = 39;
 constexpr int kSegmentLength = 19;
@@ -42,34 +33,34 @@ TSphDlg::TSphDlg(TKestRMWin& window) : TDlg(&window, DialogName{"SPHERE"}), wind
 
 void TSphDlg::SetupDialog() {
   TDlg::SetupDialog();
-  for (const int id : {kCentreEdit, kRadiusEdit, kPoleEdit}) SetTextLimit(id, kEditLength);
+  for (const ControlId id : {SPHERE::CENTRE, SPHERE::RADIUS, SPHERE::POLE}) SetTextLimit(id, kEditLength);
   const int last = window_.Points().LastPoint();
-  SetControlText(kCentreEdit, last >= 0 ? window_.Points().PointLabelText(last) : "");
-  SetControlText(kRadiusEdit, "1.00");
-  SetControlText(kPoleEdit, "");
-  SetChecked(kRadiusRadio, true);
-  SetChecked(kPoleRadio, false);
+  SetControlText(SPHERE::CENTRE, last >= 0 ? window_.Points().PointLabelText(last) : "");
+  SetControlText(SPHERE::RADIUS, "1.00");
+  SetControlText(SPHERE::POLE, "");
+  SetChecked(SPHERE::BY_RADIUS, true);
+  SetChecked(SPHERE::BY_POLE, false);
 }
 
-bool TSphDlg::HandleButton(int id) {
-  if (id == CM_APPLY) {
-    window_.MakeSphereFromCentre(ControlText(kCentreEdit), ControlText(kRadiusEdit), ControlText(kPoleEdit),
-                                 IsChecked(kRadiusRadio));
+bool TSphDlg::HandleButton(ControlId id) {
+  if (id == SPHERE::APPLY) {
+    window_.MakeSphereFromCentre(ControlText(SPHERE::CENTRE), ControlText(SPHERE::RADIUS), ControlText(SPHERE::POLE),
+                                 IsChecked(SPHERE::BY_RADIUS));
     return true;
   }
-  if (id == CM_UNDO) {
+  if (id == SPHERE::UNDO) {
     window_.UndoRedoStep(STEP_SPHERE_CENTRE_RADIUS);
     return true;
   }
   return false;
 }
 
-void TSphDlg::OnControlChanged(int id) {
-  if ((id != kRadiusRadio && id != kPoleRadio) || !IsChecked(id)) return;
+void TSphDlg::OnControlChanged(ControlId id) {
+  if ((id != SPHERE::BY_RADIUS && id != SPHERE::BY_POLE) || !IsChecked(id)) return;
   // The two choices stand in rows of their own: one excludes the other.
-  const bool radius = id == kRadiusRadio;
-  SetChecked(radius ? kPoleRadio : kRadiusRadio, false);
-  FocusControl(radius ? kRadiusEdit : kPoleEdit);
+  const bool radius = id == SPHERE::BY_RADIUS;
+  SetChecked(radius ? SPHERE::BY_POLE : SPHERE::BY_RADIUS, false);
+  FocusControl(radius ? SPHERE::RADIUS : SPHERE::POLE);
 }
 
 TInterDlg::TInterDlg(TKestRMWin& window, const char* resource)
@@ -87,7 +78,7 @@ void TInterDlg::SetupDialog() {
   Refill();
 }
 
-void TInterDlg::FillList(int list) {
+void TInterDlg::FillList(ControlId list) {
   ClearList(list);
   const SpaceFigure& figure = window_.Space();
   for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
@@ -97,25 +88,25 @@ void TInterDlg::FillList(int list) {
   }
 }
 
-void TInterDlg::Refill() { FillList(kList); }
+void TInterDlg::Refill() { FillList(SURFACE_PICK::SURFACES); }
 
-void TInterDlg::OnControlChanged(int id) {
-  if (id == kList || id == kSecondList) ShowChosenSurface(window_, SelectedListItem(id));
+void TInterDlg::OnControlChanged(ControlId id) {
+  if (id == SURFACE_PICK::SURFACES || id == SURFACE_PICK::SECOND_SURFACES) ShowChosenSurface(window_, SelectedListItem(id));
 }
 
-bool TInterDlg::HandleButton(int id) {
-  if (id == CM_APPLY) {
+bool TInterDlg::HandleButton(ControlId id) {
+  if (id == SURFACE_PICK::APPLY) {
     Apply();
     return true;
   }
-  if (id == CM_UNDO) {
+  if (id == SURFACE_PICK::UNDO) {
     if (!undo_.empty()) {
       window_.UndoRedoStep(undo_.back());
       undo_.pop_back();
     }
     return true;
   }
-  return id == CM_HELP;
+  return id == SURFACE_PICK::HELP;
 }
 
 TSegIntDlg::TSegIntDlg(TKestRMWin& window) : TInterDlg(window, "SEGSURF") {
@@ -123,17 +114,17 @@ TSegIntDlg::TSegIntDlg(TKestRMWin& window) : TInterDlg(window, "SEGSURF") {
 }
 
 void TSegIntDlg::Apply() {
-  std::string text = ControlText(kSegmentEdit).substr(0, kSegmentLength);
+  std::string text = ControlText(SURFACE_PICK::SEGMENT).substr(0, kSegmentLength);
   std::string parsed = text;
   short ends[3] = {-1, -1, -1};
   const int found = window_.Points().ParseExistingPoints(parsed, ends, 2);
   short status = 0;
   int surface = -1;
-  if (ListCount(kList) == 0) {
+  if (ListCount(SURFACE_PICK::SURFACES) == 0) {
     status = ERR_NOTHING_TO_DO;
   } else {
     status = found == 2 ? short{0} : ERR_NOT_FOUND;
-    surface = ListCount(kList) == 1 ? 0 : SelectedListItem(kList);
+    surface = ListCount(SURFACE_PICK::SURFACES) == 1 ? 0 : SelectedListItem(SURFACE_PICK::SURFACES);
     if (surface < 0) status = ERR_CHOOSE;
   }
   if (status == 0 && !Accepts(window_.Space().RoundSurfaceAt(surface).kind)) status = ERR_WRONG_MATCH;
@@ -150,13 +141,13 @@ TSurfIntDlg::TSurfIntDlg(TKestRMWin& window) : TInterDlg(window, "SURFINT") {
 }
 
 void TSurfIntDlg::Refill() {
-  FillList(kList);
-  FillList(kSecondList);
+  FillList(SURFACE_PICK::SURFACES);
+  FillList(SURFACE_PICK::SECOND_SURFACES);
 }
 
 void TSurfIntDlg::Apply() {
-  int a = SelectedListItem(kList);
-  int b = SelectedListItem(kSecondList);
+  int a = SelectedListItem(SURFACE_PICK::SURFACES);
+  int b = SelectedListItem(SURFACE_PICK::SECOND_SURFACES);
   const SpaceFigure& figure = window_.Space();
   short status = a < 0 || b < 0 ? ERR_CHOOSE_TWO : short{0};
   if (status == 0 && figure.RoundSurfaceAt(a).kind != ROUND_SPHERE) std::swap(a, b);
@@ -177,7 +168,17 @@ void TSurfIntDlg::Apply() {
   window_.RefreshDialogs();
 }
 
-TCurvDlg::TCurvDlg(TKestRMWin& window) : TDlg(&window, DialogName{"CURVS"}), window_(window) {}
+TCurvDlg::TCurvDlg(TKestRMWin& window) : WindowDialog(window, DialogName{"CURVS"}) {}
+
+DialogButtons<TCurvDlg> TCurvDlg::Buttons() {
+  static constexpr DialogButton<TCurvDlg> kButtons[] = {{CURVS::FILL, &TCurvDlg::ChooseFillColour},
+                                                        {CURVS::PEN, &TCurvDlg::ChoosePenColour},
+                                                        {CURVS::TRANSPARENT, &TCurvDlg::ToggleTransparent},
+                                                        {CURVS::DELETE, &TCurvDlg::DeleteSelected},
+                                                        {CURVS::UNDO_DELETE, &TCurvDlg::UndoDelete},
+                                                        {CURVS::LABELS, &TCurvDlg::ShowAllLabels}};
+  return kButtons;
+}
 
 void TCurvDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -185,21 +186,21 @@ void TCurvDlg::SetupDialog() {
 }
 
 void TCurvDlg::Refill() {
-  ClearList(kList);
+  ClearList(CURVS::SURFACES);
   const SpaceFigure& figure = window_.Space();
   int first = -1;
   for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
     const bool exists = figure.RoundSurfaceAt(i).exists != 0;
     std::string line = exists ? std::string() : std::string(ResourceString(STR_DELETED_MARK)) + ": ";
-    AddListItem(kList, line + DescribeRoundSurface(figure, i, kLineLength));
+    AddListItem(CURVS::SURFACES, line + DescribeRoundSurface(figure, i, kLineLength));
     if (exists && first < 0) first = i;
   }
-  if (ListCount(kList) > 0) SelectListItem(kList, first < 0 ? 0 : first);
+  if (ListCount(CURVS::SURFACES) > 0) SelectListItem(CURVS::SURFACES, first < 0 ? 0 : first);
   RefreshButtons();
 }
 
 int TCurvDlg::Selected() const {
-  const int line = SelectedListItem(kList);
+  const int line = SelectedListItem(CURVS::SURFACES);
   return line >= 0 && line <= window_.Space().LastRoundSurface() ? line : -1;
 }
 
@@ -210,15 +211,15 @@ void TCurvDlg::RefreshButtons() {
   const bool exists = s.exists != 0;
   const int16_t mode = window_.RenderSettings().displayMode;
   const bool fillable = s.kind < ROUND_DISK || (s.kind == ROUND_DISK && s.variant != ROUND_DISK_CIRCLE_ONLY);
-  EnableControl(kFillButton, exists && mode != DISPLAY_HIDDEN_DOTTED && mode != DISPLAY_HIDDEN_SHOWN && fillable);
-  EnableControl(kPenButton, exists);
-  EnableControl(CM_TRANSPARENT, exists);
-  EnableControl(CM_DELETE, exists);
-  EnableControl(CM_UNDO_DELETE, !exists);
+  EnableControl(CURVS::FILL, exists && mode != DISPLAY_HIDDEN_DOTTED && mode != DISPLAY_HIDDEN_SHOWN && fillable);
+  EnableControl(CURVS::PEN, exists);
+  EnableControl(CURVS::TRANSPARENT, exists);
+  EnableControl(CURVS::DELETE, exists);
+  EnableControl(CURVS::UNDO_DELETE, !exists);
 }
 
-void TCurvDlg::OnControlChanged(int id) {
-  if (id == kList) SelectRoundSurface();
+void TCurvDlg::OnControlChanged(ControlId id) {
+  if (id == CURVS::SURFACES) SelectRoundSurface();
 }
 
 void TCurvDlg::SelectRoundSurface() {
@@ -237,24 +238,19 @@ void TCurvDlg::SelectRoundSurface() {
   RefreshButtons();
 }
 
-bool TCurvDlg::HandleButton(int id) {
-  const int i = Selected();
-  switch (id) {
-    case kFillButton:
-      if (i >= 0) window_.PickRoundSurfaceColour(i, true);
-      return true;
-    case kPenButton:
-      if (i >= 0) window_.PickRoundSurfaceColour(i, false);
-      return true;
-    case CM_TRANSPARENT: ToggleTransparent(); return true;
-    case CM_DELETE:
-      if (i >= 0 && window_.DeleteRoundSurface(i)) Refill();
-      return true;
-    case CM_UNDO_DELETE: UndoDelete(); return true;
-    case CM_LABELS_INDIVIDUALLY: window_.ShowAllLabels(0); return true;
-    default: return false;
-  }
+void TCurvDlg::ChooseFillColour() {
+  if (const int i = Selected(); i >= 0) window_.PickRoundSurfaceColour(i, true);
 }
+
+void TCurvDlg::ChoosePenColour() {
+  if (const int i = Selected(); i >= 0) window_.PickRoundSurfaceColour(i, false);
+}
+
+void TCurvDlg::DeleteSelected() {
+  if (const int i = Selected(); i >= 0 && window_.DeleteRoundSurface(i)) Refill();
+}
+
+void TCurvDlg::ShowAllLabels() { window_.ShowAllLabels(0); }
 
 void TCurvDlg::Cancel() {
   window_.CloseColorPicker();

@@ -12,6 +12,7 @@
 
 #include "figure/ConstructionStep.h"
 #include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestRMWin;
 
@@ -21,8 +22,8 @@ class TSphDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override { HideDialog(); }
 
  private:
@@ -43,12 +44,12 @@ class TInterDlg : public TDlg {
  protected:
   static constexpr int kKinds = 11;
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   // A surface chosen in a list is shown in red over the window.
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override { HideDialog(); }
   virtual void Apply() = 0;
-  void FillList(int list);
+  void FillList(ControlId list);
   void Accept(std::initializer_list<short> kinds);
 
   TKestRMWin& window_;
@@ -76,9 +77,10 @@ class TSurfIntDlg : public TInterDlg {
   void Apply() override;
 };
 
-class TCurvDlg : public TDlg {
+class TCurvDlg : public WindowDialog<TCurvDlg, TKestRMWin> {
  public:
   explicit TCurvDlg(TKestRMWin& window);
+  static DialogButtons<TCurvDlg> Buttons();
 
   void Refill();
   // The surface of the selected line (-1 for none).
@@ -86,15 +88,17 @@ class TCurvDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
   void Cancel() override;
 
  private:
   void SelectRoundSurface();
   void RefreshButtons();
+  // The buttons, on the selected surface (none selected: nothing).
+  void ChooseFillColour();
+  void ChoosePenColour();
+  void DeleteSelected();
   void UndoDelete();
   void ToggleTransparent();
-
-  TKestRMWin& window_;
+  void ShowAllLabels();
 };

@@ -7,11 +7,10 @@
 
 #include "base/PaletteSize.h"
 #include "base/RecordFields.h"
+#include "commands/FigureDocumentFile.h"
 #include "docwin/NumberFormat.h"
-#include "docwin/TNoteWin.h"
 #include "figure/HistoryBlock.h"
-#include "figure/LabelCode.h"
-#include "figure/PointTables.h"
+#include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
 #include "space/model/SpaceView.h"
@@ -65,16 +64,7 @@ constexpr void DescribeFields(Fields& io, Names& names) {
   io.Reserved(kFileNameBytes);
 }
 
-constexpr int16_t kFirstMouseTool = 120;
-constexpr int16_t kLastMouseTool = 128;
 constexpr int16_t kMostHighlights = 32767;
-
-bool Finite(Real x) { return std::isfinite(x); }
-bool FinitePoint(const Point3& p) { return Finite(p.x) && Finite(p.y) && Finite(p.z); }
-
-bool SoundLabel(const PointLabelRecord& label) {
-  return label.code >= -1 && label.code < LABEL_CODE_COUNT && label.marker >= 0 && label.marker < MARKER_KIND_COUNT;
-}
 
 bool SoundHighlight(const HighlightSegment& s) {
   return s.from >= 0 && s.from <= LAST_POINT_SLOT && s.to >= 0 && s.to <= LAST_POINT_SLOT && s.widthCode >= 0 &&
@@ -83,23 +73,14 @@ bool SoundHighlight(const HighlightSegment& s) {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-bool SoundView(const SpaceViewForm& view) { return FinitePoint(view.axisLengths) && FinitePoint(view.eye); }
+bool SoundView(const SpaceViewForm& view) { return FinitePosition(view.axisLengths) && FinitePosition(view.eye); }
 
 bool SoundSettings(const SpaceFileSettings& s) {
-  const auto& shorts = s.shorts;
-  const int16_t tool = shorts[SPACE_SHORT_MOUSE_TOOL];
-  if (!InRange(shorts[SPACE_SHORT_DECIMALS], 0, kMostDecimals)) return false;
-  if (tool != 0 && !InRange(tool, kFirstMouseTool, kLastMouseTool)) return false;
-  if (!InRange(shorts[SPACE_SHORT_DOTTED_LINE_COLOUR], 0, kPaletteColorCount - 1)) return false;
-  if (!InRange(shorts[SPACE_SHORT_LAST_POINT], -1, LAST_POINT_SLOT)) return false;
-  if (!InRange(shorts[SPACE_SHORT_DISPLAY_MODE], DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) return false;
-  // Parameter slots 0 .. n_a + 3 must lie among the seven parameters.
-  if (!InRange(shorts[SPACE_SHORT_PARAMETER_COUNT], 0, ANIMATION_PARAMETER_COUNT - 4)) return false;
-  for (int k : {SPACE_REAL_VIEW_X, SPACE_REAL_VIEW_Y, SPACE_REAL_HALF_WIDTH, SPACE_REAL_ANIMATION_SPEED,
-                SPACE_REAL_TURN_STEP, SPACE_REAL_ZOOM}) {
-    if (!Finite(s.reals[static_cast<std::size_t>(k)])) return false;
-  }
-  return s.reals[SPACE_REAL_HALF_WIDTH] > 0 && s.reals[SPACE_REAL_ZOOM] > 0;
+  if (!SoundSharedShorts(s.shorts, SPACE_SHORT_PARAMETER_COUNT)) return false;
+  if (!InRange(s.shorts[SPACE_SHORT_DISPLAY_MODE], DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) return false;
+  // The scene scale (real 5) is not checked.
+  return SoundViewReals(s.reals, SPACE_REAL_VIEW_X, SPACE_REAL_TURN_STEP) &&
+         std::isfinite(s.reals[SPACE_REAL_ZOOM]) && s.reals[SPACE_REAL_ZOOM] > 0;
 }
 
 bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
@@ -112,8 +93,9 @@ bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
   document.positions.assign(count, Point3{});
   document.labels.assign(count, PointLabelRecord{});
   document.labelMap.assign(count, -1);
-  for (Point3& p : document.positions) ReadRecord(in, p, FinitePoint);
-  for (PointLabelRecord& label : document.labels) ReadRecord(in, label, SoundLabel);
+  const auto finite = [](const Point3& p) { return FinitePosition(p); };
+  for (Point3& p : document.positions) ReadRecord(in, p, finite);
+  for (PointLabelRecord& label : document.labels) ReadRecord(in, label, SoundPointLabelRecord);
   const auto pointOrNone = [last](int16_t point) { return InRange(point, -1, last); };
   for (int16_t& point : document.labelMap) ReadRecord(in, point, pointOrNone);
   return in.Ok();
@@ -156,10 +138,9 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   document.pictures = std::move(*pictures);
   if (flags[SPACE_FLAG_NO_HIGHLIGHTS] == 0 && !ReadHighlights(in, document.highlights)) return false;
   document.hasGraphState = flags[SPACE_FLAG_NO_GRAPH_STATE] == 0;
-  if (document.hasGraphState && !ReadGraphStateBlock(in, document.graphState)) return false;
   document.hasNotebook = flags[SPACE_FLAG_NO_NOTEBOOK] == 0;
-  if (document.hasNotebook) document.notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
-  return in.Ok();
+  return ReadGraphStateAndNotebook(in, document.hasGraphState, document.graphState, document.hasNotebook,
+                                   document.notebook);
 }
 
 }  // namespace
@@ -203,7 +184,7 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
   for (int k = 7; k < FIGURE_FILE_REALS; ++k) settings.reals[static_cast<std::size_t>(k)] = 0;
   WriteRecord(out, settings);
-  for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, document.parameters[i]);
+  WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, SpaceViewForm{document.axisLengths, document.eye});
   WriteRecord(out, document.macroVariables);
   WriteRecord(out, document.mapOnto);
@@ -223,8 +204,8 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   document.functions.Write(out);
   WritePictures(out, document.pictures);
   WriteRecordList(out, document.highlights, static_cast<std::size_t>(kMostHighlights));
-  if (document.hasGraphState) WriteGraphStateBlock(out, document.graphState);
-  if (document.hasNotebook) out.CountedString(document.notebook);
+  WriteGraphStateAndNotebook(out, document.hasGraphState, document.graphState, document.hasNotebook,
+                             document.notebook);
 }
 
 bool ReadSpaceDocument(BinReader& in, int32_t version, SpaceDocument& document) {

@@ -1,36 +1,33 @@
 // The space document window's ".ql3" files: the window's fields gathered into a SpaceDocument for writing, and a
-// document read whole taken over by the window.
+// document read whole taken over by the window; what every figure window keeps alike goes through the shared
+// blocks (commands/FigureDocumentBlocks.h).
 #include <utility>
 #include <vector>
 
-#include "space/model/ListedVertexLabels.h"
+#include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "space/TKestRMWin.h"
+#include "space/model/ListedVertexLabels.h"
+
+FigureDocumentView TKestRMWin::DocumentView(SpaceDocument& document) {
+  return FigureDocumentViewOf(document, document, SPACE_SHORT_PROTECTION);
+}
 
 void TKestRMWin::CollectDocument(SpaceDocument& document) {
   SpaceFileSettings& settings = document.settings;
   settings = keptSettings_;
+  CollectFigureDocument(DocumentView(document));
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
   auto& reals = settings.reals;
   const SpaceRenderSettings& render = RenderSettings();
   const SpaceView& camera = Camera();
-  shorts[SPACE_SHORT_DECIMALS] = GetNumberFormat().decimals;
   shorts[SPACE_SHORT_MOUSE_TOOL] = MouseToolMode();
-  shorts[SPACE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
-  shorts[SPACE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
   shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
-  shorts[SPACE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
-  shorts[SPACE_SHORT_PROTECTION] = ProtectionFlags();
   shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
-  shorts[SPACE_SHORT_MACRO_FIRST] = Macro().firstStep;
-  shorts[SPACE_SHORT_MACRO_LAST] = Macro().lastStep;
-  flags[SPACE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
   flags[SPACE_FLAG_CONVEXITY] = render.assumedConvexity ? 1 : 0;
-  flags[SPACE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
-  flags[SPACE_FLAG_AXES] = axes.shown ? 1 : 0;
   flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] = camera.axisLengthsByHand ? 1 : 0;
   flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] = render.labelsInDottedView ? 1 : 0;
-  flags[SPACE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[SPACE_FLAG_EDGES] = render.edgesShown ? 1 : 0;
   const View& view = GetView();
   reals[SPACE_REAL_VIEW_X] = view.Centre().x;
@@ -38,13 +35,9 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   reals[SPACE_REAL_HALF_WIDTH] = view.HalfSizes().x;
   reals[SPACE_REAL_TURN_STEP] = camera.rotationStep;
   reals[SPACE_REAL_SCENE_SCALE] = camera.sceneScale;
-  reals[SPACE_REAL_ZOOM] = viewSteps.zoomFactor;
 
-  document.parameters = Evaluator().Parameters();
   document.axisLengths = camera.axisLengths;
   document.eye = camera.eye;
-  document.macroVariables = Macro().variables;
-  document.mapOnto = Macro().mapOnto;
   document.title = keptTitle_;
 
   const PointTables& points = Space().Points();
@@ -54,37 +47,23 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
     document.labels.push_back(points.LabelRecord(i));
     document.labelMap.push_back(points.PointOfLabel(i));
   }
-  document.protection = Protection();
-  document.history = History().DoneList();
-  document.traces = Traces();
-  document.texts = Texts();
-  document.measureTexts = ValueTexts();
-  document.functions = Evaluator().Functions();
-  document.pictures = Pictures();
   document.highlights = Highlights();
-  CollectNotebook(document.hasNotebook, document.notebook);
 }
 
 bool TKestRMWin::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    SpaceDocument document;
-    CollectDocument(document);
-    WriteSpaceDocument(out, document);
-  });
+  return WriteFigureDocument<SpaceDocument>(
+      *this, [this](SpaceDocument& document) { CollectDocument(document); }, WriteSpaceDocument);
 }
 
 int16_t TKestRMWin::ReadDocument() {
-  SpaceDocument document;
   int32_t read = SPACE_FILE_VERSION;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
+  return ReadFigureDocument<SpaceDocument>(
+      *this,
+      [&read](BinReader& in, int32_t version, SpaceDocument& document) {
         read = version;
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
         ReadSpaceDocument(in, version, document);
       },
-      [&] {
+      [&](SpaceDocument& document) {
         // The first replay reads the steps in the form of their version and leaves them in today's.
         Space().SetStepFormVersion(read);
         TakeOverDocument(document);
@@ -99,36 +78,23 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   const auto& reals = settings.reals;
   keptSettings_ = settings;
   keptTitle_ = document.title;
-  Macro().variables = document.macroVariables;
-  Macro().mapOnto = document.mapOnto;
-  Macro().firstStep = shorts[SPACE_SHORT_MACRO_FIRST];
-  Macro().lastStep = shorts[SPACE_SHORT_MACRO_LAST];
+  // The labels that listed labels stand for travel with the history before it is taken over.
+  std::vector<short> storedLabels;
+  for (const PointLabelRecord& record : document.labels) storedLabels.push_back(record.code);
+  CarryStoredListedLabels(document.history, storedLabels);
+  TakeOverFigureDocument(DocumentView(document));
 
-  NumberFormat format = GetNumberFormat();
-  format.decimals = shorts[SPACE_SHORT_DECIMALS];
-  format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-  SetNumberFormat(format);
   SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
-  drawing.opaqueLabels = shorts[SPACE_SHORT_OPAQUE_LABELS] != 0;
-  drawing.dottedLineColor = shorts[SPACE_SHORT_DOTTED_LINE_COLOUR];
-  figureOptions.dataColumnWidth = shorts[SPACE_SHORT_COLUMN_WIDTH];
   SpaceRenderSettings& render = RenderSettings();
   render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
   render.assumedConvexity = flags[SPACE_FLAG_CONVEXITY] != 0;
   render.labelsInDottedView = flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] != 0;
   render.edgesShown = flags[SPACE_FLAG_EDGES] != 0;
-  Evaluator().SetShowUnits(flags[SPACE_FLAG_SHOW_UNITS] != 0);
-  History().SetKeepLabels(flags[SPACE_FLAG_KEEP_LABELS] != 0);
-  axes.shown = flags[SPACE_FLAG_AXES] != 0;
-  drawing.coloredDottedLines = flags[SPACE_FLAG_COLOURED_DOTTED_LINES] != 0;
-  viewSteps.zoomFactor = reals[SPACE_REAL_ZOOM];
   SpaceView& camera = Camera();
   camera.axisLengthsByHand = flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] != 0;
   camera.axisLengths = document.axisLengths;
   camera.eye = document.eye;
   camera.rotationStep = reals[SPACE_REAL_TURN_STEP];
-  Evaluator().Parameters() = document.parameters;
-  TakeOverProtection(shorts[SPACE_SHORT_PROTECTION], document.protection);
   Space().SetSurfaceIdCounter(shorts[SPACE_SHORT_NEXT_SURFACE_ID]);
 
   // The replay takes the positions of free points and of the points that random steps placed from the table.
@@ -138,18 +104,8 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
     Space().SetPosition(slot, document.positions[i]);
     points.LabelRecord(slot) = document.labels[i];
   }
-  std::vector<short> storedLabels;
-  for (const PointLabelRecord& record : document.labels) storedLabels.push_back(record.code);
-  CarryStoredListedLabels(document.history, storedLabels);
-  History().ReplaceDoneList(std::move(document.history));
-  TakeOverTexts(std::move(document.texts));
-  Traces() = std::move(document.traces);
-  ValueTexts() = std::move(document.measureTexts);
-  Evaluator().Functions() = std::move(document.functions);
-  TakeOverPictures(std::move(document.pictures));
   Highlights() = std::move(document.highlights);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
-  TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
   View& view = GetView();
   view.SetViewCentre(reals[SPACE_REAL_VIEW_X], reals[SPACE_REAL_VIEW_Y], reals[SPACE_REAL_HALF_WIDTH]);

@@ -5,14 +5,12 @@
 
 #include "base/StatusCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "space/TKestQWin.h"
 
 namespace {
 
-constexpr int kFirstEdit = 211;
-constexpr int kFirstRadio = 251;
-constexpr int kSlider = 295;
 // Each coordinate is read as at most 28 characters.
 constexpr std::size_t kCoordinateLength = 28;
 // A range narrower than this is no range.
@@ -43,10 +41,10 @@ void TCoordDlg::SetupDialog() {
   TDlg::SetupDialog();
   SetTitle(CaptionWithLabel(DialogName{"XYZSLIDE"}, window_.Points().PointLabelText(point_)));
   for (int k = 0; k < 3; ++k) {
-    SetTextLimit(kFirstEdit + k, static_cast<int>(kCoordinateLength));
-    SetChecked(kFirstRadio + k, k == 0);
+    SetTextLimit(XYZSLIDE::COORDINATES.At(k), static_cast<int>(kCoordinateLength));
+    SetChecked(XYZSLIDE::AXES.At(k), k == 0);
   }
-  SetScrollRange(kSlider, window_.sliderScale.steps, window_.sliderScale.pageStep);
+  SetScrollRange(XYZSLIDE::SLIDER, window_.sliderScale.steps, window_.sliderScale.pageStep);
   ShowPoint();
   SelectAxis(0);
 }
@@ -57,7 +55,7 @@ void TCoordDlg::ShowPoint() {
   for (int k = 0; k < 3; ++k) {
     std::string text;
     window_.FormatMeasure(coordinates[k], text);
-    SetControlText(kFirstEdit + k, text);
+    SetControlText(XYZSLIDE::COORDINATES.At(k), text);
   }
 }
 
@@ -70,31 +68,31 @@ int TCoordDlg::SliderPosition() const {
 
 void TCoordDlg::SelectAxis(int axis) {
   axis_ = axis;
-  SetScrollPosition(kSlider, SliderPosition());
+  SetScrollPosition(XYZSLIDE::SLIDER, SliderPosition());
 }
 
-bool TCoordDlg::HandleButton(int id) {
+bool TCoordDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_APPLY: {
+    case XYZSLIDE::APPLY: {
       const short status = ApplyCoordinateTexts();
       if (status == 0) {
-        SetScrollPosition(kSlider, SliderPosition());
+        SetScrollPosition(XYZSLIDE::SLIDER, SliderPosition());
       } else {
         window_.ErrorBox(status);
       }
       return true;
     }
-    case CM_SET_LOWER_BOUND: SetBound(true); return true;
-    case CM_SET_UPPER_BOUND: SetBound(false); return true;
+    case XYZSLIDE::SET_LOWER: SetBound(true); return true;
+    case XYZSLIDE::SET_UPPER: SetBound(false); return true;
     default: return false;
   }
 }
 
-void TCoordDlg::OnControlChanged(int id) {
-  if (id >= kFirstRadio && id < kFirstRadio + 3) {
-    if (IsChecked(id)) SelectAxis(id - kFirstRadio);
-  } else if (id == kSlider) {
-    TrackSlider(ScrollPosition(kSlider));
+void TCoordDlg::OnControlChanged(ControlId id) {
+  if (const int axis = XYZSLIDE::AXES.IndexOf(id); axis >= 0) {
+    if (IsChecked(id)) SelectAxis(axis);
+  } else if (id == XYZSLIDE::SLIDER) {
+    TrackSlider(ScrollPosition(XYZSLIDE::SLIDER));
   }
 }
 
@@ -102,7 +100,7 @@ short TCoordDlg::ApplyCoordinateTexts() {
   Point3 target = window_.Space().Position(point_);
   short failed = 0;
   for (int k = 0; k < 3; ++k) {
-    const std::string text = ControlText(kFirstEdit + k).substr(0, kCoordinateLength);
+    const std::string text = ControlText(XYZSLIDE::COORDINATES.At(k)).substr(0, kCoordinateLength);
     Real value = 0;
     short status = window_.Evaluator().EvaluateNumber(std::string_view(text), value);
     if (status < 0 || (status == 0 && !std::isfinite(value))) status = ERR_UNINTELLIGIBLE;
@@ -130,7 +128,7 @@ void TCoordDlg::TrackSlider(int position) {
   const Real value = r.left + static_cast<Real>(position) / steps * (r.right - r.left);
   std::string text;
   window_.FormatMeasure(value, text);
-  SetControlText(kFirstEdit + axis_, text);
+  SetControlText(XYZSLIDE::COORDINATES.At(axis_), text);
   ApplyCoordinateTexts();
   ShowPoint();
 }
@@ -140,9 +138,9 @@ void TCoordDlg::SetBound(bool left) {
   Range& r = ranges_[axis_];
   if (left && r.right >= r.value + kNarrowest) {
     r.left = r.value;
-    SetScrollPosition(kSlider, 0);
+    SetScrollPosition(XYZSLIDE::SLIDER, 0);
   } else if (!left && r.value >= r.left + kNarrowest) {
     r.right = r.value;
-    SetScrollPosition(kSlider, window_.sliderScale.steps);
+    SetScrollPosition(XYZSLIDE::SLIDER, window_.sliderScale.steps);
   }
 }

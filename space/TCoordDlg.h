@@ -32,8 +32,8 @@ class TCoordDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   void SelectAxis(int axis);

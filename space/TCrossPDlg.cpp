@@ -1,11 +1,8 @@
+#include "resources/ControlIds.h"
 #include "space/TCrossPDlg.h"
 
 namespace {
 
-constexpr int kPlaneEdit = 211;
-constexpr int kLengthEdit = 212;
-constexpr int kLengthRadio = 251;
-constexpr int kCrossProductRadio = 252;
 
 }  // namespace
 
@@ -14,26 +11,26 @@ TCrossPDlg::TCrossPDlg(Window* parent, std::string* plane, std::string* length, 
 
 void TCrossPDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kPlaneEdit, textLength_ - 1);
-  SetTextLimit(kLengthEdit, textLength_ - 1);
-  SetControlText(kPlaneEdit, *plane_);
-  SetControlText(kLengthEdit, *length_);
-  SetChecked(kLengthRadio, true);
-  SetChecked(kCrossProductRadio, false);
+  SetTextLimit(CROSSPR::PLANE, textLength_ - 1);
+  SetTextLimit(CROSSPR::LENGTH, textLength_ - 1);
+  SetControlText(CROSSPR::PLANE, *plane_);
+  SetControlText(CROSSPR::LENGTH, *length_);
+  SetChecked(CROSSPR::BY_LENGTH, true);
+  SetChecked(CROSSPR::BY_CROSS_PRODUCT, false);
 }
 
 void TCrossPDlg::Ok() {
   const std::size_t most = static_cast<std::size_t>(textLength_ - 1);
-  *plane_ = ControlText(kPlaneEdit).substr(0, most);
-  *length_ = ControlText(kLengthEdit).substr(0, most);
-  *choice_ = IsChecked(kLengthRadio) ? 1 : 2;
+  *plane_ = ControlText(CROSSPR::PLANE).substr(0, most);
+  *length_ = ControlText(CROSSPR::LENGTH).substr(0, most);
+  *choice_ = IsChecked(CROSSPR::BY_LENGTH) ? 1 : 2;
   TDlg::Ok();
 }
 
-void TCrossPDlg::OnControlChanged(int id) {
+void TCrossPDlg::OnControlChanged(ControlId id) {
   // The two choices stand in different rows (the length beside the first): one chosen unchooses the other.
-  if ((id == kLengthRadio || id == kCrossProductRadio) && IsChecked(id)) {
-    SetChecked(id == kLengthRadio ? kCrossProductRadio : kLengthRadio, false);
+  if ((id == CROSSPR::BY_LENGTH || id == CROSSPR::BY_CROSS_PRODUCT) && IsChecked(id)) {
+    SetChecked(id == CROSSPR::BY_LENGTH ? CROSSPR::BY_CROSS_PRODUCT : CROSSPR::BY_LENGTH, false);
   }
-  if (id == kLengthRadio && IsChecked(kLengthRadio)) FocusControl(kLengthEdit);
+  if (id == CROSSPR::BY_LENGTH && IsChecked(CROSSPR::BY_LENGTH)) FocusControl(CROSSPR::LENGTH);
 }

@@ -14,7 +14,7 @@ class TCrossPDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override;
-  void OnControlChanged(int id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   std::string* plane_;

@@ -8,21 +8,13 @@
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "space/TKestQWin.h"
 
 namespace {
 
-constexpr int kFaceEdit = 211;
-constexpr int kFaceList = 295;
 // The buttons of the dialog beside the shared commands.
-constexpr int kAddButton = 791;
-constexpr int kColourButton = 209;
-constexpr int kTransparentButton = 790;
-constexpr int kCentreButton = 865;
-constexpr int kMidpointsButton = 866;
-constexpr int kLabelsButton = 783;
-constexpr int kNumberingCheck = 823;
 // A face text is read as at most 128 characters.
 constexpr std::size_t kFaceTextLength = 128;
 // The colour picker reports a face colour with this kind.
@@ -39,8 +31,8 @@ TFaceDlg::TFaceDlg(TKestQWin& window) : TDlg(&window, DialogName{"FACES"}), wind
 
 void TFaceDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kFaceEdit, static_cast<int>(kFaceTextLength));
-  SetChecked(kNumberingCheck, numbered_);
+  SetTextLimit(FACES::FACE, static_cast<int>(kFaceTextLength));
+  SetChecked(FACES::NUMBERING, numbered_);
   Refresh();
 }
 
@@ -51,7 +43,7 @@ void TFaceDlg::Refresh() {
 }
 
 void TFaceDlg::FillList() {
-  ClearList(kFaceList);
+  ClearList(FACES::FACES);
   lineFaces_.clear();
   const SpaceFigure& figure = window_.Space();
   for (int i = 0; i <= figure.LastFace(); ++i) {
@@ -65,29 +57,29 @@ void TFaceDlg::FillList() {
       line.Append(number);
     }
     window_.Points().AppendFaceLabels(line, face, 0);
-    AddListItem(kFaceList, std::string(line.View()));
+    AddListItem(FACES::FACES, std::string(line.View()));
     lineFaces_.push_back(i);
   }
 }
 
 void TFaceDlg::SelectLine(int line) {
   if (line >= 0 && line < static_cast<int>(lineFaces_.size())) {
-    SelectListItem(kFaceList, line);
+    SelectListItem(FACES::FACES, line);
   } else {
-    SelectListItem(kFaceList, -1);
+    SelectListItem(FACES::FACES, -1);
   }
   SelectFace();
 }
 
 void TFaceDlg::SelectFace() {
-  const int line = SelectedListItem(kFaceList);
+  const int line = SelectedListItem(FACES::FACES);
   currentFace_ = line >= 0 && line < static_cast<int>(lineFaces_.size()) ? lineFaces_[static_cast<std::size_t>(line)]
                                                                          : -1;
   if (currentFace_ >= 0) {
     char labelsText[1024];
     TextBuffer labels(labelsText);
     window_.Points().AppendFaceLabels(labels, window_.Space().FaceAt(currentFace_), 0);
-    SetControlText(kFaceEdit, std::string(labels.View()));
+    SetControlText(FACES::FACE, std::string(labels.View()));
   }
   if (!ValidFace(currentFace_)) {
     window_.CloseColorPicker();
@@ -110,7 +102,7 @@ int TFaceDlg::FaceOfText(const std::string& typed) const {
   return FindEqualFace(&figure.FaceAt(0), figure.LastFace(), face);
 }
 
-int TFaceDlg::FaceOfEdit() const { return FaceOfText(ControlText(kFaceEdit)); }
+int TFaceDlg::FaceOfEdit() const { return FaceOfText(ControlText(FACES::FACE)); }
 
 bool TFaceDlg::ValidFace(int face) const {
   const SpaceFigure& figure = window_.Space();
@@ -129,7 +121,7 @@ short TFaceDlg::AddFace() {
     window_.ErrorBox(ERR_DOMAIN_EXHAUSTED);
     return ERR_DOMAIN_EXHAUSTED;
   }
-  const std::string text = Upper(ControlText(kFaceEdit).substr(0, kFaceTextLength));
+  const std::string text = Upper(ControlText(FACES::FACE).substr(0, kFaceTextLength));
   Face face;
   if (window_.ParseFaceText(text, face) < 2 || FaceOfText(text) >= 0) {
     window_.ErrorBox(ERR_NOTHING_TO_DO);
@@ -197,7 +189,7 @@ short TFaceDlg::Undo() {
 
 void TFaceDlg::ToggleNumbering() {
   numbered_ = !numbered_;
-  SetChecked(kNumberingCheck, numbered_);
+  SetChecked(FACES::NUMBERING, numbered_);
   Refresh();
 }
 
@@ -207,20 +199,20 @@ void TFaceDlg::Cancel() {
   Repaint();
 }
 
-bool TFaceDlg::HandleButton(int id) {
+bool TFaceDlg::HandleButton(ControlId id) {
   switch (id) {
-    case kAddButton: AddFace(); return true;
-    case CM_DELETE: DeleteFace(); return true;
-    case CM_UNDO: Undo(); return true;
-    case kTransparentButton: MakeTransparent(); return true;
-    case kCentreButton: Divide(true); return true;
-    case kMidpointsButton: Divide(false); return true;
-    case kNumberingCheck: ToggleNumbering(); return true;
-    case kLabelsButton:
+    case FACES::ADD: AddFace(); return true;
+    case FACES::DELETE: DeleteFace(); return true;
+    case FACES::UNDO: Undo(); return true;
+    case FACES::TRANSPARENT: MakeTransparent(); return true;
+    case FACES::FACE_CENTRE: Divide(true); return true;
+    case FACES::EDGE_MIDPOINTS: Divide(false); return true;
+    case FACES::NUMBERING: ToggleNumbering(); return true;
+    case FACES::LABELS:
       window_.ShowAllLabels(0);
       Repaint();
       return true;
-    case kColourButton:
+    case FACES::COLOUR:
       if (ValidFace(currentFace_)) {
         window_.OpenColorPicker(STR_SOLID_FACE_COLOUR, &colour_, kFaceColourKind, nullptr);
       }
@@ -229,6 +221,6 @@ bool TFaceDlg::HandleButton(int id) {
   }
 }
 
-void TFaceDlg::OnControlChanged(int id) {
-  if (id == kFaceList) SelectFace();
+void TFaceDlg::OnControlChanged(ControlId id) {
+  if (id == FACES::FACES) SelectFace();
 }

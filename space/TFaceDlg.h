@@ -38,8 +38,8 @@ class TFaceDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Cancel() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   void FillList();

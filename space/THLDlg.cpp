@@ -6,17 +6,13 @@
 #include "base/StatusCodes.h"
 #include "docwin/FontSlot.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "shell/MessageBoxes.h"
 #include "space/TKestQWin.h"
 
 namespace {
 
-constexpr int kList = 293;
-constexpr int kSegmentEdit = 211;
-constexpr int kThicknessEdit = 212;
-constexpr int kVectorCheck = 271;
-constexpr int kColourButton = 204;
 constexpr int kTextLength = 19;
 constexpr int kMostThickness = 100;
 
@@ -29,12 +25,12 @@ THLDlg::THLDlg(TKestQWin& window) : TDlg(&window, DialogName{"HLSEGS"}), window_
 
 void THLDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetControlFont(kList, window_.Fonts()[kListFontSlot].font);
-  SetTextLimit(kSegmentEdit, kTextLength);
-  SetTextLimit(kThicknessEdit, kTextLength);
-  SetChecked(kVectorCheck, false);
-  SetControlText(kSegmentEdit, "AB");
-  SetControlText(kThicknessEdit, "2");
+  SetControlFont(HLSEGS::SEGMENTS, window_.Fonts()[kListFontSlot].font);
+  SetTextLimit(HLSEGS::SEGMENT, kTextLength);
+  SetTextLimit(HLSEGS::THICKNESS, kTextLength);
+  SetChecked(HLSEGS::VECTOR, false);
+  SetControlText(HLSEGS::SEGMENT, "AB");
+  SetControlText(HLSEGS::THICKNESS, "2");
   FillList();
 }
 
@@ -49,16 +45,16 @@ std::string THLDlg::LineOf(const HighlightSegment& segment) const {
 }
 
 void THLDlg::FillList() {
-  ClearList(kList);
-  for (const HighlightSegment& segment : window_.Highlights()) AddListItem(kList, LineOf(segment));
+  ClearList(HLSEGS::SEGMENTS);
+  for (const HighlightSegment& segment : window_.Highlights()) AddListItem(HLSEGS::SEGMENTS, LineOf(segment));
 }
 
-bool THLDlg::HandleButton(int id) {
+bool THLDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_APPLY: ApplySegment(); return true;
-    case kColourButton: ChooseColour(); return true;
-    case CM_DELETE: DeleteSelected(); return true;
-    case CM_DELETE_ALL: DeleteAll(); return true;
+    case HLSEGS::APPLY: ApplySegment(); return true;
+    case HLSEGS::COLOUR: ChooseColour(); return true;
+    case HLSEGS::DELETE: DeleteSelected(); return true;
+    case HLSEGS::DELETE_ALL: DeleteAll(); return true;
     default: return false;
   }
 }
@@ -69,16 +65,16 @@ void THLDlg::Cancel() {
 }
 
 bool THLDlg::ApplySegment() {
-  const std::string thickness = ControlText(kThicknessEdit).substr(0, kTextLength);
+  const std::string thickness = ControlText(HLSEGS::THICKNESS).substr(0, kTextLength);
   const long width = LeadingNumber(thickness);
   if (width < 0 || width > kMostThickness) return false;
-  std::string text = ControlText(kSegmentEdit).substr(0, kTextLength);
+  std::string text = ControlText(HLSEGS::SEGMENT).substr(0, kTextLength);
   short ends[3] = {-1, -1, -1};
   if (window_.Points().ParseExistingPoints(text, ends, 2) < 2 || ends[0] == ends[1]) return false;
   HighlightSegment segment;
   segment.from = ends[0];
   segment.to = ends[1];
-  segment.widthCode = static_cast<int16_t>(width + (IsChecked(kVectorCheck) ? HIGHLIGHT_VECTOR_CODE : 0));
+  segment.widthCode = static_cast<int16_t>(width + (IsChecked(HLSEGS::VECTOR) ? HIGHLIGHT_VECTOR_CODE : 0));
   segment.colour = colour_;
   std::vector<HighlightSegment>& list = window_.Highlights();
   list.insert(list.begin(), segment);
@@ -87,7 +83,7 @@ bool THLDlg::ApplySegment() {
 }
 
 void THLDlg::DeleteSelected() {
-  const std::vector<int> lines = SelectedListItems(kList);
+  const std::vector<int> lines = SelectedListItems(HLSEGS::SEGMENTS);
   if (lines.empty()) {
     ErrorBox(Parent(), ERR_CHOOSE);
     return;

@@ -33,7 +33,7 @@ class THLDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { ApplySegment(); }
   void Cancel() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void ListChanged();

@@ -270,7 +270,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   // touches them (311). 15 when no surface is picked, 2 for one that is not an existing sphere or a label of no
   // point, 9 for the same sphere twice; the dialog shows the refusal. Each dialog is made on first use, captioned
   // "tangencijalni stožac".
-  bool FillCurveList(Dialog& dialog, int listId, int kind) override;
+  bool FillCurveList(Dialog& dialog, ControlId listId, int kind) override;
   short MakeTangentsFromPoint(int curve, const std::string& point, int kind) override;
   short MakeCommonTangents(int a, int b, bool inner) override;
   void OpenPointCircleTangentsDialog() override;
@@ -371,6 +371,7 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short RunTransformRow(const TypedConstruction& row, int verticesField);
   // Runs a cut step made by a slice operation, with the removal of a side when asked.
   bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
+  static FigureDocumentView DocumentView(SpaceDocument& document);
   void CollectDocument(SpaceDocument& document);
   void OpenHullMeasure(bool volume);
   void DestroySolidDialogs();

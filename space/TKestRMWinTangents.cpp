@@ -8,6 +8,7 @@
 #include "base/StatusCodes.h"
 #include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "space/model/RoundSurfaces.h"
@@ -19,7 +20,6 @@ namespace {
 // A list line is the surface's description, at most this long.
 constexpr std::size_t kLineLength = 255;
 // The prompt beside the point's edit.
-constexpr int kPromptId = 7;
 
 // The points and the circles the tangent steps add.
 constexpr int kPointConePoints = 2;
@@ -61,7 +61,7 @@ int TKestRMWin::SphereCount() const { return CountRoundSurfaces(Space(), IsSpher
 
 int TKestRMWin::CircleCount() const { return CountRoundSurfaces(Space(), IsCircleLikeKind); }
 
-bool TKestRMWin::FillCurveList(Dialog& dialog, int listId, int /*kind*/) {
+bool TKestRMWin::FillCurveList(Dialog& dialog, ControlId listId, int /*kind*/) {
   dialog.ClearList(listId);
   const SpaceFigure& figure = Space();
   for (int i = 0; i <= figure.LastRoundSurface(); ++i) {
@@ -109,7 +109,7 @@ short TKestRMWin::MakeCommonTangents(int a, int b, bool inner) {
 
 void TKestRMWin::OpenPointCircleTangentsDialog() {
   TCurvPtDlg* dialog = ShowTangentDialog(pointConeDialog_, [this] { return std::make_unique<TCurvPtDlg>(*this, 0); });
-  if (dialog != nullptr) dialog->SetControlText(kPromptId, ResourceStringOrEmpty(STR_FROM_APEX));
+  if (dialog != nullptr) dialog->SetControlText(CURVE_LISTS::PROMPT, ResourceStringOrEmpty(STR_FROM_APEX));
 }
 
 void TKestRMWin::OpenCircleTangentsDialog() {

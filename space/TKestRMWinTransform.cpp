@@ -7,6 +7,7 @@
 #include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "resources/ControlIds.h"
 #include "shell/TRadBtDlg.h"
 #include "base/TextUtilities.h"
 #include "space/model/CreatingStep.h"
@@ -30,8 +31,8 @@ class TRotation3DDlg : public TRadBtDlg {
  protected:
   void SetupDialog() override {
     TRadBtDlg::SetupDialog();
-    SetChecked(IDC_RADIO1, false);
-    SetChecked(IDC_RADIO1 + kAxisModes - 1, true);
+    SetChecked(ROT3D::AXIS_KINDS.At(0), false);
+    SetChecked(ROT3D::AXIS_KINDS.At(kAxisModes - 1), true);
   }
 };
 

@@ -5,11 +5,11 @@
 
 #include "base/StatusCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TSpaceViewWin.h"
 
 namespace {
 
-constexpr int kFirstEdit = 211;
 // Each coordinate is read as at most 29 characters.
 constexpr int kCoordinateLength = 29;
 
@@ -19,7 +19,7 @@ TObsDlg::TObsDlg(TSpaceViewWin& window) : TDlg(&window, DialogName{"OBSQL"}), wi
 
 void TObsDlg::SetupDialog() {
   TDlg::SetupDialog();
-  for (int k = 0; k < 3; ++k) SetTextLimit(kFirstEdit + k, kCoordinateLength);
+  for (int k = 0; k < 3; ++k) SetTextLimit(OBSQL::COORDINATES.At(k), kCoordinateLength);
   ShowEye();
 }
 
@@ -30,12 +30,12 @@ void TObsDlg::ShowEye() {
   for (int k = 0; k < 3; ++k) {
     std::string text;
     window_.FormatMeasure(coordinates[k], text);
-    SetControlText(kFirstEdit + k, text);
+    SetControlText(OBSQL::COORDINATES.At(k), text);
   }
 }
 
-bool TObsDlg::HandleButton(int id) {
-  if (id != CM_APPLY) return false;
+bool TObsDlg::HandleButton(ControlId id) {
+  if (id != OBSQL::APPLY) return false;
   ApplyEye();
   return true;
 }
@@ -44,7 +44,7 @@ short TObsDlg::ApplyEye() {
   Real coordinates[3] = {0, 0, 0};
   short status = 0;
   for (int k = 0; k < 3 && status == 0; ++k) {
-    const std::string text = ControlText(kFirstEdit + k).substr(0, kCoordinateLength);
+    const std::string text = ControlText(OBSQL::COORDINATES.At(k)).substr(0, kCoordinateLength);
     status = window_.Evaluator().EvaluateNumber(std::string_view(text), coordinates[k]);
     if (status < 0 || (status == 0 && !std::isfinite(coordinates[k]))) status = ERR_UNINTELLIGIBLE;
   }

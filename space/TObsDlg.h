@@ -20,7 +20,7 @@ class TObsDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { ApplyEye(); }
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   TSpaceViewWin& window_;

@@ -4,13 +4,12 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestQWin.h"
 
 namespace {
 
-constexpr int kVertexEdit = 211;
 // Rows of a factor (212, 214, 216) and a vector (213, 215, 217).
-constexpr int kFirstFactor = 212;
 constexpr int kVertexLength = 59;
 constexpr int kVectorLength = 59;
 constexpr int kFactorLength = 39;
@@ -22,30 +21,30 @@ TPipedDlg::TPipedDlg(TKestQWin& window) : TSpaceToolDlg(window, DialogName{"PIPE
 
 void TPipedDlg::SetupDialog() {
   TDlg::SetupDialog();
-  SetTextLimit(kVertexEdit, kVertexLength);
-  SetControlText(kVertexEdit, "A");
+  SetTextLimit(PIPED::VERTEX, kVertexLength);
+  SetControlText(PIPED::VERTEX, "A");
   for (int k = 0; k < 3; ++k) {
-    SetTextLimit(kFirstFactor + 2 * k, kFactorLength);
-    SetTextLimit(kFirstFactor + 2 * k + 1, kVectorLength);
-    SetControlText(kFirstFactor + 2 * k, "1.0");
-    SetControlText(kFirstFactor + 2 * k + 1, kVectors[k]);
+    SetTextLimit(PIPED::FACTORS_AND_VECTORS.At(2 * k), kFactorLength);
+    SetTextLimit(PIPED::FACTORS_AND_VECTORS.At(2 * k + 1), kVectorLength);
+    SetControlText(PIPED::FACTORS_AND_VECTORS.At(2 * k), "1.0");
+    SetControlText(PIPED::FACTORS_AND_VECTORS.At(2 * k + 1), kVectors[k]);
   }
 }
 
-bool TPipedDlg::HandleButton(int id) {
+bool TPipedDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_APPLY: Apply(); return true;
-    case CM_UNDO: Undo(); return true;
+    case PIPED::APPLY: Apply(); return true;
+    case PIPED::UNDO: Undo(); return true;
     default: return false;
   }
 }
 
 short TPipedDlg::Apply() {
-  const std::string vertex = ControlText(kVertexEdit).substr(0, kVertexLength);
+  const std::string vertex = ControlText(PIPED::VERTEX).substr(0, kVertexLength);
   std::string factors[3], vectors[3];
   for (int k = 0; k < 3; ++k) {
-    factors[k] = ControlText(kFirstFactor + 2 * k).substr(0, kFactorLength);
-    vectors[k] = ControlText(kFirstFactor + 2 * k + 1).substr(0, kVectorLength);
+    factors[k] = ControlText(PIPED::FACTORS_AND_VECTORS.At(2 * k)).substr(0, kFactorLength);
+    vectors[k] = ControlText(PIPED::FACTORS_AND_VECTORS.At(2 * k + 1)).substr(0, kVectorLength);
   }
   return window_.MakeParallelepiped(vertex, factors, vectors);
 }

@@ -15,5 +15,5 @@ class TPipedDlg : public TSpaceToolDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 };

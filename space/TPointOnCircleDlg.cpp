@@ -1,5 +1,6 @@
 #include "space/TPointOnCircleDlg.h"
 
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "space/TKestQWin.h"
@@ -16,8 +17,8 @@ TPointOnCircleDlg::TPointOnCircleDlg(TKestQWin& window) : TCurvPtDlg(window, kCi
 void TPointOnCircleDlg::SetupDialog() {
   TCurvPtDlg::SetupDialog();
   SetTitle(ResourceStringOrEmpty(STR_POINT_ON_CIRCLE_CAPTION));
-  SetControlText(kPromptId, ResourceStringOrEmpty(STR_ANGLE_IN_DEGREES_PROMPT));
-  SetControlText(kEdit, kFirstAngle);
+  SetControlText(CURVE_LISTS::PROMPT, ResourceStringOrEmpty(STR_ANGLE_IN_DEGREES_PROMPT));
+  SetControlText(CURVE_LISTS::EDIT, kFirstAngle);
 }
 
 short TPointOnCircleDlg::MakeFromPick(int curve, const std::string& text) {

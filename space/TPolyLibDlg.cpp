@@ -4,6 +4,7 @@
 
 #include "base/StatusCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
@@ -11,16 +12,6 @@
 
 namespace {
 
-constexpr int kFirstCategoryRadio = 251;
-constexpr int kList = 293;
-constexpr int kEdgeEdit = 211;
-constexpr int kCentreEdit = 212;
-constexpr int kSidesEdit = 213;
-constexpr int kSidesLabel = 239;
-constexpr int kMirrorCheck = 271;
-constexpr int kOneColourCheck = 272;
-constexpr int kCentreCheck = 273;
-constexpr int kColourButton = 209;
 // A label is at most a letter, two primes and a subscript of two digits.
 constexpr int kLabelLength = 8;
 constexpr int kSidesLength = 4;
@@ -40,26 +31,26 @@ TPolyLibDlg::TPolyLibDlg(TKestRMWin& window) : TDlg(&window, DialogName{"POLYLIB
 
 void TPolyLibDlg::SetupDialog() {
   TDlg::SetupDialog();
-  for (int c = 0; c < kLibraryCategoryCount; ++c) SetChecked(kFirstCategoryRadio + c, c == category_);
-  SetTextLimit(kEdgeEdit, STEP_TEXT_PIECE_LENGTH);
-  SetControlText(kEdgeEdit, "1.00");
-  SetTextLimit(kCentreEdit, kLabelLength);
+  for (int c = 0; c < kLibraryCategoryCount; ++c) SetChecked(POLYLIB::CATEGORIES.At(c), c == category_);
+  SetTextLimit(POLYLIB::EDGE, STEP_TEXT_PIECE_LENGTH);
+  SetControlText(POLYLIB::EDGE, "1.00");
+  SetTextLimit(POLYLIB::CENTRE, kLabelLength);
   const int last = window_.Points().LastPoint();
-  SetControlText(kCentreEdit, last >= 0 ? window_.Points().PointLabelText(last) : "");
-  SetChecked(kCentreCheck, false);
-  SetChecked(kMirrorCheck, false);
-  SetChecked(kOneColourCheck, false);
-  SetTextLimit(kSidesEdit, kSidesLength);
-  SetControlText(kSidesEdit, "7");
+  SetControlText(POLYLIB::CENTRE, last >= 0 ? window_.Points().PointLabelText(last) : "");
+  SetChecked(POLYLIB::AT_CENTRE, false);
+  SetChecked(POLYLIB::MIRROR, false);
+  SetChecked(POLYLIB::ONE_COLOUR, false);
+  SetTextLimit(POLYLIB::SIDES, kSidesLength);
+  SetControlText(POLYLIB::SIDES, "7");
   FillList();
   RefreshControls();
 }
 
-bool TPolyLibDlg::HandleButton(int id) {
+bool TPolyLibDlg::HandleButton(ControlId id) {
   switch (id) {
-    case CM_APPLY: DrawSelected(); return true;
-    case CM_UNDO: UndoLast(); return true;
-    case kColourButton: ChooseColour(); return true;
+    case POLYLIB::APPLY: DrawSelected(); return true;
+    case POLYLIB::UNDO: UndoLast(); return true;
+    case POLYLIB::COLOUR: ChooseColour(); return true;
     default: return false;
   }
 }
@@ -69,10 +60,10 @@ void TPolyLibDlg::Cancel() {
   HideDialog();
 }
 
-void TPolyLibDlg::OnControlChanged(int id) {
-  if (id >= kFirstCategoryRadio && id < kFirstCategoryRadio + kLibraryCategoryCount) {
-    if (IsChecked(id)) SelectCategory(id - kFirstCategoryRadio);
-  } else if (id == kList) {
+void TPolyLibDlg::OnControlChanged(ControlId id) {
+  if (const int category = POLYLIB::CATEGORIES.IndexOf(id); category >= 0 && category < kLibraryCategoryCount) {
+    if (IsChecked(id)) SelectCategory(category);
+  } else if (id == POLYLIB::SOLIDS) {
     RefreshControls();
   }
 }
@@ -84,53 +75,53 @@ void TPolyLibDlg::SelectCategory(int category) {
 }
 
 void TPolyLibDlg::FillList() {
-  ClearList(kList);
+  ClearList(POLYLIB::SOLIDS);
   const int rows = LibraryCategoryRows(category_);
-  for (int row = 0; row < rows; ++row) AddListItem(kList, LibraryRowText(category_, row));
-  SelectListItem(kList, 0);
+  for (int row = 0; row < rows; ++row) AddListItem(POLYLIB::SOLIDS, LibraryRowText(category_, row));
+  SelectListItem(POLYLIB::SOLIDS, 0);
 }
 
 int TPolyLibDlg::SelectedRow() const {
-  const int count = ListCount(kList);
+  const int count = ListCount(POLYLIB::SOLIDS);
   if (count <= 0) return -1;
   if (count == 1) return 0;
-  return SelectedListItem(kList);
+  return SelectedListItem(POLYLIB::SOLIDS);
 }
 
 void TPolyLibDlg::RefreshControls() {
   const int row = SelectedRow();
-  ShowControl(kMirrorCheck, PolyLibMirrorAllowed(category_, row));
+  ShowControl(POLYLIB::MIRROR, PolyLibMirrorAllowed(category_, row));
   const bool sides = PolyLibNeedsN(category_, row);
-  ShowControl(kSidesEdit, sides);
-  ShowControl(kSidesLabel, sides);
+  ShowControl(POLYLIB::SIDES, sides);
+  ShowControl(POLYLIB::SIDES_LABEL, sides);
   RefreshUndoButton();
 }
 
 void TPolyLibDlg::DrawSelected() {
   const int row = SelectedRow();
   if (row < 0) return;
-  const std::string edge = ControlText(kEdgeEdit);
+  const std::string edge = ControlText(POLYLIB::EDGE);
   int centre = -1;
-  if (IsChecked(kCentreCheck)) {
-    centre = window_.Points().FindPointByLabel(ControlText(kCentreEdit));
+  if (IsChecked(POLYLIB::AT_CENTRE)) {
+    centre = window_.Points().FindPointByLabel(ControlText(POLYLIB::CENTRE));
     // A centre asked for and not found draws nothing: the solid would land somewhere the user did not choose.
     if (centre < 0 || !window_.Points().PointExists(centre)) {
       window_.ErrorBox(ERR_NOT_FOUND);
       return;
     }
   }
-  const int colour = IsChecked(kOneColourCheck) ? colour_ : -1;
+  const int colour = IsChecked(POLYLIB::ONE_COLOUR) ? colour_ : -1;
   const int code = LibraryStepCode(category_, row);
   short status = 0;
   if (PolyLibNeedsN(category_, row)) {
-    const int n = ReadSides(ControlText(kSidesEdit));
+    const int n = ReadSides(ControlText(POLYLIB::SIDES));
     if (n == 0) {
       window_.ErrorBox(ERR_OUT_OF_RANGE);
       return;
     }
     status = window_.DrawLibraryPrism(code, edge, n, colour, centre);
   } else {
-    const int variant = LibraryRowVariant(category_, row, IsChecked(kMirrorCheck));
+    const int variant = LibraryRowVariant(category_, row, IsChecked(POLYLIB::MIRROR));
     status = window_.DrawLibraryPolyhedron(code, edge, colour, variant, centre);
   }
   if (status == 0) undoStack_.push_back(static_cast<StepCode>(code));
@@ -157,4 +148,4 @@ void TPolyLibDlg::ChooseColour() {
   window_.OpenColorPicker(STR_SOLID_FACE_COLOUR, &colour_, -1, nullptr);
 }
 
-void TPolyLibDlg::RefreshUndoButton() { EnableControl(CM_UNDO, CanUndo()); }
+void TPolyLibDlg::RefreshUndoButton() { EnableControl(POLYLIB::UNDO, CanUndo()); }

@@ -34,8 +34,8 @@ class TPolyLibDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { DrawSelected(); }
   void Cancel() override;
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
   void SelectCategory(int category);

@@ -20,11 +20,11 @@ class TSliceDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { CmApplySliceDialog(); }
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
-  void OnControlChanged(int id) override;
+  bool HandleButton(ControlId id) override;
+  void OnControlChanged(ControlId id) override;
 
  private:
-  std::string Text(int id, std::size_t most) const;
+  std::string Text(ControlId id, std::size_t most) const;
 
   TKestRMWin& window_;
 };

@@ -6,13 +6,13 @@
 #include "figure/TextBuffer.h"
 #include "kernel/VolumeAndSurface.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "space/TKestQWin.h"
 
 namespace {
 
-constexpr int kListEdit = 211;
 // The list is read as at most 998 characters.
 constexpr int kListLength = 998;
 constexpr int kLeastHullPoints = 4;
@@ -42,21 +42,21 @@ TVolSurfDlg::TVolSurfDlg(TKestQWin& window, bool volume)
 void TVolSurfDlg::SetupDialog() {
   TDlg::SetupDialog();
   if (!volume_) SetTitle(ResourceStringOrEmpty(STR_SURFACE_AREA));
-  SetTextLimit(kListEdit, kListLength);
+  SetTextLimit(VOLUME::VERTICES, kListLength);
   char labelsText[1024];
   TextBuffer labels(labelsText);
   window_.Points().ListPointLabels(labels, kLeastHullPoints);
-  SetControlText(kListEdit, std::string(labels.View()));
+  SetControlText(VOLUME::VERTICES, std::string(labels.View()));
 }
 
-bool TVolSurfDlg::HandleButton(int id) {
-  if (id != CM_APPLY) return false;
+bool TVolSurfDlg::HandleButton(ControlId id) {
+  if (id != VOLUME::APPLY) return false;
   Apply();
   return true;
 }
 
 short TVolSurfDlg::Apply() {
-  std::string text = ControlText(kListEdit).substr(0, kListLength);
+  std::string text = ControlText(VOLUME::VERTICES).substr(0, kListLength);
   if (!MeasureHullOfSelection(window_, text, volume_)) {
     window_.ErrorBox(ERR_UNINTELLIGIBLE);
     return ERR_UNINTELLIGIBLE;

@@ -23,7 +23,7 @@ class TVolSurfDlg : public TSpaceToolDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   bool volume_;

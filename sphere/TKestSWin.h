@@ -120,6 +120,8 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void ClearDocument() override;
   void CollectDocument(SphereDocument& document);
   void TakeOverDocument(SphereDocument& document);
+  // The parts every figure window keeps alike go through the shared blocks (commands/FigureDocumentBlocks.h).
+  static FigureDocumentView DocumentView(SphereDocument& document);
 
  protected:
   void SetupWindow() override;

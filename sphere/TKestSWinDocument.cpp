@@ -1,9 +1,11 @@
 // The spherical window's ".qls" files: the window's fields gathered into a SphereDocument for writing, and a
-// document read whole taken over by the window. The entries the window does not keep as fields of its own are
+// document read whole taken over by the window; what every figure window keeps alike goes through the shared
+// blocks (commands/FigureDocumentBlocks.h). The entries the window does not keep as fields of its own are
 // kept as they were read, so a document read and written again is written as it was read.
 #include <utility>
 
-#include "docwin/NumberFormat.h"
+#include "commands/FigureDocumentViewOf.h"
+#include "commands/FigureWindowFiles.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "sphere/SphereDocumentFile.h"
@@ -14,50 +16,37 @@ namespace {
 // The window's special characters (degree, pi, square, root, golden ratio) and where the document stores each.
 constexpr std::size_t kCharacterEntries[] = {4, 1, 0, 3, 2};
 constexpr std::size_t kScalePiEntry = 7;
-// The check boxes of the axes and grid dialog in flags 3..6: grid points, axes, ticks, arrows.
+// The check boxes of the axes and grid dialog in flags 3..6: grid points, axes (FIGURE_FLAG_AXES), ticks, arrows.
 constexpr std::size_t kGridDotsFlag = 3;
-constexpr std::size_t kAxesFlag = 4;
 constexpr std::size_t kTicksFlag = 5;
 constexpr std::size_t kArrowsFlag = 6;
 
 }  // namespace
 
+FigureDocumentView TKestSWin::DocumentView(SphereDocument& document) {
+  return FigureDocumentViewOf(document, document, SPHERE_SHORT_PROTECTION);
+}
+
 void TKestSWin::CollectDocument(SphereDocument& document) {
   SphereFileSettings& settings = document.settings;
   settings = keptSettings_;
+  CollectFigureDocument(DocumentView(document));
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
   auto& reals = settings.reals;
-  shorts[SPHERE_SHORT_DECIMALS] = GetNumberFormat().decimals;
   shorts[SPHERE_SHORT_MOUSE_TOOL] = MouseToolMode();
   shorts[SPHERE_SHORT_GRAIN_SIZE] = figureOptions.grainSize;
-  shorts[SPHERE_SHORT_OPAQUE_LABELS] = drawing.opaqueLabels ? 1 : 0;
-  shorts[SPHERE_SHORT_DOTTED_LINE_COLOUR] = drawing.dottedLineColor;
-  shorts[SPHERE_SHORT_MACRO_FIRST] = Macro().firstStep;
-  shorts[SPHERE_SHORT_MACRO_LAST] = Macro().lastStep;
-  shorts[SPHERE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
   shorts[SPHERE_SHORT_FILL_MODE] = figureOptions.fillMode;
   shorts[SPHERE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
-  shorts[SPHERE_SHORT_PROTECTION] = ProtectionFlags();
   shorts[SPHERE_SHORT_THICKER_PRINT] = PrinterPenWidth();
   settings.measureDialogX = dialogPlaces.measurements.x;
   settings.measureDialogY = dialogPlaces.measurements.y;
 
-  flags[SPHERE_FLAG_SHOW_UNITS] = Evaluator().ShowUnits() ? 1 : 0;
-  flags[SPHERE_FLAG_KEEP_LABELS] = History().KeepLabels() ? 1 : 0;
   flags[kGridDotsFlag] = axes.gridDots ? 1 : 0;
-  flags[kAxesFlag] = axes.shown ? 1 : 0;
   flags[kTicksFlag] = tickSettings.ticks ? 1 : 0;
   flags[kArrowsFlag] = axes.arrows ? 1 : 0;
-  flags[SPHERE_FLAG_COLOURED_DOTTED_LINES] = drawing.coloredDottedLines ? 1 : 0;
   flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] = NegativeAngles() ? 0 : 1;
-  for (int p = 0; p < 3; ++p) {
-    const TSlideDlg* low = ParameterSlider(p);
-    const TSlideDlg* high = ParameterSlider(p + 3);
-    flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_0_SHOWN + p)] = low != nullptr && low->IsVisible() ? 1 : 0;
-    flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_3_HIDDEN + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
-  }
-  flags[SPHERE_FLAG_TOOL_PALETTE_SHOWN] = ToolPalette() != nullptr && ToolPalette()->IsVisible() ? 1 : 0;
+  CollectOpenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
   flags[SPHERE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
   flags[SPHERE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
   flags[SPHERE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
@@ -71,19 +60,15 @@ void TKestSWin::CollectDocument(SphereDocument& document) {
   reals[SPHERE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
   reals[SPHERE_REAL_X_GRID] = tickSettings.interval.x;
   reals[SPHERE_REAL_Y_GRID] = tickSettings.interval.y;
-  reals[SPHERE_REAL_ZOOM] = viewSteps.zoomFactor;
   reals[SPHERE_REAL_SLIDER_STEPS] = sliderScale.steps;
   reals[SPHERE_REAL_SLIDER_PAGE] = sliderScale.pageStep;
   const auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) settings.characters[kCharacterEntries[k]] = characters[k];
   settings.characters[kScalePiEntry] = axes.piCharacter;
 
-  document.parameters = Evaluator().Parameters();
   document.axisLengths = Camera().axisLengths;
   document.eye = Camera().eye;
   document.temporaryTrace = TemporaryTracePoints();
-  document.macroVariables = Macro().variables;
-  document.mapOnto = Macro().mapOnto;
   document.title = keptTitle_;
   const SphereFigure& figure = Sphere();
   const PointTables& points = figure.Points();
@@ -92,37 +77,19 @@ void TKestSWin::CollectDocument(SphereDocument& document) {
     document.points.labels.push_back(points.LabelRecord(i));
     document.points.definitions.push_back(points.Definition(i));
   }
-  document.protection = Protection();
-  document.history = History().DoneList();
-  document.texts = Texts();
-  document.traces = Traces();
   document.fills = FillsToStore();
-  document.measureTexts = ValueTexts();
-  document.functions = Evaluator().Functions();
-  document.pictures = Pictures();
   document.hasGraphState = keptHasGraphState_;
   document.graphState = GraphStateOfFigure();
-  CollectNotebook(document.hasNotebook, document.notebook);
 }
 
 bool TKestSWin::WriteDocument() {
-  return WriteFramedDocument([this](BinWriter& out) {
-    SphereDocument document;
-    CollectDocument(document);
-    WriteSphereDocument(out, document);
-  });
+  return WriteFigureDocument<SphereDocument>(
+      *this, [this](SphereDocument& document) { CollectDocument(document); }, WriteSphereDocument);
 }
 
 int16_t TKestSWin::ReadDocument() {
-  SphereDocument document;
-  return ReadFramedDocument(
-      [&](BinReader& in, int32_t version) {
-        // An older file does not store these: they stay as the window has them.
-        document.parameters = Evaluator().Parameters();
-        document.settings.shorts[SPHERE_SHORT_COLUMN_WIDTH] = figureOptions.dataColumnWidth;
-        ReadSphereDocument(in, version, document);
-      },
-      [&] { TakeOverDocument(document); });
+  return ReadFigureDocument<SphereDocument>(
+      *this, ReadSphereDocument, [this](SphereDocument& document) { TakeOverDocument(document); });
 }
 
 void TKestSWin::TakeOverDocument(SphereDocument& document) {
@@ -134,32 +101,17 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   keptTitle_ = document.title;
   keptHasGraphState_ = document.hasGraphState;
   Figure().SetTitle(document.title);
-  Macro().variables = document.macroVariables;
-  Macro().mapOnto = document.mapOnto;
-  Macro().firstStep = shorts[SPHERE_SHORT_MACRO_FIRST];
-  Macro().lastStep = shorts[SPHERE_SHORT_MACRO_LAST];
+  TakeOverFigureDocument(DocumentView(document));
 
-  NumberFormat format = GetNumberFormat();
-  format.decimals = shorts[SPHERE_SHORT_DECIMALS];
-  format.fieldWidth = static_cast<int16_t>(format.decimals + 2);
-  SetNumberFormat(format);
   figureOptions.grainSize = shorts[SPHERE_SHORT_GRAIN_SIZE];
-  drawing.opaqueLabels = shorts[SPHERE_SHORT_OPAQUE_LABELS] != 0;
-  drawing.dottedLineColor = shorts[SPHERE_SHORT_DOTTED_LINE_COLOUR];
-  figureOptions.dataColumnWidth = shorts[SPHERE_SHORT_COLUMN_WIDTH];
   figureOptions.fillMode = shorts[SPHERE_SHORT_FILL_MODE];
   pictexSettings.mode = shorts[SPHERE_SHORT_PICTEX_FORM];
   SetPrinterPenWidth(shorts[SPHERE_SHORT_THICKER_PRINT]);
-  TakeOverProtection(shorts[SPHERE_SHORT_PROTECTION], document.protection);
   dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
 
-  Evaluator().SetShowUnits(flags[SPHERE_FLAG_SHOW_UNITS] != 0);
-  History().SetKeepLabels(flags[SPHERE_FLAG_KEEP_LABELS] != 0);
   axes.gridDots = flags[kGridDotsFlag] != 0;
-  axes.shown = flags[kAxesFlag] != 0;
   tickSettings.ticks = flags[kTicksFlag] != 0;
   axes.arrows = flags[kArrowsFlag] != 0;
-  drawing.coloredDottedLines = flags[SPHERE_FLAG_COLOURED_DOTTED_LINES] != 0;
   SetAngleOptions(flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] == 0, flags[SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
   Figure().SetCopyImageProperties(flags[SPHERE_FLAG_COPY_PROPERTIES] != 0);
   transformOptions.fillImages = flags[SPHERE_FLAG_FILL_IMAGE] != 0;
@@ -168,14 +120,12 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
 
   Animation().Settings().speed = reals[SPHERE_REAL_ANIMATION_RATE];
   tickSettings.interval = {reals[SPHERE_REAL_X_GRID], reals[SPHERE_REAL_Y_GRID]};
-  viewSteps.zoomFactor = reals[SPHERE_REAL_ZOOM];
   sliderScale.steps = static_cast<int32_t>(reals[SPHERE_REAL_SLIDER_STEPS]);
   sliderScale.pageStep = static_cast<int32_t>(reals[SPHERE_REAL_SLIDER_PAGE]);
   auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) characters[k] = settings.characters[kCharacterEntries[k]];
   axes.piCharacter = settings.characters[kScalePiEntry];
 
-  Evaluator().Parameters() = document.parameters;
   Camera().axisLengths = document.axisLengths;
   Camera().eye = document.eye;
   SetTemporaryTracePoints(document.temporaryTrace);
@@ -188,29 +138,12 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
     points.LabelRecord(slot) = document.points.labels[i];
     points.Definition(slot) = document.points.definitions[i];
   }
-  History().ReplaceDoneList(std::move(document.history));
-  TakeOverTexts(std::move(document.texts));
-  Traces() = std::move(document.traces);
   Fills() = std::move(document.fills);
-  ValueTexts() = std::move(document.measureTexts);
-  Evaluator().Functions() = std::move(document.functions);
-  TakeOverPictures(std::move(document.pictures));
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
-  TakeOverNotebook(document.hasNotebook, std::move(document.notebook));
 
   GetView().SetViewCentre(reals[SPHERE_REAL_VIEW_X], reals[SPHERE_REAL_VIEW_Y], reals[SPHERE_REAL_HALF_WIDTH]);
   RecomputeView();
-  if (IsCreated()) {
-    for (int p = 0; p < 3; ++p) {
-      TSlideDlg* slider = nullptr;
-      if (flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_0_SHOWN + p)] == 1) slider = OpenParameterSlider(p);
-      if (slider != nullptr) slider->ShowSliderValue();
-      slider = nullptr;
-      if (flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_3_HIDDEN + p)] == 0) slider = OpenParameterSlider(p + 3);
-      if (slider != nullptr) slider->ShowSliderValue();
-    }
-    if (flags[SPHERE_FLAG_TOOL_PALETTE_SHOWN] == 1) ShowToolPalette();
-  }
+  ReopenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
   SetMouseToolMode(shorts[SPHERE_SHORT_MOUSE_TOOL]);
   SetupProjection();
   // The steps may call the user functions, so the figure is rebuilt after they are back.

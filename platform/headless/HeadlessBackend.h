@@ -195,12 +195,12 @@ class HeadlessBackend : public Backend {
   struct DialogRecord {
     std::string resource;
     std::string title;
-    ScreenRect frame;                          // where the dialog stood when it was shown
-    std::map<int, HeadlessControl> shown;      // the controls as the dialog's set-up left them
-    std::map<int, HeadlessControl> closed;     // the controls when it ended
+    ScreenRect frame;                             // where the dialog stood when it was shown
+    std::map<ControlId, HeadlessControl> shown;   // the controls as the dialog's set-up left them
+    std::map<ControlId, HeadlessControl> closed;  // the controls when it ended
     int result = 0;
     bool scripted = false;
-    bool mismatched = false;                   // the next script named another resource
+    bool mismatched = false;                      // the next script named another resource
   };
   // Every modal dialog run so far, in order.
   const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }

@@ -87,7 +87,7 @@ HeadlessDialog::HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const Di
     control.text = source.text;
     control.group = radio ? group : -1;
     control.multiple = source.kind == ControlKind::ListBox && ControlOptions(source.options).Has("multiple");
-    controls_[source.id] = control;
+    controls_[ControlId{source.id}] = control;
   }
   const ScreenSize size = HeadlessDialogSize(resource);
   frame_ = {0, 0, size.width, size.height};
@@ -95,98 +95,85 @@ HeadlessDialog::HeadlessDialog(HeadlessBackend& backend, Dialog& owner, const Di
 
 HeadlessDialog::~HeadlessDialog() { backend_.ForgetDialog(this); }
 
-const HeadlessControl* HeadlessDialog::Control(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+const HeadlessControl* HeadlessDialog::Control(ControlId which) const {
+  auto it = controls_.find(which);
   return it == controls_.end() ? nullptr : &it->second;
 }
 
-void HeadlessDialog::SetControlText(ControlOrNumber which, const std::string& text) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetControlText(ControlId which, const std::string& text) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   it->second.text = text;
   if (it->second.limit >= 0 && static_cast<int>(text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
 }
 
-std::string HeadlessDialog::ControlText(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+std::string HeadlessDialog::ControlText(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   return control != nullptr ? control->text : std::string();
 }
 
-void HeadlessDialog::SetControlFont(ControlOrNumber which, const LogFontRecord& font) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetControlFont(ControlId which, const LogFontRecord& font) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   it->second.ownFont = true;
   it->second.font = font;
 }
 
-void HeadlessDialog::SetTextLimit(ControlOrNumber which, int maxChars) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetTextLimit(ControlId which, int maxChars) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   it->second.limit = std::max(0, maxChars);
   if (static_cast<int>(it->second.text.size()) > it->second.limit) it->second.text.resize(it->second.limit);
 }
 
-void HeadlessDialog::SetChecked(ControlOrNumber which, bool checked) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetChecked(ControlId which, bool checked) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   it->second.checked = checked;
   // Radio buttons of one group exclude each other.
   if (checked && it->second.kind == ControlKind::Radio) {
     for (auto& [otherId, other] : controls_) {
-      if (otherId != id && other.kind == ControlKind::Radio && other.group == it->second.group) other.checked = false;
+      if (otherId != which && other.kind == ControlKind::Radio && other.group == it->second.group) other.checked = false;
     }
   }
 }
 
-bool HeadlessDialog::IsChecked(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+bool HeadlessDialog::IsChecked(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   return control != nullptr && control->checked;
 }
 
-void HeadlessDialog::EnableControl(ControlOrNumber which, bool enabled) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::EnableControl(ControlId which, bool enabled) {
+  auto it = controls_.find(which);
   if (it != controls_.end()) it->second.enabled = enabled;
 }
 
-void HeadlessDialog::ClearList(ControlOrNumber which) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::ClearList(ControlId which) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   it->second.items.clear();
   it->second.selected = -1;
   it->second.selection.clear();
 }
 
-void HeadlessDialog::AddListItem(ControlOrNumber which, const std::string& text) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::AddListItem(ControlId which, const std::string& text) {
+  auto it = controls_.find(which);
   if (it != controls_.end()) it->second.items.push_back(text);
 }
 
-int HeadlessDialog::ListCount(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+int HeadlessDialog::ListCount(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   return control != nullptr ? static_cast<int>(control->items.size()) : 0;
 }
 
-std::string HeadlessDialog::ListItem(ControlOrNumber which, int index) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+std::string HeadlessDialog::ListItem(ControlId which, int index) const {
+  const HeadlessControl* control = Control(which);
   if (control == nullptr || index < 0 || index >= static_cast<int>(control->items.size())) return {};
   return control->items[static_cast<size_t>(index)];
 }
 
-void HeadlessDialog::SelectListItem(ControlOrNumber which, int index) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SelectListItem(ControlId which, int index) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   const int count = static_cast<int>(it->second.items.size());
   it->second.selected = index >= 0 && index < count ? index : -1;
@@ -194,15 +181,13 @@ void HeadlessDialog::SelectListItem(ControlOrNumber which, int index) {
   if (it->second.selected >= 0) it->second.selection.push_back(it->second.selected);
 }
 
-int HeadlessDialog::SelectedListItem(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+int HeadlessDialog::SelectedListItem(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   return control != nullptr ? control->selected : -1;
 }
 
-std::vector<int> HeadlessDialog::SelectedListItems(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+std::vector<int> HeadlessDialog::SelectedListItems(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   if (control == nullptr) return {};
   std::vector<int> lines = control->selection;
   std::sort(lines.begin(), lines.end());
@@ -221,29 +206,26 @@ void HeadlessDialog::EndModal(int result) {
   visible_ = false;
 }
 
-void HeadlessDialog::Type(ControlOrNumber id, const std::string& text) { SetControlText(id, text); }
+void HeadlessDialog::Type(ControlId id, const std::string& text) { SetControlText(id, text); }
 
-void HeadlessDialog::Check(ControlOrNumber which, bool checked) {
-  const int id = ControlNumber(which);
-  SetChecked(id, checked);
+void HeadlessDialog::Check(ControlId which, bool checked) {
+  SetChecked(which, checked);
   // A click on a radio button tells the dialog (a check box arrives as its button, Press).
-  const HeadlessControl* control = Control(id);
-  if (control != nullptr && control->kind == ControlKind::Radio && checked) owner_.ControlChanged(id);
+  const HeadlessControl* control = Control(which);
+  if (control != nullptr && control->kind == ControlKind::Radio && checked) owner_.ControlChanged(which);
 }
 
-void HeadlessDialog::Select(ControlOrNumber which, int index) {
-  const int id = ControlNumber(which);
-  SelectListItem(id, index);
-  if (Control(id) != nullptr) owner_.ControlChanged(id);
+void HeadlessDialog::Select(ControlId which, int index) {
+  SelectListItem(which, index);
+  if (Control(which) != nullptr) owner_.ControlChanged(which);
 }
 
-void HeadlessDialog::SelectAlso(ControlOrNumber which, int index) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SelectAlso(ControlId which, int index) {
+  auto it = controls_.find(which);
   if (it == controls_.end()) return;
   HeadlessControl& list = it->second;
   if (!list.multiple || list.selection.empty()) {
-    Select(id, index);
+    Select(which, index);
     return;
   }
   if (index < 0 || index >= static_cast<int>(list.items.size())) return;
@@ -251,58 +233,51 @@ void HeadlessDialog::SelectAlso(ControlOrNumber which, int index) {
   if (std::find(list.selection.begin(), list.selection.end(), index) == list.selection.end()) {
     list.selection.push_back(index);
   }
-  owner_.ControlChanged(id);
+  owner_.ControlChanged(which);
 }
 
-void HeadlessDialog::Scroll(ControlOrNumber which, int position) {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+void HeadlessDialog::Scroll(ControlId which, int position) {
+  const HeadlessControl* control = Control(which);
   if (control == nullptr || control->kind != ControlKind::ScrollBar || !control->enabled) return;
-  SetScrollPosition(id, position);
-  owner_.ControlChanged(id);
+  SetScrollPosition(which, position);
+  owner_.ControlChanged(which);
 }
 
-void HeadlessDialog::LoseFocus(ControlOrNumber which) {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+void HeadlessDialog::LoseFocus(ControlId which) {
+  const HeadlessControl* control = Control(which);
   if (control == nullptr || control->kind != ControlKind::ScrollBar) return;
-  owner_.ControlLostFocus(id);
+  owner_.ControlLostFocus(which);
 }
 
-void HeadlessDialog::SetScrollRange(ControlOrNumber which, int maximum, int pageStep) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetScrollRange(ControlId which, int maximum, int pageStep) {
+  auto it = controls_.find(which);
   if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
   it->second.scrollMaximum = std::max(0, maximum);
   it->second.scrollPage = std::max(0, pageStep);
   it->second.scrollPosition = std::clamp(it->second.scrollPosition, 0, it->second.scrollMaximum);
 }
 
-void HeadlessDialog::SetScrollPosition(ControlOrNumber which, int position) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::SetScrollPosition(ControlId which, int position) {
+  auto it = controls_.find(which);
   if (it == controls_.end() || it->second.kind != ControlKind::ScrollBar) return;
   it->second.scrollPosition = std::clamp(position, 0, it->second.scrollMaximum);
 }
 
-int HeadlessDialog::ScrollPosition(ControlOrNumber which) const {
-  const int id = ControlNumber(which);
-  const HeadlessControl* control = Control(id);
+int HeadlessDialog::ScrollPosition(ControlId which) const {
+  const HeadlessControl* control = Control(which);
   return control != nullptr ? control->scrollPosition : 0;
 }
 
-void HeadlessDialog::ShowControl(ControlOrNumber which, bool shown) {
-  const int id = ControlNumber(which);
-  auto it = controls_.find(id);
+void HeadlessDialog::ShowControl(ControlId which, bool shown) {
+  auto it = controls_.find(which);
   if (it != controls_.end()) it->second.shown = shown;
 }
 
-void HeadlessDialog::Press(ControlOrNumber which) {
-  const int id = ControlNumber(which);
+void HeadlessDialog::Press(ControlId which) {
   // A pressed button that does not exist or is grayed does nothing, as on a screen.
-  const HeadlessControl* control = Control(id);
-  if (id != kIdCancel && (control == nullptr || !control->enabled)) return;
-  owner_.ButtonPressed(id);  // may destroy this object
+  const HeadlessControl* control = Control(which);
+  if (which != kCancelButton && (control == nullptr || !control->enabled)) return;
+  owner_.ButtonPressed(which);  // may destroy this object
 }
 
 void HeadlessDialog::Dismiss() { owner_.DismissRequested(); }  // may destroy this object
@@ -317,3 +292,4 @@ void HeadlessDialog::Perform(const DialogAction& action) {
     case DialogAction::Kind::SelectAlso: SelectAlso(action.id, action.index); break;
   }
 }
+

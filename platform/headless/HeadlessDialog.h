@@ -46,25 +46,25 @@ class DialogScript {
   // Only a dialog of this resource may take the script; another one is cancelled and reported.
   explicit DialogScript(std::string resource) : resource_(std::move(resource)) {}
 
-  DialogScript& Type(ControlOrNumber which, std::string text) {
+  DialogScript& Type(ControlId which, std::string text) {
     actions_.push_back({DialogAction::Kind::Type, which, std::move(text)});
     return *this;
   }
-  DialogScript& Check(ControlOrNumber which, bool checked = true) {
+  DialogScript& Check(ControlId which, bool checked = true) {
     actions_.push_back({DialogAction::Kind::Check, which, {}, checked});
     return *this;
   }
-  DialogScript& Press(ControlOrNumber which) {
+  DialogScript& Press(ControlId which) {
     actions_.push_back({DialogAction::Kind::Press, which, {}});
     return *this;
   }
   // Chooses a line of a list box, as a click on it does.
-  DialogScript& Select(ControlOrNumber which, int index) {
+  DialogScript& Select(ControlId which, int index) {
     actions_.push_back({DialogAction::Kind::Select, which, {}, true, index});
     return *this;
   }
   // Adds a line to the selection of a "multiple" list box, as a Ctrl+click does.
-  DialogScript& SelectAlso(ControlOrNumber which, int index) {
+  DialogScript& SelectAlso(ControlId which, int index) {
     actions_.push_back({DialogAction::Kind::SelectAlso, which, {}, true, index});
     return *this;
   }
@@ -89,26 +89,26 @@ class HeadlessDialog : public NativeDialog {
 
   // NativeDialog.
   void SetTitle(const std::string& title) override { title_ = title; }
-  bool HasControl(ControlOrNumber which) const override { return controls_.count(ControlNumber(which)) != 0; }
-  void SetControlText(ControlOrNumber which, const std::string& text) override;
-  std::string ControlText(ControlOrNumber which) const override;
-  void SetTextLimit(ControlOrNumber which, int maxChars) override;
-  void SetChecked(ControlOrNumber which, bool checked) override;
-  bool IsChecked(ControlOrNumber which) const override;
-  void EnableControl(ControlOrNumber which, bool enabled) override;
-  void ClearList(ControlOrNumber which) override;
-  void AddListItem(ControlOrNumber which, const std::string& text) override;
-  int ListCount(ControlOrNumber which) const override;
-  std::string ListItem(ControlOrNumber which, int index) const override;
-  void SelectListItem(ControlOrNumber which, int index) override;
-  int SelectedListItem(ControlOrNumber which) const override;
-  std::vector<int> SelectedListItems(ControlOrNumber which) const override;
-  void FocusControl(ControlOrNumber which) override { focused_ = ControlNumber(which); }
-  void SetScrollRange(ControlOrNumber which, int maximum, int pageStep) override;
-  void SetScrollPosition(ControlOrNumber which, int position) override;
-  int ScrollPosition(ControlOrNumber which) const override;
-  void ShowControl(ControlOrNumber which, bool shown) override;
-  void SetControlFont(ControlOrNumber which, const LogFontRecord& font) override;
+  bool HasControl(ControlId which) const override { return controls_.count(which) != 0; }
+  void SetControlText(ControlId which, const std::string& text) override;
+  std::string ControlText(ControlId which) const override;
+  void SetTextLimit(ControlId which, int maxChars) override;
+  void SetChecked(ControlId which, bool checked) override;
+  bool IsChecked(ControlId which) const override;
+  void EnableControl(ControlId which, bool enabled) override;
+  void ClearList(ControlId which) override;
+  void AddListItem(ControlId which, const std::string& text) override;
+  int ListCount(ControlId which) const override;
+  std::string ListItem(ControlId which, int index) const override;
+  void SelectListItem(ControlId which, int index) override;
+  int SelectedListItem(ControlId which) const override;
+  std::vector<int> SelectedListItems(ControlId which) const override;
+  void FocusControl(ControlId which) override { focused_ = which; }
+  void SetScrollRange(ControlId which, int maximum, int pageStep) override;
+  void SetScrollPosition(ControlId which, int position) override;
+  int ScrollPosition(ControlId which) const override;
+  void ShowControl(ControlId which, bool shown) override;
+  void SetControlFont(ControlId which, const LogFontRecord& font) override;
   ScreenRect Frame() const override { return frame_; }
   void Move(int x, int y) override {
     frame_.x = x;
@@ -121,18 +121,18 @@ class HeadlessDialog : public NativeDialog {
 
   // The user's actions, for modeless dialogs (modal ones take a DialogScript). Press may destroy this object
   // (a modeless dialog ends by being destroyed): do not use the dialog afterwards unless it is still open.
-  void Type(ControlOrNumber which, const std::string& text);
-  void Check(ControlOrNumber which, bool checked = true);
-  void Press(ControlOrNumber which);
+  void Type(ControlId which, const std::string& text);
+  void Check(ControlId which, bool checked = true);
+  void Press(ControlId which);
   // The user clicks a line of a list box (-1 clears the selection); the dialog is told.
-  void Select(ControlOrNumber which, int index);
+  void Select(ControlId which, int index);
   // The user adds a line to the selection of a "multiple" list box (Ctrl+click; any other list box selects only
   // that line); the dialog is told.
-  void SelectAlso(ControlOrNumber which, int index);
+  void SelectAlso(ControlId which, int index);
   // The user drags a scroll bar's thumb to the position; the dialog is told.
-  void Scroll(ControlOrNumber which, int position);
+  void Scroll(ControlId which, int position);
   // The keyboard focus leaves the scroll bar (the user clicked elsewhere); the dialog is told.
-  void LoseFocus(ControlOrNumber which);
+  void LoseFocus(ControlId which);
   void Dismiss();
   void Perform(const DialogAction& action);
 
@@ -142,9 +142,9 @@ class HeadlessDialog : public NativeDialog {
   bool IsModal() const { return modal_; }
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
-  int FocusedControl() const { return focused_; }
-  const std::map<int, HeadlessControl>& Controls() const { return controls_; }
-  const HeadlessControl* Control(ControlOrNumber which) const;
+  ControlId FocusedControl() const { return focused_; }
+  const std::map<ControlId, HeadlessControl>& Controls() const { return controls_; }
+  const HeadlessControl* Control(ControlId which) const;
 
  private:
   HeadlessBackend& backend_;
@@ -155,9 +155,9 @@ class HeadlessDialog : public NativeDialog {
   bool visible_ = false;
   bool ended_ = false;
   int result_ = 0;
-  int focused_ = -1;
+  ControlId focused_ = kNoControl;
   ScreenRect frame_{};
-  std::map<int, HeadlessControl> controls_;
+  std::map<ControlId, HeadlessControl> controls_;
 };
 
 // The size a dialog's description takes on the headless screen: fixed character and row metrics, so that tests

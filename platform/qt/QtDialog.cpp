@@ -189,7 +189,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         QObject::connect(bar, &QScrollBar::valueChanged, [this, id] { Changed(id); });
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->installEventFilter(new FocusLossWatcher(bar, [this, id, alive = alive_] {
-          if (*alive && owner_ != nullptr) owner_->ControlLostFocus(id);
+          if (*alive && owner_ != nullptr) owner_->ControlLostFocus(ControlId{id});
         }));
         widget = bar;
         break;
@@ -222,11 +222,11 @@ QtDialog::~QtDialog() {
 }
 
 void QtDialog::Pressed(int id) {
-  if (owner_ != nullptr) owner_->ButtonPressed(id);  // may destroy this object
+  if (owner_ != nullptr) owner_->ButtonPressed(ControlId{id});  // may destroy this object
 }
 
 void QtDialog::Changed(int id) {
-  if (owner_ != nullptr) owner_->ControlChanged(id);  // may destroy this object
+  if (owner_ != nullptr) owner_->ControlChanged(ControlId{id});  // may destroy this object
 }
 
 void QtDialog::Dismissed() {
@@ -250,7 +250,7 @@ std::string QtDialog::FromControl(int id, const QString& text) const {
   return expressionControls_.count(id) != 0 ? ExpressionFromQt(text) : FromQt(text);
 }
 
-void QtDialog::SetControlText(ControlOrNumber which, const std::string& text) {
+void QtDialog::SetControlText(ControlId which, const std::string& text) {
   const int id = ControlNumber(which);
   QWidget* widget = Control(id);
   const QString value = ToControl(id, text);
@@ -262,7 +262,7 @@ void QtDialog::SetControlText(ControlOrNumber which, const std::string& text) {
   if (dialog_) dialog_->adjustSize();
 }
 
-std::string QtDialog::ControlText(ControlOrNumber which) const {
+std::string QtDialog::ControlText(ControlId which) const {
   const int id = ControlNumber(which);
   QWidget* widget = Control(id);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromControl(id, edit->text());
@@ -273,33 +273,33 @@ std::string QtDialog::ControlText(ControlOrNumber which) const {
   return {};
 }
 
-void QtDialog::SetControlFont(ControlOrNumber which, const LogFontRecord& font) {
+void QtDialog::SetControlFont(ControlId which, const LogFontRecord& font) {
   const int id = ControlNumber(which);
   if (QWidget* control = Control(id)) control->setFont(QtFontFor(font));
 }
 
-void QtDialog::SetTextLimit(ControlOrNumber which, int maxChars) {
+void QtDialog::SetTextLimit(ControlId which, int maxChars) {
   const int id = ControlNumber(which);
   if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->setMaxLength(maxChars < 0 ? 0 : maxChars);
 }
 
-void QtDialog::SetChecked(ControlOrNumber which, bool checked) {
+void QtDialog::SetChecked(ControlId which, bool checked) {
   const int id = ControlNumber(which);
   if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
 }
 
-bool QtDialog::IsChecked(ControlOrNumber which) const {
+bool QtDialog::IsChecked(ControlId which) const {
   const int id = ControlNumber(which);
   auto* button = qobject_cast<QAbstractButton*>(Control(id));
   return button != nullptr && button->isChecked();
 }
 
-void QtDialog::EnableControl(ControlOrNumber which, bool enabled) {
+void QtDialog::EnableControl(ControlId which, bool enabled) {
   const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
 }
 
-void QtDialog::ClearList(ControlOrNumber which) {
+void QtDialog::ClearList(ControlId which) {
   const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
     const QSignalBlocker quiet(list);
@@ -307,25 +307,25 @@ void QtDialog::ClearList(ControlOrNumber which) {
   }
 }
 
-void QtDialog::AddListItem(ControlOrNumber which, const std::string& text) {
+void QtDialog::AddListItem(ControlId which, const std::string& text) {
   const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ToControl(id, text));
 }
 
-int QtDialog::ListCount(ControlOrNumber which) const {
+int QtDialog::ListCount(ControlId which) const {
   const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   return list != nullptr ? list->count() : 0;
 }
 
-std::string QtDialog::ListItem(ControlOrNumber which, int index) const {
+std::string QtDialog::ListItem(ControlId which, int index) const {
   const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
   return item != nullptr ? FromControl(id, item->text()) : std::string();
 }
 
-void QtDialog::SelectListItem(ControlOrNumber which, int index) {
+void QtDialog::SelectListItem(ControlId which, int index) {
   const int id = ControlNumber(which);
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
     const QSignalBlocker quiet(list);
@@ -333,14 +333,14 @@ void QtDialog::SelectListItem(ControlOrNumber which, int index) {
   }
 }
 
-int QtDialog::SelectedListItem(ControlOrNumber which) const {
+int QtDialog::SelectedListItem(ControlId which) const {
   const int id = ControlNumber(which);
   auto* list = qobject_cast<QListWidget*>(Control(id));
   if (list == nullptr || list->selectedItems().isEmpty()) return -1;
   return list->currentRow();
 }
 
-std::vector<int> QtDialog::SelectedListItems(ControlOrNumber which) const {
+std::vector<int> QtDialog::SelectedListItems(ControlId which) const {
   const int id = ControlNumber(which);
   std::vector<int> lines;
   auto* list = qobject_cast<QListWidget*>(Control(id));
@@ -350,12 +350,12 @@ std::vector<int> QtDialog::SelectedListItems(ControlOrNumber which) const {
   return lines;
 }
 
-void QtDialog::FocusControl(ControlOrNumber which) {
+void QtDialog::FocusControl(ControlId which) {
   const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setFocus();
 }
 
-void QtDialog::SetScrollRange(ControlOrNumber which, int maximum, int pageStep) {
+void QtDialog::SetScrollRange(ControlId which, int maximum, int pageStep) {
   const int id = ControlNumber(which);
   if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
     const QSignalBlocker quiet(bar);
@@ -364,7 +364,7 @@ void QtDialog::SetScrollRange(ControlOrNumber which, int maximum, int pageStep) 
   }
 }
 
-void QtDialog::SetScrollPosition(ControlOrNumber which, int position) {
+void QtDialog::SetScrollPosition(ControlId which, int position) {
   const int id = ControlNumber(which);
   if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
     const QSignalBlocker quiet(bar);
@@ -372,13 +372,13 @@ void QtDialog::SetScrollPosition(ControlOrNumber which, int position) {
   }
 }
 
-int QtDialog::ScrollPosition(ControlOrNumber which) const {
+int QtDialog::ScrollPosition(ControlId which) const {
   const int id = ControlNumber(which);
   auto* bar = qobject_cast<QScrollBar*>(Control(id));
   return bar != nullptr ? bar->value() : 0;
 }
 
-void QtDialog::ShowControl(ControlOrNumber which, bool shown) {
+void QtDialog::ShowControl(ControlId which, bool shown) {
   const int id = ControlNumber(which);
   if (QWidget* widget = Control(id)) widget->setVisible(shown);
 }

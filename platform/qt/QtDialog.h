@@ -19,26 +19,26 @@ class QtDialog : public NativeDialog {
   ~QtDialog() override;
 
   void SetTitle(const std::string& title) override;
-  bool HasControl(ControlOrNumber which) const override { return controls_.count(ControlNumber(which)) != 0; }
-  void SetControlText(ControlOrNumber which, const std::string& text) override;
-  std::string ControlText(ControlOrNumber which) const override;
-  void SetTextLimit(ControlOrNumber which, int maxChars) override;
-  void SetControlFont(ControlOrNumber which, const LogFontRecord& font) override;
-  void SetChecked(ControlOrNumber which, bool checked) override;
-  bool IsChecked(ControlOrNumber which) const override;
-  void EnableControl(ControlOrNumber which, bool enabled) override;
-  void ClearList(ControlOrNumber which) override;
-  void AddListItem(ControlOrNumber which, const std::string& text) override;
-  int ListCount(ControlOrNumber which) const override;
-  std::string ListItem(ControlOrNumber which, int index) const override;
-  void SelectListItem(ControlOrNumber which, int index) override;
-  int SelectedListItem(ControlOrNumber which) const override;
-  std::vector<int> SelectedListItems(ControlOrNumber which) const override;
-  void FocusControl(ControlOrNumber which) override;
-  void SetScrollRange(ControlOrNumber which, int maximum, int pageStep) override;
-  void SetScrollPosition(ControlOrNumber which, int position) override;
-  int ScrollPosition(ControlOrNumber which) const override;
-  void ShowControl(ControlOrNumber which, bool shown) override;
+  bool HasControl(ControlId which) const override { return controls_.count(ControlNumber(which)) != 0; }
+  void SetControlText(ControlId which, const std::string& text) override;
+  std::string ControlText(ControlId which) const override;
+  void SetTextLimit(ControlId which, int maxChars) override;
+  void SetControlFont(ControlId which, const LogFontRecord& font) override;
+  void SetChecked(ControlId which, bool checked) override;
+  bool IsChecked(ControlId which) const override;
+  void EnableControl(ControlId which, bool enabled) override;
+  void ClearList(ControlId which) override;
+  void AddListItem(ControlId which, const std::string& text) override;
+  int ListCount(ControlId which) const override;
+  std::string ListItem(ControlId which, int index) const override;
+  void SelectListItem(ControlId which, int index) override;
+  int SelectedListItem(ControlId which) const override;
+  std::vector<int> SelectedListItems(ControlId which) const override;
+  void FocusControl(ControlId which) override;
+  void SetScrollRange(ControlId which, int maximum, int pageStep) override;
+  void SetScrollPosition(ControlId which, int position) override;
+  int ScrollPosition(ControlId which) const override;
+  void ShowControl(ControlId which, bool shown) override;
   ScreenRect Frame() const override;
   void Move(int x, int y) override;
   void SetVisible(bool visible) override;

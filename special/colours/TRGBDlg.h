@@ -5,11 +5,6 @@
 
 class TRGBWin;
 
-inline constexpr int IDC_RGB_RED = 211;
-inline constexpr int IDC_RGB_GREEN = 212;
-inline constexpr int IDC_RGB_BLUE = 213;
-inline constexpr int IDC_RGB_APPLY = 91;
-
 class TRGBDlg : public TDlg {
  public:
   explicit TRGBDlg(TRGBWin& window);
@@ -20,7 +15,7 @@ class TRGBDlg : public TDlg {
   void SetupDialog() override;
   void Ok() override { ApplyTyped(); }
   void Cancel() override { HideDialog(); }
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
 
  private:
   void ApplyTyped();

@@ -1,6 +1,7 @@
 #include "special/graph/TVblDlg.h"
 
 #include "base/StatusCodes.h"
+#include "resources/ControlIds.h"
 #include "shell/MessageBoxes.h"
 #include "special/graph/TGraphWin.h"
 
@@ -12,27 +13,27 @@ TVblDlg::TVblDlg(TGraphWin& window)
 
 void TVblDlg::SetupDialog() {
   TDlg::SetupDialog();
-  ClearList(IDC_GRAPH_TEXTS);
-  for (const TextItem& text : window_.Texts()) AddListItem(IDC_GRAPH_TEXTS, text.text);
+  ClearList(GRVBLS::TEXTS);
+  for (const TextItem& text : window_.Texts()) AddListItem(GRVBLS::TEXTS, text.text);
   ShowNames();
 }
 
 void TVblDlg::ShowNames() {
   const auto name = [this](int index) {
-    return index >= 0 && index < ListCount(IDC_GRAPH_TEXTS) ? ListItem(IDC_GRAPH_TEXTS, index) : std::string();
+    return index >= 0 && index < ListCount(GRVBLS::TEXTS) ? ListItem(GRVBLS::TEXTS, index) : std::string();
   };
-  SetControlText(IDC_GRAPH_HORIZONTAL_NAME, name(horizontal_));
-  SetControlText(IDC_GRAPH_VERTICAL_NAME, name(vertical_));
+  SetControlText(GRVBLS::HORIZONTAL_NAME, name(horizontal_));
+  SetControlText(GRVBLS::VERTICAL_NAME, name(vertical_));
 }
 
-bool TVblDlg::HandleButton(int id) {
-  if (id != IDC_GRAPH_HORIZONTAL && id != IDC_GRAPH_VERTICAL) return false;
-  const int chosen = SelectedListItem(IDC_GRAPH_TEXTS);
+bool TVblDlg::HandleButton(ControlId id) {
+  if (id != GRVBLS::HORIZONTAL && id != GRVBLS::VERTICAL) return false;
+  const int chosen = SelectedListItem(GRVBLS::TEXTS);
   if (chosen < 0) {
     ErrorBox(this->Parent(), ERR_CHOOSE);
     return true;
   }
-  (id == IDC_GRAPH_HORIZONTAL ? horizontal_ : vertical_) = chosen;
+  (id == GRVBLS::HORIZONTAL ? horizontal_ : vertical_) = chosen;
   ShowNames();
   return true;
 }

@@ -5,19 +5,13 @@
 
 class TGraphWin;
 
-inline constexpr int IDC_GRAPH_TEXTS = 293;
-inline constexpr int IDC_GRAPH_HORIZONTAL = 881;
-inline constexpr int IDC_GRAPH_VERTICAL = 882;
-inline constexpr int IDC_GRAPH_HORIZONTAL_NAME = 231;
-inline constexpr int IDC_GRAPH_VERTICAL_NAME = 232;
-
 class TVblDlg : public TDlg {
  public:
   explicit TVblDlg(TGraphWin& window);
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(int id) override;
+  bool HandleButton(ControlId id) override;
   // OK: changed variables go to the window.
   bool CanClose() override;
 

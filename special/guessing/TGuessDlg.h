@@ -4,8 +4,6 @@
 #include "shell/TDlg.h"
 #include "special/guessing/GuessExample.h"
 
-inline constexpr int IDC_GUESS_FIRST_KIND = 270;  // 270 .. 275 in the order of GuessKind
-
 class TGuessDlg : public TDlg {
  public:
   // Edits `kinds`, which takes the ticked boxes only when the dialog ends with OK.

@@ -14,6 +14,7 @@
 #include "docwin/TTextWin.h"
 #include "figure/AnimationParameters.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -29,14 +30,18 @@ class FigureListsTest : public FigureWindowTest {
 
 TEST_F(FigureListsTest, TheMarkerDialogSetsLabelsAndMarkersOfTheListedPointsOnly) {
   BuildTriangleAndSegments(0);
-  backend_.QueueDialog(
-      DialogScript("LABHIDE").Type(211, "a-b").Check(271, false).Check(252).Press(91).Press(2));
+  backend_.QueueDialog(DialogScript("LABHIDE")
+                           .Type(LABHIDE::LABELS, "a-b")
+                           .Check(LABHIDE::SHOW, false)
+                           .Check(LABHIDE::MARKERS.At(1))
+                           .Press(LABHIDE::APPLY)
+                           .Press(kCancelButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_LABELS_INDIVIDUALLY));
   // It offers every point, with labels shown and no marker.
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(211).text, "A-C");
-  EXPECT_TRUE(shown.at(271).checked);
-  EXPECT_TRUE(shown.at(251).checked);
+  EXPECT_EQ(shown.at(LABHIDE::LABELS).text, "A-C");
+  EXPECT_TRUE(shown.at(LABHIDE::SHOW).checked);
+  EXPECT_TRUE(shown.at(LABHIDE::MARKERS.At(0)).checked);
   PointTables& points = Window().Points();
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ(points.LabelRecord(p).shown, 0) << p;
@@ -53,31 +58,31 @@ TEST_F(FigureListsTest, ThePenDialogKeepsThickLinesSolidOrInvisible) {
   ASSERT_NE(pen, nullptr);
   HeadlessDialog& dialog = *backend_.NativeOf(*pen);
   EXPECT_EQ(dialog.Title(), "svojstva");
-  EXPECT_EQ(dialog.ListCount(TCTSDlg::kThicknessList), 13);
-  EXPECT_EQ(dialog.SelectedListItem(TCTSDlg::kThicknessList), 1);
-  EXPECT_EQ(dialog.ControlText(TCTSDlg::kStyleName), "ispunjeno");
+  EXPECT_EQ(dialog.ListCount(CTSDLG::THICKNESS), 13);
+  EXPECT_EQ(dialog.SelectedListItem(CTSDLG::THICKNESS), 1);
+  EXPECT_EQ(dialog.ControlText(CTSDLG::STYLE_NAME), "ispunjeno");
 
   // Thin: every style in turn.
   const char* const names[] = {"točkano", "crtkano", "crtica-povlaka", "crtica-povlaka-crtica", "nevidljiva",
                                "ispunjeno"};
   for (const char* name : names) {
-    dialog.Press(TCTSDlg::kStyleButton);
-    EXPECT_EQ(dialog.ControlText(TCTSDlg::kStyleName), Utf8ToCp1250(name));
+    dialog.Press(CTSDLG::STYLE);
+    EXPECT_EQ(dialog.ControlText(CTSDLG::STYLE_NAME), Utf8ToCp1250(name));
   }
-  dialog.Press(TCTSDlg::kStyleButton);
-  dialog.Press(TCTSDlg::kStyleButton);  // "crtkano"
+  dialog.Press(CTSDLG::STYLE);
+  dialog.Press(CTSDLG::STYLE);  // "crtkano"
   // A thickness of 2 turns a dashed pen solid; thick pens toggle between solid and invisible.
-  dialog.Select(TCTSDlg::kThicknessList, 2);
+  dialog.Select(CTSDLG::THICKNESS, 2);
   EXPECT_EQ(pen->Style(), 0);
-  EXPECT_EQ(dialog.ControlText(TCTSDlg::kStyleName), "ispunjeno");
-  dialog.Select(TCTSDlg::kThicknessList, 3);
-  dialog.Press(TCTSDlg::kStyleButton);
+  EXPECT_EQ(dialog.ControlText(CTSDLG::STYLE_NAME), "ispunjeno");
+  dialog.Select(CTSDLG::THICKNESS, 3);
+  dialog.Press(CTSDLG::STYLE);
   EXPECT_EQ(pen->Style(), PEN_STYLE_INVISIBLE);
-  dialog.Press(TCTSDlg::kStyleButton);
+  dialog.Press(CTSDLG::STYLE);
   EXPECT_EQ(pen->Style(), 0);
   // Thickness 0 keeps every style.
-  dialog.Select(TCTSDlg::kThicknessList, 0);
-  dialog.Press(TCTSDlg::kStyleButton);
+  dialog.Select(CTSDLG::THICKNESS, 0);
+  dialog.Press(CTSDLG::STYLE);
   EXPECT_EQ(pen->Style(), 1);
   // The figure draws new lines with the pen the dialog shows (stored one up, so that 0 means none).
   const PenSpec figurePen = Window().Figure().CurrentPen();
@@ -85,7 +90,7 @@ TEST_F(FigureListsTest, ThePenDialogKeepsThickLinesSolidOrInvisible) {
   EXPECT_EQ(figurePen.style, 1 + 1);
   EXPECT_EQ(figurePen.color, pen->Colour() + 1);
   // "zatvori" hides it; the command shows the same dialog again.
-  dialog.Press(2);
+  dialog.Press(kCancelButton);
   EXPECT_FALSE(dialog.IsVisible());
   ASSERT_TRUE(Window().ExecuteCommand(CM_PEN_AND_INK));
   EXPECT_EQ(Window().PenDialog(), pen);
@@ -97,26 +102,26 @@ TEST_F(FigureListsTest, TheTraceEditorRefusesWhatItCannotDraw) {
   BuildTriangleAndSegments(0);
   struct Case {
     const char* what;
-    int control;
+    ControlId control;
     const char* typed;
     bool taken;
   };
   const Case cases[] = {
-      {"one position", TTrEditDlg::kPositionsEdit, "1", false},
-      {"two positions", TTrEditDlg::kPositionsEdit, "2", true},
-      {"to below from", TTrEditDlg::kToEdit, "-1", false},
-      {"from an expression", TTrEditDlg::kFromEdit, "AB/6", true},
-      {"from no number", TTrEditDlg::kFromEdit, "ABX", false},
-      {"thickness 0 counts as 1", TTrEditDlg::kThicknessEdit, "0", true},
-      {"thickness 127", TTrEditDlg::kThicknessEdit, "127", true},
-      {"thickness 128 would wrap the pen", TTrEditDlg::kThicknessEdit, "128", false},
-      {"negative thickness", TTrEditDlg::kThicknessEdit, "-1", false},
-      {"traced point unknown", TTrEditDlg::kTracedPointEdit, "Z", false},
+      {"one position", TRACEEDIT::POSITIONS, "1", false},
+      {"two positions", TRACEEDIT::POSITIONS, "2", true},
+      {"to below from", TRACEEDIT::TO, "-1", false},
+      {"from an expression", TRACEEDIT::FROM, "AB/6", true},
+      {"from no number", TRACEEDIT::FROM, "ABX", false},
+      {"thickness 0 counts as 1", TRACEEDIT::THICKNESS, "0", true},
+      {"thickness 127", TRACEEDIT::THICKNESS, "127", true},
+      {"thickness 128 would wrap the pen", TRACEEDIT::THICKNESS, "128", false},
+      {"negative thickness", TRACEEDIT::THICKNESS, "-1", false},
+      {"traced point unknown", TRACEEDIT::TRACED_POINT, "Z", false},
   };
   for (const Case& c : cases) {
     TraceNode trace = DefaultTraceNode();
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("TRACEEDIT").Type(c.control, c.typed).Press(1).Dismiss());
+    backend_.QueueDialog(DialogScript("TRACEEDIT").Type(c.control, c.typed).Press(kOkButton).Dismiss());
     TTrEditDlg editor(Window(), trace);
     const int result = editor.Execute();
     EXPECT_EQ(result == kIdOk, c.taken) << c.what;
@@ -130,14 +135,14 @@ TEST_F(FigureListsTest, TheTraceEditorRefusesWhatItCannotDraw) {
   // What a taken trace holds.
   TraceNode trace = DefaultTraceNode();
   backend_.QueueDialog(DialogScript("TRACEEDIT")
-                           .Check(TTrEditDlg::kFigureRadio)
-                           .Check(TTrEditDlg::kLabelsCheck)
-                           .Check(TTrEditDlg::kPointDriverRadio)
-                           .Type(TTrEditDlg::kDriverEdit, "C")
-                           .Type(TTrEditDlg::kFromEdit, "-0.5")
-                           .Type(TTrEditDlg::kPositionsEdit, "40")
-                           .Type(TTrEditDlg::kThicknessEdit, "0")
-                           .Press(1));
+                           .Check(TRACEEDIT::FIGURE)
+                           .Check(TRACEEDIT::LABELS)
+                           .Check(TRACEEDIT::POINT_DRIVER)
+                           .Type(TRACEEDIT::DRIVER, "C")
+                           .Type(TRACEEDIT::FROM, "-0.5")
+                           .Type(TRACEEDIT::POSITIONS, "40")
+                           .Type(TRACEEDIT::THICKNESS, "0")
+                           .Press(kOkButton));
   TTrEditDlg editor(Window(), trace);
   ASSERT_EQ(editor.Execute(), kIdOk);
   EXPECT_EQ(trace.driverKind, kTraceDriverPointParameter);
@@ -157,44 +162,44 @@ TEST_F(FigureListsTest, TheTraceListAddsCopiesEditsAndDeletes) {
   HeadlessDialog& dialog = *backend_.NativeOf(list);
   TraceList& traces = Window().Traces();
 
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(1));  // the defaults
-  dialog.Press(TTraceDlg::kNewButton);
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(kOkButton));  // the defaults
+  dialog.Press(TRACEINV::NEW);
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_EQ(traces[0].steps, 100);
-  EXPECT_EQ(dialog.ListItem(TTraceDlg::kList, 0), "provjera #; pero na A; boja " + Window().ColorName(traces[0].colour));
+  EXPECT_EQ(dialog.ListItem(TRACEINV::TRACES, 0), "provjera #; pero na A; boja " + Window().ColorName(traces[0].colour));
 
   // "nov" with a line chosen starts from a copy of it.
-  dialog.Select(TTraceDlg::kList, 0);
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Type(TTrEditDlg::kPositionsEdit, "50").Press(1));
-  dialog.Press(TTraceDlg::kNewButton);
+  dialog.Select(TRACEINV::TRACES, 0);
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Type(TRACEEDIT::POSITIONS, "50").Press(kOkButton));
+  dialog.Press(TRACEINV::NEW);
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_EQ(traces[1].steps, 50);
   EXPECT_EQ(traces[1].tracedPoint, traces[0].tracedPoint);
   EXPECT_EQ(traces[1].number, 1);
 
   // "uredi" with nothing chosen and two traces: "odaberi".
-  dialog.Select(TTraceDlg::kList, -1);
-  dialog.Press(TTraceDlg::kEditButton);
+  dialog.Select(TRACEINV::TRACES, -1);
+  dialog.Press(TRACEINV::EDIT);
   EXPECT_EQ(backend_.MessageBoxes().back().text, "odaberi");
-  dialog.Select(TTraceDlg::kList, 0);
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Type(TTrEditDlg::kTracedPointEdit, "B").Press(1));
-  dialog.Press(TTraceDlg::kEditButton);
+  dialog.Select(TRACEINV::TRACES, 0);
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Type(TRACEEDIT::TRACED_POINT, "B").Press(kOkButton));
+  dialog.Press(TRACEINV::EDIT);
   EXPECT_EQ(traces[0].tracedPoint, 1);
 
   // Deleting the last line leaves the first one chosen.
-  dialog.Select(TTraceDlg::kList, 1);
-  dialog.Press(TTraceDlg::kDeleteButton);
+  dialog.Select(TRACEINV::TRACES, 1);
+  dialog.Press(TRACEINV::DELETE);
   ASSERT_EQ(traces.size(), 1u);
-  EXPECT_EQ(dialog.SelectedListItem(TTraceDlg::kList), 0);
+  EXPECT_EQ(dialog.SelectedListItem(TRACEINV::TRACES), 0);
 
   // "briši sve" asks first.
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
-  dialog.Press(TTraceDlg::kDeleteAllButton);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::NO));
+  dialog.Press(TRACEINV::DELETE_ALL);
   EXPECT_EQ(traces.size(), 1u);
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
-  dialog.Press(TTraceDlg::kDeleteAllButton);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
+  dialog.Press(TRACEINV::DELETE_ALL);
   EXPECT_TRUE(traces.empty());
-  EXPECT_EQ(dialog.ListCount(TTraceDlg::kList), 0);
+  EXPECT_EQ(dialog.ListCount(TRACEINV::TRACES), 0);
   list.Destroy();
 }
 
@@ -319,10 +324,10 @@ TEST_F(FigureListsTest, TheDataTableRecordsEachStateOnce) {
   EXPECT_TRUE(CommandEnabled(Window(), CM_DELETE));
 
   // "Poništi" asks before it empties the table.
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::NO));
   ASSERT_TRUE(Window().ExecuteCommand(CM_DELETE));
   EXPECT_EQ(Window().DataTable().size(), 1u);
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
   ASSERT_TRUE(Window().ExecuteCommand(CM_DELETE));
   EXPECT_TRUE(Window().DataTable().empty());
 }
@@ -343,12 +348,12 @@ TEST_F(FigureListsTest, SliderStepsAddDataRowsWhileTheDataWindowIsShown) {
   ASSERT_TRUE(Window().ExecuteCommand(CM_SLIDER_HASH));
   HeadlessDialog& slider = *backend_.NativeOf(*Window().ParameterSlider(PARAM_HASH));
 
-  slider.Scroll(IDC_SLIDER_BAR, 10);
+  slider.Scroll(SLIDER::BAR, 10);
   EXPECT_TRUE(Window().DataTable().empty());  // the data window is hidden
   ASSERT_TRUE(Window().ExecuteCommand(CM_DATA_WINDOW));
   ASSERT_TRUE(Window().DataWindowShown());
   const int positions[] = {25, 50, 25, 100};
-  for (int position : positions) slider.Scroll(IDC_SLIDER_BAR, position);
+  for (int position : positions) slider.Scroll(SLIDER::BAR, position);
   ASSERT_EQ(Window().DataTable().size(), 3u);  // 25 came back to a recorded state
   const double xs[] = {1, 2, 4};
   for (std::size_t k = 0; k < 3; ++k) {
@@ -358,7 +363,7 @@ TEST_F(FigureListsTest, SliderStepsAddDataRowsWhileTheDataWindowIsShown) {
   EXPECT_FALSE(Window().DataRowPending());
 
   ASSERT_TRUE(Window().ExecuteCommand(CM_DATA_WINDOW));  // hidden again
-  slider.Scroll(IDC_SLIDER_BAR, 75);
+  slider.Scroll(SLIDER::BAR, 75);
   EXPECT_EQ(Window().DataTable().size(), 3u);
 }
 
@@ -388,8 +393,8 @@ TEST_F(FigureListsTest, PointsByCoordinatesOutsideTheViewWidenIt) {
   Window().RecomputeView();
   HeadlessDialog& dialog =
       *backend_.NativeOf(*Window().ShowInputDialog(InputDialogId::PointXY, {"0", "0", "", "", ""}));
-  dialog.Type(211, "7");
-  dialog.Press(91);
+  dialog.Type(INPUT::EDITS.At(0), "7");
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(Window().Figure().Plane(Window().Points().LastPoint()).x, 7);
   EXPECT_EQ(Window().GetView().HalfSizes().x, 10);
 }

@@ -8,6 +8,7 @@
 #include "docwin/TTextWin.h"
 #include "figure/HistoryText.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -78,12 +79,12 @@ TEST_F(FigureWindowTest, AsciiValuesAreTakenInTheDialogsOrder) {
   const std::array<int16_t, 5> before = Window().figureOptions.specialCharacters;
   EXPECT_EQ(before, (std::array<int16_t, 5>{248, 227, 253, 251, 232}));
   backend_.QueueDialog(DialogScript("ASCII")
-                           .Type(211, "1")
-                           .Type(212, " 2 ")
-                           .Type(213, "3")
-                           .Type(214, "4")
-                           .Type(215, "255")
-                           .Press(1));
+                           .Type(ASCII::DEGREE, "1")
+                           .Type(ASCII::PI, " 2 ")
+                           .Type(ASCII::ROOT, "3")
+                           .Type(ASCII::SQUARE, "4")
+                           .Type(ASCII::GOLDEN, "255")
+                           .Press(kOkButton));
   Window().ExecuteCommand(CM_ASCII_VALUES);
   EXPECT_EQ(Window().figureOptions.specialCharacters, (std::array<int16_t, 5>{1, 2, 4, 3, 255}));
 }
@@ -92,7 +93,7 @@ TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
   const std::array<int16_t, 5> before = Window().figureOptions.specialCharacters;
   for (const char* typed : {"0", "256", "-3", "7x", "", "2.5"}) {
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ASCII").Type(211, "65").Type(214, typed).Press(1));
+    backend_.QueueDialog(DialogScript("ASCII").Type(ASCII::DEGREE, "65").Type(ASCII::SQUARE, typed).Press(kOkButton));
     Window().ExecuteCommand(CM_ASCII_VALUES);
     EXPECT_EQ(Window().figureOptions.specialCharacters, before) << typed;  // not even the valid first code is taken
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << typed;
@@ -100,7 +101,7 @@ TEST_F(FigureWindowTest, AsciiValueOutsideItsRangeChangesNothing) {
   }
   // Cancelled: nothing changes and nothing is said.
   const size_t boxes = backend_.MessageBoxes().size();
-  backend_.QueueDialog(DialogScript("ASCII").Type(211, "65").Press(2));
+  backend_.QueueDialog(DialogScript("ASCII").Type(ASCII::DEGREE, "65").Press(kCancelButton));
   Window().ExecuteCommand(CM_ASCII_VALUES);
   EXPECT_EQ(Window().figureOptions.specialCharacters, before);
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
@@ -112,7 +113,7 @@ TEST_F(FigureWindowTest, TemporaryTraceKeepsTheExistingPoints) {
   BuildTriangleAndSegments(0);  // A, B, C
   Window().ClearModified();
   EXPECT_FALSE(CommandChecked(Window(), CM_TEMPORARY_TRACE));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "CzA").Press(1));  // Z names no point
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "CzA").Press(kOkButton));  // Z names no point
   Window().ExecuteCommand(CM_TEMPORARY_TRACE);
   const auto& list = Window().TemporaryTracePoints();
   EXPECT_EQ(list[0], Window().Points().FindPointByLabel("C"));
@@ -130,9 +131,9 @@ TEST_F(FigureWindowTest, TemporaryTraceKeepsTheExistingPoints) {
   EXPECT_EQ(Window().Trail()[0].world.y, c.y);
 
   // The dialog proposes the current list; a new list starts a new trail.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   Window().ExecuteCommand(CM_TEMPORARY_TRACE);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "CA");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "CA");
   EXPECT_TRUE(Window().Trail().empty());
   EXPECT_EQ(Window().TemporaryTracePoints()[1], list[1]);
 
@@ -145,10 +146,10 @@ TEST_F(FigureWindowTest, TemporaryTraceKeepsTheExistingPoints) {
 
 TEST_F(FigureWindowTest, CancelledTemporaryTraceKeepsTheList) {
   BuildTriangleAndSegments(0);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "B").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "B").Press(kOkButton));
   Window().ExecuteCommand(CM_TEMPORARY_TRACE);
   Window().RecordTrailPoints();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "A").Press(kCancelButton));
   Window().ExecuteCommand(CM_TEMPORARY_TRACE);
   EXPECT_EQ(Window().TemporaryTracePoints()[0], Window().Points().FindPointByLabel("B"));
   EXPECT_EQ(Window().Trail().size(), 1u);

@@ -13,6 +13,7 @@
 #include "figure/AnimationParameters.h"
 #include "platform/Menu.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {
@@ -62,19 +63,19 @@ TEST_F(FirstConstructionScenarioTest, IntersectFromTheMenuUndoAndFollowTheSlider
   ASSERT_NE(intersection, nullptr);
   HeadlessDialog& dialog = *backend_.NativeOf(*intersection);
   ASSERT_TRUE(dialog.IsVisible());
-  dialog.Type(211, "ab");
-  dialog.Type(212, "cd");
-  dialog.Press(91);  // "do"
+  dialog.Type(INPUT::EDITS.At(0), "ab");
+  dialog.Type(INPUT::EDITS.At(1), "cd");
+  dialog.Press(INPUT::DO);  // "do"
   ASSERT_EQ(Window().Points().LastPoint(), 4);
   EXPECT_EQ(Window().Points().PointLabelText(4), "E");
   EXPECT_NEAR(static_cast<double>(At(4).x), 1, 1e-15);  // y = x meets y = 2 - x at (1, 1)
   EXPECT_NEAR(static_cast<double>(At(4).y), 1, 1e-15);
   EXPECT_EQ(Window().History().DoneList().size(), steps + 1);
 
-  dialog.Press(98);  // "undo"
+  dialog.Press(INPUT::UNDO);  // "undo"
   EXPECT_EQ(Window().Points().LastPoint(), 3);
   EXPECT_EQ(Window().History().DoneList().size(), steps);
-  dialog.Press(91);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(Window().Points().LastPoint(), 4);
 
   ASSERT_TRUE(Choose({"Anim", "# klizač ..."}));
@@ -82,7 +83,7 @@ TEST_F(FirstConstructionScenarioTest, IntersectFromTheMenuUndoAndFollowTheSlider
   ASSERT_NE(slider, nullptr);
   HeadlessDialog& bar = *backend_.NativeOf(*slider);
   for (int position : {0, 25, 50, 100, 10}) {
-    bar.Scroll(IDC_SLIDER_BAR, position);
+    bar.Scroll(SLIDER::BAR, position);
     // D = (2, h) with h = 2 position / 100: the line y = 2 + (h - 2) x / 2 meets y = x at x = 4 / (4 - h).
     const double h = 2.0 * position / 100;
     const double x = 4 / (4 - h);

@@ -13,6 +13,8 @@
 #include "plane/model/PlaneFigure.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
+#include "resources/ResourceControls.h"
 #include "resources/StringIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -102,39 +104,39 @@ TEST(InputDialogTable, TextsHaveNoTypingSlips) {
   }
 }
 
-// The one builder: every dialog has its edits 211 on, its radio buttons where it has captions, a prompt on the row
-// of its edit, then "do" (91) and "undo" (98) on the last row.
+// The one builder: every dialog has its edits from the first on, its radio buttons where it has captions, a prompt
+// on the row of its edit, then "do" and "undo" on the last row.
 TEST(InputDialogTable, OneLayoutForEveryDialog) {
   for (const InputDialogRow& row : InputDialogTable()) {
     const DialogResource& resource = InputDialogResource(row.id);
     EXPECT_STREQ(resource.name, row.resource);
     EXPECT_STREQ(resource.caption, ResourceStringOrEmpty(row.caption));
-    std::vector<int> edits, radios, buttons;
+    std::vector<ControlId> edits, radios, buttons;
     int lastRow = -1;
     for (int i = 0; i < resource.count; ++i) {
       const DialogControlResource& c = resource.controls[i];
       EXPECT_GE(c.row, lastRow) << row.resource;
       lastRow = c.row;
       if (c.kind == ControlKind::Edit) {
-        edits.push_back(c.id);
-        EXPECT_EQ(c.row, c.id - 211) << row.resource;
+        edits.push_back(IdOfControl(c));
+        EXPECT_EQ(c.row, INPUT::EDITS.IndexOf(IdOfControl(c))) << row.resource;
       }
-      if (c.kind == ControlKind::Radio) radios.push_back(c.id);
-      if (c.kind == ControlKind::Button) buttons.push_back(c.id);
+      if (c.kind == ControlKind::Radio) radios.push_back(IdOfControl(c));
+      if (c.kind == ControlKind::Button) buttons.push_back(IdOfControl(c));
       if (c.kind == ControlKind::Static) {
         ASSERT_LT(i + 1, resource.count);
         EXPECT_EQ(resource.controls[i + 1].kind, ControlKind::Edit) << row.resource;
         EXPECT_EQ(resource.controls[i + 1].row, c.row) << row.resource;
       }
     }
-    std::vector<int> expectedEdits, expectedRadios;
-    for (int i = 0; i < row.edits; ++i) expectedEdits.push_back(211 + i);
+    std::vector<ControlId> expectedEdits, expectedRadios;
+    for (int i = 0; i < row.edits; ++i) expectedEdits.push_back(INPUT::EDITS.At(i));
     for (int i = 0; i < 3; ++i) {
-      if (row.radios[static_cast<std::size_t>(i)] != StringId()) expectedRadios.push_back(251 + i);
+      if (row.radios[static_cast<std::size_t>(i)] != StringId()) expectedRadios.push_back(INPUT::RADIOS.At(i));
     }
     EXPECT_EQ(edits, expectedEdits) << row.resource;
     EXPECT_EQ(radios, expectedRadios) << row.resource;
-    EXPECT_EQ(buttons, (std::vector<int>{91, 98})) << row.resource;
+    EXPECT_EQ(buttons, (std::vector<ControlId>{INPUT::DO, INPUT::UNDO})) << row.resource;
     // The buttons stand alone on the last row, below the edits and the radio buttons.
     EXPECT_EQ(lastRow, row.edits + (radios.empty() ? 0 : 1)) << row.resource;
     EXPECT_EQ(resource.controls[resource.count - 2].row, lastRow);
@@ -210,14 +212,14 @@ TEST_F(InputDialogTest, OnlyTheFilledEditsAreReadAndTheTextsAreUpperCased) {
   HeadlessDialog& dialog = Open(InputDialogId::PointXYZ, {"0.0", "0.0", "0.0", "", ""});
   EXPECT_EQ(dialog.Title(), ResourceStringOrEmpty(STR_INPUT_NEW_POINT_COORDINATES));
   EXPECT_TRUE(dialog.IsVisible());
-  EXPECT_EQ(dialog.Control(211)->text, "0.0");
-  EXPECT_EQ(dialog.Control(214)->text, "");
-  EXPECT_TRUE(dialog.Control(251)->checked);  // the first radio button starts checked
-  EXPECT_FALSE(dialog.Control(252)->checked);
-  dialog.Type(211, "a+1");
-  dialog.Type(214, "B");
-  dialog.Check(253);
-  dialog.Press(91);
+  EXPECT_EQ(dialog.Control(INPUT::EDITS.At(0))->text, "0.0");
+  EXPECT_EQ(dialog.Control(INPUT::EDITS.At(3))->text, "");
+  EXPECT_TRUE(dialog.Control(INPUT::RADIOS.At(0))->checked);  // the first radio button starts checked
+  EXPECT_FALSE(dialog.Control(INPUT::RADIOS.At(1))->checked);
+  dialog.Type(INPUT::EDITS.At(0), "a+1");
+  dialog.Type(INPUT::EDITS.At(3), "B");
+  dialog.Check(INPUT::RADIOS.At(2));
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(figure_->calls.size(), 1u);
   const InputArgs& args = figure_->calls[0];
   EXPECT_EQ(args.text[0], "A+1");
@@ -231,40 +233,40 @@ TEST_F(InputDialogTest, OnlyTheFilledEditsAreReadAndTheTextsAreUpperCased) {
 
 TEST_F(InputDialogTest, TypedLabelsReachTheHandlerInCapitals) {
   HeadlessDialog& dialog = Open(InputDialogId::LineIntersection, {"AB", "BC", "", "", ""});
-  dialog.Type(211, "ab");
-  dialog.Type(212, "cA");
-  dialog.Press(91);
+  dialog.Type(INPUT::EDITS.At(0), "ab");
+  dialog.Type(INPUT::EDITS.At(1), "cA");
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(figure_->calls.size(), 1u);
   EXPECT_EQ(figure_->calls[0].text[0], "AB");
   EXPECT_EQ(figure_->calls[0].text[1], "CA");
   EXPECT_EQ(figure_->calls[0].choice, 0);  // this kind takes no choice
   // The edits take 39 characters: a longer paste is cut there, never beyond.
-  dialog.Type(211, std::string(60, 'a'));
-  EXPECT_EQ(dialog.Control(211)->text.size(), 39u);
-  dialog.Press(91);
+  dialog.Type(INPUT::EDITS.At(0), std::string(60, 'a'));
+  EXPECT_EQ(dialog.Control(INPUT::EDITS.At(0))->text.size(), 39u);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(figure_->calls.size(), 2u);
   EXPECT_EQ(figure_->calls[1].text[0], std::string(39, 'A'));
 }
 
 TEST_F(InputDialogTest, UnchangedInputIsRefusedUnlessTheDialogAllowsIt) {
   HeadlessDialog& dialog = Open(InputDialogId::LineIntersection, {"AB", "BC", "", "", ""});
-  dialog.Press(91);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(figure_->calls.size(), 1u);
   const std::size_t boxes = Boxes();
-  dialog.Press(91);  // the same texts again
+  dialog.Press(INPUT::DO);  // the same texts again
   EXPECT_EQ(figure_->calls.size(), 1u);
   ASSERT_EQ(Boxes(), boxes + 1);
   EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Steps(), 2u);
-  dialog.Type(212, "ca");  // a change goes through
-  dialog.Press(91);
+  dialog.Type(INPUT::EDITS.At(1), "ca");  // a change goes through
+  dialog.Press(INPUT::DO);
   EXPECT_EQ(figure_->calls.size(), 2u);
   EXPECT_EQ(Steps(), 3u);
 
   // The prisms allow it: three presses build three.
   HeadlessDialog& prism = Open(InputDialogId::RegularPrism, {"7", "1.00", "2.00", "", ""});
   EXPECT_TRUE(window_->InputDialog(InputDialogId::RegularPrism)->AllowSameInput());
-  for (int k = 0; k < 3; ++k) prism.Press(91);
+  for (int k = 0; k < 3; ++k) prism.Press(INPUT::DO);
   EXPECT_EQ(figure_->calls.size(), 5u);
   EXPECT_EQ(Steps(), 6u);
   EXPECT_EQ(Boxes(), boxes + 1);
@@ -274,12 +276,12 @@ TEST_F(InputDialogTest, AFailedInputCanBeAppliedAgainAtOnce) {
   HeadlessDialog& dialog = Open(InputDialogId::LineIntersection, {"AB", "BC", "", "", ""});
   figure_->answer = 2;
   const std::size_t boxes = Boxes();
-  dialog.Press(91);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(Boxes(), boxes + 1);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 1u);
   figure_->answer = 0;
-  dialog.Press(91);  // the same texts: not "nothing to do", since nothing was built
+  dialog.Press(INPUT::DO);  // the same texts: not "nothing to do", since nothing was built
   EXPECT_EQ(figure_->calls.size(), 2u);
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(Boxes(), boxes + 1);
@@ -288,20 +290,20 @@ TEST_F(InputDialogTest, AFailedInputCanBeAppliedAgainAtOnce) {
 TEST_F(InputDialogTest, ApplyUndoApplyAndUndoOfAnotherCode) {
   // A dialog whose undo code is its stand-in step's own (the line intersection now has its real executor).
   HeadlessDialog& dialog = Open(InputDialogId::PointXYZ, {"1", "2", "3", "", ""});
-  dialog.Press(91);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(Steps(), 2u);
-  dialog.Press(98);
+  dialog.Press(INPUT::UNDO);
   EXPECT_EQ(Steps(), 1u);
   EXPECT_EQ(window_->InputDialog(InputDialogId::PointXYZ)->LastApplied(0), "");
   const std::size_t boxes = Boxes();
-  dialog.Press(91);  // the same texts build it again: undo forgot them
+  dialog.Press(INPUT::DO);  // the same texts build it again: undo forgot them
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(Boxes(), boxes);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_POINT_XYZ);
 
   // A step of another code after it: the dialog's undo leaves it alone.
   ASSERT_EQ(window_->ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0})), 0);
-  dialog.Press(98);
+  dialog.Press(INPUT::UNDO);
   EXPECT_EQ(Steps(), 3u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_SEGMENTS);
   EXPECT_EQ(Boxes(), boxes);
@@ -312,7 +314,7 @@ TEST_F(InputDialogTest, ApplyUndoApplyAndUndoOfAnotherCode) {
 TEST_F(InputDialogTest, AHandlerThatBuildsNothingIsNotTakenForSuccess) {
   HeadlessDialog& dialog = Open(InputDialogId::CommonPerpendicular, {"AB", "BC", "", "", ""});
   const std::size_t boxes = Boxes();
-  dialog.Press(91);
+  dialog.Press(INPUT::DO);
   ASSERT_EQ(Boxes(), boxes + 1);
   EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(window_->InputDialog(InputDialogId::CommonPerpendicular)->LastApplied(0), "");
@@ -321,8 +323,8 @@ TEST_F(InputDialogTest, AHandlerThatBuildsNothingIsNotTakenForSuccess) {
 
 TEST_F(InputDialogTest, EnterDoesNothingEscapeHidesAndTheCommandShowsItAsLeft) {
   HeadlessDialog& dialog = Open(InputDialogId::LineIntersection, {"AB", "BC", "", "", ""});
-  dialog.Type(211, "ca");
-  dialog.Press(1);  // Enter
+  dialog.Type(INPUT::EDITS.At(0), "ca");
+  dialog.Press(kOkButton);  // Enter
   EXPECT_TRUE(dialog.IsVisible());
   EXPECT_TRUE(figure_->calls.empty());
   dialog.Dismiss();  // Escape
@@ -335,8 +337,8 @@ TEST_F(InputDialogTest, EnterDoesNothingEscapeHidesAndTheCommandShowsItAsLeft) {
   EXPECT_EQ(&again, &dialog);
   EXPECT_TRUE(again.IsVisible());
   EXPECT_FALSE(kept->IsHidden());
-  EXPECT_EQ(again.Control(211)->text, "ca");
-  EXPECT_EQ(again.Control(212)->text, "BC");
+  EXPECT_EQ(again.Control(INPUT::EDITS.At(0))->text, "ca");
+  EXPECT_EQ(again.Control(INPUT::EDITS.At(1))->text, "BC");
 }
 
 // Every dialog of the table opens on a figure window with its edits, radio buttons and buttons.
@@ -348,12 +350,12 @@ TEST_F(InputDialogTest, EveryDialogOfTheTableOpens) {
     EXPECT_EQ(dialog.ResourceName(), row.resource);
     EXPECT_TRUE(dialog.IsVisible()) << row.resource;
     for (int i = 0; i < row.edits; ++i) {
-      ASSERT_NE(dialog.Control(211 + i), nullptr) << row.resource;
-      EXPECT_EQ(dialog.Control(211 + i)->text, i < row.bound ? "A" : "") << row.resource;
+      ASSERT_NE(dialog.Control(INPUT::EDITS.At(i)), nullptr) << row.resource;
+      EXPECT_EQ(dialog.Control(INPUT::EDITS.At(i))->text, i < row.bound ? "A" : "") << row.resource;
     }
-    EXPECT_EQ(dialog.Control(211 + row.edits), nullptr) << row.resource;
-    EXPECT_NE(dialog.Control(91), nullptr);
-    EXPECT_NE(dialog.Control(98), nullptr);
+    EXPECT_EQ(dialog.Control(INPUT::EDITS.At(row.edits)), nullptr) << row.resource;
+    EXPECT_NE(dialog.Control(INPUT::DO), nullptr);
+    EXPECT_NE(dialog.Control(INPUT::UNDO), nullptr);
     const TDoUndoDlg* made = window_->InputDialog(row.id);
     EXPECT_EQ(made->Kind(), row.kind) << row.resource;  // a Euclidean plane window takes the plane forms
     EXPECT_EQ(made->UndoCode(), row.undo) << row.resource;
@@ -371,26 +373,26 @@ TEST_F(FigureWindowTest, InputDialogsFromTheMenuBuildAndUndo) {
   HeadlessDialog& dialog = *backend_.NativeOf(*swap);
   EXPECT_TRUE(dialog.IsVisible());
   EXPECT_EQ(dialog.Title(), "zamijeni oznake");
-  EXPECT_EQ(dialog.Control(211)->text, "A");  // the first and the last point
-  EXPECT_EQ(dialog.Control(212)->text, "C");
-  dialog.Type(211, "a");
-  dialog.Type(212, "b");
-  dialog.Press(91);
+  EXPECT_EQ(dialog.Control(INPUT::EDITS.At(0))->text, "A");  // the first and the last point
+  EXPECT_EQ(dialog.Control(INPUT::EDITS.At(1))->text, "C");
+  dialog.Type(INPUT::EDITS.At(0), "a");
+  dialog.Type(INPUT::EDITS.At(1), "b");
+  dialog.Press(INPUT::DO);
   EXPECT_EQ(points.PointLabelText(0), "B");
   EXPECT_EQ(points.PointLabelText(1), "A");
   EXPECT_EQ(Window().History().DoneList().size(), 2u);
-  dialog.Press(98);
+  dialog.Press(INPUT::UNDO);
   EXPECT_EQ(points.PointLabelText(0), "A");
   EXPECT_EQ(points.PointLabelText(1), "B");
   EXPECT_EQ(Window().History().DoneList().size(), 1u);
 
   HeadlessDialog& polygon =
       *backend_.NativeOf(*Window().ShowInputDialog(InputDialogId::PointOnPolygon, {"ABC", "0.72", "", "", ""}));
-  EXPECT_EQ(Cp1250ToUtf8(polygon.Control(251)->text), "pomiči je mišem");
-  polygon.Press(91);
+  EXPECT_EQ(Cp1250ToUtf8(polygon.Control(INPUT::RADIOS.At(0))->text), "pomiči je mišem");
+  polygon.Press(INPUT::DO);
   ASSERT_EQ(points.LastPoint(), 3);
   EXPECT_EQ(Window().History().DoneList().back().code, STEP_POINT_ON_POLYGON);
-  polygon.Press(98);
+  polygon.Press(INPUT::UNDO);
   EXPECT_EQ(points.LastPoint(), 2);
   EXPECT_EQ(Window().History().DoneList().size(), 1u);
 }
@@ -404,10 +406,10 @@ TEST_F(FigureWindowTest, SwapDialogOnAnEmptyFigureStillReadsItsEdits) {
   EXPECT_TRUE(swap->EditBound(1));
   EXPECT_FALSE(swap->EditBound(2));
   HeadlessDialog& dialog = *backend_.NativeOf(*swap);
-  dialog.Type(211, "a");
-  dialog.Type(212, "b");
+  dialog.Type(INPUT::EDITS.At(0), "a");
+  dialog.Type(INPUT::EDITS.At(1), "b");
   const std::size_t boxes = backend_.MessageBoxes().size();
-  dialog.Press(91);  // neither label names a point
+  dialog.Press(INPUT::DO);  // neither label names a point
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), "ne može naći");
 }

@@ -17,6 +17,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowAnswers.h"
@@ -74,12 +75,12 @@ class MacroWindowTest : public ::testing::Test {
     EXPECT_EQ(macro->ExecuteStep(Segment(0, 1)), 0);
     EXPECT_EQ(macro->ExecuteStep(MakeFigureStep(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"0.5"})), 0);
     backend_.QueueDialog(DialogScript("MACDEF")
-                             .Select(TMacDlg::kHistoryList, 3)
-                             .Press(TMacDlg::kStartButton)
-                             .Press(TMacDlg::kStopButton)
-                             .Type(TMacDlg::kVariablesEdit, "A B")
-                             .Type(TMacDlg::kMapOntoEdit, "b c")
-                             .Press(1));
+                             .Select(MACDEF::HISTORY, 3)
+                             .Press(MACDEF::START)
+                             .Press(MACDEF::STOP)
+                             .Type(MACDEF::VARIABLES, "A B")
+                             .Type(MACDEF::MAP_ONTO, "b c")
+                             .Press(kOkButton));
     EXPECT_TRUE(macro->ExecuteCommand(CM_DEFINE_MACRO));
     return macro;
   }
@@ -91,8 +92,8 @@ class MacroWindowTest : public ::testing::Test {
   // F5 with the proposed targets accepted (or with `typed` in their place).
   void ApplyWithF5(TKest2Win& macro, const std::string& typed = {}) {
     DialogScript script("ONEINPUT");
-    if (!typed.empty()) script.Type(211, typed);
-    backend_.QueueDialog(script.Press(1));
+    if (!typed.empty()) script.Type(ONEINPUT::VALUE, typed);
+    backend_.QueueDialog(script.Press(kOkButton));
     PressKey(macro, kKeyF5);
   }
 
@@ -161,7 +162,7 @@ TEST_F(MacroWindowTest, TheMidpointMacroAppliedAgainAndTakenBack) {
   // F5 proposes the target's last two points, A and B: their midpoint C.
   ApplyWithF5(*macro);
   ASSERT_EQ(backend_.Dialogs().back().resource, "ONEINPUT");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "A B");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "A B");
   ASSERT_EQ(target_->Points().LastPoint(), 2);
   EXPECT_EQ(target_->Points().PointLabelText(2), "C");
   EXPECT_NEAR(static_cast<double>(At(2).x), 2, 1e-15);
@@ -445,11 +446,11 @@ TEST_F(MacroWindowTest, TheDialogStaysOpenOnARefusedRangeAndChangesNothing) {
   ASSERT_EQ(target_->Figure().SwapOrRenameLabels("A", "Z"), 0);
   ASSERT_EQ(target_->History().DoneList().back().code, STEP_RELABEL);
   backend_.QueueDialog(DialogScript("MACDEF")
-                           .Select(TMacDlg::kHistoryList, 3)
-                           .Press(TMacDlg::kStartButton)
-                           .Press(TMacDlg::kStopButton)
-                           .Type(TMacDlg::kVariablesEdit, "B")
-                           .Press(1));
+                           .Select(MACDEF::HISTORY, 3)
+                           .Press(MACDEF::START)
+                           .Press(MACDEF::STOP)
+                           .Type(MACDEF::VARIABLES, "B")
+                           .Press(kOkButton));
   ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
   EXPECT_EQ(LastBoxText(backend_), "makro mijenja oznake");
   EXPECT_EQ(backend_.Dialogs().back().result, kIdCancel);  // still open until the script closed it
@@ -460,11 +461,11 @@ TEST_F(MacroWindowTest, TheDialogStaysOpenOnARefusedRangeAndChangesNothing) {
 TEST_F(MacroWindowTest, ADefinitionWithoutAnyKnownVariableSaysSoAndKeepsTheRest) {
   BuildTargetSegment();
   backend_.QueueDialog(DialogScript("MACDEF")
-                           .Select(TMacDlg::kHistoryList, 2)
-                           .Press(TMacDlg::kStopButton)
-                           .Type(TMacDlg::kVariablesEdit, "X Y")
-                           .Type(TMacDlg::kMapOntoEdit, "A")
-                           .Press(1));
+                           .Select(MACDEF::HISTORY, 2)
+                           .Press(MACDEF::STOP)
+                           .Type(MACDEF::VARIABLES, "X Y")
+                           .Type(MACDEF::MAP_ONTO, "A")
+                           .Press(kOkButton));
   ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
   EXPECT_EQ(LastBoxText(backend_), "nedefiniran makro");
   EXPECT_EQ(target_->Macro().variables[0], -1);
@@ -514,12 +515,12 @@ TEST_F(MacroWindowTest, DefiningAMacroInAFigureWindowShowsItAndTellsHowToApplyIt
   EXPECT_FALSE(CommandEnabled(*target_, CM_APPLY_MACRO));  // no macro yet
   const auto define = [&](const char* variables) {
     backend_.QueueDialog(DialogScript("MACDEF")
-                             .Select(TMacDlg::kHistoryList, 3)
-                             .Press(TMacDlg::kStartButton)
-                             .Press(TMacDlg::kStopButton)
-                             .Type(TMacDlg::kVariablesEdit, variables)
-                             .Type(TMacDlg::kMapOntoEdit, "B C")
-                             .Press(1));
+                             .Select(MACDEF::HISTORY, 3)
+                             .Press(MACDEF::START)
+                             .Press(MACDEF::STOP)
+                             .Type(MACDEF::VARIABLES, variables)
+                             .Type(MACDEF::MAP_ONTO, "B C")
+                             .Press(kOkButton));
     ASSERT_TRUE(target_->ExecuteCommand(CM_DEFINE_MACRO));
   };
   define("A B");
@@ -559,11 +560,11 @@ TEST_F(MacroWindowTest, ALinesPenGoesToTheImageOfTheLine) {
   ASSERT_EQ(macro->SetObjectAttributes(true, "AB", {2}, 4, 0, 1), 0);
   ASSERT_EQ(macro->Objects().segments[2].pen.color, 4);
   backend_.QueueDialog(DialogScript("MACDEF")
-                           .Select(TMacDlg::kHistoryList, 6)
-                           .Press(TMacDlg::kStartButton)
-                           .Press(TMacDlg::kStopButton)
-                           .Type(TMacDlg::kVariablesEdit, "A B C")
-                           .Press(1));
+                           .Select(MACDEF::HISTORY, 6)
+                           .Press(MACDEF::START)
+                           .Press(MACDEF::STOP)
+                           .Type(MACDEF::VARIABLES, "A B C")
+                           .Press(kOkButton));
   ASSERT_TRUE(macro->ExecuteCommand(CM_DEFINE_MACRO));
   ApplyWithF5(*macro, "A B C");
   EXPECT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);

@@ -10,6 +10,7 @@
 #include "base/TextEncoding.h"
 #include "commands/MeasureDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -26,7 +27,7 @@ class MeasureDialogTest : public FigureWindowTest {
   }
   // Runs "Mjere" with the script's actions, then closes the dialog.
   void Measure(DialogScript script) {
-    backend_.QueueDialog(script.Press(2));
+    backend_.QueueDialog(script.Press(kCancelButton));
     ASSERT_TRUE(Window().ExecuteCommand(CM_MEASUREMENTS));
   }
   std::vector<std::string> Formulas() {
@@ -46,7 +47,7 @@ TEST_F(MeasureDialogTest, TypedFormulasBecomeMeasuresThatFollowADrag) {
   CommandState state;
   Window().QueryCommand(CM_MEASUREMENTS, state);
   EXPECT_TRUE(state.enabled);
-  Measure(DialogScript("MEAS").Type(211, "<abc").Press(91).Type(211, "AC").Press(91).Type(211, "").Press(91));
+  Measure(DialogScript("MEAS").Type(MEAS::FORMULA, "<abc").Press(MEAS::APPLY).Type(MEAS::FORMULA, "AC").Press(MEAS::APPLY).Type(MEAS::FORMULA, "").Press(MEAS::APPLY));
   ASSERT_EQ(Formulas(), (std::vector<std::string>{"<ABC", "AC"}));
   EXPECT_TRUE(backend_.MessageBoxes().empty());
   EXPECT_NEAR(Value(0), 90, 1e-4);
@@ -63,7 +64,7 @@ TEST_F(MeasureDialogTest, UnreadableFormulaChangesNothing) {
   for (const char* bad : {"A+", "AZ", "<AB", "ABC("}) {
     SCOPED_TRACE(bad);
     const std::size_t boxes = backend_.MessageBoxes().size();
-    Measure(DialogScript("MEAS").Type(211, bad).Press(91));
+    Measure(DialogScript("MEAS").Type(MEAS::FORMULA, bad).Press(MEAS::APPLY));
     EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
     EXPECT_TRUE(Window().ValueTexts().empty());
@@ -72,33 +73,33 @@ TEST_F(MeasureDialogTest, UnreadableFormulaChangesNothing) {
 
 TEST_F(MeasureDialogTest, ChosenLinesAreDeletedShownAndCopied) {
   Measure(DialogScript("MEAS")
-              .Type(211, "AB").Press(91).Type(211, "BC").Press(91).Type(211, "AC").Press(91)
-              .Type(211, "<ABC").Press(91).Type(211, "<BCA").Press(91));
+              .Type(MEAS::FORMULA, "AB").Press(MEAS::APPLY).Type(MEAS::FORMULA, "BC").Press(MEAS::APPLY).Type(MEAS::FORMULA, "AC").Press(MEAS::APPLY)
+              .Type(MEAS::FORMULA, "<ABC").Press(MEAS::APPLY).Type(MEAS::FORMULA, "<BCA").Press(MEAS::APPLY));
   ASSERT_EQ(Formulas().size(), 5u);
   // Nothing chosen: "odaberi".
-  Measure(DialogScript("MEAS").Press(52));
+  Measure(DialogScript("MEAS").Press(MEAS::DELETE));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // Three lines chosen out of order, then deleted: exactly those go.
-  Measure(DialogScript("MEAS").Select(293, 3).Select(293, 0).Select(293, 2).Press(52));
+  Measure(DialogScript("MEAS").Select(MEAS::MEASURES, 3).Select(MEAS::MEASURES, 0).Select(MEAS::MEASURES, 2).Press(MEAS::DELETE));
   EXPECT_EQ(Formulas(), (std::vector<std::string>{"BC", "<BCA"}));
   // A line chosen twice is let go again.
-  Measure(DialogScript("MEAS").Select(293, 0).Select(293, 0).Press(840));
+  Measure(DialogScript("MEAS").Select(MEAS::MEASURES, 0).Select(MEAS::MEASURES, 0).Press(MEAS::SHOW));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // "pokaži" hides and shows; "formula" twice restores the display code.
   const int16_t mode = Window().ValueTexts()[1].displayMode;
-  Measure(DialogScript("MEAS").Select(293, 1).Press(840).Press(842));
+  Measure(DialogScript("MEAS").Select(MEAS::MEASURES, 1).Press(MEAS::SHOW).Press(MEAS::FORMULA_BUTTON));
   EXPECT_EQ(Window().ValueTexts()[1].visible, 0);
   EXPECT_EQ(Window().ValueTexts()[1].displayMode, mode + 1000);
-  Measure(DialogScript("MEAS").Select(293, 1).Press(840).Press(842));
+  Measure(DialogScript("MEAS").Select(MEAS::MEASURES, 1).Press(MEAS::SHOW).Press(MEAS::FORMULA_BUTTON));
   EXPECT_EQ(Window().ValueTexts()[1].visible, 1);
   EXPECT_EQ(Window().ValueTexts()[1].displayMode, mode);
   // "kopiraj" with both lines chosen takes the first line's formula into the edit.
-  Measure(DialogScript("MEAS").Select(293, 1).Select(293, 0).Press(95).Press(91));
+  Measure(DialogScript("MEAS").Select(MEAS::MEASURES, 1).Select(MEAS::MEASURES, 0).Press(MEAS::COPY).Press(MEAS::APPLY));
   EXPECT_EQ(Formulas(), (std::vector<std::string>{"BC", "<BCA", "BC"}));
 }
 
 TEST_F(MeasureDialogTest, SymbolButtonsAndLowerCase) {
-  Measure(DialogScript("MEAS").Press(261).Press(91).Type(211, "ab*2").Press(91));
+  Measure(DialogScript("MEAS").Press(MEAS::SYMBOLS.At(0)).Press(MEAS::APPLY).Type(MEAS::FORMULA, "ab*2").Press(MEAS::APPLY));
   ASSERT_EQ(Formulas().size(), 2u);
   EXPECT_EQ(Formulas()[0], std::string(1, static_cast<char>(227)));
   EXPECT_NEAR(Value(0), M_PI, 1e-4);

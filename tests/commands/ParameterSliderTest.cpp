@@ -8,6 +8,7 @@
 #include "figwin/TSlideDlg.h"
 #include "figure/AnimationParameters.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {
@@ -53,16 +54,16 @@ TEST_F(ParameterSliderTest, OpensFromTheMenuWithTheBarAtTheValue) {
   HeadlessDialog& dialog = Slider();
   EXPECT_TRUE(dialog.IsVisible());
   EXPECT_EQ(Cp1250ToUtf8(dialog.Title()), "sadašnja vrijednost od #");
-  const HeadlessControl& bar = *dialog.Control(IDC_SLIDER_BAR);
+  const HeadlessControl& bar = *dialog.Control(SLIDER::BAR);
   EXPECT_EQ(bar.scrollMaximum, 100);
   EXPECT_EQ(bar.scrollPage, 10);
   EXPECT_EQ(bar.scrollPosition, 25);  // 1 of 0 to 4
-  EXPECT_EQ(dialog.Control(IDC_SLIDER_VALUE)->text, Shown(1));
-  EXPECT_EQ(dialog.Control(IDC_SLIDER_POINT)->text, "A");
-  EXPECT_EQ(dialog.Control(IDC_SLIDER_STOP_VALUE)->text, Shown(8));  // the parameter's stop-at value
+  EXPECT_EQ(dialog.Control(SLIDER::VALUE)->text, Shown(1));
+  EXPECT_EQ(dialog.Control(SLIDER::POINT)->text, "A");
+  EXPECT_EQ(dialog.Control(SLIDER::STOP_VALUE)->text, Shown(8));  // the parameter's stop-at value
   EXPECT_TRUE(Window().IsModified());
   // "zatvori" hides it; the command shows the same dialog again.
-  dialog.Press(2);
+  dialog.Press(kCancelButton);
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_TRUE(Window().ParameterSlider(PARAM_HASH)->IsHidden());
   HeadlessDialog& again = Slider();
@@ -78,13 +79,13 @@ TEST_F(ParameterSliderTest, OpensFromTheMenuWithTheBarAtTheValue) {
 
 // The bar moved through the range: after each move the parameter, the figure and the shown value follow.
 TEST_F(ParameterSliderTest, TheFigureFollowsTheBar) {
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "A").Press(kOkButton));
   Window().CmTemporaryTrace();  // A leaves a trail
   HeadlessDialog& dialog = Slider();
   const int positions[] = {25, 50, 100, 0, 73, 1, 99};
   std::size_t moves = 0;
   for (int position : positions) {
-    dialog.Scroll(IDC_SLIDER_BAR, position);
+    dialog.Scroll(SLIDER::BAR, position);
     ++moves;
     const double value = 4.0 * position / 100;  // L + position (D - L) / steps
     EXPECT_NEAR(static_cast<double>(Hash().value), value, 1e-15) << position;
@@ -92,7 +93,7 @@ TEST_F(ParameterSliderTest, TheFigureFollowsTheBar) {
     EXPECT_NEAR(static_cast<double>(At(0).y), 1, 1e-15) << position;
     EXPECT_NEAR(static_cast<double>(At(1).x), 2 * value, 1e-15) << position;
     EXPECT_NEAR(static_cast<double>(At(1).y), -value, 1e-15) << position;
-    EXPECT_EQ(dialog.Control(IDC_SLIDER_VALUE)->text, Shown(value)) << position;
+    EXPECT_EQ(dialog.Control(SLIDER::VALUE)->text, Shown(value)) << position;
     EXPECT_EQ(Window().Trail().size(), moves) << position;  // one trail point of A per move
   }
   EXPECT_TRUE(Window().IsModified());
@@ -101,17 +102,17 @@ TEST_F(ParameterSliderTest, TheFigureFollowsTheBar) {
 
 // The trail is cleared by the first move after opening and after the bar lost the focus, by no other move.
 TEST_F(ParameterSliderTest, AMoveAfterTheBarLostTheFocusStartsAFreshTrail) {
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "A").Press(kOkButton));
   Window().CmTemporaryTrace();
   HeadlessDialog& dialog = Slider();
-  dialog.Scroll(IDC_SLIDER_BAR, 10);
-  dialog.Scroll(IDC_SLIDER_BAR, 20);
+  dialog.Scroll(SLIDER::BAR, 10);
+  dialog.Scroll(SLIDER::BAR, 20);
   EXPECT_EQ(Window().Trail().size(), 2u);
-  dialog.LoseFocus(IDC_SLIDER_BAR);
+  dialog.LoseFocus(SLIDER::BAR);
   EXPECT_EQ(Window().Trail().size(), 2u);  // losing the focus alone keeps the trail
-  dialog.Scroll(IDC_SLIDER_BAR, 30);
+  dialog.Scroll(SLIDER::BAR, 30);
   EXPECT_EQ(Window().Trail().size(), 1u);
-  dialog.Scroll(IDC_SLIDER_BAR, 40);
+  dialog.Scroll(SLIDER::BAR, 40);
   EXPECT_EQ(Window().Trail().size(), 2u);
 }
 
@@ -140,7 +141,7 @@ TEST_F(ParameterSliderTest, BarPositionsRoundHalvesTowardZeroAndAnEmptyRangeCoun
   // With L equal to D the bar still moves: the value stays L.
   SetRange(3, 3, 3);
   HeadlessDialog& dialog = *backend_.NativeOf(*slider);
-  dialog.Scroll(IDC_SLIDER_BAR, 40);
+  dialog.Scroll(SLIDER::BAR, 40);
   EXPECT_EQ(Hash().value, 3);
   EXPECT_NEAR(static_cast<double>(At(0).x), 3, 1e-15);
 }
@@ -163,14 +164,14 @@ TEST_F(ParameterSliderTest, EnterTakesTheTypedValueAndWidensTheRange) {
   };
   for (const Case& c : cases) {
     const std::size_t boxes = backend_.MessageBoxes().size();
-    dialog.Type(IDC_SLIDER_VALUE, c.typed);
-    dialog.Press(1);
+    dialog.Type(SLIDER::VALUE, c.typed);
+    dialog.Press(kOkButton);
     EXPECT_TRUE(dialog.IsVisible()) << c.name;
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().lower), c.lower) << c.name;
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().value), c.value) << c.name;
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().upper), c.upper) << c.name;
     EXPECT_NEAR(static_cast<double>(At(0).x), c.value, 1e-15) << c.name;
-    EXPECT_EQ(dialog.Control(IDC_SLIDER_BAR)->scrollPosition, c.position) << c.name;
+    EXPECT_EQ(dialog.Control(SLIDER::BAR)->scrollPosition, c.position) << c.name;
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + (c.message ? 1 : 0)) << c.name;
     if (c.message) {
       EXPECT_EQ(backend_.MessageBoxes().back().text, "nerazumljivo") << c.name;
@@ -183,41 +184,41 @@ TEST_F(ParameterSliderTest, BoundsComeFromTheTypedValueWhenTheyLeaveARange) {
   struct Case {
     const char* name;
     const char* typed;
-    int button;
+    ControlId button;
     double lower, value, upper;
     int position;
   } cases[] = {
-      {"L above D does nothing", "5", CM_SET_LOWER_BOUND, 0, 0, 4, 0},
-      {"L equal to D does nothing", "4", CM_SET_LOWER_BOUND, 0, 0, 4, 0},
-      {"L below D", "1", CM_SET_LOWER_BOUND, 1, 1, 4, 0},
-      {"D below L does nothing", "0.5", CM_SET_UPPER_BOUND, 1, 1, 4, 0},
-      {"D above L", "3", CM_SET_UPPER_BOUND, 1, 3, 3, 100},
-      {"no number does nothing", "x(", CM_SET_UPPER_BOUND, 1, 3, 3, 100},
-      {"a point is no plain number", "A", CM_SET_LOWER_BOUND, 1, 3, 3, 100},
+      {"L above D does nothing", "5", SLIDER::SET_LOWER, 0, 0, 4, 0},
+      {"L equal to D does nothing", "4", SLIDER::SET_LOWER, 0, 0, 4, 0},
+      {"L below D", "1", SLIDER::SET_LOWER, 1, 1, 4, 0},
+      {"D below L does nothing", "0.5", SLIDER::SET_UPPER, 1, 1, 4, 0},
+      {"D above L", "3", SLIDER::SET_UPPER, 1, 3, 3, 100},
+      {"no number does nothing", "x(", SLIDER::SET_UPPER, 1, 3, 3, 100},
+      {"a point is no plain number", "A", SLIDER::SET_LOWER, 1, 3, 3, 100},
   };
   for (const Case& c : cases) {
-    dialog.Type(IDC_SLIDER_VALUE, c.typed);
+    dialog.Type(SLIDER::VALUE, c.typed);
     dialog.Press(c.button);
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().lower), c.lower) << c.name;
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().value), c.value) << c.name;
     EXPECT_DOUBLE_EQ(static_cast<double>(Hash().upper), c.upper) << c.name;
-    EXPECT_EQ(dialog.Control(IDC_SLIDER_BAR)->scrollPosition, c.position) << c.name;
+    EXPECT_EQ(dialog.Control(SLIDER::BAR)->scrollPosition, c.position) << c.name;
   }
   EXPECT_TRUE(backend_.MessageBoxes().empty());
 }
 
 TEST_F(ParameterSliderTest, StopAtHidesTheEndlessRunsAndForwardStopsThere) {
   HeadlessDialog& dialog = Slider();
-  dialog.Check(IDC_SLIDER_STOP_AT);
-  dialog.Press(IDC_SLIDER_STOP_AT);
-  EXPECT_FALSE(dialog.Control(CM_RUN_BACK_AND_FORTH)->shown);
-  EXPECT_FALSE(dialog.Control(CM_RUN_CYCLE)->shown);
-  EXPECT_TRUE(dialog.Control(CM_RUN_FORWARD)->shown);
+  dialog.Check(SLIDER::STOP_AT);
+  dialog.Press(SLIDER::STOP_AT);
+  EXPECT_FALSE(dialog.Control(SLIDER::BACK_AND_FORTH)->shown);
+  EXPECT_FALSE(dialog.Control(SLIDER::CYCLE)->shown);
+  EXPECT_TRUE(dialog.Control(SLIDER::FORWARD)->shown);
 
   // Forward from 1 to the stop value 5, beyond the upper bound 4, which is raised to it.
   SetRange(0, 4, 1);
-  dialog.Type(IDC_SLIDER_STOP_VALUE, "5");
-  dialog.Press(CM_RUN_FORWARD);
+  dialog.Type(SLIDER::STOP_VALUE, "5");
+  dialog.Press(SLIDER::FORWARD);
   EXPECT_FALSE(dialog.IsVisible());  // out of the way while it runs
   EXPECT_TRUE(Window().Animating());
   RunUntilStill();
@@ -225,33 +226,33 @@ TEST_F(ParameterSliderTest, StopAtHidesTheEndlessRunsAndForwardStopsThere) {
   EXPECT_EQ(Hash().value, 5);
   EXPECT_EQ(Hash().upper, 5);
   EXPECT_NEAR(static_cast<double>(At(0).x), 5, 1e-15);
-  EXPECT_EQ(dialog.Control(IDC_SLIDER_VALUE)->text, Shown(5));
+  EXPECT_EQ(dialog.Control(SLIDER::VALUE)->text, Shown(5));
 
   // "3<": back to where the previous forward run started (1), then forward to 3.
-  dialog.Type(IDC_SLIDER_STOP_VALUE, "3<");
-  dialog.Press(CM_RUN_FORWARD);
+  dialog.Type(SLIDER::STOP_VALUE, "3<");
+  dialog.Press(SLIDER::FORWARD);
   EXPECT_EQ(Hash().value, 1);
   RunUntilStill();
   EXPECT_EQ(Hash().value, 3);
   EXPECT_EQ(Hash().upper, 5);
 
   // A stop value already passed: nothing runs and the dialog stays.
-  dialog.Type(IDC_SLIDER_STOP_VALUE, "2");
-  dialog.Press(CM_RUN_FORWARD);
+  dialog.Type(SLIDER::STOP_VALUE, "2");
+  dialog.Press(SLIDER::FORWARD);
   EXPECT_FALSE(Window().Animating());
   EXPECT_TRUE(dialog.IsVisible());
   EXPECT_EQ(Hash().value, 3);
 
-  dialog.Check(IDC_SLIDER_STOP_AT, false);
-  dialog.Press(IDC_SLIDER_STOP_AT);
-  EXPECT_TRUE(dialog.Control(CM_RUN_BACK_AND_FORTH)->shown);
-  EXPECT_TRUE(dialog.Control(CM_RUN_CYCLE)->shown);
+  dialog.Check(SLIDER::STOP_AT, false);
+  dialog.Press(SLIDER::STOP_AT);
+  EXPECT_TRUE(dialog.Control(SLIDER::BACK_AND_FORTH)->shown);
+  EXPECT_TRUE(dialog.Control(SLIDER::CYCLE)->shown);
 }
 
 TEST_F(ParameterSliderTest, UndoOfAFreeCopyOnlyAfterAFreePoint) {
   HeadlessDialog& dialog = Slider();
-  EXPECT_FALSE(dialog.Control(CM_UNDO_FREE_COPY)->enabled);  // the last step is a typed point
-  dialog.Press(CM_UNDO_FREE_COPY);
+  EXPECT_FALSE(dialog.Control(SLIDER::UNDO_FREE_COPY)->enabled);  // the last step is a typed point
+  dialog.Press(SLIDER::UNDO_FREE_COPY);
   EXPECT_EQ(Window().History().DoneList().size(), 2u);
 }
 

@@ -13,6 +13,7 @@
 #include "commands/PolygonDialogs.h"
 #include "figwin/TDoUndoDlg.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -53,7 +54,7 @@ TEST_F(PolygonCommandsTest, RegularPolygonsFromTheirDialog) {
     SCOPED_TRACE(std::string(row.count) + " / " + row.side);
     Window().ClearDocument();
     const std::size_t boxes = Boxes();
-    backend_.QueueDialog(DialogScript("REGPOLY").Type(211, row.count).Type(212, row.side).Press(1));
+    backend_.QueueDialog(DialogScript("REGPOLY").Type(REGPOLY::COUNT, row.count).Type(REGPOLY::SIDE, row.side).Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(CM_REGULAR_POLYGON));
     if (row.status != 0) {
       EXPECT_EQ(Boxes(), boxes + 1);
@@ -81,11 +82,11 @@ TEST_F(PolygonCommandsTest, RegularPolygonsFromTheirDialog) {
 }
 
 TEST_F(PolygonCommandsTest, CancelledDialogChangesNothing) {
-  backend_.QueueDialog(DialogScript("REGPOLY").Press(2));
+  backend_.QueueDialog(DialogScript("REGPOLY").Press(kCancelButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_REGULAR_POLYGON));
-  backend_.QueueDialog(DialogScript("STARPOLY").Press(2));
+  backend_.QueueDialog(DialogScript("STARPOLY").Press(kCancelButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_STAR_POLYGON));
-  backend_.QueueDialog(DialogScript("SKSDATA").Press(2));
+  backend_.QueueDialog(DialogScript("SKSDATA").Press(kCancelButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_KITE));
   EXPECT_EQ(LastPoint(), -1);
   EXPECT_TRUE(backend_.MessageBoxes().empty());
@@ -102,7 +103,7 @@ TEST_F(PolygonCommandsTest, StarPolygonsJoinEveryKthVertex) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("{") + row.n + "/" + row.k + "}");
     Window().ClearDocument();
-    backend_.QueueDialog(DialogScript("STARPOLY").Type(211, row.n).Type(212, row.k).Type(213, "1.0").Press(1));
+    backend_.QueueDialog(DialogScript("STARPOLY").Type(STARPOLY::COUNT, row.n).Type(STARPOLY::SKIP, row.k).Type(STARPOLY::SIDE, "1.0").Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(CM_STAR_POLYGON));
     if (row.status != 0) {
       EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
@@ -146,7 +147,7 @@ TEST_F(PolygonCommandsTest, QuadrilateralsFromTwoSidesAndTheirAngle) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.a) + " " + row.angle + " " + row.b);
     Window().ClearDocument();
-    backend_.QueueDialog(DialogScript("SKSDATA").Type(211, row.a).Type(212, row.angle).Type(213, row.b).Press(1));
+    backend_.QueueDialog(DialogScript("SKSDATA").Type(SKSDATA::FIRST_SIDE, row.a).Type(SKSDATA::ANGLE, row.angle).Type(SKSDATA::SECOND_SIDE, row.b).Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(row.command));
     if (row.status != 0) {
       EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
@@ -176,7 +177,7 @@ TEST_F(PolygonCommandsTest, HyperbolicRegularPolygonBySideOrByAngle) {
   hyperbolic.Create();
   hyperbolic.SetFrame({0, 0, 400, 400});
   // By its angle: a pentagon with right angles.
-  backend_.QueueDialog(DialogScript("HREGPOLY").Type(211, "5").Check(252).Check(251, false).Type(213, "90").Press(1));
+  backend_.QueueDialog(DialogScript("HREGPOLY").Type(HREGPOLY::COUNT, "5").Check(HREGPOLY::BY_ANGLE).Check(HREGPOLY::BY_SIDE, false).Type(HREGPOLY::ANGLE, "90").Press(kOkButton));
   ASSERT_TRUE(hyperbolic.ExecuteCommand(CM_REGULAR_POLYGON_BY_SIDE_OR_ANGLE));
   ASSERT_EQ(hyperbolic.Points().LastPoint(), 4);
   ASSERT_EQ(hyperbolic.History().DoneList().size(), 1u);
@@ -185,7 +186,7 @@ TEST_F(PolygonCommandsTest, HyperbolicRegularPolygonBySideOrByAngle) {
   const double side = 2 * std::acosh(std::cos(M_PI / 5) / std::sin(M_PI / 4));
   EXPECT_NEAR(static_cast<double>(hyperbolic.Figure().PointDistance(0, 1)), side, 1e-9);
   // By its side.
-  backend_.QueueDialog(DialogScript("HREGPOLY").Type(211, "3").Type(212, "0.5").Press(1));
+  backend_.QueueDialog(DialogScript("HREGPOLY").Type(HREGPOLY::COUNT, "3").Type(HREGPOLY::SIDE, "0.5").Press(kOkButton));
   ASSERT_TRUE(hyperbolic.ExecuteCommand(CM_REGULAR_POLYGON_BY_SIDE_OR_ANGLE));
   ASSERT_EQ(hyperbolic.Points().LastPoint(), 7);
   EXPECT_EQ(hyperbolic.History().DoneList().back().operands[1], 1);
@@ -200,9 +201,9 @@ TEST_F(PolygonCommandsTest, GlueRegularPolygonsOnTypedSegments) {
   ASSERT_NE(dialog, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*dialog);
   // A square on AB: two new vertices, three new sides.
-  native.Type(211, "4");
-  native.Type(212, "AB");
-  native.Press(CM_APPLY);
+  native.Type(INPUT::EDITS.At(0), "4");
+  native.Type(INPUT::EDITS.At(1), "AB");
+  native.Press(INPUT::DO);
   ASSERT_EQ(LastPoint(), 4);
   EXPECT_EQ(LastSegment(), 5);
   EXPECT_NEAR(Length(1, 3), 3, kTol);
@@ -217,9 +218,9 @@ TEST_F(PolygonCommandsTest, GlueRegularPolygonsOnTypedSegments) {
              {"Q", "AB", ERR_OUT_OF_RANGE}};
   for (const auto& b : bad) {
     SCOPED_TRACE(b.count + std::string(" ") + b.sides);
-    native.Type(211, b.count);
-    native.Type(212, b.sides);
-    native.Press(CM_APPLY);
+    native.Type(INPUT::EDITS.At(0), b.count);
+    native.Type(INPUT::EDITS.At(1), b.sides);
+    native.Press(INPUT::DO);
     EXPECT_EQ(LastBoxText(backend_), StatusBoxText(b.status));
     EXPECT_EQ(LastPoint(), 4);
   }

@@ -21,6 +21,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
@@ -117,16 +118,16 @@ TEST_F(SharedCommandDialogsTest, LineCircleThroughTheMenuAndBack) {
   HeadlessDialog& dialog = Native(w.LineCircleDialog());
   EXPECT_EQ(dialog.ResourceName(), "INTLC");
   // The first line is proposed, and the one circle needs no choice.
-  EXPECT_EQ(dialog.ControlText(TNonLinDlg::kEdit), "CD");
-  EXPECT_EQ(dialog.ListCount(TNonLinDlg::kFirstList), 1);
+  EXPECT_EQ(dialog.ControlText(CURVE_LISTS::EDIT), "CD");
+  EXPECT_EQ(dialog.ListCount(CURVE_LISTS::FIRST_LIST), 1);
   const std::size_t steps = w.History().DoneList().size();
-  dialog.Press(CM_APPLY);
+  dialog.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(w.History().DoneList().size(), steps + 1);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_LINE_CIRCLE_INTERSECTION);
   EXPECT_EQ(w.Points().LastPoint(), 5);
   EXPECT_TRUE(PointAt(w, {-4, 3}));
   EXPECT_TRUE(PointAt(w, {4, 3}));
-  dialog.Press(CM_UNDO);
+  dialog.Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), steps);
   EXPECT_EQ(w.Points().LastPoint(), 3);
 }
@@ -157,12 +158,12 @@ TEST_F(SharedCommandDialogsTest, LineCircleRefusalsChangeNothing) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    dialog.Select(TNonLinDlg::kFirstList, k.line);
-    dialog.Type(TNonLinDlg::kEdit, k.text);
+    dialog.Select(CURVE_LISTS::FIRST_LIST, k.line);
+    dialog.Type(CURVE_LISTS::EDIT, k.text);
     const std::size_t steps = w.History().DoneList().size();
     const int points = w.Points().LastPoint();
     const std::size_t boxes = Boxes();
-    dialog.Press(CM_APPLY);
+    dialog.Press(CURVE_LISTS::DRAW);
     EXPECT_EQ(w.History().DoneList().size(), steps);
     EXPECT_EQ(w.Points().LastPoint(), points);
     EXPECT_EQ(w.History().RedoList().size(), 0u);
@@ -181,7 +182,7 @@ TEST_F(SharedCommandDialogsTest, LineCircleWithoutLinesSaysSo) {
   EXPECT_FALSE(state.enabled);
   TLCIntDlg dialog(w, 0);
   ASSERT_TRUE(dialog.Create());
-  EXPECT_EQ(Cp1250ToUtf8(dialog.ControlText(TNonLinDlg::kEdit)), StatusBoxText(ERR_NOT_FOUND));
+  EXPECT_EQ(Cp1250ToUtf8(dialog.ControlText(CURVE_LISTS::EDIT)), StatusBoxText(ERR_NOT_FOUND));
   dialog.Destroy();
 }
 
@@ -193,25 +194,25 @@ TEST_F(SharedCommandDialogsTest, CircleCircleThroughTheMenu) {
   ASSERT_TRUE(w.ExecuteCommand(CM_INTERSECT_CIRCLE_CIRCLE));
   HeadlessDialog& dialog = Native(w.CircleCircleDialog());
   EXPECT_EQ(dialog.ResourceName(), "INTCC");
-  ASSERT_EQ(dialog.ListCount(TNonLinDlg::kFirstList), 2);
-  ASSERT_EQ(dialog.ListCount(TNonLinDlg::kSecondList), 2);
+  ASSERT_EQ(dialog.ListCount(CURVE_LISTS::FIRST_LIST), 2);
+  ASSERT_EQ(dialog.ListCount(CURVE_LISTS::SECOND_LIST), 2);
   // The same circle twice, and a list without a choice, are refused.
-  dialog.Select(TNonLinDlg::kFirstList, first);
-  dialog.Select(TNonLinDlg::kSecondList, first);
-  dialog.Press(CM_APPLY);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, first);
+  dialog.Select(CURVE_LISTS::SECOND_LIST, first);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
-  dialog.Select(TNonLinDlg::kSecondList, -1);
-  dialog.Press(CM_APPLY);
+  dialog.Select(CURVE_LISTS::SECOND_LIST, -1);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   EXPECT_EQ(w.Points().LastPoint(), 3);
-  dialog.Select(TNonLinDlg::kSecondList, second);
-  dialog.Press(CM_APPLY);
+  dialog.Select(CURVE_LISTS::SECOND_LIST, second);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CIRCLE_INTERSECTION);
   EXPECT_TRUE(PointAt(w, {3, 4}));
   EXPECT_TRUE(PointAt(w, {3, -4}));
   // Now they share two points: nothing more to make.
   const std::size_t boxes = Boxes();
-  dialog.Press(CM_APPLY);
+  dialog.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(Boxes(), boxes + 1);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_POINT_ALREADY_LABELLED));
 }
@@ -225,19 +226,19 @@ TEST_F(SharedCommandDialogsTest, CommonTangentsOuterAndInner) {
   ASSERT_TRUE(w.ExecuteCommand(CM_TANGENTS_CIRCLE_CIRCLE));
   HeadlessDialog& dialog = Native(w.CircleTangentDialog());
   EXPECT_EQ(dialog.ResourceName(), "TANCC");
-  dialog.Select(TNonLinDlg::kFirstList, first);
-  dialog.Select(TNonLinDlg::kSecondList, second);
-  dialog.Press(CM_APPLY);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, first);
+  dialog.Select(CURVE_LISTS::SECOND_LIST, second);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_COMMON_TANGENTS);
   for (Point2 p : {Point2{0, 1}, Point2{0, -1}, Point2{4, 1}, Point2{4, -1}}) EXPECT_TRUE(PointAt(w, p));
-  dialog.Check(TNonLinDlg::kCheck, true);
-  dialog.Press(CM_APPLY);
+  dialog.Check(CURVE_LISTS::CHECK, true);
+  dialog.Press(CURVE_LISTS::DRAW);
   const double h = std::sqrt(3.0) / 2;
   EXPECT_TRUE(PointAt(w, {0.5L, static_cast<Real>(h)}));
   EXPECT_TRUE(PointAt(w, {0.5L, static_cast<Real>(-h)}));
   EXPECT_TRUE(PointAt(w, {3.5L, static_cast<Real>(h)}));
   // "poništi" takes back the inner tangents only.
-  dialog.Press(CM_UNDO);
+  dialog.Press(CURVE_LISTS::UNDO);
   EXPECT_FALSE(PointAt(w, {0.5L, static_cast<Real>(h)}));
   EXPECT_TRUE(PointAt(w, {0, 1}));
 }
@@ -253,35 +254,35 @@ TEST_F(SharedCommandDialogsTest, TangentsFromAPointAndTheirUndo) {
   ASSERT_TRUE(w.ExecuteCommand(CM_TANGENTS_POINT_CIRCLE));
   TCurvPtDlg* tangents = w.PointCircleTangentDialog();
   HeadlessDialog& dialog = Native(tangents);
-  EXPECT_EQ(dialog.ControlText(TNonLinDlg::kEdit), "C");  // the last point
+  EXPECT_EQ(dialog.ControlText(CURVE_LISTS::EDIT), "C");  // the last point
   EXPECT_FALSE(tangents->CanUndo());
-  dialog.Press(CM_APPLY);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_TANGENTS_FROM_POINT);
   EXPECT_TRUE(PointAt(w, {25.0L / 13, 60.0L / 13}));
   EXPECT_TRUE(PointAt(w, {25.0L / 13, -60.0L / 13}));
   // B lies on the circle: the one tangent at B.
   const int segments = w.Figure().Objects().segments.Last();
-  dialog.Type(TNonLinDlg::kEdit, "B");
-  dialog.Press(CM_APPLY);
+  dialog.Type(CURVE_LISTS::EDIT, "B");
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_TANGENT_AT_POINT);
   EXPECT_EQ(w.Figure().Objects().segments.Last(), segments + 1);
   ASSERT_EQ(tangents->MadeCodes().size(), 2u);
   EXPECT_TRUE(tangents->CanUndo());
-  EXPECT_TRUE(dialog.Control(CM_UNDO)->enabled);
-  dialog.Press(CM_UNDO);
+  EXPECT_TRUE(dialog.Control(CURVE_LISTS::UNDO)->enabled);
+  dialog.Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_TANGENTS_FROM_POINT);
   EXPECT_TRUE(tangents->CanUndo());
   // Another step on top: the dialog no longer offers to take back its own.
   Free(w, {20, 20});
   EXPECT_FALSE(tangents->CanUndo());
   const std::size_t steps = w.History().DoneList().size();
-  dialog.Press(CM_UNDO);
+  dialog.Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), steps);
   // Refusals: an unknown point, a point at the centre (no tangent).
   for (const char* text : {"X", "A"}) {
     const std::size_t boxes = Boxes();
-    dialog.Type(TNonLinDlg::kEdit, text);
-    dialog.Press(CM_APPLY);
+    dialog.Type(CURVE_LISTS::EDIT, text);
+    dialog.Press(CURVE_LISTS::DRAW);
     EXPECT_EQ(w.History().DoneList().size(), steps) << text;
     EXPECT_EQ(Boxes(), boxes + 1) << text;
   }
@@ -294,16 +295,16 @@ TEST_F(SharedCommandDialogsTest, DeleteCircleAndBringItBack) {
   const int circle = Circle(w, Free(w, {0, 0}), Free(w, {2, 0}));
   ASSERT_TRUE(w.ExecuteCommand(CM_DELETE_CIRCLES));
   HeadlessDialog& dialog = Native(w.DeleteCircleDialog());
-  dialog.Press(TNonLinDlg::kDeleteButton);
+  dialog.Press(CURVE_LISTS::DELETE);
   EXPECT_EQ(w.Figure().Objects().circles[circle].alive, 0);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_DELETE_CIRCLE);
-  const std::string line = Cp1250ToUtf8(dialog.ListItem(TNonLinDlg::kFirstList, 0));
+  const std::string line = Cp1250ToUtf8(dialog.ListItem(CURVE_LISTS::FIRST_LIST, 0));
   EXPECT_NE(line.find("[brisano]"), std::string::npos) << line;
-  dialog.Press(TNonLinDlg::kDeleteButton);
+  dialog.Press(CURVE_LISTS::DELETE);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
-  dialog.Press(CM_UNDO);
+  dialog.Press(CURVE_LISTS::UNDO);
   EXPECT_NE(w.Figure().Objects().circles[circle].alive, 0);
-  EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(TNonLinDlg::kFirstList, 0)).find("[brisano]"), std::string::npos);
+  EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(CURVE_LISTS::FIRST_LIST, 0)).find("[brisano]"), std::string::npos);
 }
 
 // Circles of radii 2, 3 and 1 about (0, 0), (5, 0) and (9/5, 12/5) touch in pairs. By Descartes' theorem the
@@ -322,19 +323,19 @@ TEST_F(SharedCommandDialogsTest, SoddyCirclesOfThreeChosenCircles) {
   TSoddyDlg* soddy = w.SoddyDialog();
   HeadlessDialog& dialog = Native(soddy);
   // Two chosen: asked for three, nothing made.
-  dialog.Select(TNonLinDlg::kFirstList, 0);
-  dialog.Select(TNonLinDlg::kFirstList, 2);
-  EXPECT_EQ(dialog.ListItem(TNonLinDlg::kFirstList, 0).rfind("* ", 0), 0u);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, 0);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, 2);
+  EXPECT_EQ(dialog.ListItem(CURVE_LISTS::FIRST_LIST, 0).rfind("* ", 0), 0u);
   const std::size_t steps = w.History().DoneList().size();
-  dialog.Press(CM_APPLY);
+  dialog.Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(w.History().DoneList().size(), steps);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // A click on a chosen line lets it go again.
-  dialog.Select(TNonLinDlg::kFirstList, 2);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, 2);
   EXPECT_EQ(soddy->Chosen(), std::vector<int>{0});
-  dialog.Select(TNonLinDlg::kFirstList, 2);
-  dialog.Select(TNonLinDlg::kFirstList, 1);
-  dialog.Press(CM_APPLY);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, 2);
+  dialog.Select(CURVE_LISTS::FIRST_LIST, 1);
+  dialog.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(w.History().DoneList().size(), steps + 1);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_SODDY_CIRCLES);
   EXPECT_TRUE(HasRadius(w, 6.0 / 23.0));
@@ -389,8 +390,8 @@ TEST_F(SharedCommandDialogsTest, PointsByRelativeCoordinates) {
   ASSERT_TRUE(w.ExecuteCommand(CM_RELATIVE_POINT1));
   TDoUndoDlg* onSegment = w.InputDialog(InputDialogId::RelativeOnSegment);
   HeadlessDialog& first = Native(onSegment);
-  EXPECT_EQ(first.ControlText(211), "BC");  // the last two points
-  EXPECT_EQ(first.ControlText(212), "1/2");
+  EXPECT_EQ(first.ControlText(INPUT::EDITS.At(0)), "BC");  // the last two points
+  EXPECT_EQ(first.ControlText(INPUT::EDITS.At(1)), "1/2");
   struct Case {
     const char* name;
     const char* labels;
@@ -403,25 +404,25 @@ TEST_F(SharedCommandDialogsTest, PointsByRelativeCoordinates) {
   for (const Case& k : refusals) {
     SCOPED_TRACE(k.name);
     const std::size_t steps = w.History().DoneList().size();
-    first.Type(211, k.labels);
-    first.Press(CM_APPLY);
+    first.Type(INPUT::EDITS.At(0), k.labels);
+    first.Press(INPUT::DO);
     EXPECT_EQ(w.History().DoneList().size(), steps);
     EXPECT_EQ(w.Points().LastPoint(), 2);
     EXPECT_EQ(LastBoxText(backend_), StatusBoxText(k.status));
   }
-  first.Type(211, "AB");
-  first.Type(212, "1/4");
-  first.Press(CM_APPLY);
+  first.Type(INPUT::EDITS.At(0), "AB");
+  first.Type(INPUT::EDITS.At(1), "1/4");
+  first.Press(INPUT::DO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_POINT_ON_SEGMENT);
   EXPECT_TRUE(PointAt(w, {1, 0}));
 
   ASSERT_TRUE(w.ExecuteCommand(CM_RELATIVE_POINT2));
   HeadlessDialog& second = Native(w.InputDialog(InputDialogId::RelativeInTriangle));
-  EXPECT_EQ(second.ControlText(212), "1/3");
-  second.Type(211, "ABC");
-  second.Type(212, "1/2");
-  second.Type(213, "1/3");
-  second.Press(CM_APPLY);
+  EXPECT_EQ(second.ControlText(INPUT::EDITS.At(1)), "1/3");
+  second.Type(INPUT::EDITS.At(0), "ABC");
+  second.Type(INPUT::EDITS.At(1), "1/2");
+  second.Type(INPUT::EDITS.At(2), "1/3");
+  second.Press(INPUT::DO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_POINT_IN_TRIANGLE);
   EXPECT_TRUE(PointAt(w, {2, 1}));
 }
@@ -440,17 +441,17 @@ TEST_F(SharedCommandDialogsTest, CommonPerpendicularInTheHyperbolicPlane) {
     std::sort(text.begin(), text.end());
     return text;
   };
-  EXPECT_EQ(sorted(dialog.ControlText(211)), "AB");
-  EXPECT_EQ(sorted(dialog.ControlText(212)), "CD");
+  EXPECT_EQ(sorted(dialog.ControlText(INPUT::EDITS.At(0))), "AB");
+  EXPECT_EQ(sorted(dialog.ControlText(INPUT::EDITS.At(1))), "CD");
   // The same line twice has no common perpendicular; a pair that no segment joins is no line.
   for (const char* second : {"AB", "AC"}) {
     const std::size_t steps = w.History().DoneList().size();
-    dialog.Type(212, second);
-    dialog.Press(CM_APPLY);
+    dialog.Type(INPUT::EDITS.At(1), second);
+    dialog.Press(INPUT::DO);
     EXPECT_EQ(w.History().DoneList().size(), steps) << second;
   }
-  dialog.Type(212, "CD");
-  dialog.Press(CM_APPLY);
+  dialog.Type(INPUT::EDITS.At(1), "CD");
+  dialog.Press(INPUT::DO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_COMMON_PERPENDICULAR);
   const Real c = 1.34L / 0.6L;
   const Real foot = c - std::sqrt(c * c - 1);
@@ -512,7 +513,7 @@ TEST_F(SharedCommandDialogsTest, GrainSizeTakesPositiveWholeNumbers) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     const std::size_t boxes = Boxes();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, k.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, k.typed).Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_GRAIN_SIZE));
     EXPECT_EQ(w.figureOptions.grainSize, k.grain);
     EXPECT_EQ(Boxes(), boxes + (k.refused ? 1 : 0));
@@ -531,11 +532,11 @@ TEST_F(SharedCommandDialogsTest, HistoryHeader) {
   Free(w, {0, 0});
   w.QueryCommand(CM_HEADER, state);
   EXPECT_TRUE(state.enabled);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "trokut 3-4-5").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "trokut 3-4-5").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_HEADER));
   EXPECT_EQ(w.Figure().Title(), "trokut 3-4-5");
   // Cancel keeps it.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "drugo").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "drugo").Press(kCancelButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_HEADER));
   EXPECT_EQ(w.Figure().Title(), "trokut 3-4-5");
   w.Figure().SetTitle(std::string(70, 'a'));
@@ -560,7 +561,7 @@ TEST_F(SharedCommandDialogsTest, SliderCalibration) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.small) + " / " + k.medium);
     const std::size_t boxes = Boxes();
-    backend_.QueueDialog(DialogScript("CALIB").Type(211, k.small).Type(212, k.medium).Press(1));
+    backend_.QueueDialog(DialogScript("CALIB").Type(CALIB::SMALL_STEPS, k.small).Type(CALIB::MEDIUM_STEPS, k.medium).Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_CALIBRATE_SLIDER));
     EXPECT_EQ(w.sliderScale.steps, k.steps);
     EXPECT_EQ(w.sliderScale.pageStep, k.page);
@@ -575,14 +576,14 @@ TEST_F(SharedCommandDialogsTest, SliderCalibration) {
 // while one is linked; "Pregledaj tragove" is a check mark that turns on and off.
 TEST_F(SharedCommandDialogsTest, AutopilotLinkAndTraceReview) {
   TKest2Win& w = NewWindow();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "# ?").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "# ?").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
   const std::array<bool, 6> linked{true, false, false, false, false, true};
   EXPECT_EQ(w.animationOptions.linkedSliders, linked);
   // The "Anim" menu shows the link by its check mark, as it opens.
   w.UpdateCommandStates();
   EXPECT_TRUE(w.GetMenu().IsChecked(CM_AUTOPILOT_LINK));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_AUTOPILOT_LINK));
   EXPECT_EQ(w.animationOptions.linkedSliders, (std::array<bool, 6>{}));
   w.UpdateCommandStates();

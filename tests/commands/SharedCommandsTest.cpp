@@ -21,6 +21,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
@@ -56,7 +57,7 @@ class SharedCommandsTest : public ::testing::Test {
   // The triangle 3, 4, 5 through "Konstrukcije > Trokut > Tri stranice ...".
   TKest2Win& TriangleWindow() {
     TKest2Win& w = NewWindow();
-    backend_.QueueDialog(DialogScript("SSSDATA").Type(211, "3").Type(212, "4").Type(213, "5").Press(1));
+    backend_.QueueDialog(DialogScript("SSSDATA").Type(SSSDATA::SIDE_AB, "3").Type(SSSDATA::SIDE_BC, "4").Type(SSSDATA::SIDE_CA, "5").Press(kOkButton));
     EXPECT_TRUE(w.ExecuteCommand(CM_TRIANGLE_SSS));
     EXPECT_EQ(w.Points().LastPoint(), 2);
     return w;
@@ -64,7 +65,7 @@ class SharedCommandsTest : public ::testing::Test {
 
   // Runs a menu command whose one-value dialog gets `text`.
   bool RunWithText(TKest2Win& w, int command, const std::string& text) {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, text).Press(kOkButton));
     return w.ExecuteCommand(command);
   }
 
@@ -73,8 +74,8 @@ class SharedCommandsTest : public ::testing::Test {
     TDoUndoDlg* dialog = w.InputDialog(id);
     EXPECT_NE(dialog, nullptr);
     HeadlessDialog& native = *backend_.NativeOf(*dialog);
-    for (std::size_t k = 0; k < texts.size(); ++k) native.Type(211 + static_cast<int>(k), texts[k]);
-    native.Press(CM_APPLY);
+    for (std::size_t k = 0; k < texts.size(); ++k) native.Type(INPUT::EDITS.At(static_cast<int>(k)), texts[k]);
+    native.Press(INPUT::DO);
     return native;
   }
 
@@ -187,7 +188,7 @@ TEST_F(SharedCommandsTest, TriangleCentresFromTheMenu) {
     ASSERT_TRUE(RunWithText(w, c.command, "ABC"));
     const auto& dialog = backend_.Dialogs().back();
     EXPECT_EQ(Cp1250ToUtf8(dialog.title), c.caption);
-    EXPECT_EQ(dialog.shown.at(211).text, "ABC");  // the first three labels are proposed
+    EXPECT_EQ(dialog.shown.at(ONEINPUT::VALUE).text, "ABC");  // the first three labels are proposed
     ASSERT_EQ(w.History().DoneList().size(), steps + 1) << c.caption;
     ExpectAt(P(w, 3), c.want);
   }
@@ -268,8 +269,8 @@ TEST_F(SharedCommandsTest, FailedCommandsLeaveTablesAndHistoryUnchanged) {
     const std::size_t redo = w.History().RedoList().size();
     const std::size_t boxes = Boxes();
     DialogScript script(c.dialog);
-    for (std::size_t k = 0; k < c.texts.size(); ++k) script.Type(211 + static_cast<int>(k), c.texts[k]);
-    backend_.QueueDialog(script.Press(1));
+    for (std::size_t k = 0; k < c.texts.size(); ++k) script.Type(GENERIC::EDITS.At(static_cast<int>(k)), c.texts[k]);
+    backend_.QueueDialog(script.Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(c.command)) << c.name;
     EXPECT_EQ(f.Points().LastPoint(), points) << c.name;
     EXPECT_EQ(f.Objects().segments.Last(), segments) << c.name;
@@ -311,13 +312,13 @@ TEST_F(SharedCommandsTest, TriangleDialogsProposeTheDefaultsOfTheirGeometry) {
     const auto& shown = backend_.Dialogs().back();
     ASSERT_EQ(shown.resource, c.dialog);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(shown.shown.at(211 + k).text, c.values[static_cast<std::size_t>(k)]) << c.dialog << " " << k;
+      EXPECT_EQ(shown.shown.at(GENERIC::EDITS.At(k)).text, c.values[static_cast<std::size_t>(k)]) << c.dialog << " " << k;
     }
     EXPECT_TRUE(w.History().DoneList().empty());  // cancelled: nothing made
   }
   // Sides 4, 5, 6 as given: AB = 4, BC = 5, CA = 6.
   TKest2Win& w = NewWindow();
-  backend_.QueueDialog(DialogScript("SSSDATA").Press(1));
+  backend_.QueueDialog(DialogScript("SSSDATA").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_TRIANGLE_SSS));
   ASSERT_EQ(w.Points().LastPoint(), 2);
   auto length = [&](int a, int b) { return std::hypot(P(w, a).x - P(w, b).x, P(w, a).y - P(w, b).y); };
@@ -353,7 +354,7 @@ TEST_F(SharedCommandsTest, VectorSumChecksItsTextInOrder) {
   // The dialog proposes "AB CD; E"; a well-formed text passes every check (whatever its step then does).
   backend_.QueueDialog(DialogScript("ONEINPUT").Dismiss());
   ASSERT_TRUE(w.ExecuteCommand(CM_VECTOR_SUM));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "AB CD; E");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "AB CD; E");
   const std::size_t boxes = Boxes();
   ASSERT_TRUE(RunWithText(w, CM_VECTOR_SUM, "ab bc; a"));
   if (Boxes() > boxes) {
@@ -395,9 +396,9 @@ TEST_F(SharedCommandsTest, PerpendicularsAndAltitudesToLinesAndAxes) {
   ASSERT_EQ(w.Points().LastPoint(), 3);
   EXPECT_NEAR(static_cast<double>(P(w, 3).x), 3.0, 1e-12);
   EXPECT_GT(std::fabs(static_cast<double>(P(w, 3).y - 4)), 1e-6);
-  perp.Type(211, "AC");
-  perp.Type(212, "B");
-  perp.Press(CM_APPLY);
+  perp.Type(INPUT::EDITS.At(0), "AC");
+  perp.Type(INPUT::EDITS.At(1), "B");
+  perp.Press(INPUT::DO);
   ASSERT_EQ(w.Points().LastPoint(), 4);
   const Point2 d = P(w, 4) - P(w, 1);
   EXPECT_NEAR(static_cast<double>(d.x * 3 + d.y * 4), 0.0, 1e-9);
@@ -572,9 +573,9 @@ TEST_F(SharedCommandsTest, BisectorsCentroidsAnglesAndPointsOnCircles) {
   TDoUndoDlg* dialog = w.InputDialog(InputDialogId::CircleDivision);
   ASSERT_NE(dialog, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*dialog);
-  EXPECT_EQ(native.Control(211)->text, "AB");  // the last circle's centre and first point
-  EXPECT_EQ(native.Control(212)->text, "60.0");
-  native.Press(CM_APPLY);
+  EXPECT_EQ(native.Control(INPUT::EDITS.At(0))->text, "AB");  // the last circle's centre and first point
+  EXPECT_EQ(native.Control(INPUT::EDITS.At(1))->text, "60.0");
+  native.Press(INPUT::DO);
   ASSERT_EQ(w.Points().LastPoint(), 7);
   EXPECT_NEAR(static_cast<double>(P(w, 7).x), 1.5, 1e-12);
   EXPECT_NEAR(static_cast<double>(std::fabs(P(w, 7).y)), 1.5 * std::sqrt(3.0), 1e-12);
@@ -746,7 +747,7 @@ TEST_F(SharedCommandsTest, SaveQuestionForEveryKindOfWork) {
     c.add(w);
     w.SetModified();
     const std::size_t questions = backend_.Dialogs().size();
-    if (c.asks) backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+    if (c.asks) backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
     EXPECT_TRUE(w.QuerySaveChanges()) << c.name;  // "ne": the work may go
     ASSERT_EQ(backend_.Dialogs().size(), questions + (c.asks ? 1 : 0)) << c.name;
   }

@@ -7,6 +7,7 @@
 #include "base/TextEncoding.h"
 #include "docwin/Protection.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(SlowReplayTest, AProtectedHistoryAsksForItsPasswordFirst) {
     const std::size_t boxes = backend_.MessageBoxes().size();
     const std::size_t dialogs = backend_.Dialogs().size();
     const std::string title = Window().Title();
-    backend_.QueueDialog(row.typed != nullptr ? DialogScript("ASKPW").Type(211, row.typed).Press(kIdOk)
+    backend_.QueueDialog(row.typed != nullptr ? DialogScript("ASKPW").Type(ASKPW::PASSWORD, row.typed).Press(kOkButton)
                                               : DialogScript("ASKPW").Dismiss());
     Window().ExecuteCommand(CM_REPLAY_SLOWLY);
     EXPECT_EQ(backend_.Dialogs().size(), dialogs + 1) << row.name;

@@ -23,32 +23,33 @@ TEST_F(FigureWindowTest, ToolPaletteAndMenuShowTheSameTool) {
   EXPECT_EQ(dialog.Title(), "alatna traka");
   EXPECT_TRUE(dialog.IsVisible());
   EXPECT_TRUE(MenuChecked(Window(), CM_TOOLBAR));
-  for (int id = CM_TOOL_SEGMENTS; id <= CM_TOOL_LINES; ++id) {
-    EXPECT_EQ(dialog.Control(id)->checked, id == CM_TOOL_DRAG_VERTEX) << id;
+  // The tools' radio buttons stand in the order of their commands, segments to lines.
+  for (int k = 0; k < TOOL_PALETTE::TOOLS.Count(); ++k) {
+    EXPECT_EQ(dialog.Control(TOOL_PALETTE::TOOLS.At(k))->checked, CM_TOOL_SEGMENTS + k == CM_TOOL_DRAG_VERTEX) << k;
   }
-  EXPECT_TRUE(dialog.Control(CM_TOOL_COORDINATES)->shown);
-  EXPECT_TRUE(dialog.Control(CM_TOOL_RAYS)->shown);
+  EXPECT_TRUE(dialog.Control(TOOL_PALETTE::COORDINATES)->shown);
+  EXPECT_TRUE(dialog.Control(TOOL_PALETTE::RAYS)->shown);
 
-  dialog.Check(CM_TOOL_CIRCLES);  // "kružnice"
+  dialog.Check(TOOL_PALETTE::TOOLS.At(1));  // "kružnice"
   EXPECT_EQ(Window().MouseToolMode(), CM_TOOL_CIRCLES);
   EXPECT_TRUE(MenuChecked(Window(), CM_TOOL_CIRCLES));
   EXPECT_FALSE(MenuChecked(Window(), CM_TOOL_SEGMENTS));
 
   ASSERT_TRUE(Window().ExecuteCommand(CM_TOOL_SEGMENTS));  // the segment tool from the menu
-  EXPECT_TRUE(dialog.Control(CM_TOOL_SEGMENTS)->checked);
-  EXPECT_FALSE(dialog.Control(CM_TOOL_CIRCLES)->checked);
+  EXPECT_TRUE(dialog.Control(TOOL_PALETTE::TOOLS.At(0))->checked);
+  EXPECT_FALSE(dialog.Control(TOOL_PALETTE::TOOLS.At(1))->checked);
 
   // Hidden, not destroyed; a tool chosen meanwhile shows once the palette is shown again.
-  dialog.Press(2);
+  dialog.Press(kCancelButton);
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_FALSE(MenuChecked(Window(), CM_TOOLBAR));
   ASSERT_TRUE(Window().ExecuteCommand(CM_TOOL_LINES));
   ASSERT_TRUE(Window().ExecuteCommand(CM_TOOLBAR));
   EXPECT_EQ(Window().ToolPalette(), palette);
   EXPECT_TRUE(dialog.IsVisible());
-  EXPECT_TRUE(dialog.Control(CM_TOOL_LINES)->checked);
-  EXPECT_FALSE(dialog.Control(CM_TOOL_SEGMENTS)->checked);
-  dialog.Press(1);  // Enter does nothing
+  EXPECT_TRUE(dialog.Control(TOOL_PALETTE::TOOLS.At(8))->checked);
+  EXPECT_FALSE(dialog.Control(TOOL_PALETTE::TOOLS.At(0))->checked);
+  dialog.Press(kOkButton);  // Enter does nothing
   EXPECT_TRUE(dialog.IsVisible());
 }
 
@@ -62,8 +63,8 @@ TEST(ToolPalette, AHyperbolicWindowHasNoCoordinatesTool) {
     TToolDlg* palette = window.ShowToolPalette();
     ASSERT_NE(palette, nullptr);
     HeadlessDialog& dialog = *backend.NativeOf(*palette);
-    EXPECT_FALSE(dialog.Control(CM_TOOL_COORDINATES)->shown);
-    EXPECT_TRUE(dialog.Control(CM_TOOL_RAYS)->shown);
+    EXPECT_FALSE(dialog.Control(TOOL_PALETTE::COORDINATES)->shown);
+    EXPECT_TRUE(dialog.Control(TOOL_PALETTE::RAYS)->shown);
     window.Destroy();
   }
   SetCurrentBackend(nullptr);

@@ -11,6 +11,7 @@
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 #include "tests/support/FreePoints.h"
@@ -31,7 +32,7 @@ class TypedConstructionsTest : public FigureWindowTest {
   }
   // A menu command whose one-value dialog gets `text`.
   void RunWithText(int command, const std::string& text) {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, text).Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(command));
   }
   int Free(Point2 p) { return ::Free(Window(), p); }
@@ -50,8 +51,8 @@ TEST_F(TypedConstructionsTest, SegmentOfTypedLengthAndDirection) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.length) + " at " + row.angle);
     Window().ClearDocument();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, row.length).Press(1));
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, row.angle).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, row.length).Press(kOkButton));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, row.angle).Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(CM_SEGMENT_OF_LENGTH));
     if (row.status != 0) {
       EXPECT_EQ(LastBoxText(backend_), StatusBoxText(row.status));
@@ -68,8 +69,8 @@ TEST_F(TypedConstructionsTest, SegmentOfTypedLengthAndDirection) {
   }
   // Cancelling the second question makes nothing.
   Window().ClearDocument();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "2").Press(1));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "2").Press(kOkButton));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kCancelButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_SEGMENT_OF_LENGTH));
   EXPECT_EQ(LastPoint(), -1);
 }
@@ -77,7 +78,7 @@ TEST_F(TypedConstructionsTest, SegmentOfTypedLengthAndDirection) {
 TEST_F(TypedConstructionsTest, ApolloniusCircleOfTwoTypedPoints) {
   Free({0, 0});  // A
   Free({3, 0});  // B
-  backend_.QueueDialog(DialogScript("APOLLO").Type(211, "a").Type(212, "B").Type(213, "2").Press(1));
+  backend_.QueueDialog(DialogScript("APOLLO").Type(APOLLO::A, "a").Type(APOLLO::B, "B").Type(APOLLO::RATIO, "2").Press(kOkButton));
   ASSERT_TRUE(Window().ExecuteCommand(CM_APOLLONIUS_CIRCLE));
   ASSERT_EQ(LastCircle(), 0);
   // PA = 2 PB: through (2, 0) and (6, 0), the centre (4, 0).
@@ -88,7 +89,7 @@ TEST_F(TypedConstructionsTest, ApolloniusCircleOfTwoTypedPoints) {
   for (const char* bad : {"Q", "AB", ""}) {
     SCOPED_TRACE(bad);
     const int points = LastPoint();
-    backend_.QueueDialog(DialogScript("APOLLO").Type(211, bad).Type(212, "B").Press(1));
+    backend_.QueueDialog(DialogScript("APOLLO").Type(APOLLO::A, bad).Type(APOLLO::B, "B").Press(kOkButton));
     ASSERT_TRUE(Window().ExecuteCommand(CM_APOLLONIUS_CIRCLE));
     EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
     EXPECT_EQ(LastPoint(), points);

@@ -7,6 +7,7 @@
 #include "base/TextEncoding.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TMsgDlg.h"
+#include "resources/ControlIds.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -393,19 +394,19 @@ TEST_F(DocumentFileTest, SaveQuestionOnClosing) {
   backend_.SetStrict(false);  // the answer an unscripted prompt gets is part of what this checks
   struct Row {
     const char* name;
-    int button;              // pressed in the question; 0 leaves it unscripted
+    ControlId button;        // pressed in the question; kNoControl leaves it unscripted
     bool named;
     const char* saveAnswer;  // the save dialog's answer for an unnamed document; nullptr: no dialog expected
     bool closes;
     bool saved;
   };
   const Row rows[] = {
-      {"yes saves and closes", CM_YES, true, nullptr, true, true},
-      {"no drops the changes and closes", CM_NO, true, nullptr, true, false},
-      {"cancel keeps the window open", kIdCancel, true, nullptr, false, false},
-      {"an unanswered question keeps it open", 0, true, nullptr, false, false},
-      {"yes without a name asks for one", CM_YES, false, "novi", true, true},
-      {"yes without a name, dialog cancelled", CM_YES, false, "", false, false},
+      {"yes saves and closes", MESSAGE_BOX::YES, true, nullptr, true, true},
+      {"no drops the changes and closes", MESSAGE_BOX::NO, true, nullptr, true, false},
+      {"cancel keeps the window open", kCancelButton, true, nullptr, false, false},
+      {"an unanswered question keeps it open", kNoControl, true, nullptr, false, false},
+      {"yes without a name asks for one", MESSAGE_BOX::YES, false, "novi", true, true},
+      {"yes without a name, dialog cancelled", MESSAGE_BOX::YES, false, "", false, false},
   };
   for (const Row& row : rows) {
     const std::string path = File("q.tst");
@@ -414,7 +415,7 @@ TEST_F(DocumentFileTest, SaveQuestionOnClosing) {
     window.values = {9};
     window.SetModified();
     if (row.named) window.SetDocumentPath(path, true);
-    if (row.button != 0) backend_.QueueDialog(DialogScript("YNCMBOX").Press(row.button));
+    if (row.button != kNoControl) backend_.QueueDialog(DialogScript("YNCMBOX").Press(row.button));
     if (row.saveAnswer != nullptr) {
       backend_.QueueFileDialogAnswer(*row.saveAnswer != '\0' ? File(row.saveAnswer) : "");
     }
@@ -424,7 +425,7 @@ TEST_F(DocumentFileTest, SaveQuestionOnClosing) {
     const auto& question = backend_.Dialogs().back();
     EXPECT_EQ(question.resource, "YNCMBOX") << row.name;
     EXPECT_EQ(question.title, Utf8ToCp1250("pažljivo!")) << row.name;
-    EXPECT_EQ(question.shown.at(231).text, "spremi promjene q.tst?") << row.name;
+    EXPECT_EQ(question.shown.at(MESSAGE_BOX::TEXT).text, "spremi promjene q.tst?") << row.name;
     const std::string written = row.named ? path : File("novi.tst");  // the default extension is added
     EXPECT_EQ(std::filesystem::exists(written), row.saved) << row.name;
     if (!row.closes) {
@@ -440,7 +441,7 @@ TEST_F(DocumentFileTest, AnsweringNoHidesTheWindowAndALaterCloseDoesNotAsk) {
   TTestDocWin& window = NewWindow();
   window.values = {1};
   window.SetModified();
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   window.ExecuteCommand(CM_QUERY_CLOSE);
   EXPECT_FALSE(window.IsVisible());
   EXPECT_TRUE(window.IsHidden());
@@ -464,16 +465,16 @@ TEST_F(DocumentFileTest, SaveAsOverAnExistingFileAsksFirst) {
   TTestDocWin& window = NewWindow("bezimena3.tst");
   window.values = {3};
   backend_.QueueFileDialogAnswer(existing);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   window.ExecuteCommand(CM_SAVE_AS);
   EXPECT_EQ(ReadFileBytes(existing), old);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "pisati preko postoje\xe6" "e datoteke?");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(MESSAGE_BOX::TEXT).text, "pisati preko postoje\xe6" "e datoteke?");
   EXPECT_EQ(window.DocumentPath(), "bezimena3.tst");  // a refused name is not kept
   EXPECT_FALSE(window.HasName());
   EXPECT_EQ(window.Title(), "bezimena3.tst");
 
   backend_.QueueFileDialogAnswer(existing);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::YES));
   window.ExecuteCommand(CM_SAVE_AS);
   EXPECT_NE(ReadFileBytes(existing), old);
   EXPECT_EQ(window.DocumentPath(), existing);

@@ -7,6 +7,7 @@
 #include "platform/BmpFile.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "shell/TMsgDlg.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST_F(DrawingLayersTest, SavingOffersThePastedPictureAndAsksBeforeReplacingOne)
   window.SetDocumentPath(File("crtez.tst"), true);
   const std::string picture = File("crtez1.bmp");
 
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
   ASSERT_TRUE(window.SaveDocument());
   EXPECT_EQ(backend_.Dialogs().back().title, " crtez1.bmp?");
   Bitmap back;
@@ -293,8 +294,8 @@ TEST_F(DrawingLayersTest, SavingOffersThePastedPictureAndAsksBeforeReplacingOne)
   Bitmap other(1, 1);
   backend_.SetClipboardBitmap(other);
   ASSERT_TRUE(window.PasteBackgroundBitmap());
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   ASSERT_TRUE(window.SaveDocument());
   ASSERT_TRUE(LoadBmpFile(picture, back));
   EXPECT_EQ(back, pasted);

@@ -4,6 +4,7 @@
 #include "docwin/TTextWin.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/docwin/TestDocWin.h"
 #include "tests/support/ScriptedKeys.h"
 
@@ -41,7 +42,7 @@ TEST_F(DrawingWindowTest, DecimalsSetTheFieldWidth) {
   for (const Case& c : cases) {
     const NumberFormat before = window.GetNumberFormat();
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("DP").Type(211, c.typed).Type(212, "99").Check(271, c.scientific).Press(1));
+    backend_.QueueDialog(DialogScript("DP").Type(DP::DECIMALS, c.typed).Type(DP::FIELD_WIDTH, "99").Check(DP::SCIENTIFIC, c.scientific).Press(kOkButton));
     ASSERT_TRUE(window.ExecuteCommand(CM_DECIMALS)) << c.typed;
     if (c.refused) {
       ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << c.typed;
@@ -56,20 +57,20 @@ TEST_F(DrawingWindowTest, DecimalsSetTheFieldWidth) {
   }
   // Cancel changes nothing.
   const NumberFormat before = window.GetNumberFormat();
-  backend_.QueueDialog(DialogScript("DP").Type(211, "2").Press(2));
+  backend_.QueueDialog(DialogScript("DP").Type(DP::DECIMALS, "2").Press(kCancelButton));
   window.ExecuteCommand(CM_DECIMALS);
   EXPECT_EQ(window.GetNumberFormat().decimals, before.decimals);
 }
 
 TEST_F(DrawingWindowTest, AnimationDelayTakesAnAdmissibleNumber) {
   TTestDocWin& window = NewWindow();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "250").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "250").Press(kOkButton));
   window.ExecuteCommand(CM_ANIMATION_DELAY);
   EXPECT_EQ(window.AnimationDelay(), 250);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "-5").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "-5").Press(kOkButton));
   window.ExecuteCommand(CM_ANIMATION_DELAY);
   EXPECT_EQ(window.AnimationDelay(), 250);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "7").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "7").Press(kCancelButton));
   window.ExecuteCommand(CM_ANIMATION_DELAY);
   EXPECT_EQ(window.AnimationDelay(), 250);
 }
@@ -180,7 +181,7 @@ TEST_F(DrawingWindowTest, TextWindowSearchCommands) {
   list.SetStoredText("Trokut ABC\ntrokut DEF");
   list.ShowTextBuffer();
   // With search-from-start the first search finds position 0; the next goes on; past the last it fails once.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "TROKUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "TROKUT").Press(kOkButton));
   list.ExecuteCommand(CM_FIND);
   EXPECT_EQ(list.Edit().selectionStart, 0u);
   list.ExecuteCommand(CM_AGAIN);
@@ -192,7 +193,7 @@ TEST_F(DrawingWindowTest, TextWindowSearchCommands) {
   list.ExecuteCommand(CM_AGAIN);
   EXPECT_EQ(list.Edit().selectionStart, 0u);
   // An empty search text is refused.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "").Press(kOkButton));
   list.ExecuteCommand(CM_FIND);
   EXPECT_EQ(backend_.MessageBoxes().back().text, "nemam \x9Ato \xE8initi");
 }
@@ -202,12 +203,12 @@ TEST_F(DrawingWindowTest, TheMinusCommandReplacesMinusSigns) {
   TTextWin& list = *window.ListWindow();
   list.SetStoredText("x = -2 - y");
   list.ShowTextBuffer();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));  // the offered 150
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));  // the offered 150
   list.ExecuteCommand(CM_MINUS_SIGN);
   EXPECT_EQ(list.StoredText(), "x = \x96" "2 \x96 y");
   for (const char* refused : {"1", "256", "abc"}) {
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, refused).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, refused).Press(kOkButton));
     list.ExecuteCommand(CM_MINUS_SIGN);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << refused;
     EXPECT_EQ(backend_.MessageBoxes().back().text, "nerazumljivo");

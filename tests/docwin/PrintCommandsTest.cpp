@@ -2,6 +2,7 @@
 // page per printout, batches, the printer choice, failures reported, the picture size and the bitmap copy.
 #include "docwin/TOAKPrintout.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/docwin/PrintingDocWin.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(PrintCommandsTest, ABatchPrintsEveryReadableFileOnOnePageAndReportsTheOth
   window.SetDocumentPath(File("vlastita.tst"), true);
   window.ClearModified();
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "4").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "4").Press(kOkButton));
   for (const char* name : {"s0.tst", "kvar.tst", "s1.tst", "s2.tst"}) backend_.QueueFileDialogAnswer(File(name));
   backend_.QueuePrintDialogAnswer(Confirm());
   ASSERT_TRUE(window.ExecuteCommand(CM_BATCH_PRINT));
@@ -131,7 +132,7 @@ TEST_F(PrintCommandsTest, ABatchPrintsEveryReadableFileOnOnePageAndReportsTheOth
 TEST_F(PrintCommandsTest, ABatchWithoutAReadableFileAsksForNoPrinter) {
   TPrintingDocWin& window = NewPrintingWindow();
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "1").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "1").Press(kOkButton));
   backend_.QueueFileDialogAnswer(File("nema.tst"));
   window.ExecuteCommand(CM_BATCH_PRINT);
   EXPECT_EQ(backend_.MessageBoxes().size(), 1u);
@@ -141,21 +142,21 @@ TEST_F(PrintCommandsTest, ABatchWithoutAReadableFileAsksForNoPrinter) {
 
 TEST_F(PrintCommandsTest, PictureSizeSetsTheClientAreaInCentimetres) {
   TPrintingDocWin& window = NewPrintingWindow();
-  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "10").Type(212, "5").Press(1));
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, "10").Type(TWOINPUT::SECOND, "5").Press(kOkButton));
   window.ExecuteCommand(CM_PICTURE_SIZE);
   EXPECT_EQ(window.ClientSize().width, 378);
   EXPECT_EQ(window.ClientSize().height, 189);
   EXPECT_EQ(window.Frame().x, 10);
   EXPECT_EQ(window.Frame().y, 10);
   // The dialog shows the size it has now; cancel changes nothing.
-  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "20").Press(2));
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, "20").Press(kCancelButton));
   window.ExecuteCommand(CM_PICTURE_SIZE);
   EXPECT_EQ(window.ClientSize().width, 378);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "10.0");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, " 5.0");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(TWOINPUT::FIRST).text, "10.0");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(TWOINPUT::SECOND).text, " 5.0");
 
   for (const char* width : {"0.4", "27.5", "x"}) {
-    backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, width).Press(1));
+    backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, width).Press(kOkButton));
     const size_t boxes = backend_.MessageBoxes().size();
     window.ExecuteCommand(CM_PICTURE_SIZE);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << width;

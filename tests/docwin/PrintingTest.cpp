@@ -4,6 +4,7 @@
 #include "docwin/TTextout.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/docwin/PrintingDocWin.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(PrintingTest, ABatchOfThreeDocumentsPrintsOnOnePageAndLeavesTheWindowAlon
   window.SetDocumentPath(File("vlastita.tst"), true);
   window.ClearModified();
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "4").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "4").Press(kOkButton));
   backend_.QueueFileDialogAnswer(File("b0.tst"));
   backend_.QueueFileDialogAnswer(File("nema.tst"));
   backend_.QueueFileDialogAnswer(File("b1.tst"));
@@ -131,13 +132,13 @@ TEST_F(PrintingTest, TheBatchSizeMustLieBetween1And12) {
   TPrintingDocWin& window = NewPrintingWindow();
   for (const char* typed : {"0", "13"}) {
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, typed).Press(kOkButton));
     EXPECT_TRUE(window.AskBatchPaths().empty()) << typed;
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << typed;
     EXPECT_EQ(backend_.MessageBoxes().back().text, "izvan def. raspona");
   }
   // Cancelling the second file dialog keeps the first file.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   backend_.QueueFileDialogAnswer(File("a.tst"));
   backend_.QueueFileDialogAnswer("");
   EXPECT_EQ(window.AskBatchPaths(), std::vector<std::string>{File("a.tst")});
@@ -151,13 +152,13 @@ TEST_F(PrintingTest, ThePrintFormatDialogEditsInCentimetres) {
   window.ClearModified();
   // 0.5 cm for the left offset is refused and the dialog stays open; 1.27 cm is then taken.
   backend_.QueueDialog(DialogScript("PRNSPX2")
-                           .Type(IDC_PRINT_LEFT, "0.5")
-                           .Press(1)
-                           .Type(IDC_PRINT_LEFT, "1.27")
-                           .Check(IDC_PRINT_BY_UNIT)
-                           .Check(IDC_PRINT_BY_WIDTH, false)
-                           .Type(IDC_PRINT_PER_UNIT, "2.54")
-                           .Press(1));
+                           .Type(PRINT::LEFT, "0.5")
+                           .Press(kOkButton)
+                           .Type(PRINT::LEFT, "1.27")
+                           .Check(PRINT::BY_UNIT)
+                           .Check(PRINT::BY_WIDTH, false)
+                           .Type(PRINT::PER_UNIT, "2.54")
+                           .Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_PRINT_FORMAT));
   EXPECT_EQ(backend_.MessageBoxes().back().text, "izvan def. raspona");
   EXPECT_NEAR(static_cast<double>(window.GetPrintFormat().leftOffset), 0.5, 1e-12);
@@ -167,7 +168,7 @@ TEST_F(PrintingTest, ThePrintFormatDialogEditsInCentimetres) {
 
   // Cancel puts back what was there, even after typing.
   const PrintFormat before = window.GetPrintFormat();
-  backend_.QueueDialog(DialogScript("PRNSPX2").Type(IDC_PRINT_TOP, "9").Press(2));
+  backend_.QueueDialog(DialogScript("PRNSPX2").Type(PRINT::TOP, "9").Press(kCancelButton));
   window.ExecuteCommand(CM_PRINT_FORMAT);
   EXPECT_EQ(window.GetPrintFormat().topOffset, before.topOffset);
   EXPECT_EQ(window.GetPrintFormat().pictureWidth, before.pictureWidth);

@@ -3,6 +3,7 @@
 
 #include "resources/CommandIds.h"
 #include "base/TextEncoding.h"
+#include "resources/ControlIds.h"
 #include "shell/MessageBoxes.h"
 
 #include <algorithm>
@@ -163,10 +164,10 @@ TEST_F(ProtectionTest, UnprotectedOrUnguardedOperationsRunWithoutAQuestion) {
   window.Protect(kProtectNotebook, "Tajna");
   EXPECT_TRUE(window.CheckPermission(kProtectSave));  // flags 4 only: saving runs
   EXPECT_TRUE(backend_.Dialogs().empty());
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, "Tajna").Press(kOkButton));
   EXPECT_TRUE(window.CheckPermission(kProtectNotebook));  // the notebook asks
   EXPECT_EQ(backend_.Dialogs().size(), 1u);
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).limit, 99);  // a 100-byte buffer
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(ASKPW::PASSWORD).limit, 99);  // a 100-byte buffer
   EXPECT_TRUE(window.CheckPermission(kProtectNotebook));  // unlocked now: no second question
   EXPECT_EQ(backend_.Dialogs().size(), 1u);
 }
@@ -189,7 +190,7 @@ TEST_F(ProtectionTest, WrongOrEmptyPasswordIsRefusedAndCancelIsQuiet) {
   };
   for (const Row& row : rows) {
     const size_t boxes = Boxes();
-    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ASKPW").Type(211, row.typed).Press(1));
+    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, row.typed).Press(kOkButton));
     EXPECT_EQ(window.CheckPermission(kProtectSave), row.allowed) << row.name;
     EXPECT_EQ(Boxes(), boxes + (row.message ? 1 : 0)) << row.name;
     if (row.message) {
@@ -202,17 +203,17 @@ TEST_F(ProtectionTest, WrongOrEmptyPasswordIsRefusedAndCancelIsQuiet) {
 TEST_F(ProtectionTest, SettingAPasswordProtectsTheCaptionAndTheFile) {
   TTestDocWin& window = NewWindow("zasticen.tst");
   backend_.QueueDialog(DialogScript("SETPW")
-                           .Type(211, "Tajna")
-                           .Type(212, "Tajna")
-                           .Type(213, "Ana")
-                           .Type(214, "2024")
-                           .Check(274)
-                           .Press(1));
+                           .Type(SETPW::PASSWORD, "Tajna")
+                           .Type(SETPW::AGAIN, "Tajna")
+                           .Type(SETPW::AUTHOR, "Ana")
+                           .Type(SETPW::DATE, "2024")
+                           .Check(SETPW::SHOW_AUTHOR)
+                           .Press(kOkButton));
   window.ExecuteCommand(CM_PASSWORD);
   const auto& dialog = backend_.Dialogs().back();
   EXPECT_EQ(dialog.title, Utf8ToCp1250("zaštita"));
-  EXPECT_TRUE(dialog.shown.at(271).checked);
-  EXPECT_FALSE(dialog.shown.at(272).checked);
+  EXPECT_TRUE(dialog.shown.at(SETPW::PROTECT_SAVE).checked);
+  EXPECT_FALSE(dialog.shown.at(SETPW::PROTECT_HISTORY).checked);
   EXPECT_EQ(window.ProtectionFlags(), kProtectSave | kShowAuthorData);
   EXPECT_EQ(LastBoxText(), Utf8ToCp1250("zaštićena"));
   EXPECT_TRUE(window.IsUnlocked());
@@ -234,7 +235,7 @@ TEST_F(ProtectionTest, SettingAPasswordProtectsTheCaptionAndTheFile) {
   EXPECT_TRUE(other.CheckPermission(kProtectHistory));  // the history is not protected
   const size_t asked = backend_.Dialogs().size();
   other.SetModified();
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, "Tajna").Press(kOkButton));
   other.ExecuteCommand(CM_SAVE);  // saving asks
   EXPECT_EQ(backend_.Dialogs().size(), asked + 1);
   EXPECT_FALSE(other.IsModified());
@@ -243,16 +244,16 @@ TEST_F(ProtectionTest, SettingAPasswordProtectsTheCaptionAndTheFile) {
 TEST_F(ProtectionTest, CroatianPasswordSurvivesSaveAndLoad) {
   const std::string password = Utf8ToCp1250("šifraČĆĐ");
   TTestDocWin& window = NewWindow();
-  backend_.QueueDialog(DialogScript("SETPW").Type(211, password).Type(212, password).Press(1));
+  backend_.QueueDialog(DialogScript("SETPW").Type(SETPW::PASSWORD, password).Type(SETPW::AGAIN, password).Press(kOkButton));
   window.ExecuteCommand(CM_PASSWORD);
   window.SetDocumentPath(File("hr.tst"), true);
   ASSERT_TRUE(window.SaveDocument());
   TTestDocWin& other = NewWindow();
   other.SetDocumentPath(File("hr.tst"), false);
   ASSERT_EQ(other.LoadDocument(), 0);
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, Utf8ToCp1250("ŠIFRAčćđ")).Press(1));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, Utf8ToCp1250("ŠIFRAčćđ")).Press(kOkButton));
   EXPECT_FALSE(other.CheckPermission(kProtectSave));
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, password).Press(1));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, password).Press(kOkButton));
   EXPECT_TRUE(other.CheckPermission(kProtectSave));
 }
 
@@ -273,7 +274,7 @@ TEST_F(ProtectionTest, ProtectionDialogRefusesWhatItCannotUse) {
     TTestDocWin& window = NewWindow();
     // The refusal keeps the dialog open; the user then gives up with "makni".
     backend_.QueueDialog(
-        DialogScript("SETPW").Type(211, row.first).Type(212, row.second).Check(271, row.box271).Press(1).Press(2));
+        DialogScript("SETPW").Type(SETPW::PASSWORD, row.first).Type(SETPW::AGAIN, row.second).Check(SETPW::PROTECT_SAVE, row.box271).Press(kOkButton).Press(kCancelButton));
     const size_t boxes = Boxes();
     window.ExecuteCommand(CM_PASSWORD);
     ASSERT_EQ(Boxes(), boxes + 2) << row.name;
@@ -283,8 +284,8 @@ TEST_F(ProtectionTest, ProtectionDialogRefusesWhatItCannotUse) {
   }
   // Different passwords empty both edits.
   const auto& mismatch = backend_.Dialogs()[0].closed;
-  EXPECT_EQ(mismatch.at(211).text, "");
-  EXPECT_EQ(mismatch.at(212).text, "");
+  EXPECT_EQ(mismatch.at(SETPW::PASSWORD).text, "");
+  EXPECT_EQ(mismatch.at(SETPW::AGAIN).text, "");
 }
 
 TEST_F(ProtectionTest, MakniRemovesTheProtectionAndTheAuthorData) {
@@ -292,10 +293,10 @@ TEST_F(ProtectionTest, MakniRemovesTheProtectionAndTheAuthorData) {
   window.Protect(kProtectSave | kShowAuthorData, "Tajna");
   const std::string hash = window.Protection().passwordHash;
   // Changing the protection asks for the password first.
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
-  backend_.QueueDialog(DialogScript("SETPW").Press(2));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, "Tajna").Press(kOkButton));
+  backend_.QueueDialog(DialogScript("SETPW").Press(kCancelButton));
   window.ExecuteCommand(CM_PASSWORD);
-  EXPECT_EQ(backend_.Dialogs()[1].shown.at(213).text, "Ana");  // the dialog shows the author data
+  EXPECT_EQ(backend_.Dialogs()[1].shown.at(SETPW::AUTHOR).text, "Ana");  // the dialog shows the author data
   EXPECT_EQ(window.ProtectionFlags(), 0);
   EXPECT_EQ(window.Protection().author, "");
   EXPECT_EQ(window.Protection().passwordHash, hash);  // kept, but protecting nothing
@@ -310,7 +311,7 @@ TEST_F(ProtectionTest, EscapeOrTheCloseBoxLeavesTheProtectionAsItWas) {
     DialogScript script;
   };
   const Row rows[] = {
-      {"escape or the close box", DialogScript("SETPW").Type(211, "nova").Dismiss()},
+      {"escape or the close box", DialogScript("SETPW").Type(SETPW::PASSWORD, "nova").Dismiss()},
       {"a user who simply walks away", DialogScript("SETPW")},
   };
   for (const Row& row : rows) {
@@ -318,7 +319,7 @@ TEST_F(ProtectionTest, EscapeOrTheCloseBoxLeavesTheProtectionAsItWas) {
     window.Protect(kProtectSave | kShowAuthorData, "Tajna");
     window.ClearModified();
     const ProtectionTexts before = window.Protection();
-    backend_.QueueDialog(DialogScript("ASKPW").Type(211, "Tajna").Press(1));
+    backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, "Tajna").Press(kOkButton));
     backend_.QueueDialog(row.script);
     const size_t boxes = Boxes();
     window.ExecuteCommand(CM_PASSWORD);
@@ -333,7 +334,7 @@ TEST_F(ProtectionTest, EscapeOrTheCloseBoxLeavesTheProtectionAsItWas) {
 TEST_F(ProtectionTest, WrongPasswordKeepsTheProtectionDialogShut) {
   TTestDocWin& window = NewWindow();
   window.Protect(kProtectNotebook, "Tajna");
-  backend_.QueueDialog(DialogScript("ASKPW").Type(211, "kriva").Press(1));
+  backend_.QueueDialog(DialogScript("ASKPW").Type(ASKPW::PASSWORD, "kriva").Press(kOkButton));
   window.ExecuteCommand(CM_PASSWORD);
   EXPECT_EQ(backend_.Dialogs().size(), 1u);
   EXPECT_EQ(window.ProtectionFlags(), kProtectNotebook);

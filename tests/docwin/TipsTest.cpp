@@ -2,6 +2,7 @@
 #include "docwin/TTipsDlg.h"
 #include "base/Random.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "tests/support/Bytes.h"
@@ -84,21 +85,21 @@ TEST_F(TipsDialogTest, ButtonsStepAndTheCheckBoxWritesTheFlagFile) {
   TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, true, flag, &position_, 1852, 5);
   ASSERT_TRUE(dialog.Create());
   EXPECT_TRUE(dialog.ShowAtStart());
-  EXPECT_TRUE(dialog.IsChecked(IDC_TIP_AT_START));
-  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(STR_TIPS.At(52)));
-  dialog.ButtonPressed(IDC_TIP_NEXT);
+  EXPECT_TRUE(dialog.IsChecked(TIPS::AT_START));
+  EXPECT_EQ(dialog.ControlText(TIPS::TEXT), ResourceString(STR_TIPS.At(52)));
+  dialog.ButtonPressed(TIPS::NEXT);
   EXPECT_EQ(dialog.CurrentTip(), 1803);
-  EXPECT_EQ(dialog.ControlText(IDC_TIP_TEXT), ResourceString(STR_TIPS.At(3)));
-  dialog.ButtonPressed(IDC_TIP_PREVIOUS);
+  EXPECT_EQ(dialog.ControlText(TIPS::TEXT), ResourceString(STR_TIPS.At(3)));
+  dialog.ButtonPressed(TIPS::PREVIOUS);
   EXPECT_EQ(dialog.CurrentTip(), 1852);
 
-  dialog.SetChecked(IDC_TIP_AT_START, false);
-  dialog.ButtonPressed(IDC_TIP_AT_START);
+  dialog.SetChecked(TIPS::AT_START, false);
+  dialog.ButtonPressed(TIPS::AT_START);
   EXPECT_FALSE(dialog.ShowAtStart());
   EXPECT_FALSE(ReadTipFlag(flag));
   EXPECT_EQ(ReadFileText(flag), std::string(1, '\0'));
 
-  dialog.ButtonPressed(IDC_TIP_CLOSE);
+  dialog.ButtonPressed(TIPS::CLOSE);
   EXPECT_TRUE(dialog.IsHidden());
   dialog.Destroy();
 }
@@ -107,7 +108,7 @@ TEST_F(TipsDialogTest, ADialogNotShownAtStartHasItsBoxCleared) {
   TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, false, dir_.File("ql.tip"), &position_, -1, 0);
   ASSERT_TRUE(dialog.Create());
   EXPECT_FALSE(dialog.ShowAtStart());
-  EXPECT_FALSE(dialog.IsChecked(IDC_TIP_AT_START));
+  EXPECT_FALSE(dialog.IsChecked(TIPS::AT_START));
   dialog.Destroy();
 }
 
@@ -115,8 +116,8 @@ TEST_F(TipsDialogTest, AFlagFileThatCannotBeWrittenIsLeftAlone) {
   const std::string folder = dir_.File("nema");  // a folder that does not exist
   TTipsDlg dialog(nullptr, DialogName{"TIPS"}, STR_TIPS, true, folder + "/ql.tip", &position_, 1800, 1);
   ASSERT_TRUE(dialog.Create());
-  dialog.SetChecked(IDC_TIP_AT_START, false);
-  dialog.ButtonPressed(IDC_TIP_AT_START);  // nothing is reported
+  dialog.SetChecked(TIPS::AT_START, false);
+  dialog.ButtonPressed(TIPS::AT_START);  // nothing is reported
   EXPECT_TRUE(backend_.MessageBoxes().empty());
   EXPECT_TRUE(ReadTipFlag(folder + "/ql.tip"));
   dialog.Destroy();

@@ -12,6 +12,7 @@
 #include "draw/TOAKWing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -52,7 +53,7 @@ std::string ExportAxes(HeadlessBackend& backend, const std::string& path) {
   TSmallWin window(nullptr, "osi");
   SetUpAxes(window);
   backend.QueueFileDialogAnswer(path);
-  backend.QueueDialog(DialogScript("SVG").Press(1));
+  backend.QueueDialog(DialogScript("SVG").Press(kOkButton));
   EXPECT_TRUE(window.OpenSvgFile());
   RecordingDeviceContext dc;
   std::unique_ptr<Canvas> canvas = window.ExportCanvas(dc);
@@ -107,7 +108,7 @@ TEST(AxesPictexExport, RulesLabelsAndTheDottedGridCompile) {
     TSmallWin window(nullptr, "osi");
     SetUpAxes(window);
     backend.QueueFileDialogAnswer(path);
-    backend.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    backend.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
     ASSERT_TRUE(window.OpenPictexFile(false));
     RecordingDeviceContext dc;
     std::unique_ptr<Canvas> canvas = window.ExportCanvas(dc);

@@ -11,13 +11,12 @@
 #include "draw/TGridWin.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowAnswers.h"
 
 namespace {
 
-namespace g = grid_dialog;
-namespace v = view_dialog;
 
 // A grid window whose picture is always 200 x 200 pixels.
 class TTestGridWin : public TGridWin {
@@ -69,18 +68,18 @@ TEST_F(GridWinTest, GridDialogShowsTheSettingsOnceWhenItIsMade) {
   window_->tickSettings.labelFlags = kXLabels | kLabelsOnBorder;
   HeadlessDialog& dialog = GridDialogOf(*window_);
   EXPECT_TRUE(dialog.IsVisible());
-  EXPECT_FALSE(dialog.Control(g::kAxesShown)->checked);
-  EXPECT_TRUE(dialog.Control(g::kPolarAxes)->checked);
-  EXPECT_FALSE(dialog.Control(g::kBothAxes)->checked);
-  EXPECT_TRUE(dialog.Control(g::kXLabels)->checked);
-  EXPECT_TRUE(dialog.Control(g::kLabelsOnBorder)->checked);
-  EXPECT_EQ(dialog.Control(g::kTickLength)->text, "1.0");  // 10 pixels of 1024
-  EXPECT_EQ(dialog.Control(g::kXInterval)->text, "1.000000");
-  EXPECT_EQ(dialog.Control(g::kSectorCount)->text, "12");
-  EXPECT_FALSE(dialog.Control(g::kRectangularGrid)->checked);
-  EXPECT_TRUE(dialog.Control(g::kQuadrant1 + 3)->checked);
+  EXPECT_FALSE(dialog.Control(GRID::AXES_SHOWN)->checked);
+  EXPECT_TRUE(dialog.Control(GRID::POLAR_AXES)->checked);
+  EXPECT_FALSE(dialog.Control(GRID::BOTH_AXES)->checked);
+  EXPECT_TRUE(dialog.Control(GRID::X_LABELS)->checked);
+  EXPECT_TRUE(dialog.Control(GRID::LABELS_ON_BORDER)->checked);
+  EXPECT_EQ(dialog.Control(GRID::TICK_LENGTH)->text, "1.0");  // 10 pixels of 1024
+  EXPECT_EQ(dialog.Control(GRID::X_INTERVAL)->text, "1.000000");
+  EXPECT_EQ(dialog.Control(GRID::SECTOR_COUNT)->text, "12");
+  EXPECT_FALSE(dialog.Control(GRID::RECTANGULAR_GRID)->checked);
+  EXPECT_TRUE(dialog.Control(GRID::QUADRANTS.At(3))->checked);
 
-  dialog.Press(2);  // "zatvori" hides it
+  dialog.Press(kCancelButton);  // "zatvori" hides it
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_TRUE(window_->GridDialog()->IsHidden());
   window_->axes.sectorCount = 20;
@@ -88,8 +87,8 @@ TEST_F(GridWinTest, GridDialogShowsTheSettingsOnceWhenItIsMade) {
   window_->HandleCommand(CM_GRID_SETTINGS);
   EXPECT_EQ(&again, &dialog);
   EXPECT_TRUE(again.IsVisible());
-  EXPECT_EQ(again.Control(g::kSectorCount)->text, "12");  // not filled again
-  again.Press(1);  // Enter does nothing here
+  EXPECT_EQ(again.Control(GRID::SECTOR_COUNT)->text, "12");  // not filled again
+  again.Press(kOkButton);  // Enter does nothing here
   EXPECT_TRUE(again.IsVisible());
 }
 
@@ -104,59 +103,59 @@ TEST_F(GridWinTest, ApplyGridDialogTakesWhatIsValidAndReportsARedraw) {
   const auto none = [](TGridWin&) {};
   const Row rows[] = {
       {"nothing changed", none, [](HeadlessDialog&) {}, false, [](const TGridWin&) { return true; }},
-      {"axes turned on", none, [](HeadlessDialog& d) { d.Check(g::kAxesShown); }, true,
+      {"axes turned on", none, [](HeadlessDialog& d) { d.Check(GRID::AXES_SHOWN); }, true,
        [](const TGridWin& w) { return w.axes.shown && w.axes.kind == kAxesBoth; }},
       {"x to polar with the axes on",
        [](TGridWin& w) {
          w.axes.shown = true;
          w.axes.kind = kAxesXOnly;
        },
-       [](HeadlessDialog& d) { d.Check(g::kPolarAxes); }, true,
+       [](HeadlessDialog& d) { d.Check(GRID::POLAR_AXES); }, true,
        [](const TGridWin& w) { return w.axes.kind == kAxesPolar; }},
       {"x to polar with the axes off", [](TGridWin& w) { w.axes.kind = kAxesXOnly; },
-       [](HeadlessDialog& d) { d.Check(g::kPolarAxes); }, false,
+       [](HeadlessDialog& d) { d.Check(GRID::POLAR_AXES); }, false,
        [](const TGridWin& w) { return w.axes.kind == kAxesPolar; }},
-      {"tick length of 5 percent", none, [](HeadlessDialog& d) { d.Type(g::kTickLength, "5"); }, true,
+      {"tick length of 5 percent", none, [](HeadlessDialog& d) { d.Type(GRID::TICK_LENGTH, "5"); }, true,
        [](const TGridWin& w) { return w.axes.tickLength == 51 && w.axes.arrowheadLength == 35; }},
-      {"tick length of 98 percent ignored", none, [](HeadlessDialog& d) { d.Type(g::kTickLength, "98"); }, false,
+      {"tick length of 98 percent ignored", none, [](HeadlessDialog& d) { d.Type(GRID::TICK_LENGTH, "98"); }, false,
        [](const TGridWin& w) { return w.axes.tickLength == 10; }},
-      {"sector count 3 ignored", none, [](HeadlessDialog& d) { d.Type(g::kSectorCount, "3"); }, false,
+      {"sector count 3 ignored", none, [](HeadlessDialog& d) { d.Type(GRID::SECTOR_COUNT, "3"); }, false,
        [](const TGridWin& w) { return w.axes.sectorCount == 12; }},
-      {"sector count 101 ignored", none, [](HeadlessDialog& d) { d.Type(g::kSectorCount, "101"); }, false,
+      {"sector count 101 ignored", none, [](HeadlessDialog& d) { d.Type(GRID::SECTOR_COUNT, "101"); }, false,
        [](const TGridWin& w) { return w.axes.sectorCount == 12; }},
-      {"sector count 4", none, [](HeadlessDialog& d) { d.Type(g::kSectorCount, "4"); }, true,
+      {"sector count 4", none, [](HeadlessDialog& d) { d.Type(GRID::SECTOR_COUNT, "4"); }, true,
        [](const TGridWin& w) { return w.axes.sectorCount == 4; }},
-      {"sector count 100", none, [](HeadlessDialog& d) { d.Type(g::kSectorCount, "100"); }, true,
+      {"sector count 100", none, [](HeadlessDialog& d) { d.Type(GRID::SECTOR_COUNT, "100"); }, true,
        [](const TGridWin& w) { return w.axes.sectorCount == 100; }},
-      {"interval 2.5", none, [](HeadlessDialog& d) { d.Type(g::kXInterval, " 2.5"); }, true,
+      {"interval 2.5", none, [](HeadlessDialog& d) { d.Type(GRID::X_INTERVAL, " 2.5"); }, true,
        [](const TGridWin& w) { return w.tickSettings.interval.x == 2.5L; }},
-      {"interval 0 ignored", none, [](HeadlessDialog& d) { d.Type(g::kYInterval, "0"); }, false,
+      {"interval 0 ignored", none, [](HeadlessDialog& d) { d.Type(GRID::Y_INTERVAL, "0"); }, false,
        [](const TGridWin& w) { return w.tickSettings.interval.y == 1; }},
-      {"interval that is no number ignored", none, [](HeadlessDialog& d) { d.Type(g::kYInterval, "jedan"); }, false,
+      {"interval that is no number ignored", none, [](HeadlessDialog& d) { d.Type(GRID::Y_INTERVAL, "jedan"); }, false,
        [](const TGridWin& w) { return w.tickSettings.interval.y == 1; }},
-      {"decimals that are no number ignored", none, [](HeadlessDialog& d) { d.Type(g::kXDecimals, "x"); }, false,
+      {"decimals that are no number ignored", none, [](HeadlessDialog& d) { d.Type(GRID::X_DECIMALS, "x"); }, false,
        [](const TGridWin& w) { return w.tickSettings.xDecimals == 1; }},
-      {"decimals 10 ignored", none, [](HeadlessDialog& d) { d.Type(g::kXDecimals, "10"); }, false,
+      {"decimals 10 ignored", none, [](HeadlessDialog& d) { d.Type(GRID::X_DECIMALS, "10"); }, false,
        [](const TGridWin& w) { return w.tickSettings.xDecimals == 1; }},
-      {"decimals 0 without labels", none, [](HeadlessDialog& d) { d.Type(g::kXDecimals, "0"); }, false,
+      {"decimals 0 without labels", none, [](HeadlessDialog& d) { d.Type(GRID::X_DECIMALS, "0"); }, false,
        [](const TGridWin& w) { return w.tickSettings.xDecimals == 0; }},
-      {"frequency 99 ignored", none, [](HeadlessDialog& d) { d.Type(g::kYFrequency, "99"); }, false,
+      {"frequency 99 ignored", none, [](HeadlessDialog& d) { d.Type(GRID::Y_FREQUENCY, "99"); }, false,
        [](const TGridWin& w) { return w.tickSettings.yLabelFrequency == 1; }},
       {"labels on the border", none,
        [](HeadlessDialog& d) {
-         d.Check(g::kXLabels);
-         d.Check(g::kLabelsOnBorder);
+         d.Check(GRID::X_LABELS);
+         d.Check(GRID::LABELS_ON_BORDER);
        },
        true, [](const TGridWin& w) { return w.tickSettings.labelFlags == 5; }},
-      {"pi labels without labels", none, [](HeadlessDialog& d) { d.Check(g::kYPi); }, false,
+      {"pi labels without labels", none, [](HeadlessDialog& d) { d.Check(GRID::Y_PI); }, false,
        [](const TGridWin& w) { return w.axes.yPiLabels; }},
-      {"arrows with the axes off", none, [](HeadlessDialog& d) { d.Check(g::kArrows); }, false,
+      {"arrows with the axes off", none, [](HeadlessDialog& d) { d.Check(GRID::ARROWS); }, false,
        [](const TGridWin& w) { return w.axes.arrows; }},
       {"dotted rectangular grid", none,
        [](HeadlessDialog& d) {
-         d.Check(g::kRectangularGrid);
-         d.Check(g::kDottedGrid);
-         d.Check(g::kQuadrant1 + 1, false);
+         d.Check(GRID::RECTANGULAR_GRID);
+         d.Check(GRID::DOTTED_GRID);
+         d.Check(GRID::QUADRANTS.At(1), false);
        },
        true, [](const TGridWin& w) { return w.axes.gridFlags == (kGridDotted | kGridRectangular | 13); }},
   };
@@ -174,35 +173,35 @@ TEST_F(GridWinTest, ApplyGridDialogTakesWhatIsValidAndReportsARedraw) {
 
 TEST_F(GridWinTest, ApplyButtonMarksTheAxesChangedAndShowsTheIntervals) {
   HeadlessDialog& dialog = GridDialogOf(*window_);
-  dialog.Check(g::kAxesShown);
-  dialog.Type(g::kXInterval, "0.25");
-  dialog.Press(g::kApply);
+  dialog.Check(GRID::AXES_SHOWN);
+  dialog.Type(GRID::X_INTERVAL, "0.25");
+  dialog.Press(GRID::APPLY);
   EXPECT_TRUE(window_->axesChanged);
   EXPECT_TRUE(window_->IsModified());
-  EXPECT_EQ(dialog.Control(g::kXInterval)->text, "0.250000");
+  EXPECT_EQ(dialog.Control(GRID::X_INTERVAL)->text, "0.250000");
   EXPECT_EQ(window_->HalfTick().x, 5 * window_->GetView().UnitsPerPixel().x);
 }
 
 TEST_F(GridWinTest, ViewDialogShowsTheDefaultView) {
   HeadlessDialog& dialog = ViewDialog();
-  EXPECT_TRUE(dialog.Control(v::kSetCentre)->checked);
-  EXPECT_FALSE(dialog.Control(v::kSetEnds)->checked);
-  EXPECT_EQ(dialog.Control(v::kXMin)->text, Measure(-5));
-  EXPECT_EQ(dialog.Control(v::kXMax)->text, Measure(5));
-  EXPECT_EQ(dialog.Control(v::kYMin)->text, Measure(-5));
-  EXPECT_EQ(dialog.Control(v::kYMax)->text, Measure(5));
-  EXPECT_EQ(dialog.Control(v::kCentreX)->text, Measure(0));
-  EXPECT_EQ(dialog.Control(v::kWidth)->text, Measure(10));
-  EXPECT_EQ(dialog.FocusedControl(), v::kCentreX);
+  EXPECT_TRUE(dialog.Control(VIEW::SET_CENTRE)->checked);
+  EXPECT_FALSE(dialog.Control(VIEW::SET_ENDS)->checked);
+  EXPECT_EQ(dialog.Control(VIEW::X_MIN)->text, Measure(-5));
+  EXPECT_EQ(dialog.Control(VIEW::X_MAX)->text, Measure(5));
+  EXPECT_EQ(dialog.Control(VIEW::Y_MIN)->text, Measure(-5));
+  EXPECT_EQ(dialog.Control(VIEW::Y_MAX)->text, Measure(5));
+  EXPECT_EQ(dialog.Control(VIEW::CENTRE_X)->text, Measure(0));
+  EXPECT_EQ(dialog.Control(VIEW::WIDTH)->text, Measure(10));
+  EXPECT_EQ(dialog.FocusedControl(), VIEW::CENTRE_X);
 
   // It follows zooming while it is shown, and not once "zatvori" has hidden it.
   window_->HandleCommand(CM_ZOOM_OUT);
-  EXPECT_EQ(dialog.Control(v::kWidth)->text, Measure(2 * window_->GetView().HalfSizes().x));
-  dialog.Press(2);
+  EXPECT_EQ(dialog.Control(VIEW::WIDTH)->text, Measure(2 * window_->GetView().HalfSizes().x));
+  dialog.Press(kCancelButton);
   EXPECT_TRUE(window_->ViewDialog()->IsCreated());
-  const std::string shown = dialog.Control(v::kWidth)->text;
+  const std::string shown = dialog.Control(VIEW::WIDTH)->text;
   window_->HandleCommand(CM_ZOOM_OUT);
-  EXPECT_EQ(dialog.Control(v::kWidth)->text, shown);
+  EXPECT_EQ(dialog.Control(VIEW::WIDTH)->text, shown);
 }
 
 TEST_F(GridWinTest, ReadViewDialogChecksWhatWasTyped) {
@@ -225,9 +224,9 @@ TEST_F(GridWinTest, ReadViewDialogChecksWhatWasTyped) {
     SCOPED_TRACE(row.name);
     const size_t boxes = backend_.MessageBoxes().size();
     HeadlessDialog& dialog = ViewDialog();
-    dialog.Check(row.ends ? v::kSetEnds : v::kSetCentre);
-    const int ids[3] = {row.ends ? v::kXMin : v::kCentreX, row.ends ? v::kXMax : v::kCentreY,
-                        row.ends ? v::kYMin : v::kWidth};
+    dialog.Check(row.ends ? VIEW::SET_ENDS : VIEW::SET_CENTRE);
+    const ControlId ids[3] = {row.ends ? VIEW::X_MIN : VIEW::CENTRE_X, row.ends ? VIEW::X_MAX : VIEW::CENTRE_Y,
+                              row.ends ? VIEW::Y_MIN : VIEW::WIDTH};
     for (int i = 0; i < 3; ++i) {
       if (row.texts[i] != nullptr) dialog.Type(ids[i], row.texts[i]);
     }
@@ -247,13 +246,13 @@ TEST_F(GridWinTest, ReadViewDialogChecksWhatWasTyped) {
 
 TEST_F(GridWinTest, EndsSetCornerModeAndEqualScalesKeepTheBoxInView) {
   HeadlessDialog& dialog = ViewDialog();
-  dialog.Check(v::kSetEnds);
-  dialog.Type(v::kXMin, "0");
-  dialog.Type(v::kXMax, "10");
-  dialog.Type(v::kYMin, "0");
-  dialog.Type(v::kYMax, "5");
+  dialog.Check(VIEW::SET_ENDS);
+  dialog.Type(VIEW::X_MIN, "0");
+  dialog.Type(VIEW::X_MAX, "10");
+  dialog.Type(VIEW::Y_MIN, "0");
+  dialog.Type(VIEW::Y_MAX, "5");
   EXPECT_FALSE(CommandEnabled(*window_, CM_EQUAL_SCALES));
-  dialog.Press(1);
+  dialog.Press(kOkButton);
   const View& view = window_->GetView();
   EXPECT_TRUE(view.CornerMode());
   EXPECT_EQ(view.Aspect(), 0.5L);
@@ -261,7 +260,7 @@ TEST_F(GridWinTest, EndsSetCornerModeAndEqualScalesKeepTheBoxInView) {
   EXPECT_TRUE(dialog.IsVisible());
 
   // Pressing "postavi" again without a change pushes nothing.
-  dialog.Press(1);
+  dialog.Press(kOkButton);
   EXPECT_EQ(view.StackDepth(), 1u);
 
   ASSERT_TRUE(CommandEnabled(*window_, CM_EQUAL_SCALES));

@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "base/TextEncoding.h"
+#include "resources/ControlIds.h"
 #include "shell/TMsgDlg.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
@@ -289,15 +290,15 @@ void PaintFigure(TOAKWing& window, DeviceContext& dc) {
 TEST_F(DrawWinTest, PictexExportWithTheSettingsDialog) {
   const std::string path = File("slika.tex");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("PICTEX").Type(211, "0.05").Press(1).Type(211, "6").Check(253).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Type(PICTEX::WIDTH, "0.05").Press(kOkButton).Type(PICTEX::WIDTH, "6").Check(PICTEX::MODES.At(2)).Press(kOkButton));
   ASSERT_TRUE(window_->OpenPictexFile(true));
   EXPECT_TRUE(window_->PictexActive());
   ASSERT_EQ(backend_.FileDialogs().size(), 1u);
   EXPECT_EQ(backend_.FileDialogs()[0].mode, FileDialogMode::Save);
   EXPECT_EQ(backend_.FileDialogs()[0].data.path, "bezimena.tex");
   ASSERT_FALSE(backend_.MessageBoxes().empty());  // the refused width
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "8.00");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, "1");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(PICTEX::WIDTH).text, "8.00");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(PICTEX::BOX_NUMBER).text, "1");
   RecordingDeviceContext dc;
   PaintFigure(*window_, dc);
   ASSERT_TRUE(window_->ClosePictexFile());
@@ -317,10 +318,10 @@ TEST_F(DrawWinTest, CancelledOrRefusedExportsWriteNothing) {
   const std::string path = File("postoji.svg");
   { std::ofstream(path) << "staro"; }
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   EXPECT_FALSE(window_->OpenSvgFile());
   backend_.QueueFileDialogAnswer(File("nova.svg"));
-  backend_.QueueDialog(DialogScript("SVG").Press(2));
+  backend_.QueueDialog(DialogScript("SVG").Press(kCancelButton));
   EXPECT_FALSE(window_->OpenSvgFile());
   EXPECT_FALSE(window_->SvgActive());
   EXPECT_EQ(export_check::ReadText(path), "staro");
@@ -360,11 +361,11 @@ TEST_F(DrawWinTest, SvgExportValidatesAndRenders) {
   window_->SetDocumentPath(File("trokut & <č>.ql2"), true);
   const std::string path = File("slika.svg");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("SVG").Type(211, "9").Press(1).Type(211, "200").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Type(SVG::WIDTH, "9").Press(kOkButton).Type(SVG::WIDTH, "200").Press(kOkButton));
   ASSERT_TRUE(window_->OpenSvgFile());
   EXPECT_EQ(backend_.MessageBoxes().size(), 1u);  // the refused width
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "200");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, "100");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(SVG::WIDTH).text, "200");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(SVG::HEIGHT).text, "100");
   RecordingDeviceContext dc;
   PaintFigure(*window_, dc);
   EXPECT_TRUE(dc.Records().empty());  // nothing drawn on the device while SVG is open

@@ -21,6 +21,7 @@
 #include "platform/EmfWriter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "shell/TMsgDlg.h"
 #include "tests/platform/EmfOutsideReaders.h"
 #include "tests/support/Bytes.h"
@@ -61,7 +62,7 @@ class TTestPictureWin : public TOAKWinm {
   };
   std::vector<AnchorObject> anchors;
   bool PictureAnchorsAvailable() const override { return !anchors.empty(); }
-  std::vector<int32_t> FillPictureAnchorList(Dialog& dialog, int listId, int32_t current) override {
+  std::vector<int32_t> FillPictureAnchorList(Dialog& dialog, ControlId listId, int32_t current) override {
     std::vector<int32_t> rows;
     dialog.ClearList(listId);
     for (const AnchorObject& object : anchors) {
@@ -257,17 +258,17 @@ TEST_F(PictureWinTest, TheDialogShowsTheSizeInCentimetresAndAppliesANewOne) {
   TTestPictureWin& window = NewWindow();
   ASSERT_TRUE(PasteAt(window, {10, 10}));
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("METADLG").Type(211, "2.54").Type(212, "1.27").Check(271).Check(273, false).Press(1));
+  backend_.QueueDialog(DialogScript("METADLG").Type(METADLG::WIDTH, "2.54").Type(METADLG::HEIGHT, "1.27").Check(METADLG::APPLY_SIZE).Check(METADLG::TRANSPARENT, false).Press(kOkButton));
   EXPECT_TRUE(window.PictureClick({50, 50}));
 
   const auto& dialog = backend_.Dialogs().back();
   EXPECT_EQ(dialog.resource, "METADLG");
-  EXPECT_EQ(dialog.shown.at(211).text, " 5.29");  // 200 pixels at 96 per inch
-  EXPECT_EQ(dialog.shown.at(212).text, " 2.65");
-  EXPECT_FALSE(dialog.shown.at(271).checked);
-  EXPECT_TRUE(dialog.shown.at(273).checked);
-  EXPECT_FALSE(dialog.shown.at(272).enabled);  // this window offers no anchors
-  EXPECT_FALSE(dialog.shown.at(299).enabled);
+  EXPECT_EQ(dialog.shown.at(METADLG::WIDTH).text, " 5.29");  // 200 pixels at 96 per inch
+  EXPECT_EQ(dialog.shown.at(METADLG::HEIGHT).text, " 2.65");
+  EXPECT_FALSE(dialog.shown.at(METADLG::APPLY_SIZE).checked);
+  EXPECT_TRUE(dialog.shown.at(METADLG::TRANSPARENT).checked);
+  EXPECT_FALSE(dialog.shown.at(METADLG::KEEP_ANCHOR).enabled);  // this window offers no anchors
+  EXPECT_FALSE(dialog.shown.at(METADLG::ANCHORS).enabled);
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10, 10, 106, 58}));
   EXPECT_FALSE(window.Pictures()[0].transparent);
   EXPECT_TRUE(window.IsModified());
@@ -280,7 +281,7 @@ TEST_F(PictureWinTest, ASizeTheDialogCannotTakeIsRefusedAndTheDialogStaysOpen) {
   window.ClearModified();
   for (const auto& size : sizes) {
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("METADLG").Type(211, size[0]).Type(212, size[1]).Check(271).Press(1).Press(2));
+    backend_.QueueDialog(DialogScript("METADLG").Type(METADLG::WIDTH, size[0]).Type(METADLG::HEIGHT, size[1]).Check(METADLG::APPLY_SIZE).Press(kOkButton).Press(kCancelButton));
     EXPECT_FALSE(window.PictureClick({50, 50})) << size[0] << " " << size[1];
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << size[0] << " " << size[1];
     EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
@@ -297,15 +298,15 @@ TEST_F(PictureWinTest, TheAnchorComesFromTheListWhenKeptAndTheAnchoredPictureMov
 
   // Two objects and no selection: no anchor.
   window.anchors = {{"A", 0, {1, 1}}, {"B", 5, {-2, 0.5L}}};
-  backend_.QueueDialog(DialogScript("METADLG").Check(272).Press(1));
+  backend_.QueueDialog(DialogScript("METADLG").Check(METADLG::KEEP_ANCHOR).Press(kOkButton));
   EXPECT_TRUE(window.PictureClick({50, 50}));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(299).items, (std::vector<std::string>{"A", "B"}));
-  EXPECT_FALSE(backend_.Dialogs().back().shown.at(272).checked);
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(METADLG::ANCHORS).items, (std::vector<std::string>{"A", "B"}));
+  EXPECT_FALSE(backend_.Dialogs().back().shown.at(METADLG::KEEP_ANCHOR).checked);
   EXPECT_EQ(window.Pictures()[0].anchor, kPictureAnchorWorld);
 
   // One object: its row is taken without a selection; the rectangle is kept relative to its point.
   window.anchors = {{"B", 5, {-2, 0.5L}}};
-  backend_.QueueDialog(DialogScript("METADLG").Check(272).Press(1));
+  backend_.QueueDialog(DialogScript("METADLG").Check(METADLG::KEEP_ANCHOR).Press(kOkButton));
   EXPECT_TRUE(window.PictureClick({50, 50}));
   const PictureItem& anchored = window.Pictures()[0];
   EXPECT_EQ(anchored.anchor, 5);
@@ -314,10 +315,10 @@ TEST_F(PictureWinTest, TheAnchorComesFromTheListWhenKeptAndTheAnchoredPictureMov
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10, 10, 210, 110}));
 
   // Cancelled on an anchored picture: it stays where it was, the list shows its object selected and 272 checked.
-  backend_.QueueDialog(DialogScript("METADLG").Type(211, "1").Check(271).Press(2));
+  backend_.QueueDialog(DialogScript("METADLG").Type(METADLG::WIDTH, "1").Check(METADLG::APPLY_SIZE).Press(kCancelButton));
   EXPECT_FALSE(window.PictureClick({50, 50}));
-  EXPECT_TRUE(backend_.Dialogs().back().shown.at(272).checked);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(299).selected, 0);
+  EXPECT_TRUE(backend_.Dialogs().back().shown.at(METADLG::KEEP_ANCHOR).checked);
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(METADLG::ANCHORS).selected, 0);
   EXPECT_EQ(window.Pictures()[0].rect, anchored.rect);
 
   // The object moves: so does the picture.
@@ -326,7 +327,7 @@ TEST_F(PictureWinTest, TheAnchorComesFromTheListWhenKeptAndTheAnchoredPictureMov
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10 + pixelsPerUnit, 10, 210 + pixelsPerUnit, 110}));
 
   // Unchecking 272 puts the picture back on the world where it stands.
-  backend_.QueueDialog(DialogScript("METADLG").Check(272, false).Press(1));
+  backend_.QueueDialog(DialogScript("METADLG").Check(METADLG::KEEP_ANCHOR, false).Press(kOkButton));
   EXPECT_TRUE(window.PictureClick({20 + pixelsPerUnit, 50}));
   EXPECT_EQ(window.Pictures()[0].anchor, kPictureAnchorWorld);
   EXPECT_EQ(OnScreen(window, 0), (DeviceRect{10 + pixelsPerUnit, 10, 210 + pixelsPerUnit, 110}));
@@ -342,7 +343,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
 
   // Copy: the clipboard gets the picture, which stays; the document is not changed.
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("METADLG").Press(CM_COPY));
+  backend_.QueueDialog(DialogScript("METADLG").Press(METADLG::COPY));
   EXPECT_FALSE(window.PictureClick({300, 200}));
   std::vector<uint8_t> clipboard;
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));
@@ -351,7 +352,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
   EXPECT_FALSE(window.IsModified());
 
   // Cut: on the clipboard and gone; pasted elsewhere it comes back transparent, on the world, numbered on.
-  backend_.QueueDialog(DialogScript("METADLG").Check(273, false).Press(CM_CUT));
+  backend_.QueueDialog(DialogScript("METADLG").Check(METADLG::TRANSPARENT, false).Press(METADLG::CUT));
   EXPECT_TRUE(window.PictureClick({20, 20}));
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));
   EXPECT_EQ(clipboard, red);
@@ -366,7 +367,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
 
   // Delete: gone, the clipboard untouched.
   window.ClearModified();
-  backend_.QueueDialog(DialogScript("METADLG").Press(CM_DELETE));
+  backend_.QueueDialog(DialogScript("METADLG").Press(METADLG::DELETE));
   EXPECT_TRUE(window.PictureClick({260, 160}));
   ASSERT_EQ(window.Pictures().size(), 1u);
   ASSERT_TRUE(backend_.ClipboardMetafile(clipboard));
@@ -375,7 +376,7 @@ TEST_F(PictureWinTest, CutCopyDeleteAndFitToTheView) {
 
   // Over the whole view, opaque as checked, on the world.
   window.anchors = {{"A", 0, {1, 1}}};
-  backend_.QueueDialog(DialogScript("METADLG").Check(272).Check(273, false).Press(CM_PICTURE_FIT_VIEW));
+  backend_.QueueDialog(DialogScript("METADLG").Check(METADLG::KEEP_ANCHOR).Check(METADLG::TRANSPARENT, false).Press(METADLG::FIT_VIEW));
   EXPECT_TRUE(window.PictureClick({10, 210}));
   EXPECT_EQ(backend_.Dialogs().back().result, kIdOk);
   const PictureItem& fitted = window.Pictures()[0];
@@ -677,7 +678,7 @@ TEST_F(PictureWinTest, TheEmfSaveAsksBeforeWritingOverAFileAndACancelWritesNothi
   ASSERT_TRUE(WriteFileAtomically(path, {'s', 't', 'a', 'r', 'o'}));
 
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   EXPECT_FALSE(window.FigureToMetafile(false));
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(path, bytes));
@@ -692,7 +693,7 @@ TEST_F(PictureWinTest, TheEmfSaveAsksBeforeWritingOverAFileAndACancelWritesNothi
   for (const auto& box : backend_.MessageBoxes()) EXPECT_NE(Cp1250ToUtf8(box.caption), "uspjeh");
 
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::YES));
   EXPECT_TRUE(window.FigureToMetafile(false));
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_TRUE(EmfPicture::FromBytes(bytes));

@@ -21,6 +21,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "shell/TMsgDlg.h"
 #include "tests/support/TempDir.h"
 
@@ -43,7 +44,7 @@ class TTextTestWin : public TOAKWint {
 
   Point2 objectPoint{1, 1};
   Point2 AnchorPoint(int16_t anchor) const override { return anchor == 5 ? objectPoint : view().Centre(); }
-  void FillAnchorList(Dialog& dialog, int listId, int16_t currentAnchor) override {
+  void FillAnchorList(Dialog& dialog, ControlId listId, int16_t currentAnchor) override {
     dialog.ClearList(listId);
     dialog.AddListItem(listId, "A");
     AnchorTable()[0] = 5;
@@ -91,8 +92,8 @@ class TextWinTest : public testing::Test {
   std::string File(const std::string& name) const { return folders_.Dir().File(name); }
 
   // Places a text through the dialog: the script's steps, then OK.
-  void Place(DevicePoint at, const std::string& text, int radio = 252) {
-    backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, text).Check(radio).Press(1));
+  void Place(DevicePoint at, const std::string& text, ControlId radio = NEWTEXT::IN_WORLD) {
+    backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, text).Check(radio).Press(kOkButton));
     ASSERT_TRUE(window_->EditTextAt(at));
   }
 
@@ -134,12 +135,12 @@ TEST_F(TextWinTest, ANewTextIsModelledOnTheLastAndAnEmptiedTextIsDeleted) {
   ASSERT_EQ(window_->Texts().size(), 1u);
   const HeadlessBackend::DialogRecord& first = backend_.Dialogs().back();
   EXPECT_EQ(first.title, Utf8ToCp1250("uređivanje teksta"));
-  EXPECT_EQ(first.shown.at(211).text, "");
-  EXPECT_EQ(first.shown.at(213).text, "150");
-  EXPECT_EQ(first.shown.at(214).text, "0");
-  EXPECT_TRUE(first.shown.at(252).checked);
-  EXPECT_TRUE(first.shown.at(271).checked);
-  EXPECT_FALSE(first.shown.at(272).checked);
+  EXPECT_EQ(first.shown.at(NEWTEXT::TEXT).text, "");
+  EXPECT_EQ(first.shown.at(NEWTEXT::DASH_CODE).text, "150");
+  EXPECT_EQ(first.shown.at(NEWTEXT::ANGLE).text, "0");
+  EXPECT_TRUE(first.shown.at(NEWTEXT::IN_WORLD).checked);
+  EXPECT_TRUE(first.shown.at(NEWTEXT::OPAQUE).checked);
+  EXPECT_FALSE(first.shown.at(NEWTEXT::REPLACE_DASH).checked);
   EXPECT_EQ(first.frame.x, 640);  // half the screen width
   const TextItem& placed = window_->Texts()[0];
   EXPECT_EQ(placed.text, Utf8ToCp1250("Trokut čš"));
@@ -155,9 +156,9 @@ TEST_F(TextWinTest, ANewTextIsModelledOnTheLastAndAnEmptiedTextIsDeleted) {
   // Clicking on empty space offers the last text's content; OK appends a new text where the click was.
   window_->ClearModified();
   window_->Texts()[0].colour = MakeRgb(200, 0, 0);
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "drugi").Check(271, false).Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "drugi").Check(NEWTEXT::OPAQUE, false).Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({20, 20}));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, Utf8ToCp1250("Trokut čš"));
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(NEWTEXT::TEXT).text, Utf8ToCp1250("Trokut čš"));
   ASSERT_EQ(window_->Texts().size(), 2u);
   const TextItem& second = window_->Texts()[1];
   EXPECT_EQ(second.ordinal, 1);
@@ -170,16 +171,16 @@ TEST_F(TextWinTest, ANewTextIsModelledOnTheLastAndAnEmptiedTextIsDeleted) {
 
   // A click on the first text (once drawn, so that its box is known) edits it in place.
   DrawOnScreen();
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "prvi").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "prvi").Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({110, 55}));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, Utf8ToCp1250("Trokut čš"));
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(NEWTEXT::TEXT).text, Utf8ToCp1250("Trokut čš"));
   ASSERT_EQ(window_->Texts().size(), 2u);
   EXPECT_EQ(window_->Texts()[0].text, "prvi");
   EXPECT_EQ(window_->Texts()[0].ordinal, 0);
   EXPECT_EQ(window_->Texts()[0].leftX, 0);
 
   // Emptied and confirmed: deleted, and the rest renumbered.
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "").Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({110, 55}));
   ASSERT_EQ(window_->Texts().size(), 1u);
   EXPECT_EQ(window_->Texts()[0].text, "drugi");
@@ -187,7 +188,7 @@ TEST_F(TextWinTest, ANewTextIsModelledOnTheLastAndAnEmptiedTextIsDeleted) {
 
   // Cancel changes nothing.
   window_->ClearModified();
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "treći").Press(2));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "treći").Press(kCancelButton));
   EXPECT_FALSE(window_->EditTextAt({150, 80}));
   EXPECT_EQ(window_->Texts().size(), 1u);
   EXPECT_FALSE(window_->IsModified());
@@ -203,20 +204,20 @@ TEST_F(TextWinTest, DialogAnswersBecomeTheStoredFields) {
     uint8_t transparent;
     size_t errorBoxes;
   } cases[] = {
-      {"angle beyond a turn", DialogScript("NEWTEXT").Type(211, "a").Type(214, "370").Press(1), "a", 100, 0, 0},
-      {"negative angle", DialogScript("NEWTEXT").Type(211, "a").Type(214, "-45").Press(1), "a", -450, 0, 0},
-      {"emptied angle", DialogScript("NEWTEXT").Type(211, "a").Type(214, "").Press(1), "a", 0, 0, 0},
+      {"angle beyond a turn", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a").Type(NEWTEXT::ANGLE, "370").Press(kOkButton), "a", 100, 0, 0},
+      {"negative angle", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a").Type(NEWTEXT::ANGLE, "-45").Press(kOkButton), "a", -450, 0, 0},
+      {"emptied angle", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a").Type(NEWTEXT::ANGLE, "").Press(kOkButton), "a", 0, 0, 0},
       {"angle that is no number, then corrected",
-       DialogScript("NEWTEXT").Type(211, "a").Type(214, "x").Press(1).Type(214, "90").Press(1), "a", 900, 0, 1},
-      {"hyphens replaced", DialogScript("NEWTEXT").Type(211, "a-b-c").Check(272).Press(1), "a\x96" "b\x96" "c", 0, 0,
+       DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a").Type(NEWTEXT::ANGLE, "x").Press(kOkButton).Type(NEWTEXT::ANGLE, "90").Press(kOkButton), "a", 900, 0, 1},
+      {"hyphens replaced", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a-b-c").Check(NEWTEXT::REPLACE_DASH).Press(kOkButton), "a\x96" "b\x96" "c", 0, 0,
        0},
-      {"code 0 keeps the hyphen", DialogScript("NEWTEXT").Type(211, "a-b").Check(272).Type(213, "0").Press(1), "a-b",
+      {"code 0 keeps the hyphen", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a-b").Check(NEWTEXT::REPLACE_DASH).Type(NEWTEXT::DASH_CODE, "0").Press(kOkButton), "a-b",
        0, 0, 0},
-      {"code 256 keeps the hyphen", DialogScript("NEWTEXT").Type(211, "a-b").Check(272).Type(213, "256").Press(1),
+      {"code 256 keeps the hyphen", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a-b").Check(NEWTEXT::REPLACE_DASH).Type(NEWTEXT::DASH_CODE, "256").Press(kOkButton),
        "a-b", 0, 0, 0},
-      {"replacement off", DialogScript("NEWTEXT").Type(211, "a-b").Type(213, "45").Press(1), "a-b", 0, 0, 0},
-      {"transparent", DialogScript("NEWTEXT").Type(211, "b").Check(271, false).Press(1), "b", 0, 1, 0},
-      {"cut to 59", DialogScript("NEWTEXT").Type(211, std::string(70, 'x')).Press(1), std::string(59, 'x'), 0, 0, 0},
+      {"replacement off", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "a-b").Type(NEWTEXT::DASH_CODE, "45").Press(kOkButton), "a-b", 0, 0, 0},
+      {"transparent", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "b").Check(NEWTEXT::OPAQUE, false).Press(kOkButton), "b", 0, 1, 0},
+      {"cut to 59", DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, std::string(70, 'x')).Press(kOkButton), std::string(59, 'x'), 0, 0, 0},
   };
   for (Case& c : cases) {
     window_->ClearTextItems();
@@ -239,7 +240,7 @@ TEST_F(TextWinTest, TheFontButtonChoosesFaceSizeAndColour) {
   chosen.pointSizeTenths = 180;
   chosen.color = MakeRgb(255, 0, 0);
   backend_.QueueFontDialogAnswer({true, chosen});
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "f").Press(60).Type(214, "15").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "f").Press(NEWTEXT::FONT).Type(NEWTEXT::ANGLE, "15").Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({60, 40}));
   ASSERT_EQ(backend_.FontDialogs().size(), 1u);
   EXPECT_TRUE(backend_.FontDialogs()[0].effects);
@@ -261,7 +262,7 @@ TEST_F(TextWinTest, AFontDialogAnswerBeyondTheLargestFontIsHeldToIt) {
   chosen.font.width = 1 << 30;
   chosen.pointSizeTenths = INT32_MAX;
   backend_.QueueFontDialogAnswer({true, chosen});
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "veliko").Press(60).Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "veliko").Press(NEWTEXT::FONT).Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({60, 40}));
   const TextItem& item = window_->Texts()[0];
   EXPECT_EQ(item.font.height, -16384);
@@ -309,21 +310,21 @@ TEST_F(TextWinTest, ADocumentWithATextFontBeyondTheLargestIsRefused) {
 
 TEST_F(TextWinTest, FrameAndObjectAnchorsAreChosenInTheDialog) {
   window_->SetViewCentre(2, 1, 5);  // the origin now lies at (60, 70)
-  Place({100, 50}, "okvir", 251);
+  Place({100, 50}, "okvir", NEWTEXT::IN_FRAME);
   EXPECT_EQ(window_->Texts()[0].anchor, kAnchorFrame);
   EXPECT_EQ(window_->Texts()[0].leftX, 0);  // at the view centre
   EXPECT_EQ(window_->Texts()[0].topY, 0);
 
   // Without anchor objects "drugo" and its list are disabled.
-  EXPECT_FALSE(backend_.Dialogs().back().shown.at(253).enabled);
-  EXPECT_FALSE(backend_.Dialogs().back().shown.at(299).enabled);
+  EXPECT_FALSE(backend_.Dialogs().back().shown.at(NEWTEXT::ON_OBJECT).enabled);
+  EXPECT_FALSE(backend_.Dialogs().back().shown.at(NEWTEXT::ANCHORS).enabled);
 
   window_->anchorsAvailable = true;
   window_->ClearTextItems();
-  Place({120, 30}, "uz A", 253);  // the list's only row is taken without a selection
+  Place({120, 30}, "uz A", NEWTEXT::ON_OBJECT);  // the list's only row is taken without a selection
   const TextItem& item = window_->Texts()[0];
   EXPECT_EQ(item.anchor, 5);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(299).items, std::vector<std::string>{"A"});
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(NEWTEXT::ANCHORS).items, std::vector<std::string>{"A"});
   EXPECT_EQ(item.leftX, 2 + 1 - 1);  // world (3, 2) less the object's (1, 1)
   EXPECT_EQ(item.topY, 1 + 1 - 1);
 
@@ -335,8 +336,8 @@ TEST_F(TextWinTest, FrameAndObjectAnchorsAreChosenInTheDialog) {
 }
 
 TEST_F(TextWinTest, ZoomKeepsFrameTextsOnTheirPixelAndMovesWorldTexts) {
-  Place({40, 30}, "svijet", 252);
-  Place({160, 80}, "okvir", 251);
+  Place({40, 30}, "svijet", NEWTEXT::IN_WORLD);
+  Place({160, 80}, "okvir", NEWTEXT::IN_FRAME);
   window_->viewSteps.zoomFactor = 2;
   window_->ZoomView(true);  // twice the half sizes: the world shrinks towards the centre
   auto texts = Only(DrawOnScreen(), DrawKind::Text);
@@ -359,7 +360,7 @@ TEST_F(TextWinTest, ZoomKeepsFrameTextsOnTheirPixelAndMovesWorldTexts) {
 
 TEST_F(TextWinTest, ScreenDrawingMeasuresBoxesAndLeavesRotatedAndHiddenTextsUnboxed) {
   Place({100, 50}, "ravno");
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "45").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "koso").Type(NEWTEXT::ANGLE, "45").Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({20, 80}));
   Place({150, 20}, "skriveno");
   DrawOnScreen();
@@ -438,7 +439,7 @@ TEST_F(TextWinTest, PrinterAndMetafileFontsAndColours) {
 
 TEST_F(TextWinTest, TurnedTextsKeepTheirAngleInAMetafile) {
   Place({20, 20}, "ravno");
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "30").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "koso").Type(NEWTEXT::ANGLE, "30").Press(kOkButton));
   ASSERT_TRUE(window_->EditTextAt({100, 60}));
   PenOutput metafile;
   metafile.metafile = true;
@@ -508,12 +509,12 @@ TEST_F(TextWinTest, DeleteAllAsksAndTheToggleDoesNotModify) {
   EXPECT_EQ(window_->Texts()[1].visible, 0);
   EXPECT_FALSE(window_->IsModified());
 
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::NO));
   ASSERT_TRUE(window_->ExecuteCommand(CM_DELETE_TEXTS));
   EXPECT_EQ(window_->Texts().size(), 2u);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "brisati sav tekst?");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(MESSAGE_BOX::TEXT).text, "brisati sav tekst?");
   EXPECT_EQ(backend_.Dialogs().back().title, Utf8ToCp1250("pažljivo!"));
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
   ASSERT_TRUE(window_->ExecuteCommand(CM_DELETE_TEXTS));
   EXPECT_TRUE(window_->Texts().empty());
   EXPECT_TRUE(window_->IsModified());
@@ -521,7 +522,7 @@ TEST_F(TextWinTest, DeleteAllAsksAndTheToggleDoesNotModify) {
 
 TEST_F(TextWinTest, TextsSurviveASaveAndReloadByteForByte) {
   Place({100, 50}, Utf8ToCp1250("Žuta čaša"));
-  Place({30, 20}, "okvir", 251);
+  Place({30, 20}, "okvir", NEWTEXT::IN_FRAME);
   DrawOnScreen();
   window_->Texts()[1].visible = 0;
   const std::string path = File("tekstovi.tst");
@@ -558,7 +559,7 @@ class TextExportTest : public TextWinTest {
  protected:
   void PlaceExportTexts() {
     Place({40, 30}, Utf8ToCp1250("Kut čšžćđ ČŠŽĆĐ & <x>"));
-    backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "koso").Type(214, "30").Press(1));
+    backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "koso").Type(NEWTEXT::ANGLE, "30").Press(kOkButton));
     ASSERT_TRUE(window_->EditTextAt({120, 80}));
     Place({150, 20}, "skriveno");
     DrawOnScreen();
@@ -570,7 +571,7 @@ TEST_F(TextExportTest, SvgWithTextsValidatesAndRenders) {
   PlaceExportTexts();
   const std::string path = File("tekstovi.svg");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   ASSERT_TRUE(window_->OpenSvgFile());
   RecordingDeviceContext dc;
   DrawToExport(dc);
@@ -607,7 +608,7 @@ TEST_F(TextExportTest, PictexWithTextsCompiles) {
   const std::string path = export_check::ExportFolder() / "texts-pictex.tex";
   std::filesystem::remove(path);
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
   ASSERT_TRUE(window_->OpenPictexFile(true));
   RecordingDeviceContext dc;
   DrawToExport(dc);
@@ -669,7 +670,7 @@ TEST_F(TextExportTest, PictexPrintsFreeTextsAsTyped) {
   const std::string path = export_check::ExportFolder() / "literal-texts.tex";
   std::filesystem::remove(path);
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("PICTEX").Check(251).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(0)).Press(kOkButton));
   ASSERT_TRUE(window_->OpenPictexFile(true));
   RecordingDeviceContext dc;
   DrawToExport(dc);
@@ -741,7 +742,7 @@ TEST_F(TextExportTest, PictexPutsTheVisibleTextsAtTheirBoxCentres) {
   window_->TakeOverTexts({world, frame, hidden, far});
   const std::string path = File("sredista.tex");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("PICTEX").Check(254).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(3)).Press(kOkButton));
   ASSERT_TRUE(window_->OpenPictexFile(false));
   RecordingDeviceContext dc;
   DrawToExport(dc);

@@ -8,6 +8,7 @@
 #include "draw/TOAKWing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -38,14 +39,14 @@ class ViewCommandsTest : public testing::Test {
   std::string Answer(int command, const char* text) {
     DialogScript script("ONEINPUT");
     if (text != nullptr) {
-      script.Type(211, text).Press(1);
+      script.Type(ONEINPUT::VALUE, text).Press(kOkButton);
     } else {
-      script.Press(2);
+      script.Press(kCancelButton);
     }
     backend_.QueueDialog(script);
     window_->HandleCommand(command);
     EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
-    return backend_.Dialogs().back().shown.at(211).text;
+    return backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text;
   }
 
   IsolatedProgramFolders folders_;
@@ -75,7 +76,7 @@ TEST_F(ViewCommandsTest, PanPercentMustBePositive) {
   EXPECT_EQ(Answer(CM_PAN_PERCENT, "0"), "10.00");
   EXPECT_EQ(LastBoxText(backend_), "pozitivna vrijednost?");
   EXPECT_NEAR(static_cast<double>(window_->viewSteps.panStep), 0.1, 1e-18);
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "postotak promjena");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::PROMPT).text, "postotak promjena");
 }
 
 TEST_F(ViewCommandsTest, ZoomFactorTwoHalvesTheView) {
@@ -154,7 +155,7 @@ TEST_F(ViewCommandsTest, PenWidthsAreWholeNumbersFromZero) {
       EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
     }
   }
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "debljina pera");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::PROMPT).text, "debljina pera");
 }
 
 TEST_F(ViewCommandsTest, TogglesFlipTheirSettings) {

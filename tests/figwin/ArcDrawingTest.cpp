@@ -8,6 +8,7 @@
 #include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(FillWindowTest, SvgArcsValidateAndAFullTurnIsACircle) {
 // Pen arcs of widths 1, 2 and 3 and a circle over the edge in a PiCTeX file, compiled by a TeX engine.
 class PictexArcTest : public FillWindowTest {
  protected:
-  std::string ExportPenArcs(const std::string& name, int modeButton) {
+  std::string ExportPenArcs(const std::string& name, ControlId modeButton) {
     const std::string path = File(name + ".tex");
     OpenPictex(path, modeButton);
     RecordingDeviceContext dc;
@@ -145,7 +146,7 @@ class PictexArcTest : public FillWindowTest {
 };
 
 TEST_F(PictexArcTest, PenWidthsSwitchThePlotSymbolAndBack) {
-  const std::string text = ExportPenArcs("pen-arcs-tex", 253);
+  const std::string text = ExportPenArcs("pen-arcs-tex", PICTEX::MODES.At(2));
   const std::size_t thin = text.find("\\circulararc 90.00000 degrees from 1.00000 0.00000 center at 0.00000 0.00000");
   ASSERT_NE(thin, std::string::npos) << text;
   const std::size_t seven = text.find("\\setplotsymbol({\\sevenrm .})");
@@ -161,7 +162,7 @@ TEST_F(PictexArcTest, PenWidthsSwitchThePlotSymbolAndBack) {
 }
 
 TEST_F(PictexArcTest, LatexKnowsTheLargerPlotSymbols) {
-  const std::string text = ExportPenArcs("pen-arcs-latex", 252);
+  const std::string text = ExportPenArcs("pen-arcs-latex", PICTEX::MODES.At(1));
   // A LaTeX2e document of its own.
   ExpectTexCompiles("pen-arcs-latex", text, "latex", "");
 }

@@ -26,7 +26,7 @@ TEST_F(FigureWindowSvgTest, CommandWritesTheAxesAndTextsToAValidFile) {
 
   const std::string path = folders_.Dir().File("lik.svg");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   ASSERT_TRUE(window_->HandleCommand(kSvgFileCommand));
 

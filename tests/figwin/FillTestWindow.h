@@ -11,6 +11,7 @@
 #include "figwin/TFillWin.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/TempDir.h"
@@ -100,12 +101,12 @@ class FillWindowTest : public testing::Test {
   // Opens an SVG export of the whole picture, or a PiCTeX export of the given mode (251 .. 254) 10 cm wide.
   void OpenSvg(const std::string& path) {
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     ASSERT_TRUE(window_->OpenSvgFile());
   }
-  void OpenPictex(const std::string& path, int modeButton) {
+  void OpenPictex(const std::string& path, ControlId modeButton) {
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("PICTEX").Type(211, "10").Check(modeButton).Press(1));
+    backend_.QueueDialog(DialogScript("PICTEX").Type(PICTEX::WIDTH, "10").Check(modeButton).Press(kOkButton));
     ASSERT_TRUE(window_->OpenPictexFile(false));
   }
 

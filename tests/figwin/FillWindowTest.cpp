@@ -8,6 +8,7 @@
 
 #include "docwin/Palette.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/figwin/FillTestWindow.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(FillWindowTest, SvgFillsValidateAndRender) {
 
 TEST_F(FillWindowTest, PictexFillsAreShadedAndCompile) {
   const std::string path = File("ispune.tex");
-  OpenPictex(path, 253);
+  OpenPictex(path, PICTEX::MODES.At(2));
   RecordingDeviceContext dc;
   {
     std::unique_ptr<Canvas> canvas = ExportCanvas(dc);
@@ -243,7 +244,7 @@ TEST_F(FillWindowTest, ThickerPrintTakesANonNegativeWidth) {
   };
   for (const Case& c : cases) {
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, c.typed).Press(c.ok ? 1 : 2));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, c.typed).Press(c.ok ? kOkButton : kCancelButton));
     EXPECT_TRUE(window_->ExecuteCommand(CM_THICKER_PRINT)) << c.typed;
     EXPECT_EQ(window_->PrinterPenWidth(), c.expected) << c.typed;
     if (c.message != nullptr) {
@@ -251,7 +252,7 @@ TEST_F(FillWindowTest, ThickerPrintTakesANonNegativeWidth) {
       EXPECT_EQ(backend_.MessageBoxes().back().text, c.message);
     }
   }
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(231).text, "deblja");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::PROMPT).text, "deblja");
 }
 
 }  // namespace

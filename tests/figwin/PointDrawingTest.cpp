@@ -13,6 +13,7 @@
 #include "figwin/PointScreenHelpers.h"
 #include "tests/figwin/FigureWindowFixture.h"
 #include "tests/support/RecordedCanvas.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -208,10 +209,10 @@ TEST_F(PointDrawingTest, TextDialogListsThePointsAsAnchors) {
   TextItem item;
   item.anchor = 2;
   TTextDlg dialog(*window_, item);
-  backend_.QueueDialog(DialogScript().Press(2));
+  backend_.QueueDialog(DialogScript().Press(kCancelButton));
   dialog.Execute();
   ASSERT_FALSE(backend_.Dialogs().empty());
-  const HeadlessControl& list = backend_.Dialogs().back().shown.at(299);
+  const HeadlessControl& list = backend_.Dialogs().back().shown.at(NEWTEXT::ANCHORS);
   EXPECT_EQ(list.items, (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(list.selected, 1);
   EXPECT_EQ(window_->AnchorTable()[1], 2);

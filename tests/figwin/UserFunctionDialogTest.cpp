@@ -9,6 +9,7 @@
 #include "figwin/TFuncDlg.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
+#include "resources/ControlIds.h"
 #include "resources/ExpressionText.h"
 #include "base/StatusCodes.h"
 #include "tests/figure/ExprTestResolver.h"
@@ -44,12 +45,12 @@ class UserFunctionDialogTest : public ::testing::Test {
   }
 
   void Enter(const std::string& name, const std::string& body) {
-    native_->Type(IDC_FUNCTION_NAME, name);
-    native_->Type(IDC_FUNCTION_BODY, body);
-    native_->Press(IDC_FUNCTION_ENTER);
+    native_->Type(FNLIB::NAME, name);
+    native_->Type(FNLIB::BODY, body);
+    native_->Press(FNLIB::ENTER);
   }
-  std::vector<std::string> Lines() const { return native_->Control(IDC_FUNCTION_LIST)->items; }
-  int Selected() const { return native_->Control(IDC_FUNCTION_LIST)->selected; }
+  std::vector<std::string> Lines() const { return native_->Control(FNLIB::FUNCTIONS)->items; }
+  int Selected() const { return native_->Control(FNLIB::FUNCTIONS)->selected; }
   std::size_t Boxes() const { return backend_.MessageBoxes().size(); }
   Real Value(const char* text) {
     ExprValue value;
@@ -70,9 +71,9 @@ TEST_F(UserFunctionDialogTest, EnteringAFunctionListsItAndEveryExpressionCallsIt
   EXPECT_EQ(Boxes(), 0u);
   EXPECT_EQ(Lines(), std::vector<std::string>{"F(X) = X^2"});
   EXPECT_NEAR(static_cast<double>(Value("[F](3)")), 9, 1e-12);
-  EXPECT_EQ(native_->ControlText(IDC_FUNCTION_NAME), "");
-  EXPECT_EQ(native_->ControlText(IDC_FUNCTION_BODY), "");
-  EXPECT_EQ(native_->FocusedControl(), IDC_FUNCTION_NAME);
+  EXPECT_EQ(native_->ControlText(FNLIB::NAME), "");
+  EXPECT_EQ(native_->ControlText(FNLIB::BODY), "");
+  EXPECT_EQ(native_->FocusedControl(), FNLIB::NAME);
   EXPECT_TRUE(figure_.Modified());
   EXPECT_TRUE(figure_.NeedsSaving());
   EXPECT_EQ(figure_.rebuilds, 0);  // a new function changes no construction
@@ -84,23 +85,23 @@ TEST_F(UserFunctionDialogTest, RefusalsShowTheirMessageAndKeepEverything) {
     const char* name;
     const char* body;
     short status;
-    int focus;
+    ControlId focus;
   };
   for (const Refusal& r : {
-           Refusal{"F", "X+1", ERR_LABEL_EXISTS, IDC_FUNCTION_NAME},
-           Refusal{"sin", "X", ERR_LABEL_EXISTS, IDC_FUNCTION_NAME},
-           Refusal{"T", "X", ERR_LABEL_EXISTS, IDC_FUNCTION_NAME},
-           Refusal{"TIME", "X", ERR_LABEL_EXISTS, IDC_FUNCTION_NAME},
-           Refusal{"", "X", ERR_MISSING_DATA, IDC_FUNCTION_NAME},
-           Refusal{"G", "", ERR_MISSING_DATA, IDC_FUNCTION_BODY},
-           Refusal{"G(X)", "X", ERR_UNINTELLIGIBLE, IDC_FUNCTION_NAME},
-           Refusal{"\x8E" "AB", "X", ERR_UNINTELLIGIBLE, IDC_FUNCTION_NAME},  // Ž
-           Refusal{"G", "X+", ERR_EXPRESSION_SYNTAX, IDC_FUNCTION_BODY},
-           Refusal{"G", "X+\x9A", ERR_UNINTELLIGIBLE, IDC_FUNCTION_BODY},     // š
-           Refusal{"G", "[G](X)", ERR_UNINTELLIGIBLE, IDC_FUNCTION_BODY},     // not yet known
-           Refusal{"G", "[F](X", ERR_UNINTELLIGIBLE, IDC_FUNCTION_BODY},      // a call without its ")"
-           Refusal{"G", "(X", ERR_WRONG_MATCH, IDC_FUNCTION_BODY},
-           Refusal{"G", "1/(X-X)", ERR_EXPRESSION_DOMAIN, IDC_FUNCTION_BODY},
+           Refusal{"F", "X+1", ERR_LABEL_EXISTS, FNLIB::NAME},
+           Refusal{"sin", "X", ERR_LABEL_EXISTS, FNLIB::NAME},
+           Refusal{"T", "X", ERR_LABEL_EXISTS, FNLIB::NAME},
+           Refusal{"TIME", "X", ERR_LABEL_EXISTS, FNLIB::NAME},
+           Refusal{"", "X", ERR_MISSING_DATA, FNLIB::NAME},
+           Refusal{"G", "", ERR_MISSING_DATA, FNLIB::BODY},
+           Refusal{"G(X)", "X", ERR_UNINTELLIGIBLE, FNLIB::NAME},
+           Refusal{"\x8E" "AB", "X", ERR_UNINTELLIGIBLE, FNLIB::NAME},  // Ž
+           Refusal{"G", "X+", ERR_EXPRESSION_SYNTAX, FNLIB::BODY},
+           Refusal{"G", "X+\x9A", ERR_UNINTELLIGIBLE, FNLIB::BODY},     // š
+           Refusal{"G", "[G](X)", ERR_UNINTELLIGIBLE, FNLIB::BODY},     // not yet known
+           Refusal{"G", "[F](X", ERR_UNINTELLIGIBLE, FNLIB::BODY},      // a call without its ")"
+           Refusal{"G", "(X", ERR_WRONG_MATCH, FNLIB::BODY},
+           Refusal{"G", "1/(X-X)", ERR_EXPRESSION_DOMAIN, FNLIB::BODY},
        }) {
     const std::size_t before = Boxes();
     Enter(r.name, r.body);
@@ -109,7 +110,7 @@ TEST_F(UserFunctionDialogTest, RefusalsShowTheirMessageAndKeepEverything) {
     EXPECT_FALSE(LastBoxText(backend_).empty()) << r.status;
     EXPECT_EQ(native_->FocusedControl(), r.focus) << r.name << " " << r.body;
     EXPECT_EQ(Lines().size(), 1u);
-    EXPECT_EQ(native_->ControlText(IDC_FUNCTION_BODY), r.body);
+    EXPECT_EQ(native_->ControlText(FNLIB::BODY), r.body);
   }
 }
 
@@ -137,44 +138,44 @@ TEST_F(UserFunctionDialogTest, TheCoordinateFunctionIsTestedApartFromTheVariable
 
 TEST_F(UserFunctionDialogTest, CopyMakesANewFunctionUnderANewName) {
   Enter("F", "X^2");
-  native_->Press(IDC_FUNCTION_COPY);
-  EXPECT_EQ(native_->ControlText(IDC_FUNCTION_NAME), "F");
-  EXPECT_EQ(native_->ControlText(IDC_FUNCTION_BODY), "X^2");
+  native_->Press(FNLIB::COPY);
+  EXPECT_EQ(native_->ControlText(FNLIB::NAME), "F");
+  EXPECT_EQ(native_->ControlText(FNLIB::BODY), "X^2");
   EXPECT_EQ(dialog_.EditedIndex(), -1);
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
-  native_->Type(IDC_FUNCTION_NAME, "G");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Type(FNLIB::NAME, "G");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"F(X) = X^2", "G(X) = X^2"}));
 }
 
 TEST_F(UserFunctionDialogTest, EditReplacesTheFunctionAndRebuildsTheFigure) {
   Enter("F", "X^2");
   Enter("G", "X+1");
-  native_->Select(IDC_FUNCTION_LIST, 0);
-  native_->Press(IDC_FUNCTION_EDIT);
+  native_->Select(FNLIB::FUNCTIONS, 0);
+  native_->Press(FNLIB::EDIT);
   EXPECT_EQ(dialog_.EditedIndex(), 0);
   // Another function's name or a built-in one is refused while editing too.
-  native_->Type(IDC_FUNCTION_NAME, "G");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Type(FNLIB::NAME, "G");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
-  native_->Type(IDC_FUNCTION_NAME, "COS");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Type(FNLIB::NAME, "COS");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_LABEL_EXISTS));
   const std::size_t boxes = Boxes();
-  native_->Type(IDC_FUNCTION_NAME, "F");
-  native_->Type(IDC_FUNCTION_BODY, "X^3");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Type(FNLIB::NAME, "F");
+  native_->Type(FNLIB::BODY, "X^3");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(Boxes(), boxes);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"F(X) = X^3", "G(X) = X+1"}));
   EXPECT_EQ(figure_.rebuilds, 1);
   EXPECT_NEAR(static_cast<double>(Value("[F](2)")), 8, 1e-12);
   EXPECT_EQ(dialog_.EditedIndex(), -1);
   // A renamed function keeps its place.
-  native_->Select(IDC_FUNCTION_LIST, 1);
-  native_->Press(IDC_FUNCTION_EDIT);
-  native_->Type(IDC_FUNCTION_NAME, "H");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Select(FNLIB::FUNCTIONS, 1);
+  native_->Press(FNLIB::EDIT);
+  native_->Type(FNLIB::NAME, "H");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"F(X) = X^3", "H(X) = X+1"}));
 }
 
@@ -184,42 +185,42 @@ TEST_F(UserFunctionDialogTest, DeleteSelectsTheSameRowOrTheFirstAndMarksTheFigur
   Enter("H", "X");
   figure_.ClearModified();
   // Without a selection among several lines the user is asked to choose.
-  native_->Press(IDC_FUNCTION_DELETE);
+  native_->Press(FNLIB::DELETE);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   EXPECT_EQ(Lines().size(), 3u);
   EXPECT_FALSE(figure_.Modified());
 
-  native_->Select(IDC_FUNCTION_LIST, 2);
-  native_->Press(IDC_FUNCTION_DELETE);
+  native_->Select(FNLIB::FUNCTIONS, 2);
+  native_->Press(FNLIB::DELETE);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"F(X) = X", "G(X) = X"}));
   EXPECT_EQ(Selected(), 0);
   EXPECT_TRUE(figure_.Modified());
   EXPECT_EQ(figure_.rebuilds, 1);
-  EXPECT_EQ(native_->FocusedControl(), IDC_FUNCTION_NAME);
+  EXPECT_EQ(native_->FocusedControl(), FNLIB::NAME);
 
-  native_->Press(IDC_FUNCTION_DELETE);  // row 0 is selected
+  native_->Press(FNLIB::DELETE);  // row 0 is selected
   EXPECT_EQ(Lines(), std::vector<std::string>{"G(X) = X"});
   EXPECT_EQ(Selected(), 0);
-  native_->Press(IDC_FUNCTION_DELETE);  // a single line needs no selection
+  native_->Press(FNLIB::DELETE);  // a single line needs no selection
   EXPECT_TRUE(Lines().empty());
-  native_->Press(IDC_FUNCTION_DELETE);  // nothing left: nothing happens
+  native_->Press(FNLIB::DELETE);  // nothing left: nothing happens
   EXPECT_EQ(figure_.rebuilds, 3);
 }
 
 TEST_F(UserFunctionDialogTest, DeletingAnotherFunctionKeepsTheEditedOne) {
   Enter("F", "X");
   Enter("G", "X+1");
-  native_->Select(IDC_FUNCTION_LIST, 1);
-  native_->Press(IDC_FUNCTION_EDIT);
-  native_->Select(IDC_FUNCTION_LIST, 0);
-  native_->Press(IDC_FUNCTION_DELETE);
+  native_->Select(FNLIB::FUNCTIONS, 1);
+  native_->Press(FNLIB::EDIT);
+  native_->Select(FNLIB::FUNCTIONS, 0);
+  native_->Press(FNLIB::DELETE);
   EXPECT_EQ(dialog_.EditedIndex(), 0);
-  native_->Type(IDC_FUNCTION_BODY, "X+2");
-  native_->Press(IDC_FUNCTION_ENTER);
+  native_->Type(FNLIB::BODY, "X+2");
+  native_->Press(FNLIB::ENTER);
   EXPECT_EQ(Lines(), std::vector<std::string>{"G(X) = X+2"});
   // Deleting the edited function ends the editing: the next entry is a new function.
-  native_->Press(IDC_FUNCTION_EDIT);
-  native_->Press(IDC_FUNCTION_DELETE);
+  native_->Press(FNLIB::EDIT);
+  native_->Press(FNLIB::DELETE);
   EXPECT_EQ(dialog_.EditedIndex(), -1);
 }
 
@@ -237,7 +238,7 @@ TEST_F(UserFunctionDialogTest, SymbolsAreTypedAndListedAsTheirTokenBytes) {
 
 TEST_F(UserFunctionDialogTest, CloseHidesTheDialog) {
   dialog_.Show();
-  native_->Press(kIdCancel);
+  native_->Press(kCancelButton);
   EXPECT_TRUE(dialog_.IsHidden());
   EXPECT_TRUE(dialog_.IsCreated());
 }

@@ -7,6 +7,7 @@
 #include "figwin/InputDialogs.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "special/guessing/TKestGWin.h"
 #include "tests/support/FigureSteps.h"
@@ -76,10 +77,10 @@ TEST_F(CroatianTexts, ThePerpendicularDialogsNameTheirFields) {
       if (open->ResourceName() == InputDialogRowOf(row.id).resource) dialog = open;
     }
     ASSERT_NE(dialog, nullptr) << InputDialogRowOf(row.id).resource;
-    ASSERT_NE(dialog->Control(91), nullptr);
-    ASSERT_NE(dialog->Control(98), nullptr);
-    EXPECT_EQ(Cp1250ToUtf8(dialog->Control(91)->text), "učini");
-    EXPECT_EQ(Cp1250ToUtf8(dialog->Control(98)->text), "poništi");
+    ASSERT_NE(dialog->Control(INPUT::DO), nullptr);
+    ASSERT_NE(dialog->Control(INPUT::UNDO), nullptr);
+    EXPECT_EQ(Cp1250ToUtf8(dialog->Control(INPUT::DO)->text), "učini");
+    EXPECT_EQ(Cp1250ToUtf8(dialog->Control(INPUT::UNDO)->text), "poništi");
     // The prompt stands before its edit on the edit's row.
     std::vector<std::string> prompts;
     const DialogResource& resource = InputDialogResource(row.id);

@@ -6,6 +6,7 @@
 #include "base/KeyCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
@@ -71,7 +72,7 @@ TEST_F(FileCommands, ASpaceFigureIsSavedStartedAnewAndOpenedWithTheKeys) {
   StartFrame();
   auto& window = dynamic_cast<TKestRMWin&>(Open(CM_NEW_3D_WINDOW));
   const std::string untitled = window.Title();
-  backend_.QueueDialog(DialogScript("BLOCK").Press(kIdOk));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_CUBOID));
   ASSERT_EQ(window.Space().Points().LastPoint(), 7);
   ASSERT_TRUE(window.IsModified());
@@ -111,14 +112,14 @@ TEST_F(FileCommands, ANewDrawingAsksAboutChangesFirst) {
     ASSERT_TRUE(window.IsModified());
   };
   build();
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kIdCancel));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kCancelButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_NEW));
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
   EXPECT_EQ(window.Points().LastPoint(), 1);
   EXPECT_EQ(window.Objects().segments.Last(), 0);
   EXPECT_TRUE(window.IsModified());
 
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   Press(window, 'N');
   ASSERT_EQ(backend_.Dialogs().size(), 2u);
   EXPECT_EQ(window.Points().LastPoint(), -1);

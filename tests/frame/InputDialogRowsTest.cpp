@@ -72,7 +72,7 @@ class InputDialogRows : public ::testing::Test {
     window->SetFrame({0, 0, 400, 400});
     window->Show();
     if (kind == WindowKind::Space) {
-      backend_.QueueDialog(DialogScript("BLOCK").Press(kIdOk));
+      backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
       EXPECT_TRUE(window->ExecuteCommand(CM_CUBOID));
     } else {
       const Real k = kind == WindowKind::Hyperbolic ? 0.2L : 1.0L;

@@ -1,6 +1,7 @@
 // The tip of the day at the frame's start and from the Help menu.
 #include "docwin/TTipsDlg.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/frame/FrameFixture.h"
 
 #include <fstream>
@@ -33,8 +34,8 @@ TEST_F(TipFrameTest, TheDialogOpensAtStartUnlessTheFlagFileSaysNo) {
   ASSERT_NE(frame.TipsDialog(), nullptr);
   EXPECT_TRUE(frame.TipsDialog()->IsVisible());
   // Unchecking the box writes the flag file; the next start keeps the dialog hidden.
-  frame.TipsDialog()->SetChecked(IDC_TIP_AT_START, false);
-  frame.TipsDialog()->ButtonPressed(IDC_TIP_AT_START);
+  frame.TipsDialog()->SetChecked(TIPS::AT_START, false);
+  frame.TipsDialog()->ButtonPressed(TIPS::AT_START);
   frame.Destroy();
   frame_.reset();
 

@@ -1,6 +1,7 @@
 // The tip of the day on the Qt back end (offscreen): every tip shows whole, wrapped in a text column of a fixed
 // width, left-aligned, the dialog keeping its size from tip to tip; the icon static shows the program's icon.
 #include "docwin/TTipsDlg.h"
+#include "resources/ControlIds.h"
 #include "resources/StringIds.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/TempDir.h"
@@ -58,7 +59,7 @@ TEST_F(TipsDialogOnScreen, EveryTipShowsWholeInADialogThatKeepsItsSize) {
     // The whole text fits the label's box: the lines it wraps into are no higher than the label.
     EXPECT_LE(tip->heightForWidth(tip->width()), tip->height()) << id << ": " << tip->text().toStdString();
     EXPECT_EQ(shown->size(), first) << id;
-    dialog.ButtonPressed(IDC_TIP_NEXT);
+    dialog.ButtonPressed(TIPS::NEXT);
   }
   dialog.Destroy();
   Settle();

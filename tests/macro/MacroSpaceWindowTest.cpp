@@ -17,6 +17,7 @@
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
@@ -70,13 +71,13 @@ class MacroSpaceWindowTest : public ::testing::Test {
   // Defines the macro of steps first..last in MACDEF (the history lines of those steps chosen).
   void Define(TKestRMWin& macro, int first, int last, const char* variables, const char* mapOnto) {
     backend_.QueueDialog(DialogScript("MACDEF")
-                             .Select(TMacDlg::kHistoryList, first)
-                             .Press(TMacDlg::kStartButton)
-                             .Select(TMacDlg::kHistoryList, last)
-                             .Press(TMacDlg::kStopButton)
-                             .Type(TMacDlg::kVariablesEdit, variables)
-                             .Type(TMacDlg::kMapOntoEdit, mapOnto)
-                             .Press(1));
+                             .Select(MACDEF::HISTORY, first)
+                             .Press(MACDEF::START)
+                             .Select(MACDEF::HISTORY, last)
+                             .Press(MACDEF::STOP)
+                             .Type(MACDEF::VARIABLES, variables)
+                             .Type(MACDEF::MAP_ONTO, mapOnto)
+                             .Press(kOkButton));
     ASSERT_TRUE(macro.ExecuteCommand(CM_DEFINE_MACRO));
     ASSERT_EQ(macro.Macro().firstStep, first);
     ASSERT_EQ(macro.Macro().lastStep, last);
@@ -119,7 +120,7 @@ class MacroSpaceWindowTest : public ::testing::Test {
   }
   // F5 with the proposed targets accepted.
   void ApplyWithF5(TKestRMWin& macro) {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
     PressKey(macro, kKeyF5);
   }
 

@@ -9,6 +9,7 @@
 #include "draw/pictures/PicturePlacement.h"
 #include "platform/EmfWriter.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/penrosewin/PenroseWindowFixture.h"
 #include "tests/support/Bytes.h"
 
@@ -30,7 +31,7 @@ class PenroseDocument : public PenroseWindowFixture {
   }
   // Opens the file with "Otvori ..." (the save question answered no when it comes).
   void OpenFile(TPenrWin& window, const std::string& path) {
-    if (window.IsModified()) backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+    if (window.IsModified()) backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
     backend_.QueueFileDialogAnswer(path);
     EXPECT_TRUE(RunMenu(window, {"Datoteka", "Otvori ..."}));
   }
@@ -55,10 +56,10 @@ TEST_F(PenroseDocument, ASavedPatchReopensAndSavesToTheSameBytes) {
   ASSERT_TRUE(RunMenu(window, {"Izgled", "Boje pločica", "Sive pločice"}));
   ASSERT_TRUE(RunMenu(window, {"Uredi", "Uskladivost"}));
   ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Tekst (LijTip vuče)"}));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "36").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "36").Press(kOkButton));
   ASSERT_TRUE(RunMenu(window, {"Uredi", "Rotiraj ..."}));
   ASSERT_TRUE(RunMenu(window, {"Uredi", "Poništi"}));  // something undone is not saved
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "sunce").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "sunce").Press(kOkButton));
   backend_.PressMouse(window, 50, 60, MouseButton::Right);
   backend_.ReleaseMouse(window, 50, 60, MouseButton::Right);
   backend_.ProcessEvents();
@@ -206,7 +207,7 @@ TEST_F(PenroseDocument, AFileThatCannotBeTakenLeavesTheWindowAsItWas) {
 
     TPenrWin& window = Open(row.mode);
     LoadPatch(window, "Zvijezda");
-    backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "ostaje").Press(1));
+    backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "ostaje").Press(kOkButton));
     ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Tekst (LijTip vuče)"}));
     backend_.PressMouse(window, 70, 80, MouseButton::Right);
     backend_.ReleaseMouse(window, 70, 80, MouseButton::Right);

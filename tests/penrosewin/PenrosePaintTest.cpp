@@ -8,6 +8,7 @@
 #include "docwin/Palette.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/penrosewin/PenroseWindowFixture.h"
 
@@ -253,7 +254,7 @@ TEST_F(PenrosePaint, ATextEditRepaintsOnlyTheLayerOverTheTiling) {
   EXPECT_TRUE(window.LayerUpToDate(TPenrWin::kOverlayLayer));
 
   ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Tekst (LijTip vuče)"}));
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "sunce").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "sunce").Press(kOkButton));
   window.Hide();  // so that the events are served without a paint
   backend_.PressMouse(window, 30, 30, MouseButton::Right);
   backend_.ReleaseMouse(window, 30, 30, MouseButton::Right);
@@ -351,7 +352,7 @@ TEST_F(PenrosePaint, TheSvgAndPictexFilesOfTheMenu) {
 
   const std::string svgPath = folders_.Dir().File("sunce.svg");
   backend_.QueueFileDialogAnswer(svgPath);
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   ASSERT_TRUE(RunMenu(window, {"Datoteka", "SVG datoteka ..."}));
   const std::string svg = export_check::ReadText(svgPath);
@@ -363,7 +364,7 @@ TEST_F(PenrosePaint, TheSvgAndPictexFilesOfTheMenu) {
 
   const std::string texPath = folders_.Dir().File("sunce.tex");
   backend_.QueueFileDialogAnswer(texPath);
-  backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   ASSERT_TRUE(RunMenu(window, {"Datoteka", "PiCTeX datoteka ..."}));
   const std::string tex = export_check::ReadText(texPath);

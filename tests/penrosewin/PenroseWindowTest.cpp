@@ -7,6 +7,7 @@
 #include "base/StatusCodes.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/penrosewin/PenroseWindowFixture.h"
 
 namespace {
@@ -367,11 +368,11 @@ TEST_F(PenroseWindow, RotationTurnsTheWholePatchAboutTheOrigin) {
   const Step steps[] = {{"36", 54, 36}, {"360", 54, 36}, {"-72", -18, -36}, {"-400", -58, -76}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.typed);
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, step.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, step.typed).Press(kOkButton));
     ASSERT_TRUE(RunMenu(window, {"Uredi", "Rotiraj ..."}));
     const auto& shown = backend_.Dialogs().back();
     EXPECT_EQ(Cp1250ToUtf8(shown.title), "rotiraj");
-    const int proposed = std::stoi(shown.shown.at(211).text);
+    const int proposed = std::stoi(shown.shown.at(ONEINPUT::VALUE).text);
     EXPECT_GE(proposed, 10);
     EXPECT_LE(proposed, 49);
     EXPECT_EQ(window.Tiling().StartAngle(), step.angle);
@@ -385,7 +386,7 @@ TEST_F(PenroseWindow, RotationTurnsTheWholePatchAboutTheOrigin) {
     }
   }
   // Cancelled: nothing turns.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kCancelButton));
   ASSERT_TRUE(RunMenu(window, {"Uredi", "Rotiraj ..."}));
   EXPECT_EQ(window.Tiling().StartAngle(), -58);
 }
@@ -450,7 +451,7 @@ TEST_F(PenroseWindow, RecolouringIsKeptInTheRecordAndMarksTheDocumentModified) {
   EXPECT_EQ(twelve, 1);
 
   // Closing asks before the colours are lost; cancel keeps the window.
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(2));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kCancelButton));
   EXPECT_FALSE(window.CanClose());
   EXPECT_EQ(backend_.Dialogs().back().resource, "YNCMBOX");
 
@@ -547,18 +548,18 @@ TEST_F(PenroseWindow, ANewKiteColourTakesOnlyTilesAttachedAfterIt) {
 TEST_F(PenroseWindow, TheTextToolAddsAndTheAtlasAsksBeforeReplacingTheDocument) {
   TPenrWin& window = Open(0);
   ASSERT_TRUE(RunMenu(window, {"Tipke miša", "Tekst (LijTip vuče)"}));
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "zvijezda").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "zvijezda").Press(kOkButton));
   backend_.PressMouse(window, 100, 100, MouseButton::Right);
   backend_.ReleaseMouse(window, 100, 100, MouseButton::Right);
   backend_.ProcessEvents();
   ASSERT_EQ(window.Texts().size(), 1u);
   EXPECT_TRUE(window.IsModified());
   // Loading a patch replaces the document after the save question; cancel keeps it.
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(2));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kCancelButton));
   LoadPatch(window, "Sunce");
   EXPECT_EQ(window.Tiling().Tiles().size(), 1u);
   EXPECT_EQ(window.Texts().size(), 1u);
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   LoadPatch(window, "Sunce");
   EXPECT_EQ(window.Tiling().Tiles().size(), 100u);
   EXPECT_TRUE(window.Texts().empty());

@@ -13,6 +13,7 @@
 #include "kernel/Vector2.h"
 #include "plane/model/BilliardPath.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -189,8 +190,8 @@ class BilliardWindow : public PlaneWindowsTest {
   }
   bool Bounces(TKest2Win& w, const char* vector, const char* count, bool on = true) {
     DialogScript script("BNCE");
-    if (on) script.Check(252).Check(251, false);
-    backend_.QueueDialog(script.Type(211, vector).Type(212, count).Press(1));
+    if (on) script.Check(BNCE::ON).Check(BNCE::OFF, false);
+    backend_.QueueDialog(script.Type(BNCE::START_AND_DIRECTION, vector).Type(BNCE::BOUNCES, count).Press(kOkButton));
     return w.HandleCommand(MenuCommand("KES2MENU", {"Razno", "Odskok ..."}));
   }
 };

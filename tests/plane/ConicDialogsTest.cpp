@@ -15,6 +15,7 @@
 #include "plane/model/Conics.h"
 #include "plane/TConicDlgs.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -104,7 +105,7 @@ class ConicDialogs : public PlaneWindowsTest {
     EXPECT_TRUE(native->IsVisible());
     return *native;
   }
-  std::string Text(const HeadlessDialog& d, int id) { return Cp1250ToUtf8(d.Control(id)->text); }
+  std::string Text(const HeadlessDialog& d, ControlId id) { return Cp1250ToUtf8(d.Control(id)->text); }
   std::size_t Messages() const { return backend_.MessageBoxes().size(); }
   static std::vector<ConicNode> NodesOf(const KeptRecordList& list) {
     std::vector<ConicNode> nodes;
@@ -118,19 +119,19 @@ TEST_F(ConicDialogs, ByTwoFociTheDialogOpensWithItsDefaultsAndAddsNewestFirst) {
   w.ColorSlotAt(4).index = 9;
   HeadlessDialog& d = Open(w, kByFoci);
   EXPECT_EQ(Cp1250ToUtf8(d.Title()), "Popis konika kroz dvije točke");
-  EXPECT_EQ(Text(d, 212), "BC");  // the last two points
-  EXPECT_EQ(Text(d, 214), "0.6");
-  EXPECT_EQ(Text(d, 213), "1.0");
-  EXPECT_EQ(Text(d, 232), "žarišne točke");
-  EXPECT_FALSE(d.Control(211)->shown);
-  EXPECT_TRUE(d.IsChecked(252));
+  EXPECT_EQ(Text(d, CONIC_LIST::SECOND_POINTS), "BC");  // the last two points
+  EXPECT_EQ(Text(d, CONIC_LIST::ECCENTRICITY), "0.6");
+  EXPECT_EQ(Text(d, CONIC_LIST::PARAMETER), "1.0");
+  EXPECT_EQ(Text(d, CONIC_LIST::SECOND_PROMPT), "žarišne točke");
+  EXPECT_FALSE(d.Control(CONIC_LIST::FIRST_POINTS)->shown);
+  EXPECT_TRUE(d.IsChecked(CONIC_LIST::ECCENTRICITY_MODE));
 
-  d.Type(212, "ab");
-  d.Type(214, "2/4");  // an expression
-  d.Press(771);
-  d.Type(212, "BC");
-  d.Type(214, "1.5");
-  d.Press(771);
+  d.Type(CONIC_LIST::SECOND_POINTS, "ab");
+  d.Type(CONIC_LIST::ECCENTRICITY, "2/4");  // an expression
+  d.Press(CONIC_LIST::DRAW_CONIC);
+  d.Type(CONIC_LIST::SECOND_POINTS, "BC");
+  d.Type(CONIC_LIST::ECCENTRICITY, "1.5");
+  d.Press(CONIC_LIST::DRAW_CONIC);
   const std::vector<ConicNode> nodes = NodesOf(w.PlaneLists().conicsA);
   ASSERT_EQ(nodes.size(), 2u);
   EXPECT_EQ(nodes[0].a, 1);  // BC, the newest, first
@@ -142,7 +143,7 @@ TEST_F(ConicDialogs, ByTwoFociTheDialogOpensWithItsDefaultsAndAddsNewestFirst) {
   EXPECT_STREQ(nodes[1].text, "2/4");
   EXPECT_EQ(nodes[1].value, 0.5L);
   EXPECT_EQ(nodes[1].colour, 9);
-  EXPECT_EQ(d.ListCount(293), 2);
+  EXPECT_EQ(d.ListCount(CONIC_LIST::CONICS), 2);
   EXPECT_TRUE(w.IsModified());
 }
 
@@ -164,9 +165,9 @@ TEST_F(ConicDialogs, ByTwoFociBadInputIsRefusedWithItsMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = Messages();
-    d.Type(212, c.foci);
-    d.Type(214, c.eccentricity);
-    d.Press(771);
+    d.Type(CONIC_LIST::SECOND_POINTS, c.foci);
+    d.Type(CONIC_LIST::ECCENTRICITY, c.eccentricity);
+    d.Press(CONIC_LIST::DRAW_CONIC);
     EXPECT_EQ(w.PlaneLists().conicsA.Count(), 0);
     ASSERT_EQ(Messages(), before + 1);
     EXPECT_EQ(LastBoxText(backend_), c.message);
@@ -194,11 +195,11 @@ TEST_F(ConicDialogs, APointOnAConicByFociLiesOnIt) {
     SCOPED_TRACE(c.name);
     TKest2Win& w = Figure();
     HeadlessDialog& d = Open(w, kByFoci);
-    d.Type(212, "AB");
-    d.Type(214, c.eccentricity);
-    d.Press(771);
-    d.Type(213, c.parameter);
-    d.Press(91);  // the only conic needs no selection
+    d.Type(CONIC_LIST::SECOND_POINTS, "AB");
+    d.Type(CONIC_LIST::ECCENTRICITY, c.eccentricity);
+    d.Press(CONIC_LIST::DRAW_CONIC);
+    d.Type(CONIC_LIST::PARAMETER, c.parameter);
+    d.Press(CONIC_LIST::APPLY);  // the only conic needs no selection
     ASSERT_EQ(w.Points().LastPoint(), 3);
     const Point2 p = w.Figure().Plane(3);
     const Real d1 = Distance2(p, {-2, 0});
@@ -212,44 +213,44 @@ TEST_F(ConicDialogs, APointOnAConicByFociLiesOnIt) {
 TEST_F(ConicDialogs, ByThreePointsEachKindCarriesItsPoints) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w, kByThree);
-  EXPECT_EQ(Text(d, 211), "AB");
-  EXPECT_EQ(Text(d, 212), "C");
-  EXPECT_EQ(Text(d, 231), "direktrisa (ravnalica)");
-  EXPECT_EQ(Text(d, 232), "žarište");
-  d.Check(251);
-  EXPECT_EQ(Text(d, 231), "žarišne točke");
-  EXPECT_EQ(Text(d, 232), "točka na koniki");
+  EXPECT_EQ(Text(d, CONIC_LIST::FIRST_POINTS), "AB");
+  EXPECT_EQ(Text(d, CONIC_LIST::SECOND_POINTS), "C");
+  EXPECT_EQ(Text(d, CONIC_LIST::FIRST_PROMPT), "direktrisa (ravnalica)");
+  EXPECT_EQ(Text(d, CONIC_LIST::SECOND_PROMPT), "žarište");
+  d.Check(CONIC_LIST::ELLIPSE);
+  EXPECT_EQ(Text(d, CONIC_LIST::FIRST_PROMPT), "žarišne točke");
+  EXPECT_EQ(Text(d, CONIC_LIST::SECOND_PROMPT), "točka na koniki");
 
   const Point2 A{-2, 0}, B{2, 0}, C{0, 3};
   const struct {
     const char* name;
-    int radio;
+    ControlId radio;
     const char* eccentricity;
     const char* parameter;
     const char* word;
   } cases[] = {
-      {"ellipse through C", 251, "1.0", "0.2", "elipsa"},
-      {"hyperbola through C", 253, "1.0", "0.1", "hiperbola"},
-      {"parabola: directrix AB, focus C", 252, "1", "1.5", "parabola"},
-      {"eccentricity conic: ellipse", 252, "0.5", "0.3", "konika"},
+      {"ellipse through C", CONIC_LIST::ELLIPSE, "1.0", "0.2", "elipsa"},
+      {"hyperbola through C", CONIC_LIST::HYPERBOLA, "1.0", "0.1", "hiperbola"},
+      {"parabola: directrix AB, focus C", CONIC_LIST::ECCENTRICITY_MODE, "1", "1.5", "parabola"},
+      {"eccentricity conic: ellipse", CONIC_LIST::ECCENTRICITY_MODE, "0.5", "0.3", "konika"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     d.Check(c.radio);
-    d.Type(211, "AB");
-    d.Type(212, "C");
-    d.Type(214, c.eccentricity);
-    d.Press(771);
-    d.Select(293, 0);  // the newest
-    d.Type(213, c.parameter);
+    d.Type(CONIC_LIST::FIRST_POINTS, "AB");
+    d.Type(CONIC_LIST::SECOND_POINTS, "C");
+    d.Type(CONIC_LIST::ECCENTRICITY, c.eccentricity);
+    d.Press(CONIC_LIST::DRAW_CONIC);
+    d.Select(CONIC_LIST::CONICS, 0);  // the newest
+    d.Type(CONIC_LIST::PARAMETER, c.parameter);
     const int before = w.Points().LastPoint();
-    d.Press(91);
+    d.Press(CONIC_LIST::APPLY);
     ASSERT_EQ(w.Points().LastPoint(), before + 1);
     const Point2 p = w.Figure().Plane(before + 1);
-    if (c.radio == 251) {
+    if (c.radio == CONIC_LIST::ELLIPSE) {
       EXPECT_NEAR(static_cast<double>(Distance2(p, A) + Distance2(p, B)),
                   static_cast<double>(Distance2(C, A) + Distance2(C, B)), 1e-12);
-    } else if (c.radio == 253) {
+    } else if (c.radio == CONIC_LIST::HYPERBOLA) {
       EXPECT_NEAR(static_cast<double>(std::fabs(Distance2(p, A) - Distance2(p, B))),
                   static_cast<double>(std::fabs(Distance2(C, A) - Distance2(C, B))), 1e-12);
     } else {
@@ -272,9 +273,9 @@ TEST_F(ConicDialogs, ByThreePointsMalformedPointsAreIgnoredSilently) {
     const char* second;
   } cases[] = {{"A", "C"}, {"AB", "CA"}, {"AZ", "C"}, {"AB", "A"}, {"AA", "C"}};
   for (const auto& c : cases) {
-    d.Type(211, c.first);
-    d.Type(212, c.second);
-    d.Press(771);
+    d.Type(CONIC_LIST::FIRST_POINTS, c.first);
+    d.Type(CONIC_LIST::SECOND_POINTS, c.second);
+    d.Press(CONIC_LIST::DRAW_CONIC);
   }
   EXPECT_EQ(w.PlaneLists().conicsB.Count(), 0);
   EXPECT_TRUE(backend_.MessageBoxes().empty());
@@ -284,12 +285,12 @@ TEST_F(ConicDialogs, ByThreePointsMalformedPointsAreIgnoredSilently) {
 TEST_F(ConicDialogs, APointOnAConicWhosePointsAreGoneIsRefused) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w, kByThree);
-  d.Check(251);
-  d.Press(771);  // ellipse, foci A and B, through C
+  d.Check(CONIC_LIST::ELLIPSE);
+  d.Press(CONIC_LIST::DRAW_CONIC);  // ellipse, foci A and B, through C
   ASSERT_EQ(w.PlaneLists().conicsB.Count(), 1);
   ASSERT_EQ(w.UndoRedoStep(0), 1);  // C goes
   ASSERT_FALSE(w.Points().PointExists(2));
-  d.Press(91);
+  d.Press(CONIC_LIST::APPLY);
   EXPECT_EQ(w.Points().LastPoint(), 1);
   EXPECT_EQ(w.History().DoneList().size(), 2u);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
@@ -299,57 +300,57 @@ TEST_F(ConicDialogs, APointOnAConicWhosePointsAreGoneIsRefused) {
 TEST_F(ConicDialogs, DeletingOneNeedsASelectionOnlyAmongSeveralAndAllAfterAsking) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w, kByFoci);
-  d.Type(212, "AB");
-  d.Press(771);
-  d.Press(52);  // the only one
+  d.Type(CONIC_LIST::SECOND_POINTS, "AB");
+  d.Press(CONIC_LIST::DRAW_CONIC);
+  d.Press(CONIC_LIST::DELETE);  // the only one
   EXPECT_EQ(w.PlaneLists().conicsA.Count(), 0);
   for (const char* foci : {"AB", "BC", "CA"}) {
-    d.Type(212, foci);
-    d.Press(771);
+    d.Type(CONIC_LIST::SECOND_POINTS, foci);
+    d.Press(CONIC_LIST::DRAW_CONIC);
   }
-  d.Press(52);
+  d.Press(CONIC_LIST::DELETE);
   EXPECT_EQ(LastBoxText(backend_), "odaberi");
   EXPECT_EQ(w.PlaneLists().conicsA.Count(), 3);
-  d.Select(293, 2);
-  d.Press(52);  // AB, the oldest: the selection moves to the first line
+  d.Select(CONIC_LIST::CONICS, 2);
+  d.Press(CONIC_LIST::DELETE);  // AB, the oldest: the selection moves to the first line
   const std::vector<ConicNode> left = NodesOf(w.PlaneLists().conicsA);
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].a, 2);
   EXPECT_EQ(left[1].a, 1);
-  EXPECT_EQ(d.SelectedListItem(293), 0);
-  d.Select(293, 0);
-  d.Press(52);
-  EXPECT_EQ(d.SelectedListItem(293), 0);
+  EXPECT_EQ(d.SelectedListItem(CONIC_LIST::CONICS), 0);
+  d.Select(CONIC_LIST::CONICS, 0);
+  d.Press(CONIC_LIST::DELETE);
+  EXPECT_EQ(d.SelectedListItem(CONIC_LIST::CONICS), 0);
   EXPECT_EQ(NodesOf(w.PlaneLists().conicsA)[0].a, 1);
 
   backend_.QueueMessageBoxAnswer(kIdNo);
-  d.Press(54);
+  d.Press(CONIC_LIST::DELETE_ALL);
   EXPECT_EQ(w.PlaneLists().conicsA.Count(), 1);
   backend_.QueueMessageBoxAnswer(kIdYes);
-  d.Press(54);
+  d.Press(CONIC_LIST::DELETE_ALL);
   EXPECT_EQ(w.PlaneLists().conicsA.Count(), 0);
   EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), "brisati sve stavke?");
-  EXPECT_EQ(d.ListCount(293), 0);
+  EXPECT_EQ(d.ListCount(CONIC_LIST::CONICS), 0);
 }
 
 // "poništi" takes back a last point on a conic, and nothing else.
 TEST_F(ConicDialogs, UndoTakesBackOnlyAPointOnAConic) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w, kByFoci);
-  d.Type(212, "AB");
-  d.Press(771);
-  d.Press(91);
+  d.Type(CONIC_LIST::SECOND_POINTS, "AB");
+  d.Press(CONIC_LIST::DRAW_CONIC);
+  d.Press(CONIC_LIST::APPLY);
   ASSERT_EQ(w.Points().LastPoint(), 3);
-  d.Press(98);
+  d.Press(CONIC_LIST::UNDO);
   EXPECT_EQ(w.Points().LastPoint(), 2);
-  d.Press(98);  // the last step now makes C
+  d.Press(CONIC_LIST::UNDO);  // the last step now makes C
   EXPECT_EQ(w.Points().LastPoint(), 2);
 }
 
 TEST_F(ConicDialogs, ThroughFivePointsTheListTakesFiveDifferentExistingPoints) {
   TKest2Win& w = Figure({{3, 2}, {-1, -2}});
   HeadlessDialog& d = Open(w, kByFive);
-  EXPECT_EQ(Text(d, 211), "ABCDE");
+  EXPECT_EQ(Text(d, CONIC_LIST::POINTS), "ABCDE");
   const struct {
     const char* name;
     const char* typed;
@@ -363,8 +364,8 @@ TEST_F(ConicDialogs, ThroughFivePointsTheListTakesFiveDifferentExistingPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = Messages();
-    d.Type(211, c.typed);
-    d.Press(91);
+    d.Type(CONIC_LIST::POINTS, c.typed);
+    d.Press(CONIC_LIST::APPLY);
     if (c.message == nullptr) {
       EXPECT_EQ(Messages(), before);
     } else {
@@ -377,8 +378,8 @@ TEST_F(ConicDialogs, ThroughFivePointsTheListTakesFiveDifferentExistingPoints) {
   EXPECT_EQ(node.points[0], 4);
   EXPECT_EQ(node.points[4], 0);
   EXPECT_EQ(node.kind, 7);
-  EXPECT_EQ(d.ListCount(293), 1);
-  EXPECT_EQ(Cp1250ToUtf8(d.Control(293)->items[0]), "EDCBA");
+  EXPECT_EQ(d.ListCount(CONIC_LIST::CONICS), 1);
+  EXPECT_EQ(Cp1250ToUtf8(d.Control(CONIC_LIST::CONICS)->items[0]), "EDCBA");
 }
 
 TEST_F(ConicDialogs, TheCommandsNeedEnoughPoints) {

@@ -20,6 +20,7 @@
 #include "plane/model/Conics.h"
 #include "plane/TConicDlgs.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -310,19 +311,19 @@ TEST_F(ConicTangents, ThroughTheMenusFromTheConicDialogToTheTangents) {
 
   ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Kružnice", "Konike kroz tri točke ..."})));
   HeadlessDialog& conics = *backend_.NativeOf(*w.ConicDialogOf(TKestEWin::kConicsByThreePoints));
-  conics.Check(251);
-  conics.Type(211, "AB");
-  conics.Type(212, "C");
-  conics.Press(771);
+  conics.Check(CONIC_LIST::ELLIPSE);
+  conics.Type(CONIC_LIST::FIRST_POINTS, "AB");
+  conics.Type(CONIC_LIST::SECOND_POINTS, "C");
+  conics.Press(CONIC_LIST::DRAW_CONIC);
   ASSERT_EQ(w.PlaneLists().conicsB.Count(), 1);
   w.QueryCommand(command, state);
   EXPECT_TRUE(state.enabled);
 
   ASSERT_TRUE(w.HandleCommand(command));
   HeadlessDialog& tangents = *backend_.NativeOf(*w.PointConicTangentDialog());
-  EXPECT_EQ(tangents.ListCount(TNonLinDlg::kFirstList), 1);
-  EXPECT_EQ(tangents.ControlText(TNonLinDlg::kEdit), "D");
-  tangents.Press(CM_APPLY);
+  EXPECT_EQ(tangents.ListCount(CURVE_LISTS::FIRST_LIST), 1);
+  EXPECT_EQ(tangents.ControlText(CURVE_LISTS::EDIT), "D");
+  tangents.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(w.History().DoneList().back().code, STEP_CONIC_TANGENTS_FROM_POINT);
   ASSERT_EQ(w.Points().LastPoint(), 5);
   for (int k = 4; k <= 5; ++k) {
@@ -332,8 +333,8 @@ TEST_F(ConicTangents, ThroughTheMenusFromTheConicDialogToTheTangents) {
   }
   // From inside the ellipse: "nemam što činiti", nothing made.
   const std::size_t boxes = backend_.MessageBoxes().size();
-  tangents.Type(TNonLinDlg::kEdit, "A");
-  tangents.Press(CM_APPLY);
+  tangents.Type(CURVE_LISTS::EDIT, "A");
+  tangents.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), "nemam što činiti");
   EXPECT_EQ(w.Points().LastPoint(), 5);

@@ -12,6 +12,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -60,9 +61,9 @@ TEST_F(ConstructionDialogs, LineAttributes) {
     const std::size_t steps = w.History().DoneList().size();
     const std::size_t boxes = backend_.MessageBoxes().size();
     DialogScript script("LINEATT");
-    script.Type(TLineAttrDlg::kLines, k.lines).Type(TAttrDlg::kThickness, k.thickness);
-    for (int c = 0; c < k.styleClicks; ++c) script.Press(TAttrDlg::kStyle);
-    backend_.QueueDialog(script.Press(TAttrDlg::kApply).Press(kIdCancel));
+    script.Type(ATTRIBUTES::LINES, k.lines).Type(ATTRIBUTES::THICKNESS, k.thickness);
+    for (int c = 0; c < k.styleClicks; ++c) script.Press(ATTRIBUTES::STYLE);
+    backend_.QueueDialog(script.Press(ATTRIBUTES::APPLY).Press(kCancelButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_LINE_ATTRIBUTES));
     if (k.status > 0) {
       EXPECT_EQ(w.History().DoneList().size(), steps);
@@ -88,7 +89,7 @@ TEST_F(ConstructionDialogs, LineAttributes) {
   EXPECT_EQ(read.Objects().segments[0].pen.color, 4);
   EXPECT_EQ(read.Objects().segments[0].pen.style, 0);
   // The dialog's undo: the last attribute step goes.
-  backend_.QueueDialog(DialogScript("LINEATT").Press(TAttrDlg::kUndo).Press(kIdCancel));
+  backend_.QueueDialog(DialogScript("LINEATT").Press(ATTRIBUTES::UNDO).Press(kCancelButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_LINE_ATTRIBUTES));
   EXPECT_EQ(w.Objects().segments[0].pen.width, 1);
   EXPECT_EQ(w.Objects().segments[0].pen.style, 1);
@@ -101,12 +102,12 @@ TEST_F(ConstructionDialogs, CircleAttributes) {
   TCircAttrDlg dialog(w);
   ASSERT_TRUE(dialog.Create());
   HeadlessDialog& d = *backend_.NativeOf(dialog);
-  ASSERT_EQ(d.Control(TCircAttrDlg::kCircles)->items.size(), 1u);
-  d.Type(TAttrDlg::kThickness, "2");
-  d.Press(TAttrDlg::kApply);
+  ASSERT_EQ(d.Control(ATTRIBUTES::CIRCLES)->items.size(), 1u);
+  d.Type(ATTRIBUTES::THICKNESS, "2");
+  d.Press(ATTRIBUTES::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
-  d.Select(TCircAttrDlg::kCircles, 0);
-  d.Press(TAttrDlg::kApply);
+  d.Select(ATTRIBUTES::CIRCLES, 0);
+  d.Press(ATTRIBUTES::APPLY);
   EXPECT_EQ(w.Objects().circles[0].pen.width, 2);
   EXPECT_EQ(w.Objects().circles[0].pen.color, 6);
   dialog.Destroy();
@@ -119,27 +120,27 @@ TEST_F(ConstructionDialogs, Ring) {
   ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_CHAIN));
   ASSERT_NE(w.RingDialog(), nullptr);
   HeadlessDialog& d = *backend_.NativeOf(*w.RingDialog());
-  EXPECT_FALSE(d.Control(TRingDlg::kCongruent)->shown);
-  EXPECT_TRUE(d.IsChecked(TRingDlg::kClosed));
-  EXPECT_TRUE(d.Control(TRingDlg::kInner)->shown);
-  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
-  EXPECT_EQ(d.SelectedListItem(TRingDlg::kCount), 5);
-  d.Check(TRingDlg::kClosed, false);
-  d.Press(TRingDlg::kClosed);
-  EXPECT_TRUE(d.Control(TRingDlg::kOuter)->shown);
-  d.Check(TRingDlg::kClosed, true);
-  d.Press(TRingDlg::kClosed);
-  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
+  EXPECT_FALSE(d.Control(CIRRING::CONGRUENT)->shown);
+  EXPECT_TRUE(d.IsChecked(CIRRING::CLOSED));
+  EXPECT_TRUE(d.Control(CIRRING::INNER)->shown);
+  EXPECT_FALSE(d.Control(CIRRING::OUTER)->shown);
+  EXPECT_EQ(d.SelectedListItem(CIRRING::COUNT), 5);
+  d.Check(CIRRING::CLOSED, false);
+  d.Press(CIRRING::CLOSED);
+  EXPECT_TRUE(d.Control(CIRRING::OUTER)->shown);
+  d.Check(CIRRING::CLOSED, true);
+  d.Press(CIRRING::CLOSED);
+  EXPECT_FALSE(d.Control(CIRRING::OUTER)->shown);
   const int circles = w.Objects().circles.Last();
-  d.Select(TRingDlg::kCount, 1);  // 2 circles
-  d.Press(TRingDlg::kDraw);
+  d.Select(CIRRING::COUNT, 1);  // 2 circles
+  d.Press(CIRRING::DRAW);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_FEW_CIRCLES));
   EXPECT_EQ(w.Objects().circles.Last(), circles);
-  d.Select(TRingDlg::kCount, 2);  // 3 circles about the inner one
-  d.Press(TRingDlg::kDraw);
+  d.Select(CIRRING::COUNT, 2);  // 3 circles about the inner one
+  d.Press(CIRRING::DRAW);
   ASSERT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_RING);
   EXPECT_EQ(w.Objects().circles.Last(), circles + 4);
-  d.Press(TRingDlg::kUndo);
+  d.Press(CIRRING::UNDO);
   EXPECT_EQ(w.Objects().circles.Last(), circles);
   EXPECT_NE(w.History().DoneList().back().code, STEP_CIRCLE_RING);
 }
@@ -150,18 +151,18 @@ TEST_F(ConstructionDialogs, HyperbolicCongruentRing) {
   TKest2Win& w = Figure(1);
   ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_CHAIN));
   HeadlessDialog& d = *backend_.NativeOf(*w.RingDialog());
-  EXPECT_TRUE(d.Control(TRingDlg::kCongruent)->shown);
-  EXPECT_FALSE(d.IsChecked(TRingDlg::kCongruent));
-  d.Check(TRingDlg::kClosed, false);
-  d.Press(TRingDlg::kClosed);
-  d.Check(TRingDlg::kCongruent, true);
-  d.Press(TRingDlg::kCongruent);
-  EXPECT_TRUE(d.IsChecked(TRingDlg::kClosed));
-  EXPECT_FALSE(d.Control(TRingDlg::kInner)->shown);
-  EXPECT_FALSE(d.Control(TRingDlg::kOuter)->shown);
+  EXPECT_TRUE(d.Control(CIRRING::CONGRUENT)->shown);
+  EXPECT_FALSE(d.IsChecked(CIRRING::CONGRUENT));
+  d.Check(CIRRING::CLOSED, false);
+  d.Press(CIRRING::CLOSED);
+  d.Check(CIRRING::CONGRUENT, true);
+  d.Press(CIRRING::CONGRUENT);
+  EXPECT_TRUE(d.IsChecked(CIRRING::CLOSED));
+  EXPECT_FALSE(d.Control(CIRRING::INNER)->shown);
+  EXPECT_FALSE(d.Control(CIRRING::OUTER)->shown);
   const std::size_t steps = w.History().DoneList().size();
-  d.Select(TRingDlg::kCount, 5);  // 6 circles
-  d.Press(TRingDlg::kDraw);
+  d.Select(CIRRING::COUNT, 5);  // 6 circles
+  d.Press(CIRRING::DRAW);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_FEW_CIRCLES));
   EXPECT_EQ(w.History().DoneList().size(), steps);
 }
@@ -174,36 +175,36 @@ TEST_F(ConstructionDialogs, CircleOrArc) {
   ASSERT_TRUE(w.ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
   ASSERT_NE(w.ArcDialog(), nullptr);
   HeadlessDialog& d = *backend_.NativeOf(*w.ArcDialog());
-  EXPECT_EQ(d.ControlText(TArcDlg::kCentre), "C");
-  EXPECT_EQ(d.ControlText(TArcDlg::kStart), "A");
-  EXPECT_EQ(d.ControlText(TArcDlg::kRadius), "1.00");
-  EXPECT_EQ(d.ControlText(TArcDlg::kAngle), "120.00");
-  EXPECT_TRUE(d.IsChecked(TArcDlg::kModeRadius));
+  EXPECT_EQ(d.ControlText(CENRAD::CENTRE), "C");
+  EXPECT_EQ(d.ControlText(CENRAD::START), "A");
+  EXPECT_EQ(d.ControlText(CENRAD::RADIUS), "1.00");
+  EXPECT_EQ(d.ControlText(CENRAD::ANGLE), "120.00");
+  EXPECT_TRUE(d.IsChecked(CENRAD::MODE_RADIUS));
   const int circles = w.Objects().circles.Last();
-  d.Type(TArcDlg::kRadius, "2");
-  d.Press(TArcDlg::kDraw);
+  d.Type(CENRAD::RADIUS, "2");
+  d.Press(CENRAD::DRAW);
   ASSERT_EQ(w.Objects().circles.Last(), circles + 1);
   EXPECT_NEAR(static_cast<double>(w.Objects().circleRadii[static_cast<std::size_t>(circles + 1)]), 2.0, 1e-15);
-  d.Check(TArcDlg::kModeAngle);
-  EXPECT_EQ(d.FocusedControl(), TArcDlg::kAngle);
-  d.Type(TArcDlg::kCentre, "a");
-  d.Type(TArcDlg::kStart, "b");
-  d.Type(TArcDlg::kAngle, "90");
-  d.Press(TArcDlg::kDraw);
+  d.Check(CENRAD::MODE_ANGLE);
+  EXPECT_EQ(d.FocusedControl(), CENRAD::ANGLE);
+  d.Type(CENRAD::CENTRE, "a");
+  d.Type(CENRAD::START, "b");
+  d.Type(CENRAD::ANGLE, "90");
+  d.Press(CENRAD::DRAW);
   ASSERT_EQ(w.Objects().circles.Last(), circles + 2);
   const int end = w.Points().LastPoint();
   EXPECT_NEAR(static_cast<double>(w.Figure().Plane(end).x), 0.0, 1e-15);
   EXPECT_NEAR(static_cast<double>(w.Figure().Plane(end).y), 3.0, 1e-15);
   ASSERT_EQ(w.ArcDialog()->Made().size(), 2u);
-  d.Type(TArcDlg::kCentre, "X");
-  d.Press(TArcDlg::kDraw);
+  d.Type(CENRAD::CENTRE, "X");
+  d.Press(CENRAD::DRAW);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(w.ArcDialog()->Made().size(), 2u);
-  d.Press(TArcDlg::kUndo);
+  d.Press(CENRAD::UNDO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CENTRE_RADIUS);
-  d.Press(TArcDlg::kUndo);
+  d.Press(CENRAD::UNDO);
   EXPECT_EQ(w.Objects().circles.Last(), circles);
-  d.Press(TArcDlg::kUndo);
+  d.Press(CENRAD::UNDO);
   EXPECT_EQ(w.Objects().circles.Last(), circles);
 }
 
@@ -214,12 +215,12 @@ TEST_F(ConstructionDialogs, CopyDialogTexts) {
   ASSERT_TRUE(w.ExecuteCommand(CM_COPY));
   ASSERT_NE(w.CopyDialog(), nullptr);
   HeadlessDialog& d = *backend_.NativeOf(*w.CopyDialog());
-  EXPECT_EQ(d.ControlText(TCopyDlg::kVertices), "A-C");
-  EXPECT_EQ(d.ControlText(TCopyDlg::kFactor), "1.0");
-  EXPECT_TRUE(d.IsChecked(TCopyDlg::kRotate));
+  EXPECT_EQ(d.ControlText(COPY::VERTICES), "A-C");
+  EXPECT_EQ(d.ControlText(COPY::FACTOR), "1.0");
+  EXPECT_TRUE(d.IsChecked(COPY::ROTATE));
   const std::size_t steps = w.History().DoneList().size();
-  d.Type(TCopyDlg::kFactor, "0");
-  d.Press(TCopyDlg::kCopy);
+  d.Type(COPY::FACTOR, "0");
+  d.Press(COPY::COPY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_POSITIVE));
   EXPECT_EQ(w.History().DoneList().size(), steps);
 }

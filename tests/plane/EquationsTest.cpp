@@ -13,6 +13,7 @@
 #include "kernel/Vector2.h"
 #include "plane/TEquationDlgs.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
@@ -43,13 +44,13 @@ TEST_F(Equations, TheDefaultLineIsThreeXPlusFourYEqualsTwelve) {
   TKest2Win& w = Window();
   w.ColorSlotAt(7).index = 5;
   HeadlessDialog& d = Open(w, true);
-  EXPECT_EQ(d.Control(211)->text, "3.0");
-  EXPECT_EQ(d.Control(212)->text, "4.0");
-  EXPECT_EQ(d.Control(213)->text, "12.0");
-  EXPECT_EQ(d.Control(214)->text, "1.0");
-  EXPECT_EQ(d.Control(233)->text, "c =");
-  EXPECT_FALSE(d.Control(214)->shown);
-  d.Press(91);
+  EXPECT_EQ(d.Control(EQUATION::EDITS.At(0))->text, "3.0");
+  EXPECT_EQ(d.Control(EQUATION::EDITS.At(1))->text, "4.0");
+  EXPECT_EQ(d.Control(EQUATION::EDITS.At(2))->text, "12.0");
+  EXPECT_EQ(d.Control(EQUATION::EDITS.At(3))->text, "1.0");
+  EXPECT_EQ(d.Control(EQUATION::PROMPTS.At(2))->text, "c =");
+  EXPECT_FALSE(d.Control(EQUATION::EDITS.At(3))->shown);
+  d.Press(EQUATION::DRAW);
   const BaseFigure& f = w.Figure();
   ASSERT_EQ(f.Points().LastPoint(), 1);
   for (int p = 0; p <= 1; ++p) {
@@ -69,24 +70,24 @@ TEST_F(Equations, TheDefaultLineIsThreeXPlusFourYEqualsTwelve) {
 TEST_F(Equations, EachLineFormGivesItsLine) {
   const struct {
     const char* name;
-    int radio;
+    ControlId radio;
     const char* coefficients[4];
     // The line: a x + b y = c.
     Real a, b, c;
     const char* history;
   } cases[] = {
-      {"slope form", 252, {"3.0", "4.0", "", "1.0"}, -1, 1, 1, "pravac AB:  y = 4.0 + (1.0)(x - 3.0)"},
-      {"slope 0: a horizontal line", 252, {"3", "4", "", "0"}, 0, 1, 4, "pravac AB:  y = 4 + (0)(x - 3)"},
-      {"point and direction", 253, {"1", "2", "3", "-1"}, 1, 3, 7, "pravac AB: (x,y) = (1 , 2) + t[3 , -1]"},
-      {"normal form with expressions", 251, {"2*3", "-2", "4/2", "9"}, 6, -2, 2, "pravac AB: 2*3x + -2y = 4/2"},
+      {"slope form", EQUATION::FORMS.At(1), {"3.0", "4.0", "", "1.0"}, -1, 1, 1, "pravac AB:  y = 4.0 + (1.0)(x - 3.0)"},
+      {"slope 0: a horizontal line", EQUATION::FORMS.At(1), {"3", "4", "", "0"}, 0, 1, 4, "pravac AB:  y = 4 + (0)(x - 3)"},
+      {"point and direction", EQUATION::FORMS.At(2), {"1", "2", "3", "-1"}, 1, 3, 7, "pravac AB: (x,y) = (1 , 2) + t[3 , -1]"},
+      {"normal form with expressions", EQUATION::FORMS.At(0), {"2*3", "-2", "4/2", "9"}, 6, -2, 2, "pravac AB: 2*3x + -2y = 4/2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TKest2Win& w = Window();
     HeadlessDialog& d = Open(w, true);
     d.Check(c.radio);
-    for (int k = 0; k < 4; ++k) d.Type(211 + k, c.coefficients[k][0] != '\0' ? c.coefficients[k] : "9");
-    d.Press(91);
+    for (int k = 0; k < 4; ++k) d.Type(EQUATION::EDITS.At(k), c.coefficients[k][0] != '\0' ? c.coefficients[k] : "9");
+    d.Press(EQUATION::DRAW);
     const BaseFigure& f = w.Figure();
     ASSERT_EQ(f.Points().LastPoint(), 1);
     for (int p = 0; p <= 1; ++p) {
@@ -100,20 +101,20 @@ TEST_F(Equations, EachLineFormGivesItsLine) {
 TEST_F(Equations, FormsShowTheirPrompts) {
   TKest2Win& w = Window();
   HeadlessDialog& d = Open(w, true);
-  d.Check(252);
-  EXPECT_EQ(d.Control(231)->text, "h =");
-  EXPECT_EQ(d.Control(234)->text, "m =");
-  EXPECT_FALSE(d.Control(213)->shown);
-  EXPECT_TRUE(d.Control(214)->shown);
-  d.Check(253);
-  EXPECT_EQ(d.Control(233)->text, "a =");
-  EXPECT_EQ(d.Control(234)->text, "b =");
-  EXPECT_TRUE(d.Control(213)->shown);
+  d.Check(EQUATION::FORMS.At(1));
+  EXPECT_EQ(d.Control(EQUATION::PROMPTS.At(0))->text, "h =");
+  EXPECT_EQ(d.Control(EQUATION::PROMPTS.At(3))->text, "m =");
+  EXPECT_FALSE(d.Control(EQUATION::EDITS.At(2))->shown);
+  EXPECT_TRUE(d.Control(EQUATION::EDITS.At(3))->shown);
+  d.Check(EQUATION::FORMS.At(2));
+  EXPECT_EQ(d.Control(EQUATION::PROMPTS.At(2))->text, "a =");
+  EXPECT_EQ(d.Control(EQUATION::PROMPTS.At(3))->text, "b =");
+  EXPECT_TRUE(d.Control(EQUATION::EDITS.At(2))->shown);
   HeadlessDialog& circle = Open(w, false);
-  EXPECT_EQ(circle.Control(233)->text, "r =");
-  circle.Check(252);
-  EXPECT_EQ(circle.Control(231)->text, "a =");
-  EXPECT_EQ(circle.Control(233)->text, "c =");
+  EXPECT_EQ(circle.Control(EQUATION::PROMPTS.At(2))->text, "r =");
+  circle.Check(EQUATION::FORMS.At(1));
+  EXPECT_EQ(circle.Control(EQUATION::PROMPTS.At(0))->text, "a =");
+  EXPECT_EQ(circle.Control(EQUATION::PROMPTS.At(2))->text, "c =");
 }
 
 // Nothing is made, and nothing is said, for an equation of no line or circle or an empty edit (a hidden one too).
@@ -121,23 +122,23 @@ TEST_F(Equations, NothingIsMadeForBadOrMissingCoefficients) {
   const struct {
     const char* name;
     bool line;
-    int radio;
+    ControlId radio;
     const char* coefficients[4];
   } cases[] = {
-      {"no normal", true, 251, {"0", "0", "5", "1"}},
-      {"no direction", true, 253, {"1", "1", "0", "0"}},
-      {"no number", true, 251, {"3", "4*", "12", "1"}},
-      {"an empty hidden edit", true, 251, {"3", "4", "12", ""}},
-      {"no real circle", false, 252, {"-2", "-4", "-6", ""}},
-      {"an empty radius", false, 251, {"0", "0", "", ""}},
+      {"no normal", true, EQUATION::FORMS.At(0), {"0", "0", "5", "1"}},
+      {"no direction", true, EQUATION::FORMS.At(2), {"1", "1", "0", "0"}},
+      {"no number", true, EQUATION::FORMS.At(0), {"3", "4*", "12", "1"}},
+      {"an empty hidden edit", true, EQUATION::FORMS.At(0), {"3", "4", "12", ""}},
+      {"no real circle", false, EQUATION::FORMS.At(1), {"-2", "-4", "-6", ""}},
+      {"an empty radius", false, EQUATION::FORMS.At(0), {"0", "0", "", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TKest2Win& w = Window();
     HeadlessDialog& d = Open(w, c.line);
     d.Check(c.radio);
-    for (int k = 0; k < (c.line ? 4 : 3); ++k) d.Type(211 + k, c.coefficients[k]);
-    d.Press(91);
+    for (int k = 0; k < (c.line ? 4 : 3); ++k) d.Type(EQUATION::EDITS.At(k), c.coefficients[k]);
+    d.Press(EQUATION::DRAW);
     EXPECT_EQ(w.Figure().Points().LastPoint(), -1);
     EXPECT_TRUE(w.History().DoneList().empty());
   }
@@ -147,23 +148,23 @@ TEST_F(Equations, NothingIsMadeForBadOrMissingCoefficients) {
 TEST_F(Equations, CirclesByCentreAndRadiusOrByEquation) {
   const struct {
     const char* name;
-    int radio;
+    ControlId radio;
     const char* coefficients[3];
     Point2 centre;
     Real radius;
     const char* history;
   } cases[] = {
-      {"x^2 + y^2 - 2x - 4y = -1", 252, {"-2", "-4", "-1"}, {1, 2}, 2, "kružnica AB: xx + yy + (-2)x + (-4)y = -1"},
-      {"centre and radius", 251, {"1", "-1", "3"}, {1, -1}, 3, "kružnica AB: (1,-1); r = 3"},
-      {"a negative radius is the same circle", 251, {"0", "0", "-2"}, {0, 0}, 2, "kružnica AB: (0,0); r = -2"},
+      {"x^2 + y^2 - 2x - 4y = -1", EQUATION::FORMS.At(1), {"-2", "-4", "-1"}, {1, 2}, 2, "kružnica AB: xx + yy + (-2)x + (-4)y = -1"},
+      {"centre and radius", EQUATION::FORMS.At(0), {"1", "-1", "3"}, {1, -1}, 3, "kružnica AB: (1,-1); r = 3"},
+      {"a negative radius is the same circle", EQUATION::FORMS.At(0), {"0", "0", "-2"}, {0, 0}, 2, "kružnica AB: (0,0); r = -2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TKest2Win& w = Window();
     HeadlessDialog& d = Open(w, false);
     d.Check(c.radio);
-    for (int k = 0; k < 3; ++k) d.Type(211 + k, c.coefficients[k]);
-    d.Press(91);
+    for (int k = 0; k < 3; ++k) d.Type(EQUATION::EDITS.At(k), c.coefficients[k]);
+    d.Press(EQUATION::DRAW);
     const BaseFigure& f = w.Figure();
     ASSERT_EQ(f.Points().LastPoint(), 1);
     EXPECT_NEAR(static_cast<double>(f.Plane(0).x), static_cast<double>(c.centre.x), 1e-15);
@@ -186,8 +187,8 @@ TEST_F(Equations, ALineFollowsItsParameterAndUndoTakesOnlyItBack) {
   ASSERT_EQ(w.ExecuteStep(point), 0);
   w.Evaluator().Parameters()[PARAM_HASH].value = 1;
   HeadlessDialog& d = Open(w, true);
-  d.Type(213, "12*#");
-  d.Press(91);
+  d.Type(EQUATION::EDITS.At(2), "12*#");
+  d.Press(EQUATION::DRAW);
   ASSERT_EQ(f.Points().LastPoint(), 2);
   const Real along = Distance2(f.Plane(1), f.Plane(2));
   w.Evaluator().Parameters()[PARAM_HASH].value = 2;
@@ -198,9 +199,9 @@ TEST_F(Equations, ALineFollowsItsParameterAndUndoTakesOnlyItBack) {
   EXPECT_NEAR(static_cast<double>(Distance2(f.Plane(1), f.Plane(2))), static_cast<double>(along), 1e-12);
 
   HeadlessDialog& circle = Open(w, false);
-  circle.Press(98);  // the last step is a line: the circle dialog leaves it
+  circle.Press(EQUATION::UNDO);  // the last step is a line: the circle dialog leaves it
   EXPECT_EQ(w.History().DoneList().size(), 2u);
-  d.Press(98);
+  d.Press(EQUATION::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), 1u);
 }
 

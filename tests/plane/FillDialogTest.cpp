@@ -13,6 +13,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -44,8 +45,8 @@ class FillDialog : public PlaneWindowsTest {
     return *backend_.NativeOf(*dialog);
   }
 
-  static std::string Line(HeadlessDialog& d, int k) { return Cp1250ToUtf8(d.Control(TFillDlg::kList)->items.at(k)); }
-  static int Lines(HeadlessDialog& d) { return static_cast<int>(d.Control(TFillDlg::kList)->items.size()); }
+  static std::string Line(HeadlessDialog& d, int k) { return Cp1250ToUtf8(d.Control(FILLDLG::FILLS)->items.at(k)); }
+  static int Lines(HeadlessDialog& d) { return static_cast<int>(d.Control(FILLDLG::FILLS)->items.size()); }
   static std::vector<int16_t> Vertices(const FillPolygon& fill) {
     std::vector<int16_t> v;
     for (int k = 0; k < FILL_VERTEX_SLOTS && fill.points[k] >= 0; ++k) v.push_back(fill.points[k]);
@@ -73,8 +74,8 @@ TEST_F(FillDialog, PolygonFromTypedLabels) {
   std::size_t fills = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
-    d.Type(TFillDlg::kVertices, k.text);
-    d.Press(TFillDlg::kApply);
+    d.Type(FILLDLG::VERTICES, k.text);
+    d.Press(FILLDLG::APPLY);
     if (k.vertices.empty()) {
       EXPECT_EQ(w.Fills().size(), fills);
       EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_OUT_OF_LABELS));
@@ -85,7 +86,7 @@ TEST_F(FillDialog, PolygonFromTypedLabels) {
     EXPECT_EQ(Vertices(w.Fills().back()), k.vertices);
     EXPECT_EQ(w.Fills().back().color, w.ColorSlotAt(FILL_COLOUR_SLOT).index);
     EXPECT_EQ(w.Fills().back().ordinal, static_cast<int16_t>(fills - 1));
-    EXPECT_EQ(d.ControlText(TFillDlg::kVertices), "");
+    EXPECT_EQ(d.ControlText(FILLDLG::VERTICES), "");
   }
   EXPECT_TRUE(w.IsModified());
 }
@@ -96,20 +97,20 @@ TEST_F(FillDialog, OrderAndDeletion) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w);
   const auto add = [&](const char* text) {
-    d.Type(TFillDlg::kVertices, text);
-    d.Press(TFillDlg::kApply);
+    d.Type(FILLDLG::VERTICES, text);
+    d.Press(FILLDLG::APPLY);
   };
   add("PQR");  // [PQR]
-  d.Select(TFillDlg::kList, -1);
-  d.Check(TFillDlg::kBefore);
+  d.Select(FILLDLG::FILLS, -1);
+  d.Check(FILLDLG::BEFORE);
   add("QRS");  // no choice, "prije": at the head: [QRS, PQR]
   ASSERT_EQ(w.Fills().size(), 2u);
   EXPECT_EQ(Vertices(w.Fills()[0]), (std::vector<int16_t>{1, 2, 3}));
-  d.Select(TFillDlg::kList, 1);
-  d.Check(TFillDlg::kAfter);
+  d.Select(FILLDLG::FILLS, 1);
+  d.Check(FILLDLG::AFTER);
   add("PRS");  // after line 1: [QRS, PQR, PRS]
-  d.Select(TFillDlg::kList, 1);
-  d.Check(TFillDlg::kBefore);
+  d.Select(FILLDLG::FILLS, 1);
+  d.Check(FILLDLG::BEFORE);
   add("PQS");  // before line 1: [QRS, PQS, PQR, PRS]
   ASSERT_EQ(w.Fills().size(), 4u);
   const std::vector<std::vector<int16_t>> order = {{1, 2, 3}, {0, 1, 3}, {0, 1, 2}, {0, 2, 3}};
@@ -119,27 +120,27 @@ TEST_F(FillDialog, OrderAndDeletion) {
   }
   EXPECT_EQ(Line(d, 1).substr(0, 13), "mnogokut PQS ");
   // No line chosen: "odaberi".
-  d.Select(TFillDlg::kList, -1);
-  d.Press(TFillDlg::kDeleteOne);
+  d.Select(FILLDLG::FILLS, -1);
+  d.Press(FILLDLG::DELETE_ONE);
   EXPECT_EQ(w.Fills().size(), 4u);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   // The last line goes; the first is chosen.
-  d.Select(TFillDlg::kList, 3);
-  d.Press(TFillDlg::kDeleteOne);
+  d.Select(FILLDLG::FILLS, 3);
+  d.Press(FILLDLG::DELETE_ONE);
   ASSERT_EQ(w.Fills().size(), 3u);
-  EXPECT_EQ(d.SelectedListItem(TFillDlg::kList), 0);
+  EXPECT_EQ(d.SelectedListItem(FILLDLG::FILLS), 0);
   // A middle line goes; the next one takes its place and is chosen.
-  d.Select(TFillDlg::kList, 1);
-  d.Press(TFillDlg::kDeleteOne);
+  d.Select(FILLDLG::FILLS, 1);
+  d.Press(FILLDLG::DELETE_ONE);
   ASSERT_EQ(w.Fills().size(), 2u);
   EXPECT_EQ(Vertices(w.Fills()[1]), (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_EQ(d.SelectedListItem(TFillDlg::kList), 1);
+  EXPECT_EQ(d.SelectedListItem(FILLDLG::FILLS), 1);
   // "sve": "no" keeps them, "yes" empties the list.
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
-  d.Press(TFillDlg::kDeleteAll);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::NO));
+  d.Press(FILLDLG::DELETE_ALL);
   EXPECT_EQ(w.Fills().size(), 2u);
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
-  d.Press(TFillDlg::kDeleteAll);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
+  d.Press(FILLDLG::DELETE_ALL);
   EXPECT_TRUE(w.Fills().empty());
   EXPECT_EQ(Lines(d), 0);
 }
@@ -152,14 +153,14 @@ TEST_F(FillDialog, CircleRegionsAndHatches) {
   const char* names[] = {"jednoliko ispunjeno", "dijagonalno gore", "prekriženo vod-uspr", "prekriženo dijag.",
                          "dijagonalno dolje", "vodoravno", "uspravno", "jednoliko ispunjeno"};
   for (const char* name : names) {
-    EXPECT_EQ(Cp1250ToUtf8(d.ControlText(TFillDlg::kPatternName)), name);
-    if (std::string(name) != "vodoravno") d.Press(TFillDlg::kPattern);
+    EXPECT_EQ(Cp1250ToUtf8(d.ControlText(FILLDLG::PATTERN_NAME)), name);
+    if (std::string(name) != "vodoravno") d.Press(FILLDLG::PATTERN);
     if (std::string(name) == "vodoravno") break;
   }
   // "vodoravno" (5) chosen; the circle list holds the one circle.
-  d.Check(TFillDlg::kCircleMode);
-  ASSERT_EQ(d.Control(TFillDlg::kCircles)->items.size(), 1u);
-  d.Press(TFillDlg::kApply);
+  d.Check(FILLDLG::CIRCLE_MODE);
+  ASSERT_EQ(d.Control(FILLDLG::CIRCLES)->items.size(), 1u);
+  d.Press(FILLDLG::APPLY);
   ASSERT_EQ(w.Fills().size(), 1u);
   EXPECT_EQ(w.Fills()[0].circle, 0);
   EXPECT_EQ(w.Fills()[0].hatch, 5);
@@ -173,9 +174,9 @@ TEST_F(FillDialog, CircleRegionsAndHatches) {
 TEST_F(FillDialog, VerticesPickedWithTheMouse) {
   TKest2Win& w = Figure();
   HeadlessDialog& d = Open(w);
-  d.Type(TFillDlg::kVertices, "");
-  d.Check(TFillDlg::kMouse);
-  d.Press(TFillDlg::kMouse);
+  d.Type(FILLDLG::VERTICES, "");
+  d.Check(FILLDLG::MOUSE);
+  d.Press(FILLDLG::MOUSE);
   const int points = w.Points().LastPoint();
   for (const Point2 p : {Point2{0, 0}, {2, 0}, {2, 2}, {3.5L, 3.5L}}) {
     DevicePoint at;
@@ -184,9 +185,9 @@ TEST_F(FillDialog, VerticesPickedWithTheMouse) {
     backend_.ReleaseMouse(w, at.x + 2, at.y - 1, MouseButton::Left);
     backend_.ProcessEvents();
   }
-  EXPECT_EQ(d.ControlText(TFillDlg::kVertices), "PQS");
+  EXPECT_EQ(d.ControlText(FILLDLG::VERTICES), "PQS");
   EXPECT_EQ(w.Points().LastPoint(), points);
-  d.Press(TFillDlg::kApply);
+  d.Press(FILLDLG::APPLY);
   ASSERT_EQ(w.Fills().size(), 1u);
   EXPECT_EQ(Vertices(w.Fills()[0]), (std::vector<int16_t>{0, 1, 3}));
 }
@@ -198,10 +199,10 @@ TEST_F(FillDialog, FillsStayOnTheirObjects) {
   Free(w, {1, 3});  // T, point 4, under the lowest free label
   const std::string t = w.Points().PointLabelText(4);
   HeadlessDialog& d = Open(w);
-  d.Type(TFillDlg::kVertices, "PQ" + t);
-  d.Press(TFillDlg::kApply);
-  d.Type(TFillDlg::kVertices, "PQR");
-  d.Press(TFillDlg::kApply);
+  d.Type(FILLDLG::VERTICES, "PQ" + t);
+  d.Press(FILLDLG::APPLY);
+  d.Type(FILLDLG::VERTICES, "PQR");
+  d.Press(FILLDLG::APPLY);
   ASSERT_EQ(w.Fills().size(), 2u);
   const auto painted = [&w](std::size_t k) {
     w.PrepareFillPaint();

@@ -65,7 +65,7 @@ TEST_F(HyperbolicModelArea, TheEuclideanPlaneHasNoModelArea) {
   EXPECT_TRUE(printer.RecordsOf(DrawKind::Polygon).empty());
   const std::string path = folders_.Dir().File("ravnina.svg");
   backend_.QueueFileDialogAnswer(path);
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   window.ExportSvg();
   const std::string text = export_check::ReadText(path);
@@ -92,7 +92,7 @@ TEST_F(HyperbolicModelArea, TheSvgFileHasTheDiskAndTheHalfPlane) {
     TKestEWin& window = Shown(1, c.halfPlane);
     const std::string path = folders_.Dir().File(std::string(c.name) + ".svg");
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     backend_.QueueMessageBoxAnswer(1);
     window.ExportSvg();
     const std::string text = export_check::ReadText(path);

@@ -176,7 +176,7 @@ TEST_F(HyperbolicTriangles, RefusalsReserveThePointsAndSides) {
 TEST_F(HyperbolicTriangles, ThreeAnglesThroughTheCommandAndItsDialog) {
   for (const int model : {kDisk, kHalfPlane}) {
     TKestEWin& w = OpenFixed(model);
-    backend_.QueueDialog(DialogScript("AAADATA").Press(1));
+    backend_.QueueDialog(DialogScript("AAADATA").Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_TRIANGLE_AAA));
     ASSERT_EQ(w.Figure().Points().LastPoint(), 2);
     const HyperbolicModel m = model == kDisk ? HyperbolicModel::Disk : HyperbolicModel::HalfPlane;

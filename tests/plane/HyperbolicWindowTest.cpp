@@ -13,6 +13,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -213,13 +214,13 @@ TEST_F(HyperbolicWindow, TheCurveDialogsOpenWithASuggestedLineAndPoint) {
   TDoUndoDlg* equidistant = w.InputDialog(InputDialogId::Equidistant);
   ASSERT_NE(equidistant, nullptr);
   EXPECT_TRUE(equidistant->IsVisible());
-  EXPECT_EQ(equidistant->ControlText(211), "AB");
-  EXPECT_EQ(equidistant->ControlText(212), "C");
+  EXPECT_EQ(equidistant->ControlText(INPUT::EDITS.At(0)), "AB");
+  EXPECT_EQ(equidistant->ControlText(INPUT::EDITS.At(1)), "C");
   ASSERT_TRUE(w.ExecuteCommand(CM_HOROCYCLE));
   TDoUndoDlg* horocycle = w.InputDialog(InputDialogId::Horocycle);
   ASSERT_NE(horocycle, nullptr);
-  EXPECT_EQ(horocycle->ControlText(211), "AB");
-  EXPECT_EQ(horocycle->ControlText(212), "B");
+  EXPECT_EQ(horocycle->ControlText(INPUT::EDITS.At(0)), "AB");
+  EXPECT_EQ(horocycle->ControlText(INPUT::EDITS.At(1)), "B");
 }
 
 // With the table of equidistant curves full the command opens nothing.

@@ -15,6 +15,7 @@
 #include "kernel/LinesCircles2.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"
 
@@ -205,15 +206,15 @@ TEST_F(InversionSteps, Command) {
   ASSERT_FALSE(backend_.MessageBoxes().empty());
   EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), message(ERR_CIRCLE_NEEDED));
   ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
-  backend_.QueueDialog(DialogScript("INVBOX").Type(212, "A").Press(1));
+  backend_.QueueDialog(DialogScript("INVBOX").Type(INVBOX::CIRCLE, "A").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_INVERT));
   EXPECT_EQ(Cp1250ToUtf8(backend_.MessageBoxes().back().text), message(ERR_NOT_FOUND));
   EXPECT_EQ(LastPoint(w), 2);
-  backend_.QueueDialog(DialogScript("INVBOX").Type(211, "c").Press(1));
+  backend_.QueueDialog(DialogScript("INVBOX").Type(INVBOX::VERTICES, "c").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_INVERT));
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(211).text, "A-C");
-  EXPECT_EQ(shown.at(212).text, "AB");
+  EXPECT_EQ(shown.at(INVBOX::VERTICES).text, "A-C");
+  EXPECT_EQ(shown.at(INVBOX::CIRCLE).text, "AB");
   ASSERT_EQ(LastPoint(w), 3);
   ExpectNear(P(w, 3), Inverse({1, 1}), kTight);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_INVERSION);

@@ -16,6 +16,7 @@
 #include "plane/model/Marks.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -132,7 +133,7 @@ class PlaneCanvas : public PlaneWindowsTest {
 
     const std::string svgPath = folders_.Dir().File("lik.svg");
     backend_.QueueFileDialogAnswer(svgPath);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     EXPECT_TRUE(window.OpenSvgFile());
     RecordingDeviceContext svgMeasure;
     if (std::unique_ptr<Canvas> canvas = window.ExportCanvas(svgMeasure)) out.svg = Paint(window, *canvas);
@@ -143,7 +144,7 @@ class PlaneCanvas : public PlaneWindowsTest {
 
     const std::string texPath = folders_.Dir().File("lik.tex");
     backend_.QueueFileDialogAnswer(texPath);
-    backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
     EXPECT_TRUE(window.OpenPictexFile(true));
     RecordingDeviceContext texMeasure;
     if (std::unique_ptr<Canvas> canvas = window.ExportCanvas(texMeasure)) out.pictex = Paint(window, *canvas);

@@ -12,6 +12,7 @@
 #include "plane/TSolidDlg.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -35,27 +36,27 @@ TEST_F(PlaneCoordinateEditor, MovesAFreePointAndTakesTheMoveBack) {
   Run(w, STEP_SEGMENTS, {a, b, -1});
   w.ClearModified();
   backend_.QueueDialog(DialogScript("GRIDEDIT")
-                           .Type(TEdGridDlg::kLabel, "a")
-                           .Type(TEdGridDlg::kX, "2*2")
-                           .Type(TEdGridDlg::kY, "-1")
-                           .Press(TEdGridDlg::kMove)
-                           .Press(TEdGridDlg::kUndo)
-                           .Press(TEdGridDlg::kUndo)
-                           .Press(2));
+                           .Type(GRIDEDIT::LABEL, "a")
+                           .Type(GRIDEDIT::X, "2*2")
+                           .Type(GRIDEDIT::Y, "-1")
+                           .Press(GRIDEDIT::MOVE)
+                           .Press(GRIDEDIT::UNDO)
+                           .Press(GRIDEDIT::UNDO)
+                           .Press(kCancelButton));
   TEdGridDlg dialog(w);
   dialog.Execute();
   const auto& shown = Last().shown;
-  EXPECT_EQ(shown.at(TEdGridDlg::kLabel).text, "B");
+  EXPECT_EQ(shown.at(GRIDEDIT::LABEL).text, "B");
   std::string x, y;
   w.FormatMeasure(-3, x);
   w.FormatMeasure(0.5L, y);
-  EXPECT_EQ(shown.at(TEdGridDlg::kX).text, x);
-  EXPECT_EQ(shown.at(TEdGridDlg::kY).text, y);
+  EXPECT_EQ(shown.at(GRIDEDIT::X).text, x);
+  EXPECT_EQ(shown.at(GRIDEDIT::Y).text, y);
   // Moved, then back: the second undo has nothing left to take back.
   ExpectNear(P(w, a), {1, 2}, 1e-12L);
   EXPECT_TRUE(w.IsModified());
   EXPECT_EQ(BoxTexts(backend_), std::vector<std::string>{StatusBoxText(ERR_DOMAIN_EXHAUSTED)});
-  EXPECT_EQ(Last().closed.at(TEdGridDlg::kLabel).text, "A");
+  EXPECT_EQ(Last().closed.at(GRIDEDIT::LABEL).text, "A");
 }
 
 TEST_F(PlaneCoordinateEditor, MoveVertexMovesFreePointsAndRigidGroupsOnly) {
@@ -111,20 +112,20 @@ TEST_F(PlaneCoordinateEditor, ReportsPointsItCannotMoveOrFind) {
   Run(w, STEP_LINE_LINE_INTERSECTION, {a, b, c, e, 0, 1});
   ASSERT_EQ(w.Points().LastPoint(), 4);
   backend_.QueueDialog(DialogScript("GRIDEDIT")
-                           .Press(TEdGridDlg::kMove)
-                           .Type(TEdGridDlg::kLabel, "Z")
-                           .Press(TEdGridDlg::kLookUp)
-                           .Type(TEdGridDlg::kLabel, "c")
-                           .Press(TEdGridDlg::kLookUp)
-                           .Press(2));
+                           .Press(GRIDEDIT::MOVE)
+                           .Type(GRIDEDIT::LABEL, "Z")
+                           .Press(GRIDEDIT::LOOK_UP)
+                           .Type(GRIDEDIT::LABEL, "c")
+                           .Press(GRIDEDIT::LOOK_UP)
+                           .Press(kCancelButton));
   TEdGridDlg dialog(w);
   dialog.Execute();
   EXPECT_EQ(BoxTexts(backend_), (std::vector<std::string>{"ne može pomaknuti ovu točku", StatusBoxText(ERR_NOT_FOUND)}));
   ExpectNear(P(w, 4), {0, 0}, 1e-12L);
   std::string y;
   w.FormatMeasure(-2, y);
-  EXPECT_EQ(Last().closed.at(TEdGridDlg::kLabel).text, "C");
-  EXPECT_EQ(Last().closed.at(TEdGridDlg::kY).text, y);
+  EXPECT_EQ(Last().closed.at(GRIDEDIT::LABEL).text, "C");
+  EXPECT_EQ(Last().closed.at(GRIDEDIT::Y).text, y);
 }
 
 // The solid dialog always opens on "nožište visine"; OK gives back the texts, cut to their length, and the choice.
@@ -139,14 +140,14 @@ TEST_F(PlaneCoordinateEditor, TheSolidDialogOpensOnTheFootPointAndReturnsTheChoi
     std::array<std::string, 5> texts = {"ABC", "2.72", "D", "0.00", "0.00"};
     int choice = c.moved ? 1 : 2;  // whatever it held, the dialog starts on the foot point
     DialogScript script("SOLID");
-    script.Type(TSolidDlg::kBase, "ABCDEFGHIJ").Type(TSolidDlg::kHeight, "3");
-    if (c.moved) script.Check(TSolidDlg::kMovedFromFirstVertex).Type(TSolidDlg::kX, "1.5");
-    backend_.QueueDialog(script.Press(1));
+    script.Type(SOLID::BASE, "ABCDEFGHIJ").Type(SOLID::HEIGHT, "3");
+    if (c.moved) script.Check(SOLID::MOVED_FROM_FIRST_VERTEX).Type(SOLID::X, "1.5");
+    backend_.QueueDialog(script.Press(kOkButton));
     TSolidDlg dialog(&w, &choice, 6, texts);
     ASSERT_EQ(dialog.Execute(), kIdOk);
-    EXPECT_TRUE(Last().shown.at(TSolidDlg::kOverFoot).checked);
-    EXPECT_FALSE(Last().shown.at(TSolidDlg::kMovedFromFirstVertex).checked);
-    EXPECT_EQ(Last().shown.at(TSolidDlg::kHeight).text, "2.72");
+    EXPECT_TRUE(Last().shown.at(SOLID::OVER_FOOT).checked);
+    EXPECT_FALSE(Last().shown.at(SOLID::MOVED_FROM_FIRST_VERTEX).checked);
+    EXPECT_EQ(Last().shown.at(SOLID::HEIGHT).text, "2.72");
     EXPECT_EQ(choice, c.choice);
     EXPECT_EQ(texts[0], "ABCDEF");
     EXPECT_EQ(texts[1], "3");

@@ -24,6 +24,7 @@
 #include "platform/BmpFile.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneDocumentLayout.h"
 #include "tests/plane/PlaneDocumentReadFixture.h"
 #include "tests/plane/PlaneWindowsFixture.h"
@@ -511,7 +512,7 @@ TEST_F(PlaneDocumentFile, ACalibrationTheDialogTakesComesBackFromTheFile) {
                       {"2147483647", "1", 2147483647, 2147483647}};
   for (const Row& row : rows) {
     TKest2Win& first = ShownWindow();
-    backend_.QueueDialog(DialogScript("CALIB").Type(211, row.small).Type(212, row.medium).Press(kIdOk));
+    backend_.QueueDialog(DialogScript("CALIB").Type(CALIB::SMALL_STEPS, row.small).Type(CALIB::MEDIUM_STEPS, row.medium).Press(kOkButton));
     ASSERT_TRUE(first.ExecuteCommand(CM_CALIBRATE_SLIDER));
     ASSERT_EQ(first.sliderScale.steps, row.steps) << row.small;
     ASSERT_EQ(first.sliderScale.pageStep, row.page) << row.small;

@@ -53,11 +53,11 @@ TEST_F(PlaneDocumentTest, ClosingAModifiedWindowAsksSavesAndTheFileReopens) {
   TKest2Win* plane = OpenPlane();
   ASSERT_NE(plane, nullptr);
   plane->SetModified();
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::YES));
   backend_.QueueFileDialogAnswer(path);
   EXPECT_TRUE(plane->CloseWindow());
   ASSERT_FALSE(backend_.Dialogs().empty());
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(231).text, "spremi promjene bezimena1.ql2?");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(MESSAGE_BOX::TEXT).text, "spremi promjene bezimena1.ql2?");
   ASSERT_TRUE(FileExists(path));
 
   TKest2Win* again = OpenPlane(path);
@@ -69,7 +69,7 @@ TEST_F(PlaneDocumentTest, ClosingAModifiedWindowAsksSavesAndTheFileReopens) {
 TEST_F(PlaneDocumentTest, CancellingTheQuestionKeepsTheWindowOpenAndModified) {
   TKest2Win* plane = OpenPlane();
   plane->SetModified();
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(2));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kCancelButton));
   EXPECT_FALSE(plane->CloseWindow());
   EXPECT_TRUE(plane->IsCreated());
   EXPECT_TRUE(plane->IsModified());

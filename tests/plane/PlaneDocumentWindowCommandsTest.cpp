@@ -15,6 +15,7 @@
 #include "plane/TSolidDlg.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "frame/TKestFrame.h"
 #include "space/model/SpaceFigure.h"
@@ -80,15 +81,15 @@ TEST_F(PlaneDocumentWindowCommands, TheEuclideanCommandOpensTheCoordinateEditorW
   const int id = MenuCommand("KES2MENU", {"Uredi", "Koordinate ..."});
   ASSERT_EQ(id, CM_EDIT_COORDINATES);
   backend_.QueueDialog(DialogScript("GRIDEDIT")
-                           .Type(TEdGridDlg::kLabel, "b")
-                           .Type(TEdGridDlg::kX, "4")
-                           .Type(TEdGridDlg::kY, "-1")
-                           .Press(TEdGridDlg::kMove)
-                           .Press(2));
+                           .Type(GRIDEDIT::LABEL, "b")
+                           .Type(GRIDEDIT::X, "4")
+                           .Type(GRIDEDIT::Y, "-1")
+                           .Press(GRIDEDIT::MOVE)
+                           .Press(kCancelButton));
   ASSERT_TRUE(w.HandleCommand(id));
   EXPECT_TRUE(w.axes.shown);
   ASSERT_EQ(backend_.Dialogs().back().resource, "GRIDEDIT");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(TEdGridDlg::kLabel).text, "D");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(GRIDEDIT::LABEL).text, "D");
   ExpectNear(P(w, 1), {4, -1}, 0);
 }
 
@@ -108,7 +109,7 @@ TEST_F(PlaneDocumentWindowCommands, TheDiskIsRecentredOnTheFirstPointAndTurnedTo
     w.ClearModified();
     const int id = MenuCommand("KESHMENU", {"Uredi", "Koordinate ..."});
     ASSERT_EQ(id, CM_EDIT_COORDINATES);
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, c.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, c.typed).Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(id));
     EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().title), "unos");
     ExpectNear(P(w, c.centre), {0, 0}, 0);
@@ -137,7 +138,7 @@ TEST_F(PlaneDocumentWindowCommands, TheDiskCommandRefusesUnknownLabelsAndLeavesA
   EXPECT_EQ(w.RecentreDisk("A C"), 0);
   ExpectNear(P(w, 2), {0, 0.5L}, 0);
   EXPECT_FALSE(w.IsModified());
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "Z").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "Z").Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(CM_EDIT_COORDINATES));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
 }
@@ -170,12 +171,12 @@ TEST_F(PlaneDocumentWindowCommands, APyramidAndAPrismGoToNewSpaceWindows) {
   ASSERT_TRUE(w.QueryCommand(pyramid, state));
   EXPECT_TRUE(state.enabled);
 
-  backend_.QueueDialog(DialogScript("SOLID").Press(1));
+  backend_.QueueDialog(DialogScript("SOLID").Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(pyramid));
   const auto& opened = backend_.Dialogs().back();
-  EXPECT_EQ(opened.shown.at(TSolidDlg::kBase).text, "ABC");
-  EXPECT_EQ(opened.shown.at(TSolidDlg::kHeight).text, "2.72");
-  EXPECT_EQ(opened.shown.at(TSolidDlg::kFoot).text, "D");
+  EXPECT_EQ(opened.shown.at(SOLID::BASE).text, "ABC");
+  EXPECT_EQ(opened.shown.at(SOLID::HEIGHT).text, "2.72");
+  EXPECT_EQ(opened.shown.at(SOLID::FOOT).text, "D");
   ASSERT_EQ(SpaceWindows().size(), 1u);
   TKestRMWin& first = *SpaceWindows()[0];
   EXPECT_EQ(first.Title(), "piramida.ql3");
@@ -195,12 +196,12 @@ TEST_F(PlaneDocumentWindowCommands, APyramidAndAPrismGoToNewSpaceWindows) {
   EXPECT_NE(first.Figure().HistoryText().find("piramida(2D Quelmar)"), std::string::npos);
 
   backend_.QueueDialog(DialogScript("SOLID")
-                           .Type(TSolidDlg::kHeight, "2")
-                           .Check(TSolidDlg::kMovedFromFirstVertex)
-                           .Check(TSolidDlg::kOverFoot, false)
-                           .Type(TSolidDlg::kX, "1.5")
-                           .Type(TSolidDlg::kY, "-1/2")
-                           .Press(1));
+                           .Type(SOLID::HEIGHT, "2")
+                           .Check(SOLID::MOVED_FROM_FIRST_VERTEX)
+                           .Check(SOLID::OVER_FOOT, false)
+                           .Type(SOLID::X, "1.5")
+                           .Type(SOLID::Y, "-1/2")
+                           .Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(prism));
   ASSERT_EQ(SpaceWindows().size(), 2u);
   TKestRMWin& second = *SpaceWindows()[1];
@@ -245,9 +246,9 @@ TEST_F(PlaneDocumentWindowCommands, AFaultySolidIsReportedAsUnintelligible) {
     SCOPED_TRACE(c.name);
     const std::size_t boxes = backend_.MessageBoxes().size();
     DialogScript script("SOLID");
-    script.Type(TSolidDlg::kBase, c.base).Type(TSolidDlg::kHeight, c.height).Type(TSolidDlg::kFoot, c.foot);
-    if (c.moved) script.Check(TSolidDlg::kMovedFromFirstVertex).Check(TSolidDlg::kOverFoot, false);
-    backend_.QueueDialog(script.Type(TSolidDlg::kX, c.x).Press(1));
+    script.Type(SOLID::BASE, c.base).Type(SOLID::HEIGHT, c.height).Type(SOLID::FOOT, c.foot);
+    if (c.moved) script.Check(SOLID::MOVED_FROM_FIRST_VERTEX).Check(SOLID::OVER_FOOT, false);
+    backend_.QueueDialog(script.Type(SOLID::X, c.x).Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(CM_PYRAMID));
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
@@ -272,7 +273,7 @@ TEST_F(PlaneDocumentWindowCommands, TheBilliardBallIsSavedAndReopened) {
   for (short a = 0; a < 4; ++a) Run(w, STEP_SEGMENTS, {a, static_cast<short>((a + 1) % 4), -1});
   Run(w, STEP_CIRCLE_CENTRE_POINT, {4, 5});
   // The ball starts on the circle, at F.
-  backend_.QueueDialog(DialogScript("BNCE").Check(252).Check(251, false).Type(211, "FG").Type(212, "3").Press(1));
+  backend_.QueueDialog(DialogScript("BNCE").Check(BNCE::ON).Check(BNCE::OFF, false).Type(BNCE::START_AND_DIRECTION, "FG").Type(BNCE::BOUNCES, "3").Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Razno", "Odskok ..."})));
   ASSERT_TRUE(w.Billiard().on);
   std::vector<Point2> path;
@@ -295,7 +296,7 @@ TEST_F(PlaneDocumentWindowCommands, TheBilliardBallIsSavedAndReopened) {
   // Saved unchanged, the document is the same file.
   EXPECT_EQ(Bytes(Save(reopened, "odskok2.ql2")), Bytes(on));
 
-  backend_.QueueDialog(DialogScript("BNCE").Press(1));  // "isklj"
+  backend_.QueueDialog(DialogScript("BNCE").Press(kOkButton));  // "isklj"
   ASSERT_TRUE(reopened.HandleCommand(CM_BOUNCES));
   ASSERT_FALSE(reopened.Billiard().on);
   const std::string off = Save(reopened, "bez.ql2");
@@ -312,7 +313,7 @@ TEST_F(PlaneDocumentWindowCommands, TheMeasurementsDialogKeepsItsPlaceInTheDocum
   TKest2Win& w = ShownWindow(0);
   Triangle(w, {{0, 0}, {3, 0}, {1, 2}});
   w.dialogPlaces.measurements = {123, 45};
-  backend_.QueueDialog(DialogScript("MEAS").Press(2));
+  backend_.QueueDialog(DialogScript("MEAS").Press(kCancelButton));
   ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Mjere"})));
   EXPECT_EQ(backend_.Dialogs().back().frame.x, 123);
   EXPECT_EQ(backend_.Dialogs().back().frame.y, 45);
@@ -323,7 +324,7 @@ TEST_F(PlaneDocumentWindowCommands, TheMeasurementsDialogKeepsItsPlaceInTheDocum
   ASSERT_EQ(reopened.ReadDocument(), 0);
   EXPECT_EQ(reopened.dialogPlaces.measurements.x, 123);
   EXPECT_EQ(reopened.dialogPlaces.measurements.y, 45);
-  backend_.QueueDialog(DialogScript("MEAS").Press(2));
+  backend_.QueueDialog(DialogScript("MEAS").Press(kCancelButton));
   ASSERT_TRUE(reopened.HandleCommand(CM_MEASUREMENTS));
   EXPECT_EQ(backend_.Dialogs().back().frame.x, 123);
   EXPECT_EQ(backend_.Dialogs().back().frame.y, 45);
@@ -387,7 +388,7 @@ TEST_F(PlaneDocumentWindowCommands, ListDialogsFollowTheFigureOnlyWhenTheDragEnd
   Run(w, STEP_CIRCLE_CENTRE_POINT, {b, a});
   ASSERT_TRUE(w.HandleCommand(CM_DELETE_CIRCLES));
   HeadlessDialog* list = backend_.OpenDialogs().back();
-  ASSERT_EQ(list->Control(293)->items.size(), 2u);
+  ASSERT_EQ(list->Control(CURVE_LISTS::FIRST_LIST)->items.size(), 2u);
 
   w.SetMouseToolMode(CM_TOOL_DRAG_VERTEX);
   const View& view = w.GetView();
@@ -397,12 +398,12 @@ TEST_F(PlaneDocumentWindowCommands, ListDialogsFollowTheFigureOnlyWhenTheDragEnd
   ASSERT_TRUE(w.MouseGestureUnderWay());
   ASSERT_TRUE(w.HandleCommand(CM_UNDO));
   ASSERT_EQ(w.Objects().circles.Last(), 0);
-  EXPECT_EQ(list->Control(293)->items.size(), 2u);
+  EXPECT_EQ(list->Control(CURVE_LISTS::FIRST_LIST)->items.size(), 2u);
   backend_.MoveMouse(w, at.x + 10, at.y + 5);
   backend_.ReleaseMouse(w, at.x + 10, at.y + 5);
   backend_.ProcessEvents();
   EXPECT_FALSE(w.MouseGestureUnderWay());
-  EXPECT_EQ(list->Control(293)->items.size(), 1u);
+  EXPECT_EQ(list->Control(CURVE_LISTS::FIRST_LIST)->items.size(), 1u);
   EXPECT_NE(P(w, c).x, 2);  // the point was dragged
 }
 

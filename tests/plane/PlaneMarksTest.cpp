@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -123,22 +124,22 @@ TEST_F(PlaneMarks, TheDialogAddsMarksNewestFirstAndListsThem) {
   TMarkDlg dialog(w);
   ASSERT_TRUE(dialog.Create());
   // A tick on AB: the segment is found.
-  dialog.SetControlText(TMarkDlg::kLabelsEdit, "ab");
+  dialog.SetControlText(ACCENTS::LABELS, "ab");
   EXPECT_TRUE(dialog.ApplyMark());
   // Three arcs of the angle ABC at B, 1.5 times as large.
-  dialog.SetControlText(TMarkDlg::kKindCombo, "luk kuta");
-  dialog.SetControlText(TMarkDlg::kCountCombo, "3");
-  dialog.SetControlText(TMarkDlg::kSizeCombo, "1.5");
-  dialog.SetControlText(TMarkDlg::kLabelsEdit, "ABC");
+  dialog.SetControlText(ACCENTS::KIND, "luk kuta");
+  dialog.SetControlText(ACCENTS::COUNT, "3");
+  dialog.SetControlText(ACCENTS::SIZE, "1.5");
+  dialog.SetControlText(ACCENTS::LABELS, "ABC");
   EXPECT_TRUE(dialog.ApplyMark());
   // A right-angle mark keeps one square whatever the count.
-  dialog.SetControlText(TMarkDlg::kKindCombo, "znak pravog kuta");
-  dialog.SetControlText(TMarkDlg::kSizeCombo, "1.0");
-  dialog.SetControlText(TMarkDlg::kLabelsEdit, "ABC");
+  dialog.SetControlText(ACCENTS::KIND, "znak pravog kuta");
+  dialog.SetControlText(ACCENTS::SIZE, "1.0");
+  dialog.SetControlText(ACCENTS::LABELS, "ABC");
   EXPECT_TRUE(dialog.ApplyMark());
   // Labels that do not all name points, or too few or too many of them, add nothing.
   for (const char* wrong : {"ABZ", "AB", "ABCA", ""}) {
-    dialog.SetControlText(TMarkDlg::kLabelsEdit, wrong);
+    dialog.SetControlText(ACCENTS::LABELS, wrong);
     EXPECT_FALSE(dialog.ApplyMark()) << wrong;
   }
   const std::vector<Mark> marks = Marks();
@@ -153,10 +154,10 @@ TEST_F(PlaneMarks, TheDialogAddsMarksNewestFirstAndListsThem) {
   EXPECT_EQ(marks[2].a, 0);
   EXPECT_EQ(marks[2].b, 1);
   EXPECT_EQ(marks[2].third, 0);  // segment AB
-  ASSERT_EQ(dialog.ListCount(TMarkDlg::kMarkList), 3);
-  EXPECT_EQ(dialog.ListItem(TMarkDlg::kMarkList, 0), "znak pravog kuta u ABC");
-  EXPECT_EQ(dialog.ListItem(TMarkDlg::kMarkList, 1), "luk kuta (3) u ABC (mult 1.5)");
-  EXPECT_EQ(dialog.ListItem(TMarkDlg::kMarkList, 2), "kva\xE8ica u AB");
+  ASSERT_EQ(dialog.ListCount(ACCENTS::MARKS), 3);
+  EXPECT_EQ(dialog.ListItem(ACCENTS::MARKS, 0), "znak pravog kuta u ABC");
+  EXPECT_EQ(dialog.ListItem(ACCENTS::MARKS, 1), "luk kuta (3) u ABC (mult 1.5)");
+  EXPECT_EQ(dialog.ListItem(ACCENTS::MARKS, 2), "kva\xE8ica u AB");
   EXPECT_TRUE(w.IsModified());
   dialog.Destroy();
 }
@@ -166,7 +167,7 @@ TEST_F(PlaneMarks, DeletingOneNeedsASelectionOnlyWhenThereAreSeveral) {
   Build({{0, 0}, {1, 0}}, {{0, 1}});
   TMarkDlg dialog(w);
   ASSERT_TRUE(dialog.Create());
-  dialog.SetControlText(TMarkDlg::kLabelsEdit, "AB");
+  dialog.SetControlText(ACCENTS::LABELS, "AB");
   ASSERT_TRUE(dialog.ApplyMark());
   dialog.DeleteMark();  // the only one goes without a selection
   EXPECT_TRUE(Marks().empty());
@@ -174,25 +175,25 @@ TEST_F(PlaneMarks, DeletingOneNeedsASelectionOnlyWhenThereAreSeveral) {
   EXPECT_TRUE(backend_.MessageBoxes().empty());
 
   for (const char* kind : {"kva\xE8ica", "strelica", "zraka/vektor"}) {
-    dialog.SetControlText(TMarkDlg::kKindCombo, kind);
-    dialog.SetControlText(TMarkDlg::kLabelsEdit, "AB");
+    dialog.SetControlText(ACCENTS::KIND, kind);
+    dialog.SetControlText(ACCENTS::LABELS, "AB");
     ASSERT_TRUE(dialog.ApplyMark());
   }
-  dialog.SelectListItem(TMarkDlg::kMarkList, -1);
+  dialog.SelectListItem(ACCENTS::MARKS, -1);
   dialog.DeleteMark();
   ASSERT_EQ(backend_.MessageBoxes().size(), 1u);
   EXPECT_NE(backend_.MessageBoxes()[0].text.find("odaberi"), std::string::npos);
   EXPECT_EQ(Marks().size(), 3u);
   // The middle line (the arrow) goes; the same line is selected again.
-  dialog.SelectListItem(TMarkDlg::kMarkList, 1);
+  dialog.SelectListItem(ACCENTS::MARKS, 1);
   dialog.DeleteMark();
   ASSERT_EQ(Marks().size(), 2u);
   EXPECT_EQ(Marks()[0].kind, MARK_VECTOR);
   EXPECT_EQ(Marks()[1].kind, MARK_TICK);
-  EXPECT_EQ(dialog.SelectedListItem(TMarkDlg::kMarkList), 1);
+  EXPECT_EQ(dialog.SelectedListItem(ACCENTS::MARKS), 1);
   // The last line goes; the selection goes back to the first.
   dialog.DeleteMark();
-  EXPECT_EQ(dialog.SelectedListItem(TMarkDlg::kMarkList), 0);
+  EXPECT_EQ(dialog.SelectedListItem(ACCENTS::MARKS), 0);
   // Deleting all asks first.
   backend_.QueueMessageBoxAnswer(kIdNo);
   dialog.DeleteAllMarks();
@@ -200,7 +201,7 @@ TEST_F(PlaneMarks, DeletingOneNeedsASelectionOnlyWhenThereAreSeveral) {
   backend_.QueueMessageBoxAnswer(kIdYes);
   dialog.DeleteAllMarks();
   EXPECT_TRUE(Marks().empty());
-  EXPECT_EQ(dialog.ListCount(TMarkDlg::kMarkList), 0);
+  EXPECT_EQ(dialog.ListCount(ACCENTS::MARKS), 0);
   dialog.Destroy();
 }
 
@@ -213,9 +214,9 @@ TEST_F(PlaneMarks, TheCommandIsThereWhileASegmentExistsAndTheMarksAreSavedByteFo
   Build({}, {{0, 1}});
   ASSERT_TRUE(w.QueryCommand(CM_MARKS, state));
   EXPECT_TRUE(state.enabled);
-  backend_.QueueDialog(DialogScript("ACCENTS").Type(TMarkDlg::kLabelsEdit, "AB").Press(TMarkDlg::kApplyButton)
-                           .Type(TMarkDlg::kKindCombo, "orijentiran luk").Type(TMarkDlg::kLabelsEdit, "CBA")
-                           .Press(TMarkDlg::kApplyButton).Press(1));
+  backend_.QueueDialog(DialogScript("ACCENTS").Type(ACCENTS::LABELS, "AB").Press(ACCENTS::APPLY)
+                           .Type(ACCENTS::KIND, "orijentiran luk").Type(ACCENTS::LABELS, "CBA")
+                           .Press(ACCENTS::APPLY).Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(CM_MARKS));
   ASSERT_EQ(Marks().size(), 2u);
 
@@ -249,16 +250,16 @@ TEST_F(PlaneMarks, TheLabelsAndTheListUseTheListFontAndClosingHidesThePicker) {
   w.FontSlotAt(0).font.SetFaceName("Labels Face");
   w.EditColorSlot(4);
   ASSERT_TRUE(w.ColorPickerShown());
-  backend_.QueueDialog(DialogScript("ACCENTS").Press(1));
+  backend_.QueueDialog(DialogScript("ACCENTS").Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(CM_MARKS));
   const auto& shown = backend_.Dialogs().back().shown;
-  for (int id : {TMarkDlg::kLabelsEdit, TMarkDlg::kMarkList}) {
-    SCOPED_TRACE(id);
+  for (const ControlId id : {ACCENTS::LABELS, ACCENTS::MARKS}) {
+    SCOPED_TRACE(id == ACCENTS::LABELS ? "labels" : "marks");
     ASSERT_TRUE(shown.at(id).ownFont);
     EXPECT_EQ(shown.at(id).font.FaceName(), "Lists Face");
     EXPECT_EQ(shown.at(id).font.height, -17);
   }
-  EXPECT_FALSE(shown.at(TMarkDlg::kKindCombo).ownFont);
+  EXPECT_FALSE(shown.at(ACCENTS::KIND).ownFont);
   EXPECT_FALSE(w.ColorPickerShown());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
 
@@ -174,7 +175,7 @@ TEST_F(PlaneMouseTools, TheTextToolRenamesTheLabelUnderTheMouseBeforeAnyText) {
   const DevicePoint onLabel{at.x + label.offsetX, at.y + label.offsetY};
   ASSERT_GT(label.boxWidth, 0);
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "K").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "K").Press(kOkButton));
   ClickWith(CM_TOOL_TEXT, onLabel);
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
   EXPECT_EQ(window.Points().PointLabelText(a), "K");
@@ -217,7 +218,7 @@ TEST_F(PlaneMouseTools, TheTextToolAttachesTheMeasureTextUnderTheMouseToAPoint) 
   EXPECT_EQ(window.ValueTexts()[0].anchor, kAnchorFrame);
   EXPECT_FALSE(window.IsModified());
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "A").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "A").Press(kOkButton));
   ClickWith(CM_TOOL_TEXT, onText);
   ASSERT_EQ(backend_.Dialogs().size(), 2u);
   EXPECT_EQ(window.ValueTexts()[0].anchor, window.Points().LabelRecord(a).code);
@@ -229,7 +230,7 @@ TEST_F(PlaneMouseTools, TheTextToolAttachesTheMeasureTextUnderTheMouseToAPoint) 
 
 TEST_F(PlaneMouseTools, TheTextToolPlacesATextWithTheRightButtonAndDragsItWithTheLeft) {
   TKestEWin& window = Open();
-  backend_.QueueDialog(DialogScript("NEWTEXT").Type(211, "Trokut").Press(1));
+  backend_.QueueDialog(DialogScript("NEWTEXT").Type(NEWTEXT::TEXT, "Trokut").Press(kOkButton));
   ClickWith(CM_TOOL_TEXT, Screen(-2, 3));
   ASSERT_EQ(window.Texts().size(), 1u);
   const TextItem placed = window.Texts()[0];
@@ -349,11 +350,11 @@ TEST_F(PlaneMouseTools, TypedCoordinatesOfAClickedPointMoveItAndEmptyOnesSetItFr
   const DevicePoint first = Screen(-1, -1);
 
   // Both texts: the point goes to the typed place, which the history keeps.
-  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "2").Type(212, "1+1").Press(1));
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(XYEDIT::X, "2").Type(XYEDIT::Y, "1+1").Press(kOkButton));
   window.ClearModified();
   ClickWith(CM_TOOL_SEGMENTS, first);
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(XYEDIT::X).text, "");
   EXPECT_EQ(window.History().DoneList()[0].code, STEP_POINT_FROM_COORDINATES);
   EXPECT_EQ(Coordinates(0), (Point2{2, 2}));
   EXPECT_EQ(window.Points().PointLabelText(0), "A");
@@ -362,9 +363,9 @@ TEST_F(PlaneMouseTools, TypedCoordinatesOfAClickedPointMoveItAndEmptyOnesSetItFr
 
   // A failing expression changes nothing and shows its message; so does a cancelled dialog.
   const size_t boxes = backend_.MessageBoxes().size();
-  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "2+").Press(1));
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(XYEDIT::X, "2+").Press(kOkButton));
   ClickWith(CM_TOOL_SEGMENTS, Screen(2, 2));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, "1+1");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(XYEDIT::Y).text, "1+1");
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(StepTextPiece(window.History().DoneList()[0], 0), "2");
   backend_.QueueDialog(DialogScript("XYEDIT").Dismiss());
@@ -372,7 +373,7 @@ TEST_F(PlaneMouseTools, TypedCoordinatesOfAClickedPointMoveItAndEmptyOnesSetItFr
   EXPECT_EQ(window.History().DoneList()[0].code, STEP_POINT_FROM_COORDINATES);
 
   // An empty text makes it a free point again, where it stands.
-  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "").Press(1));
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(XYEDIT::X, "").Press(kOkButton));
   ClickWith(CM_TOOL_SEGMENTS, Screen(2, 2));
   EXPECT_EQ(window.History().DoneList()[0].code, STEP_FREE_POINT);
   window.Figure().RebuildFigure(nullptr);

@@ -17,6 +17,7 @@
 #include "resources/CommandIds.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/FigureSteps.h"
@@ -254,7 +255,7 @@ TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
 
   const std::string svgPath = folders_.Dir().File("lik.svg");
   backend_.QueueFileDialogAnswer(svgPath);
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   ASSERT_TRUE(window.ExecuteCommand(87));
   std::vector<uint8_t> bytes;
@@ -266,7 +267,7 @@ TEST_F(PlanePaint, SvgAndPictexExportsOfTheFigureAreAcceptedByOutsideReaders) {
 
   const std::string texPath = folders_.Dir().File("lik.tex");
   backend_.QueueFileDialogAnswer(texPath);
-  backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+  backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
   backend_.QueueMessageBoxAnswer(1);
   ASSERT_TRUE(window.ExecuteCommand(70));
   const std::string tex = export_check::ReadText(texPath);

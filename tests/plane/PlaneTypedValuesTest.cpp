@@ -14,6 +14,7 @@
 #include "figwin/PointDrawingValueTexts.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/RecordedCanvas.h"
@@ -246,7 +247,7 @@ TEST_F(PlaneTypedValues, TheCoordinateDialogTakesNegativeValuesAndMeasures) {
                               Coordinates{"-[X](B)", "-(AB-1)", {-4, -3}}}) {
     SCOPED_TRACE(t.x);
     const size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("XYEDIT").Type(211, t.x).Type(212, t.y).Press(1));
+    backend_.QueueDialog(DialogScript("XYEDIT").Type(XYEDIT::X, t.x).Type(XYEDIT::Y, t.y).Press(kOkButton));
     RightClick(window, Screen(window, where.x, where.y));
     EXPECT_EQ(backend_.MessageBoxes().size(), boxes) << "no error box";
     EXPECT_EQ(window.History().DoneList()[2].code, STEP_POINT_FROM_COORDINATES);
@@ -255,7 +256,7 @@ TEST_F(PlaneTypedValues, TheCoordinateDialogTakesNegativeValuesAndMeasures) {
   }
   // A text that is no value shows its message and leaves the point where it was.
   const size_t boxes = backend_.MessageBoxes().size();
-  backend_.QueueDialog(DialogScript("XYEDIT").Type(211, "-").Type(212, "1").Press(1));
+  backend_.QueueDialog(DialogScript("XYEDIT").Type(XYEDIT::X, "-").Type(XYEDIT::Y, "1").Press(kOkButton));
   RightClick(window, Screen(window, where.x, where.y));
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(At(window, 2), where);

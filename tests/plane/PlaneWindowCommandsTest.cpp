@@ -14,6 +14,7 @@
 #include "plane/model/PlaneFigure.h"
 #include "plane/TPoincareDlg.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -82,7 +83,7 @@ TEST_F(PlaneWindowCommands, EachCommandOpensItsDialogFromItsMenu) {
       w.QueryCommand(id, state);
       EXPECT_TRUE(state.enabled);
       const std::size_t dialogs = backend_.Dialogs().size();
-      if (c.dialog != nullptr) backend_.QueueDialog(DialogScript(c.dialog).Press(2));
+      if (c.dialog != nullptr) backend_.QueueDialog(DialogScript(c.dialog).Press(kCancelButton));
       ASSERT_TRUE(w.HandleCommand(id));
       if (c.dialog != nullptr) {
         ASSERT_EQ(backend_.Dialogs().size(), dialogs + 1);
@@ -120,7 +121,7 @@ TEST_F(PlaneWindowCommands, MarkSizesAreTypedInPercentOfTheScreen) {
     w.ClearModified();
     const short before = w.MarkSizeSettings()[c.index];
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, c.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, c.typed).Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Uredi", "Izgled crteža", "Veličina obilježavanja", c.item})));
     EXPECT_EQ(w.MarkSizeSettings()[c.index], c.kept < 0 ? before : c.kept);
     EXPECT_EQ(w.IsModified(), c.kept >= 0);
@@ -128,11 +129,11 @@ TEST_F(PlaneWindowCommands, MarkSizesAreTypedInPercentOfTheScreen) {
   }
   // The dialog shows the size kept, in percent with three decimals, under its caption.
   TKest2Win& w = Triangle();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kCancelButton));
   ASSERT_TRUE(w.HandleCommand(CM_ARC_MARK_RADIUS));
   const auto& record = backend_.Dialogs().back();
   EXPECT_EQ(Cp1250ToUtf8(record.title), "polumjer luka");
-  EXPECT_EQ(Cp1250ToUtf8(record.shown.at(211).text), "3.000");
+  EXPECT_EQ(Cp1250ToUtf8(record.shown.at(ONEINPUT::VALUE).text), "3.000");
 }
 
 TEST_F(PlaneWindowCommands, PackedCirclesAndTheirRefusals) {
@@ -157,7 +158,7 @@ TEST_F(PlaneWindowCommands, PackedCirclesAndTheirRefusals) {
     TKest2Win& w = Triangle();
     const int points = w.Points().LastPoint();
     const std::size_t steps = w.History().DoneList().size();
-    backend_.QueueDialog(DialogScript(c.dialog).Type(211, c.rows).Type(212, c.second).Press(1));
+    backend_.QueueDialog(DialogScript(c.dialog).Type(CIRCLE_PACKING::ROWS, c.rows).Type(CIRCLE_PACKING::COLUMNS, c.second).Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(c.command));
     if (c.circles == 0) {
       EXPECT_EQ(LastBoxText(backend_), c.message);
@@ -185,7 +186,7 @@ TEST_F(PlaneWindowCommands, GridsOfTwoToFiftyPointsAcrossAndUp) {
     SCOPED_TRACE(std::string(c.across) + " x " + c.up);
     TKest2Win& w = Triangle();
     const int points = w.Points().LastPoint();
-    backend_.QueueDialog(DialogScript("GRIDSPX").Type(214, c.across).Type(215, c.up).Press(1));
+    backend_.QueueDialog(DialogScript("GRIDSPX").Type(GRIDSPX::ACROSS, c.across).Type(GRIDSPX::UP, c.up).Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(MenuCommand("KES2MENU", {"Konstrukcije", "Mreža točaka ..."})));
     if (!c.made) {
       EXPECT_EQ(w.Points().LastPoint(), points);
@@ -238,9 +239,9 @@ TEST_F(PlaneWindowCommands, TheArcAtRightAnglesToACircleFromItsDialog) {
   ASSERT_NE(w.PoincareDialog(), nullptr);
   HeadlessDialog& d = *backend_.NativeOf(*w.PoincareDialog());
   EXPECT_TRUE(d.IsVisible());
-  EXPECT_EQ(d.ControlText(TNonLinDlg::kEdit), "CD");
-  EXPECT_EQ(d.ListCount(TNonLinDlg::kFirstList), 1);
-  d.Press(CM_APPLY);
+  EXPECT_EQ(d.ControlText(CURVE_LISTS::EDIT), "CD");
+  EXPECT_EQ(d.ListCount(CURVE_LISTS::FIRST_LIST), 1);
+  d.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(w.History().DoneList().back().code, STEP_POINCARE_LINK);
   ASSERT_EQ(w.Objects().circles.Last(), 1);
   const CircleRecord& arc = w.Objects().circles[1];
@@ -251,12 +252,12 @@ TEST_F(PlaneWindowCommands, TheArcAtRightAnglesToACircleFromItsDialog) {
   // The same point twice is refused with its message; "poništi" takes the arc back.
   const std::size_t boxes = backend_.MessageBoxes().size();
   // Two circles listed now: the given one is picked.
-  d.Select(TNonLinDlg::kFirstList, 0);
-  d.Type(TNonLinDlg::kEdit, "CC");
-  d.Press(CM_APPLY);
+  d.Select(CURVE_LISTS::FIRST_LIST, 0);
+  d.Type(CURVE_LISTS::EDIT, "CC");
+  d.Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
   EXPECT_EQ(LastBoxText(backend_), "oznaka već postoji ");
-  d.Press(CM_UNDO);
+  d.Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(w.History().DoneList().back().code, STEP_CIRCLE_CENTRE_POINT);
   // Not offered in a hyperbolic window, where arcs at right angles to the model are its lines.
   TKest2Win& h = ShownWindow(1);

@@ -12,6 +12,7 @@
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -105,7 +106,7 @@ TEST_F(PrintedPoints, ALabelStandsWhereTheScreenPutsItOnAnyPrintedWidth) {
   for (const Row& row : rows) {
     TKest2Win& window = OnePoint(1);
     const std::string dialog = "PRNSPX" + std::to_string(window.GetPrintFormat().dialogVariant);
-    backend_.QueueDialog(DialogScript(dialog).Type(IDC_PRINT_WIDTH, row.widthCm).Press(kIdOk));
+    backend_.QueueDialog(DialogScript(dialog).Type(PRINT::WIDTH, row.widthCm).Press(kOkButton));
     ASSERT_TRUE(window.ExecuteCommand(CM_PRINT_FORMAT));
     ASSERT_NEAR(static_cast<double>(window.GetPrintFormat().pictureWidth), static_cast<double>(row.widthInches), 1e-9);
     const auto labelAt = [&](short offset) {

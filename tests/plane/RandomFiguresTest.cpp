@@ -15,6 +15,7 @@
 #include "kernel/Vector2.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ class RandomFigures : public PlaneWindowsTest {
   // Runs the command; the polygons are asked for their vertex count.
   bool Run(TKestEWin& w, const Command& c) {
     if (c.id == CM_RANDOM_INSCRIBED_POLYGON || c.id == CM_RANDOM_CONVEX_POLYGON) {
-      backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, std::to_string(c.points)).Press(1));
+      backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, std::to_string(c.points)).Press(kOkButton));
     }
     return w.HandleCommand(c.id);
   }
@@ -276,7 +277,7 @@ TEST_F(RandomFigures, EuclideanFiguresHaveTheirShapes) {
     SCOPED_TRACE("polygon of 7: steps of 51 degrees, so the last vertex may pass the full turn");
     FractionSource s({0.999999L});
     TKestEWin& w = open(s);
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "7").Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "7").Press(kOkButton));
     ASSERT_TRUE(w.HandleCommand(CM_RANDOM_INSCRIBED_POLYGON));
     ASSERT_EQ(w.Points().LastPoint(), 6);
     const double last = 51 * 7 + 2 + 47 * 0.999999;  // about 406 degrees
@@ -351,7 +352,7 @@ TEST_F(RandomFigures, HistoryLinesNameTheFigure) {
   FractionSource s({0.5L});
   w.Figure().SetRandomSource(&s);
   ASSERT_TRUE(w.HandleCommand(CM_RANDOM_TRIANGLE));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "5").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "5").Press(kOkButton));
   ASSERT_TRUE(w.HandleCommand(CM_RANDOM_CONVEX_POLYGON));
   ASSERT_TRUE(w.HandleCommand(CM_RANDOM_CIRCLE));
   const std::string text = w.Figure().HistoryText();

@@ -14,6 +14,7 @@
 #include "kernel/Vector2.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -95,13 +96,13 @@ TEST_F(RandomPointCommands, OnASegmentTheTypedLabelsDecide) {
     FixedFraction fraction(0.37126L);  // kept as whole ten-thousandths: 0.3712
     w.Figure().SetRandomSource(&fraction);
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, c.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, c.typed).Press(kOkButton));
     ASSERT_TRUE(Run(w, kOnSegment));
     ASSERT_FALSE(backend_.Dialogs().empty());
     const auto& asked = backend_.Dialogs().back();
     EXPECT_EQ(Cp1250ToUtf8(asked.title), "slučajno odabrana točka");
-    EXPECT_EQ(Cp1250ToUtf8(asked.shown.at(231).text), "na dužina");
-    EXPECT_EQ(asked.shown.at(211).text, "AB");  // the labels of the first two points
+    EXPECT_EQ(Cp1250ToUtf8(asked.shown.at(ONEINPUT::PROMPT).text), "na dužina");
+    EXPECT_EQ(asked.shown.at(ONEINPUT::VALUE).text, "AB");  // the labels of the first two points
     const BaseFigure& f = w.Figure();
     if (c.status < 0) {
       EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
@@ -126,7 +127,7 @@ TEST_F(RandomPointCommands, OnASegmentTheTypedLabelsDecide) {
 TEST_F(RandomPointCommands, CancellingMakesNothingAndSaysNothing) {
   TKest2Win& w = Figure();
   for (const std::vector<std::string>* path : {&kOnSegment, &kOnCircle}) {
-    backend_.QueueDialog(DialogScript().Press(2));
+    backend_.QueueDialog(DialogScript().Press(kCancelButton));
     ASSERT_TRUE(Run(w, *path));
   }
   EXPECT_EQ(w.Figure().Points().LastPoint(), 4);
@@ -141,7 +142,7 @@ TEST_F(RandomPointCommands, AFullSegmentIsRefused) {
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_RANDOM_POINT_ON_SEGMENT, {0, 1, 0})), 0);
   }
   const int last = f.Points().LastPoint();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "AB").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "AB").Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnSegment));
   EXPECT_EQ(f.Points().LastPoint(), last);
   EXPECT_EQ(LastBoxText(backend_), Message(ERR_DOMAIN_EXHAUSTED));
@@ -152,15 +153,15 @@ TEST_F(RandomPointCommands, OnTheOnlyCircleOkNeedsNoSelection) {
   FixedFraction quarter(0.25L);
   w.Figure().SetRandomSource(&quarter);
   w.FontSlotAt(6).font.SetFaceName("Lists Face");
-  backend_.QueueDialog(DialogScript("SELCIRC").Press(1));
+  backend_.QueueDialog(DialogScript("SELCIRC").Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnCircle));
   const auto& chooser = backend_.Dialogs().back();
   // The circles are listed in the window's font of tables and lists.
-  ASSERT_TRUE(chooser.shown.at(293).ownFont);
-  EXPECT_EQ(chooser.shown.at(293).font.FaceName(), "Lists Face");
-  ASSERT_EQ(chooser.shown.at(293).items.size(), 1u);
-  EXPECT_NE(Cp1250ToUtf8(chooser.shown.at(293).items[0]).find("središte C"), std::string::npos)
-      << Cp1250ToUtf8(chooser.shown.at(293).items[0]);
+  ASSERT_TRUE(chooser.shown.at(SELCIRC::CIRCLES).ownFont);
+  EXPECT_EQ(chooser.shown.at(SELCIRC::CIRCLES).font.FaceName(), "Lists Face");
+  ASSERT_EQ(chooser.shown.at(SELCIRC::CIRCLES).items.size(), 1u);
+  EXPECT_NE(Cp1250ToUtf8(chooser.shown.at(SELCIRC::CIRCLES).items[0]).find("središte C"), std::string::npos)
+      << Cp1250ToUtf8(chooser.shown.at(SELCIRC::CIRCLES).items[0]);
   const BaseFigure& f = w.Figure();
   ASSERT_EQ(f.Points().LastPoint(), 5);
   // A quarter turn from D = (4, 1) about C = (1, 1), radius 3: (1, 4).
@@ -181,17 +182,17 @@ TEST_F(RandomPointCommands, AmongSeveralCirclesTheSelectedOneIsUsed) {
   f.SetRandomSource(&half);
 
   // No selection: the chooser stays open until it is closed, and nothing is made.
-  backend_.QueueDialog(DialogScript("SELCIRC").Press(1));
+  backend_.QueueDialog(DialogScript("SELCIRC").Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnCircle));
   EXPECT_EQ(backend_.Dialogs().back().result, kIdCancel);
   EXPECT_EQ(f.Points().LastPoint(), 5);
-  const auto& lines = backend_.Dialogs().back().shown.at(293).items;
+  const auto& lines = backend_.Dialogs().back().shown.at(SELCIRC::CIRCLES).items;
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].find("[brisano]"), std::string::npos);
   EXPECT_NE(lines[2].find(" [brisano]"), std::string::npos) << lines[2];
 
   // Line 1: half a turn from F about E gives (-3, 2).
-  backend_.QueueDialog(DialogScript("SELCIRC").Select(293, 1).Press(1));
+  backend_.QueueDialog(DialogScript("SELCIRC").Select(SELCIRC::CIRCLES, 1).Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnCircle));
   ASSERT_EQ(f.Points().LastPoint(), 6);
   EXPECT_NEAR(static_cast<double>(f.Plane(6).x), -3, 1e-15);
@@ -199,7 +200,7 @@ TEST_F(RandomPointCommands, AmongSeveralCirclesTheSelectedOneIsUsed) {
   EXPECT_GT(FindCirclePoint(f.Objects().circles[1], 6), 0);
 
   // The deleted circle is refused with "ne može naći".
-  backend_.QueueDialog(DialogScript("SELCIRC").Select(293, 2).Press(1));
+  backend_.QueueDialog(DialogScript("SELCIRC").Select(SELCIRC::CIRCLES, 2).Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnCircle));
   EXPECT_EQ(f.Points().LastPoint(), 6);
   EXPECT_EQ(LastBoxText(backend_), Message(ERR_NOT_FOUND));
@@ -209,9 +210,9 @@ TEST_F(RandomPointCommands, AmongSeveralCirclesTheSelectedOneIsUsed) {
 TEST_F(RandomPointCommands, InTheDiskThePointKeepsItsPlaceThroughReplays) {
   TKest2Win& w = Figure(1);
   BaseFigure& f = w.Figure();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "AB").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "AB").Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnSegment, "KESHMENU"));
-  backend_.QueueDialog(DialogScript("SELCIRC").Press(1));
+  backend_.QueueDialog(DialogScript("SELCIRC").Press(kOkButton));
   ASSERT_TRUE(Run(w, kOnCircle, "KESHMENU"));
   ASSERT_EQ(f.Points().LastPoint(), 6);
   const Point2 onSegment = f.Plane(5);

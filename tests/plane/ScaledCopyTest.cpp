@@ -16,6 +16,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"
 
@@ -43,10 +44,10 @@ class ScaledCopy : public ModelWindowsTest {
   HeadlessDialog& Copy(TKestEWin& w, const std::string& vertices, const std::string& factor, bool turn) {
     EXPECT_TRUE(w.ExecuteCommand(CM_COPY));
     HeadlessDialog& d = *backend_.NativeOf(*w.CopyDialog());
-    d.Type(TCopyDlg::kVertices, vertices);
-    d.Type(TCopyDlg::kFactor, factor);
-    d.Check(TCopyDlg::kRotate, turn);
-    d.Press(TCopyDlg::kCopy);
+    d.Type(COPY::VERTICES, vertices);
+    d.Type(COPY::FACTOR, factor);
+    d.Check(COPY::ROTATE, turn);
+    d.Press(COPY::COPY);
     return d;
   }
 
@@ -201,7 +202,7 @@ TEST_F(ScaledCopy, RefusalsAndUndo) {
   }
   HeadlessDialog& d = Copy(w, "ABC", "3", false);
   ASSERT_EQ(w.History().DoneList().size(), 7u);
-  d.Press(TCopyDlg::kUndo);
+  d.Press(COPY::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), 6u);
   EXPECT_EQ(w.Figure().Points().LastPoint(), 2);
   EXPECT_EQ(w.Figure().Objects().circles.Last(), 0);

@@ -14,6 +14,7 @@
 #include "plane/TMarkDlg.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/RecordedCanvas.h"
@@ -124,7 +125,7 @@ TEST_F(TracesAndSlowReplay, FillsAndMarksWaitForTheEndOfASlowReplay) {
   window.Fills().push_back(MakePointFill({0, 1, 2}, 5));
   TMarkDlg marks(window);
   ASSERT_TRUE(marks.Create());
-  marks.SetControlText(TMarkDlg::kLabelsEdit, "AB");
+  marks.SetControlText(ACCENTS::LABELS, "AB");
   ASSERT_TRUE(marks.ApplyMark());
   const std::vector<std::string> dressed = FigureLayer(window);
   ASSERT_GT(dressed.size(), bare.size() + 1);
@@ -177,7 +178,7 @@ TEST_F(TracesAndSlowReplay, ASliderMoveDrawsReviewedTracesAnew) {
 
     HeadlessDialog* bar = backend_.NativeOf(*slider);
     ASSERT_NE(bar, nullptr);
-    bar->Scroll(IDC_SLIDER_BAR, window.sliderScale.steps / 2);
+    bar->Scroll(SLIDER::BAR, window.sliderScale.steps / 2);
     ASSERT_NE(window.Evaluator().Parameters()[PARAM_DOLLAR].value, 0);
     Wait(5);
     FinishWalk(window);

@@ -13,6 +13,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/FreePoints.h"
@@ -48,11 +49,11 @@ class TransformCommands : public PlaneWindowsTest {
   void Rotate(TKest2Win& w, const std::string& vertices, const std::string& centre, const std::string& angle,
               const std::string& ratio = "") {
     DialogScript script("ROTDIL");
-    if (!vertices.empty()) script.Type(214, vertices);
-    if (!centre.empty()) script.Type(212, centre);
-    if (!angle.empty()) script.Type(211, angle);
-    if (!ratio.empty()) script.Type(213, ratio);
-    backend_.QueueDialog(script.Press(1));
+    if (!vertices.empty()) script.Type(ROTDIL::VERTICES, vertices);
+    if (!centre.empty()) script.Type(ROTDIL::CENTRE, centre);
+    if (!angle.empty()) script.Type(ROTDIL::ANGLE, angle);
+    if (!ratio.empty()) script.Type(ROTDIL::RATIO, ratio);
+    backend_.QueueDialog(script.Press(kOkButton));
     EXPECT_TRUE(w.ExecuteCommand(CM_ROTATE));
   }
 
@@ -66,10 +67,10 @@ TEST_F(TransformCommands, RotationAgainUndoAndRedo) {
   TKest2Win& w = Triangle();
   Rotate(w, "", "", "90");
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(214).text, "A-D");
-  EXPECT_EQ(shown.at(212).text, "D");
-  EXPECT_EQ(shown.at(211).text, "180.0");
-  EXPECT_EQ(shown.at(213).text, "1.0");
+  EXPECT_EQ(shown.at(ROTDIL::VERTICES).text, "A-D");
+  EXPECT_EQ(shown.at(ROTDIL::CENTRE).text, "D");
+  EXPECT_EQ(shown.at(ROTDIL::ANGLE).text, "180.0");
+  EXPECT_EQ(shown.at(ROTDIL::RATIO).text, "1.0");
   // Labels are kept: D's image is D itself.
   ASSERT_EQ(w.Points().LastPoint(), 6);
   ExpectAt(P(w, 4), {0, 1});   // A'
@@ -98,7 +99,7 @@ TEST_F(TransformCommands, RotationAgainUndoAndRedo) {
   // The next rotation proposes 90 degrees.
   backend_.QueueDialog(DialogScript("ROTDIL").Dismiss());
   EXPECT_TRUE(w.ExecuteCommand(CM_ROTATE));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "90");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ROTDIL::ANGLE).text, "90");
   EXPECT_EQ(w.Points().LastPoint(), 9);
 }
 
@@ -106,22 +107,22 @@ TEST_F(TransformCommands, RotationAgainUndoAndRedo) {
 // an unreadable ratio is reported and adds nothing.
 TEST_F(TransformCommands, Stretch) {
   TKest2Win& w = Triangle();
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "BC").Type(212, "A").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::VERTICES, "BC").Type(ROTDIL::CENTRE, "A").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_STRETCH));
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(211).text, "0.0");
-  EXPECT_EQ(shown.at(213).text, "0.5");
+  EXPECT_EQ(shown.at(ROTDIL::ANGLE).text, "0.0");
+  EXPECT_EQ(shown.at(ROTDIL::RATIO).text, "0.5");
   ASSERT_EQ(w.Points().LastPoint(), 5);
   ExpectAt(P(w, 4), {2, 0});
   ExpectAt(P(w, 5), {1, 1});
   const std::size_t boxes = backend_.MessageBoxes().size();
   for (const char* centre : {"AB", "X", ""}) {
-    backend_.QueueDialog(DialogScript("ROTDIL").Type(212, centre).Press(1));
+    backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::CENTRE, centre).Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_STRETCH));
   }
   EXPECT_EQ(w.Points().LastPoint(), 5);
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(212, "A").Type(213, "2+").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::CENTRE, "A").Type(ROTDIL::RATIO, "2+").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_STRETCH));
   EXPECT_EQ(w.Points().LastPoint(), 5);
   EXPECT_EQ(w.History().DoneList().size(), 9u);
@@ -137,21 +138,21 @@ TEST_F(TransformCommands, MirrorDialog) {
   TDoUndoDlg* dialog = w.InputDialog(InputDialogId::Mirror);
   ASSERT_NE(dialog, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*dialog);
-  EXPECT_EQ(native.ControlText(211), "AB");
-  EXPECT_EQ(native.ControlText(212), "A-D");
-  native.Type(211, "A");
-  native.Press(CM_APPLY);
+  EXPECT_EQ(native.ControlText(INPUT::EDITS.At(0)), "AB");
+  EXPECT_EQ(native.ControlText(INPUT::EDITS.At(1)), "A-D");
+  native.Type(INPUT::EDITS.At(0), "A");
+  native.Press(INPUT::DO);
   EXPECT_EQ(w.History().DoneList().size(), 8u);
-  native.Type(211, "ac");
-  native.Type(212, "bd");
-  native.Press(CM_APPLY);
+  native.Type(INPUT::EDITS.At(0), "ac");
+  native.Type(INPUT::EDITS.At(1), "bd");
+  native.Press(INPUT::DO);
   ASSERT_EQ(w.History().DoneList().size(), 9u);
   // Mirrored in the line through A(1, 0) and C(1, 2).
   ASSERT_EQ(w.Points().LastPoint(), 5);
   ExpectAt(P(w, 4), {-1, 0});
   ExpectAt(P(w, 5), {2, 0});
   // The dialog's undo takes the reflection back.
-  native.Press(98);
+  native.Press(INPUT::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), 8u);
   EXPECT_EQ(w.Points().LastPoint(), 3);
 }

@@ -15,6 +15,7 @@
 #include "platform/EmfPlayer.h"
 #include "platform/EmfReader.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "tests/plane/PlaneWindowsFixture.h"
@@ -33,7 +34,7 @@ class TransformScenario : public PlaneWindowsTest {
   std::string ExportSvg(TKest2Win& w, const std::string& name) {
     const std::string path = folders_.Dir().File(name);
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     EXPECT_TRUE(w.ExecuteCommand(CM_SVG_FILE));
     return export_check::ReadText(path);
   }
@@ -41,7 +42,7 @@ class TransformScenario : public PlaneWindowsTest {
   std::string ExportPictex(TKest2Win& w, const std::string& name) {
     const std::string path = folders_.Dir().File(name);
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
     EXPECT_TRUE(w.ExecuteCommand(CM_PICTEX_FILE));
     return export_check::ReadText(path);
   }
@@ -55,7 +56,7 @@ TEST_F(TransformScenario, TurnFillColourUndoRedoSaveReadAndExport) {
     ASSERT_EQ(w.ExecuteStep(MakeFigureStep(STEP_SEGMENTS, {a, b, -1, 0, 0, 0})), 0);
   }
   // "Transf > Rotiraj ...": ABC a quarter turn about D.
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "ABC").Type(212, "D").Type(211, "90").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::VERTICES, "ABC").Type(ROTDIL::CENTRE, "D").Type(ROTDIL::ANGLE, "90").Press(kOkButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(w.Points().LastPoint(), 6);
   ExpectAt(w.Figure().Plane(4), {0, 1});
@@ -64,19 +65,19 @@ TEST_F(TransformScenario, TurnFillColourUndoRedoSaveReadAndExport) {
   // "Popuni područja ...": the image A'B'C' with the cross hatch (the second pattern after solid).
   ASSERT_TRUE(w.ExecuteCommand(CM_FILL_AREAS));
   HeadlessDialog& fill = *backend_.NativeOf(*w.FillDialog());
-  fill.Press(TFillDlg::kPattern);
-  fill.Press(TFillDlg::kPattern);
-  fill.Type(TFillDlg::kVertices, "A'B'C'");
-  fill.Press(TFillDlg::kApply);
+  fill.Press(FILLDLG::PATTERN);
+  fill.Press(FILLDLG::PATTERN);
+  fill.Type(FILLDLG::VERTICES, "A'B'C'");
+  fill.Press(FILLDLG::APPLY);
   ASSERT_EQ(w.Fills().size(), 1u);
   EXPECT_EQ(w.Fills()[0].hatch, 2);
   // "Izgled ravne crte ...": A'B' in colour 4, 3 pixels wide.
   w.ColorSlotAt(TAttrDlg::kColourSlot).index = 4;
   backend_.QueueDialog(DialogScript("LINEATT")
-                           .Type(TLineAttrDlg::kLines, "A'B'")
-                           .Type(TAttrDlg::kThickness, "3")
-                           .Press(TAttrDlg::kApply)
-                           .Press(kIdCancel));
+                           .Type(ATTRIBUTES::LINES, "A'B'")
+                           .Type(ATTRIBUTES::THICKNESS, "3")
+                           .Press(ATTRIBUTES::APPLY)
+                           .Press(kCancelButton));
   ASSERT_TRUE(w.ExecuteCommand(CM_LINE_ATTRIBUTES));
   const int side = 3;  // the image of AB
   ASSERT_EQ(w.Objects().segments[side].points[1], 4);

@@ -18,6 +18,7 @@
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/ModelWindows.h"
 #include "tests/support/WindowAnswers.h"
@@ -59,9 +60,9 @@ class Translations : public ModelWindowsTest {
   void RunDialog(TKestEWin& w, int command, const char* dialog, const std::array<std::string, 3>& texts) {
     DialogScript script(dialog);
     for (int k = 0; k < 3; ++k) {
-      if (!texts[static_cast<std::size_t>(k)].empty()) script.Type(211 + k, texts[static_cast<std::size_t>(k)]);
+      if (!texts[static_cast<std::size_t>(k)].empty()) script.Type(GENERIC::EDITS.At(k), texts[static_cast<std::size_t>(k)]);
     }
-    backend_.QueueDialog(script.Press(1));
+    backend_.QueueDialog(script.Press(kOkButton));
     EXPECT_TRUE(w.ExecuteCommand(command));
   }
 
@@ -74,9 +75,9 @@ TEST_F(Translations, TranslationThroughTheDialogAndAgain) {
   TKestEWin& w = Triangle();
   Translate(w, "2", "DA", "bc");
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(211).text, "1.0");
-  EXPECT_EQ(shown.at(212).text, "AB");
-  EXPECT_EQ(shown.at(213).text, "A-D");
+  EXPECT_EQ(shown.at(VECBOX::MULTIPLE).text, "1.0");
+  EXPECT_EQ(shown.at(VECBOX::VECTOR).text, "AB");
+  EXPECT_EQ(shown.at(VECBOX::VERTICES).text, "A-D");
   ASSERT_EQ(w.Figure().Points().LastPoint(), 5);
   ExpectNear(P(w, 4), {5, 0}, kTight);
   ExpectNear(P(w, 5), {3, 2}, kTight);
@@ -100,13 +101,13 @@ TEST_F(Translations, GuessingExerciseProposesAbc) {
   w.History().SetFixedPrefix(0);
   backend_.QueueDialog(DialogScript("VECBOX").Dismiss());
   ASSERT_TRUE(w.ExecuteCommand(CM_TRANSLATE));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(213).text, "ABC");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(VECBOX::VERTICES).text, "ABC");
   backend_.QueueDialog(DialogScript("ROTDIL").Dismiss());
   ASSERT_TRUE(w.ExecuteCommand(CM_ROTATE));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(214).text, "ABC");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ROTDIL::VERTICES).text, "ABC");
   backend_.QueueDialog(DialogScript("GLIDER").Dismiss());
   ASSERT_TRUE(w.ExecuteCommand(CM_GLIDE_REFLECTION));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(213).text, "ABC");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(GLIDER::VERTICES).text, "ABC");
   EXPECT_EQ(w.History().DoneList().size(), 8u);
 }
 
@@ -137,8 +138,8 @@ TEST_F(Translations, GlideReflectionAndItsRepetition) {
   TKestEWin& w = Triangle();
   Glide(w, "1.5", "AC", "BC");
   const auto& shown = backend_.Dialogs().back().shown;
-  EXPECT_EQ(shown.at(211).text, "1.0");
-  EXPECT_EQ(shown.at(212).text, "AB");
+  EXPECT_EQ(shown.at(VECBOX::MULTIPLE).text, "1.0");
+  EXPECT_EQ(shown.at(VECBOX::VECTOR).text, "AB");
   ASSERT_EQ(w.Figure().Points().LastPoint(), 5);
   const C a(1, 0), c(1, 2);
   for (const auto& [original, image] : {std::pair{1, 4}, {2, 5}}) {
@@ -171,13 +172,13 @@ TEST_F(Translations, HyperbolicTranslationsAndGlides) {
     Free(w, in({0, 0}));
     Free(w, in({0.5L, 0}));
     Free(w, in({0, 0.3L}));
-    backend_.QueueDialog(DialogScript("TRANSLATE").Type(211, "C").Press(1));
+    backend_.QueueDialog(DialogScript("TRANSLATE").Type(TRANSLATE::VERTICES, "C").Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_TRANSLATE));
     ASSERT_EQ(w.Figure().Points().LastPoint(), 3);
     const C moved = (C(0, 0.3L) + 0.5L) / (1.0L + 0.5L * C(0, 0.3L));
     ExpectNear(P(w, 3), in(moved), 1e-13L);
     // The glide: the same translation, then the reflection in the x-axis (the line AB).
-    backend_.QueueDialog(DialogScript("HGLIDER").Type(211, "C").Press(1));
+    backend_.QueueDialog(DialogScript("HGLIDER").Type(HGLIDER::VERTICES, "C").Press(kOkButton));
     ASSERT_TRUE(w.ExecuteCommand(CM_GLIDE_REFLECTION));
     ASSERT_EQ(w.Figure().Points().LastPoint(), 4);
     ExpectNear(P(w, 4), in(std::conj(moved)), 1e-13L);
@@ -363,17 +364,17 @@ TEST_F(Translations, GlueCommand) {
   TDoUndoDlg* dialog = w.InputDialog(InputDialogId::GluePolygon);
   ASSERT_NE(dialog, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*dialog);
-  EXPECT_EQ(native.ControlText(211), "AB");
-  EXPECT_EQ(native.ControlText(212), "BC");
-  native.Type(211, "ABC");
-  native.Type(212, "DE");
-  native.Press(CM_APPLY);
+  EXPECT_EQ(native.ControlText(INPUT::EDITS.At(0)), "AB");
+  EXPECT_EQ(native.ControlText(INPUT::EDITS.At(1)), "BC");
+  native.Type(INPUT::EDITS.At(0), "ABC");
+  native.Type(INPUT::EDITS.At(1), "DE");
+  native.Press(INPUT::DO);
   ASSERT_EQ(w.History().DoneList().size(), 9u);
   ASSERT_EQ(w.Figure().Points().LastPoint(), 7);
   ExpectNear(P(w, 5), {3, 0}, kTight);
   ExpectNear(P(w, 6), {3, 2}, kTight);
   ExpectNear(P(w, 7), {1, 1}, kTight);
-  native.Press(98);
+  native.Press(INPUT::UNDO);
   EXPECT_EQ(w.History().DoneList().size(), 8u);
   EXPECT_EQ(w.Figure().Points().LastPoint(), 4);
 }

@@ -19,6 +19,14 @@ const DialogControlResource kControls[] = {
     {ControlKind::Static, -1, "bez oznake", 6, ""},
 };
 const DialogResource kResource{"PROBA", "proba", kControls, 10};
+// The controls of the test's own dialog, by the ids its description above gives them.
+constexpr ControlId kPrompt{231};
+constexpr ControlId kEdit{211};
+constexpr ControlRun kRadios{ControlId{251}, ControlId{252}};
+constexpr ControlId kCheck{271};
+constexpr ControlId kOtherRadio{253};
+constexpr ControlId kYes{88};
+constexpr ControlId kMissing{77};
 
 // Counts what reaches the dialog's overridables; button 88 ends with 6, and OK is refused while the edit is empty.
 class CountingDialog : public Dialog {
@@ -31,16 +39,16 @@ class CountingDialog : public Dialog {
  protected:
   void SetupDialog() override {
     ++setups;
-    SetTextLimit(211, 5);
-    SetControlText(211, "po\xe8" "etak");  // "početak" in code page 1250
+    SetTextLimit(kEdit, 5);
+    SetControlText(kEdit, "po\xe8" "etak");  // "početak" in code page 1250
   }
   void CleanupDialog() override { ++cleanups; }
   bool CanClose() override {
     ++closeChecks;
-    return !ControlText(211).empty();
+    return !ControlText(kEdit).empty();
   }
-  bool HandleButton(int id) override {
-    if (id != 88) return false;
+  bool HandleButton(ControlId id) override {
+    if (id != kYes) return false;
     EndDialog(6);
     return true;
   }
@@ -55,16 +63,16 @@ class HeadlessDialogTest : public ::testing::Test {
 
 TEST_F(HeadlessDialogTest, ControlsComeFromTheResourceAndTheSetUp) {
   CountingDialog dialog(&kResource);
-  backend_.QueueDialog(DialogScript("PROBA").Press(1));
+  backend_.QueueDialog(DialogScript("PROBA").Press(kOkButton));
   EXPECT_EQ(dialog.Execute(), kIdOk);
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
   const auto& record = backend_.Dialogs()[0];
   EXPECT_EQ(record.resource, "PROBA");
   EXPECT_EQ(record.title, "proba");
   EXPECT_TRUE(record.scripted);
-  EXPECT_EQ(record.shown.at(231).text, "upit");
-  EXPECT_EQ(record.shown.at(211).text, "po\xe8" "et");  // cut to the limit of five characters
-  EXPECT_EQ(record.shown.count(-1), 0u);          // a control without an id cannot be addressed
+  EXPECT_EQ(record.shown.at(kPrompt).text, "upit");
+  EXPECT_EQ(record.shown.at(kEdit).text, "po\xe8" "et");  // cut to the limit of five characters
+  EXPECT_EQ(record.shown.count(ControlId{-1}), 0u);          // a control without an id cannot be addressed
   EXPECT_EQ(dialog.setups, 1);
   EXPECT_EQ(dialog.cleanups, 1);
   EXPECT_FALSE(dialog.IsCreated());
@@ -73,32 +81,32 @@ TEST_F(HeadlessDialogTest, ControlsComeFromTheResourceAndTheSetUp) {
 
 TEST_F(HeadlessDialogTest, ScriptTypesChecksAndPresses) {
   CountingDialog dialog(&kResource);
-  backend_.QueueDialog(DialogScript().Type(211, "abcdefgh").Check(252).Check(271).Check(253).Press(1));
+  backend_.QueueDialog(DialogScript().Type(kEdit, "abcdefgh").Check(kRadios.At(1)).Check(kCheck).Check(kOtherRadio).Press(kOkButton));
   EXPECT_EQ(dialog.Execute(), kIdOk);
   const auto& closed = backend_.Dialogs().back().closed;
-  EXPECT_EQ(closed.at(211).text, "abcde");
-  EXPECT_TRUE(closed.at(252).checked);
-  EXPECT_TRUE(closed.at(253).checked);  // another run of radio buttons is another group
-  EXPECT_TRUE(closed.at(271).checked);
+  EXPECT_EQ(closed.at(kEdit).text, "abcde");
+  EXPECT_TRUE(closed.at(kRadios.At(1)).checked);
+  EXPECT_TRUE(closed.at(kOtherRadio).checked);  // another run of radio buttons is another group
+  EXPECT_TRUE(closed.at(kCheck).checked);
 }
 
 TEST_F(HeadlessDialogTest, RadioButtonsOfOneRunExcludeEachOther) {
   CountingDialog dialog(&kResource);
-  backend_.QueueDialog(DialogScript().Check(251).Check(252).Press(1));
+  backend_.QueueDialog(DialogScript().Check(kRadios.At(0)).Check(kRadios.At(1)).Press(kOkButton));
   dialog.Execute();
   const auto& closed = backend_.Dialogs().back().closed;
-  EXPECT_FALSE(closed.at(251).checked);
-  EXPECT_TRUE(closed.at(252).checked);
+  EXPECT_FALSE(closed.at(kRadios.At(0)).checked);
+  EXPECT_TRUE(closed.at(kRadios.At(1)).checked);
 }
 
 TEST_F(HeadlessDialogTest, RefusedOkKeepsTheDialogOpenUntilTheScriptGivesUp) {
   CountingDialog dialog(&kResource);
   // OK is refused with an empty edit; the user then presses "da".
-  backend_.QueueDialog(DialogScript().Type(211, "").Press(1).Press(88));
+  backend_.QueueDialog(DialogScript().Type(kEdit, "").Press(kOkButton).Press(kYes));
   EXPECT_EQ(dialog.Execute(), 6);
   EXPECT_EQ(dialog.closeChecks, 1);
   // A user with nothing more to do cancels.
-  backend_.QueueDialog(DialogScript().Type(211, "").Press(1));
+  backend_.QueueDialog(DialogScript().Type(kEdit, "").Press(kOkButton));
   EXPECT_EQ(dialog.Execute(), kIdCancel);
 }
 
@@ -107,7 +115,7 @@ TEST_F(HeadlessDialogTest, UnscriptedAndMismatchedDialogsAreCancelled) {
   CountingDialog dialog(&kResource);
   EXPECT_EQ(dialog.Execute(), kIdCancel);
   EXPECT_FALSE(backend_.Dialogs().back().scripted);
-  backend_.QueueDialog(DialogScript("DRUGI").Press(1));
+  backend_.QueueDialog(DialogScript("DRUGI").Press(kOkButton));
   EXPECT_EQ(dialog.Execute(), kIdCancel);
   EXPECT_TRUE(backend_.Dialogs().back().mismatched);
   EXPECT_EQ(backend_.PendingDialogScripts(), 1u);  // the script waits for its own dialog
@@ -118,12 +126,12 @@ TEST_F(HeadlessDialogTest, MissingButtonsAndGrayedButtonsDoNothing) {
   ASSERT_TRUE(dialog.Create());
   HeadlessDialog* native = backend_.NativeOf(dialog);
   ASSERT_NE(native, nullptr);
-  native->Press(77);
-  dialog.EnableControl(88, false);
-  native->Press(88);
+  native->Press(kMissing);
+  dialog.EnableControl(kYes, false);
+  native->Press(kYes);
   EXPECT_TRUE(dialog.IsCreated());
-  dialog.EnableControl(88, true);
-  native->Press(88);  // a modeless dialog ends by going away
+  dialog.EnableControl(kYes, true);
+  native->Press(kYes);  // a modeless dialog ends by going away
   EXPECT_FALSE(dialog.IsCreated());
   EXPECT_EQ(dialog.cleanups, 1);
   EXPECT_TRUE(backend_.OpenDialogs().empty());
@@ -144,7 +152,7 @@ TEST_F(HeadlessDialogTest, ModelessDialogShowsHidesAndMoves) {
   dialog.Hide();
   EXPECT_FALSE(dialog.IsVisible());
   dialog.Destroy();
-  EXPECT_EQ(dialog.ControlText(231), "");  // a dialog that is gone reads as empty
+  EXPECT_EQ(dialog.ControlText(kPrompt), "");  // a dialog that is gone reads as empty
 }
 
 TEST_F(HeadlessDialogTest, WithoutItsResourceADialogIsCancelled) {
@@ -176,9 +184,9 @@ TEST(HeadlessDialog, ControlsMarkedCheckedStartChecked) {
   const DialogResource resource{"OZNAKE", "", controls, 3};
   Dialog dialog(nullptr, &resource);
   ASSERT_TRUE(dialog.Create());
-  EXPECT_TRUE(dialog.IsChecked(271));
-  EXPECT_FALSE(dialog.IsChecked(272));
-  EXPECT_TRUE(dialog.IsChecked(251));
+  EXPECT_TRUE(dialog.IsChecked(kCheck));
+  EXPECT_FALSE(dialog.IsChecked(ControlId{272}));
+  EXPECT_TRUE(dialog.IsChecked(kRadios.At(0)));
   dialog.Destroy();
   SetCurrentBackend(nullptr);
 }

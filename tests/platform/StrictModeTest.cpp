@@ -57,7 +57,7 @@ TEST_F(StrictModeTest, EveryUnscriptedQuestionDialogAndFileDialogIsReported) {
 TEST_F(StrictModeTest, ScriptedPromptsAreNotReported) {
   backend_.QueueMessageBoxAnswer(kIdYes);
   EXPECT_EQ(MessageBox(nullptr, "spremiti?", "pažljivo!", MessageBoxButtons::YesNoCancel), kIdYes);
-  backend_.QueueDialog(DialogScript("STROGO").Press(1));
+  backend_.QueueDialog(DialogScript("STROGO").Press(kOkButton));
   Dialog dialog(nullptr, &kResource);
   EXPECT_EQ(dialog.Execute(), kIdOk);
   backend_.QueueFileDialogAnswer("/tmp/b.ql2");
@@ -67,7 +67,7 @@ TEST_F(StrictModeTest, ScriptedPromptsAreNotReported) {
 }
 
 TEST_F(StrictModeTest, AScriptForAnotherDialogIsReportedAndKept) {
-  backend_.QueueDialog(DialogScript("DRUGI").Press(1));
+  backend_.QueueDialog(DialogScript("DRUGI").Press(kOkButton));
   Dialog dialog(nullptr, &kResource);
   EXPECT_EQ(dialog.Execute(), kIdCancel);
   ASSERT_EQ(reports_.size(), 1u);

@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/ControlIds.h"
 #include "shell/DialogPlacement.h"
 #include "shell/MessageBoxes.h"
 #include "shell/TGenDlg.h"
@@ -90,7 +91,7 @@ class TDlgPlacementTest : public ::testing::Test {
 
 TEST_F(TDlgPlacementTest, RememberedPositionIsUsedAndKeptUpToDate) {
   DialogPosition position{30, 40};
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   Run(&position);
   EXPECT_EQ(backend_.Dialogs().back().frame.x, 30);
   EXPECT_EQ(backend_.Dialogs().back().frame.y, 40);
@@ -178,7 +179,7 @@ TEST_F(TDlgPlacementTest, AQuestionBoxStandsOverItsWindow) {
   };
   for (const Case& c : cases) {
     parent_.SetFrame(c.window);
-    backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
+    backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
     EXPECT_EQ(AskBox(c.parented ? &parent_ : nullptr, "pitanje", "spremi promjene?", 1), kIdYes) << c.name;
     const ScreenRect box = backend_.Dialogs().back().frame;
     ASSERT_GT(box.width, 0) << c.name;

@@ -2,6 +2,7 @@
 // back end.
 #include "platform/headless/HeadlessBackend.h"
 #include "base/TextEncoding.h"
+#include "resources/ControlIds.h"
 #include "shell/AskInteger.h"
 #include "shell/MessageBoxes.h"
 #include "base/StatusCodes.h"
@@ -30,20 +31,20 @@ TEST_F(GenericDialogsTest, AskBoxReturnsTheCodeOfEachButton) {
     const char* name;
     int kind;
     const char* resource;
-    int button;
+    ControlId button;
     int expected;
   };
   const Row rows[] = {
-      {"yes", 2, "YNCMBOX", CM_YES, kIdYes},     {"no", 2, "YNCMBOX", CM_NO, kIdNo},
-      {"cancel", 2, "YNCMBOX", kIdCancel, kIdCancel}, {"yes of two", 1, "YNMBOX", CM_YES, kIdYes},
-      {"button 1 of OKMBOX", 0, "OKMBOX", kIdOk, kIdOk}, {"unscripted", 2, "YNCMBOX", 0, kIdCancel},
+      {"yes", 2, "YNCMBOX", MESSAGE_BOX::YES, kIdYes},     {"no", 2, "YNCMBOX", MESSAGE_BOX::NO, kIdNo},
+      {"cancel", 2, "YNCMBOX", kCancelButton, kIdCancel}, {"yes of two", 1, "YNMBOX", MESSAGE_BOX::YES, kIdYes},
+      {"button 1 of OKMBOX", 0, "OKMBOX", kOkButton, kIdOk}, {"unscripted", 2, "YNCMBOX", kNoControl, kIdCancel},
   };
   for (const Row& row : rows) {
-    if (row.button != 0) backend_.QueueDialog(DialogScript(row.resource).Press(row.button));
+    if (row.button != kNoControl) backend_.QueueDialog(DialogScript(row.resource).Press(row.button));
     EXPECT_EQ(AskBox(nullptr, "pažljivo!", "spremi promjene a.ql2?", row.kind), row.expected) << row.name;
     EXPECT_EQ(Last().resource, row.resource) << row.name;
     EXPECT_EQ(Last().title, "pažljivo!") << row.name;
-    EXPECT_EQ(Last().shown.at(231).text, "spremi promjene a.ql2?") << row.name;
+    EXPECT_EQ(Last().shown.at(MESSAGE_BOX::TEXT).text, "spremi promjene a.ql2?") << row.name;
   }
 }
 
@@ -110,15 +111,15 @@ TEST_F(GenericDialogsTest, StatusTableHasTheTextOfEveryCode) {
 TEST_F(GenericDialogsTest, GenDlgFillsBuffersOnOkOnlyAndLimitsTheEdits) {
   std::string first = "prvi";
   std::string second = "drugi";
-  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "abcdefgh").Type(212, "x").Press(1));
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, "abcdefgh").Type(TWOINPUT::SECOND, "x").Press(kOkButton));
   TGenDlg dialog(nullptr, DialogName{"TWOINPUT"}, 6, {&first, &second});
   EXPECT_EQ(dialog.Execute(), kIdOk);
-  EXPECT_EQ(Last().shown.at(211).text, "prvi");
-  EXPECT_EQ(Last().shown.at(211).limit, 5);  // text and terminator fit a 6-byte buffer
+  EXPECT_EQ(Last().shown.at(TWOINPUT::FIRST).text, "prvi");
+  EXPECT_EQ(Last().shown.at(TWOINPUT::FIRST).limit, 5);  // text and terminator fit a 6-byte buffer
   EXPECT_EQ(first, "abcde");
   EXPECT_EQ(second, "x");
 
-  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "promjena").Press(kIdCancel));
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, "promjena").Press(kCancelButton));
   EXPECT_EQ(dialog.Execute(), kIdCancel);
   EXPECT_EQ(first, "abcde");
 }
@@ -127,11 +128,11 @@ TEST_F(GenericDialogsTest, GenBoolDlgCarriesItsFlags) {
   bool save = false;
   bool history = true;
   std::string password;
-  backend_.QueueDialog(DialogScript("SETPW").Check(271, true).Check(272, false).Type(211, "tajna").Press(1));
+  backend_.QueueDialog(DialogScript("SETPW").Check(SETPW::PROTECT_SAVE, true).Check(SETPW::PROTECT_HISTORY, false).Type(SETPW::PASSWORD, "tajna").Press(kOkButton));
   TGenBoolDlg dialog(nullptr, DialogName{"SETPW"}, &save, &history, 10, {&password});
   EXPECT_EQ(dialog.Execute(), kIdOk);
-  EXPECT_FALSE(Last().shown.at(271).checked);
-  EXPECT_TRUE(Last().shown.at(272).checked);
+  EXPECT_FALSE(Last().shown.at(SETPW::PROTECT_SAVE).checked);
+  EXPECT_TRUE(Last().shown.at(SETPW::PROTECT_HISTORY).checked);
   EXPECT_TRUE(save);
   EXPECT_FALSE(history);
   EXPECT_EQ(password, "tajna");
@@ -147,20 +148,20 @@ const DialogResource kRadioDialog{"RADIO3", "izbor", kRadioControls, 6};
 TEST_F(GenericDialogsTest, RadioChoiceIsTheNumberOfTheCheckedButton) {
   int32_t choice = 3;
   std::string text = "a";
-  backend_.QueueDialog(DialogScript("RADIO3").Check(253).Type(211, "b").Press(1));
+  backend_.QueueDialog(DialogScript("RADIO3").Check(GENERIC::RADIOS.At(2)).Type(GENERIC::EDITS.At(0), "b").Press(kOkButton));
   TRadBtDlg dialog(nullptr, &kRadioDialog, &choice, 10, {&text});
   EXPECT_EQ(dialog.Execute(), kIdOk);
-  EXPECT_TRUE(Last().shown.at(251).checked);  // the dialog opens on the first button
+  EXPECT_TRUE(Last().shown.at(GENERIC::RADIOS.At(0)).checked);  // the dialog opens on the first button
   EXPECT_EQ(choice, 3);
   EXPECT_EQ(text, "b");
 
   choice = 3;
-  backend_.QueueDialog(DialogScript("RADIO3").Press(1));
+  backend_.QueueDialog(DialogScript("RADIO3").Press(kOkButton));
   dialog.Execute();
   EXPECT_EQ(choice, 1);
 
   choice = 3;
-  backend_.QueueDialog(DialogScript("RADIO3").Check(252).Press(kIdCancel));
+  backend_.QueueDialog(DialogScript("RADIO3").Check(GENERIC::RADIOS.At(1)).Press(kCancelButton));
   dialog.Execute();
   EXPECT_EQ(choice, 3);  // cancel leaves the caller's value
 }
@@ -168,12 +169,12 @@ TEST_F(GenericDialogsTest, RadioChoiceIsTheNumberOfTheCheckedButton) {
 TEST_F(GenericDialogsTest, InpDlgShowsCaptionPromptAndValue) {
   std::string value = "2";
   const std::string longPrompt(80, 'p');
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "123456789012").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "123456789012").Press(kOkButton));
   TInpDlg dialog(nullptr, "istovremen ispis", longPrompt, &value, 10);
   EXPECT_EQ(dialog.Execute(), kIdOk);
   EXPECT_EQ(Last().title, "istovremen ispis");
-  EXPECT_EQ(Last().shown.at(231).text, std::string(50, 'p'));
-  EXPECT_EQ(Last().shown.at(211).text, "2");
+  EXPECT_EQ(Last().shown.at(ONEINPUT::PROMPT).text, std::string(50, 'p'));
+  EXPECT_EQ(Last().shown.at(ONEINPUT::VALUE).text, "2");
   EXPECT_EQ(value, "12345678");  // buffer size - 2 characters
 }
 
@@ -188,11 +189,11 @@ const DialogResource kThreeDialog{"THREEINPUT", "", kThreeControls, 7};
 TEST_F(GenericDialogsTest, Inp2DlgTakesTwoOrThreeValues) {
   std::string width = "10.0";
   std::string height = "5.0";
-  backend_.QueueDialog(DialogScript("TWOINPUT").Type(211, "12.5").Press(1));
+  backend_.QueueDialog(DialogScript("TWOINPUT").Type(TWOINPUT::FIRST, "12.5").Press(kOkButton));
   TInp2Dlg two(nullptr, "veličina crteža", DialogName{"TWOINPUT"}, "širina (cm)", "dužina (cm)", &width, &height, 20);
   EXPECT_EQ(two.Execute(), kIdOk);
-  EXPECT_EQ(Last().shown.at(231).text, "širina (cm)");
-  EXPECT_EQ(Last().shown.at(212).text, "5.0");
+  EXPECT_EQ(Last().shown.at(TWOINPUT::FIRST_PROMPT).text, "širina (cm)");
+  EXPECT_EQ(Last().shown.at(TWOINPUT::SECOND).text, "5.0");
   EXPECT_EQ(width, "12.5");
   EXPECT_EQ(height, "5.0");
 }
@@ -201,11 +202,11 @@ TEST_F(GenericDialogsTest, Inp2DlgWithAThirdValue) {
   std::string a = "1";
   std::string b = "2";
   std::string c = "3";
-  backend_.QueueDialog(DialogScript("THREEINPUT").Type(213, "33").Press(1));
+  backend_.QueueDialog(DialogScript("THREEINPUT").Type(GENERIC::EDITS.At(2), "33").Press(kOkButton));
   TInp2Dlg three(nullptr, "tri", &kThreeDialog, "a", "b", &a, &b, 20, "c", &c);
   EXPECT_EQ(three.Execute(), kIdOk);
-  EXPECT_EQ(Last().shown.at(233).text, "c");
-  EXPECT_EQ(Last().shown.at(213).text, "3");
+  EXPECT_EQ(Last().shown.at(GENERIC::PROMPTS.At(2)).text, "c");
+  EXPECT_EQ(Last().shown.at(GENERIC::EDITS.At(2)).text, "3");
   EXPECT_EQ(c, "33");
   EXPECT_EQ(a, "1");
 }
@@ -229,10 +230,10 @@ TEST_F(GenericDialogsTest, AskIntegerCodes) {
   };
   for (const Row& row : rows) {
     int32_t value = 9;
-    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, row.typed).Press(1));
+    if (row.typed != nullptr) backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, row.typed).Press(kOkButton));
     EXPECT_EQ(AskInteger(nullptr, "unos", "broj", 0, 100, value), row.expectedCode) << row.name;
     EXPECT_EQ(value, row.expectedValue) << row.name;
-    EXPECT_EQ(Last().shown.at(211).text, "9") << row.name;
+    EXPECT_EQ(Last().shown.at(ONEINPUT::VALUE).text, "9") << row.name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "docwin/AnimationKey.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/RotationAnimation.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/EditFixture.h"
@@ -217,8 +218,8 @@ TEST_F(AnimationRotation, RandomSolidsTurnAsOneBody) {
     ASSERT_TRUE(window_->ExecuteCommand(command));
     HeadlessDialog* dialog = OpenDialog(resource);
     ASSERT_NE(dialog, nullptr) << resource;
-    dialog->Type(INPUT_FIRST_EDIT, "5");
-    dialog->Press(CM_APPLY);
+    dialog->Type(INPUT::EDITS.At(0), "5");
+    dialog->Press(INPUT::DO);
     ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastBoxText(backend_);
     const std::vector<Point3> before = Positions();
     const int groups = window_->Space().SolidGroupCounter();

@@ -10,6 +10,7 @@
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
@@ -19,7 +20,7 @@ namespace {
 class AttachCommands : public SpaceWindowFixture {
  protected:
   void SetUp() override {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+    backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   }
   short Point(const char* label) const { return static_cast<short>(window_->Points().FindPointByLabel(label)); }
@@ -38,8 +39,8 @@ TEST_F(AttachCommands, ACopyGluedOntoTheTop) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_GLUE_FIGURE));
   HeadlessDialog* glue = OpenDialog("GLUE3");
   ASSERT_NE(glue, nullptr);
-  glue->Type(213, "EFG");
-  glue->Press(CM_APPLY);
+  glue->Type(INPUT::EDITS.At(2), "EFG");
+  glue->Press(INPUT::DO);
   ASSERT_EQ(Steps(), 2u);
   const ConstructionStep& step = window_->History().DoneList().back();
   EXPECT_EQ(step.code, STEP_ATTACH_POLYGON_3D);
@@ -64,9 +65,9 @@ TEST_F(AttachCommands, ACopyGluedOntoTheTop) {
   EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // Triangles that do not match are refused with their message and leave nothing.
-  glue->Type(212, "ABC");
-  glue->Type(213, "EGF");
-  glue->Press(CM_APPLY);
+  glue->Type(INPUT::EDITS.At(1), "ABC");
+  glue->Type(INPUT::EDITS.At(2), "EGF");
+  glue->Press(INPUT::DO);
   EXPECT_EQ(LastBoxText(backend_), "pogrešno usklađeno");
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(figure.Points().LastPoint(), points + 4);
@@ -80,10 +81,10 @@ TEST_F(AttachCommands, ASquareHingedOnAnEdge) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_ATTACH_POLYGON_IN_SPACE));
   HeadlessDialog* hinge = OpenDialog("HINGE");
   ASSERT_NE(hinge, nullptr);
-  hinge->Type(211, "4");
-  hinge->Type(212, "ABC");
-  hinge->Type(213, "90");
-  hinge->Press(CM_APPLY);
+  hinge->Type(INPUT::EDITS.At(0), "4");
+  hinge->Type(INPUT::EDITS.At(1), "ABC");
+  hinge->Type(INPUT::EDITS.At(2), "90");
+  hinge->Press(INPUT::DO);
   ASSERT_EQ(Steps(), 2u);
   ASSERT_EQ(figure.Points().LastPoint(), points + 2);
   const Face& square = figure.FaceAt(figure.LastFace());
@@ -100,9 +101,9 @@ TEST_F(AttachCommands, ASquareHingedOnAnEdge) {
   EXPECT_NEAR(std::fabs(static_cast<double>(Dot3(p - b, normal))), static_cast<double>(side), 1e-12);
 
   // An angle that is no number is refused with its message and leaves nothing.
-  hinge->Type(212, "ABC");
-  hinge->Type(213, "x");
-  hinge->Press(CM_APPLY);
+  hinge->Type(INPUT::EDITS.At(1), "ABC");
+  hinge->Type(INPUT::EDITS.At(2), "x");
+  hinge->Press(INPUT::DO);
   EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(figure.Points().LastPoint(), points + 2);
@@ -115,7 +116,7 @@ TEST_F(AttachCommands, AVectorSum) {
   SpaceFigure& figure = window_->Space();
   const int points = figure.Points().LastPoint();
   const int faces = figure.LastFace();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ab ad; e").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "ab ad; e").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_VECTOR_SUM));
   ASSERT_EQ(Steps(), 2u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_VECTOR_SUM);

@@ -6,6 +6,7 @@
 
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -38,7 +39,7 @@ TEST_F(AxesMenu, TheAxesAreShownFromTheMenuAndBringTheirLengths) {
   EXPECT_TRUE(window_->axes.shown);
   EXPECT_TRUE(window_->GetMenu().IsChecked(CM_AXES));
   EXPECT_TRUE(Offered(*window_, CM_AXIS_LENGTHS));
-  backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "4").Type(213, "5").Press(1));
+  backend_.QueueDialog(DialogScript("AXLEN").Type(AXLEN::X, "3").Type(AXLEN::Y, "4").Type(AXLEN::Z, "5").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_AXIS_LENGTHS));
   EXPECT_EQ(backend_.Dialogs().back().resource, "AXLEN");
   EXPECT_TRUE(window_->Camera().axisLengthsByHand);

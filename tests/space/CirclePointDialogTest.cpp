@@ -18,6 +18,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -58,9 +59,9 @@ class CirclePointDialog : public SpaceWindowFixture {
   // The point the dialog makes on the listed surface at the angle; -1 when none was made.
   int PointAt(HeadlessDialog* dialog, int surface, const std::string& degrees) {
     const int before = window_->Points().LastPoint();
-    dialog->Select(TNonLinDlg::kFirstList, surface);
-    dialog->Type(TNonLinDlg::kEdit, degrees);
-    dialog->Press(CM_APPLY);
+    dialog->Select(CURVE_LISTS::FIRST_LIST, surface);
+    dialog->Type(CURVE_LISTS::EDIT, degrees);
+    dialog->Press(CURVE_LISTS::DRAW);
     const int last = window_->Points().LastPoint();
     return last == before + 1 && window_->Space().PointExists(last) ? last : -1;
   }
@@ -75,11 +76,11 @@ TEST_F(CirclePointDialog, TheMenuOpensItWithItsTextsWhileACircleExists) {
   HeadlessDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Cp1250ToUtf8(dialog->Title()), "točka na kružnici");
-  EXPECT_EQ(Cp1250ToUtf8(dialog->ControlText(7)), "koordinata (stupnjevi)");
-  EXPECT_EQ(dialog->ControlText(TNonLinDlg::kEdit), "120");
+  EXPECT_EQ(Cp1250ToUtf8(dialog->ControlText(CURVE_LISTS::PROMPT)), "koordinata (stupnjevi)");
+  EXPECT_EQ(dialog->ControlText(CURVE_LISTS::EDIT), "120");
   // One line per round surface, as the other surface dialogs list them.
-  EXPECT_EQ(dialog->ListCount(TNonLinDlg::kFirstList), window_->Space().LastRoundSurface() + 1);
-  EXPECT_EQ(Cp1250ToUtf8(dialog->ListItem(TNonLinDlg::kFirstList, great_)), "velika kružnica (CD, središte A)");
+  EXPECT_EQ(dialog->ListCount(CURVE_LISTS::FIRST_LIST), window_->Space().LastRoundSurface() + 1);
+  EXPECT_EQ(Cp1250ToUtf8(dialog->ListItem(CURVE_LISTS::FIRST_LIST, great_)), "velika kružnica (CD, središte A)");
 }
 
 TEST_F(CirclePointDialog, AWindowWithoutCirclesDoesNotOfferIt) {
@@ -179,7 +180,7 @@ TEST_F(CirclePointDialog, RefusalsAndUndo) {
   EXPECT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(Snapshot(), before);
   ASSERT_GE(PointAt(dialog, latitude_, "10"), 0);
-  dialog->Press(CM_UNDO);
+  dialog->Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(Snapshot(), before);
 }
 

@@ -36,7 +36,7 @@ class CompressLabels : public SpaceMenuFixture {
   }
   void Compress() {
     window_->SetModified();
-    backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+    backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
     ASSERT_TRUE(window_->ExecuteCommand(CM_COMPRESS_LISTS));
     ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   }

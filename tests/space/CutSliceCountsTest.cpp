@@ -11,6 +11,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
@@ -35,10 +36,10 @@ class CutSliceCounts : public SpaceWindowFixture {
     ASSERT_TRUE(window_->ExecuteCommand(CM_SLICE));
     HeadlessDialog* dialog = OpenDialog("NEWSLICE");
     ASSERT_NE(dialog, nullptr);
-    dialog->Check(252);
+    dialog->Check(NEWSLICE::BY_EQUATION);
     const char* coefficients[4] = {"1", "0", "0", "0.5"};
-    for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
-    dialog->Press(CM_APPLY);
+    for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
+    dialog->Press(NEWSLICE::APPLY);
   }
 
   int curve_ = -1;

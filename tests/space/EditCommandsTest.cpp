@@ -115,7 +115,7 @@ class CompressCommand : public EditCommands {
   void Compress() {
     window_->SetModified();
     // The changes are not saved ("ne"); the figure is compressed.
-    backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+    backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
     ASSERT_TRUE(window_->ExecuteCommand(CM_COMPRESS_LISTS));
   }
 };
@@ -141,7 +141,7 @@ TEST_F(CompressCommand, TheFacesKeepTheirCornersLabelsAndLooks) {
   ComputeFaceSteps();
   AddScenePoint(*window_, {9, 9, 9});
   AddBox();
-  backend_.QueueDialog(DialogScript("CYLI").Press(1));
+  backend_.QueueDialog(DialogScript("CYLI").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
   SpaceFigure& figure = window_->Space();
   // As the faces dialog leaves them.
@@ -243,7 +243,7 @@ TEST_F(EditCommands, CompressingRefusesWithoutFacesAndStopsOnCancel) {
   window_->SetModified();
   const std::vector<uint8_t> before = DocumentBytes();
   window_->SetModified();
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(2));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_COMPRESS_LISTS));
   EXPECT_EQ(backend_.Dialogs().back().resource, "YNCMBOX");
   EXPECT_EQ(DocumentBytes(), before);
@@ -256,7 +256,7 @@ TEST_F(EditCommands, MeasurementsShowTheLabelsOnlyWhileOpen) {
   points.LabelRecord(2).shown = 0;
   points.LabelRecord(5).shown = 0;
   ASSERT_TRUE(CommandEnabled(*window_, CM_MEASUREMENTS));
-  backend_.QueueDialog(DialogScript("MEAS").Press(2));
+  backend_.QueueDialog(DialogScript("MEAS").Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_MEASUREMENTS));
   ASSERT_FALSE(backend_.Dialogs().empty());
   EXPECT_EQ(backend_.Dialogs().back().resource, "MEAS");

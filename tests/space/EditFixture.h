@@ -9,7 +9,7 @@
 class SpaceMenuFixture : public SpaceWindowFixture {
  protected:
   void AddBox() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+    backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   }
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TObsDlg.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
@@ -28,17 +29,17 @@ class EyeDialog : public SpaceWindowFixture {
 
   void ExpectShowsEye(const HeadlessDialog& dialog) const {
     const Point3& eye = window_->Camera().eye;
-    EXPECT_EQ(dialog.ControlText(211), Measure(eye.x));
-    EXPECT_EQ(dialog.ControlText(212), Measure(eye.y));
-    EXPECT_EQ(dialog.ControlText(213), Measure(eye.z));
+    EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(0)), Measure(eye.x));
+    EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(1)), Measure(eye.y));
+    EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(2)), Measure(eye.z));
   }
 };
 
 TEST_F(EyeDialog, ShowsTheEyeAndFollowsItsMoves) {
   HeadlessDialog& dialog = Open();
-  EXPECT_EQ(dialog.ControlText(211), Measure(60));
-  EXPECT_EQ(dialog.ControlText(212), Measure(80));
-  EXPECT_EQ(dialog.ControlText(213), Measure(60));
+  EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(0)), Measure(60));
+  EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(1)), Measure(80));
+  EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(2)), Measure(60));
   for (int command : {CM_TURN_RIGHT, CM_TURN_UP, CM_EYE_FARTHER, CM_EYE_MUCH_FARTHER, CM_ISOMETRIC}) {
     SCOPED_TRACE(command);
     ASSERT_TRUE(window_->ExecuteCommand(command));
@@ -48,10 +49,10 @@ TEST_F(EyeDialog, ShowsTheEyeAndFollowsItsMoves) {
 
 TEST_F(EyeDialog, TakesATypedEyeOrRefusesIt) {
   HeadlessDialog& dialog = Open();
-  dialog.Type(211, "100");
-  dialog.Type(212, "-20*2");
-  dialog.Type(213, "30");
-  dialog.Press(CM_APPLY);
+  dialog.Type(OBSQL::COORDINATES.At(0), "100");
+  dialog.Type(OBSQL::COORDINATES.At(1), "-20*2");
+  dialog.Type(OBSQL::COORDINATES.At(2), "30");
+  dialog.Press(OBSQL::APPLY);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   const Point3 eye = window_->Camera().eye;
   EXPECT_EQ(eye.x, 100);
@@ -74,23 +75,23 @@ TEST_F(EyeDialog, TakesATypedEyeOrRefusesIt) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.what);
     const std::size_t boxes = backend_.MessageBoxes().size();
-    dialog.Type(211, c.x);
-    dialog.Type(212, c.y);
-    dialog.Type(213, c.z);
-    dialog.Press(CM_APPLY);
+    dialog.Type(OBSQL::COORDINATES.At(0), c.x);
+    dialog.Type(OBSQL::COORDINATES.At(1), c.y);
+    dialog.Type(OBSQL::COORDINATES.At(2), c.z);
+    dialog.Press(OBSQL::APPLY);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     if (*c.message != '\0') {
       EXPECT_EQ(LastBoxText(backend_), c.message);
     }
     EXPECT_EQ(window_->Camera().eye, eye);
     // The dialog keeps what was typed.
-    EXPECT_EQ(dialog.ControlText(211), c.x);
+    EXPECT_EQ(dialog.ControlText(OBSQL::COORDINATES.At(0)), c.x);
   }
 }
 
 TEST_F(EyeDialog, ClosingHidesItAndTheWindowTakesItAlong) {
   HeadlessDialog& dialog = Open();
-  dialog.Press(2);
+  dialog.Press(kCancelButton);
   ASSERT_NE(window_->EyeDialog(), nullptr);
   EXPECT_TRUE(window_->EyeDialog()->IsHidden());
   Open();

@@ -8,6 +8,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/space/SpaceScenes.h"
@@ -22,11 +23,11 @@ class FaceAttributeCommands : public SpaceWindowFixture {
   void Run(const std::vector<std::string>& path, const char* text = nullptr) {
     const int command = MenuCommand("KES3MENU", path);
     ASSERT_GT(command, 0);
-    if (text != nullptr) backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
+    if (text != nullptr) backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, text).Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(command));
   }
   void AddCube() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+    backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   }
   int LiveFaces() const {

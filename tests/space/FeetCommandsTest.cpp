@@ -7,6 +7,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/TransformCubeWindow.h"
 #include "tests/support/WindowAnswers.h"
@@ -25,17 +26,17 @@ class FeetCommands : public CubeSpaceWindow {
 
 // The normal on the plane ABC erected at B: of the typed length, or the cross product BC x BA itself (length 4).
 TEST_F(FeetCommands, TheNormalToAPlaneIsErectedAtItsSecondPoint) {
-  backend_.QueueDialog(DialogScript("CROSSPR").Press(1));
+  backend_.QueueDialog(DialogScript("CROSSPR").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "ABC");
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "1.0");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(CROSSPR::PLANE).text, "ABC");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(CROSSPR::LENGTH).text, "1.0");
   ASSERT_EQ(LastPoint(), 8);
   ExpectPoint(Figure().Position(8), {2, 0, 1}, 1e-12);
   ExpectNewestSegment(1, 8);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_PLANE_NORMAL);
 
-  backend_.QueueDialog(DialogScript("CROSSPR").Type(211, "efg").Check(252).Press(1));
+  backend_.QueueDialog(DialogScript("CROSSPR").Type(CROSSPR::PLANE, "efg").Check(CROSSPR::BY_CROSS_PRODUCT).Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
   // EFG at z = 2: F + FG x FE = (2, 0, 2) + (0, 0, 4).
   ASSERT_EQ(LastPoint(), 9);
@@ -44,10 +45,10 @@ TEST_F(FeetCommands, TheNormalToAPlaneIsErectedAtItsSecondPoint) {
 
   // A plane of too few known points is refused before a step is built; collinear points by the step.
   const std::size_t before = Steps();
-  backend_.QueueDialog(DialogScript("CROSSPR").Type(211, "AQ").Press(1));
+  backend_.QueueDialog(DialogScript("CROSSPR").Type(CROSSPR::PLANE, "AQ").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
   EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
-  backend_.QueueDialog(DialogScript("CROSSPR").Type(211, "AAB").Press(1));
+  backend_.QueueDialog(DialogScript("CROSSPR").Type(CROSSPR::PLANE, "AAB").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_NORMAL_TO_PLANE));
   EXPECT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(Steps(), before);
@@ -59,23 +60,23 @@ TEST_F(FeetCommands, ThePiercingPointOfASegmentAndAPlane) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_LINE));
   HeadlessDialog* dialog = OpenDialog("INTSP");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->ControlText(211), "HG");
-  EXPECT_EQ(dialog->ControlText(212), "ABC");
-  dialog->Type(211, "ag");
-  dialog->Type(212, "BDE");
-  dialog->Press(CM_APPLY);
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(0)), "HG");
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(1)), "ABC");
+  dialog->Type(INPUT::EDITS.At(0), "ag");
+  dialog->Type(INPUT::EDITS.At(1), "BDE");
+  dialog->Press(INPUT::DO);
   ASSERT_EQ(LastPoint(), 8);
   ExpectPoint(Figure().Position(8), {2.0L / 3, 2.0L / 3, 2.0L / 3}, 1e-12);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_LINE_PLANE_INTERSECTION);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   // An unknown point and a segment parallel to the plane are refused, and nothing is kept.
   const std::size_t before = Steps();
-  dialog->Type(211, "AQ");
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "AQ");
+  dialog->Press(INPUT::DO);
   EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
-  dialog->Type(211, "HG");
-  dialog->Type(212, "ABC");
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "HG");
+  dialog->Type(INPUT::EDITS.At(1), "ABC");
+  dialog->Press(INPUT::DO);
   EXPECT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(Steps(), before);
   EXPECT_EQ(LastPoint(), 8);
@@ -87,9 +88,9 @@ TEST_F(FeetCommands, TheCommonPerpendicularOfTwoSkewLines) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_COMMON_PERPENDICULAR));
   HeadlessDialog* dialog = OpenDialog("COMMPERP");
   ASSERT_NE(dialog, nullptr);
-  dialog->Type(211, "AG");
-  dialog->Type(212, "bd");
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "AG");
+  dialog->Type(INPUT::EDITS.At(1), "bd");
+  dialog->Press(INPUT::DO);
   ASSERT_EQ(LastPoint(), 9);
   ExpectPoint(Figure().Position(8), {2.0L / 3, 2.0L / 3, 2.0L / 3}, 1e-12);
   ExpectPoint(Figure().Position(9), {1, 1, 0}, 1e-12);
@@ -108,9 +109,9 @@ TEST_F(FeetCommands, TheCommonPerpendicularOfTwoSkewLines) {
   };
   const std::size_t before = Steps();
   for (const Case& c : cases) {
-    dialog->Type(211, c.first);
-    dialog->Type(212, c.second);
-    dialog->Press(CM_APPLY);
+    dialog->Type(INPUT::EDITS.At(0), c.first);
+    dialog->Type(INPUT::EDITS.At(1), c.second);
+    dialog->Press(INPUT::DO);
     EXPECT_EQ(LastBoxText(backend_), c.message) << c.first << " " << c.second;
   }
   EXPECT_EQ(Steps(), before);

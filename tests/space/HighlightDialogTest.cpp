@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/THLDlg.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
 namespace {
-
-constexpr int kList = 293;
-constexpr int kSegment = 211;
-constexpr int kThickness = 212;
-constexpr int kVector = 271;
 
 class HighlightDialog : public SpaceWindowFixture {
  protected:
@@ -27,14 +23,14 @@ class HighlightDialog : public SpaceWindowFixture {
     return OpenDialog("HLSEGS");
   }
   void Add(HeadlessDialog* dialog, const std::string& segment, const std::string& thickness, bool vector) {
-    dialog->Type(kSegment, segment);
-    dialog->Type(kThickness, thickness);
-    dialog->Check(kVector, vector);
-    dialog->Press(CM_APPLY);
+    dialog->Type(HLSEGS::SEGMENT, segment);
+    dialog->Type(HLSEGS::THICKNESS, thickness);
+    dialog->Check(HLSEGS::VECTOR, vector);
+    dialog->Press(HLSEGS::APPLY);
   }
   std::vector<std::string> Lines(HeadlessDialog* dialog) const {
     std::vector<std::string> lines;
-    for (int k = 0; k < dialog->ListCount(kList); ++k) lines.push_back(Cp1250ToUtf8(dialog->ListItem(kList, k)));
+    for (int k = 0; k < dialog->ListCount(HLSEGS::SEGMENTS); ++k) lines.push_back(Cp1250ToUtf8(dialog->ListItem(HLSEGS::SEGMENTS, k)));
     return lines;
   }
 };
@@ -47,12 +43,12 @@ TEST_F(HighlightDialog, OfferedOnlyWithTwoPointsAndOpensWithItsDefaults) {
   HeadlessDialog* dialog = OpenDialog("HLSEGS");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Cp1250ToUtf8(dialog->Title()), "izgled");
-  EXPECT_EQ(dialog->ControlText(kSegment), "AB");
-  EXPECT_EQ(dialog->ControlText(kThickness), "2");
-  EXPECT_FALSE(dialog->IsChecked(kVector));
-  EXPECT_EQ(dialog->ListCount(kList), 0);
+  EXPECT_EQ(dialog->ControlText(HLSEGS::SEGMENT), "AB");
+  EXPECT_EQ(dialog->ControlText(HLSEGS::THICKNESS), "2");
+  EXPECT_FALSE(dialog->IsChecked(HLSEGS::VECTOR));
+  EXPECT_EQ(dialog->ListCount(HLSEGS::SEGMENTS), 0);
   // "zatvori" hides it; the command shows the same dialog again.
-  dialog->Press(2);
+  dialog->Press(kCancelButton);
   EXPECT_FALSE(dialog->IsVisible());
   ASSERT_TRUE(window_->ExecuteCommand(CM_HIGHLIGHT_SEGMENTS));
   EXPECT_EQ(OpenDialog("HLSEGS"), dialog);
@@ -97,7 +93,7 @@ TEST_F(HighlightDialog, RefusedEntriesAddNothingAndSayNothing) {
     Add(dialog, c.segment, c.thickness, false);
     EXPECT_EQ(window_->Highlights().size(), 1u) << c.segment << " " << c.thickness;
   }
-  EXPECT_EQ(dialog->ListCount(kList), 1);
+  EXPECT_EQ(dialog->ListCount(HLSEGS::SEGMENTS), 1);
   EXPECT_FALSE(window_->IsModified());
   EXPECT_TRUE(BoxTexts(backend_).empty());
 }
@@ -110,14 +106,14 @@ TEST_F(HighlightDialog, DeletingTheSelectedLines) {
   const std::vector<HighlightSegment> five = window_->Highlights();
   ASSERT_EQ(five.size(), 5u);
 
-  dialog->Press(CM_DELETE);
+  dialog->Press(HLSEGS::DELETE);
   EXPECT_EQ(LastBoxText(backend_), "odaberi");
   EXPECT_EQ(window_->Highlights(), five);
 
   window_->ClearModified();
-  dialog->Select(kList, 1);
-  dialog->SelectAlso(kList, 3);
-  dialog->Press(CM_DELETE);
+  dialog->Select(HLSEGS::SEGMENTS, 1);
+  dialog->SelectAlso(HLSEGS::SEGMENTS, 3);
+  dialog->Press(HLSEGS::DELETE);
   EXPECT_EQ(window_->Highlights(), (std::vector<HighlightSegment>{five[0], five[2], five[4]}));
   EXPECT_EQ(Lines(dialog), (std::vector<std::string>{"BC: crvena, debljina 2", "AC: crvena, debljina 2",
                                                      "AE: crvena, debljina 2"}));
@@ -130,17 +126,17 @@ TEST_F(HighlightDialog, DeletingEverythingAsksFirst) {
   ASSERT_NE(dialog, nullptr);
   Add(dialog, "AB", "2", false);
   Add(dialog, "CD", "4", true);
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_NO));
-  dialog->Press(CM_DELETE_ALL);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::NO));
+  dialog->Press(HLSEGS::DELETE_ALL);
   ASSERT_FALSE(backend_.Dialogs().empty());
   EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().title), "pažljivo!");
-  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(231).text), "brisati sve stavke?");
+  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(MESSAGE_BOX::TEXT).text), "brisati sve stavke?");
   EXPECT_EQ(window_->Highlights().size(), 2u);
   window_->ClearModified();
-  backend_.QueueDialog(DialogScript("YNMBOX").Press(CM_YES));
-  dialog->Press(CM_DELETE_ALL);
+  backend_.QueueDialog(DialogScript("YNMBOX").Press(MESSAGE_BOX::YES));
+  dialog->Press(HLSEGS::DELETE_ALL);
   EXPECT_TRUE(window_->Highlights().empty());
-  EXPECT_EQ(dialog->ListCount(kList), 0);
+  EXPECT_EQ(dialog->ListCount(HLSEGS::SEGMENTS), 0);
   EXPECT_TRUE(window_->IsModified());
 }
 

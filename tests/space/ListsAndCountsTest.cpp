@@ -96,7 +96,7 @@ TEST_F(ListsAndCounts, TheFaceListStopsAtItsLimit) {
 // A free cylinder lists its mantle and its two caps; without round surfaces the list is not offered.
 TEST_F(ListsAndCounts, TheSurfaceListHasALinePerSurface) {
   EXPECT_FALSE(CommandEnabled(*window_, CM_LIST_SURFACES));
-  backend_.QueueDialog(DialogScript("CYLI").Press(1));
+  backend_.QueueDialog(DialogScript("CYLI").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
   ASSERT_TRUE(CommandEnabled(*window_, CM_LIST_SURFACES));
   ASSERT_TRUE(window_->ExecuteCommand(CM_LIST_SURFACES));
@@ -129,7 +129,7 @@ TEST_F(ListsAndCounts, EulerCountsOfSolids) {
     window_->ClearDocument();
     const std::string name = c.name;
     if (name == "tetrahedron") {
-      backend_.QueueDialog(DialogScript("GENTET").Press(1));
+      backend_.QueueDialog(DialogScript("GENTET").Press(kOkButton));
       ASSERT_TRUE(window_->ExecuteCommand(CM_TETRAHEDRON));
     } else {
       AddBox();

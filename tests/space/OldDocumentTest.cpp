@@ -306,7 +306,7 @@ TEST_F(OldDocument, ANewerVersionIsRefused) {
   ASSERT_TRUE(WriteFileAtomically(path, OldFile(29, {kCube})));
   AddPoints({{1, 2, 3}});
   // The changes are not saved.
-  backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO));
+  backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO));
   backend_.QueueFileDialogAnswer(path);
   ASSERT_TRUE(window_->ExecuteCommand(CM_OPEN));
   EXPECT_EQ(LastBoxText(backend_), "nespojive inačice!\n" + path);

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestRMWin.h"
 #include "space/TPolyLibDlg.h"
 #include "tests/space/SolidChecks.h"
@@ -21,8 +22,6 @@
 #include "tests/support/WindowAnswers.h"
 
 namespace {
-
-constexpr int kList = 293;
 
 class PolyLibDialog : public SpaceWindowFixture {
  protected:
@@ -40,9 +39,9 @@ class PolyLibDialog : public SpaceWindowFixture {
 
   // Chooses a category (0..4) and a row and presses "nacrtaj".
   static void Draw(HeadlessDialog& dialog, int category, int row) {
-    dialog.Check(251 + category);
-    dialog.Select(kList, row);
-    dialog.Press(CM_APPLY);
+    dialog.Check(POLYLIB::CATEGORIES.At(category));
+    dialog.Select(POLYLIB::SOLIDS, row);
+    dialog.Press(POLYLIB::APPLY);
   }
 
   const SpaceFigure& Figure() const { return window_->Space(); }
@@ -67,17 +66,17 @@ TEST_F(PolyLibDialog, ListsTheSolidsOfEachCategory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    dialog.Check(251 + c.category);
+    dialog.Check(POLYLIB::CATEGORIES.At(c.category));
     EXPECT_EQ(window_->PolyhedraLibrary()->Category(), c.category);
-    ASSERT_EQ(dialog.ListCount(kList), c.rows);
-    EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(kList, 0)), c.first);
-    EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(kList, c.rows - 1)), c.last);
-    EXPECT_EQ(dialog.SelectedListItem(kList), 0);
+    ASSERT_EQ(dialog.ListCount(POLYLIB::SOLIDS), c.rows);
+    EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(POLYLIB::SOLIDS, 0)), c.first);
+    EXPECT_EQ(Cp1250ToUtf8(dialog.ListItem(POLYLIB::SOLIDS, c.rows - 1)), c.last);
+    EXPECT_EQ(dialog.SelectedListItem(POLYLIB::SOLIDS), 0);
   }
   // The Archimedean rows in the dialog's own order: the snub cube is row 9.
-  dialog.Check(252);
-  EXPECT_EQ(dialog.ListItem(kList, 9), "tubast kuboktaedar");
-  EXPECT_EQ(dialog.ListItem(kList, 13), "n-prizma");
+  dialog.Check(POLYLIB::CATEGORIES.At(1));
+  EXPECT_EQ(dialog.ListItem(POLYLIB::SOLIDS, 9), "tubast kuboktaedar");
+  EXPECT_EQ(dialog.ListItem(POLYLIB::SOLIDS, 13), "n-prizma");
 }
 
 TEST_F(PolyLibDialog, ShowsTheMirrorAndTheSideNumberOnlyWhereTheyMatter) {
@@ -102,11 +101,11 @@ TEST_F(PolyLibDialog, ShowsTheMirrorAndTheSideNumberOnlyWhereTheyMatter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.category << " row " << c.row);
-    dialog.Check(251 + c.category);
-    dialog.Select(kList, c.row);
-    EXPECT_EQ(dialog.Control(271)->shown, c.mirror);
-    EXPECT_EQ(dialog.Control(213)->shown, c.sides);
-    EXPECT_EQ(dialog.Control(239)->shown, c.sides);
+    dialog.Check(POLYLIB::CATEGORIES.At(c.category));
+    dialog.Select(POLYLIB::SOLIDS, c.row);
+    EXPECT_EQ(dialog.Control(POLYLIB::MIRROR)->shown, c.mirror);
+    EXPECT_EQ(dialog.Control(POLYLIB::SIDES)->shown, c.sides);
+    EXPECT_EQ(dialog.Control(POLYLIB::SIDES_LABEL)->shown, c.sides);
   }
 }
 
@@ -136,7 +135,7 @@ TEST_F(PolyLibDialog, DrawsASolidWithItsLabelsHidden) {
 // nothing and says so, but only where it is asked for: the hidden edit does not stop another solid.
 TEST_F(PolyLibDialog, TheGenericPrismRowsTakeTheSideNumber) {
   HeadlessDialog& dialog = Open();
-  dialog.Type(213, "3");
+  dialog.Type(POLYLIB::SIDES, "3");
   Draw(dialog, 1, 14);
   ASSERT_EQ(Steps(), 1u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_ANTIPRISM);
@@ -153,7 +152,7 @@ TEST_F(PolyLibDialog, TheGenericPrismRowsTakeTheSideNumber) {
     }
     EXPECT_EQ(far, 1) << i;
   }
-  dialog.Type(213, "4");
+  dialog.Type(POLYLIB::SIDES, "4");
   Draw(dialog, 1, 13);
   ASSERT_EQ(Steps(), 2u);
   EXPECT_EQ(Figure().Points().LastPoint(), 13);
@@ -163,7 +162,7 @@ TEST_F(PolyLibDialog, TheGenericPrismRowsTakeTheSideNumber) {
   for (const char* bad : {"25", "2", "x", "", "4.5"}) {
     SCOPED_TRACE(bad);
     const std::size_t boxes = backend_.MessageBoxes().size();
-    dialog.Type(213, bad);
+    dialog.Type(POLYLIB::SIDES, bad);
     Draw(dialog, 1, 14);
     EXPECT_EQ(Steps(), 2u);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
@@ -178,10 +177,10 @@ TEST_F(PolyLibDialog, TheGenericPrismRowsTakeTheSideNumber) {
 TEST_F(PolyLibDialog, DrawsAboutACentrePointAndInOneColour) {
   HeadlessDialog& dialog = Open();
   Draw(dialog, 0, 1);  // a cube, its last point H
-  dialog.Type(211, "2");
-  dialog.Type(212, "a");  // labels are read in any case
-  dialog.Check(273);
-  dialog.Check(272);
+  dialog.Type(POLYLIB::EDGE, "2");
+  dialog.Type(POLYLIB::CENTRE, "a");  // labels are read in any case
+  dialog.Check(POLYLIB::AT_CENTRE);
+  dialog.Check(POLYLIB::ONE_COLOUR);
   Draw(dialog, 1, 6);  // the truncated icosahedron about A, every face white
   ASSERT_EQ(Steps(), 2u);
   EXPECT_TRUE(BoxTexts(backend_).empty());
@@ -197,7 +196,7 @@ TEST_F(PolyLibDialog, DrawsAboutACentrePointAndInOneColour) {
   EXPECT_NEAR(static_cast<double>(Length(Figure().Position(first) - Figure().Position(first + 1))), 2, 1e-12);
 
   // A centre label that names no point draws nothing and says so.
-  dialog.Type(212, "Z9");
+  dialog.Type(POLYLIB::CENTRE, "Z9");
   Draw(dialog, 0, 0);
   EXPECT_EQ(Steps(), 2u);
   ASSERT_EQ(BoxTexts(backend_).size(), 1u);
@@ -208,7 +207,7 @@ TEST_F(PolyLibDialog, DrawsAboutACentrePointAndInOneColour) {
 // and the dialog's stack does not grow.
 TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
   HeadlessDialog& dialog = Open();
-  dialog.Type(211, "abc");
+  dialog.Type(POLYLIB::EDGE, "abc");
   Draw(dialog, 0, 4);
   EXPECT_EQ(Steps(), 0u);
   EXPECT_EQ(Figure().Points().LastPoint(), -1);
@@ -216,7 +215,7 @@ TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
   EXPECT_EQ(BoxTexts(backend_).back(), "nerazumljivo");
   EXPECT_TRUE(window_->PolyhedraLibrary()->UndoStack().empty());
 
-  dialog.Type(211, "1");
+  dialog.Type(POLYLIB::EDGE, "1");
   // 50 icosahedra fill the face table.
   for (int k = 0; k < 50; ++k) Draw(dialog, 0, 4);
   ASSERT_EQ(Figure().LastFace(), 999);
@@ -226,7 +225,7 @@ TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
   EXPECT_EQ(Figure().Points().LastPoint(), points);
   ASSERT_EQ(BoxTexts(backend_).size(), 2u);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 50u);
-  dialog.Type(213, "3");
+  dialog.Type(POLYLIB::SIDES, "3");
   Draw(dialog, 1, 14);
   EXPECT_EQ(Steps(), 50u);
   EXPECT_EQ(BoxTexts(backend_).size(), 3u);
@@ -236,35 +235,35 @@ TEST_F(PolyLibDialog, RefusesWhatItCannotDrawWithAMessage) {
 // cannot be taken back from the dialog, and a stack whose top is not the last step keeps it.
 TEST_F(PolyLibDialog, UndoTakesBackTheDialogsOwnSolids) {
   HeadlessDialog& dialog = Open();
-  EXPECT_FALSE(dialog.Control(CM_UNDO)->enabled);
+  EXPECT_FALSE(dialog.Control(POLYLIB::UNDO)->enabled);
   Draw(dialog, 0, 0);
-  EXPECT_FALSE(dialog.Control(CM_UNDO)->enabled);  // the figure's first step
+  EXPECT_FALSE(dialog.Control(POLYLIB::UNDO)->enabled);  // the figure's first step
   Draw(dialog, 0, 2);
-  EXPECT_TRUE(dialog.Control(CM_UNDO)->enabled);
+  EXPECT_TRUE(dialog.Control(POLYLIB::UNDO)->enabled);
   ASSERT_EQ(Steps(), 2u);
-  dialog.Press(CM_UNDO);
+  dialog.Press(POLYLIB::UNDO);
   EXPECT_EQ(Steps(), 1u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_LIBRARY_TETRAHEDRON);
   EXPECT_EQ(Figure().Points().LastPoint(), 3);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 1u);
-  EXPECT_FALSE(dialog.Control(CM_UNDO)->enabled);
-  dialog.Press(CM_UNDO);  // greyed: nothing happens
+  EXPECT_FALSE(dialog.Control(POLYLIB::UNDO)->enabled);
+  dialog.Press(POLYLIB::UNDO);  // greyed: nothing happens
   EXPECT_EQ(Steps(), 1u);
 
   // An octahedron from the dialog, then a cuboid from the menu: the dialog's undo finds the cuboid last and
   // leaves both the figure and its stack as they are.
   Draw(dialog, 0, 2);
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_EQ(Steps(), 3u);
-  dialog.Press(CM_UNDO);
+  dialog.Press(POLYLIB::UNDO);
   EXPECT_EQ(Steps(), 3u);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 2u);
   ASSERT_FALSE(BoxTexts(backend_).empty());
   EXPECT_EQ(BoxTexts(backend_).back(), "ovo ne može poništiti");
   // Once the cuboid is undone from the menu, the octahedron is the dialog's again.
   ASSERT_TRUE(window_->ExecuteCommand(CM_UNDO));
-  dialog.Press(CM_UNDO);
+  dialog.Press(POLYLIB::UNDO);
   EXPECT_EQ(Steps(), 1u);
   EXPECT_EQ(window_->PolyhedraLibrary()->UndoStack().size(), 1u);
 }
@@ -287,16 +286,16 @@ TEST_F(PolyLibDialog, RowsElevenAndTwelveOfTheOthersDrawTheTwoHemipolyhedra) {
 
 TEST_F(PolyLibDialog, TheMirrorImageIsDrawnWhenChecked) {
   HeadlessDialog& dialog = Open();
-  dialog.Check(252);
-  dialog.Select(kList, 9);
-  dialog.Check(271);
-  dialog.Press(CM_APPLY);
+  dialog.Check(POLYLIB::CATEGORIES.At(1));
+  dialog.Select(POLYLIB::SOLIDS, 9);
+  dialog.Check(POLYLIB::MIRROR);
+  dialog.Press(POLYLIB::APPLY);
   ASSERT_EQ(Steps(), 1u);
   EXPECT_EQ(window_->History().DoneList()[0].code, STEP_LIBRARY_SNUB_CUBOCTAHEDRON);
   EXPECT_EQ(window_->History().DoneList()[0].variant, 1);
   // The check box has no say for a solid that is not chiral.
-  dialog.Select(kList, 0);
-  dialog.Press(CM_APPLY);
+  dialog.Select(POLYLIB::SOLIDS, 0);
+  dialog.Press(POLYLIB::APPLY);
   ASSERT_EQ(Steps(), 2u);
   EXPECT_EQ(window_->History().DoneList()[1].variant, 0);
 }

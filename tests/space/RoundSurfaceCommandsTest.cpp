@@ -10,6 +10,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/RoundChecks.h"
@@ -23,7 +24,7 @@ class RoundSurfaceCommands : public SpaceWindowFixture {
  protected:
   const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
   // The text a dialog showed in a control when it opened.
-  std::string Shown(std::size_t dialog, int id) const {
+  std::string Shown(std::size_t dialog, ControlId id) const {
     return Cp1250ToUtf8(backend_.Dialogs().at(dialog).shown.at(id).text);
   }
 };
@@ -54,11 +55,11 @@ TEST_F(RoundSurfaceCommands, FreeStandingSurfacesFromTheirDialogs) {
     window_->ClearDocument();
     const std::size_t at = backend_.Dialogs().size();
     DialogScript script(c.resource);
-    for (std::size_t k = 0; k < c.typed.size(); ++k) script.Type(211 + static_cast<int>(k), c.typed[k]);
-    backend_.QueueDialog(script.Press(1));
+    for (std::size_t k = 0; k < c.typed.size(); ++k) script.Type(GENERIC::EDITS.At(static_cast<int>(k)), c.typed[k]);
+    backend_.QueueDialog(script.Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(c.command));
     ASSERT_EQ(backend_.Dialogs().size(), at + 1);
-    for (std::size_t k = 0; k < c.proposed.size(); ++k) EXPECT_EQ(Shown(at, 211 + static_cast<int>(k)), c.proposed[k]);
+    for (std::size_t k = 0; k < c.proposed.size(); ++k) EXPECT_EQ(Shown(at, GENERIC::EDITS.At(static_cast<int>(k))), c.proposed[k]);
     const SpaceFigure& figure = window_->Space();
     ASSERT_EQ(figure.LastRoundSurface() + 1, static_cast<int>(c.kinds.size()));
     for (std::size_t k = 0; k < c.kinds.size(); ++k) {
@@ -77,12 +78,12 @@ TEST_F(RoundSurfaceCommands, FreeStandingSurfacesFromTheirDialogs) {
 TEST_F(RoundSurfaceCommands, AFailedCylinderLeavesNothing) {
   AddPoints({{0, 0, 0}});
   const Tables before = Snapshot();
-  backend_.QueueDialog(DialogScript("CYLI").Type(211, "x").Press(1));
+  backend_.QueueDialog(DialogScript("CYLI").Type(CYLI::RADIUS, "x").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CYLINDER));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(Snapshot(), before);
   // Cancelled: nothing either, and no message.
-  backend_.QueueDialog(DialogScript("CONE").Press(2));
+  backend_.QueueDialog(DialogScript("CONE").Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CONE));
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(BoxTexts(backend_).size(), 1u);
@@ -111,12 +112,12 @@ TEST_F(RoundSurfaceCommands, SurfacesOnTheFiguresPoints) {
     const std::size_t at = backend_.Dialogs().size();
     const int first = window_->Space().LastRoundSurface() + 1;
     const int n = window_->Points().LastPoint();
-    backend_.QueueDialog(DialogScript(c.resource).Type(211, "A").Type(213, "B").Press(1));
+    backend_.QueueDialog(DialogScript(c.resource).Type(GENERIC::EDITS.At(0), "A").Type(GENERIC::EDITS.At(2), "B").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(c.command));
-    EXPECT_EQ(Shown(at, 211), window_->Points().PointLabelText(n - 1));
-    EXPECT_EQ(Shown(at, 213), window_->Points().PointLabelText(n));
+    EXPECT_EQ(Shown(at, GENERIC::EDITS.At(0)), window_->Points().PointLabelText(n - 1));
+    EXPECT_EQ(Shown(at, GENERIC::EDITS.At(2)), window_->Points().PointLabelText(n));
     for (std::size_t k = 1; k < c.proposed.size(); k += 2) {
-      EXPECT_EQ(Shown(at, 211 + static_cast<int>(k)), c.proposed[k]);
+      EXPECT_EQ(Shown(at, GENERIC::EDITS.At(static_cast<int>(k))), c.proposed[k]);
     }
     ASSERT_GE(window_->Space().LastRoundSurface(), first);
     const RoundSurface& s = Surface(first);
@@ -128,7 +129,7 @@ TEST_F(RoundSurfaceCommands, SurfacesOnTheFiguresPoints) {
     EXPECT_TRUE(BoxTexts(backend_).empty());
   }
   const Tables before = Snapshot();
-  backend_.QueueDialog(DialogScript("CYLIN").Type(213, "Q").Press(1));
+  backend_.QueueDialog(DialogScript("CYLIN").Type(CYLIN::TOP_CENTRE, "Q").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CYLINDER));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
@@ -138,22 +139,22 @@ TEST_F(RoundSurfaceCommands, SurfacesOnTheFiguresPoints) {
 // points is unintelligible; the inscribed sphere of the corner tetrahedron has radius 1 / (3 + sqrt 3).
 TEST_F(RoundSurfaceCommands, SpheresAboutAndInTetrahedra) {
   AddPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {5, 0, 0}, {7, 0, 0}, {5, 2, 0}, {5, 0, 2}});
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABCD/EFGH").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "ABCD/EFGH").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCUMSCRIBED_SPHERE));
-  EXPECT_EQ(Shown(0, 211), "ABCD");
+  EXPECT_EQ(Shown(0, ONEINPUT::VALUE), "ABCD");
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.LastRoundSurface(), 1);
   EXPECT_EQ(RoundSurfaceId(Surface(1)), RoundSurfaceId(Surface(0)) + 1);
   EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), std::sqrt(3.0) / 2, 1e-14);
   EXPECT_NEAR(static_cast<double>(Surface(1).r[0]), std::sqrt(3.0), 1e-14);
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABCD").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "ABCD").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_TETRAHEDRON));
   ASSERT_EQ(figure.LastRoundSurface(), 2);
   EXPECT_NEAR(static_cast<double>(Surface(2).r[0]), 1 / (3 + std::sqrt(3.0)), 1e-14);
 
   const Tables before = Snapshot();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ABC").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "ABC").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCUMSCRIBED_SPHERE));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_EQ(Snapshot(), before);
@@ -163,18 +164,18 @@ TEST_F(RoundSurfaceCommands, SpheresAboutAndInTetrahedra) {
 // radius. The cone of base radius 3 and height 4 (slant 5) holds a sphere of radius 3 x 4 / (3 + 5) = 1.5.
 TEST_F(RoundSurfaceCommands, TheSphereInACone) {
   AddPoints({{0, 0, 0}, {0, 0, 4}});
-  backend_.QueueDialog(DialogScript("SPHCONE").Press(2));
+  backend_.QueueDialog(DialogScript("SPHCONE").Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_CONE));
-  EXPECT_EQ(Shown(0, 211), "A");
-  EXPECT_EQ(Shown(0, 212), "1");
-  EXPECT_EQ(Shown(0, 213), "B");
+  EXPECT_EQ(Shown(0, SPHCONE::BASE_CENTRE), "A");
+  EXPECT_EQ(Shown(0, SPHCONE::RADIUS), "1");
+  EXPECT_EQ(Shown(0, SPHCONE::APEX), "B");
 
-  backend_.QueueDialog(DialogScript("CONEY").Type(212, "3").Press(1));
+  backend_.QueueDialog(DialogScript("CONEY").Type(CONEY::RADIUS, "3").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONE));
-  backend_.QueueDialog(DialogScript("SPHCONE").Press(1));
+  backend_.QueueDialog(DialogScript("SPHCONE").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_IN_CONE));
-  EXPECT_EQ(Shown(2, 211), "A");
-  EXPECT_EQ(Shown(2, 213), "B");
+  EXPECT_EQ(Shown(2, SPHCONE::BASE_CENTRE), "A");
+  EXPECT_EQ(Shown(2, SPHCONE::APEX), "B");
   const SpaceFigure& figure = window_->Space();
   const RoundSurface& ball = Surface(figure.LastRoundSurface() - 1);
   EXPECT_EQ(ball.kind, ROUND_SPHERE);
@@ -186,15 +187,15 @@ TEST_F(RoundSurfaceCommands, TheSphereInACone) {
 // pyramid are 5 spheres with 5 consecutive ids.
 TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
   const Tables empty = Snapshot();
-  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "1").Press(1));
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(SPHLATT::LAYERS, "1").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOTHING_TO_DO));
-  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "7").Press(1));
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(SPHLATT::LAYERS, "7").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_CUBE));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_BIG));
   EXPECT_EQ(Snapshot(), empty);
 
-  backend_.QueueDialog(DialogScript("SPHLATT").Type(211, "2").Press(1));
+  backend_.QueueDialog(DialogScript("SPHLATT").Type(SPHLATT::LAYERS, "2").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.LastRoundSurface(), 4);
@@ -206,16 +207,16 @@ TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
 // The circles and points on a sphere open their modeless inputs proposing the first sphere's centre and pole; the
 // circle of latitude 60 of the unit sphere has radius 1/2.
 TEST_F(RoundSurfaceCommands, CirclesOnASphereFromTheirInputs) {
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PARALLEL));
   HeadlessDialog* dialog = OpenDialog("LATI");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->ControlText(211), "A");
-  EXPECT_EQ(dialog->ControlText(212), "B");
-  EXPECT_EQ(dialog->ControlText(213), "43.0");
-  dialog->Type(213, "60");
-  dialog->Press(CM_APPLY);
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(0)), "A");
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(1)), "B");
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(2)), "43.0");
+  dialog->Type(INPUT::EDITS.At(2), "60");
+  dialog->Press(INPUT::DO);
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.LastRoundSurface(), 1);
   EXPECT_EQ(Surface(1).kind, ROUND_LATITUDE);
@@ -225,9 +226,9 @@ TEST_F(RoundSurfaceCommands, CirclesOnASphereFromTheirInputs) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_LATITUDE_LONGITUDE_POINT));
   HeadlessDialog* point = OpenDialog("LATLONG");
   ASSERT_NE(point, nullptr);
-  EXPECT_EQ(point->ControlText(211), "A");
-  EXPECT_EQ(point->ControlText(214), "43.0");
-  EXPECT_EQ(point->ControlText(215), "-71.0");
+  EXPECT_EQ(point->ControlText(INPUT::EDITS.At(0)), "A");
+  EXPECT_EQ(point->ControlText(INPUT::EDITS.At(3)), "43.0");
+  EXPECT_EQ(point->ControlText(INPUT::EDITS.At(4)), "-71.0");
 }
 
 // The surface commands on points wait for two points; the dialogs of surfaces wait for a surface.
@@ -238,7 +239,7 @@ TEST_F(RoundSurfaceCommands, EnabledWhenThereIsSomethingToWorkOn) {
   AddPoints({{0, 0, 0}, {1, 0, 0}});
   EXPECT_TRUE(CommandEnabled(*window_, CM_CYLINDER));
   EXPECT_FALSE(CommandEnabled(*window_, CM_CIRCUMSCRIBED_SPHERE));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
   EXPECT_TRUE(CommandEnabled(*window_, CM_EDIT_CURVED_SURFACES));
   EXPECT_TRUE(CommandEnabled(*window_, CM_SURFACE_INTERSECTIONS));

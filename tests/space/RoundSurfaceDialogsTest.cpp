@@ -11,6 +11,7 @@
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "space/RoundSurfaceDialogs.h"
 #include "space/model/RoundSurfaces.h"
@@ -25,21 +26,21 @@ class RoundSurfaceDialogs : public SpaceWindowFixture {
  protected:
   const RoundSurface& Surface(int i) const { return window_->Space().RoundSurfaceAt(i); }
   StepCode LastCode() const { return window_->History().DoneList().back().code; }
-  std::string Line(HeadlessDialog* dialog, int list, int line) const {
+  std::string Line(HeadlessDialog* dialog, ControlId list, int line) const {
     return Cp1250ToUtf8(dialog->Control(list)->items.at(static_cast<std::size_t>(line)));
   }
   // The cylinder about the z axis from the origin to height 4, radius 1 (surfaces 0 .. 2), and the sphere about
   // the origin of radius 2 from the sphere dialog (surface 3).
   void CylinderAndSphere() {
     AddPoints({{0, 0, 0}, {0, 0, 4}});
-    backend_.QueueDialog(DialogScript("CYLIN").Type(212, "1").Press(1));
+    backend_.QueueDialog(DialogScript("CYLIN").Type(CYLIN::RADIUS, "1").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CYLINDER));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
     HeadlessDialog* sphere = OpenDialog("SPHERE");
     ASSERT_NE(sphere, nullptr);
-    sphere->Type(211, "A");
-    sphere->Type(212, "2");
-    sphere->Press(CM_APPLY);
+    sphere->Type(SPHERE::CENTRE, "A");
+    sphere->Type(SPHERE::RADIUS, "2");
+    sphere->Press(SPHERE::APPLY);
     ASSERT_EQ(window_->Space().LastRoundSurface(), 3);
     ASSERT_EQ(Surface(3).kind, ROUND_SPHERE);
     ASSERT_TRUE(BoxTexts(backend_).empty());
@@ -53,26 +54,26 @@ TEST_F(RoundSurfaceDialogs, TheSphereAboutACentre) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCLE_RADIUS_CENTER));
   HeadlessDialog* dialog = OpenDialog("SPHERE");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->ControlText(211), "B");
-  EXPECT_EQ(dialog->ControlText(212), "1.00");
-  EXPECT_TRUE(dialog->IsChecked(251));
-  dialog->Type(211, "A");
-  dialog->Check(252);
-  EXPECT_EQ(dialog->FocusedControl(), 213);
-  dialog->Type(213, "B");
-  dialog->Press(CM_APPLY);
+  EXPECT_EQ(dialog->ControlText(SPHERE::CENTRE), "B");
+  EXPECT_EQ(dialog->ControlText(SPHERE::RADIUS), "1.00");
+  EXPECT_TRUE(dialog->IsChecked(SPHERE::BY_RADIUS));
+  dialog->Type(SPHERE::CENTRE, "A");
+  dialog->Check(SPHERE::BY_POLE);
+  EXPECT_EQ(dialog->FocusedControl(), SPHERE::POLE);
+  dialog->Type(SPHERE::POLE, "B");
+  dialog->Press(SPHERE::APPLY);
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.LastRoundSurface(), 0);
   EXPECT_NEAR(static_cast<double>(Surface(0).r[0]), 5.0, 1e-14);
   EXPECT_EQ(Surface(0).points[1], 1);
 
   const Tables before = Snapshot();
-  dialog->Type(211, "Q");
-  dialog->Press(CM_APPLY);
+  dialog->Type(SPHERE::CENTRE, "Q");
+  dialog->Press(SPHERE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
 
-  dialog->Press(CM_UNDO);
+  dialog->Press(SPHERE::UNDO);
   EXPECT_EQ(figure.LastRoundSurface(), -1);
   EXPECT_EQ(LastCode(), STEP_FREE_POINT);
 }
@@ -86,11 +87,11 @@ TEST_F(RoundSurfaceDialogs, WhereASegmentMeetsASurface) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_SURFACE));
   HeadlessDialog* dialog = OpenDialog("SEGSURF");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(dialog->Control(293)->items.size(), 1u);
+  ASSERT_EQ(dialog->Control(SURFACE_PICK::SURFACES)->items.size(), 1u);
   auto* segments = window_->SegmentSurfaceDialog();
 
-  dialog->Type(211, "CD");
-  dialog->Press(CM_APPLY);
+  dialog->Type(SURFACE_PICK::SEGMENT, "CD");
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(LastCode(), STEP_LINE_SPHERE_INTERSECTION);
   const SpaceFigure& figure = window_->Space();
@@ -101,18 +102,18 @@ TEST_F(RoundSurfaceDialogs, WhereASegmentMeetsASurface) {
   ASSERT_EQ(segments->UndoStack().size(), 1u);
 
   const Tables before = Snapshot();
-  dialog->Type(211, "EF");
-  dialog->Press(CM_APPLY);
+  dialog->Type(SURFACE_PICK::SEGMENT, "EF");
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_FALSE(BoxTexts(backend_).empty());
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(segments->UndoStack().size(), 1u);
 
-  dialog->Type(211, "CQ");
-  dialog->Press(CM_APPLY);
+  dialog->Type(SURFACE_PICK::SEGMENT, "CQ");
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_FOUND));
   EXPECT_EQ(Snapshot(), before);
 
-  dialog->Press(CM_UNDO);
+  dialog->Press(SURFACE_PICK::UNDO);
   EXPECT_EQ(figure.Points().LastPoint(), last - 2);
   EXPECT_TRUE(segments->UndoStack().empty());
 }
@@ -125,21 +126,21 @@ TEST_F(RoundSurfaceDialogs, TheSegmentDialogRefusesWhatItCannotMeet) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PARALLEL));
   HeadlessDialog* latitude = OpenDialog("LATI");
   ASSERT_NE(latitude, nullptr);
-  latitude->Press(CM_APPLY);
+  latitude->Press(INPUT::DO);
   ASSERT_EQ(window_->Space().RoundSurfaceAt(1).kind, ROUND_LATITUDE);
 
   ASSERT_TRUE(window_->ExecuteCommand(CM_INTERSECT_LINE_SURFACE));
   HeadlessDialog* dialog = OpenDialog("SEGSURF");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Line(dialog, 293, 1), "neprimjenjivo");
-  EXPECT_NE(Line(dialog, 293, 0), "neprimjenjivo");
+  EXPECT_EQ(Line(dialog, SURFACE_PICK::SURFACES, 1), "neprimjenjivo");
+  EXPECT_NE(Line(dialog, SURFACE_PICK::SURFACES, 0), "neprimjenjivo");
   const Tables before = Snapshot();
-  dialog->Type(211, "CD");
-  dialog->Select(293, -1);
-  dialog->Press(CM_APPLY);
+  dialog->Type(SURFACE_PICK::SEGMENT, "CD");
+  dialog->Select(SURFACE_PICK::SURFACES, -1);
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
-  dialog->Select(293, 1);
-  dialog->Press(CM_APPLY);
+  dialog->Select(SURFACE_PICK::SURFACES, 1);
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_WRONG_MATCH));
   EXPECT_EQ(Snapshot(), before);
 }
@@ -152,31 +153,31 @@ TEST_F(RoundSurfaceDialogs, WhereASphereMeetsASurface) {
   HeadlessDialog* dialog = OpenDialog("SURFINT");
   ASSERT_NE(dialog, nullptr);
   auto* surfaces = window_->SurfaceIntersectionDialog();
-  dialog->Press(CM_APPLY);
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE_TWO));
 
-  dialog->Select(293, 0);
-  dialog->Select(294, 3);
-  dialog->Press(CM_APPLY);
+  dialog->Select(SURFACE_PICK::SURFACES, 0);
+  dialog->Select(SURFACE_PICK::SECOND_SURFACES, 3);
+  dialog->Press(SURFACE_PICK::APPLY);
   ASSERT_EQ(LastCode(), STEP_SPHERE_CYLINDER_INTERSECTION);
   EXPECT_EQ(BoxTexts(backend_).size(), 1u);
 
   const Tables before = Snapshot();
-  dialog->Select(293, 0);
-  dialog->Select(294, 1);
-  dialog->Press(CM_APPLY);
+  dialog->Select(SURFACE_PICK::SURFACES, 0);
+  dialog->Select(SURFACE_PICK::SECOND_SURFACES, 1);
+  dialog->Press(SURFACE_PICK::APPLY);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_SPHERE_NEEDED));
   EXPECT_EQ(Snapshot(), before);
 
   // A second sphere about B of radius 3 meets the first (radius 2 about A, |AB| = 4) in a circle.
   ASSERT_EQ(window_->MakeSphereFromCentre("B", "3", "", true), 0);
   const int second = window_->Space().LastRoundSurface();
-  dialog->Select(293, second);
-  dialog->Select(294, 3);
-  dialog->Press(CM_APPLY);
+  dialog->Select(SURFACE_PICK::SURFACES, second);
+  dialog->Select(SURFACE_PICK::SECOND_SURFACES, 3);
+  dialog->Press(SURFACE_PICK::APPLY);
   ASSERT_EQ(LastCode(), STEP_SPHERE_SPHERE_INTERSECTION);
   ASSERT_EQ(surfaces->UndoStack().size(), 2u);
-  dialog->Press(CM_UNDO);
+  dialog->Press(SURFACE_PICK::UNDO);
   EXPECT_EQ(LastCode(), STEP_SPHERE_CENTRE_RADIUS);
 }
 
@@ -188,24 +189,26 @@ TEST_F(RoundSurfaceDialogs, TheListDeletesAndUndoesADeletion) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
   HeadlessDialog* dialog = OpenDialog("CURVS");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(dialog->Control(293)->items.size(), 4u);
-  EXPECT_EQ(Line(dialog, 293, 3), Utf8Describe(window_->Space(), 3));
+  ASSERT_EQ(dialog->Control(CURVS::SURFACES)->items.size(), 4u);
+  EXPECT_EQ(Line(dialog, CURVS::SURFACES, 3), Utf8Describe(window_->Space(), 3));
   const std::size_t steps = window_->History().DoneList().size();
 
-  dialog->Select(293, 3);
-  dialog->Press(CM_DELETE);
+  dialog->Select(CURVS::SURFACES, 3);
+  dialog->Press(CURVS::DELETE);
   ASSERT_EQ(LastCode(), STEP_DELETE_ROUND_SURFACE);
   EXPECT_EQ(Surface(3).exists, 0);
-  EXPECT_EQ(Line(dialog, 293, 3).rfind("brisano: ", 0), 0u);
-  dialog->Select(293, 3);
-  for (const int id : {208, 209, CM_TRANSPARENT, CM_DELETE}) EXPECT_FALSE(dialog->Control(id)->enabled) << id;
-  EXPECT_TRUE(dialog->Control(CM_UNDO_DELETE)->enabled);
+  EXPECT_EQ(Line(dialog, CURVS::SURFACES, 3).rfind("brisano: ", 0), 0u);
+  dialog->Select(CURVS::SURFACES, 3);
+  for (const ControlId id : {CURVS::FILL, CURVS::PEN, CURVS::TRANSPARENT, CURVS::DELETE}) {
+    EXPECT_FALSE(dialog->Control(id)->enabled);
+  }
+  EXPECT_TRUE(dialog->Control(CURVS::UNDO_DELETE)->enabled);
 
   // One more step after the deletion, so that taking it out renumbers the history.
   AddPoints({{1, 1, 1}});
-  dialog->Press(CM_UNDO_DELETE);
+  dialog->Press(CURVS::UNDO_DELETE);
   EXPECT_EQ(Surface(3).exists, 1);
-  EXPECT_EQ(Line(dialog, 293, 3), Utf8Describe(window_->Space(), 3));
+  EXPECT_EQ(Line(dialog, CURVS::SURFACES, 3), Utf8Describe(window_->Space(), 3));
   const StepList& done = window_->History().DoneList();
   ASSERT_EQ(done.size(), steps + 1);
   for (std::size_t k = 0; k < done.size(); ++k) {
@@ -221,12 +224,12 @@ TEST_F(RoundSurfaceDialogs, NoFillColourInTheLineModes) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
   HeadlessDialog* dialog = OpenDialog("CURVS");
   ASSERT_NE(dialog, nullptr);
-  dialog->Select(293, 3);
-  EXPECT_TRUE(dialog->Control(208)->enabled);
+  dialog->Select(CURVS::SURFACES, 3);
+  EXPECT_TRUE(dialog->Control(CURVS::FILL)->enabled);
   ASSERT_TRUE(window_->ExecuteCommand(CM_DISPLAY_HIDDEN_DOTTED));
-  dialog->Select(293, 3);
-  EXPECT_FALSE(dialog->Control(208)->enabled);
-  EXPECT_TRUE(dialog->Control(209)->enabled);
+  dialog->Select(CURVS::SURFACES, 3);
+  EXPECT_FALSE(dialog->Control(CURVS::FILL)->enabled);
+  EXPECT_TRUE(dialog->Control(CURVS::PEN)->enabled);
 }
 
 }  // namespace
@@ -251,14 +254,17 @@ TEST_F(RoundSurfaceDialogs, TheChosenSurfaceIsDrawnInRed) {
   const Real y = std::sqrt(0.99L);
   struct Case {
     const char* dialog;
-    int list;
+    ControlId list;
     int line;
     int generators;  // whole red silhouette generators of the cylinder
     bool red;        // something drawn in red at all
   };
   const Case cases[] = {
-      {"CURVS", 293, 0, 2, true},   {"SEGSURF", 293, 0, 2, true}, {"SURFINT", 294, 0, 2, true},
-      {"SURFINT", 293, 3, 0, true}, {"CURVS", 293, 3, 0, true},
+      {"CURVS", CURVS::SURFACES, 0, 2, true},
+      {"SEGSURF", SURFACE_PICK::SURFACES, 0, 2, true},
+      {"SURFINT", SURFACE_PICK::SECOND_SURFACES, 0, 2, true},
+      {"SURFINT", SURFACE_PICK::SURFACES, 3, 0, true},
+      {"CURVS", CURVS::SURFACES, 3, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " line " + std::to_string(c.line));
@@ -291,10 +297,10 @@ TEST_F(RoundSurfaceDialogs, TheChosenSurfaceIsDrawnInRed) {
 
   // A deleted surface is chosen in the list but not drawn.
   HeadlessDialog* curves = OpenDialog("CURVS");
-  curves->Select(293, 3);
-  curves->Press(CM_DELETE);
+  curves->Select(CURVS::SURFACES, 3);
+  curves->Press(CURVS::DELETE);
   backend_.KeepBitmapDrawings(true);
-  curves->Select(293, 3);
+  curves->Select(CURVS::SURFACES, 3);
   for (const auto& drawing : backend_.BitmapDrawings()) {
     for (const DrawRecord& r : drawing) EXPECT_FALSE(r.pen.color == red && r.pen.width == 2);
   }

@@ -15,6 +15,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/SpaceShading.h"
 #include "tests/space/DrawLog.h"
@@ -38,7 +39,7 @@ class SectionDisk : public SpaceWindowFixture {
  protected:
   // The hemisphere through "Oble plohe", cut through the slicing dialog; the section disk's index.
   int CutHemisphere() {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
     EXPECT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_HEMISPHERE));
     const RoundSurface& half = window_->Space().RoundSurfaceAt(0);
     EXPECT_EQ(half.kind, ROUND_SPHERE);
@@ -48,12 +49,12 @@ class SectionDisk : public SpaceWindowFixture {
     if (dialog == nullptr) return -1;
     char d[64];
     std::snprintf(d, sizeof d, "%.15f", static_cast<double>(O_.x) + 0.5);
-    dialog->Check(252);
-    dialog->Type(213, "1");
-    dialog->Type(214, "0");
-    dialog->Type(215, "0");
-    dialog->Type(216, d);
-    dialog->Press(CM_APPLY);
+    dialog->Check(NEWSLICE::BY_EQUATION);
+    dialog->Type(NEWSLICE::COEFFICIENTS.At(0), "1");
+    dialog->Type(NEWSLICE::COEFFICIENTS.At(1), "0");
+    dialog->Type(NEWSLICE::COEFFICIENTS.At(2), "0");
+    dialog->Type(NEWSLICE::COEFFICIENTS.At(3), d);
+    dialog->Press(NEWSLICE::APPLY);
     F_ = O_ + Point3{0.5L, 0, 0};
     const SpaceFigure& figure = window_->Space();
     for (int s = figure.LastRoundSurface(); s >= 0; --s) {

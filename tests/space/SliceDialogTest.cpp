@@ -7,6 +7,7 @@
 
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/TSliceDlg.h"
 #include "tests/space/RoundChecks.h"
@@ -42,19 +43,19 @@ class SliceDialog : public SpaceWindowFixture {
 TEST_F(SliceDialog, ItProposesTheRangeThePlaneABCAndTheLastPoint) {
   HeadlessDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->ControlText(211), "A-H");
-  EXPECT_EQ(dialog->ControlText(212), "ABC");
-  EXPECT_EQ(dialog->ControlText(218), "A");
-  EXPECT_EQ(dialog->ControlText(219), "BC");
-  EXPECT_EQ(dialog->ControlText(220), "AC");
-  EXPECT_EQ(dialog->ControlText(221), "AB");
-  EXPECT_EQ(dialog->ControlText(213), "1.0");
-  EXPECT_EQ(dialog->ControlText(216), "4.0");
-  EXPECT_EQ(dialog->ControlText(217), "H");
-  EXPECT_TRUE(dialog->IsChecked(251));
-  EXPECT_FALSE(dialog->IsChecked(271));
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::VERTICES), "A-H");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::PLANE_POINTS), "ABC");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::POINT), "A");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::LINE), "BC");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::FIRST_LINE), "AC");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::SECOND_LINE), "AB");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::COEFFICIENTS.At(0)), "1.0");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::COEFFICIENTS.At(3)), "4.0");
+  EXPECT_EQ(dialog->ControlText(NEWSLICE::SIDE_VERTEX), "H");
+  EXPECT_TRUE(dialog->IsChecked(NEWSLICE::THROUGH_POINTS));
+  EXPECT_FALSE(dialog->IsChecked(NEWSLICE::DISCARD));
   // With the defaults, the plane ABC is the bottom face: the cut is made and splits nothing.
-  dialog->Press(CM_APPLY);
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(Steps(), 2u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_CUT_BY_PLANE);
   EXPECT_EQ(ExistingFaces(), 6);
@@ -68,30 +69,30 @@ TEST_F(SliceDialog, EachPlaneCutsTheCubeAndDiscardingRemovesOneSide) {
   HeadlessDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   // z = 1 by its equation, keeping both parts.
-  dialog->Check(252);
+  dialog->Check(NEWSLICE::BY_EQUATION);
   const char* coefficients[4] = {"0", "0", "1", "1"};
-  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
-  dialog->Press(CM_APPLY);
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(ExistingFaces(), 11);
   const std::size_t afterFirst = Steps();
   // x = 1 through the middle of AB perpendicular to AB, discarding the side of B.
   AddScenePoint(*window_, {1, 0, 0});
-  dialog->Check(253);
-  dialog->Type(218, window_->Points().PointLabelText(window_->Points().LastPoint()));
-  dialog->Type(219, "AB");
-  dialog->Check(271);
-  dialog->Type(217, "B");
-  dialog->Press(CM_APPLY);
+  dialog->Check(NEWSLICE::PERPENDICULAR);
+  dialog->Type(NEWSLICE::POINT, window_->Points().PointLabelText(window_->Points().LastPoint()));
+  dialog->Type(NEWSLICE::LINE, "AB");
+  dialog->Check(NEWSLICE::DISCARD);
+  dialog->Type(NEWSLICE::SIDE_VERTEX, "B");
+  dialog->Press(NEWSLICE::APPLY);
   ASSERT_EQ(Steps(), afterFirst + 3);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_CUT_REMOVE_SIDE_EQUATION);
   EXPECT_FALSE(window_->Points().Alive(1));  // B
   EXPECT_TRUE(window_->Points().Alive(0));   // A
   EXPECT_EQ(LastLine(window_->Space()), "ukloni vrhove sa A-H na istoj strani ravnine kao B");
   // "poništi" takes back the removal and its cut in one press, and not the cut before.
-  dialog->Press(CM_UNDO);
+  dialog->Press(NEWSLICE::UNDO);
   EXPECT_EQ(Steps(), afterFirst + 1);
   EXPECT_TRUE(window_->Points().Alive(1));
-  dialog->Press(CM_UNDO);  // the last step is the free point: nothing
+  dialog->Press(NEWSLICE::UNDO);  // the last step is the free point: nothing
   EXPECT_EQ(Steps(), afterFirst + 1);
 }
 
@@ -99,24 +100,24 @@ TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
   HeadlessDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   const std::size_t before = Steps();
-  dialog->Type(212, "AQ");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::PLANE_POINTS, "AQ");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
-  dialog->Type(212, "ABC");
-  dialog->Check(271);
-  dialog->Type(217, "Q7");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::PLANE_POINTS, "ABC");
+  dialog->Check(NEWSLICE::DISCARD);
+  dialog->Type(NEWSLICE::SIDE_VERTEX, "Q7");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   // A vertex on the plane cannot name a side: neither the cut nor the removal is kept.
-  dialog->Type(217, "A");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::SIDE_VERTEX, "A");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "koplanarne točke");
-  dialog->Check(271, false);
-  dialog->Check(252);
-  dialog->Type(213, "0");
-  dialog->Type(214, "0");
-  dialog->Type(215, "0");
-  dialog->Press(CM_APPLY);
+  dialog->Check(NEWSLICE::DISCARD, false);
+  dialog->Check(NEWSLICE::BY_EQUATION);
+  dialog->Type(NEWSLICE::COEFFICIENTS.At(0), "0");
+  dialog->Type(NEWSLICE::COEFFICIENTS.At(1), "0");
+  dialog->Type(NEWSLICE::COEFFICIENTS.At(2), "0");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
   EXPECT_EQ(Steps(), before);
 }
@@ -127,19 +128,19 @@ TEST_F(SliceDialog, AVertexListOfNoPointIsRefused) {
   HeadlessDialog* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   const std::size_t before = Steps();
-  dialog->Check(252);
+  dialog->Check(NEWSLICE::BY_EQUATION);
   const char* coefficients[4] = {"0", "0", "1", "1"};
-  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
   for (const char* vertices : {"", "   ", "Q7"}) {
-    dialog->Type(211, vertices);
-    dialog->Press(CM_APPLY);
+    dialog->Type(NEWSLICE::VERTICES, vertices);
+    dialog->Press(NEWSLICE::APPLY);
     EXPECT_EQ(LastBoxText(backend_), "potreban je bar jedan") << '"' << vertices << '"';
     EXPECT_EQ(Steps(), before) << '"' << vertices << '"';
   }
   EXPECT_EQ(ExistingFaces(), 6);
   // The same plane with the cube's vertices cuts it.
-  dialog->Type(211, "A-H");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::VERTICES, "A-H");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(Steps(), before + 1);
   EXPECT_EQ(ExistingFaces(), 11);
 }
@@ -158,11 +159,11 @@ TEST_F(SliceDialog, ACircleOfAnEarlierCutIsCutAgain) {
     for (int i = 0; i <= points.LastPoint(); ++i) {
       if (points.Alive(i)) labels += points.PointLabelText(i);
     }
-    dialog->Type(211, labels);
-    dialog->Check(252);
+    dialog->Type(NEWSLICE::VERTICES, labels);
+    dialog->Check(NEWSLICE::BY_EQUATION);
     const char* coefficients[4] = {a, "0", a[0] == '1' ? "0" : "1", d};
-    for (int k = 0; k < 4; ++k) dialog->Type(213 + k, coefficients[k]);
-    dialog->Press(CM_APPLY);
+    for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
+    dialog->Press(NEWSLICE::APPLY);
   };
   cut("0", "1");  // z = 1
   const int faces = window_->Space().LastFace();

@@ -13,6 +13,7 @@
 #include "base/KeyCodes.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/model/SpaceSteps.h"
 #include "tests/space/RoundChecks.h"
@@ -145,13 +146,13 @@ TEST_F(SpaceCommandRules, TheAltitudeDialogsOfAOnePointFigureProposePlaceholders
   ASSERT_TRUE(window_->ExecuteCommand(CM_ALTITUDES));
   HeadlessDialog* line = OpenDialog("ALTI");
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->ControlText(211), "XX");
-  EXPECT_EQ(line->ControlText(212), "A");
+  EXPECT_EQ(line->ControlText(INPUT::EDITS.At(0)), "XX");
+  EXPECT_EQ(line->ControlText(INPUT::EDITS.At(1)), "A");
   ASSERT_TRUE(window_->ExecuteCommand(CM_PERPENDICULAR_TO_FACES));
   HeadlessDialog* plane = OpenDialog("ALTIFACE");
   ASSERT_NE(plane, nullptr);
-  EXPECT_EQ(plane->ControlText(211), "XXX");
-  EXPECT_EQ(plane->ControlText(212), "A");
+  EXPECT_EQ(plane->ControlText(INPUT::EDITS.At(0)), "XXX");
+  EXPECT_EQ(plane->ControlText(INPUT::EDITS.At(1)), "A");
 }
 
 // Choosing a way of giving the plane in the slicing dialog puts the caret into the first text of that way.
@@ -159,11 +160,15 @@ TEST_F(SpaceCommandRules, EachPlaneButtonOfTheSlicingDialogGoesToItsText) {
   AddCube();
   HeadlessDialog* dialog = OpenSlice();
   ASSERT_NE(dialog, nullptr);
-  const int ways[4][2] = {{252, 213}, {253, 219}, {254, 220}, {251, 212}};
-  for (const auto& way : ways) {
+  const ControlId ways[4][2] = {{NEWSLICE::BY_EQUATION, NEWSLICE::COEFFICIENTS.At(0)},
+                                {NEWSLICE::PERPENDICULAR, NEWSLICE::LINE},
+                                {NEWSLICE::PARALLEL, NEWSLICE::FIRST_LINE},
+                                {NEWSLICE::THROUGH_POINTS, NEWSLICE::PLANE_POINTS}};
+  for (int k = 0; k < 4; ++k) {
+    const auto& way = ways[k];
     dialog->Check(way[0]);
-    EXPECT_EQ(dialog->FocusedControl(), way[1]) << way[0];
-    for (const auto& other : ways) EXPECT_EQ(dialog->IsChecked(other[0]), other[0] == way[0]) << way[0];
+    EXPECT_EQ(dialog->FocusedControl(), way[1]) << k;
+    for (const auto& other : ways) EXPECT_EQ(dialog->IsChecked(other[0]), other[0] == way[0]) << k;
   }
 }
 
@@ -173,18 +178,18 @@ TEST_F(SpaceCommandRules, AnEquationOf76CharactersCutsAndOneMoreIsRefused) {
   AddCube();
   HeadlessDialog* dialog = OpenSlice();
   ASSERT_NE(dialog, nullptr);
-  dialog->Check(252);
+  dialog->Check(NEWSLICE::BY_EQUATION);
   const std::string zero = "0.00000000000000000";  // 19 characters each
   const std::string one = "1.00000000000000000";
   const std::string texts[4] = {zero, zero, one, one};
-  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, texts[k]);
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), texts[k]);
   const std::size_t before = Steps();
-  dialog->Press(CM_APPLY);
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(Steps(), before + 1);
   EXPECT_EQ(ExistingFaces(), 11);  // the plane z = 1 halves the four side faces and adds the section square
-  dialog->Type(216, one + "0");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::COEFFICIENTS.At(3), one + "0");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "više od 76 znakova");
   EXPECT_EQ(Steps(), before + 1);
 }
@@ -202,31 +207,31 @@ TEST_F(SpaceCommandRules, AFailedCutLeavesTheFigureAsItWas) {
   const std::vector<uint8_t> bytes = DocumentBytes();
   struct Case {
     const char* name;
-    int way;
+    ControlId way;
     const char* texts[4];  // by the way: the equation, the three points, or the point and the line
     bool discard;
     const char* message;
   };
   // The last case's plane z = 5 cuts the sphere through its centre I, which cannot name a side.
   const Case cases[] = {
-      {"an equation without a normal", 252, {"0", "0", "0", "1"}, false, "proturječni podaci"},
-      {"three collinear points", 251, {"ABA"}, false, "kolinearne točke"},
-      {"a line of one point", 253, {"A", "BB"}, false, "kolinearne točke"},
-      {"a side vertex on the plane", 252, {"0", "0", "1", "5"}, true, "koplanarne točke"},
+      {"an equation without a normal", NEWSLICE::BY_EQUATION, {"0", "0", "0", "1"}, false, "proturječni podaci"},
+      {"three collinear points", NEWSLICE::THROUGH_POINTS, {"ABA"}, false, "kolinearne točke"},
+      {"a line of one point", NEWSLICE::PERPENDICULAR, {"A", "BB"}, false, "kolinearne točke"},
+      {"a side vertex on the plane", NEWSLICE::BY_EQUATION, {"0", "0", "1", "5"}, true, "koplanarne točke"},
   };
   for (const Case& c : cases) {
     dialog->Check(c.way);
-    if (c.way == 252) {
-      for (int k = 0; k < 4; ++k) dialog->Type(213 + k, c.texts[k]);
-    } else if (c.way == 251) {
-      dialog->Type(212, c.texts[0]);
+    if (c.way == NEWSLICE::BY_EQUATION) {
+      for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), c.texts[k]);
+    } else if (c.way == NEWSLICE::THROUGH_POINTS) {
+      dialog->Type(NEWSLICE::PLANE_POINTS, c.texts[0]);
     } else {
-      dialog->Type(218, c.texts[0]);
-      dialog->Type(219, c.texts[1]);
+      dialog->Type(NEWSLICE::POINT, c.texts[0]);
+      dialog->Type(NEWSLICE::LINE, c.texts[1]);
     }
-    dialog->Check(271, c.discard);
-    dialog->Type(217, "I");
-    dialog->Press(CM_APPLY);
+    dialog->Check(NEWSLICE::DISCARD, c.discard);
+    dialog->Type(NEWSLICE::SIDE_VERTEX, "I");
+    dialog->Press(NEWSLICE::APPLY);
     EXPECT_EQ(LastBoxText(backend_), c.message) << c.name;
     EXPECT_TRUE(Snapshot() == before) << c.name;
     EXPECT_EQ(DocumentBytes(), bytes) << c.name;
@@ -239,10 +244,10 @@ TEST_F(SpaceCommandRules, ACutOfTheCubeReservesAPointForEachOfItsTwelveEdges) {
   AddCube();
   HeadlessDialog* dialog = OpenSlice();
   ASSERT_NE(dialog, nullptr);
-  dialog->Check(252);
+  dialog->Check(NEWSLICE::BY_EQUATION);
   const char* across[4] = {"1", "1", "1", "3"};  // x + y + z = 3: a hexagon through six edges
-  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, across[k]);
-  dialog->Press(CM_APPLY);
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), across[k]);
+  dialog->Press(NEWSLICE::APPLY);
   ASSERT_EQ(LastStep().code, STEP_CUT_BY_PLANE);
   EXPECT_EQ(LastStep().pointMark, 7 + 12);
   EXPECT_EQ(LastPoint(), 7 + 12);
@@ -251,9 +256,9 @@ TEST_F(SpaceCommandRules, ACutOfTheCubeReservesAPointForEachOfItsTwelveEdges) {
   EXPECT_EQ(shown, 6);
   // The plane x = 10 crosses nothing: the cut is kept all the same, and its placeholders with it.
   const char* beside[4] = {"1", "0", "0", "10"};
-  for (int k = 0; k < 4; ++k) dialog->Type(213 + k, beside[k]);
-  dialog->Type(211, "A-H");
-  dialog->Press(CM_APPLY);
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), beside[k]);
+  dialog->Type(NEWSLICE::VERTICES, "A-H");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   EXPECT_EQ(LastStep().pointMark, LastPoint());
   // A replay keeps every count.
@@ -268,21 +273,21 @@ TEST_F(SpaceCommandRules, ACutParallelToTwoLinesNamesThemInItsLine) {
   AddScenePoint(*window_, {0, 0, 1});  // I
   HeadlessDialog* dialog = OpenSlice();
   ASSERT_NE(dialog, nullptr);
-  dialog->Type(211, "A-H");
-  dialog->Check(254);
-  dialog->Type(218, "I");
-  dialog->Type(220, "AB");
-  dialog->Type(221, "AD");
-  dialog->Press(CM_APPLY);
+  dialog->Type(NEWSLICE::VERTICES, "A-H");
+  dialog->Check(NEWSLICE::PARALLEL);
+  dialog->Type(NEWSLICE::POINT, "I");
+  dialog->Type(NEWSLICE::FIRST_LINE, "AB");
+  dialog->Type(NEWSLICE::SECOND_LINE, "AD");
+  dialog->Press(NEWSLICE::APPLY);
   EXPECT_TRUE(BoxTexts(backend_).empty());
   ASSERT_EQ(LastStep().code, STEP_CUT_BY_EQUATION);
   EXPECT_EQ(LastStep().variant, 1);
   EXPECT_EQ(ExistingFaces(), 11);  // the plane z = 1
   EXPECT_EQ(LastLine(Figure()), "reži A-H; ravnina kroz I paralelno s(a) AB, AD");
   // Perpendicular to one line: the point and the line.
-  dialog->Check(253);
-  dialog->Type(219, "AE");
-  dialog->Press(CM_APPLY);
+  dialog->Check(NEWSLICE::PERPENDICULAR);
+  dialog->Type(NEWSLICE::LINE, "AE");
+  dialog->Press(NEWSLICE::APPLY);
   ASSERT_EQ(LastStep().variant, 0);
   EXPECT_EQ(LastLine(Figure()), "reži A-H; ravnina kroz I okomito na AE");
 }
@@ -301,7 +306,7 @@ TEST_F(SpaceCommandRules, F7RepeatsATransformationOnItsImageAndNothingElse) {
   EXPECT_EQ(Steps(), before);
   EXPECT_TRUE(BoxTexts(backend_).empty());
 
-  backend_.QueueDialog(DialogScript("ROT3D").Type(211, "C").Type(212, "72").Type(213, "AB").Check(251).Press(1));
+  backend_.QueueDialog(DialogScript("ROT3D").Type(ROT3D::VERTICES, "C").Type(ROT3D::ANGLE, "72").Type(ROT3D::AXIS, "AB").Check(ROT3D::AXIS_KINDS.At(0)).Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(LastStep().code, STEP_ROTATION_3D);
   const int first = LastPoint();
@@ -319,11 +324,11 @@ TEST_F(SpaceCommandRules, F7RepeatsATransformationOnItsImageAndNothingElse) {
 // The rotation's third way of giving the axis needs four points, as the fourth does.
 TEST_F(SpaceCommandRules, TheRotationsThirdAndFourthAxesNeedFourPoints) {
   AddCube();
-  backend_.QueueDialog(DialogScript("ROT3D").Type(213, "ABC").Check(253).Press(1));
+  backend_.QueueDialog(DialogScript("ROT3D").Type(ROT3D::AXIS, "ABC").Check(ROT3D::AXIS_KINDS.At(2)).Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_EQ(LastPoint(), 7);
-  backend_.QueueDialog(DialogScript("ROT3D").Type(212, "360").Type(213, "ABCE").Press(1));
+  backend_.QueueDialog(DialogScript("ROT3D").Type(ROT3D::ANGLE, "360").Type(ROT3D::AXIS, "ABCE").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(LastStep().code, STEP_ROTATION_3D);
   EXPECT_EQ(LastStep().operands[0], 4);
@@ -351,8 +356,8 @@ TEST_F(SpaceCommandRules, ARotatedSphereTakesTheNextId) {
   ASSERT_EQ(Figure().LastRoundSurface(), 0);
   const short counter = Figure().SurfaceIdCounter();
   backend_.QueueDialog(
-      DialogScript("ROT3D").Type(211, window_->Points().PointLabelText(2) + window_->Points().PointLabelText(3))
-          .Type(212, "90").Type(213, "AB").Check(251).Press(1));
+      DialogScript("ROT3D").Type(ROT3D::VERTICES, window_->Points().PointLabelText(2) + window_->Points().PointLabelText(3))
+          .Type(ROT3D::ANGLE, "90").Type(ROT3D::AXIS, "AB").Check(ROT3D::AXIS_KINDS.At(0)).Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(LastStep().code, STEP_ROTATION_3D);
   ASSERT_EQ(Figure().LastRoundSurface(), 1);
@@ -369,14 +374,14 @@ TEST_F(SpaceCommandRules, TheMirrorDialogUndoesItsReflection) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_MIRROR));
   HeadlessDialog* mirror = OpenDialog("MIRRA");
   ASSERT_NE(mirror, nullptr);
-  mirror->Type(211, "ABF");
-  mirror->Press(CM_APPLY);
+  mirror->Type(INPUT::EDITS.At(0), "ABF");
+  mirror->Press(INPUT::DO);
   ASSERT_EQ(LastStep().code, STEP_REFLECTION_3D);
   ASSERT_GT(LastPoint(), 7);
-  mirror->Press(CM_UNDO);
+  mirror->Press(INPUT::UNDO);
   EXPECT_EQ(LastStep().code, STEP_CUBOID);
   EXPECT_EQ(LastPoint(), 7);
-  mirror->Press(CM_UNDO);  // the cube is no reflection
+  mirror->Press(INPUT::UNDO);  // the cube is no reflection
   EXPECT_EQ(Steps(), 1u);
 }
 
@@ -389,24 +394,24 @@ TEST_F(SpaceCommandRules, TakingAStepOutOfTheHistoryModifiesTheDocument) {
   HeadlessDialog* dialog = OpenDialog("CURVS");
   ASSERT_NE(dialog, nullptr);
   const std::size_t steps = Steps();
-  dialog->Select(293, 0);
-  dialog->Press(CM_TRANSPARENT);
+  dialog->Select(CURVS::SURFACES, 0);
+  dialog->Press(CURVS::TRANSPARENT);
   ASSERT_EQ(Steps(), steps + 1);
   EXPECT_EQ(Figure().RoundSurfaceAt(0).transparent, 1);
   window_->ClearModified();
-  dialog->Select(293, 0);
-  dialog->Press(CM_TRANSPARENT);
+  dialog->Select(CURVS::SURFACES, 0);
+  dialog->Press(CURVS::TRANSPARENT);
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Figure().RoundSurfaceAt(0).transparent, 0);
   EXPECT_TRUE(window_->IsModified());
 
-  dialog->Select(293, 0);
-  dialog->Press(CM_DELETE);
+  dialog->Select(CURVS::SURFACES, 0);
+  dialog->Press(CURVS::DELETE);
   ASSERT_EQ(Steps(), steps + 1);
   EXPECT_EQ(Figure().RoundSurfaceAt(0).exists, 0);
   window_->ClearModified();
-  dialog->Select(293, 0);
-  dialog->Press(CM_UNDO_DELETE);
+  dialog->Select(CURVS::SURFACES, 0);
+  dialog->Press(CURVS::UNDO_DELETE);
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Figure().RoundSurfaceAt(0).exists, 1);
   EXPECT_TRUE(window_->IsModified());

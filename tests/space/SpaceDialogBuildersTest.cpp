@@ -167,7 +167,7 @@ class FaceAndCircleBuilders : public SpaceDialogBuilders {
   void SetUp() override {
     SpaceDialogBuilders::SetUp();
     AddPoints();
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+    backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
     ASSERT_EQ(window_->MakeSphereFromCentre("A", "", "B", false), 0);
     ASSERT_EQ(window_->MakeSphereFromCentre("C", "2", "", true), 0);

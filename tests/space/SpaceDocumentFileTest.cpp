@@ -14,6 +14,7 @@
 #include "figure/StepCodes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FigureSteps.h"
@@ -69,7 +70,7 @@ class SpaceDocumentFile : public ::testing::Test {
     // and the frozen axis ends belong to the scene box.
     // They are offered while the axes are shown; the file is written with the axes hidden again.
     window.ExecuteCommand(CM_AXES);
-    backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "4").Type(213, "5").Press(1));
+    backend_.QueueDialog(DialogScript("AXLEN").Type(AXLEN::X, "3").Type(AXLEN::Y, "4").Type(AXLEN::Z, "5").Press(kOkButton));
     EXPECT_TRUE(window.ExecuteCommand(CM_AXIS_LENGTHS));
     window.ExecuteCommand(CM_AXES);
     ConstructionStep cube = MakeFigureStep(STEP_CUBOID, {-1, -1, -1, 1}, {"2"});
@@ -78,15 +79,15 @@ class SpaceDocumentFile : public ::testing::Test {
     window.ExecuteCommand(CM_PRISM);
     for (HeadlessDialog* dialog : backend_.OpenDialogs()) {
       if (dialog->ResourceName() != "PRISM") continue;
-      dialog->Type(INPUT_FIRST_EDIT, "5");
-      dialog->Type(INPUT_FIRST_EDIT + 1, "1");
-      dialog->Type(INPUT_FIRST_EDIT + 2, "2");
-      dialog->Press(CM_APPLY);
+      dialog->Type(INPUT::EDITS.At(0), "5");
+      dialog->Type(INPUT::EDITS.At(1), "1");
+      dialog->Type(INPUT::EDITS.At(2), "2");
+      dialog->Press(INPUT::DO);
     }
     window.ExecuteCommand(CM_TURN_RIGHT);
     window.ExecuteCommand(CM_TURN_UP);
     window.ExecuteCommand(CM_DISPLAY_HIDDEN_SHOWN);
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "10").Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "10").Press(kOkButton));
     window.ExecuteCommand(CM_TURN_ANGLE);
     window.Highlights().push_back({0, 6, 1002, 4});
     EXPECT_EQ(window.History().DoneList().size(), 2u);

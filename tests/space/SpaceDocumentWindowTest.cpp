@@ -23,6 +23,7 @@
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/WindowAnswers.h"
+#include "resources/ControlIds.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class SpaceDocumentWindow : public SpaceWindowFixture {
     return window;
   }
   void Cuboid() {
-    backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+    backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   }
   // The pixel of point i as the window shows it now.
@@ -115,7 +116,7 @@ TEST_F(SpaceDocumentWindow, TheVertexToolEditsThePointUnderTheMouse) {
   Cuboid();
   window_->SetMouseToolMode(CM_TOOL_DRAG_VERTEX);
   const DevicePoint at = PixelOf(6);
-  backend_.QueueDialog(DialogScript("XYZSLIDE").Press(2));
+  backend_.QueueDialog(DialogScript("XYZSLIDE").Press(kCancelButton));
   backend_.PressMouse(*window_, at.x + 2, at.y - 3, MouseButton::Left);
   backend_.ReleaseMouse(*window_, at.x + 2, at.y - 3, MouseButton::Left);
   backend_.ProcessEvents();
@@ -163,7 +164,7 @@ TEST_F(SpaceDocumentWindow, TheSelectedFaceIsHighlightedAndColoured) {
   EXPECT_EQ(window_->Space().FaceAt(0).pen, before.pen);
   EXPECT_EQ(window_->Space().FaceAt(0).flag, before.flag);
 
-  static_cast<HeadlessDialog*>(faces->Native())->Press(2);
+  static_cast<HeadlessDialog*>(faces->Native())->Press(kCancelButton);
   const std::size_t steps = window_->History().DoneList().size();
   window_->ColorSlotChanged(4);
   EXPECT_EQ(window_->History().DoneList().size(), steps);
@@ -173,7 +174,7 @@ TEST_F(SpaceDocumentWindow, TheSelectedFaceIsHighlightedAndColoured) {
 // outline colour, kept when the figure is rebuilt; the picker is offered the colour the surface has, and the pick
 // never writes into the surface behind the history's back. A pick while the editor is hidden changes nothing.
 TEST_F(SpaceDocumentWindow, AColourPickedForARoundSurfaceIsAStep) {
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
   ASSERT_EQ(window_->Space().LastRoundSurface(), 0);
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_CURVED_SURFACES));
@@ -181,14 +182,14 @@ TEST_F(SpaceDocumentWindow, AColourPickedForARoundSurfaceIsAStep) {
   ASSERT_NE(editor, nullptr);
   struct Case {
     const char* name;
-    int button;
+    ControlId button;
     int32_t kind;
     StepCode code;
     int16_t colour;
   };
   const Case cases[] = {
-      {"fill", 208, 5, STEP_FILL_COLOUR, 9},
-      {"outline", 209, 6, STEP_TRACE_COLOUR, 11},
+      {"fill", CURVS::FILL, 5, STEP_FILL_COLOUR, 9},
+      {"outline", CURVS::PEN, 6, STEP_TRACE_COLOUR, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,7 +224,7 @@ TEST_F(SpaceDocumentWindow, AColourPickedForARoundSurfaceIsAStep) {
     EXPECT_EQ(colourOf(), c.colour);
   }
 
-  editor->Press(2);
+  editor->Press(kCancelButton);
   const std::size_t steps = window_->History().DoneList().size();
   const RoundSurface kept = window_->Space().RoundSurfaceAt(0);
   window_->ColorSlotChanged(5);

@@ -12,6 +12,7 @@
 #include "platform/EmfReader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/platform/EmfOutsideReaders.h"
@@ -70,7 +71,7 @@ class SpaceExport : public ::testing::Test {
   std::string Svg(const std::string& name) {
     const std::string path = folders_.Dir().File(name + ".svg");
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     backend_.QueueMessageBoxAnswer(1);
     EXPECT_TRUE(window_->ExecuteCommand(kSvgCommand));
     return export_check::ReadText(path);
@@ -79,7 +80,7 @@ class SpaceExport : public ::testing::Test {
   std::string Pictex(const std::string& name) {
     const std::string path = folders_.Dir().File(name + ".tex");
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
     backend_.QueueMessageBoxAnswer(1);
     EXPECT_TRUE(window_->ExecuteCommand(kPictexCommand));
     return export_check::ReadText(path);
@@ -170,7 +171,7 @@ TEST_F(SpaceExport, EveryDisplayModeOnTheScreenAndInEveryExport) {
 // on the screen.
 TEST_F(SpaceExport, EveryStrokeOfTheSvgFileIsDrawn) {
   Scene();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "1").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "1").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_SPHERE));
   ASSERT_EQ(window_->Space().RoundSurfaceAt(window_->Space().LastRoundSurface()).kind, ROUND_SPHERE);
   for (const int16_t mode : {DISPLAY_COLOURED, DISPLAY_HIDDEN_DOTTED, DISPLAY_HIDDEN_SHOWN, DISPLAY_COLOURED_DOTTED}) {

@@ -11,6 +11,7 @@
 #include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -48,13 +49,13 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_POINT_COORDINATES));
   HeadlessDialog* dialog = OpenDialog("XYZINPUT");
   ASSERT_NE(dialog, nullptr);
-  for (int id = 211; id <= 213; ++id) EXPECT_EQ(dialog->ControlText(id), "0.0") << id;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(k)), "0.0") << k;
 
-  dialog->Type(211, "1");
-  dialog->Type(212, "2/4");
-  dialog->Type(213, "-3");
-  dialog->Check(252);
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "1");
+  dialog->Type(INPUT::EDITS.At(1), "2/4");
+  dialog->Type(INPUT::EDITS.At(2), "-3");
+  dialog->Check(INPUT::RADIOS.At(1));
+  dialog->Press(INPUT::DO);
   SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.Points().LastPoint(), 0);
   EXPECT_TRUE(BoxTexts(backend_).empty());
@@ -67,11 +68,11 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   EXPECT_EQ(figure.Points().LabelRecord(0).marker, 2);
   EXPECT_TRUE(AllPointsInView());
 
-  dialog->Type(211, "4");
-  dialog->Type(212, "5");
-  dialog->Type(213, "6");
-  dialog->Check(251);
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "4");
+  dialog->Type(INPUT::EDITS.At(1), "5");
+  dialog->Type(INPUT::EDITS.At(2), "6");
+  dialog->Check(INPUT::RADIOS.At(0));
+  dialog->Press(INPUT::DO);
   ASSERT_EQ(figure.Points().LastPoint(), 1);
   EXPECT_EQ(window_->History().DoneList().back().operands[0], 0);
   EXPECT_EQ(figure.Points().Definition(1).group, 0);
@@ -84,17 +85,17 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   ExpectNear(figure.Position(1), {7, 8, 9});
 
   // Radio 3: the unit of a vertex of a cuboid, typed into the fourth edit.
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_EQ(figure.Points().LastPoint(), 9);
   const short unit = figure.Points().Definition(2).group;
   ASSERT_GT(unit, 0);
-  dialog->Type(211, "0");
-  dialog->Type(212, "0");
-  dialog->Type(213, "0");
-  dialog->Type(214, figure.Points().PointLabelText(2));
-  dialog->Check(253);
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "0");
+  dialog->Type(INPUT::EDITS.At(1), "0");
+  dialog->Type(INPUT::EDITS.At(2), "0");
+  dialog->Type(INPUT::EDITS.At(3), figure.Points().PointLabelText(2));
+  dialog->Check(INPUT::RADIOS.At(2));
+  dialog->Press(INPUT::DO);
   ASSERT_EQ(figure.Points().LastPoint(), 10);
   EXPECT_EQ(figure.Points().Definition(10).group, unit);
   EXPECT_TRUE(BoxTexts(backend_).empty());
@@ -109,8 +110,8 @@ TEST_F(SpaceInputBuilders, ThePointAtTypedCoordinatesFromItsDialog) {
   for (const Bad& bad : {Bad{"x", ""}, Bad{"(1", "pogrešno usklađeno"}, Bad{"1/0", ""}}) {
     SCOPED_TRACE(bad.text);
     const std::size_t boxes = backend_.MessageBoxes().size();
-    dialog->Type(212, bad.text);
-    dialog->Press(CM_APPLY);
+    dialog->Type(INPUT::EDITS.At(1), bad.text);
+    dialog->Press(INPUT::DO);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1);
     if (*bad.message != '\0') {
       EXPECT_EQ(LastBoxText(backend_), bad.message);

@@ -9,6 +9,7 @@
 #include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
@@ -63,9 +64,9 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     HeadlessDialog* dialog = OpenDialog(c.resource);
     ASSERT_NE(dialog, nullptr);
     for (std::size_t k = 0; k < c.defaults.size(); ++k) {
-      EXPECT_EQ(dialog->ControlText(INPUT_FIRST_EDIT + static_cast<int>(k)), c.defaults[k]) << k;
+      EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(static_cast<int>(k))), c.defaults[k]) << k;
     }
-    dialog->Press(CM_APPLY);
+    dialog->Press(INPUT::DO);
     SpaceFigure& figure = window_->Space();
     ASSERT_EQ(window_->History().DoneList().size(), 1u) << LastBoxText(backend_);
     const ConstructionStep& step = window_->History().DoneList().back();
@@ -77,20 +78,20 @@ TEST_F(SpaceInputCommands, SolidsFromTheirInputDialogs) {
     EXPECT_EQ(figure.LastFace() + 1, c.faces);
     EXPECT_TRUE(AllPointsInView());
     // The same texts again make a second solid.
-    dialog->Press(CM_APPLY);
+    dialog->Press(INPUT::DO);
     EXPECT_EQ(window_->History().DoneList().size(), 2u);
     EXPECT_EQ(figure.Points().LastPoint() + 1, 2 * c.points);
 
     const std::vector<uint8_t> before = DocumentBytes();
     const Tables tables = Snapshot();
     for (const char* sides : {"25", "2"}) {
-      dialog->Type(INPUT_FIRST_EDIT, sides);
-      dialog->Press(CM_APPLY);
+      dialog->Type(INPUT::EDITS.At(0), sides);
+      dialog->Press(INPUT::DO);
       EXPECT_EQ(LastBoxText(backend_), "iscrpljena domena") << sides;
       EXPECT_EQ(Snapshot(), tables) << sides;
     }
     EXPECT_EQ(DocumentBytes(), before);
-    dialog->Press(CM_UNDO);
+    dialog->Press(INPUT::UNDO);
     EXPECT_EQ(window_->History().DoneList().size(), 1u);
   }
 }
@@ -135,17 +136,17 @@ TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
   EXPECT_TRUE(CommandEnabled(*window_, CM_EDIT_COORDINATES_3D));
 
   // The fixed point through its typed coordinates.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, fixedLabel).Press(1));
-  backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "5").Type(212, "6").Type(213, "7").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, fixedLabel).Press(kOkButton));
+  backend_.QueueDialog(DialogScript("XYZEDIT").Type(XYZEDIT::X, "5").Type(XYZEDIT::Y, "6").Type(XYZEDIT::Z, "7").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
   ASSERT_EQ(backend_.Dialogs().size(), 2u);
   EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs()[0].title), "uredi koordinate za");
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, window_->Space().Points().PointLabelText(loose));
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(XYZEDIT::X).text, window_->Space().Points().PointLabelText(loose));
   EXPECT_EQ(window_->Space().Position(fixed), (Point3{5, 6, 7}));
   EXPECT_TRUE(BoxTexts(backend_).empty());
 
   // The free point through the coordinate dialog.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   backend_.QueueDialog(DialogScript("XYZSLIDE").Dismiss());
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
   ASSERT_EQ(backend_.Dialogs().size(), 4u);
@@ -154,10 +155,10 @@ TEST_F(SpaceInputCommands, EditingCoordinatesByLabel) {
 
   // An unknown label, and a cancelled question, change nothing.
   const std::vector<uint8_t> before = DocumentBytes();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "Q7").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "Q7").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_COORDINATES_3D));
   EXPECT_EQ(backend_.Dialogs().size(), 6u);
   EXPECT_EQ(DocumentBytes(), before);

@@ -6,6 +6,7 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
@@ -28,7 +29,7 @@ class SpacePointEditing : public SpaceWindowFixture {
 
 TEST_F(SpacePointEditing, AVertexOfACubeMovesTheWholeCube) {
   const int loose = AddScenePoint(*window_, {1, 1, 1});
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   SpaceFigure& figure = window_->Space();
   ASSERT_EQ(figure.Points().LastPoint(), 8);
@@ -52,17 +53,17 @@ TEST_F(SpacePointEditing, TheTypedCoordinatesOfAPoint) {
   const int fixed = TypedPoint("1", "2", "3", 2);
   SpaceFigure& figure = window_->Space();
   // New texts fix the point by them.
-  backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "4").Type(212, "2*3").Type(213, "-1").Press(1));
+  backend_.QueueDialog(DialogScript("XYZEDIT").Type(XYZEDIT::X, "4").Type(XYZEDIT::Y, "2*3").Type(XYZEDIT::Z, "-1").Press(kOkButton));
   ASSERT_EQ(window_->EditAbsolutePointCoordinates(fixed), 0);
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(211).text, "1");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(XYZEDIT::X).text, "1");
   EXPECT_EQ(backend_.Dialogs()[0].title, "koordinate od " + figure.Points().PointLabelText(fixed));
   EXPECT_EQ(figure.Position(fixed), (Point3{4, 6, -1}));
   EXPECT_EQ(StepTextPiece(window_->History().DoneList()[0], 1), "2*3");
   EXPECT_TRUE(window_->IsModified());
 
   // All three emptied: the point becomes movable where it is, and keeps a place it is moved to.
-  backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "").Type(212, "").Type(213, "").Press(1));
+  backend_.QueueDialog(DialogScript("XYZEDIT").Type(XYZEDIT::X, "").Type(XYZEDIT::Y, "").Type(XYZEDIT::Z, "").Press(kOkButton));
   ASSERT_EQ(window_->EditAbsolutePointCoordinates(fixed), 0);
   EXPECT_EQ(window_->History().DoneList()[0].operands[0], 0);
   EXPECT_EQ(figure.Position(fixed), (Point3{4, 6, -1}));
@@ -71,19 +72,19 @@ TEST_F(SpacePointEditing, TheTypedCoordinatesOfAPoint) {
 
   // A movable point edited with its texts cleared stays movable.
   const int movable = TypedPoint("5", "5", "5", 1);
-  backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "").Type(212, "").Type(213, "").Press(1));
+  backend_.QueueDialog(DialogScript("XYZEDIT").Type(XYZEDIT::X, "").Type(XYZEDIT::Y, "").Type(XYZEDIT::Z, "").Press(kOkButton));
   ASSERT_EQ(window_->EditAbsolutePointCoordinates(movable), 0);
   EXPECT_EQ(window_->History().DoneList()[1].operands[0], 0);
 
   // Texts that do not evaluate change nothing.
   const StepList history = window_->History().DoneList();
-  backend_.QueueDialog(DialogScript("XYZEDIT").Type(211, "(").Press(1));
+  backend_.QueueDialog(DialogScript("XYZEDIT").Type(XYZEDIT::X, "(").Press(kOkButton));
   ASSERT_EQ(window_->EditAbsolutePointCoordinates(movable), 0);
   EXPECT_FALSE(BoxTexts(backend_).empty());
   EXPECT_EQ(window_->History().DoneList(), history);
 
   // Points of a unit and points made otherwise cannot be edited so.
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   const int free = AddScenePoint(*window_, {3, 3, 3});
   EXPECT_EQ(window_->EditAbsolutePointCoordinates(movable + 1), ERR_CANNOT_EDIT);

@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/SpaceRender.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/DrawLog.h"
@@ -190,7 +191,7 @@ TEST_F(SpaceRoundRender, ANewMantleIsOutlinedInTheColouredMode) {
     SCOPED_TRACE(c.resource);
     Window();
     ASSERT_EQ(window_->RenderSettings().displayMode, DISPLAY_COLOURED);
-    backend_.QueueDialog(DialogScript(c.resource).Press(1));
+    backend_.QueueDialog(DialogScript(c.resource).Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(c.command));
     const RoundSurface& mantle = window_->Space().RoundSurfaceAt(0);
     ASSERT_EQ(mantle.fillColour, 1);  // white, the background's colour

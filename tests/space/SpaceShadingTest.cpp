@@ -96,7 +96,7 @@ TEST_F(SpaceShading, TheNearestSurfaceWinsAndTransparentOnesAreLeftOut) {
 // A hemisphere seen from below: its base disk is met first; with the disk transparent the inside of the dome shows
 // through the cut. Seen from above, the dome itself.
 TEST_F(SpaceShading, AHemisphereShowsItsInsideThroughTheCut) {
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_HEMISPHERE));
   ASSERT_EQ(window_->Space().LastRoundSurface(), 1);
   Surface(0).fillColour = 4;
@@ -267,7 +267,7 @@ TEST_F(ShadedPicture, EveryPixelShowsTheNearestSurfaceAtItsCosine) {
   NewConstructionStep(sphere, STEP_SPHERE_CENTRE_RADIUS, -1, -1, 2);
   SetStepTextPiece(sphere, 0, "1");
   ASSERT_EQ(window_->RunNewStep(sphere), 0);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_HEMISPHERE));
   const SpaceFigure& figure = window_->Space();
   ASSERT_GE(figure.LastRoundSurface(), 7);

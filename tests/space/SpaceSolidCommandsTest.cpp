@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -24,13 +25,13 @@ namespace {
 class SpaceSolidCommands : public SpaceWindowFixture {};
 
 TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpace) {
-  backend_.QueueDialog(DialogScript("REGPOLY").Type(211, "6").Type(212, "2").Press(1));
+  backend_.QueueDialog(DialogScript("REGPOLY").Type(REGPOLY::COUNT, "6").Type(REGPOLY::SIDE, "2").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON));
   ASSERT_EQ(backend_.Dialogs().size(), 1u);
-  const int offered = std::stoi(backend_.Dialogs()[0].shown.at(211).text);
+  const int offered = std::stoi(backend_.Dialogs()[0].shown.at(REGPOLY::COUNT).text);
   EXPECT_GE(offered, 5);
   EXPECT_LE(offered, 7);
-  EXPECT_EQ(backend_.Dialogs()[0].shown.at(212).text, "1.0");
+  EXPECT_EQ(backend_.Dialogs()[0].shown.at(REGPOLY::SIDE).text, "1.0");
   EXPECT_TRUE(BoxTexts(backend_).empty());
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(window_->History().DoneList().size(), 1u);
@@ -51,7 +52,7 @@ TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpa
                           {"4.5", "nerazumljivo"}};
   for (const Case& c : refused) {
     SCOPED_TRACE(c.sides);
-    backend_.QueueDialog(DialogScript("REGPOLY").Type(211, c.sides).Press(1));
+    backend_.QueueDialog(DialogScript("REGPOLY").Type(REGPOLY::COUNT, c.sides).Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON));
     EXPECT_EQ(window_->History().DoneList().size(), 1u);
     EXPECT_EQ(figure.Points().LastPoint(), 5);
@@ -59,7 +60,7 @@ TEST_F(SpaceSolidCommands, TheRegularPolygonOffersFiveToSevenSidesAndStandsInSpa
     EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
   // A side that is no length: the step's own message, and nothing of it stays.
-  backend_.QueueDialog(DialogScript("REGPOLY").Type(211, "5").Type(212, "0").Press(1));
+  backend_.QueueDialog(DialogScript("REGPOLY").Type(REGPOLY::COUNT, "5").Type(REGPOLY::SIDE, "0").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON));
   EXPECT_EQ(window_->History().DoneList().size(), 1u);
   EXPECT_EQ(figure.Points().LastPoint(), 5);
@@ -72,10 +73,10 @@ TEST_F(SpaceSolidCommands, TheSphereApproximationDialogBuildsAndTakesBack) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_APPROXIMATION));
   HeadlessDialog* dialog = OpenDialog("SPHPOLY");
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->ControlText(211), "12");
-  EXPECT_EQ(dialog->ControlText(212), "20");
-  EXPECT_EQ(dialog->ControlText(213), "1.0");
-  dialog->Press(CM_APPLY);
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(0)), "12");
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(1)), "20");
+  EXPECT_EQ(dialog->ControlText(INPUT::EDITS.At(2)), "1.0");
+  dialog->Press(INPUT::DO);
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(window_->History().DoneList().size(), 1u);
   EXPECT_EQ(figure.Points().LastPoint() + 1, 11 * 20 + 2);
@@ -86,10 +87,10 @@ TEST_F(SpaceSolidCommands, TheSphereApproximationDialogBuildsAndTakesBack) {
   }
   EXPECT_TRUE(AllPointsInView());
   // The same texts build another one beside it.
-  dialog->Type(211, "3");
-  dialog->Type(212, "4");
-  dialog->Press(CM_APPLY);
-  dialog->Press(CM_APPLY);
+  dialog->Type(INPUT::EDITS.At(0), "3");
+  dialog->Type(INPUT::EDITS.At(1), "4");
+  dialog->Press(INPUT::DO);
+  dialog->Press(INPUT::DO);
   ASSERT_EQ(window_->History().DoneList().size(), 3u);
   EXPECT_EQ(figure.Points().LastPoint() + 1, 222 + 10 + 10);
   EXPECT_TRUE(AllPointsInView());
@@ -109,16 +110,16 @@ TEST_F(SpaceSolidCommands, TheSphereApproximationDialogBuildsAndTakesBack) {
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(testing::Message() << c.zones << " " << c.lunes << " " << c.radius);
-    dialog->Type(211, c.zones);
-    dialog->Type(212, c.lunes);
-    dialog->Type(213, c.radius);
-    dialog->Press(CM_APPLY);
+    dialog->Type(INPUT::EDITS.At(0), c.zones);
+    dialog->Type(INPUT::EDITS.At(1), c.lunes);
+    dialog->Type(INPUT::EDITS.At(2), c.radius);
+    dialog->Press(INPUT::DO);
     EXPECT_EQ(window_->History().DoneList().size(), 3u);
     EXPECT_EQ(figure.Points().LastPoint() + 1, 242);
     ASSERT_FALSE(BoxTexts(backend_).empty());
     EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
-  dialog->Press(CM_UNDO);
+  dialog->Press(INPUT::UNDO);
   EXPECT_EQ(window_->History().DoneList().size(), 2u);
   EXPECT_EQ(figure.Points().LastPoint() + 1, 232);
 }
@@ -141,8 +142,10 @@ TEST_F(SpaceSolidCommands, TheTetrahedronTakesItsSixEdges) {
     SCOPED_TRACE(c.name);
     window_->ClearDocument();
     DialogScript script("GENTET");
-    for (std::size_t k = 0; k < c.edges.size(); ++k) script.Type(211 + static_cast<int>(k), c.edges[k]);
-    backend_.QueueDialog(script.Press(1));
+    // The edges in the order of their controls: AB, AC, BC, CD, BD, AD.
+    const ControlId edges[] = {GENTET::AB, GENTET::AC, GENTET::BC, GENTET::CD, GENTET::BD, GENTET::AD};
+    for (std::size_t k = 0; k < c.edges.size(); ++k) script.Type(edges[k], c.edges[k]);
+    backend_.QueueDialog(script.Press(kOkButton));
     const std::size_t boxes = backend_.MessageBoxes().size();
     ASSERT_TRUE(window_->ExecuteCommand(CM_TETRAHEDRON));
     const SpaceFigure& figure = window_->Space();
@@ -169,7 +172,7 @@ TEST_F(SpaceSolidCommands, TheTetrahedronTakesItsSixEdges) {
 
 TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorner) {
   // The defaults: five triangles, the corner of an icosahedron.
-  backend_.QueueDialog(DialogScript("ONEV").Press(1));
+  backend_.QueueDialog(DialogScript("ONEV").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_VERTEX_CONFIGURATION));
   ASSERT_EQ(window_->History().DoneList().size(), 1u);
   const ConstructionStep& corner = window_->History().DoneList()[0];
@@ -182,7 +185,7 @@ TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorne
   for (const Real length : EdgeLengths(FacesOf(figure))) EXPECT_NEAR(static_cast<double>(length), 1, 1e-14);
 
   // A square, a hexagon and a triangle: stored from just after the hexagon, so the hexagon comes last.
-  backend_.QueueDialog(DialogScript("ONEV").Type(211, "3").Type(212, "4").Type(213, "6").Type(214, "3").Press(1));
+  backend_.QueueDialog(DialogScript("ONEV").Type(ONEV::FACE_COUNT, "3").Type(ONEV::SIDES.At(0), "4").Type(ONEV::SIDES.At(1), "6").Type(ONEV::SIDES.At(2), "3").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_VERTEX_CONFIGURATION));
   ASSERT_EQ(window_->History().DoneList().size(), 2u);
   const ConstructionStep& mixed = window_->History().DoneList()[1];
@@ -208,8 +211,8 @@ TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorne
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     DialogScript script("ONEV");
-    for (std::size_t k = 0; k < c.texts.size(); ++k) script.Type(211 + static_cast<int>(k), c.texts[k]);
-    backend_.QueueDialog(script.Press(1));
+    for (std::size_t k = 0; k < c.texts.size(); ++k) script.Type(k == 0 ? ONEV::FACE_COUNT : ONEV::SIDES.At(static_cast<int>(k) - 1), c.texts[k]);
+    backend_.QueueDialog(script.Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_VERTEX_CONFIGURATION));
     EXPECT_EQ(window_->History().DoneList().size(), 2u);
     ASSERT_FALSE(BoxTexts(backend_).empty());
@@ -218,7 +221,7 @@ TEST_F(SpaceSolidCommands, TheVertexConfigurationOrdersItsSidesAndChecksTheCorne
 }
 
 TEST_F(SpaceSolidCommands, ThePyramidOfCubesChecksItsLayers) {
-  backend_.QueueDialog(DialogScript("CUBEPYR").Press(1));
+  backend_.QueueDialog(DialogScript("CUBEPYR").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
   const SpaceFigure& figure = window_->Space();
   ASSERT_EQ(window_->History().DoneList().size(), 1u);
@@ -234,17 +237,17 @@ TEST_F(SpaceSolidCommands, ThePyramidOfCubesChecksItsLayers) {
                           {"5000", "preveliko"}, {"q", "nerazumljivo"}};
   for (const Case& c : refused) {
     SCOPED_TRACE(c.layers);
-    backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, c.layers).Press(1));
+    backend_.QueueDialog(DialogScript("CUBEPYR").Type(CUBEPYR::LAYERS, c.layers).Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
     EXPECT_EQ(window_->History().DoneList().size(), 1u);
     ASSERT_FALSE(BoxTexts(backend_).empty());
     EXPECT_EQ(BoxTexts(backend_).back(), c.message);
   }
   // Eleven layers take faces 46 .. 651 (5 * 121 + 1 = 606); another eleven would pass face 1000.
-  backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, "11").Press(1));
+  backend_.QueueDialog(DialogScript("CUBEPYR").Type(CUBEPYR::LAYERS, "11").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
   EXPECT_EQ(figure.LastFace() + 1, 46 + 606);
-  backend_.QueueDialog(DialogScript("CUBEPYR").Type(211, "11").Press(1));
+  backend_.QueueDialog(DialogScript("CUBEPYR").Type(CUBEPYR::LAYERS, "11").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBE_PYRAMID));
   EXPECT_EQ(window_->History().DoneList().size(), 2u);
   EXPECT_EQ(BoxTexts(backend_).back(), "preveliko");

@@ -11,6 +11,7 @@
 #include "figure/TextBuffer.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/SpaceRender.h"
 #include "space/TFaceDlg.h"
 #include "space/TPipedDlg.h"
@@ -58,12 +59,12 @@ TEST_F(SpaceSolidDialogs, TheHullMeasuresOfListedPoints) {
   HeadlessDialog* volume = OpenDialog("VOLUME");
   ASSERT_NE(volume, nullptr);
   EXPECT_EQ(volume->Title(), "volumen");
-  EXPECT_EQ(volume->ControlText(211), "ABCD");
-  volume->Press(CM_APPLY);
+  EXPECT_EQ(volume->ControlText(VOLUME::VERTICES), "ABCD");
+  volume->Press(VOLUME::APPLY);
   EXPECT_EQ(volume->Title().substr(0, 10), "volumen = ");
   EXPECT_NEAR(Measure(volume->Title()), 1.0 / 6, 1e-5);
-  volume->Type(211, "abc");
-  volume->Press(CM_APPLY);
+  volume->Type(VOLUME::VERTICES, "abc");
+  volume->Press(VOLUME::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "nerazumljivo");
   EXPECT_NEAR(Measure(volume->Title()), 1.0 / 6, 1e-5);
 
@@ -73,8 +74,8 @@ TEST_F(SpaceSolidDialogs, TheHullMeasuresOfListedPoints) {
   EXPECT_FALSE(area->MeasuresVolume());
   EXPECT_EQ(Cp1250ToUtf8(area->Title()), "površina plohe");
   HeadlessDialog* native = static_cast<HeadlessDialog*>(area->Native());
-  native->Type(211, "a-d");
-  native->Press(CM_APPLY);
+  native->Type(VOLUME::VERTICES, "a-d");
+  native->Press(VOLUME::APPLY);
   EXPECT_EQ(Cp1250ToUtf8(native->Title()).substr(0, 18), "površina plohe = ");
   EXPECT_NEAR(Measure(native->Title()), (3 + std::sqrt(3.0)) / 2, 1e-5);
   // Both dialogs stay: the volume one has not changed.
@@ -101,10 +102,10 @@ TEST_F(SpaceSolidDialogs, VolumesAndAreasOfSolidsOfUnitEdge) {
     SCOPED_TRACE(c.name);
     window_->ClearDocument();
     if (c.libraryCode == 0) {
-      backend_.QueueDialog(DialogScript("BLOCK").Type(211, "1").Type(212, "1").Type(213, "1").Press(1));
+      backend_.QueueDialog(DialogScript("BLOCK").Type(BLOCK::LENGTH, "1").Type(BLOCK::WIDTH, "1").Type(BLOCK::HEIGHT, "1").Press(kOkButton));
       ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
     } else if (c.libraryCode < 0) {
-      backend_.QueueDialog(DialogScript("GENTET").Press(1));
+      backend_.QueueDialog(DialogScript("GENTET").Press(kOkButton));
       ASSERT_TRUE(window_->ExecuteCommand(CM_TETRAHEDRON));
     } else {
       ASSERT_EQ(window_->DrawLibraryPolyhedron(c.libraryCode, "1", -1, 0, -1), 0);
@@ -124,10 +125,11 @@ TEST_F(SpaceSolidDialogs, TheParallelepipedDialogBuildsAndTakesBackOnlyItsOwnSte
   ASSERT_TRUE(window_->ExecuteCommand(CM_PARALLELEPIPED));
   HeadlessDialog* dialog = OpenDialog("PIPED");
   ASSERT_NE(dialog, nullptr);
-  const std::pair<int, const char*> defaults[] = {{211, "A"},   {212, "1.0"}, {213, "AB"}, {214, "1.0"},
-                                                  {215, "AC"},  {216, "1.0"}, {217, "AD"}};
-  for (const auto& [id, text] : defaults) EXPECT_EQ(dialog->ControlText(id), text) << id;
-  dialog->Press(CM_APPLY);
+  EXPECT_EQ(dialog->ControlText(PIPED::VERTEX), "A");
+  // Each spanning edge's factor, then its two points.
+  const char* const spans[] = {"1.0", "AB", "1.0", "AC", "1.0", "AD"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(dialog->ControlText(PIPED::FACTORS_AND_VECTORS.At(k)), spans[k]) << k;
+  dialog->Press(PIPED::APPLY);
   ASSERT_EQ(Steps(), 5u);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_PARALLELEPIPED);
   const SpaceFigure& figure = window_->Space();
@@ -144,17 +146,17 @@ TEST_F(SpaceSolidDialogs, TheParallelepipedDialogBuildsAndTakesBackOnlyItsOwnSte
   EXPECT_NEAR(Measure(text), 12, 1e-5);
 
   // Factors scale the vectors; an unknown vertex is refused with its message and builds nothing.
-  dialog->Type(211, "Q");
-  dialog->Press(CM_APPLY);
+  dialog->Type(PIPED::VERTEX, "Q");
+  dialog->Press(PIPED::APPLY);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 5u);
 
   // "poništi" takes back a parallelepiped, and nothing else.
   Point({9, 9, 9});
-  dialog->Press(CM_UNDO);
+  dialog->Press(PIPED::UNDO);
   EXPECT_EQ(Steps(), 6u);
   window_->UndoRedoStep(0);
-  dialog->Press(CM_UNDO);
+  dialog->Press(PIPED::UNDO);
   EXPECT_EQ(Steps(), 4u);
   EXPECT_EQ(window_->Space().LastFace(), -1);
 }
@@ -177,11 +179,11 @@ TEST_F(SpaceSolidDialogs, TheRandomTetrahedronOpensNoDialog) {
 // hull face (when the figure computes face steps), and a second time nothing.
 TEST_F(SpaceSolidDialogs, TheConvexHullOfListedPoints) {
   for (const Point3& p : {Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{2, 0, 0}, Point3{3, 0, 0}}) Point(p);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONVEX_HULL));
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "ABCD");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "ABCD");
   EXPECT_EQ(LastBoxText(backend_), "proturječni podaci");
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "abc").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "abc").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONVEX_HULL));
   EXPECT_EQ(LastBoxText(backend_), "nema dovoljno vrhova");
   EXPECT_EQ(Steps(), 4u);
@@ -204,9 +206,9 @@ TEST_F(SpaceSolidDialogs, TheConvexHullOfListedPoints) {
 // Typed edges with a pen suffix become highlighted segments; an item naming fewer than two points is passed over.
 TEST_F(SpaceSolidDialogs, TypedEdgesWithAPenBecomeHighlightedSegments) {
   for (const Point3& p : {Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}}) Point(p);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "ab#3 c").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "ab#3 c").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SEGMENTS));
-  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(231).text), "piši popis");
+  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(ONEINPUT::PROMPT).text), "piši popis");
   ASSERT_EQ(window_->Highlights().size(), 1u);
   EXPECT_EQ(window_->Highlights()[0].from, 0);
   EXPECT_EQ(window_->Highlights()[0].to, 1);
@@ -227,16 +229,16 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
   // Disabled without points.
   EXPECT_FALSE(window_->ExecuteCommand(CM_ATTACH_POLYGON_IN_SPACE));
   EXPECT_EQ(OpenDialog("HINGE"), nullptr);
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ATTACH_POLYGON_IN_SPACE));
   HeadlessDialog* hinge = OpenDialog("HINGE");
   ASSERT_NE(hinge, nullptr);
-  const int offered = std::stoi(hinge->ControlText(211));
+  const int offered = std::stoi(hinge->ControlText(INPUT::EDITS.At(0)));
   EXPECT_GE(offered, 3);
   EXPECT_LE(offered, 5);
-  EXPECT_EQ(hinge->ControlText(212), "ABC");
-  EXPECT_EQ(hinge->ControlText(213), "90.0");
+  EXPECT_EQ(hinge->ControlText(INPUT::EDITS.At(1)), "ABC");
+  EXPECT_EQ(hinge->ControlText(INPUT::EDITS.At(2)), "90.0");
   struct Case {
     const char* sides;
     const char* points;
@@ -245,9 +247,9 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
                {"4", "ABQ", "ne može naći"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sides);
-    hinge->Type(211, c.sides);
-    hinge->Type(212, c.points);
-    hinge->Press(CM_APPLY);
+    hinge->Type(INPUT::EDITS.At(0), c.sides);
+    hinge->Type(INPUT::EDITS.At(1), c.points);
+    hinge->Press(INPUT::DO);
     EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Steps(), 1u);
   }
@@ -255,15 +257,15 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_GLUE_FIGURE));
   HeadlessDialog* glue = OpenDialog("GLUE3");
   ASSERT_NE(glue, nullptr);
-  EXPECT_EQ(glue->ControlText(211), "A-H");
-  EXPECT_EQ(glue->ControlText(212), "ABC");
-  glue->Type(213, "EFG/EFQ");
-  glue->Press(CM_APPLY);
+  EXPECT_EQ(glue->ControlText(INPUT::EDITS.At(0)), "A-H");
+  EXPECT_EQ(glue->ControlText(INPUT::EDITS.At(1)), "ABC");
+  glue->Type(INPUT::EDITS.At(2), "EFG/EFQ");
+  glue->Press(INPUT::DO);
   EXPECT_EQ(LastBoxText(backend_), "ne može naći");
   EXPECT_EQ(Steps(), 1u);
   if (!Makes(STEP_ATTACH_POLYGON_3D)) {
-    glue->Type(213, "EFG");
-    glue->Press(CM_APPLY);
+    glue->Type(INPUT::EDITS.At(2), "EFG");
+    glue->Press(INPUT::DO);
     EXPECT_EQ(Steps(), 1u);
   }
 }
@@ -271,7 +273,7 @@ TEST_F(SpaceSolidDialogs, HingeAndGlueRefuseWhatTheyCannotBuild) {
 // The faces dialog lists the faces with their numbers (or without), names a face by its labels, and refuses
 // adding a face that exists.
 TEST_F(SpaceSolidDialogs, TheFacesDialogListsAndNamesFaces) {
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_FACES));
   HeadlessDialog* dialog = OpenDialog("FACES");
@@ -279,20 +281,20 @@ TEST_F(SpaceSolidDialogs, TheFacesDialogListsAndNamesFaces) {
   TFaceDlg* faces = window_->FaceDialog();
   ASSERT_NE(faces, nullptr);
   EXPECT_TRUE(window_->FaceDialogShown());
-  ASSERT_EQ(faces->ListCount(295), 6);
+  ASSERT_EQ(faces->ListCount(FACES::FACES), 6);
   const Face& first = window_->Space().FaceAt(0);
   char labelsText[1024];
   TextBuffer labels(labelsText);
   window_->Points().AppendFaceLabels(labels, first, 0);
-  EXPECT_EQ(faces->ListItem(295, 0), "000.  " + std::string(labels.View()));
-  EXPECT_EQ(faces->ListItem(295, 5).substr(0, 6), "005.  ");
-  EXPECT_EQ(dialog->ControlText(211), std::string(labels.View()));
+  EXPECT_EQ(faces->ListItem(FACES::FACES, 0), "000.  " + std::string(labels.View()));
+  EXPECT_EQ(faces->ListItem(FACES::FACES, 5).substr(0, 6), "005.  ");
+  EXPECT_EQ(dialog->ControlText(FACES::FACE), std::string(labels.View()));
   EXPECT_EQ(faces->CurrentFace(), 0);
-  dialog->Select(295, 3);
+  dialog->Select(FACES::FACES, 3);
   EXPECT_EQ(faces->CurrentFace(), 3);
-  dialog->Press(823);
+  dialog->Press(FACES::NUMBERING);
   EXPECT_FALSE(faces->Numbered());
-  EXPECT_EQ(faces->ListItem(295, 0), std::string(labels.View()));
+  EXPECT_EQ(faces->ListItem(FACES::FACES, 0), std::string(labels.View()));
   EXPECT_EQ(faces->CurrentFace(), 0);
 
   // A face is named by its vertices in any order and case.
@@ -303,21 +305,21 @@ TEST_F(SpaceSolidDialogs, TheFacesDialogListsAndNamesFaces) {
   EXPECT_EQ(faces->FaceOfText("~" + reversed), -1);
   EXPECT_EQ(faces->FaceOfText("A"), -1);
 
-  dialog->Type(211, reversed);
-  dialog->Press(791);
+  dialog->Type(FACES::FACE, reversed);
+  dialog->Press(FACES::ADD);
   EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Steps(), 1u);
   // A face that does not exist: "briši" does nothing.
-  dialog->Type(211, "ABG");
+  dialog->Type(FACES::FACE, "ABG");
   const std::size_t messages = BoxTexts(backend_).size();
-  dialog->Press(52);
+  dialog->Press(FACES::DELETE);
   EXPECT_EQ(BoxTexts(backend_).size(), messages);
   EXPECT_EQ(Steps(), 1u);
   // Nothing of the dialog's own to take back.
-  dialog->Press(98);
+  dialog->Press(FACES::UNDO);
   EXPECT_EQ(Steps(), 1u);
 
-  dialog->Press(2);
+  dialog->Press(kCancelButton);
   EXPECT_FALSE(window_->FaceDialogShown());
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_FACES));
   EXPECT_TRUE(window_->FaceDialogShown());
@@ -328,15 +330,15 @@ TEST_F(SpaceSolidDialogs, TheFacesDialogListsAndNamesFaces) {
 // them an addition is refused and leaves nothing to take back.
 TEST_F(SpaceSolidDialogs, TheFacesDialogTakesBackWhatItAdded) {
   for (const Point3& p : {Point3{0, 0, 0}, Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}}) Point(p);
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_TRUE(window_->ExecuteCommand(CM_EDIT_FACES));
   HeadlessDialog* dialog = OpenDialog("FACES");
   ASSERT_NE(dialog, nullptr);
-  dialog->Type(211, "abc");
-  dialog->Press(791);
-  dialog->Type(211, "abd");
-  dialog->Press(791);
+  dialog->Type(FACES::FACE, "abc");
+  dialog->Press(FACES::ADD);
+  dialog->Type(FACES::FACE, "abd");
+  dialog->Press(FACES::ADD);
   if (!Makes(STEP_ADD_OR_DELETE_FACE)) {
     EXPECT_EQ(Steps(), 5u);
     EXPECT_EQ(window_->FaceDialog()->Undo(), -1);
@@ -344,19 +346,19 @@ TEST_F(SpaceSolidDialogs, TheFacesDialogTakesBackWhatItAdded) {
   }
   EXPECT_EQ(Steps(), 7u);
   EXPECT_EQ(window_->Space().LastFace(), 7);
-  EXPECT_EQ(window_->FaceDialog()->ListCount(295), 8);
-  dialog->Press(98);
+  EXPECT_EQ(window_->FaceDialog()->ListCount(FACES::FACES), 8);
+  dialog->Press(FACES::UNDO);
   EXPECT_EQ(Steps(), 6u);
-  dialog->Press(98);
+  dialog->Press(FACES::UNDO);
   EXPECT_EQ(Steps(), 5u);
-  dialog->Press(98);
+  dialog->Press(FACES::UNDO);
   EXPECT_EQ(Steps(), 5u);
-  EXPECT_EQ(window_->FaceDialog()->ListCount(295), 6);
+  EXPECT_EQ(window_->FaceDialog()->ListCount(FACES::FACES), 6);
 }
 
 // Closing the window with its modeless dialogs open destroys every one of them.
 TEST_F(SpaceSolidDialogs, ClosingTheWindowDestroysItsDialogs) {
-  backend_.QueueDialog(DialogScript("BLOCK").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   for (int command : {CM_EDIT_FACES, CM_VOLUME, CM_SURFACE_AREA, CM_PARALLELEPIPED}) {
     ASSERT_TRUE(window_->ExecuteCommand(command)) << command;

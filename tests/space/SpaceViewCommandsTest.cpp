@@ -14,6 +14,7 @@
 #include "platform/Keys.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/TKestRMWin.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/TempDir.h"
@@ -148,7 +149,7 @@ TEST_F(SpaceViewCommands, TheKeysOfTheMenuMoveTheEye) {
 
 TEST_F(SpaceViewCommands, TheTurningStepIsTypedInDegrees) {
   TKestRMWin& window = ShownWindow({40, 0, 7});
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "90").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "90").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_TURN_ANGLE));
   EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
   EXPECT_NEAR(static_cast<double>(window.Camera().rotationStep), static_cast<double>(kPi / 2), 1e-15);
@@ -162,7 +163,7 @@ TEST_F(SpaceViewCommands, TheTurningStepIsTypedInDegrees) {
   };
   for (const Refused& r : {Refused{"not a number", "x"}, Refused{"empty", ""}, Refused{"division by zero", "1/0"}}) {
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, r.typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, r.typed).Press(kOkButton));
     window.ExecuteCommand(CM_TURN_ANGLE);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << r.name;
     EXPECT_EQ(backend_.MessageBoxes().back().text, "nerazumljivo") << r.name;
@@ -170,7 +171,7 @@ TEST_F(SpaceViewCommands, TheTurningStepIsTypedInDegrees) {
   }
   // Cancelled: the step stays, no message.
   const std::size_t boxes = backend_.MessageBoxes().size();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "10").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "10").Press(kCancelButton));
   window.ExecuteCommand(CM_TURN_ANGLE);
   EXPECT_EQ(backend_.MessageBoxes().size(), boxes);
   EXPECT_NEAR(static_cast<double>(window.Camera().rotationStep), static_cast<double>(kPi / 2), 1e-15);
@@ -181,7 +182,7 @@ TEST_F(SpaceViewCommands, AxisLengthsAreFrozenOrGivenBackToTheScene) {
   const Menu& menu = window.GetMenu();
   // The lengths are offered while the axes are shown.
   ASSERT_TRUE(window.ExecuteCommand(CM_AXES));
-  backend_.QueueDialog(DialogScript("AXLEN").Type(211, "3").Type(212, "2*2").Type(213, "0.5").Press(1));
+  backend_.QueueDialog(DialogScript("AXLEN").Type(AXLEN::X, "3").Type(AXLEN::Y, "2*2").Type(AXLEN::Z, "0.5").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_AXIS_LENGTHS));
   EXPECT_TRUE(window.Camera().axisLengthsByHand);
   EXPECT_TRUE(window.Camera().axisLengths == (Point3{3, 4, 0.5L}));
@@ -194,7 +195,7 @@ TEST_F(SpaceViewCommands, AxisLengthsAreFrozenOrGivenBackToTheScene) {
   for (const Refused& r : {Refused{"zero", "0"}, Refused{"negative", "-1"}, Refused{"not a number", "a+"},
                            Refused{"tiny", "1e-14"}}) {
     const std::size_t boxes = backend_.MessageBoxes().size();
-    backend_.QueueDialog(DialogScript("AXLEN").Type(211, r.x).Type(212, "7").Type(213, "7").Press(1));
+    backend_.QueueDialog(DialogScript("AXLEN").Type(AXLEN::X, r.x).Type(AXLEN::Y, "7").Type(AXLEN::Z, "7").Press(kOkButton));
     window.ExecuteCommand(CM_AXIS_LENGTHS);
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << r.name;
     EXPECT_EQ(backend_.MessageBoxes().back().text, "nerazumljivo") << r.name;
@@ -203,13 +204,13 @@ TEST_F(SpaceViewCommands, AxisLengthsAreFrozenOrGivenBackToTheScene) {
   }
 
   // "odustani" hands the axes back to the scene even with the values unchanged; the lengths stay stored.
-  backend_.QueueDialog(DialogScript("AXLEN").Press(2));
+  backend_.QueueDialog(DialogScript("AXLEN").Press(kCancelButton));
   window.ExecuteCommand(CM_AXIS_LENGTHS);
   EXPECT_FALSE(window.Camera().axisLengthsByHand);
   EXPECT_FALSE(menu.IsChecked(CM_AXIS_LENGTHS));
   EXPECT_TRUE(window.Camera().axisLengths == (Point3{3, 4, 0.5L}));
   // The dialog offers the stored lengths: "zamrzni" on them freezes them again.
-  backend_.QueueDialog(DialogScript("AXLEN").Press(1));
+  backend_.QueueDialog(DialogScript("AXLEN").Press(kOkButton));
   window.ExecuteCommand(CM_AXIS_LENGTHS);
   EXPECT_TRUE(window.Camera().axisLengthsByHand);
   EXPECT_TRUE(window.Camera().axisLengths == (Point3{3, 4, 0.5L}));

@@ -18,6 +18,7 @@
 #include "platform/Keys.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/support/RecordedCanvas.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandIds.h"
@@ -291,8 +292,8 @@ TEST_F(SpaceWindow, SolidCommandsRefuseSideNumbersOutsideTheirRange) {
   ASSERT_NE(prism, nullptr);
   for (const char* sides : {"2", "25", "4.5", "x"}) {
     SCOPED_TRACE(sides);
-    prism->Type(INPUT_FIRST_EDIT, sides);
-    prism->Press(CM_APPLY);
+    prism->Type(INPUT::EDITS.At(0), sides);
+    prism->Press(INPUT::DO);
     EXPECT_TRUE(window.History().DoneList().empty());
   }
   const auto& boxes = backend_.MessageBoxes();
@@ -328,25 +329,25 @@ TEST_F(SpaceFromFrame, AUserBuildsThreeSolidsTurnsTheEyeAndSeesThemDrawn) {
   ASSERT_TRUE(window->IsVisible());
   backend_.ProcessEvents();
 
-  backend_.QueueDialog(DialogScript("BLOCK").Type(211, "3").Type(212, "2").Type(213, "1").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Type(BLOCK::LENGTH, "3").Type(BLOCK::WIDTH, "2").Type(BLOCK::HEIGHT, "1").Press(kOkButton));
   ASSERT_TRUE(window->ExecuteCommand(CM_CUBOID));
   // The prism and the pyramid come from their modeless dialogs, which stay open.
   ASSERT_TRUE(window->ExecuteCommand(CM_PRISM));
   HeadlessDialog* prism = OpenDialog(backend_, "PRISM");
   ASSERT_NE(prism, nullptr);
-  prism->Type(INPUT_FIRST_EDIT, "5");
-  prism->Type(INPUT_FIRST_EDIT + 1, "1");
-  prism->Type(INPUT_FIRST_EDIT + 2, "2");
-  prism->Press(CM_APPLY);
+  prism->Type(INPUT::EDITS.At(0), "5");
+  prism->Type(INPUT::EDITS.At(1), "1");
+  prism->Type(INPUT::EDITS.At(2), "2");
+  prism->Press(INPUT::DO);
   ASSERT_TRUE(window->ExecuteCommand(CM_PYRAMID));
   HeadlessDialog* pyramid = OpenDialog(backend_, "PYRAM");
   ASSERT_NE(pyramid, nullptr);
-  pyramid->Type(INPUT_FIRST_EDIT, "4");
-  pyramid->Type(INPUT_FIRST_EDIT + 1, "2");
-  pyramid->Type(INPUT_FIRST_EDIT + 2, "3");
-  pyramid->Check(INPUT_FIRST_RADIO, false);
-  pyramid->Check(INPUT_FIRST_RADIO + 1);
-  pyramid->Press(CM_APPLY);
+  pyramid->Type(INPUT::EDITS.At(0), "4");
+  pyramid->Type(INPUT::EDITS.At(1), "2");
+  pyramid->Type(INPUT::EDITS.At(2), "3");
+  pyramid->Check(INPUT::RADIOS.At(0), false);
+  pyramid->Check(INPUT::RADIOS.At(1));
+  pyramid->Press(INPUT::DO);
   EXPECT_EQ(backend_.PendingDialogScripts(), 0u);
   EXPECT_TRUE(backend_.MessageBoxes().empty());
 

@@ -12,15 +12,13 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
 namespace {
-
-constexpr int kDraw = 91;
-constexpr int kUndo = 98;
 
 class SphereTangentCommands : public SpaceWindowFixture {
  protected:
@@ -65,12 +63,12 @@ TEST_F(SphereTangentCommands, TheConeFromAPointTouchesTheSphereAlongACircle) {
   HeadlessDialog* dialog = OpenDialog("TANBOX");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Cp1250ToUtf8(dialog->Title()), "tangencijalni stožac");
-  EXPECT_EQ(Cp1250ToUtf8(dialog->ControlText(7)), "iz vrha");
-  EXPECT_EQ(dialog->ControlText(TNonLinDlg::kEdit), Label(E));
-  ASSERT_EQ(dialog->ListCount(TNonLinDlg::kFirstList), 1);
+  EXPECT_EQ(Cp1250ToUtf8(dialog->ControlText(CURVE_LISTS::PROMPT)), "iz vrha");
+  EXPECT_EQ(dialog->ControlText(CURVE_LISTS::EDIT), Label(E));
+  ASSERT_EQ(dialog->ListCount(CURVE_LISTS::FIRST_LIST), 1);
 
   // One sphere in the list needs no choice.
-  dialog->Press(kDraw);
+  dialog->Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(window_->History().DoneList().size(), 4u) << LastBoxText(backend_);
   const ConstructionStep& step = window_->History().DoneList().back();
   EXPECT_EQ(step.code, STEP_SPHERE_TANGENTS_FROM_POINT);
@@ -85,9 +83,9 @@ TEST_F(SphereTangentCommands, TheConeFromAPointTouchesTheSphereAlongACircle) {
   EXPECT_NEAR(static_cast<double>(Distance3(At(rim), At(O))), 2, 1e-9);
   EXPECT_NEAR(static_cast<double>(Dot3(toRim, At(rim) - At(E))), 0, 1e-9);
   // The list follows the figure: the new circle is listed too.
-  EXPECT_EQ(dialog->ListCount(TNonLinDlg::kFirstList), 2);
+  EXPECT_EQ(dialog->ListCount(CURVE_LISTS::FIRST_LIST), 2);
 
-  dialog->Press(kUndo);
+  dialog->Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(window_->History().DoneList().size(), 3u);
   EXPECT_EQ(window_->Space().LastRoundSurface(), 0);
 }
@@ -101,7 +99,7 @@ TEST_F(SphereTangentCommands, RefusalsLeaveTheFigure) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_TANGENTS_POINT_CIRCLE));
   HeadlessDialog* dialog = OpenDialog("TANBOX");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_EQ(dialog->ListCount(TNonLinDlg::kFirstList), 4);
+  ASSERT_EQ(dialog->ListCount(CURVE_LISTS::FIRST_LIST), 4);
   struct Case {
     const char* name;
     int line;  // -1: none chosen
@@ -117,10 +115,10 @@ TEST_F(SphereTangentCommands, RefusalsLeaveTheFigure) {
   const Tables before = Snapshot();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dialog->Select(TNonLinDlg::kFirstList, c.line);
-    dialog->Type(TNonLinDlg::kEdit, c.point);
+    dialog->Select(CURVE_LISTS::FIRST_LIST, c.line);
+    dialog->Type(CURVE_LISTS::EDIT, c.point);
     const std::size_t boxes = BoxTexts(backend_).size();
-    dialog->Press(kDraw);
+    dialog->Press(CURVE_LISTS::DRAW);
     ASSERT_EQ(BoxTexts(backend_).size(), boxes + 1);
     EXPECT_EQ(LastBoxText(backend_), c.message);
     EXPECT_EQ(Snapshot(), before);
@@ -136,9 +134,9 @@ TEST_F(SphereTangentCommands, TheCommonConeOfTwoSpheres) {
   HeadlessDialog* dialog = OpenDialog("TANCC");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Cp1250ToUtf8(dialog->Title()), "tangencijalni stožac");
-  dialog->Select(TNonLinDlg::kFirstList, 0);
-  dialog->Select(TNonLinDlg::kSecondList, 1);
-  dialog->Press(kDraw);
+  dialog->Select(CURVE_LISTS::FIRST_LIST, 0);
+  dialog->Select(CURVE_LISTS::SECOND_LIST, 1);
+  dialog->Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(window_->History().DoneList().size(), 5u) << LastBoxText(backend_);
   const ConstructionStep& outer = window_->History().DoneList().back();
   EXPECT_EQ(outer.code, STEP_SPHERE_COMMON_TANGENTS);
@@ -152,18 +150,18 @@ TEST_F(SphereTangentCommands, TheCommonConeOfTwoSpheres) {
   EXPECT_NEAR(static_cast<double>(Dot3(P2 - P1, P1 - At(A))), 0, 1e-9);
   EXPECT_NEAR(static_cast<double>(Dot3(P2 - P1, P2 - At(C))), 0, 1e-9);
 
-  dialog->Check(TNonLinDlg::kCheck);
-  dialog->Press(kDraw);
+  dialog->Check(CURVE_LISTS::CHECK);
+  dialog->Press(CURVE_LISTS::DRAW);
   ASSERT_EQ(window_->History().DoneList().size(), 6u) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().variant, 1);
   EXPECT_EQ(window_->Space().LastRoundSurface(), 5);
 
   const Tables before = Snapshot();
-  dialog->Select(TNonLinDlg::kSecondList, 0);
-  dialog->Press(kDraw);
+  dialog->Select(CURVE_LISTS::SECOND_LIST, 0);
+  dialog->Press(CURVE_LISTS::DRAW);
   EXPECT_EQ(LastBoxText(backend_), "nemam što činiti");
   EXPECT_EQ(Snapshot(), before);
-  dialog->Press(kUndo);
+  dialog->Press(CURVE_LISTS::UNDO);
   EXPECT_EQ(window_->History().DoneList().size(), 5u);
 }
 

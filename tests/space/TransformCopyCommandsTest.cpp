@@ -10,6 +10,7 @@
 #include "commands/TConstructionDlgs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/space/RoundChecks.h"
 #include "tests/space/SolidChecks.h"
 #include "tests/space/TransformCubeWindow.h"
@@ -22,10 +23,10 @@ class TransformCopyCommands : public CubeSpaceWindow {
   HeadlessDialog& Copy(const std::string& vertices, const std::string& factor, bool turn) {
     EXPECT_TRUE(window_->ExecuteCommand(CM_COPY));
     HeadlessDialog& d = *backend_.NativeOf(*window_->CopyDialog());
-    d.Type(TCopyDlg::kVertices, vertices);
-    d.Type(TCopyDlg::kFactor, factor);
-    d.Check(TCopyDlg::kRotate, turn);
-    d.Press(TCopyDlg::kCopy);
+    d.Type(COPY::VERTICES, vertices);
+    d.Type(COPY::FACTOR, factor);
+    d.Check(COPY::ROTATE, turn);
+    d.Press(COPY::COPY);
     return d;
   }
 
@@ -67,7 +68,7 @@ TEST_F(TransformCopyCommands, TheCopyIsTheCubeEnlargedByTheFactor) {
     ASSERT_EQ(Figure().Points().LastPoint(), last + 8);
     for (int i = 0; i < 8; ++i) ExpectPoint(Figure().Position(last + 1 + i), before[i], 1e-15);
     // "poništi" takes the copy back.
-    d.Press(TCopyDlg::kUndo);
+    d.Press(COPY::UNDO);
     EXPECT_EQ(Figure().Points().LastPoint(), last);
     EXPECT_EQ(Figure().LastFace(), faces);
   }

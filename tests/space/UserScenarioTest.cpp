@@ -14,6 +14,7 @@
 #include "figwin/InputDialogs.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "space/model/RoundSurfaces.h"
 #include "tests/space/OpenedWindows.h"
 #include "tests/space/SpaceWindowFixture.h"
@@ -126,7 +127,7 @@ class UserScenario : public SpaceWindowFixture {
 
 TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   // "Tijela > Kvadar ...": the cube of edge 2 on the origin, A B C D below E F G H.
-  backend_.QueueDialog(DialogScript("BLOCK").Type(211, "2").Type(212, "2").Type(213, "2").Press(1));
+  backend_.QueueDialog(DialogScript("BLOCK").Type(BLOCK::LENGTH, "2").Type(BLOCK::WIDTH, "2").Type(BLOCK::HEIGHT, "2").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CUBOID));
   ASSERT_EQ(AlivePoints(), 8);
   EXPECT_EQ(Label({0, 0, 0}), "A");
@@ -135,7 +136,7 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   EXPECT_EQ(Label({2, 2, 2}), "G");
 
   // "Oble plohe > Stožac ...": radius 1, height 2, standing beside the cube: its centre, apex and rim point.
-  backend_.QueueDialog(DialogScript("CONE").Type(211, "1").Type(212, "2").Press(1));
+  backend_.QueueDialog(DialogScript("CONE").Type(CONE::RADIUS, "1").Type(CONE::HEIGHT, "2").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_CONE));
   ASSERT_EQ(Figure().Points().LastPoint(), 10);
   ASSERT_EQ(Figure().LastRoundSurface(), 1);
@@ -151,13 +152,13 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_SLICE));
   HeadlessDialog* slice = OpenDialog("NEWSLICE");
   ASSERT_NE(slice, nullptr);
-  slice->Type(211, "A-K");
-  slice->Check(252);
+  slice->Type(NEWSLICE::VERTICES, "A-K");
+  slice->Check(NEWSLICE::BY_EQUATION);
   const char* plane[4] = {"0", "0", "1", "1"};
-  for (int k = 0; k < 4; ++k) slice->Type(213 + k, plane[k]);
-  slice->Check(271);
-  slice->Type(217, "A");
-  slice->Press(CM_APPLY);
+  for (int k = 0; k < 4; ++k) slice->Type(NEWSLICE::COEFFICIENTS.At(k), plane[k]);
+  slice->Check(NEWSLICE::DISCARD);
+  slice->Type(NEWSLICE::SIDE_VERTEX, "A");
+  slice->Press(NEWSLICE::APPLY);
   ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   ASSERT_EQ(Steps(), 4u);
   EXPECT_EQ(window_->History().DoneList()[2].code, STEP_CUT_BY_PLANE);
@@ -198,10 +199,10 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_PYRAMID));
   HeadlessDialog* pyramid = OpenDialog("PYRAM");
   ASSERT_NE(pyramid, nullptr);
-  pyramid->Type(INPUT_FIRST_EDIT, "4");
-  pyramid->Type(INPUT_FIRST_EDIT + 1, "2");
-  pyramid->Type(INPUT_FIRST_EDIT + 2, "1");
-  pyramid->Press(CM_APPLY);
+  pyramid->Type(INPUT::EDITS.At(0), "4");
+  pyramid->Type(INPUT::EDITS.At(1), "2");
+  pyramid->Type(INPUT::EDITS.At(2), "1");
+  pyramid->Press(INPUT::DO);
   ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   const int last = Figure().Points().LastPoint();
   std::string pyramidLabels;
@@ -221,11 +222,11 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_GLUE_FIGURE));
   HeadlessDialog* glue = OpenDialog("GLUE3");
   ASSERT_NE(glue, nullptr);
-  glue->Type(211, pyramidLabels);
-  glue->Type(212, baseTriangle);
-  glue->Type(213, Labels({t0, t1, t2}));
+  glue->Type(INPUT::EDITS.At(0), pyramidLabels);
+  glue->Type(INPUT::EDITS.At(1), baseTriangle);
+  glue->Type(INPUT::EDITS.At(2), Labels({t0, t1, t2}));
   const int before = AlivePoints();
-  glue->Press(CM_APPLY);
+  glue->Press(INPUT::DO);
   ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(AlivePoints(), before + 1);
   const Point3 peak{1, 1, 3};
@@ -242,11 +243,11 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   // two points): (x, y, z) -> (-y, x, z). The edge stays, the face x = 0 is the image of the face y = 0 and is
   // not doubled, so five points and eight faces are new.
   backend_.QueueDialog(DialogScript("ROT3D")
-                           .Type(211, solidLabels)
-                           .Type(212, "90")
-                           .Type(213, Labels({s0, t0}))
-                           .Check(251)
-                           .Press(1));
+                           .Type(ROT3D::VERTICES, solidLabels)
+                           .Type(ROT3D::ANGLE, "90")
+                           .Type(ROT3D::AXIS, Labels({s0, t0}))
+                           .Check(ROT3D::AXIS_KINDS.At(0))
+                           .Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_ROTATION_3D);
@@ -262,9 +263,9 @@ TEST_F(UserScenario, CutAttachRotateMirrorCountAnimateSaveAndReopen) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_MIRROR));
   HeadlessDialog* mirror = OpenDialog("MIRRA");
   ASSERT_NE(mirror, nullptr);
-  mirror->Type(211, Labels({s0, s1, s2}));
-  mirror->Type(212, solidLabels);
-  mirror->Press(CM_APPLY);
+  mirror->Type(INPUT::EDITS.At(0), Labels({s0, s1, s2}));
+  mirror->Type(INPUT::EDITS.At(1), solidLabels);
+  mirror->Press(INPUT::DO);
   ASSERT_TRUE(BoxTexts(backend_).empty()) << LastBoxText(backend_);
   EXPECT_EQ(window_->History().DoneList().back().code, STEP_REFLECTION_3D);
   for (const Point3& image : {Point3{0, 0, 0}, Point3{2, 0, 0}, Point3{2, 2, 0}, Point3{0, 2, 0}, Point3{1, 1, -1}}) {

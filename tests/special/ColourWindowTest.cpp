@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "special/colours/TRGBDlg.h"
 #include "special/colours/TRGBWin.h"
 #include "tests/special/SpecialMenus.h"
@@ -33,10 +34,10 @@ class ColourWindow : public SpecialWindowsTest {
 
   void TypeValues(TRGBWin& window, const char* red, const char* green, const char* blue) {
     HeadlessDialog& dialog = ValuesDialog(window);
-    dialog.Type(IDC_RGB_RED, red);
-    dialog.Type(IDC_RGB_GREEN, green);
-    dialog.Type(IDC_RGB_BLUE, blue);
-    dialog.Press(IDC_RGB_APPLY);
+    dialog.Type(RGB::RED, red);
+    dialog.Type(RGB::GREEN, green);
+    dialog.Type(RGB::BLUE, blue);
+    dialog.Press(RGB::APPLY);
   }
 
   static MixedColour ColourOf(TRGBWin& window) {
@@ -78,9 +79,9 @@ TEST_F(ColourWindow, ANewWindowShowsTheFigureBothDialogsAndTheMixedColour) {
   EXPECT_EQ(ColorHex(fills[3].brush.color), "#0000ff");
   // The dialog shows the channels.
   const HeadlessDialog& dialog = ValuesDialog(window);
-  EXPECT_EQ(dialog.Control(IDC_RGB_RED)->text, std::to_string(mixed.red));
-  EXPECT_EQ(dialog.Control(IDC_RGB_GREEN)->text, std::to_string(mixed.green));
-  EXPECT_EQ(dialog.Control(IDC_RGB_BLUE)->text, std::to_string(mixed.blue));
+  EXPECT_EQ(dialog.Control(RGB::RED)->text, std::to_string(mixed.red));
+  EXPECT_EQ(dialog.Control(RGB::GREEN)->text, std::to_string(mixed.green));
+  EXPECT_EQ(dialog.Control(RGB::BLUE)->text, std::to_string(mixed.blue));
 }
 
 TEST_F(ColourWindow, TypedValuesMoveThePointAndSetTheBrightness) {
@@ -96,7 +97,7 @@ TEST_F(ColourWindow, TypedValuesMoveThePointAndSetTheBrightness) {
   // The slider shows the new brightness: its bar at the top of its range.
   const TSlideDlg& slider = *window.BrightnessSlider();
   EXPECT_GT(slider.BarPosition(), 0);
-  EXPECT_EQ(slider.ScrollPosition(IDC_SLIDER_BAR), slider.BarPosition());
+  EXPECT_EQ(slider.ScrollPosition(SLIDER::BAR), slider.BarPosition());
 
   // Three zeros: black, and the point stays where it was.
   const Point2 before = window.MixingPoint();
@@ -144,11 +145,11 @@ TEST_F(ColourWindow, TheMenuShowsTheDialogsAgainAndClosingAsksNothing) {
   };
   ExpectMenuItems(window, "RGBMENU", items);
 
-  ValuesDialog(window).Press(2);
+  ValuesDialog(window).Press(kCancelButton);
   EXPECT_TRUE(window.RgbDialog()->IsHidden());
   ASSERT_TRUE(window.ExecuteCommand(CM_RGB_VALUES));
   EXPECT_FALSE(window.RgbDialog()->IsHidden());
-  backend_.NativeOf(*window.BrightnessSlider())->Press(2);
+  backend_.NativeOf(*window.BrightnessSlider())->Press(kCancelButton);
   EXPECT_TRUE(window.BrightnessSlider()->IsHidden());
   ASSERT_TRUE(window.ExecuteCommand(CM_SLIDER_HASH));
   EXPECT_FALSE(window.BrightnessSlider()->IsHidden());
@@ -164,7 +165,7 @@ TEST_F(ColourWindow, TheSvgExportWritesTheMixedColourExactly) {
   const MixedColour mixed = ColourOf(window);
   ASSERT_EQ(mixed, (MixedColour{200, 120, 40}));
   const std::string path = folders_.Dir().File("boje.svg");
-  backend_.QueueDialog(DialogScript("SVG").Press(1));
+  backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
   backend_.QueueFileDialogAnswer(path);
   ASSERT_TRUE(window.ExecuteCommand(CM_SVG_FILE));
   std::vector<uint8_t> bytes;

@@ -12,6 +12,7 @@
 #include "plane/TKest2Win.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "special/graph/TGraphWin.h"
 #include "special/graph/TVblDlg.h"
 #include "tests/special/SpecialMenus.h"
@@ -125,10 +126,10 @@ TEST_F(GraphWindow, ChoosingParametersAsVariablesFitsTheAxes) {
   owner.ClearModified();
   // Nothing chosen in the list: "odaberi".
   backend_.QueueDialog(DialogScript("GRVBLS")
-                           .Press(IDC_GRAPH_VERTICAL)
-                           .Select(IDC_GRAPH_TEXTS, 2)
-                           .Press(IDC_GRAPH_VERTICAL)
-                           .Press(1));
+                           .Press(GRVBLS::VERTICAL)
+                           .Select(GRVBLS::TEXTS, 2)
+                           .Press(GRVBLS::VERTICAL)
+                           .Press(kOkButton));
   ASSERT_TRUE(graph.ExecuteCommand(CM_GRAPH_VARIABLES));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CHOOSE));
   EXPECT_EQ(graph.VerticalIndex(), 2);
@@ -147,12 +148,12 @@ TEST_F(GraphWindow, TheCurveIsDrawnInPiecesAndACancelledPlotChangesNothing) {
   graph.GetView().SetViewCentre(0.5L, 0.2L, 0.7L);
   graph.RecomputeView();
   owner.ClearModified();
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(2));
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(kCancelButton));
   ASSERT_TRUE(graph.ExecuteCommand(CM_DRAW_TRACE));
   EXPECT_FALSE(graph.Curve().has_value());
   EXPECT_FALSE(owner.IsModified());
 
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(1));
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(kOkButton));
   ASSERT_TRUE(graph.ExecuteCommand(CM_DRAW_TRACE));
   ASSERT_TRUE(graph.Curve().has_value());
   EXPECT_TRUE(owner.IsModified());
@@ -183,7 +184,7 @@ TEST_F(GraphWindow, ItsStateGoesWithTheOwnersDocument) {
   TGraphWin& graph = Graph(owner);
   // New variables delete the curve: they come first.
   graph.SetVariables(1, 0);
-  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(1));
+  backend_.QueueDialog(DialogScript("TRACEEDIT").Press(kOkButton));
   ASSERT_TRUE(graph.ExecuteCommand(CM_DRAW_TRACE));
   const std::string path = folders_.Dir().File("graf.ql2");
   owner.SetDocumentPath(path, true);

@@ -9,6 +9,7 @@
 #include "base/TextEncoding.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "special/guessing/TKestGWin.h"
 #include "tests/special/SpecialMenus.h"
 #include "tests/special/SpecialWindowsFixture.h"
@@ -34,7 +35,7 @@ class GuessWindow : public SpecialWindowsTest {
 
   // A translation of the listed vertices by the vector between two points, through the VECBOX dialog.
   void Translate(TKestGWin& window, const std::string& vector, const std::string& vertices) {
-    backend_.QueueDialog(DialogScript("VECBOX").Type(211, "1").Type(212, vector).Type(213, vertices).Press(1));
+    backend_.QueueDialog(DialogScript("VECBOX").Type(VECBOX::MULTIPLE, "1").Type(VECBOX::VECTOR, vector).Type(VECBOX::VERTICES, vertices).Press(kOkButton));
     ASSERT_TRUE(window.ExecuteCommand(CM_TRANSLATE));
   }
 };
@@ -156,12 +157,12 @@ TEST_F(GuessWindow, TheHintShowsTheCentreOrSaysItIsOffTheWindow) {
 
 TEST_F(GuessWindow, TheKindsDialogNeedsAtLeastOneKind) {
   TKestGWin& window = Window(GUESS_TRANSLATION);
-  backend_.QueueDialog(DialogScript("GUESS").Check(270, false).Press(1).Check(273).Check(275).Press(1));
+  backend_.QueueDialog(DialogScript("GUESS").Check(GUESS::KINDS.At(0), false).Press(kOkButton).Check(GUESS::KINDS.At(3)).Check(GUESS::KINDS.At(5)).Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_GUESS_KINDS));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NEED_AT_LEAST_ONE));
   EXPECT_EQ(window.AllowedKinds(), (GuessKinds{false, false, false, true, false, true}));
   // Cancelled, the kinds stay.
-  backend_.QueueDialog(DialogScript("GUESS").Check(270).Press(2));
+  backend_.QueueDialog(DialogScript("GUESS").Check(GUESS::KINDS.At(0)).Press(kCancelButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_GUESS_KINDS));
   EXPECT_EQ(window.AllowedKinds(), (GuessKinds{false, false, false, true, false, true}));
 }

@@ -12,6 +12,7 @@
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "special/tessellations/TKestTWin.h"
 #include "special/tessellations/TKestUWin.h"
 #include "tests/special/SpecialMenus.h"
@@ -99,10 +100,10 @@ TEST_F(TessellationWindows, EveryTilingsPeriodsMapItsPointsOntoThemselves) {
 TEST_F(TessellationWindows, TheSlantTurnsTheNextTilingByItsReducedAngle) {
   TKestTWin& window = Classical();
   // An expression the user types is evaluated; a text that is none is refused and changes nothing.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "50*2").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "50*2").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_TILING_SLANT));
   EXPECT_NEAR(static_cast<double>(window.Slant() * DEGREES_PER_RADIAN), 100, 1e-12);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "50*(2").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "50*(2").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_TILING_SLANT));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_UNINTELLIGIBLE));
   EXPECT_NEAR(static_cast<double>(window.Slant() * DEGREES_PER_RADIAN), 100, 1e-12);
@@ -178,23 +179,23 @@ TEST_F(TessellationWindows, TheHyperbolicDialogChecksTheOrdersAndBuildsTheTessel
   TKestUWin& window = Hyperbolic();
   EXPECT_EQ(window.Points().LastPoint(), -1);
   // Cancelled: nothing.
-  backend_.QueueDialog(DialogScript("HTESS").Press(2));
+  backend_.QueueDialog(DialogScript("HTESS").Press(kCancelButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_HYPERBOLIC_TESSELLATION));
   EXPECT_EQ(window.Points().LastPoint(), -1);
   // The dialog shows the current orders.
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "5");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(212).text, "4");
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(213).text, "3");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(GENERIC::EDITS.At(0)).text, "5");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(GENERIC::EDITS.At(1)).text, "4");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(GENERIC::EDITS.At(2)).text, "3");
 
-  backend_.QueueDialog(DialogScript("HTESS").Type(211, "2").Type(212, "3").Type(213, "6").Press(1));
+  backend_.QueueDialog(DialogScript("HTESS").Type(GENERIC::EDITS.At(0), "2").Type(GENERIC::EDITS.At(1), "3").Type(GENERIC::EDITS.At(2), "6").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_HYPERBOLIC_TESSELLATION));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_CONTRADICTORY_DATA));
   EXPECT_EQ(window.Points().LastPoint(), -1);
-  backend_.QueueDialog(DialogScript("HTESS").Type(211, "9").Type(212, "9").Type(213, "9").Press(1));
+  backend_.QueueDialog(DialogScript("HTESS").Type(GENERIC::EDITS.At(0), "9").Type(GENERIC::EDITS.At(1), "9").Type(GENERIC::EDITS.At(2), "9").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_HYPERBOLIC_TESSELLATION));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_OUT_OF_RANGE));
 
-  backend_.QueueDialog(DialogScript("HTESS").Type(211, "2").Type(212, "3").Type(213, "7").Press(1));
+  backend_.QueueDialog(DialogScript("HTESS").Type(GENERIC::EDITS.At(0), "2").Type(GENERIC::EDITS.At(1), "3").Type(GENERIC::EDITS.At(2), "7").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_HYPERBOLIC_TESSELLATION));
   EXPECT_EQ(Cp1250ToUtf8(window.DocumentTitle()), "hiperboličko opločenje(2,3,7)");
   ASSERT_EQ(window.History().DoneList().size(), 1u);

@@ -14,6 +14,7 @@
 #include "docwin/Palette.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "special/voronoi/TKestVWin.h"
 #include "tests/special/SpecialMenus.h"
@@ -149,7 +150,7 @@ TEST_F(VoronoiWindow, OverABackgroundPictureTheCellsAreOutlinedInTheWidthOfComma
   ASSERT_FALSE(widths.empty());
   for (int w : widths) EXPECT_EQ(w, device(2));
 
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "5").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "5").Press(kOkButton));
   window.ClearModified();
   ASSERT_TRUE(window.ExecuteCommand(CM_GRID_SCREEN_WIDTH));
   EXPECT_EQ(window.OutlineWidth(), 5);
@@ -159,7 +160,7 @@ TEST_F(VoronoiWindow, OverABackgroundPictureTheCellsAreOutlinedInTheWidthOfComma
   for (int w : widths) EXPECT_EQ(w, device(5));
 
   // A negative width is refused and changes nothing.
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "-1").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "-1").Press(kOkButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_GRID_SCREEN_WIDTH));
   EXPECT_EQ(window.OutlineWidth(), 5);
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_NOT_POSITIVE));

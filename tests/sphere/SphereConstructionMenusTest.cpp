@@ -10,6 +10,7 @@
 #include "commands/TConstructionDlgs.h"
 #include "base/Angles.h"
 #include "kernel/SphereArcs.h"
+#include "resources/ControlIds.h"
 #include "tests/sphere/SphereWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -27,7 +28,7 @@ class SphereConstructionMenus : public SphereWindowFixture {
   }
   // Runs the command with the text typed into its one-line question.
   void RunWithText(int command, const std::string& text) {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, text).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, text).Press(kOkButton));
     ASSERT_TRUE(window_->ExecuteCommand(command));
   }
   StepCode LastStepCode() const { return window_->Sphere().History().DoneList().back().code; }
@@ -75,16 +76,16 @@ TEST_F(SphereConstructionMenus, ATriangleWithItsCirclesCentresRingPolygonAndArea
   ASSERT_TRUE(window_->ExecuteCommand(CM_CIRCLE_CHAIN));
   ASSERT_NE(window_->RingDialog(), nullptr);
   HeadlessDialog& ring = *backend_.NativeOf(*window_->RingDialog());
-  ring.Type(TRingDlg::kInner, "0.3");
-  ring.Select(TRingDlg::kCount, 3);
+  ring.Type(CIRRING::INNER, "0.3");
+  ring.Select(CIRRING::COUNT, 3);
   const int circles = figure.Objects().circles.Last();
-  ring.Press(TRingDlg::kDraw);
+  ring.Press(CIRRING::DRAW);
   EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   ASSERT_EQ(LastStepCode(), STEP_CIRCLE_RING);
   EXPECT_EQ(figure.Objects().circles.Last(), circles + 5);
 
   // A regular pentagon of side 0.6.
-  backend_.QueueDialog(DialogScript("HREGPOLY").Type(211, "5").Type(212, "0.6").Press(1));
+  backend_.QueueDialog(DialogScript("HREGPOLY").Type(HREGPOLY::COUNT, "5").Type(HREGPOLY::SIDE, "0.6").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_REGULAR_POLYGON_BY_SIDE_OR_ANGLE));
   EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   ASSERT_EQ(LastStepCode(), STEP_REGULAR_POLYGON);
@@ -94,7 +95,7 @@ TEST_F(SphereConstructionMenus, ATriangleWithItsCirclesCentresRingPolygonAndArea
   }
 
   // The triangle's area in the measurements dialog: its angle excess.
-  backend_.QueueDialog(DialogScript("MEAS").Type(211, "ABC").Press(91).Press(2));
+  backend_.QueueDialog(DialogScript("MEAS").Type(MEAS::FORMULA, "ABC").Press(MEAS::APPLY).Press(kCancelButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_MEASUREMENTS));
   ASSERT_EQ(window_->ValueTexts().size(), 1u);
   const std::string shown = window_->Evaluator().FormatExpressionValue(window_->ValueTexts()[0].text);

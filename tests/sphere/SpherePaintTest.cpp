@@ -7,6 +7,7 @@
 #include "base/FileIo.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
+#include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
 #include "tests/sphere/SphereWindowFixture.h"
 #include "tests/support/RecordedCanvas.h"
@@ -58,7 +59,7 @@ class SpherePaint : public SphereWindowFixture {
   std::string Svg(const std::string& name) {
     const std::string path = folders_.Dir().File(name + ".svg");
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("SVG").Press(1));
+    backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
     backend_.QueueMessageBoxAnswer(1);
     EXPECT_TRUE(window_->ExecuteCommand(CM_SVG_FILE));
     return export_check::ReadText(path);
@@ -66,7 +67,7 @@ class SpherePaint : public SphereWindowFixture {
   std::string Pictex(const std::string& name) {
     const std::string path = folders_.Dir().File(name + ".tex");
     backend_.QueueFileDialogAnswer(path);
-    backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+    backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
     backend_.QueueMessageBoxAnswer(1);
     EXPECT_TRUE(window_->ExecuteCommand(kPictexCommand));
     return export_check::ReadText(path);

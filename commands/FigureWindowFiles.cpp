@@ -1,0 +1,76 @@
+#include "commands/FigureWindowFiles.h"
+
+#include "base/PaletteSize.h"
+#include "docwin/NumberFormat.h"
+#include "figwin/TSlideDlg.h"
+#include "figwin/TToolDlg.h"
+
+namespace {
+
+constexpr std::size_t kFirstSliderShownFlag = 10;
+constexpr std::size_t kToolPaletteShownFlag = 13;
+constexpr int32_t kFirstTool = 120;
+constexpr int32_t kLastTool = 128;
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+}  // namespace
+
+void CollectOpenPanels(const TMacWin& window, std::array<uint8_t, FIGURE_FILE_FLAGS>& flags, int hiddenFlag) {
+  for (int p = 0; p < 3; ++p) {
+    const TSlideDlg* low = window.ParameterSlider(p);
+    const TSlideDlg* high = window.ParameterSlider(p + 3);
+    flags[kFirstSliderShownFlag + static_cast<std::size_t>(p)] = low != nullptr && low->IsVisible() ? 1 : 0;
+    flags[static_cast<std::size_t>(hiddenFlag + p)] = high != nullptr && high->IsVisible() ? 0 : 1;
+  }
+  const TToolDlg* palette = window.ToolPalette();
+  flags[kToolPaletteShownFlag] = palette != nullptr && palette->IsVisible() ? 1 : 0;
+}
+
+void ReopenPanels(TMacWin& window, const std::array<uint8_t, FIGURE_FILE_FLAGS>& flags, int hiddenFlag) {
+  if (!window.IsCreated()) return;
+  const auto open = [&window](int p) {
+    if (TSlideDlg* slider = window.OpenParameterSlider(p)) slider->ShowSliderValue();
+  };
+  for (int p = 0; p < 3; ++p) {
+    if (flags[kFirstSliderShownFlag + static_cast<std::size_t>(p)] == 1) open(p);
+    if (flags[static_cast<std::size_t>(hiddenFlag + p)] == 0) open(p + 3);
+  }
+  if (flags[kToolPaletteShownFlag] == 1) window.ShowToolPalette();
+}
+
+void SetShownDecimals(TMacWin& window, int16_t decimals) {
+  NumberFormat format = window.GetNumberFormat();
+  format.decimals = decimals;
+  format.fieldWidth = static_cast<int16_t>(decimals + 2);
+  window.SetNumberFormat(format);
+}
+
+void StoreSharedSettings(TMacWin& window, SettingsAreas& areas, const SharedSettingSlots& slots) {
+  const auto slot = [&areas](int k) -> int32_t& { return areas.b[static_cast<std::size_t>(k)]; };
+  slot(slots.mouseTool) = window.MouseToolMode();
+  slot(slots.opaqueLabels) = window.drawing.opaqueLabels ? 1 : 0;
+  slot(slots.colouredDottedLines) = window.drawing.coloredDottedLines ? 1 : 0;
+  slot(slots.dottedLineColour) = window.drawing.dottedLineColor;
+  slot(slots.decimals) = window.GetNumberFormat().decimals;
+  slot(slots.showUnits) = window.Evaluator().ShowUnits() ? 1 : 0;
+  const TToolDlg* palette = window.ToolPalette();
+  slot(slots.toolPalette) = palette != nullptr && palette->IsVisible() ? 1 : 0;
+}
+
+bool RestoreSharedSettings(TMacWin& window, const SettingsAreas& areas, const SharedSettingSlots& slots) {
+  const auto slot = [&areas](int k) { return areas.b[static_cast<std::size_t>(k)]; };
+  const auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
+  const int32_t tool = slot(slots.mouseTool);
+  if ((tool == 0 && slots.noToolComesBack) || InRange(tool, kFirstTool, kLastTool)) {
+    window.SetMouseToolMode(asShort(tool));
+  }
+  window.drawing.opaqueLabels = slot(slots.opaqueLabels) != 0;
+  window.drawing.coloredDottedLines = slot(slots.colouredDottedLines) != 0;
+  const int32_t colour = slot(slots.dottedLineColour);
+  if (InRange(colour, 0, kPaletteColorCount - 1)) window.drawing.dottedLineColor = asShort(colour);
+  const int32_t decimals = slot(slots.decimals);
+  if (InRange(decimals, 0, kMostDecimals)) SetShownDecimals(window, asShort(decimals));
+  window.Evaluator().SetShowUnits(slot(slots.showUnits) != 0);
+  return slot(slots.toolPalette) != 0;
+}
