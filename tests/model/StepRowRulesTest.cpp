@@ -52,14 +52,16 @@ TEST(StepRowRules, MalformedOperandsOfTheHalfPlaneAreRefusedAndKeepWhatTheRowDoc
 // keeps the points its row says it makes (the solids' and surfaces' points; a transformation nothing on its first
 // run).
 TEST(StepRowRules, MalformedOperandsOfTheSpaceFigureAreRefusedAndKeepWhatTheRowSays) {
-  ExpectMalformedOperandsRefused(kKinds[3].make, [](const ConstructionStep& step) -> std::optional<ExpectedReservation> {
-    const StepRow* row = kKinds[3].make()->Steps().Find(step.code);
+  const std::unique_ptr<BaseFigure> rows = kKinds[3].make();
+  const auto own = [&rows](const ConstructionStep& step) -> std::optional<ExpectedReservation> {
+    const StepRow* row = rows->Steps().Find(step.code);
     if (!row) return std::nullopt;
     const StepShare share = ShareOf(row->reserves, step);
     return ExpectedReservation{share.counts[RESERVED_POINTS], share.counts[RESERVED_SEGMENTS],
                                share.counts[RESERVED_CIRCLES], share.counts[RESERVED_HYPERCYCLES],
                                share.counts[RESERVED_HOROCYCLES]};
-  });
+  };
+  ExpectMalformedOperandsRefused(kKinds[3].make, own);
 }
 
 // Every table of the figure filled up to its capacity behind the operand fixture's objects.
