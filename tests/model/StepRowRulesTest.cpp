@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "figure/StepCodes.h"
 #include "figure/StepDispatcher.h"
+#include "tests/support/FigureSteps.h"
 #include "plane/model/PlaneFigure.h"
 #include "space/model/SpaceFigure.h"
 #include "tests/support/StepRowChecks.h"
@@ -46,6 +48,22 @@ TEST(StepRowRules, MalformedOperandsOfTheHalfPlaneAreRefusedAndKeepWhatTheRowDoc
   ExpectMalformedOperandsRefused(kKinds[2].make);
 }
 
+// The space figure's rows are swept too, the mode, number and counted-list slots among them. A refused space step
+// keeps the points its row says it makes (the solids' and surfaces' points; a transformation nothing on its first
+// run).
+TEST(StepRowRules, MalformedOperandsOfTheSpaceFigureAreRefusedAndKeepWhatTheRowSays) {
+  const std::unique_ptr<BaseFigure> rows = kKinds[3].make();
+  const auto own = [&rows](const ConstructionStep& step) -> std::optional<ExpectedReservation> {
+    const StepRow* row = rows->Steps().Find(step.code);
+    if (!row) return std::nullopt;
+    const StepShare share = ShareOf(row->reserves, step);
+    return ExpectedReservation{share.counts[RESERVED_POINTS], share.counts[RESERVED_SEGMENTS],
+                               share.counts[RESERVED_CIRCLES], share.counts[RESERVED_HYPERCYCLES],
+                               share.counts[RESERVED_HOROCYCLES]};
+  };
+  ExpectMalformedOperandsRefused(kKinds[3].make, own);
+}
+
 // Every table of the figure filled up to its capacity behind the operand fixture's objects.
 void FillEveryTable(BaseFigure& figure) {
   AddOperandFixture(figure);
@@ -78,6 +96,101 @@ TEST(StepRowRules, ARowThatFindsNoRoomIsRefusedBeforeItRuns) {
       ++refused;
     });
     EXPECT_GT(refused, 10) << kind.name;
+  }
+}
+
+// A replay of a row that keeps its stored counts, failing because a point it reads is gone, ends at the counts its
+// first run stored (three more points, two segments and a circle here): dead points, in a plane figure without
+// labels so that later points take the labels of the first run; the space figure keeps its point count only.
+TEST(StepRowRules, AFailedReplayOfARowThatKeepsItsStoredCountsEndsAtThem) {
+  for (const Kind& kind : kKinds) {
+    const bool plane = kind.make()->Geo().PlanePoints();
+    int tried = 0;
+    kind.make()->Steps().ForEachRow([&](const StepRow& row) {
+      if (!row.reserves.storedCounts) return;
+      ConstructionStep step = WellFormedStep(row, 0);
+      int point = -1;
+      for (int s = 0; s < row.operands.count && point < 0; ++s) {
+        const OperandSlot& slot = row.operands.items[s];
+        const bool reads = slot.kind == OperandKind::Point || slot.kind == OperandKind::PointName;
+        if (reads && slot.list == OperandList::One && slot.AppliesTo(step)) point = slot.first;
+      }
+      if (point < 0) return;  // the scaled copies read no point
+      const std::unique_ptr<BaseFigure> figure = kind.make();
+      AddOperandFixture(*figure);
+      const ObjectCounts before = figure->CountObjects();
+      step.operands[point] = 99;
+      step.sequence = 0;
+      step.pointMark = static_cast<short>(before.last[RESERVED_POINTS] + 3);
+      step.segmentMark = static_cast<short>(before.last[RESERVED_SEGMENTS] + 2);
+      step.circleMark = static_cast<short>(before.last[RESERVED_CIRCLES] + 1);
+      figure->History().BeginStep(step.code) = step;
+      const std::string what = std::string(kind.name) + ": " + row.Name();
+      EXPECT_GT(DispatchStep(*figure, step.code, nullptr), 0) << what;
+      figure->History().FinishStep(1);
+      const ObjectCounts after = figure->CountObjects();
+      EXPECT_EQ(after.last[RESERVED_POINTS], before.last[RESERVED_POINTS] + 3) << what;
+      EXPECT_EQ(after.last[RESERVED_SEGMENTS], before.last[RESERVED_SEGMENTS] + (plane ? 2 : 0)) << what;
+      EXPECT_EQ(after.last[RESERVED_CIRCLES], before.last[RESERVED_CIRCLES] + (plane ? 1 : 0)) << what;
+      for (int p = before.last[RESERVED_POINTS] + 1; p <= after.last[RESERVED_POINTS]; ++p) {
+        EXPECT_FALSE(figure->Points().Alive(p)) << what;
+        if (plane) EXPECT_EQ(figure->Points().LabelRecord(p).code, -1) << what;
+      }
+      ++tried;
+    });
+    EXPECT_GT(tried, 3) << kind.name;
+  }
+}
+
+// Where a step reads a number and a point, or a mode and its points, the row's order says which failure a step
+// with both is refused for.
+TEST(StepRowRules, TheRowsOrderSaysWhichOfTwoFailuresIsReported) {
+  struct Case {
+    const char* what;
+    int kind;
+    StepCode code;
+    std::vector<short> operands;
+    std::vector<std::string> texts;
+    short status;
+  };
+  const Case cases[] = {
+      {"rotation: an angle that is no number before a missing centre", 0, STEP_ROTATE_DILATE, {99}, {"(", "1", "A"},
+       ERR_UNINTELLIGIBLE},
+      {"rotation: a ratio that is no number", 1, STEP_ROTATE_DILATE, {0}, {"30", "1+", "A"}, ERR_UNINTELLIGIBLE},
+      {"rotation: a missing centre", 2, STEP_ROTATE_DILATE, {99}, {"30", "2", "A"}, ERR_NOT_FOUND},
+      {"translation: a missing point before a multiple that is no number", 0, STEP_TRANSLATION, {0, 99},
+       {"(", "A"}, ERR_NOT_FOUND},
+      {"translation: a multiple that is no number", 2, STEP_TRANSLATION, {0, 1}, {"(", "A"}, ERR_UNINTELLIGIBLE},
+      {"attached copy: a missing point before equal end points", 0, STEP_ATTACH_COPY, {1, 1, 2, 99, -1}, {"A"},
+       ERR_NOT_FOUND},
+      {"dilation: a factor that is no number before a missing centre", 3, STEP_DILATE_3D, {99}, {"(", "A"},
+       ERR_UNINTELLIGIBLE},
+      {"spherical segment: a ratio that is no plain number before a missing point", 3, STEP_SPHERICAL_SEGMENT,
+       {0, 99}, {"A"}, ERR_UNINTELLIGIBLE},
+      {"polygon on an edge: the side count before a missing vertex", 3, STEP_REGULAR_POLYGON_ON_EDGE_3D,
+       {0, 1, 99, 2, 1}, {"30"}, ERR_OUT_OF_RANGE},
+      {"sphere about a centre: a point its mode does not read before a missing one", 3, STEP_SPHERE_CENTRE_RADIUS,
+       {99, 1, 1}, {"2"}, ERR_OUT_OF_RANGE},
+      {"sphere about a centre: a missing centre", 3, STEP_SPHERE_CENTRE_RADIUS, {99, -1, 1}, {"2"}, ERR_NOT_FOUND},
+      {"sphere through two points: a missing point", 3, STEP_SPHERE_CENTRE_RADIUS, {0, 99, 0}, {}, ERR_NOT_FOUND},
+      {"free-standing cylinder: its axis points are not read", 3, STEP_CONE_CYLINDER_FRUSTUM, {0, -1, 99},
+       {"1", "2"}, 0},
+      {"cylinder on its axis: a missing axis point", 3, STEP_CONE_CYLINDER_FRUSTUM, {0, 0, 99}, {"1"}, ERR_NOT_FOUND},
+      {"rotation in space about an axis: P3 is not read", 3, STEP_ROTATION_3D, {1, 0, 1, 99, 99}, {"30", "A"}, 0},
+      {"rotation in space about a normal: a missing P3", 3, STEP_ROTATION_3D, {2, 0, 1, 99, 99}, {"30", "A"},
+       ERR_NOT_FOUND},
+      {"rotation in space about a sphere's point: a missing P4", 3, STEP_ROTATION_3D, {4, 0, 1, 2, 99}, {"30", "A"},
+       ERR_NOT_FOUND},
+      {"vector sum: a missing start after two vectors", 3, STEP_VECTOR_SUM, {2, 0, 1, 1, 2, 99}, {}, ERR_NOT_FOUND},
+      {"vector sum: two vectors and their start", 3, STEP_VECTOR_SUM, {2, 0, 1, 1, 2, 3}, {}, 0},
+      {"vector sum: more vectors than a step holds", 0, STEP_VECTOR_SUM, {20, 0, 1}, {}, ERR_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<BaseFigure> figure = kKinds[c.kind].make();
+    AddOperandFixture(*figure);
+    ConstructionStep step = MakeFigureStep(c.code, c.operands, c.texts);
+    step.operands[STEP_LABEL_MODE_OPERAND] = 1;
+    EXPECT_EQ(figure->ExecuteNewStep(step), c.status) << kKinds[c.kind].name << ": " << c.what;
   }
 }
 

@@ -305,9 +305,14 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
 using OwnReservation = std::function<std::optional<ExpectedReservation>(const ConstructionStep& step)>;
 inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make,
                                            const OwnReservation& own = {}) {
-  const std::unique_ptr<BaseFigure> rows = make();
+  // A refused step leaves the figure as it was (each try checks so, and its reservation is taken back): one figure
+  // serves every row.
+  const std::unique_ptr<BaseFigure> figure = make();
+  AddOperandFixture(*figure);
+  const ObjectCounts before = figure->CountObjects();
+  const PenSpec pen = figure->Objects().segments[0].pen;
   int tried = 0;
-  rows->Steps().ForEachRow([&](const StepRow& row) {
+  figure->Steps().ForEachRow([&](const StepRow& row) {
     EXPECT_NE(ResourceString(StatusMessageId(row.refused)), nullptr)
         << row.Name() << " refuses with status " << row.refused << ", which has no message";
     for (int s = 0; s < row.operands.count; ++s) {
@@ -315,10 +320,6 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
       EXPECT_NE(ResourceString(StatusMessageId(status)), nullptr)
           << row.Name() << " slot " << s << " refuses with status " << status << ", which has no message";
     }
-    const std::unique_ptr<BaseFigure> figure = make();
-    AddOperandFixture(*figure);
-    const ObjectCounts before = figure->CountObjects();
-    const PenSpec pen = figure->Objects().segments[0].pen;
     for (const unsigned char variant : {0, 1}) {
       const ConstructionStep good = WellFormedStep(row, variant);
       for (int s = 0; s < row.operands.count; ++s) {

@@ -33,13 +33,7 @@ short RunLatitudeCircle(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int O = run.step.operands[0], N = run.step.operands[1];
   Real phi = 0;
-  short status = 0;
-  if (!figure.PointExists(O) || !figure.PointExists(N)) {
-    status = ERR_NOT_FOUND;
-  } else if (TypedNumber(run, 0, phi) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  }
-  if (status != 0) return status;
+  if (TypedNumber(run, 0, phi) != 0) return ERR_UNINTELLIGIBLE;
 
   const int id = SurfaceIds(run, 1);
   const Point3 o = figure.Position(O), v = figure.Position(N) - o;
@@ -56,15 +50,8 @@ short RunMeridian(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int O = run.step.operands[0], P = run.step.operands[1], N = run.step.operands[2];
   Real lambda = 0;
-  short status = 0;
-  if (!figure.PointExists(O) || !figure.PointExists(P) || !figure.PointExists(N)) {
-    status = ERR_NOT_FOUND;
-  } else if (TypedNumber(run, 0, lambda) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  } else if (std::fabs(lambda) > 180) {
-    status = ERR_OUT_OF_RANGE;
-  }
-  if (status != 0) return status;
+  if (TypedNumber(run, 0, lambda) != 0) return ERR_UNINTELLIGIBLE;
+  if (std::fabs(lambda) > 180) return ERR_OUT_OF_RANGE;
 
   const int id = SurfaceIds(run, 1);
   const Point3 o = figure.Position(O);
@@ -88,8 +75,6 @@ short RunGreatCircle(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int arc = args[3];
-  if (arc < -1 || arc > 1) return ERR_OUT_OF_RANGE;
-  if (!figure.Points().AllPointsExist(3, args)) return ERR_NOT_FOUND;
   const int id = SurfaceIds(run, 1);
   const short kind = arc >= 0 ? static_cast<short>(ROUND_MINOR_ARC + arc) : short{ROUND_GREAT_CIRCLE};
   // The frame needs the kind (it sets the turn of an arc): the record takes it before its frame is computed.
@@ -106,13 +91,7 @@ short RunPointLatitudeLongitude(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int O = run.step.operands[0], P = run.step.operands[1], N = run.step.operands[2];
   Real phi = 0, lambda = 0;
-  short status = 0;
-  if (!figure.PointExists(O) || !figure.PointExists(P) || !figure.PointExists(N)) {
-    status = ERR_NOT_FOUND;
-  } else if (TypedNumber(run, 0, phi) != 0 || TypedNumber(run, 1, lambda) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  }
-  if (status != 0) return status;
+  if (TypedNumber(run, 0, phi) != 0 || TypedNumber(run, 1, lambda) != 0) return ERR_UNINTELLIGIBLE;
 
   const Point3 o = figure.Position(O);
   const Point3 u = figure.Position(N) - o;
@@ -242,17 +221,19 @@ StepShare SpherePackingShare(const ConstructionStep& step) {
 }
 constexpr Reservation kPacking = ReservesBy(SpherePackingShare).AllFull(ERR_TOO_BIG);
 constexpr OperandSpec kPackingOperands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Text(0));
-constexpr OperandSpec kOnSphere = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0));
+// A missing point is refused (2) before a text that is no number (1).
+constexpr OperandSpec kOnSphere = Operands(op::Point(0), op::Point(1), op::Point(2), op::Text(0));
 
 constexpr StepRow kSpherePointRows[] = {
-    {.code = STEP_LATITUDE_CIRCLE, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+    {.code = STEP_LATITUDE_CIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0)),
      .reserves = Reserves(1).WithFaces(0, 1), .execute = RunLatitudeCircle},
     {.code = STEP_MERIDIAN, .operands = kOnSphere, .reserves = Reserves(1).WithFaces(0, 1), .execute = RunMeridian},
+    // The arc (operand 3: -1 the whole circle, 0 the minor arc, 1 the major one) is refused (17) before the points.
     {.code = STEP_GREAT_CIRCLE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .operands = Operands(op::Count(3, -1, 1).Refusing(ERR_OUT_OF_RANGE), op::Point(0), op::Point(1), op::Point(2)),
      .reserves = MakesNothing().WithFaces(0, 1), .execute = RunGreatCircle},
     {.code = STEP_POINT_LATITUDE_LONGITUDE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Text(0), op::Text(1)),
      .reserves = Reserves(1), .execute = RunPointLatitudeLongitude},
     {.code = STEP_SPHERES_SQUARE_PYRAMID, .operands = kPackingOperands, .reserves = kPacking,
      .execute = RunSpherePacking},
