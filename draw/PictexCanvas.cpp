@@ -1,8 +1,17 @@
 #include "draw/PictexCanvas.h"
 
+#include <cmath>
 #include <vector>
 
 #include "base/Angles.h"
+
+namespace {
+
+// A point that is no finite number (a figure built from a damaged file may hold one) has no place in the picture:
+// what it anchors is left out, as the screen leaves it out.
+bool Finite(Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
 
 PictexCanvas::PictexCanvas(const View& view, PictexWriter& writer, DeviceContext& measure)
     : Canvas(view, measure, kPictexForm), tex_(writer) {}
@@ -26,13 +35,13 @@ void PictexCanvas::WriteLineStyle() {
 }
 
 void PictexCanvas::DrawLine(Point2 P, Point2 Q, bool /*endPixel*/) {
-  if (Pen().Hidden()) return;
+  if (Pen().Hidden() || !Finite(P) || !Finite(Q)) return;
   WriteLineStyle();
   tex_.WriteSegment(P, Q, 0);
 }
 
 void PictexCanvas::DrawBeginPolyline(Point2 first) {
-  polylineHidden_ = Pen().Hidden();
+  polylineHidden_ = Pen().Hidden() || !Finite(first);
   if (polylineHidden_) return;
   WriteLineStyle();
   tex_.BeginPolyline();
@@ -40,7 +49,7 @@ void PictexCanvas::DrawBeginPolyline(Point2 first) {
 }
 
 void PictexCanvas::DrawPolylineTo(Point2 next) {
-  if (!polylineHidden_) tex_.AddPolylinePoint(next);
+  if (!polylineHidden_ && Finite(next)) tex_.AddPolylinePoint(next);
 }
 
 void PictexCanvas::DrawEndPolyline() {
@@ -48,7 +57,7 @@ void PictexCanvas::DrawEndPolyline() {
 }
 
 void PictexCanvas::DrawArc(Point2 Z, Point2 S, Point2 /*E*/, Real sweep) {
-  if (Pen().Hidden()) return;
+  if (Pen().Hidden() || !Finite(Z) || !Finite(S) || !std::isfinite(sweep)) return;
   WriteLineStyle();
   const Real degrees = sweep * DEGREES_PER_RADIAN;
   // An arc of a large radius goes as a polyline in the normal plot symbol.
@@ -61,11 +70,13 @@ void PictexCanvas::DrawArc(Point2 Z, Point2 S, Point2 /*E*/, Real sweep) {
 }
 
 void PictexCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool filled, Real widthRatio) {
+  if (!Finite(tip) || !Finite(direction) || !std::isfinite(length)) return;
   WriteLineStyle();
   tex_.WriteArrow(direction, tip, length, filled, GetView().Aspect(), widthRatio);
 }
 
 void PictexCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int /*radiusY*/) {
+  if (!Finite(at)) return;
   const Real r = radius * GetView().UnitsPerPixel().x;
   switch (shape) {
     case MarkerShape::BlackDisc: tex_.WritePointMark(at, radius, true); break;
@@ -90,6 +101,9 @@ void PictexCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   std::vector<Point2> cut;
   points = CutToView(points, clip, cut);
   if (points.size() < 3) return;
+  for (const Point2& p : points) {
+    if (!Finite(p)) return;
+  }
   const int count = static_cast<int>(points.size());
   // Shaded in columns where the polygon allows it, else in rows.
   if (!tex_.WriteShadedPolygon(points.data(), count, true, Brush().colour)) {
@@ -103,5 +117,6 @@ void PictexCanvas::DrawFillDisc(Point2 /*Z*/, Real /*radius*/, Point2 /*start*/,
 }
 
 void PictexCanvas::DrawTypeset(const TypesetText& text) {
+  if (!Finite(text.point)) return;
   tex_.WriteText(std::string(text.text), std::string(text.position), text.point, text.math);
 }

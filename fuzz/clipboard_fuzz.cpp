@@ -34,42 +34,25 @@ std::vector<TKest10Win*> PointWindows() {
   return windows;
 }
 
-TTextWin& TextWindow() {
-  static TTextWin* window = [] {
-    UseHeadlessProgram();
-    auto* made = new TTextWin(nullptr, "tekst", "tekst.txt", "", 0);
-    made->Create();
-    return made;
-  }();
-  return *window;
-}
-
-std::vector<uint8_t> Saved(TKest10Win& window, const std::string& path) {
-  window.SetDocumentPath(path, true);
-  Require(window.WriteDocument(), "the window's document is saved");
-  return FileBytes(path);
-}
-
 void PastePoints(TKest10Win& window, const std::string& text) {
   window.ClearDocument();
-  const std::vector<uint8_t> before = Saved(window, ScratchFile("before"));
+  const std::vector<uint8_t> before = SavedDocument(window, ScratchFile("before"));
   const int last = window.Points().LastPoint();
   CurrentBackend().SetClipboardText(text);
   const short status = window.PastePointsFromClipboard();
   if (window.Points().LastPoint() == last) {
     Require(status > 0, "a paste that makes no point reports a failure");
-    Require(Saved(window, ScratchFile("after")) == before, "a paste that makes no point leaves the window as it was");
+    Require(SavedDocument(window, ScratchFile("after")) == before,
+            "a paste that makes no point leaves the window as it was");
     return;
   }
-  const std::vector<uint8_t> first = Saved(window, ScratchFile("saved"));
-  Require(window.LoadDocument() == 0, "a document with pasted points opens again");
-  Require(Saved(window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
+  RequireSavedDocumentReopens(window);
 }
 
 // The first two bytes place the selection (in 256ths of the text), the third says whether the text starts nearly
 // full; the rest is pasted.
 void PasteText(const uint8_t* data, size_t size) {
-  TTextWin& window = TextWindow();
+  TTextWin& window = HarnessTextWindow();
   if (size < 3) return;
   const size_t capacity = window.Capacity();
   const std::string old = data[2] % 2 == 0 ? std::string("prva linija\ndruga linija\n")

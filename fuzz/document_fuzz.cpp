@@ -37,12 +37,6 @@ std::vector<TKest2Win*> DocumentWindows() {
   return windows;
 }
 
-std::vector<uint8_t> Saved(TKest2Win& window, const std::string& path) {
-  window.SetDocumentPath(path, true);
-  Require(window.WriteDocument(), "the window's document is saved");
-  return FileBytes(path);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,21 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = ScratchFile("input");
   PutFile(input, data, size);
   for (TKest2Win* window : windows) {
-    const std::vector<uint8_t> before = Saved(*window, ScratchFile("before"));
-    const std::string title = window->Title();
-    const bool modified = window->IsModified();
-    window->SetDocumentPath(input, true);
-    if (window->LoadDocument() != 0) {
-      Require(window->Title() == title, "a refused document leaves the caption as it was");
-      Require(window->IsModified() == modified, "a refused document leaves the modified flag as it was");
-      Require(Saved(*window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
-      continue;
-    }
+    if (!OpensOrStaysAsItWas(*window, input)) continue;
     window->RepaintNow();
     Require(window->FigureToMetafile(true), "an accepted document is copied as a sound metafile");
-    const std::vector<uint8_t> first = Saved(*window, ScratchFile("saved"));
-    Require(window->LoadDocument() == 0, "a saved document opens again");
-    Require(Saved(*window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
+    RequireSavedDocumentReopens(*window);
   }
   return 0;
 }

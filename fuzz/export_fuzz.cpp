@@ -28,12 +28,6 @@ std::vector<TKest2Win*> ExportWindows() {
 
 HeadlessBackend& Headless() { return static_cast<HeadlessBackend&>(CurrentBackend()); }
 
-std::vector<uint8_t> Saved(TKest2Win& window, const std::string& path) {
-  window.SetDocumentPath(path, true);
-  Require(window.WriteDocument(), "the window's document is saved");
-  return FileBytes(path);
-}
-
 // The text of the export the window wrote to `path` after its dialogs were answered.
 std::string Exported(const std::string& path) {
   const std::vector<uint8_t> bytes = FileBytes(path);
@@ -131,16 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int mode = (data[0] >> 1) & 3;
   const std::string input = ScratchFile("input");
   PutFile(input, data + 1, size - 1);
-  const std::vector<uint8_t> before = Saved(window, ScratchFile("before"));
-  const std::string title = window.Title();
-  const bool modified = window.IsModified();
-  window.SetDocumentPath(input, true);
-  if (window.LoadDocument() != 0) {
-    Require(window.Title() == title, "a refused document leaves the caption as it was");
-    Require(window.IsModified() == modified, "a refused document leaves the modified flag as it was");
-    Require(Saved(window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
-    return 0;
-  }
+  if (!OpensOrStaysAsItWas(window, input)) return 0;
   ExportSvg(window);
   ExportPictex(window, mode);
   Headless().ForgetPromptRecords();

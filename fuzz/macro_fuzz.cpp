@@ -4,7 +4,6 @@
 // byte as it was (a failed application puts it back itself), and the target stays the macro window's target.
 // The first byte picks the plane or the hyperbolic pair of windows.
 #include "fuzz/support/FuzzSupport.h"
-#include "figure/ConstructionStep.h"
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -22,16 +21,6 @@ struct MacroPair {
 };
 
 HeadlessBackend& Headless() { return static_cast<HeadlessBackend&>(CurrentBackend()); }
-
-ConstructionStep Step(StepCode code, std::initializer_list<short> operands, std::initializer_list<const char*> texts) {
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  int k = 0;
-  for (short operand : operands) step.operands[k++] = operand;
-  int piece = 0;
-  for (const char* text : texts) SetStepTextPiece(step, piece++, text);
-  return step;
-}
 
 // A target with five points (a triangle, a point on a side and one more) and its macro window, in a frame that
 // owns both as the main frame does.
@@ -51,10 +40,10 @@ MacroPair MakePair(int hyperbolic) {
   const char* xs[] = {"0", "0.4", "0.1", "-0.3", "0.2"};
   const char* ys[] = {"0", "0", "0.5", "0.2", "-0.4"};
   for (int i = 0; i < 5; ++i) {
-    Require(pair.target->ExecuteStep(Step(STEP_POINT_FROM_COORDINATES, {-1}, {xs[i], ys[i]})) == 0,
+    Require(pair.target->ExecuteStep(FuzzStep(STEP_POINT_FROM_COORDINATES, {-1}, {xs[i], ys[i]})) == 0,
             "the target's figure is built");
   }
-  Require(pair.target->ExecuteStep(Step(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}, {})) == 0, "the target's segment");
+  Require(pair.target->ExecuteStep(FuzzStep(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}, {})) == 0, "the target's segment");
   pair.target->ExecuteCommand(CM_OPEN_MACRO_WINDOW);
   for (const auto& child : frame->Children()) {
     auto* window = dynamic_cast<TKest2Win*>(child.get());
@@ -66,12 +55,6 @@ MacroPair MakePair(int hyperbolic) {
   return pair;
 }
 
-std::vector<uint8_t> Saved(TKest2Win& window, const std::string& path) {
-  window.SetDocumentPath(path, true);
-  Require(window.WriteDocument(), "the window's document is saved");
-  return FileBytes(path);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -81,14 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = ScratchFile("input");
   PutFile(input, data + 1, size - 1);
 
-  const std::vector<uint8_t> target = Saved(*pair.target, ScratchFile("target"));
-  const std::vector<uint8_t> before = Saved(*pair.macro, ScratchFile("before"));
-  const std::string title = pair.macro->Title();
-  pair.macro->SetDocumentPath(input, true);
-  if (pair.macro->LoadDocument() != 0) {
-    Require(pair.macro->Title() == title, "a refused document leaves the caption as it was");
-    Require(Saved(*pair.macro, ScratchFile("after")) == before, "a refused document leaves the window as it was");
-  } else {
+  const std::vector<uint8_t> target = SavedDocument(*pair.target, ScratchFile("target"));
+  if (OpensOrStaysAsItWas(*pair.macro, input)) {
     Require(pair.macro->IsMacroWindow() && pair.macro->MacroTarget() == pair.target,
             "a macro window keeps its target whatever it reads");
     // F5 with the targets proposed (the target's last points), then F6.
@@ -98,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Headless().ForgetPromptRecords();
   }
-  Require(Saved(*pair.target, ScratchFile("target")) == target, "the target's document is as it was");
+  Require(SavedDocument(*pair.target, ScratchFile("target")) == target, "the target's document is as it was");
   Require(pair.macro->MacroMarks().empty(), "no application is left standing");
   return 0;
 }

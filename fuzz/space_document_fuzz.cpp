@@ -25,31 +25,14 @@ TKestRMWin& SpaceWindow() {
   return *window;
 }
 
-std::vector<uint8_t> Saved(TKestRMWin& window, const std::string& path) {
-  window.SetDocumentPath(path, true);
-  Require(window.WriteDocument(), "the window's document is saved");
-  return FileBytes(path);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKestRMWin& window = SpaceWindow();
   const std::string input = ScratchFile("input");
   PutFile(input, data, size);
-  const std::vector<uint8_t> before = Saved(window, ScratchFile("before"));
-  const std::string title = window.Title();
-  const bool modified = window.IsModified();
-  window.SetDocumentPath(input, true);
-  if (window.LoadDocument() != 0) {
-    Require(window.Title() == title, "a refused document leaves the caption as it was");
-    Require(window.IsModified() == modified, "a refused document leaves the modified flag as it was");
-    Require(Saved(window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
-    return 0;
-  }
-  const std::vector<uint8_t> first = Saved(window, ScratchFile("saved"));
-  Require(window.LoadDocument() == 0, "a saved document opens again");
-  Require(Saved(window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
+  if (!OpensOrStaysAsItWas(window, input)) return 0;
+  RequireSavedDocumentReopens(window);
   for (int16_t mode = DISPLAY_COLOURED; mode <= DISPLAY_COLOURED_DOTTED; ++mode) {
     window.SetDisplayMode(mode);
     window.RepaintNow();

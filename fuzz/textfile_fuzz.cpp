@@ -9,22 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-TTextWin& TextWindow() {
-  static TTextWin* window = [] {
-    UseHeadlessProgram();
-    auto* made = new TTextWin(nullptr, "tekst", "tekst.txt", "", 0);
-    made->Create();
-    return made;
-  }();
-  return *window;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TTextWin& window = TextWindow();
+  TTextWin& window = HarnessTextWindow();
   const std::string input = ScratchFile("input.txt");
   PutFile(input, data, size);
 

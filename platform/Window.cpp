@@ -48,6 +48,11 @@ void Window::Destroy() {
 }
 
 bool Window::CloseWindow() {
+  // Under work the close ends the work first (WorkScope), then comes again from the event loop.
+  if (Working()) {
+    closeAsked_ = true;
+    return false;
+  }
   if (!CanClose()) return false;
   Destroy();
   return true;

@@ -159,8 +159,10 @@ class Window {
   // Long work inside an event (an export walking a long trace) holds a WorkScope and lets the events through now
   // and then, so that the user can stop it with a key or close the window under it. Meanwhile the window collects
   // its keys for the work to read and takes nothing else: mouse input, timer ticks and commands are dropped and
-  // its repaint waits for the end of the work, so that nothing changes what the work reads. A close still
-  // destroys the native window, but the object (and its parents') is let go only after the scope has ended.
+  // its repaint waits for the end of the work, so that nothing changes what the work reads. The close box ends
+  // the work, and the window closes (asking what its CanClose asks) from the event loop once the work has ended.
+  // A window destroyed outright under the work (with its parent, say) keeps its object, and its parents', until
+  // the scope has ended.
   class WorkScope {
    public:
     explicit WorkScope(Window& window);
@@ -168,8 +170,9 @@ class Window {
     WorkScope(const WorkScope&) = delete;
     WorkScope& operator=(const WorkScope&) = delete;
     // Handles the events waiting now (the first call always, then at most every few hundredths of a second).
-    // False once the window has been destroyed under the work: the work should end without touching the screen
-    // or asking the user anything. A window that was never created has no events: always true.
+    // False once the user has asked to close the window or it has been destroyed under the work: the work should
+    // end without touching the screen or asking the user anything. A window that was never created has no events:
+    // always true.
     bool LetEventsThrough();
 
    private:
@@ -211,6 +214,7 @@ class Window {
   int workScopes_ = 0;
   int workHolds_ = 0;
   bool paintWaits_ = false;
+  bool closeAsked_ = false;
   // Lets tasks queued for later find out whether this window still exists.
   std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
 };

@@ -20,6 +20,11 @@ Window::WorkScope::~WorkScope() {
     if (!window_.CollectsKeys()) window_.PendingKeys().Clear();
     if (window_.paintWaits_ && window_.IsCreated()) window_.Invalidate();
     window_.paintWaits_ = false;
+    // The close the user asked for during the work, once the command that ran the work has returned.
+    if (window_.closeAsked_) {
+      window_.closeAsked_ = false;
+      if (window_.IsCreated()) window_.PostTask([window = &window_] { window->CloseWindow(); });
+    }
   }
   // A window destroyed under the work is let go now, from the event loop, as Destroy would have done.
   for (Window* held = &window_; held != nullptr; held = held->parent_) {
@@ -34,11 +39,12 @@ Window::WorkScope::~WorkScope() {
 
 bool Window::WorkScope::LetEventsThrough() {
   if (!created_) return true;
-  if (!window_.IsCreated()) return false;
+  const auto standing = [this] { return window_.IsCreated() && !window_.closeAsked_; };
+  if (!standing()) return false;
   const auto now = std::chrono::steady_clock::now();
   if (pumped_ && now - lastPump_ < kPumpInterval) return true;
   pumped_ = true;
   lastPump_ = now;
   CurrentBackend().PumpEvents(0);
-  return window_.IsCreated();
+  return standing();
 }

@@ -2,6 +2,8 @@
 
 #include "base/BinaryIo.h"
 #include "base/FileIo.h"
+#include "docwin/TTextWin.h"
+#include "figure/ConstructionStep.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdio>
@@ -75,4 +77,25 @@ SettingsHeader SampleSettingsHeader(int32_t kind, int32_t version) {
   header.fonts = DefaultFontSlots(96);
   for (int i = 0; i < kColorSlotCount; ++i) header.colorSlots[static_cast<size_t>(i)] = static_cast<int16_t>(i);
   return header;
+}
+
+ConstructionStep FuzzStep(int16_t code, std::initializer_list<short> operands,
+                          std::initializer_list<const char*> texts) {
+  ConstructionStep step;
+  NewConstructionStep(step, code);
+  int k = 0;
+  for (short value : operands) step.operands[k++] = value;
+  int piece = 0;
+  for (const char* text : texts) SetStepTextPiece(step, piece++, text);
+  return step;
+}
+
+TTextWin& HarnessTextWindow() {
+  static TTextWin* window = [] {
+    UseHeadlessProgram();
+    auto* made = new TTextWin(nullptr, "tekst", "tekst.txt", "", 0);
+    made->Create();
+    return made;
+  }();
+  return *window;
 }

@@ -36,6 +36,28 @@ std::vector<W*> HarnessWindows(std::initializer_list<int> variants, Make make) {
   return made;
 }
 
+// The document the window saves to `path` (the window takes that name), as bytes.
+template <class W>
+std::vector<uint8_t> SavedDocument(W& window, const std::string& path);
+
+// Opens the file `input` in the window: true when the window takes it. A refused file must leave the window
+// exactly as it was: the document it saves, its caption and its modified flag.
+template <class W>
+bool OpensOrStaysAsItWas(W& window, const std::string& input);
+
+// A document the window took saves, opens again and saves to the same bytes.
+template <class W>
+void RequireSavedDocumentReopens(W& window);
+
+// The text window the text harnesses use (created once, never deleted).
+class TTextWin;
+TTextWin& HarnessTextWindow();
+
+// A step of `code` with the operands from the first and the text pieces from the first.
+struct ConstructionStep;
+ConstructionStep FuzzStep(int16_t code, std::initializer_list<short> operands,
+                          std::initializer_list<const char*> texts);
+
 // A file in the private folder of UseHeadlessProgram.
 std::string ScratchFile(const std::string& name);
 void PutFile(const std::string& path, const uint8_t* data, size_t size);
@@ -47,3 +69,30 @@ bool SameReal80(long double a, long double b);
 
 // A settings header as a window of the given kind writes it.
 SettingsHeader SampleSettingsHeader(int32_t kind, int32_t version);
+
+template <class W>
+std::vector<uint8_t> SavedDocument(W& window, const std::string& path) {
+  window.SetDocumentPath(path, true);
+  Require(window.WriteDocument(), "the window's document is saved");
+  return FileBytes(path);
+}
+
+template <class W>
+bool OpensOrStaysAsItWas(W& window, const std::string& input) {
+  const std::vector<uint8_t> before = SavedDocument(window, ScratchFile("before"));
+  const std::string title = window.Title();
+  const bool modified = window.IsModified();
+  window.SetDocumentPath(input, true);
+  if (window.LoadDocument() == 0) return true;
+  Require(window.Title() == title, "a refused document leaves the caption as it was");
+  Require(window.IsModified() == modified, "a refused document leaves the modified flag as it was");
+  Require(SavedDocument(window, ScratchFile("after")) == before, "a refused document leaves the window as it was");
+  return false;
+}
+
+template <class W>
+void RequireSavedDocumentReopens(W& window) {
+  const std::vector<uint8_t> first = SavedDocument(window, ScratchFile("saved"));
+  Require(window.LoadDocument() == 0, "a saved document opens again");
+  Require(SavedDocument(window, ScratchFile("again")) == first, "a reopened document saves to the same bytes");
+}

@@ -403,12 +403,7 @@ std::vector<uint8_t> ConstructedSpaceDocument() {
   window.Create();
   const auto run = [&window](StepCode code, std::initializer_list<short> operands,
                              std::initializer_list<const char*> texts, int variant) {
-    ConstructionStep step;
-    NewConstructionStep(step, code);
-    int k = 0;
-    for (short value : operands) step.operands[k++] = value;
-    int piece = 0;
-    for (const char* text : texts) SetStepTextPiece(step, piece++, text);
+    ConstructionStep step = FuzzStep(code, operands, texts);
     step.variant = static_cast<decltype(step.variant)>(variant);
     if (window.RunNewStep(step) != 0) std::fprintf(stderr, "fuzz_seeds: space step %d refused\n", code);
   };
@@ -527,13 +522,7 @@ std::vector<uint8_t> ConstructedPlaneDocument(int hyperbolic, bool macro) {
   window.SetFrame({0, 0, 200, 160});
   const auto run = [&window](StepCode code, std::initializer_list<short> operands,
                              std::initializer_list<const char*> texts) {
-    ConstructionStep step;
-    NewConstructionStep(step, code);
-    int k = 0;
-    for (short value : operands) step.operands[k++] = value;
-    int piece = 0;
-    for (const char* text : texts) SetStepTextPiece(step, piece++, text);
-    if (window.ExecuteStep(step) != 0) std::fprintf(stderr, "fuzz_seeds: plane step %d refused\n", code);
+    if (window.ExecuteStep(FuzzStep(code, operands, texts)) != 0) std::fprintf(stderr, "fuzz_seeds: plane step %d refused\n", code);
   };
   const char* xs[] = {"0", "0.4", "0.1", "-0.3", "0.2"};
   const char* ys[] = {"0", "0", "0.5", "0.2", "-0.4"};

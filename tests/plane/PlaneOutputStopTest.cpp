@@ -20,7 +20,9 @@
 namespace {
 
 enum class Output { Svg, Pictex, MetafileFile, MetafileClipboard, Print };
-enum class Interruption { None, KeyQ, WindowClosed };
+// Q during the walk; the close box during the walk (the user then declines to save); the window destroyed
+// outright under the walk (its frame going, say).
+enum class Interruption { KeyQ, CloseBox, Destroyed };
 
 struct OutputCase {
   Output output;
@@ -53,9 +55,8 @@ class PlaneOutputStop : public PlaneWindowsTest {
     return window;
   }
 
-  // Scripts the dialogs of the output and runs its command; `delivered` says whether the success message (for the
-  // files) is expected.
-  void RunOutput(TKest2Win& window, const OutputCase& output) {
+  // Scripts the dialogs of the output and runs its command; `after` scripts what follows it.
+  void RunOutput(TKest2Win& window, const OutputCase& output, const std::function<void()>& after = {}) {
     const std::string path = output.file != nullptr ? folders_.Dir().File(output.file) : std::string();
     if (!path.empty()) {
       backend_.QueueFileDialogAnswer(path);
@@ -87,6 +88,7 @@ class PlaneOutputStop : public PlaneWindowsTest {
         break;
       }
     }
+    if (after) after();
     window.ExecuteCommand(command);
   }
 
@@ -103,21 +105,37 @@ class PlaneOutputStop : public PlaneWindowsTest {
 // Q pressed during the walk, or the window closed under it, ends each output with nothing delivered.
 TEST_F(PlaneOutputStop, AnInterruptedOutputDeliversNothingAndLeavesNoFileBehind) {
   for (const OutputCase& output : kOutputs) {
-    for (const Interruption interruption : {Interruption::KeyQ, Interruption::WindowClosed}) {
-      SCOPED_TRACE(std::string(output.name) + (interruption == Interruption::KeyQ ? " / Q" : " / closed"));
+    for (const Interruption interruption : {Interruption::KeyQ, Interruption::CloseBox, Interruption::Destroyed}) {
+      static constexpr const char* kNames[] = {" / Q", " / close box", " / destroyed"};
+      SCOPED_TRACE(std::string(output.name) + kNames[static_cast<int>(interruption)]);
       TKest2Win& window = TraceWindow(32767);
       const std::string path = output.file != nullptr ? folders_.Dir().File(output.file) : std::string();
       if (!path.empty()) ASSERT_TRUE(WriteFileAtomically(path, kOldBytes));
       const std::vector<std::string> filesBefore = FolderFiles();
       const size_t boxesBefore = backend_.MessageBoxes().size();
       const size_t jobsBefore = backend_.PrintedJobs().size();
-      if (interruption == Interruption::KeyQ) {
-        backend_.PressKey(window, 'Q', 0, 'q');
-      } else {
-        backend_.Post([&window] { window.Destroy(); });
+      const size_t dialogsBefore = backend_.Dialogs().size();
+      std::function<void()> after;
+      switch (interruption) {
+        case Interruption::KeyQ: backend_.PressKey(window, 'Q', 0, 'q'); break;
+        case Interruption::CloseBox:
+          backend_.Post([&window] { window.CloseWindow(); });
+          // Asked once the output has ended: the changes are not saved.
+          after = [this] { backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO)); };
+          break;
+        case Interruption::Destroyed: backend_.Post([&window] { window.Destroy(); }); break;
       }
 
-      RunOutput(window, output);
+      RunOutput(window, output, after);
+      if (interruption == Interruption::CloseBox) {
+        // The question comes from the event loop, after the output.
+        EXPECT_TRUE(window.IsCreated());
+        EXPECT_FALSE(window.Working());
+        backend_.ProcessEvents();
+        ASSERT_FALSE(backend_.Dialogs().empty());
+        EXPECT_EQ(backend_.Dialogs().back().resource, "YNCMBOX");
+        EXPECT_GT(backend_.Dialogs().size(), dialogsBefore);
+      }
 
       if (!path.empty()) EXPECT_EQ(Bytes(path), kOldBytes);
       EXPECT_EQ(FolderFiles(), filesBefore);

@@ -130,6 +130,23 @@ TEST_F(WindowWorkTest, AWindowClosedUnderTheWorkIsLetGoOnlyAfterTheWork) {
   root.Destroy();
 }
 
+// The close box under the work ends the work without closing at once: the window closes (asking as it always
+// does) from the event loop once the work has ended.
+TEST_F(WindowWorkTest, TheCloseBoxEndsTheWorkAndClosesTheWindowAfterIt) {
+  WorkLogWindow window(nullptr);
+  Show(window);
+  {
+    Window::WorkScope work(window);
+    backend_.Post([&window] { EXPECT_FALSE(window.CloseWindow()); });
+    EXPECT_FALSE(work.LetEventsThrough());
+    EXPECT_TRUE(window.IsCreated());
+    EXPECT_FALSE(work.LetEventsThrough());
+  }
+  EXPECT_TRUE(window.IsCreated());
+  backend_.ProcessEvents();
+  EXPECT_FALSE(window.IsCreated());
+}
+
 // A window that was never shown has no events: its work lets nothing through (nothing posted runs) and goes on.
 TEST_F(WindowWorkTest, AWindowNeverCreatedLetsNothingThrough) {
   WorkLogWindow window(nullptr);
