@@ -17,6 +17,8 @@ bool SideFits(Real side) { return side + kSideSlack <= PI; }
 // Whether B lies at the arc from A (to the rounding of a computed point).
 bool AtArc(const Point3& A, const Point3& B, Real arc) { return std::fabs(Dot3(A, B) - std::cos(arc)) < kSameArc; }
 
+bool OnSphere(const Point3& V) { return std::fabs(Dot3(V, V) - 1) < 1e-12L; }
+
 // The unit tangent at V towards D; false when D lies on V's axis.
 bool TangentToward(const Point3& V, const Point3& D, Point3& t) {
   t = D - V * Dot3(V, D);
@@ -26,15 +28,17 @@ bool TangentToward(const Point3& V, const Point3& D, Point3& t) {
 }  // namespace
 
 short PlaceFigureFromSas(SphereFigure& figure, bool firstRun, Real side1, Real angle, Real side2, bool kite) {
-  if (!SideFits(side1) || !SideFits(side2)) return ERR_CONTRADICTORY_DATA;
   const int first = figure.Points().LastPoint() + 1;
-  if (firstRun) {
+  Point3 t;
+  // A replay whose slots hold no place (its first run was refused before it drew one) draws one, as a first run.
+  if (firstRun || !OnSphere(figure.Position(first + 1)) ||
+      !TangentToward(figure.Position(first + 1), figure.Position(first), t)) {
     figure.SetPosition(first, figure.RandomFacingPoint(0.55L, 0.75L, 0, TWO_PI));
     figure.SetPosition(first + 1, figure.RandomFacingPoint(0.4L, 0.5L, 0, TWO_PI));
   }
+  if (!SideFits(side1) || !SideFits(side2)) return ERR_CONTRADICTORY_DATA;
   const Point3 V = figure.Position(first + 1);
   Point3 F = figure.Position(first);
-  Point3 t;
   if (!TangentToward(V, F, t)) return ERR_CONTRADICTORY_DATA;
   // F is written only when it is not at its side's length from V already (the first run, an edited side); the
   // figure is then laid from F as written, so that a replay, which reads it back, lays the same figure to the bit.

@@ -7,7 +7,8 @@
 // of V in the great circle FG). V F has the second side, V G the first, and the angle at V runs from V F to V G
 // clockwise seen from outside. On the first run a direction point D and V are drawn about the direction the
 // figure is seen from; later runs read F and V from the slots, so a replayed figure keeps its place (also after a
-// drag), F keeping the direction from V.
+// drag), F keeping the direction from V; a replay that finds no place there (its first run was refused before it
+// drew one) draws one.
 #include "kernel/Point.h"
 
 class SphereFigure;

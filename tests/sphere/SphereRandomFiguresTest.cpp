@@ -299,6 +299,20 @@ TEST_F(SphereRandomFigures, FiguresFromDataAboutTheEye) {
   }
 }
 
+// A replay whose slots hold no place (a file that stored none) lays the figure anew about the direction the figure
+// is seen from, with its measures.
+TEST_F(SphereRandomFigures, AReplayThatFindsNoPlaceLaysTheFigureAnew) {
+  ASSERT_EQ(Run(MakeFigureStep(STEP_TRIANGLE_SAS, {-1, -1, -1, 0, 0, 0}, {"0.6", "70", "1.1"})), 0);
+  for (int i = 0; i < 3; ++i) figure_->SetPosition(i, Point3{0, 0, 0});
+  figure_->RebuildFigure(nullptr);
+  ASSERT_EQ(Last(), 2);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Dot3(At(i), At(i)), 1, kTight) << i;
+  EXPECT_NEAR(Arc(At(0), At(1)), 1.1L, kTight);
+  EXPECT_NEAR(Arc(At(1), At(2)), 0.6L, kTight);
+  EXPECT_NEAR(AngleAt(At(0), At(1), At(2)), 70 * RADIANS_PER_DEGREE, 1e-13L);
+  EXPECT_GE(Dot3(At(1), Unit({6, 8, 5})), std::sqrt(0.75L) - kTight);
+}
+
 // The random figures, the polygon on a segment and the figures from data as the user reaches them, through the
 // menus of a sphere window; the randomize command offered once the figure holds a random one.
 class SphereRandomFigureMenus : public SphereWindowFixture {};

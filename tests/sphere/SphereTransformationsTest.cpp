@@ -295,12 +295,20 @@ TEST_F(SphereTransformMenus, TurnStretchRepeatAndMirrorFromTheMenu) {
   const int d = AddPoint(Front(0, 0));
   const Point3 A = PositionOf(a);
   const Point3 D = PositionOf(d);
+  // The triangle filled, and "Popuni sliku" on: its image is filled too.
+  window_->Fills().push_back(TriangleFill(a, b, c, 5));
+  window_->transformOptions.fillImages = true;
   // "Rotiraj ...": A, B and C a quarter turn about D.
   backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "ABC").Type(212, "D").Type(211, "90").Press(1));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 3);
   ExpectAt(PositionOf(d + 1), Turned(A, D, 90), 1e-14L);
   EXPECT_EQ(window_->Sphere().History().DoneList().back().code, STEP_ROTATE_DILATE);
+  ASSERT_EQ(window_->Fills().size(), 2u);
+  EXPECT_EQ(window_->Fills()[1].points[0], d + 1);
+  EXPECT_EQ(window_->Fills()[1].points[2], d + 3);
+  EXPECT_EQ(window_->Fills()[1].color, 5);
+  window_->transformOptions.fillImages = false;
   // "Ponovi posljednju": the image turned once more, A'' opposite A about D.
   ASSERT_TRUE(window_->ExecuteCommand(CM_AGAIN));
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 6);
