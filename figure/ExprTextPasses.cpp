@@ -22,16 +22,6 @@ bool Splice(char* text, int& length, int capacity, int at, int removed, std::str
   return true;
 }
 
-void ReplaceAll(char* text, int& length, std::string_view pattern, std::string_view replacement) {
-  // Replacements are never longer than their patterns here, so they always fit.
-  const int n = static_cast<int>(pattern.size());
-  for (int i = 0; i + n <= length; ++i) {
-    if (text[i] != pattern[0] || std::memcmp(text + i, pattern.data(), pattern.size()) != 0) continue;
-    Splice(text, length, length + 1, i, n, replacement);
-    i += static_cast<int>(replacement.size()) - 1;
-  }
-}
-
 bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
@@ -87,14 +77,36 @@ void ReplaceObjectBrackets(char* text, int& length) {
       {"[Z](", tok::COORD_Z}, {"[ARC](", tok::ARC},   {"[PER](", tok::PER},   {"[PIE](", tok::PIE},
       {"[CIR](", tok::CIR},   {"[VOL](", tok::VOL},   {"[ANGP](", tok::ANGP}, {"[SECTOR](", tok::PIE},
   };
-  for (const ObjectBracket& object : kObjects) {
-    const char replacement[2] = {'(', static_cast<char>(object.code)};
-    ReplaceAll(text, length, object.pattern, std::string_view(replacement, 2));
-  }
+  // One pass, left to right: every replacement is shorter than what it replaces and makes no new pattern.
   const char angle = static_cast<char>(static_cast<unsigned char>(tok::DOUBLE_ANGLE));
   const char arrow = static_cast<char>(static_cast<unsigned char>(tok::ARROW));
-  ReplaceAll(text, length, "<<", std::string_view(&angle, 1));
-  ReplaceAll(text, length, "->", std::string_view(&arrow, 1));
+  int kept = 0;
+  int i = 0;
+  while (i < length) {
+    const std::string_view rest(text + i, static_cast<std::size_t>(length - i));
+    if (text[i] == '[') {
+      const ObjectBracket* found = nullptr;
+      for (const ObjectBracket& object : kObjects) {
+        if (rest.starts_with(object.pattern)) {
+          found = &object;
+          break;
+        }
+      }
+      if (found != nullptr) {
+        text[kept++] = '(';
+        text[kept++] = static_cast<char>(found->code);
+        i += static_cast<int>(std::strlen(found->pattern));
+        continue;
+      }
+    } else if (rest.starts_with("<<") || rest.starts_with("->")) {
+      text[kept++] = text[i] == '<' ? angle : arrow;
+      i += 2;
+      continue;
+    }
+    text[kept++] = text[i++];
+  }
+  length = kept;
+  text[length] = '\0';
 }
 
 void StripOuterParentheses(char* text, int& length) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
+#include "kernel/Vector3.h"
 #include "space/model/SpaceFigure.h"
 
 namespace {
@@ -20,6 +21,10 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
   faces_.clear();
   outline_.clear();
   surfaces_.clear();
+  surfacesEverywhere_.clear();
+  surfaceGridStart_.clear();
+  surfaceGridItems_.clear();
+  surfaceSide_ = 0;
   if (everythingVisible) return;
   for (int k = 0; k <= figure.LastRoundSurface(); ++k) {
     const RoundSurface& s = figure.RoundSurfaceAt(k);
@@ -28,6 +33,7 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
     if (s.kind == 6 && s.variant == 1) continue;
     surfaces_.push_back(ShapeOf(figure, s));
   }
+  BuildSurfaceGrid();
   const Point3& E = frame.eye;
   const int last = figure.LastFace();
   faces_.resize(static_cast<std::size_t>(last + 1));
@@ -163,10 +169,135 @@ bool SpaceVisibility::PointVisible(const Point3& P) const {
       }
     }
   }
-  for (const SurfaceShape& shape : surfaces_) {
-    if (PathMeetsSurface(shape, lifted, frame_.eye)) return false;
+  for (const int k : surfacesEverywhere_) {
+    if (PathMeetsSurface(surfaces_[static_cast<std::size_t>(k)], lifted, frame_.eye)) return false;
+  }
+  if (surfaceSide_ > 0) {
+    const double cx = std::floor((static_cast<double>(q.x) - surfaceGridLeft_) / surfaceCellWidth_);
+    const double cy = std::floor((static_cast<double>(q.y) - surfaceGridBottom_) / surfaceCellHeight_);
+    if (cx >= 0 && cx < surfaceSide_ && cy >= 0 && cy < surfaceSide_) {
+      const std::size_t cell = static_cast<std::size_t>(static_cast<int>(cy) * surfaceSide_ + static_cast<int>(cx));
+      for (int k = surfaceGridStart_[cell]; k < surfaceGridStart_[cell + 1]; ++k) {
+        const int surface = surfaceGridItems_[static_cast<std::size_t>(k)];
+        if (PathMeetsSurface(surfaces_[static_cast<std::size_t>(surface)], lifted, frame_.eye)) return false;
+      }
+    }
   }
   return true;
+}
+
+namespace {
+
+// A ball that holds every point of the surface that can meet a path: its centre and radius (radius < 0: none is
+// known, the surface is tested everywhere).
+struct Ball {
+  Point3 centre;
+  Real radius = -1;
+};
+
+Ball BallAround(const SurfaceShape& s) {
+  const Real R = std::fabs(s.r[0]);
+  switch (s.kind) {
+    case 0:
+    case 1:
+    case 2: {
+      // Between the base (z = 0) and the top (z = h) on the axis; a cone's radius runs linearly toward its apex.
+      const Real h = s.r[2], H = s.r[3];
+      Real widest = R;
+      if (std::fabs(H) <= INFINITE_DISTANCE && std::fabs(H) > 0) widest = std::max(R, R * std::fabs(H - h) / std::fabs(H));
+      const Real half = std::fabs(h) / 2;
+      return {s.P0 + s.u3 * (h / 2), std::sqrt(half * half + widest * widest)};
+    }
+    case 3:
+    case 6:
+      return {s.P0, R};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void SpaceVisibility::BuildSurfaceGrid() {
+  struct Box {
+    double left, right, bottom, top;
+  };
+  std::vector<Box> boxes(surfaces_.size());
+  std::vector<bool> boxed(surfaces_.size(), false);
+  // A ball is boxed when all the corners of the cube around it lie clearly in front of the eye.
+  const Real inFront = 1e-6L * frame_.distance * frame_.distance;
+  int count = 0;
+  double left = 0, right = 0, bottom = 0, top = 0;
+  for (std::size_t k = 0; k < surfaces_.size(); ++k) {
+    const Ball ball = BallAround(surfaces_[k]);
+    const Real r = ball.radius * (1 + 1e-6L) + 1e-9L;
+    bool ok = ball.radius >= 0 && std::isfinite(static_cast<double>(r)) && std::isfinite(static_cast<double>(ball.centre.x)) &&
+              std::isfinite(static_cast<double>(ball.centre.y)) && std::isfinite(static_cast<double>(ball.centre.z));
+    Box box{0, 0, 0, 0};
+    for (int corner = 0; corner < 8 && ok; ++corner) {
+      const Point3 P = ball.centre + Point3{(corner & 1) != 0 ? r : -r, (corner & 2) != 0 ? r : -r, (corner & 4) != 0 ? r : -r};
+      if (!(Dot3(frame_.view, frame_.eye - P) > inFront)) {
+        ok = false;
+        break;
+      }
+      const Point2 q = ::ProjectPoint3(frame_, P);
+      const double x = static_cast<double>(q.x), y = static_cast<double>(q.y);
+      box = corner == 0 ? Box{x, x, y, y} : Box{std::fmin(box.left, x), std::fmax(box.right, x), std::fmin(box.bottom, y), std::fmax(box.top, y)};
+    }
+    if (ok) {
+      // Room for the roundings of the projections.
+      const double margin = 1e-7 * (box.right - box.left + box.top - box.bottom + std::fabs(box.left) +
+                                    std::fabs(box.right) + std::fabs(box.bottom) + std::fabs(box.top)) + 1e-12;
+      box = Box{box.left - margin, box.right + margin, box.bottom - margin, box.top + margin};
+      ok = std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.bottom) && std::isfinite(box.top);
+    }
+    if (!ok) {
+      surfacesEverywhere_.push_back(static_cast<int>(k));
+      continue;
+    }
+    boxes[k] = box;
+    boxed[k] = true;
+    left = count == 0 ? box.left : std::fmin(left, box.left);
+    right = count == 0 ? box.right : std::fmax(right, box.right);
+    bottom = count == 0 ? box.bottom : std::fmin(bottom, box.bottom);
+    top = count == 0 ? box.top : std::fmax(top, box.top);
+    ++count;
+  }
+  if (count == 0) return;
+  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(count)) * 2), 1, 64);
+  surfaceSide_ = side;
+  surfaceGridLeft_ = left;
+  surfaceGridBottom_ = bottom;
+  surfaceCellWidth_ = right > left ? (right - left) / side : 1;
+  surfaceCellHeight_ = top > bottom ? (top - bottom) / side : 1;
+  const auto column = [&](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - left) / surfaceCellWidth_)), 0, side - 1);
+  };
+  const auto row = [&](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - bottom) / surfaceCellHeight_)), 0, side - 1);
+  };
+  surfaceGridStart_.assign(static_cast<std::size_t>(side * side + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> next;
+    if (pass == 1) {
+      for (std::size_t k = 1; k < surfaceGridStart_.size(); ++k) surfaceGridStart_[k] += surfaceGridStart_[k - 1];
+      surfaceGridItems_.resize(static_cast<std::size_t>(surfaceGridStart_.back()));
+      next.assign(surfaceGridStart_.begin(), surfaceGridStart_.end() - 1);
+    }
+    for (std::size_t k = 0; k < surfaces_.size(); ++k) {
+      if (!boxed[k]) continue;
+      for (int r = row(boxes[k].bottom); r <= row(boxes[k].top); ++r) {
+        for (int c = column(boxes[k].left); c <= column(boxes[k].right); ++c) {
+          const std::size_t cell = static_cast<std::size_t>(r * side + c);
+          if (pass == 0) {
+            ++surfaceGridStart_[cell + 1];
+          } else {
+            surfaceGridItems_[static_cast<std::size_t>(next[cell]++)] = static_cast<int>(k);
+          }
+        }
+      }
+    }
+  }
 }
 
 // Round surfaces.

@@ -64,10 +64,19 @@ class SpaceVisibility : public PointVisibility3 {
   bool InsideOutline(const FaceShadow& face, double x, double y) const;
   // Files the hiding faces under the cells of a grid over their outlines' boxes.
   void BuildGrid();
+  // Files the hiding surfaces likewise under a grid of their own, by the projected box of a ball around each
+  // (the path from a point to the eye projects onto the point's own projection, so only a surface whose box holds
+  // that projection can meet the path); a surface whose ball reaches behind the eye is tested for every point.
+  void BuildSurfaceGrid();
 
   ProjectionFrame frame_;
   std::vector<FaceShadow> faces_;
   std::vector<SurfaceShape> surfaces_;  // the opaque surfaces that can hide
+  std::vector<int> surfacesEverywhere_;
+  std::vector<int> surfaceGridStart_;
+  std::vector<int> surfaceGridItems_;
+  double surfaceGridLeft_ = 0, surfaceGridBottom_ = 0, surfaceCellWidth_ = 1, surfaceCellHeight_ = 1;
+  int surfaceSide_ = 0;
   // The grid: a point is tested only against the faces filed under its cell (cell k's faces are
   // gridFaces_[gridStart_[k] .. gridStart_[k + 1])).
   std::vector<int> gridStart_;
