@@ -1,7 +1,5 @@
 #include "sphere/tessellation/TKestWWin.h"
 
-#include <algorithm>
-
 #include "base/NumberText.h"
 #include "base/StatusCodes.h"
 #include "base/TextEncoding.h"

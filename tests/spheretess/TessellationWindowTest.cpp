@@ -176,6 +176,13 @@ TEST_F(TessellationWindow, TheFillColourRecoloursEveryTriangleAndTheLinesShowOnD
   window.ColorSlotAt(TKestWWin::kFillSlot).index = 12;
   window.ColorSlotChanged(TKestWWin::kFillRefresh);
   for (const FillPolygon& f : window.Fills()) EXPECT_EQ(f.color, 12);
+
+  // The dihedral triangles, listed round the north pole one way and round the south pole the other, are painted
+  // where they face the eye: the northern ones at least, the eye being above the equator.
+  AskOrder(window, "6");
+  const Drawn dihedral = Paint(window);
+  EXPECT_GE(dihedral.fills, 6u);
+  EXPECT_LE(dihedral.fills, 12u);
 }
 
 TEST_F(TessellationWindow, DraggingAVertexTurnsTheWholeSphere) {
