@@ -6,6 +6,7 @@
 #include "fuzz/support/XmlCheck.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/ControlIds.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -84,7 +85,7 @@ void ExportSvg(TKest2Win& window) {
   const std::string path = ScratchFile("export.svg");
   std::filesystem::remove(path);
   Headless().QueueFileDialogAnswer(path);
-  Headless().QueueDialog(DialogScript("SVG").Press(1));
+  Headless().QueueDialog(DialogScript("SVG").Press(kOkButton));
   window.ExportSvg();
   const std::string svg = Exported(path);
   const std::string fault = XmlFault(svg);
@@ -99,9 +100,9 @@ void ExportPictex(TKest2Win& window, int mode) {
   std::filesystem::remove(path);
   Headless().QueueFileDialogAnswer(path);
   DialogScript script("PICTEX");
-  // The four modes of the dialog: its radio buttons 251 to 254.
-  script.Check(251 + mode);
-  Headless().QueueDialog(script.Press(1));
+  // The four modes of the dialog: its radio buttons.
+  script.Check(PICTEX::MODES.At(mode));
+  Headless().QueueDialog(script.Press(kOkButton));
   window.CmPictexFile();
   const std::string tex = Exported(path);
   const std::size_t begin = tex.find("\\beginpicture\r\n");

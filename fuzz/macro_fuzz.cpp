@@ -7,6 +7,7 @@
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/ControlIds.h"
 #include "resources/CommandIds.h"
 
 #include <memory>
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(pair.macro->IsMacroWindow() && pair.macro->MacroTarget() == pair.target,
             "a macro window keeps its target whatever it reads");
     // F5 with the targets proposed (the target's last points), then F6.
-    Headless().QueueDialog(DialogScript("ONEINPUT").Press(1));
+    Headless().QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
     if (pair.macro->PrepareMacroMapping(false) == 0 && pair.macro->ApplyMacro() == 0) {
       Require(pair.macro->UndoMacro() == 0, "F6 takes back an application just made");
     }

@@ -14,6 +14,7 @@
 #include "figure/StepCodes.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -61,16 +62,16 @@ class PlaneOutputStop : public PlaneWindowsTest {
     if (!path.empty()) {
       backend_.QueueFileDialogAnswer(path);
       // The file is there already: the user lets it go.
-      backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_YES));
+      backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::YES));
     }
     int command = 0;
     switch (output.output) {
       case Output::Svg:
-        backend_.QueueDialog(DialogScript("SVG").Press(1));
+        backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
         command = CM_SVG_FILE;
         break;
       case Output::Pictex:
-        backend_.QueueDialog(DialogScript("PICTEX").Check(253).Press(1));
+        backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
         command = CM_PICTEX_FILE;
         break;
       case Output::MetafileFile:
@@ -121,7 +122,7 @@ TEST_F(PlaneOutputStop, AnInterruptedOutputDeliversNothingAndLeavesNoFileBehind)
         case Interruption::CloseBox:
           backend_.Post([&window] { window.CloseWindow(); });
           // Asked once the output has ended: the changes are not saved.
-          after = [this] { backend_.QueueDialog(DialogScript("YNCMBOX").Press(CM_NO)); };
+          after = [this] { backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO)); };
           break;
         case Interruption::Destroyed: backend_.Post([&window] { window.Destroy(); }); break;
       }

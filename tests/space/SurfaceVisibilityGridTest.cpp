@@ -51,7 +51,7 @@ TEST_F(SurfaceVisibilityGrid, AnswersAsTestingEverySurface) {
   SetStepTextPiece(cone, 0, "1");
   SetStepTextPiece(cone, 1, "2");
   ASSERT_EQ(window_->RunNewStep(cone), 0);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_CONSTRUCT_HEMISPHERE));
   ASSERT_GE(window_->Space().LastRoundSurface(), 20);
   window_->FitViewToFigure(0);

@@ -361,7 +361,7 @@ TEST_F(SphereRandomFigureMenus, FromTheConstructionsMenu) {
   // Turned away, the eye sees the next figure on its own side of the sphere.
   const Point3 eye{-7, 2, -6};
   ASSERT_EQ(window_->SetEyePoint(eye), 0);
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "6").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "6").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_RANDOM_CONVEX_POLYGON));
   for (int i = figure.Points().LastPoint() - 5; i <= figure.Points().LastPoint(); ++i) {
     EXPECT_GT(Dot3(figure.Position(i), Unit(eye)), 0.5L) << i;
@@ -376,22 +376,22 @@ TEST_F(SphereRandomFigureMenus, FromTheConstructionsMenu) {
 
   // The typed figures: a segment of length 1, the triangle of sides 0.5, 0.6, 0.7, a square glued on its side.
   int before = figure.Points().LastPoint();
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "1").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "1").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SEGMENT_OF_LENGTH));
   EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   ASSERT_EQ(figure.Points().LastPoint(), before + 2);
   EXPECT_NEAR(Arc(figure.Position(before + 1), figure.Position(before + 2)), 1, kTight);
   before = figure.Points().LastPoint();
-  backend_.QueueDialog(DialogScript("SSSDATA").Type(211, "0.5").Type(212, "0.6").Type(213, "0.7").Press(1));
+  backend_.QueueDialog(DialogScript("SSSDATA").Type(SSSDATA::SIDE_AB, "0.5").Type(SSSDATA::SIDE_BC, "0.6").Type(SSSDATA::SIDE_CA, "0.7").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_TRIANGLE_SSS));
   ASSERT_EQ(figure.Points().LastPoint(), before + 3);
   EXPECT_NEAR(Arc(figure.Position(before + 2), figure.Position(before + 3)), 0.5L, kTight);
   EXPECT_EQ(figure.History().DoneList().back().code, STEP_TRIANGLE_SSS);
   before = figure.Points().LastPoint();
-  backend_.QueueDialog(DialogScript("SASDATA").Type(211, "0.5").Type(212, "60").Type(213, "0.4").Press(1));
+  backend_.QueueDialog(DialogScript("SASDATA").Type(SASDATA::SIDE_AB, "0.5").Type(SASDATA::ANGLE_A, "60").Type(SASDATA::SIDE_AC, "0.4").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_TRIANGLE_SAS));
   ASSERT_EQ(figure.Points().LastPoint(), before + 3);
-  backend_.QueueDialog(DialogScript("SKSDATA").Type(211, "0.3").Type(212, "100").Type(213, "0.5").Press(1));
+  backend_.QueueDialog(DialogScript("SKSDATA").Type(SKSDATA::FIRST_SIDE, "0.3").Type(SKSDATA::ANGLE, "100").Type(SKSDATA::SECOND_SIDE, "0.5").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_KITE));
   EXPECT_EQ(figure.History().DoneList().back().code, STEP_KITE_SAS);
   const std::string a = figure.Points().PointLabelText(figure.Points().LastPoint() - 1);
@@ -401,9 +401,9 @@ TEST_F(SphereRandomFigureMenus, FromTheConstructionsMenu) {
   TDoUndoDlg* glue = window_->InputDialog(InputDialogId::GlueRegularPolygon);
   ASSERT_NE(glue, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*glue);
-  native.Type(211, "4");
-  native.Type(212, a + b);
-  native.Press(CM_APPLY);
+  native.Type(INPUT::EDITS.At(0), "4");
+  native.Type(INPUT::EDITS.At(1), a + b);
+  native.Press(INPUT::DO);
   EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   EXPECT_EQ(figure.History().DoneList().back().code, STEP_REGULAR_POLYGON_ON_SEGMENT);
   EXPECT_EQ(figure.Points().LastPoint(), before + 2);
@@ -415,13 +415,13 @@ TEST_F(SphereRandomFigureMenus, SavedAndOpenedAgainTheFiguresStayWhereTheyWere) 
   for (const int command : {CM_RANDOM_KITE, CM_RANDOM_RIGHT_TRIANGLE, CM_RANDOM_ISOSCELES_TRIANGLE}) {
     ASSERT_TRUE(window_->ExecuteCommand(command));
   }
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "5").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "5").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_RANDOM_INSCRIBED_POLYGON));
-  backend_.QueueDialog(DialogScript("SASDATA").Type(211, "0.5").Type(212, "60").Type(213, "0.4").Press(1));
+  backend_.QueueDialog(DialogScript("SASDATA").Type(SASDATA::SIDE_AB, "0.5").Type(SASDATA::ANGLE_A, "60").Type(SASDATA::SIDE_AC, "0.4").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_TRIANGLE_SAS));
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "0.7").Press(1));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "0.7").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SEGMENT_OF_LENGTH));
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "ABC").Type(212, "E").Type(211, "40").Type(213, "1.5").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::VERTICES, "ABC").Type(ROTDIL::CENTRE, "E").Type(ROTDIL::ANGLE, "40").Type(ROTDIL::RATIO, "1.5").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   std::vector<Point3> before;

@@ -299,7 +299,7 @@ TEST_F(SphereTransformMenus, TurnStretchRepeatAndMirrorFromTheMenu) {
   window_->Fills().push_back(TriangleFill(a, b, c, 5));
   window_->transformOptions.fillImages = true;
   // "Rotiraj ...": A, B and C a quarter turn about D.
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "ABC").Type(212, "D").Type(211, "90").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::VERTICES, "ABC").Type(ROTDIL::CENTRE, "D").Type(ROTDIL::ANGLE, "90").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_ROTATE));
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 3);
   ExpectAt(PositionOf(d + 1), Turned(A, D, 90), 1e-14L);
@@ -314,7 +314,7 @@ TEST_F(SphereTransformMenus, TurnStretchRepeatAndMirrorFromTheMenu) {
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 6);
   ExpectAt(PositionOf(d + 4), Turned(A, D, 180), 1e-14L);
   // "Rastegni ...": A's arc from D halved.
-  backend_.QueueDialog(DialogScript("ROTDIL").Type(214, "A").Type(212, "D").Type(213, "0.5").Press(1));
+  backend_.QueueDialog(DialogScript("ROTDIL").Type(ROTDIL::VERTICES, "A").Type(ROTDIL::CENTRE, "D").Type(ROTDIL::RATIO, "0.5").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_STRETCH));
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 7);
   EXPECT_NEAR(std::acos(Dot3(D, PositionOf(d + 7))), std::acos(Dot3(D, A)) / 2, 1e-14L);
@@ -323,9 +323,9 @@ TEST_F(SphereTransformMenus, TurnStretchRepeatAndMirrorFromTheMenu) {
   TDoUndoDlg* dialog = window_->InputDialog(InputDialogId::Mirror);
   ASSERT_NE(dialog, nullptr);
   HeadlessDialog& native = *backend_.NativeOf(*dialog);
-  native.Type(211, "AB");
-  native.Type(212, "C");
-  native.Press(CM_APPLY);
+  native.Type(INPUT::EDITS.At(0), "AB");
+  native.Type(INPUT::EDITS.At(1), "C");
+  native.Press(INPUT::DO);
   EXPECT_TRUE(backend_.MessageBoxes().empty());
   ASSERT_EQ(window_->Sphere().Points().LastPoint(), d + 8);
   ExpectAt(PositionOf(d + 8), Mirrored(PositionOf(c), A, PositionOf(b)), 1e-14L);

@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
+#include "resources/ControlIds.h"
 #include "docwin/TColWin.h"
 #include "docwin/TTextWin.h"
 #include "sphere/tessellation/TKestWWin.h"
@@ -44,7 +45,7 @@ class TessellationWindow : public FrameTest {
   int Fills(const TKestWWin& w) const { return static_cast<int>(w.Fills().size()); }
   std::string Title(const TKestWWin& w) const { return Cp1250ToUtf8(w.Title()); }
   void AskOrder(TKestWWin& window, const std::string& typed) {
-    backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, typed).Press(1));
+    backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, typed).Press(kOkButton));
     ASSERT_TRUE(window.ExecuteCommand(CM_SPHERICAL_TESSELLATION_22N));
   }
   struct Drawn {
@@ -130,9 +131,9 @@ TEST_F(TessellationWindow, EachGroupsCommandDrawsItsTessellationInAnEmptiedWindo
 TEST_F(TessellationWindow, TheDihedralOrderIsAskedAndCheckedAndACancelKeepsTheTessellation) {
   TKestWWin& window = Open();
   AskOrder(window, "3");
-  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(231).text), "diedar [3...25]");
+  EXPECT_EQ(Cp1250ToUtf8(backend_.Dialogs().back().shown.at(ONEINPUT::PROMPT).text), "diedar [3...25]");
   // A new window's triangle is (2, 3, 4).
-  EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "4");
+  EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "4");
   EXPECT_EQ(Points(window), 8);
   EXPECT_EQ(Segments(window), 4);
   EXPECT_EQ(Fills(window), 6);
@@ -141,14 +142,14 @@ TEST_F(TessellationWindow, TheDihedralOrderIsAskedAndCheckedAndACancelKeepsTheTe
   for (const char* typed : {"2", "26", "-5", "x"}) {
     const std::size_t boxes = backend_.MessageBoxes().size();
     AskOrder(window, typed);
-    EXPECT_EQ(backend_.Dialogs().back().shown.at(211).text, "3");
+    EXPECT_EQ(backend_.Dialogs().back().shown.at(ONEINPUT::VALUE).text, "3");
     ASSERT_EQ(backend_.MessageBoxes().size(), boxes + 1) << typed;
     EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_OUT_OF_RANGE)) << typed;
     EXPECT_EQ(Points(window), 8) << typed;
     EXPECT_EQ(Fills(window), 6) << typed;
     EXPECT_EQ(Title(window), "sferno opločenje(2,2,3)");
   }
-  backend_.QueueDialog(DialogScript("ONEINPUT").Type(211, "7").Press(2));
+  backend_.QueueDialog(DialogScript("ONEINPUT").Type(ONEINPUT::VALUE, "7").Press(kCancelButton));
   ASSERT_TRUE(window.ExecuteCommand(CM_SPHERICAL_TESSELLATION_22N));
   EXPECT_EQ(Points(window), 8);
   EXPECT_EQ(window.History().DoneList().size(), 1u);
