@@ -187,24 +187,9 @@ void FigureImages::SyncStepObjectCounts(ConstructionStep& step, const Counts& st
     step.circleMark = static_cast<short>(now.circles);
     return;
   }
-  // A stored count below where the step began (a damaged file) would take objects of earlier steps away.
-  const int points = std::max<int>(step.pointMark, start.points);
-  const int segments = std::max<int>(step.segmentMark, start.segments);
-  const int circles = std::max<int>(step.circleMark, start.circles);
-  Figure().AdjustObjectCounts(0, segments - now.segments, circles - now.circles, 0, 0);
-  if (points <= now.points) {
-    Figure().AdjustObjectCounts(points - now.points, 0, 0, 0, 0);
-    return;
-  }
-  // The slots of images this run did not make stay dead and without a label: the labels that later points take
-  // are then those of the first run.
-  PointTables& table = Figure().Points();
-  for (int k = now.points; k < points; ++k) {
-    const int before = table.LastPoint();
-    Figure().AdjustObjectCounts(1, 0, 0, 0, 0);
-    const int slot = table.LastPoint();
-    if (slot == before) break;
-    table.SetLabelMapEntry(table.LabelRecord(slot).code, -1);
-    table.LabelRecord(slot).code = -1;
-  }
+  ObjectCounts began;
+  began.last[RESERVED_POINTS] = start.points;
+  began.last[RESERVED_SEGMENTS] = start.segments;
+  began.last[RESERVED_CIRCLES] = start.circles;
+  Figure().KeepStoredCounts(step, began);
 }

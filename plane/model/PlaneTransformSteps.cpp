@@ -7,10 +7,6 @@ namespace transform_steps {
 
 bool ReusesPoints(const StepRun& run) { return image_steps::ReusesPoints(run); }
 
-short Refuse(StepRun& run, const PlaneImages::Counts& start, short status) {
-  return image_steps::Refuse(run, run.As<PlaneFigure>().Images(), start, status);
-}
-
 void Select(StepRun& run, int piece, bool variantRepeats) {
   image_steps::Select(run, run.As<PlaneFigure>().Images(), piece, variantRepeats);
 }

@@ -50,6 +50,8 @@ StepFamily SphericalPolygonOnSegmentSteps();
 // 52 the triangle of side-angle-side, 53 of three sides, 58 the kite of two sides and their angle, laid where the
 // eye looks, in place of the shared rows (steps/FiguresFromData.cpp).
 StepFamily SphericalFigureFromDataSteps();
+// 31 the tessellation of the sphere by the mirror triangles of a reflection group (steps/SphericalTiling.cpp).
+StepFamily SphericalTilingSteps();
 // The families the spherical figure binds beside the shared ones, and those that replace shared rows.
 std::vector<StepFamily> SphericalConstructionFamilies();
 std::vector<StepFamily> SphericalReplacingFamilies();

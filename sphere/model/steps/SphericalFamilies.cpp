@@ -6,7 +6,7 @@ std::vector<StepFamily> SphericalConstructionFamilies() {
   return {SphericalIntersectionSteps(), SphericalLineThroughPointSteps(), SphericalTangentSteps(), SphericalCircleAndArcSteps(),
           SphericalTrianglePointSteps(), SphericalTriangleCircleSteps(),
           SphericalRegularPolygonSteps(), SphericalTransformationSteps(), SphericalRandomFigureSteps(),
-          SphericalPolygonOnSegmentSteps()};
+          SphericalPolygonOnSegmentSteps(), SphericalTilingSteps()};
 }
 
 std::vector<StepFamily> SphericalReplacingFamilies() {
