@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "base/Angles.h"
+#include "base/Random.h"
 #include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "docwin/TTextWin.h"
@@ -37,6 +38,20 @@ TKest10Win::TKest10Win(Window* parent, const std::string& title, std::unique_ptr
     : CommandLayer(parent, title, std::move(figure)) {}
 
 TKest10Win::~TKest10Win() = default;
+
+void TKest10Win::DrawTessellationFillColour() {
+  constexpr int kFirstColour = 4;
+  constexpr int kColours = 7;
+  ColorSlot& fill = ColorSlotAt(kTessellationFillSlot);
+  fill.index = static_cast<int16_t>(kFirstColour + NextRandom() % kColours);
+  fill.refreshKind = kTessellationFillRefresh;
+}
+
+void TKest10Win::TakeTessellationFillColour() {
+  for (FillPolygon& fill : fills_) fill.color = ColorSlotAt(kTessellationFillSlot).index;
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
+}
 
 CommandTable<TKest10Win> TKest10Win::Commands() {
   using Row = CommandEntry<TKest10Win>;
