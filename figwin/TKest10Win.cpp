@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "base/Angles.h"
+#include "base/Random.h"
 #include "base/RealText.h"
 #include "docwin/Palette.h"
 #include "docwin/TTextWin.h"
@@ -37,6 +38,20 @@ TKest10Win::TKest10Win(Window* parent, const std::string& title, std::unique_ptr
     : CommandLayer(parent, title, std::move(figure)) {}
 
 TKest10Win::~TKest10Win() = default;
+
+void TKest10Win::DrawTessellationFillColour() {
+  constexpr int kFirstColour = 4;
+  constexpr int kColours = 7;
+  ColorSlot& fill = ColorSlotAt(kTessellationFillSlot);
+  fill.index = static_cast<int16_t>(kFirstColour + NextRandom() % kColours);
+  fill.refreshKind = kTessellationFillRefresh;
+}
+
+void TKest10Win::TakeTessellationFillColour() {
+  for (FillPolygon& fill : fills_) fill.color = ColorSlotAt(kTessellationFillSlot).index;
+  InvalidateLayer(kFigureLayer);
+  Invalidate();
+}
 
 CommandTable<TKest10Win> TKest10Win::Commands() {
   using Row = CommandEntry<TKest10Win>;
@@ -318,7 +333,10 @@ void TKest10Win::ClearDocument() {
 void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
   PaintBackground(dc);
   DeviceCanvas canvas(dc, GetView());
-  DrawFigureTraces(canvas);
+  if (DrawFigureTraces(canvas)) {
+    AbandonMetafile();
+    return;
+  }
   PaintFigureLayer(canvas);
   PaintOverlay(canvas, kAllOverlay);
   PaintTrail(canvas);
@@ -335,14 +353,17 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
 }
 
 bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
-  DrawPrinterPage(dc, picture, [this](Canvas& canvas) {
+  // A walk stopped part way drops the page, and with it the job.
+  bool stopped = false;
+  DrawPrinterPage(dc, picture, [this, &stopped](Canvas& canvas) {
     DrawHyperbolicModel(canvas);
-    DrawFigureTraces(canvas);
+    stopped = DrawFigureTraces(canvas);
+    if (stopped) return;
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);
   });
-  return true;
+  return !stopped;
 }
 
 void TKest10Win::ExportSvg() {
@@ -352,7 +373,8 @@ void TKest10Win::ExportSvg() {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
       DrawHyperbolicModel(*canvas);
       DrawPointsAndTexts(*canvas);
-      DrawFigureTraces(*canvas);
+      // A walk stopped part way leaves the file as it was.
+      if (DrawFigureTraces(*canvas)) AbandonExport();
     }
   }
   CloseSvgFile();
@@ -365,8 +387,11 @@ void TKest10Win::CmPictexFile() {
   Pictex()->WriteShadeSymbol();
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
-      DrawFigureTraces(*canvas);
-      DrawPointsAndTexts(*canvas);
+      if (DrawFigureTraces(*canvas)) {
+        AbandonExport();
+      } else {
+        DrawPointsAndTexts(*canvas);
+      }
     }
   }
   ClosePictexFile();

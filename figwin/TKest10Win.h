@@ -81,6 +81,12 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // The figure's filled polygons and circle regions, in painting order.
   std::vector<FillPolygon>& Fills() { return fills_; }
   const std::vector<FillPolygon>& Fills() const { return fills_; }
+  // The tessellation windows' fill colour, slot 5: a palette colour from 4 to 10 drawn at random, whose picker
+  // reports a change with refresh kind 8; TakeTessellationFillColour then gives it to every fill.
+  static constexpr int kTessellationFillSlot = 5;
+  static constexpr int32_t kTessellationFillRefresh = 8;
+  void DrawTessellationFillColour();
+  void TakeTessellationFillColour();
   // Paints the fill list unless fills are hidden, in the window's fill mode.
   void PaintFills(Canvas& canvas);
   // One circle region: the disk or the sector of the fill's circle.

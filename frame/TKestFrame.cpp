@@ -20,7 +20,7 @@
 #include "special/tessellations/TKestUWin.h"
 #include "special/colours/TRGBWin.h"
 #include "special/graph/TGraphWin.h"
-#include "sphere/TKestWWin.h"
+#include "sphere/tessellation/TKestWWin.h"
 
 
 CommandTable<TKestFrame> TKestFrame::Commands() {

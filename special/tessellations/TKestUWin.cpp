@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/Random.h"
 #include "figure/StepCodes.h"
 #include "plane/model/PlaneFigure.h"
 #include "resources/CommandIds.h"
@@ -16,9 +15,6 @@
 namespace {
 
 constexpr std::size_t kOrderTextSize = 20;
-// The fill colour of a new window: one of the palette colours 4 to 10.
-constexpr int kFirstFillColour = 4;
-constexpr int kFillColours = 7;
 
 }  // namespace
 
@@ -32,9 +28,7 @@ TKestUWin::TKestUWin(Window* parent, const std::string& title) : CommandLayer(pa
   fillDisplay.hideLines = true;
   // Images of transformations take the lowest free labels: the seed's labels are hidden anyway.
   static_cast<PlaneFigure&>(Figure()).Images().lowestFreeLabels = true;
-  ColorSlot& fill = ColorSlotAt(kFillSlot);
-  fill.index = static_cast<int16_t>(kFirstFillColour + NextRandom() % kFillColours);
-  fill.refreshKind = kFillRefresh;
+  DrawTessellationFillColour();
   SetDocumentPath(Cp1250ToPath(StringResource(STR_HYPERBOLIC_TESSELLATION)), false);
 }
 
@@ -88,7 +82,5 @@ void TKestUWin::ColorSlotChanged(int32_t refreshKind) {
     TKestEWin::ColorSlotChanged(refreshKind);
     return;
   }
-  for (FillPolygon& fill : Fills()) fill.color = ColorSlotAt(kFillSlot).index;
-  InvalidateLayer(kFigureLayer);
-  Invalidate();
+  TakeTessellationFillColour();
 }

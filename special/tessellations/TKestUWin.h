@@ -23,8 +23,8 @@ class TKestUWin : public CommandLayer<TKestUWin, TKestEWin> {
   int Q() const { return q_; }
   int R() const { return r_; }
 
-  static constexpr int kFillSlot = 5;
-  static constexpr int32_t kFillRefresh = 8;
+  static constexpr int kFillSlot = kTessellationFillSlot;
+  static constexpr int32_t kFillRefresh = kTessellationFillRefresh;
 
  protected:
   // The caption names the window's document: "hiperboličko opločenje" until a tessellation is drawn.

@@ -14,7 +14,7 @@
 #include "special/TPenrWin.h"
 #include "special/colours/TRGBWin.h"
 #include "sphere/TKestSMWin.h"
-#include "sphere/TKestWWin.h"
+#include "sphere/tessellation/TKestWWin.h"
 
 #include <typeinfo>
 
@@ -55,7 +55,7 @@ TEST_F(FrameTest, EveryWindowCommandOpensItsKindUnderItsTitle) {
       {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "opl4444.ql2"},
       {CM_NEW_TESSELLATION_WINDOW, typeid(TKestTWin), "opl4444.ql2"},
       {CM_NEW_HYPERBOLIC_TESSELLATION_WINDOW, typeid(TKestUWin), "hiperboličko opločenje"},
-      {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, typeid(TKestWWin), "bezimena.qls"},
+      {CM_NEW_SPHERICAL_TESSELLATION_WINDOW, typeid(TKestWWin), "sferno opločenje"},
       {CM_NEW_RGB_WINDOW, typeid(TRGBWin), "DoZeVu demo"},
       {CM_NEW_2D_WINDOW, typeid(TKest2Win), "bezimena3.ql2"},
   };
