@@ -334,15 +334,7 @@ void SpaceShader::MeetRoundSurfaces() {
 }
 
 ShadedPixel SpaceShader::ShadeInRow(int x, int y) {
-  x_ = x;
-  y_ = y;
-  hit_ = ShadedPixel{background_, 100};
-  nearest_ = INFINITE_DISTANCE;
-  // The picture plane's point of a pixel is affine in the pixel's coordinates.
-  V_ = origin_ + stepX_ * static_cast<Real>(x) + stepY_ * static_cast<Real>(y) - eye_;
-  const Real length = std::sqrt(Dot3(V_, V_));
-  if (!(length >= EPS_ZERO)) return hit_;
-  k_ = lights_.diffuse / length;
+  if (!CastExactly(x, y)) return hit_;
   MeetFaces();
   MeetRoundSurfaces();
   return hit_;
@@ -452,7 +444,8 @@ void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
   }
 }
 
-// The exact ray of pixel (x, y), as ShadeInRow casts it: false when it is too short to shade.
+// The exact ray of pixel (x, y), with no hit yet: false when it is too short to shade. The picture plane's point
+// of a pixel is affine in the pixel's coordinates.
 bool SpaceShader::CastExactly(int x, int y) {
   x_ = x;
   y_ = y;
