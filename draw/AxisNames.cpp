@@ -1,5 +1,21 @@
 #include "draw/AxisNames.h"
 
+namespace {
+
+// A name four pixels beyond the half tick across its axis: on the positive side (aligned away from the axis)
+// or on the negative one.
+void PutBesideAxis(bool positiveSide, Real pixel, Real halfTick, Real& across, int& align) {
+  if (positiveSide) {
+    across = 4 * pixel + halfTick;
+    align = 1;
+  } else {
+    across = -(halfTick + 4 * pixel);
+    align = -1;
+  }
+}
+
+}  // namespace
+
 void PlaceAxisNames(const AxisNameLayout& layout, NamePlacement& xName, NamePlacement& yName) {
   const Point2 pixel = layout.unitsPerPixel;
   xName.point.x = layout.view.xmax - 4 * pixel.x;
@@ -14,18 +30,6 @@ void PlaceAxisNames(const AxisNameLayout& layout, NamePlacement& xName, NamePlac
     return;
   }
   // With arrowheads the names move to the side the tick labels leave free.
-  if (layout.labelFlags == 1 || layout.labelFlags == 3) {
-    xName.point.y = 4 * pixel.y + layout.halfTick.y;
-    xName.v = 1;
-  } else {
-    xName.point.y = -(layout.halfTick.y + 4 * pixel.y);
-    xName.v = -1;
-  }
-  if (layout.labelFlags == 2 || layout.labelFlags == 3) {
-    yName.point.x = 4 * pixel.x + layout.halfTick.x;
-    yName.h = 1;
-  } else {
-    yName.point.x = -(layout.halfTick.x + 4 * pixel.x);
-    yName.h = -1;
-  }
+  PutBesideAxis(layout.labelFlags == 1 || layout.labelFlags == 3, pixel.y, layout.halfTick.y, xName.point.y, xName.v);
+  PutBesideAxis(layout.labelFlags == 2 || layout.labelFlags == 3, pixel.x, layout.halfTick.x, yName.point.x, yName.h);
 }

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "draw/DeviceCanvas.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 
 TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
@@ -65,24 +66,12 @@ void TGridWin::CmDefaultView() {
 }
 
 void TGridWin::CmGridSettings() {
-  if (gridDialog_ == nullptr) {
-    gridDialog_ = std::make_unique<TGridDlg>(*this, gridDialogResource);
-    if (!gridDialog_->Create()) {
-      gridDialog_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(gridDialog_, *this, gridDialogResource) == nullptr) return;
   gridDialog_->ShowDialog();
 }
 
 void TGridWin::CmView() {
-  if (viewDialog_ == nullptr) {
-    viewDialog_ = std::make_unique<TViewDlg>(*this, viewDialogResource);
-    if (!viewDialog_->Create()) {
-      viewDialog_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(viewDialog_, *this, viewDialogResource) == nullptr) return;
   viewDialog_->ShowDialog();
   FillViewDialog(true);
 }

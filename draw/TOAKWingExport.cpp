@@ -1,5 +1,7 @@
 // The PiCTeX and SVG exports of a drawing window: file and settings dialogs, the writers' life, and the file
 // written in one piece (beside the target, then renamed) when the export closes.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "docwin/Palette.h"
@@ -25,6 +27,15 @@ bool ChooseExportFile(TOAKWing& window, FileDialogData& data, StringId filter, c
   data.path = ExportNameFor(window.HasName() && !document.empty() ? document : ResourceString(STR_UNTITLED), extension);
   if (!RunSaveFileDialog(&window, data)) return false;
   return window.ConfirmOverwrite(data.path);
+}
+
+// An export writer's whole text once it has written its closing; the writer is done with.
+template <typename Writer>
+std::string ClosedText(std::unique_ptr<Writer>& writer) {
+  writer->WriteClosing();
+  std::string text = writer->Text();
+  writer.reset();
+  return text;
 }
 
 }  // namespace
@@ -66,10 +77,7 @@ bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
 
 bool TOAKWing::ClosePictexFile() {
   if (!PictexActive()) return false;
-  pictex_->WriteClosing();
-  const std::string text = pictex_->Text();
-  pictex_.reset();
-  return WriteExport(exportPath_, text, STR_PICTEX_SAVED);
+  return WriteExport(exportPath_, ClosedText(pictex_), STR_PICTEX_SAVED);
 }
 
 bool TOAKWing::OpenSvgFile() {
@@ -90,10 +98,7 @@ bool TOAKWing::OpenSvgFile() {
 
 bool TOAKWing::CloseSvgFile() {
   if (!SvgActive()) return false;
-  svg_->WriteClosing();
-  const std::string text = svg_->Text();
-  svg_.reset();
-  return WriteExport(exportPath_, text, STR_SVG_SAVED);
+  return WriteExport(exportPath_, ClosedText(svg_), STR_SVG_SAVED);
 }
 
 void TOAKWing::AbandonExport() {

@@ -21,6 +21,7 @@
 #include "figure/InputDispatcher.h"
 #include "figwin/PointDrawing.h"
 #include "platform/Backend.h"
+#include "platform/DialogOnFirstUse.h"
 #include "platform/MessageBox.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -52,13 +53,7 @@ void TKest10Win::CmLabelsIndividually() {
 }
 
 TCTSDlg* TKest10Win::ShowPenDialog() {
-  if (penDialog_ == nullptr) {
-    penDialog_ = std::make_unique<TCTSDlg>(*this);
-    if (!penDialog_->Create()) {
-      penDialog_.reset();
-      return nullptr;
-    }
-  }
+  if (DialogOnFirstUse(penDialog_, *this) == nullptr) return nullptr;
   penDialog_->ShowDialog();
   return penDialog_.get();
 }

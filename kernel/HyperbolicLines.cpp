@@ -31,6 +31,13 @@ Point2 WithLength(Point2 v, Real length) {
   return v;
 }
 
+// The centre of the circle that carries the disk line through P and Q (straight: the line is drawn as a chord
+// and the centre lies far out); false when P and Q coincide.
+bool CarryingCentre(Point2 P, Point2 Q, Point2& centre, bool& straight) {
+  Point2 ends[2];
+  return DiskLineThroughPoints(P, Q, ends, centre, straight) == 0;
+}
+
 // The Euclidean circle (centre E, radius R) of the hyperbolic circle about the disk point Z through
 // the disk point P.
 void DiskCircle(Point2 Z, Point2 P, Point2& E, Real& R) {
@@ -69,10 +76,9 @@ short HyperbolicPerpendicularPoint(HyperbolicModel model, Point2 A, Point2 B, Po
   if (kind == PERPENDICULAR_AT_POINT) {
     MoveToOrigin(model, P, A, false);
     MoveToOrigin(model, P, B, false);
-    Point2 ends[2];
     Point2 centre;
     bool straight = false;
-    if (DiskLineThroughPoints(A, B, ends, centre, straight) != 0) return ERR_COINCIDENT_POINTS;
+    if (!CarryingCentre(A, B, centre, straight)) return ERR_COINCIDENT_POINTS;
     // P sits at the centre on the line AB; the perpendicular there is the diameter along the
     // carrying circle's radius (or across a diameter).
     const Point2 D = B - A;
@@ -105,10 +111,9 @@ short IntersectHyperbolicLines(HyperbolicModel model, Point2 A, Point2 B, Point2
   MoveToOrigin(model, A, B, false);
   MoveToOrigin(model, A, C, false);
   MoveToOrigin(model, A, D, false);
-  Point2 ends[2];
   Point2 centre;
   bool straight = false;
-  if (DiskLineThroughPoints(C, D, ends, centre, straight) != 0) return ERR_COINCIDENT_POINTS;
+  if (!CarryingCentre(C, D, centre, straight)) return ERR_COINCIDENT_POINTS;
   if (IsDiameter(straight, centre)) {
     out = A;  // both lines are diameters: they meet at the centre, which is A
     return 0;
@@ -146,10 +151,9 @@ bool HyperbolicCommonPerpendicular(HyperbolicModel model, Point2 A, Point2 B, Po
   MoveToOrigin(model, A, B, false);
   MoveToOrigin(model, A, C, false);
   MoveToOrigin(model, A, D, false);
-  Point2 ends[2];
   Point2 K;
   bool straight = false;
-  if (DiskLineThroughPoints(C, D, ends, K, straight) != 0 || IsDiameter(straight, K)) return false;
+  if (!CarryingCentre(C, D, K, straight) || IsDiameter(straight, K)) return false;
   Point2 F;
   Real t = 0;
   if (!FootOnLine(K, ORIGIN2, B, F, t)) return false;

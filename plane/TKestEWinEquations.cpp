@@ -3,18 +3,13 @@
 #include "figure/StepCodes.h"
 #include "plane/TEquationDlgs.h"
 #include "plane/TKestEWin.h"
+#include "platform/DialogOnFirstUse.h"
 
 void TKestEWin::CeFromEquation(CommandState& state) const { state.enabled = KindOfFigure().cartesian && axes.shown; }
 
 TEquationDlg* TKestEWin::OpenEquationDialog(bool line) {
   std::unique_ptr<TEquationDlg>& dialog = equationDialogs_[line ? 0 : 1];
-  if (dialog == nullptr) {
-    dialog = std::make_unique<TEquationDlg>(*this, line);
-    if (!dialog->Create()) {
-      dialog.reset();
-      return nullptr;
-    }
-  }
+  if (DialogOnFirstUse(dialog, *this, line) == nullptr) return nullptr;
   dialog->ShowDialog();
   return dialog.get();
 }

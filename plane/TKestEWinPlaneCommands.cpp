@@ -12,6 +12,7 @@
 #include "plane/model/PlaneFigure.h"
 #include "plane/TKestEWin.h"
 #include "plane/TPoincareDlg.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "shell/TGenDlg.h"
@@ -200,15 +201,9 @@ void TKestEWin::CePoincareLink(CommandState& state) const {
 }
 
 TPoincareDlg* TKestEWin::OpenPoincareDialog() {
-  if (poincareDialog_ == nullptr) {
-    poincareDialog_ = std::make_unique<TPoincareDlg>(*this);
-    if (!poincareDialog_->Create()) {
-      poincareDialog_.reset();
-      return nullptr;
-    }
-  } else {
-    poincareDialog_->RefreshLists();
-  }
+  const bool kept = poincareDialog_ != nullptr;
+  if (DialogOnFirstUse(poincareDialog_, *this) == nullptr) return nullptr;
+  if (kept) poincareDialog_->RefreshLists();
   poincareDialog_->ShowDialog();
   return poincareDialog_.get();
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/FixedFontMetrics.h"
+
 using namespace emf;
 
 namespace {
@@ -281,55 +283,45 @@ void EmfWriter::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
-void EmfWriter::Polyline(std::span<const DevicePoint> points) {
-  if (finished_ || points.size() < 2) return;
+bool EmfWriter::ReadyForShape() {
+  if (finished_) return false;
   SyncAll(false);
-  WritePoly(kPolyline, points);
+  return true;
+}
+
+void EmfWriter::WriteShape(RecordType type, std::span<const DevicePoint> points) {
+  if (points.size() < 2 || !ReadyForShape()) return;
+  WritePoly(type, points);
   for (const DevicePoint& p : points) Extend(p.x, p.y);
 }
 
-void EmfWriter::Polygon(std::span<const DevicePoint> points) {
-  if (finished_ || points.size() < 2) return;
-  SyncAll(false);
-  WritePoly(kPolygon, points);
-  for (const DevicePoint& p : points) Extend(p.x, p.y);
+void EmfWriter::WriteShape(RecordType type, const DeviceRect& box) {
+  if (!ReadyForShape()) return;
+  const size_t start = Begin(type);
+  PutRect(body_, {box.left, box.top, box.right, box.bottom});
+  End(start);
+  ExtendRect(box);
 }
+
+void EmfWriter::Polyline(std::span<const DevicePoint> points) { WriteShape(kPolyline, points); }
+
+void EmfWriter::Polygon(std::span<const DevicePoint> points) { WriteShape(kPolygon, points); }
 
 void EmfWriter::Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
-  if (finished_) return;
-  SyncAll(false);
-  WriteBoxed(kArc, bounds, start, end);
+  if (ReadyForShape()) WriteBoxed(kArc, bounds, start, end);
 }
 
 void EmfWriter::Chord(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
-  if (finished_) return;
-  SyncAll(false);
-  WriteBoxed(kChord, bounds, start, end);
+  if (ReadyForShape()) WriteBoxed(kChord, bounds, start, end);
 }
 
 void EmfWriter::Pie(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
-  if (finished_) return;
-  SyncAll(false);
-  WriteBoxed(kPie, bounds, start, end);
+  if (ReadyForShape()) WriteBoxed(kPie, bounds, start, end);
 }
 
-void EmfWriter::Rectangle(const DeviceRect& rect) {
-  if (finished_) return;
-  SyncAll(false);
-  const size_t start = Begin(kRectangle);
-  PutRect(body_, {rect.left, rect.top, rect.right, rect.bottom});
-  End(start);
-  ExtendRect(rect);
-}
+void EmfWriter::Rectangle(const DeviceRect& rect) { WriteShape(kRectangle, rect); }
 
-void EmfWriter::Ellipse(const DeviceRect& bounds) {
-  if (finished_) return;
-  SyncAll(false);
-  const size_t start = Begin(kEllipse);
-  PutRect(body_, {bounds.left, bounds.top, bounds.right, bounds.bottom});
-  End(start);
-  ExtendRect(bounds);
-}
+void EmfWriter::Ellipse(const DeviceRect& bounds) { WriteShape(kEllipse, bounds); }
 
 void EmfWriter::FillRect(const DeviceRect& rect, const DeviceBrush& brush) {
   if (finished_ || rect.Width() <= 0 || rect.Height() <= 0) return;
@@ -359,29 +351,9 @@ void EmfWriter::SetPixel(int x, int y, ColorRef color) {
 
 ColorRef EmfWriter::Pixel(int, int) const { return kNoColor; }
 
-int EmfWriter::Em() const {
-  const int32_t h = FontPixelsMagnitude(State().font.height);
-  return h == 0 ? 16 : h;
-}
+DeviceSize EmfWriter::TextExtent(std::string_view text) const { return FixedTextExtent(State().font, text.size()); }
 
-int EmfWriter::CharWidth() const {
-  const int32_t w = FontPixelsMagnitude(State().font.width);
-  return w > 0 ? w : std::max(1, Em() / 2);
-}
-
-DeviceSize EmfWriter::TextExtent(std::string_view text) const {
-  return {SaturatedInt(int64_t{CharWidth()} * static_cast<int64_t>(text.size())), Em()};
-}
-
-TextMetrics EmfWriter::GetTextMetrics() const {
-  TextMetrics m;
-  m.height = Em();
-  m.descent = Em() / 5;
-  m.ascent = m.height - m.descent;
-  m.averageCharWidth = CharWidth();
-  m.maxCharWidth = CharWidth();
-  return m;
-}
+TextMetrics EmfWriter::GetTextMetrics() const { return FixedTextMetrics(State().font); }
 
 void EmfWriter::TextOut(int x, int y, std::string_view text) {
   if (finished_ || text.empty()) return;
@@ -406,7 +378,7 @@ void EmfWriter::TextOut(int x, int y, std::string_view text) {
   PutU32(body_, stringOffset + stringBytes);
   for (char16_t c : chars) PutU16(body_, c);
   while ((body_.size() - start) % 4 != 0) body_.push_back(0);
-  for (size_t i = 0; i < chars.size(); ++i) PutI32(body_, CharWidth());
+  for (size_t i = 0; i < chars.size(); ++i) PutI32(body_, FixedCharWidth(State().font));
   End(start);
   Extend(box.left, box.top);
   Extend(box.right, box.bottom);

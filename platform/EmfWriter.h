@@ -4,9 +4,8 @@
 // description as it is given them. Pens, brushes, fonts, colours, modes and the clip polygon are written lazily,
 // just before the first primitive that uses them, so a caller may set them as often as it likes.
 //
-// Texts are written as UTF-16 with their advances; the metrics behind those advances come from the font's
-// height alone (no font engine is consulted): the em is |height| (16 when 0), ascent four fifths of it, and
-// every character `width` wide when the font gives one, else half the em.
+// Texts are written as UTF-16 with their advances; the metrics behind those advances come from the font record
+// alone (no font engine is consulted: FixedFontMetrics.h).
 #include "platform/DeviceState.h"
 #include "platform/EmfRecords.h"
 
@@ -67,8 +66,11 @@ class EmfWriter : public StatefulDeviceContext {
   void WriteBrush(uint32_t handle, const DeviceBrush& brush);
   void WritePoly(emf::RecordType type, std::span<const DevicePoint> points);
   void WriteBoxed(emf::RecordType type, const DeviceRect& bounds, DevicePoint start, DevicePoint end);
-  int CharWidth() const;
-  int Em() const;
+  // A pen-and-brush shape: dropped after Finish, else written after the pending state. The points of a polyline or
+  // polygon (fewer than two draw nothing), or the box of a rectangle or ellipse.
+  bool ReadyForShape();
+  void WriteShape(emf::RecordType type, std::span<const DevicePoint> points);
+  void WriteShape(emf::RecordType type, const DeviceRect& box);
 
   DeviceCaps screen_;
   emf::Rect32 frame_;

@@ -17,14 +17,6 @@ class TKestPWin;
 class SpaceVisibility;
 struct SpaceRenderSettings;
 
-// What the curve and round-surface passes sample by: a length or radius below kSame counts as none, and a
-// whole turn (kTurn) of a rim or section circle is drawn in at least kArcSteps steps.
-namespace space_sampling {
-inline constexpr Real kSame = 1e-13L;
-inline constexpr int kArcSteps = 101;
-inline constexpr Real kTurn = 2 * PI;
-}  // namespace space_sampling
-
 class SpacePainter {
  public:
   // The window's visibility snapshot must be prepared (TKestPWin::PrepareVisibility).
@@ -72,6 +64,12 @@ class SpacePainter {
   void DrawRoundSurfaceHighlighted(int index);
 
  private:
+  // What the curve and round-surface passes sample by: a length or radius below kSame counts as none, and a
+  // whole turn (kTurn) of a rim or section circle is drawn in at least kArcSteps steps.
+  static constexpr Real kSame = 1e-13L;
+  static constexpr int kArcSteps = 101;
+  static constexpr Real kTurn = 2 * PI;
+
   // The faces and edges as the display mode draws them.
   void PaintFacePass();
   Point2 Project(const Point3& P) const { return lines_.Project(P); }

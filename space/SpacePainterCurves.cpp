@@ -16,9 +16,6 @@
 
 namespace {
 
-using space_sampling::kArcSteps;
-using space_sampling::kSame;
-using space_sampling::kTurn;
 constexpr int16_t kSolid = 0;
 constexpr int16_t kDashed = 2;
 // The halvings that find where a generator stops meeting the sphere.

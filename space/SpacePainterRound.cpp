@@ -14,9 +14,6 @@
 
 namespace {
 
-using space_sampling::kArcSteps;
-using space_sampling::kSame;
-using space_sampling::kTurn;
 // The pen of a surface shown as chosen: red, two pixels wide.
 constexpr int16_t kHighlightColour = 4;
 constexpr int16_t kHighlightWidth = 2;

@@ -8,6 +8,7 @@
 #include "figwin/TDoUndoDlg.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/Resources.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -141,13 +142,7 @@ void TKestRMWin::CmPrism() { ShowInputDialog(InputDialogId::RegularPrism, {"7", 
 void TKestRMWin::CmPyramid() { ShowInputDialog(InputDialogId::RegularPyramid, {"7", "1.00", "2.00", "", ""}); }
 
 void TKestRMWin::CmPolyhedraLibrary() {
-  if (polyLib_ == nullptr) {
-    polyLib_ = std::make_unique<TPolyLibDlg>(*this);
-    if (!polyLib_->Create()) {
-      polyLib_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(polyLib_, *this) == nullptr) return;
   polyLib_->ShowDialog();
   polyLib_->RefreshUndoButton();
 }

@@ -7,6 +7,7 @@
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "base/TextUtilities.h"
+#include "platform/DialogOnFirstUse.h"
 #include "space/model/PlaneCut.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TKestRMWin.h"
@@ -24,13 +25,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void TKestRMWin::CmSlice() {
-  if (slice_ == nullptr) {
-    slice_ = std::make_unique<TSliceDlg>(*this);
-    if (!slice_->Create()) {
-      slice_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(slice_, *this) == nullptr) return;
   slice_->ShowDialog();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "space/TKestRMWin.h"
+#include "platform/DialogOnFirstUse.h"
 #include "space/TPointOnCircleDlg.h"
 
 void TKestRMWin::CePointOnCircle3D(CommandState& state) const {
@@ -9,14 +10,8 @@ void TKestRMWin::CePointOnCircle3D(CommandState& state) const {
 }
 
 void TKestRMWin::CmPointOnCircle3D() {
-  if (pointOnCircleDialog_ == nullptr) {
-    pointOnCircleDialog_ = std::make_unique<TPointOnCircleDlg>(*this);
-    if (!pointOnCircleDialog_->Create()) {
-      pointOnCircleDialog_.reset();
-      return;
-    }
-  } else {
-    pointOnCircleDialog_->RefreshLists();
-  }
+  const bool kept = pointOnCircleDialog_ != nullptr;
+  if (DialogOnFirstUse(pointOnCircleDialog_, *this) == nullptr) return;
+  if (kept) pointOnCircleDialog_->RefreshLists();
   pointOnCircleDialog_->ShowDialog();
 }

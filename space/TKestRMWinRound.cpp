@@ -13,6 +13,7 @@
 #include "figwin/TypedConstruction.h"
 #include "figure/LabelCode.h"
 #include "figure/StepCodes.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -338,36 +339,24 @@ void TKestRMWin::CmSphereGreatCircle() {
 // The modeless dialogs, each made once.
 
 void TKestRMWin::CmSphereDialog() {
-  if (sphereDialog_ == nullptr) {
-    sphereDialog_ = std::make_unique<TSphDlg>(*this);
-    sphereDialog_->Create();
-  }
+  if (DialogOnFirstUse(sphereDialog_, *this) == nullptr) return;
   sphereDialog_->ShowDialog();
 }
 
 void TKestRMWin::CmIntersectLineSurface() {
-  if (segmentDialog_ == nullptr) {
-    segmentDialog_ = std::make_unique<TSegIntDlg>(*this);
-    segmentDialog_->Create();
-  }
+  if (DialogOnFirstUse(segmentDialog_, *this) == nullptr) return;
   segmentDialog_->Refill();
   segmentDialog_->ShowDialog();
 }
 
 void TKestRMWin::CmSurfaceIntersections() {
-  if (surfaceDialog_ == nullptr) {
-    surfaceDialog_ = std::make_unique<TSurfIntDlg>(*this);
-    surfaceDialog_->Create();
-  }
+  if (DialogOnFirstUse(surfaceDialog_, *this) == nullptr) return;
   surfaceDialog_->Refill();
   surfaceDialog_->ShowDialog();
 }
 
 void TKestRMWin::CmEditCurvedSurfaces() {
-  if (curvesDialog_ == nullptr) {
-    curvesDialog_ = std::make_unique<TCurvDlg>(*this);
-    curvesDialog_->Create();
-  }
+  if (DialogOnFirstUse(curvesDialog_, *this) == nullptr) return;
   curvesDialog_->Refill();
   curvesDialog_->ShowDialog();
 }

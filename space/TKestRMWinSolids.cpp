@@ -15,6 +15,7 @@
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/ConvexHull3.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -246,26 +247,14 @@ void TKestRMWin::CmEnterSegments() {
 }
 
 void TKestRMWin::CmParallelepiped() {
-  if (pipedDlg_ == nullptr) {
-    pipedDlg_ = std::make_unique<TPipedDlg>(*this);
-    if (!pipedDlg_->Create()) {
-      pipedDlg_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(pipedDlg_, *this) == nullptr) return;
   pipedDlg_->ShowDialog();
 }
 
 void TKestRMWin::CmEditFaces() {
-  if (faceDlg_ == nullptr) {
-    faceDlg_ = std::make_unique<TFaceDlg>(*this);
-    if (!faceDlg_->Create()) {
-      faceDlg_.reset();
-      return;
-    }
-  } else {
-    faceDlg_->Refresh();
-  }
+  const bool kept = faceDlg_ != nullptr;
+  if (DialogOnFirstUse(faceDlg_, *this) == nullptr) return;
+  if (kept) faceDlg_->Refresh();
   faceDlg_->ShowDialog();
   InvalidateLayer(kFigureLayer);
   Invalidate();
@@ -273,13 +262,7 @@ void TKestRMWin::CmEditFaces() {
 
 void TKestRMWin::OpenHullMeasure(bool volume) {
   std::unique_ptr<TVolSurfDlg>& dialog = volume ? volumeDlg_ : areaDlg_;
-  if (dialog == nullptr) {
-    dialog = std::make_unique<TVolSurfDlg>(*this, volume);
-    if (!dialog->Create()) {
-      dialog.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(dialog, *this, volume) == nullptr) return;
   dialog->ShowDialog();
 }
 

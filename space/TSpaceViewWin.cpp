@@ -6,6 +6,7 @@
 #include "base/RealText.h"
 #include "base/StatusCodes.h"
 #include "kernel/Vector3.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -184,13 +185,7 @@ void TSpaceViewWin::RefreshMenuChecks(bool redrawMenuBar) {
 // The view commands.
 
 void TSpaceViewWin::CmEyeCoordinates() {
-  if (eyeDialog_ == nullptr) {
-    eyeDialog_ = std::make_unique<TObsDlg>(*this);
-    if (!eyeDialog_->Create()) {
-      eyeDialog_.reset();
-      return;
-    }
-  }
+  if (DialogOnFirstUse(eyeDialog_, *this) == nullptr) return;
   eyeDialog_->ShowDialog();
   eyeDialog_->ShowEye();
 }

@@ -213,6 +213,16 @@ void TPenrWin::SetMouseToolMode(int16_t mode) {
   TFillWin::SetMouseToolMode(mode);
 }
 
+void TPenrWin::DisplayChanged() {
+  RefreshMenuChecks(false);
+  TilingChanged();
+}
+
+void TPenrWin::ToggleDisplay(bool& shown) {
+  shown = !shown;
+  DisplayChanged();
+}
+
 void TPenrWin::TilingChanged() {
   InvalidateLayer(kTilingLayer);
   InvalidateLayer(kOverlayLayer);
@@ -273,14 +283,11 @@ int TPenrWin::ChosenScheme() const { return CM_FULLY_COLORED + display_.colourSc
 void TPenrWin::ChooseScheme(int id) {
   display_.colourScheme = static_cast<int16_t>(id - CM_FULLY_COLORED);
   if (display_.colourScheme != 0 && MouseToolMode() == kPenroseToolRecolour) SetMouseToolMode(kPenroseToolAttach);
-  RefreshMenuChecks(false);
-  TilingChanged();
+  DisplayChanged();
 }
 
 void TPenrWin::CmAmmannFamily(int index) {
-  display_.families[static_cast<size_t>(index)] = !display_.families[static_cast<size_t>(index)];
-  RefreshMenuChecks(false);
-  TilingChanged();
+  ToggleDisplay(display_.families[static_cast<size_t>(index)]);
 }
 
 void TPenrWin::CeAmmannFamily(int index, CommandState& state) const {
@@ -289,32 +296,24 @@ void TPenrWin::CeAmmannFamily(int index, CommandState& state) const {
 
 void TPenrWin::CmAmmannAllFamilies() {
   display_.families.fill(true);
-  RefreshMenuChecks(false);
-  TilingChanged();
+  DisplayChanged();
 }
 
 void TPenrWin::CmHideAmmannBars() {
   display_.families.fill(false);
-  RefreshMenuChecks(false);
-  TilingChanged();
+  DisplayChanged();
 }
 
 void TPenrWin::CmHideTiling() {
-  display_.tilesHidden = !display_.tilesHidden;
-  RefreshMenuChecks(false);
-  TilingChanged();
+  ToggleDisplay(display_.tilesHidden);
 }
 
 void TPenrWin::CmCurves() {
-  display_.curves = !display_.curves;
-  RefreshMenuChecks(false);
-  TilingChanged();
+  ToggleDisplay(display_.curves);
 }
 
 void TPenrWin::CmTileFills() {
-  display_.dottedBars = !display_.dottedBars;
-  RefreshMenuChecks(false);
-  TilingChanged();
+  ToggleDisplay(display_.dottedBars);
 }
 
 void TPenrWin::CmForcedTiling() {

@@ -83,6 +83,9 @@ class TPenrWin : public CommandLayer<TPenrWin, TFillWin> {
   // Both layers, or only the texts and pictures, are drawn again at the next paint.
   void TilingChanged();
   void OverlayChanged();
+  // A display switch changed: the menu checks and both layers anew. ToggleDisplay flips the switch first.
+  void DisplayChanged();
+  void ToggleDisplay(bool& shown);
   void PaintPenrose(DeviceContext& dc);
   // The window's values in its settings file: restored at set-up (when the file was read and is this kind's),
   // stored at clean-up.

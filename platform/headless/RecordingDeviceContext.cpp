@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/FixedFontMetrics.h"
+
 namespace {
-
-int FontEm(const LogFontRecord& font) {
-  const int h = FontPixelsMagnitude(font.height);
-  return h == 0 ? 16 : h;
-}
-
-int CharWidth(const LogFontRecord& font) {
-  return font.width > 0 ? font.width : std::max(1, FontEm(font) / 2);
-}
 
 ColorRef Combine(ColorRef source, ColorRef dest, RasterOp op) {
   switch (op) {
@@ -256,19 +249,10 @@ void RecordingDeviceContext::TextOut(int x, int y, std::string_view text) {
 }
 
 DeviceSize RecordingDeviceContext::TextExtent(std::string_view text) const {
-  const LogFontRecord& font = State().font;
-  return {SaturatedInt(static_cast<int64_t>(text.size()) * CharWidth(font)), FontEm(font)};
+  return FixedTextExtent(State().font, text.size());
 }
 
-TextMetrics RecordingDeviceContext::GetTextMetrics() const {
-  const LogFontRecord& font = State().font;
-  TextMetrics m;
-  m.height = FontEm(font);
-  m.descent = m.height / 5;
-  m.ascent = m.height - m.descent;
-  m.averageCharWidth = m.maxCharWidth = CharWidth(font);
-  return m;
-}
+TextMetrics RecordingDeviceContext::GetTextMetrics() const { return FixedTextMetrics(State().font); }
 
 void RecordingDeviceContext::DrawBitmap(int x, int y, DeviceSize size, const Bitmap& bitmap, int srcX, int srcY,
                                         RasterOp op) {

@@ -4,9 +4,10 @@
 // plain to predict (rectangle fills, pixels, bitmap copies, horizontal and vertical lines of thin solid pens
 // without their end pixel) so that reading a pixel back works.
 //
-// Fixed font metrics, whatever the face: the em is |height| of the font (16 when the height is 0); ascent is the
-// em less a fifth of it (integer division), descent that fifth, no leading; every character is `width` wide when
-// the font gives a width, else em / 2 (at least 1). TextExtent of n bytes is therefore n * that width by the em.
+// Fixed font metrics, whatever the face (FixedFontMetrics.h): the em is |height| of the font (16 when the height is
+// 0); ascent is the em less a fifth of it (integer division), descent that fifth, no leading; every character is
+// |width| wide when the font gives a width, else em / 2 (at least 1). TextExtent of n bytes is therefore n * that
+// width by the em.
 #include "platform/DeviceState.h"
 
 #include <string>

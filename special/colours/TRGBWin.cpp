@@ -6,6 +6,7 @@
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "figwin/TSlideDlg.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -173,26 +174,15 @@ short TRGBWin::ApplyRgbValues(const std::array<std::string, 3>& texts) {
 }
 
 TSlideDlg* TRGBWin::ShowBrightnessSlider() {
-  if (brightness_ == nullptr) {
-    brightness_ = std::make_unique<TSlideDlg>(*this, kBrightness, false);
-    if (!brightness_->Create()) {
-      brightness_.reset();
-      return nullptr;
-    }
-    brightness_->SetTitle(ResourceStringOrEmpty(STR_BRIGHTNESS_CAPTION));
-  }
+  const bool kept = brightness_ != nullptr;
+  if (DialogOnFirstUse(brightness_, *this, kBrightness, false) == nullptr) return nullptr;
+  if (!kept) brightness_->SetTitle(ResourceStringOrEmpty(STR_BRIGHTNESS_CAPTION));
   brightness_->ShowDialog();
   return brightness_.get();
 }
 
 TRGBDlg* TRGBWin::ShowRgbDialog() {
-  if (values_ == nullptr) {
-    values_ = std::make_unique<TRGBDlg>(*this);
-    if (!values_->Create()) {
-      values_.reset();
-      return nullptr;
-    }
-  }
+  if (DialogOnFirstUse(values_, *this) == nullptr) return nullptr;
   values_->ShowDialog();
   values_->ShowRgbValues();
   return values_.get();
