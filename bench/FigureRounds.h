@@ -20,6 +20,8 @@ enum class RoundPoint {
   StepReals,     // a free point whose step carries the coordinates (the benchmarks' own figure classes)
   NextSlot,      // a free point whose coordinates wait in the next point slot (the plane windows' free point)
   FollowsHash,   // a point at typed coordinates whose x adds the parameter "#"
+  Chained,       // the first round's as NextSlot; every later round's a point on the segment of the round before,
+                 // so that the whole figure depends on the first point
 };
 
 inline constexpr int kStepsPerRound = 7;
@@ -30,7 +32,12 @@ inline void BuildFigureRounds(BaseFigure& figure, int rounds, RoundPoint how = R
     const short first = static_cast<short>(figure.Points().LastPoint() + 1);
     const Real x = std::cos(Real{0.37} * k) * 10;
     const Real y = std::sin(Real{0.37} * k) * 10;
-    if (how == RoundPoint::FollowsHash) {
+    if (how == RoundPoint::Chained && k > 0) {
+      const short before = static_cast<short>(first - kPointsPerRound);
+      const short segmentBefore = static_cast<short>(figure.Objects().segments.Last());
+      figure.ExecuteNewStep(MakeBenchStep(STEP_POINT_ON_SEGMENT, before, static_cast<short>(before + 2),
+                                          segmentBefore, "0.25"));
+    } else if (how == RoundPoint::FollowsHash) {
       char xText[48];
       char yText[48];
       std::snprintf(xText, sizeof xText, "%.6f+#", static_cast<double>(x));
@@ -42,7 +49,7 @@ inline void BuildFigureRounds(BaseFigure& figure, int rounds, RoundPoint how = R
       ConstructionStep point = MakeBenchStep(STEP_FREE_POINT);
       point.reals[0] = x;
       point.reals[1] = y;
-      if (how == RoundPoint::NextSlot) figure.Points().Arrays().plane[first] = Point2{x, y};
+      if (how != RoundPoint::StepReals) figure.Points().Arrays().plane[first] = Point2{x, y};
       figure.ExecuteNewStep(point);
     }
     ConstructionStep triangle = MakeBenchStep(STEP_TRIANGLE_SSS);

@@ -4,7 +4,9 @@
 // into the window's picture and lets Qt show it. Figures of about 1,000 and 5,000 steps; the argument is the
 // number of steps. The first frames of the drag (they paint whole and find what the drag leaves unchanged) run
 // before the timed ones; their time is the counter first_frames_ms, the slowest of them slowest_first_frame_ms.
-// Only the first round depends on the dragged point. BM_FullPaint repaints every layer of the same window, as after a change of the view.
+// Only the first round depends on the dragged point. BM_DragWholeFigure drags the point on which the whole figure
+// depends: every round's first point lies on a segment of the round before. BM_FullPaint repaints every layer of
+// the same window, as after a change of the view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,8 +47,8 @@ void LayerCounters(benchmark::State& state, const Window& window) {
   }
 }
 
-void BM_DragFrame(benchmark::State& state) {
-  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
+void Drag(benchmark::State& state, RoundPoint how) {
+  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, how);
   TKest2Win& window = bench.Window();
   const Point2 start = window.Points().Arrays().plane[0];
   int frame = 0;
@@ -71,6 +73,9 @@ void BM_DragFrame(benchmark::State& state) {
   state.counters["points"] = window.Points().LastPoint() + 1;
   LayerCounters(state, window);
 }
+
+void BM_DragFrame(benchmark::State& state) { Drag(state, RoundPoint::NextSlot); }
+void BM_DragWholeFigure(benchmark::State& state) { Drag(state, RoundPoint::Chained); }
 // QUELMAR_BENCH_FRAMES fixes the number of frames, so that instruction counts (valgrind) compare like with like.
 int FixedFrames() {
   const char* frames = std::getenv("QUELMAR_BENCH_FRAMES");
@@ -82,6 +87,7 @@ void FixFrames(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_DragFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
+BENCHMARK(BM_DragWholeFigure)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 void BM_FullPaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
@@ -89,7 +95,7 @@ void BM_FullPaint(benchmark::State& state) {
   for (auto _ : state) FullPaint(window);
   state.counters["steps"] = bench.Steps();
 }
-BENCHMARK(BM_FullPaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
+BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
 
 }  // namespace
 

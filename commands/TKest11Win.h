@@ -211,6 +211,20 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CleanupWindow() override;
   // Whether this window computes steps of the code (a command whose step no executor makes stays disabled).
   bool MakesStep(StepCode code) const;
+  // The random whole figures (TKest11WinRandomFigures.cpp) of the windows whose figures make them: each builds its
+  // step with the current pen in operands 3..5 and runs it as a creating command; a polygon asks for its vertex
+  // count first.
+  void CmRandomFigure(StepCode code);
+  void CmRandomPolygon(bool convex);
+  template <StepCode code>
+  void CmRandom() {
+    CmRandomFigure(code);
+  }
+  void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
+  void CmRandomConvexPolygon() { CmRandomPolygon(true); }
+  // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again
+  // (each window enables it while its figure holds something placed at random).
+  void CmRandomize();
 
  private:
   int LastPoint() const { return Points().LastPoint(); }

@@ -85,11 +85,11 @@ void TTextWin::CePaste(CommandState& state) const { state.enabled = CurrentBacke
 void TTextWin::CmPaste() {
   if (!CurrentBackend().ClipboardHasText()) return;
   ClampSelection();
-  // The pasted text replaces the selection; what does not fit into the window is left out where it is pasted.
+  // The pasted text replaces the selection; what does not fit into the window is left out where it is pasted. A
+  // text ends at its first zero byte, as a text file read into the window does.
   const size_t kept = edit_.text.size() - (edit_.selectionEnd - edit_.selectionStart);
   const size_t room = Capacity() > kept ? Capacity() - kept : 0;
-  std::string pasted = CurrentBackend().ClipboardText();
-  if (pasted.size() > room) pasted.resize(room);
+  const std::string pasted = BoundedText(CurrentBackend().ClipboardText(), room);
   edit_.text.replace(edit_.selectionStart, edit_.selectionEnd - edit_.selectionStart, pasted);
   edit_.selectionStart += pasted.size();
   edit_.selectionEnd = edit_.selectionStart;

@@ -152,6 +152,16 @@ struct PickTag {
 };
 inline bool operator==(const PickTag& a, const PickTag& b) { return a.kind == b.kind && a.index == b.index; }
 
+// What a canvas draws its primitives with: the pen, the brush, the forms, the raster operation of the device's
+// fills and the object drawn.
+struct CanvasDrawState {
+  CanvasPen pen{DevicePen::Solid(0), PenSpec{0, 0, 0}};
+  CanvasBrush brush;
+  uint8_t forms = kEveryForm;
+  RasterOp rasterOp = RasterOp::Copy;
+  PickTag tag;
+};
+
 class Canvas {
  public:
   // `measure` gives the fonts' extents and the device's caps; for a device canvas it is the device itself, for
@@ -217,13 +227,7 @@ class Canvas {
   void KeepJournal(std::vector<std::string>* journal) { journal_ = journal; }
 
  protected:
-  struct State {
-    CanvasPen pen{DevicePen::Solid(0), PenSpec{0, 0, 0}};
-    CanvasBrush brush;
-    uint8_t forms = kEveryForm;
-    RasterOp rasterOp = RasterOp::Copy;
-    PickTag tag;
-  };
+  using State = CanvasDrawState;
   const State& CurrentState() const { return state_; }
   // The polygon cut to the view when `clip` (into `storage`), else as it is.
   std::span<const Point2> CutToView(std::span<const Point2> points, bool clip, std::vector<Point2>& storage) const;

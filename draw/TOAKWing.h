@@ -138,6 +138,9 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   bool ClosePictexFile();
   bool OpenSvgFile();
   bool CloseSvgFile();
+  // Drops the export under way without writing it (a drawing the user stopped, or whose window closed under
+  // it): the file is left as it was, and nothing is said.
+  void AbandonExport();
   // The extent of "M" in the first font slot, for the blank radius; the font layer overrides it.
   virtual DeviceSize LetterExtent() const { return {10, 16}; }
   PictexSettings pictexSettings;  // the mode and the width persist; the box and the factor restart per export

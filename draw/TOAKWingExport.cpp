@@ -96,6 +96,11 @@ bool TOAKWing::CloseSvgFile() {
   return WriteExport(exportPath_, text, STR_SVG_SAVED);
 }
 
+void TOAKWing::AbandonExport() {
+  pictex_.reset();
+  svg_.reset();
+}
+
 std::unique_ptr<Canvas> TOAKWing::ExportCanvas(DeviceContext& measure) {
   if (pictex_) return std::make_unique<PictexCanvas>(GetView(), *pictex_, measure);
   if (svg_) return std::make_unique<SvgCanvas>(GetView(), *svg_, measure);

@@ -66,6 +66,9 @@ class TOAKWinm : public CommandLayer<TOAKWinm, TOAKWint> {
   // The figure as a metafile, at nine times the screen with high resolution: to the clipboard, or to a file
   // chosen in the save dialog (with the overwrite question). True when it was delivered.
   bool FigureToMetafile(bool toClipboard);
+  // Called by a DrawOnMetafile that stopped part way (the user's Q, or the window closed under it): the metafile
+  // under way is dropped, with nothing delivered and nothing said.
+  void AbandonMetafile() { metafileAbandoned_ = true; }
   bool HighResolution() const { return highResolution_; }
   void SetHighResolution(bool on);
   // 1, or 9 while a high-resolution metafile is drawn.
@@ -99,6 +102,7 @@ class TOAKWinm : public CommandLayer<TOAKWinm, TOAKWint> {
   std::string applicationText_;
   FileDialogData metafileDialog_;
   int metafileMultiplier_ = 1;
+  bool metafileAbandoned_ = false;
   std::unique_ptr<WindowPictureView> pictureView_;
 };
 

@@ -31,6 +31,7 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
   metafileMultiplier_ = multiplier;
   if (!toClipboard && !ChooseMetafileFile(*this)) return false;
 
+  metafileAbandoned_ = false;
   const DeviceSize client = ClientPictureSize();
   const PenOutput screenPens = GetPenOutput();
   PenOutput metafilePens = screenPens;
@@ -58,6 +59,7 @@ bool TOAKWinm::FigureToMetafile(bool toClipboard) {
       });
   SetPenOutput(screenPens);
   metafileMultiplier_ = 1;
+  if (metafileAbandoned_) return false;
 
   std::optional<EmfPicture> picture = EmfPicture::FromBytes(bytes);
   if (!picture) {

@@ -1,5 +1,6 @@
 #include "figure/FigureModel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "figure/HistoryText.h"
@@ -131,6 +132,30 @@ void FigureModel::AdjustObjectCounts(int points, int /*segments*/, int /*circles
     if (points_.PointOfLabel(code) == last) points_.SetLabelMapEntry(code, -1);
     points_.SetAlive(last, false);
     points_.SetLastPoint(last - 1);
+  }
+}
+
+void FigureModel::KeepStoredCounts(const ConstructionStep& step, const ObjectCounts& start) {
+  const ObjectCounts now = CountObjects();
+  // A stored count below where the step began (a damaged file) would take objects of earlier steps away.
+  const int points = std::max<int>(step.pointMark, start.last[RESERVED_POINTS]);
+  const int segments = std::max<int>(step.segmentMark, start.last[RESERVED_SEGMENTS]);
+  const int circles = std::max<int>(step.circleMark, start.last[RESERVED_CIRCLES]);
+  AdjustObjectCounts(0, segments - now.last[RESERVED_SEGMENTS], circles - now.last[RESERVED_CIRCLES], 0, 0);
+  const int nowPoints = now.last[RESERVED_POINTS];
+  if (points <= nowPoints) {
+    AdjustObjectCounts(points - nowPoints, 0, 0, 0, 0);
+    return;
+  }
+  // The slots of images this run did not make stay dead and without a label: the labels that later points take
+  // are then those of the first run.
+  for (int k = nowPoints; k < points; ++k) {
+    const int before = points_.LastPoint();
+    AdjustObjectCounts(1, 0, 0, 0, 0);
+    const int slot = points_.LastPoint();
+    if (slot == before) break;
+    points_.SetLabelMapEntry(points_.LabelRecord(slot).code, -1);
+    points_.LabelRecord(slot).code = -1;
   }
 }
 

@@ -135,6 +135,11 @@ class FigureModel : public HistoryHost, public UserFunctionHost {
     return counts;
   }
   virtual void AdjustObjectCounts(int points, int segments, int circles, int hypercycles, int horocycles);
+  // A replayed step brought to the last point, segment and circle its first run stored in it (its marks), never
+  // below the counts `start` it began at; the points it adds are dead and without a label, so that later points
+  // take the labels of the first run. The rows that keep their stored counts (KeepsStoredCounts) have a failed
+  // replay brought here by the dispatcher; a space figure keeps its point count only.
+  virtual void KeepStoredCounts(const ConstructionStep& step, const ObjectCounts& start);
   // 0 when the tables have room for what a step makes, else the reservation's status of the first table without
   // room (the points here; the figures with more tables check those too).
   virtual short RoomFor(const StepShare& share, const Reservation& reservation) const;

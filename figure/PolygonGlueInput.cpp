@@ -1,9 +1,11 @@
-// The input of the regular polygons glued on segments.
+// The input of the regular polygons glued on segments, and what their steps share in every geometry.
 #include <cmath>
 #include <vector>
 
 #include "base/StatusCodes.h"
 #include "figure/BaseFigure.h"
+#include "figure/GluedPolygons.h"
+#include "figure/HistoryNotation.h"
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figure/TypedLabels.h"
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr int kGluedPen = 4;
-constexpr int kMostGluedVertices = LAST_POINT_SLOT + 1;
+constexpr int kMostGluedVertices = GLUED_POLYGON_MAX_VERTICES;
 
 }  // namespace
 
@@ -43,4 +45,21 @@ short BaseFigure::InputGlueRegularPolygon(const InputArgs& args) {
   }
   if (!named) return ERR_NOT_FOUND;
   return status;
+}
+
+StepShare GluedPolygonShare(const ConstructionStep& step) {
+  StepShare share;
+  const int n = step.operands[0];
+  if (n < 3 || n > kMostGluedVertices) return share;
+  share.counts[RESERVED_POINTS] = n - 2;
+  share.counts[RESERVED_SEGMENTS] = step.operands[3] >= 0 ? n - 1 : n;
+  return share;
+}
+
+void RenderGluedPolygonLine(const StepRun& run, int n) {
+  if (run.line == nullptr) return;
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(n - 2));
+  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
+  run.Render(tpl.View());
 }

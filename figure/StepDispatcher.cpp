@@ -16,6 +16,7 @@ bool OperandNames(const FigureModel& figure, const OperandSlot& slot, int value)
     case OperandKind::Pen:
     case OperandKind::Text:
     case OperandKind::LineText:
+    case OperandKind::Number:
       return true;
     case OperandKind::Value:
       return slot.low > slot.high || (value >= slot.low && value <= slot.high);
@@ -24,6 +25,12 @@ bool OperandNames(const FigureModel& figure, const OperandSlot& slot, int value)
     default:
       return figure.NamesObject(slot.kind, value);
   }
+}
+
+// The status of an entry the slot refuses.
+short Refusal(const StepRow& row, const OperandSlot& slot) {
+  if (slot.status != 0) return slot.status;
+  return slot.kind == OperandKind::Number ? ERR_UNINTELLIGIBLE : row.refused;
 }
 
 // The figure's tables topped up to the step's share: what the failed executor did not add is reserved.
@@ -42,11 +49,12 @@ void KeepReservation(FigureModel& figure, const StepShare& share, const ObjectCo
 bool SlotsFitTheStep(const OperandSpec& spec) {
   for (int s = 0; s < spec.count; ++s) {
     const OperandSlot& slot = spec.items[s];
-    const bool text = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
-    const int last = slot.list == OperandList::One ? slot.first : slot.Entry(slot.most - 1);
-    if (text ? last >= STEP_TEXT_PIECES : last + (slot.kind == OperandKind::Pen ? 2 : 0) >= STEP_OPERAND_COUNT) {
+    const int last = slot.list == OperandList::One ? slot.first : slot.Entry(slot.MostEntries() - 1);
+    if (slot.IsText() ? last >= STEP_TEXT_PIECES
+                      : last + (slot.kind == OperandKind::Pen ? 2 : 0) >= STEP_OPERAND_COUNT) {
       return false;
     }
+    if (slot.ifOperand >= STEP_OPERAND_COUNT) return false;
     const int lastGuard = slot.guard + (slot.most - 1) * slot.stride;
     if (slot.list == OperandList::WhileGuard && (slot.guard < 0 || lastGuard >= STEP_OPERAND_COUNT)) return false;
     if (slot.list == OperandList::Counted && (slot.counter < 0 || slot.counter >= STEP_OPERAND_COUNT)) return false;
@@ -86,21 +94,29 @@ int StepRegistry::Count() const {
   return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const StepRow* row) { return row; }));
 }
 
-short CheckStepOperands(const FigureModel& figure, const StepRow& row, const ConstructionStep& step, int& listLength) {
-  listLength = 0;
+short CheckStepOperands(FigureModel& figure, const StepRow& row, const ConstructionStep& step,
+                        CheckedOperands& checked) {
+  checked = CheckedOperands{};
   const short* op = step.operands;
   // The registry bound only rows whose operands lie within the step.
   for (int c = 0; c < row.operands.checkedCount; ++c) {
     const OperandSlot& slot = row.operands.items[row.operands.checked[c]];
-    if (slot.variant != -1 && !slot.AppliesTo(step.variant)) continue;
+    if (!slot.AppliesTo(step)) continue;
+    if (slot.kind == OperandKind::Number) {
+      const int piece = slot.first;
+      if (!ReadStepNumber(figure, step, piece, slot.form, checked.numbers[piece])) return Refusal(row, slot);
+      checked.read[piece] = true;
+      continue;
+    }
     if (slot.list == OperandList::One) {
-      if (!OperandNames(figure, slot, op[slot.first])) return row.refused;
+      if (!OperandNames(figure, slot, op[slot.first])) return Refusal(row, slot);
       continue;
     }
     int n = 0;
     if (slot.list == OperandList::Counted) {
-      n = slot.counter >= 0 && slot.counter < STEP_OPERAND_COUNT ? op[slot.counter] : -1;
-      if (n < 0 || n > slot.most) return row.refused;
+      const int count = slot.counter >= 0 && slot.counter < STEP_OPERAND_COUNT ? op[slot.counter] : -1;
+      if (count < 0 || count > slot.most) return Refusal(row, slot);
+      n = count * slot.perCount + slot.extra;
     } else {
       const int guard = slot.list == OperandList::WhileGuard ? slot.guard : slot.first;
       while (n < slot.most && slot.Entry(n) < STEP_OPERAND_COUNT) {
@@ -109,13 +125,13 @@ short CheckStepOperands(const FigureModel& figure, const StepRow& row, const Con
         if (slot.list == OperandList::UntilMinusOne ? op[at] == -1 : op[at] < 0) break;
         ++n;
       }
-      if (n < slot.least) return row.refused;
+      if (n < slot.least) return Refusal(row, slot);
     }
     for (int k = 0; k < n; ++k) {
       const int at = slot.Entry(k);
-      if (at >= STEP_OPERAND_COUNT || !OperandNames(figure, slot, op[at])) return row.refused;
+      if (at >= STEP_OPERAND_COUNT || !OperandNames(figure, slot, op[at])) return Refusal(row, slot);
     }
-    listLength = n;
+    checked.listLength = n;
   }
   return 0;
 }
@@ -130,11 +146,11 @@ short DispatchStep(FigureModel& figure, StepCode code, TextBuffer* historyLine) 
   ConstructionStep* step = figure.History().CurrentStep();
   if (!step) return row->refused;
   const ObjectCounts before = figure.CountObjects();
-  int listLength = 0;
-  short status = row->operands.checkedCount > 0 ? CheckStepOperands(figure, *row, *step, listLength) : short{0};
+  CheckedOperands checked;
+  short status = row->operands.checkedCount > 0 ? CheckStepOperands(figure, *row, *step, checked) : short{0};
   if (status == 0) status = figure.RoomFor(ShareOf(row->reserves, *step), row->reserves);
   if (status == 0) {
-    StepRun run(figure, *step, *row, historyLine, listLength);
+    StepRun run(figure, *step, *row, historyLine, checked);
     // An executor that writes its own line leaves it changed; one that renders nothing gets the row's template.
     const std::string lineBefore = historyLine ? std::string(historyLine->View()) : std::string();
     status = row->execute(run);
@@ -143,7 +159,11 @@ short DispatchStep(FigureModel& figure, StepCode code, TextBuffer* historyLine) 
       run.Render();
     }
   }
-  // Read after the executor ran: a first run may count into the step what its replays make.
-  if (status > 0) KeepReservation(figure, ShareOf(row->reserves, *step), before);
+  if (status > 0) {
+    // A replay keeps the numbers of its first run.
+    if (row->reserves.storedCounts && step->sequence >= 0) figure.KeepStoredCounts(*step, before);
+    // Read after the executor ran: a first run may count into the step what its replays make.
+    KeepReservation(figure, ShareOf(row->reserves, *step), before);
+  }
   return status;
 }

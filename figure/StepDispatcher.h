@@ -5,7 +5,8 @@
 // For the step being executed the dispatcher finds the figure's row of its code, checks the operands against the
 // row's operand slots, runs the executor, and when the step fails (status above 0) tops the figure's tables up
 // to the row's reservation: whatever the executor did not add of the objects the step would have made is
-// reserved as dead entries, so later object numbers stay valid in a replay.
+// reserved as dead entries, so later object numbers stay valid in a replay. A failed replay of a row that keeps
+// its stored counts is first brought to the counts its first run stored.
 #include <array>
 
 #include "base/StatusCodes.h"
@@ -42,9 +43,13 @@ class StepRegistry {
   std::array<const StepRow*, STEP_CODE_TABLE_SIZE> rows_{};
 };
 
-// Checks the operands of the step against the row: 0 with the number of entries of its list operand, or the
-// row's refusal status for the first operand that names nothing of its kind.
-short CheckStepOperands(const FigureModel& figure, const StepRow& row, const ConstructionStep& step, int& listLength);
+// Checks the operands of the step against the row's slots, in the row's order (the slots of another variant or
+// mode left out): 0 with the number of entries of its list operand and the numbers its Number slots read, or the
+// refusal status of the first slot that refuses an entry (the slot's own, else 1 for a number and the row's for
+// an operand that names nothing of its kind).
+short CheckStepOperands(FigureModel& figure, const StepRow& row, const ConstructionStep& step,
+                        CheckedOperands& checked);
+
 
 // Runs the figure's executor of code on its current step with the history line (null: no text wanted) and
 // returns its status. A code that is not handled at all gives ERR_UNKNOWN_KIND, a handled code that this figure

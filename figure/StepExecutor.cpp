@@ -1,9 +1,13 @@
 #include "figure/StepExecutor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "figure/BaseFigure.h"
+#include "figure/ExprTypes.h"
+#include "figure/ExpressionEvaluator.h"
 #include "figure/FigureModel.h"
 
 namespace {
@@ -15,6 +19,10 @@ constexpr std::size_t kHistoryLineLimit = 255;
 bool StepRun::FirstRun() const { return figure_.FirstRun(); }
 
 bool StepRun::Number(int piece, Real& out) const {
+  if (piece >= 0 && piece < STEP_TEXT_PIECES && checked_.read[piece]) {
+    out = checked_.numbers[piece];
+    return true;
+  }
   Real value = 0;
   if (figure_.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, piece)), value) != 0) return false;
   out = value;
@@ -49,6 +57,20 @@ short StepRun::MakesFaces(int points, int faces, int surfaces) const {
   share.roomOnly[ROOM_FACES] = faces;
   share.roomOnly[ROOM_ROUND_SURFACES] = surfaces;
   return figure_.RoomFor(share, row.reserves);
+}
+
+bool ReadStepNumber(FigureModel& figure, const ConstructionStep& step, int piece, NumberForm form, Real& out) {
+  out = 0;
+  const std::string text = StepTextPiece(step, piece);
+  ExpressionEvaluator& evaluator = figure.Evaluator();
+  if (form == NumberForm::Number) return evaluator.EvaluateNumber(text, out) == 0;
+  ExprValue value;
+  const short status = evaluator.EvaluateExpression(std::string_view(text), value);
+  if (status > 0 || (status == -EXPR_POINT && form != NumberForm::ValueOrPointX)) return false;
+  if (form == NumberForm::Plain && status != 0) return false;
+  if (!std::isfinite(value.x)) return false;
+  out = value.x;
+  return true;
 }
 
 StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step) {

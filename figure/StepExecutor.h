@@ -35,6 +35,15 @@ enum class OperandKind : unsigned char {
   Value,         // a number or flag read as it is (checked against a range when the slot gives one)
   Text,          // a text piece (0..2) that the executor reads: an expression or a label list
   LineText,      // a text piece (0..2) that the executor fills for the history line
+  Number,        // a text piece (0..2) that must read as a number (run.Number gives it); 1 when it does not
+};
+
+// How a Number slot reads its text.
+enum class NumberForm : unsigned char {
+  Number,  // any kind of number (a length, an angle, an area ...), never a point or a line
+  Value,   // the value of any expression but a point
+  Plain,   // a plain number only
+  ValueOrPointX,  // the value of any expression, a point giving its first coordinate
 };
 
 // How many operands a slot covers.
@@ -42,7 +51,7 @@ enum class OperandList : unsigned char {
   One,        // the operand `first`
   UntilMinusOne,  // entries from `first` up to the first -1, at most `most`
   WhileGuard,     // entries every `stride` operands while the guard operand of the entry is not negative
-  Counted,        // as many entries as the operand `counter` says (0..most)
+  Counted,        // perCount entries for each the operand `counter` says (0..most), and `extra` more
 };
 
 struct OperandSlot {
@@ -57,6 +66,13 @@ struct OperandSlot {
   short low = 0;             // Value: the range, when low <= high
   short high = -1;
   short variant = -1;        // the slot applies only to steps of this variant; -1 all; -2 - v all but v
+  signed char ifOperand = -1;  // the slot applies only while this operand lies in ifLow..ifHigh (-1: always)
+  short ifLow = 0;
+  short ifHigh = -1;
+  short status = 0;          // the status of a refused entry; 0 the row's (ERR_UNINTELLIGIBLE for a Number)
+  unsigned char perCount = 1;  // Counted: entries per unit of the count, and the entries beyond them
+  unsigned char extra = 0;
+  NumberForm form = NumberForm::Number;
 
   // The slot for the steps of one variant only, or for every other one.
   constexpr OperandSlot When(int v) const {
@@ -69,9 +85,36 @@ struct OperandSlot {
     s.variant = static_cast<short>(-2 - v);
     return s;
   }
+  // The slot only while operand `operand` lies in from..to: the operands a mode of the step needs (a point the
+  // mode reads, a negative operand where the mode reads none).
+  constexpr OperandSlot If(int operand, int from, int to) const {
+    OperandSlot s = *this;
+    s.ifOperand = static_cast<signed char>(operand);
+    s.ifLow = static_cast<short>(from);
+    s.ifHigh = static_cast<short>(to);
+    return s;
+  }
+  // The same refused with a status of its own.
+  constexpr OperandSlot Refusing(int refusal) const {
+    OperandSlot s = *this;
+    s.status = static_cast<short>(refusal);
+    return s;
+  }
   constexpr bool AppliesTo(int v) const { return variant == -1 || variant == v || (variant < -1 && -2 - variant != v); }
+  // Whether the slot applies to the step: its variant and, for a slot of a mode, the mode's operand.
+  constexpr bool AppliesTo(const ConstructionStep& step) const {
+    if (!AppliesTo(static_cast<int>(step.variant))) return false;
+    if (ifOperand < 0) return true;
+    const short mode = step.operands[ifOperand];
+    return mode >= ifLow && mode <= ifHigh;
+  }
   // The operand of entry k (the text piece for the text kinds).
   constexpr int Entry(int k) const { return first + k * stride; }
+  // The most entries the slot covers.
+  constexpr int MostEntries() const { return list == OperandList::Counted ? most * perCount + extra : most; }
+  constexpr bool IsText() const {
+    return kind == OperandKind::Text || kind == OperandKind::LineText || kind == OperandKind::Number;
+  }
 };
 
 // The slots of the common operands, for the registry rows (family files write `namespace op = operands;`).
@@ -95,6 +138,16 @@ constexpr OperandSlot Count(int i, int low, int high) {
   return s;
 }
 constexpr OperandSlot Text(int piece) { return Of(OperandKind::Text, piece); }
+// A text piece that must read as a number in the form given (1 when it does not, unless Refusing says otherwise).
+constexpr OperandSlot Number(int piece, NumberForm form = NumberForm::Number) {
+  OperandSlot s = Of(OperandKind::Number, piece);
+  s.form = form;
+  return s;
+}
+// An operand that must be negative (no point) or not, refused with the row's status: the operands that say which
+// mode a step is in.
+constexpr OperandSlot Negative(int i) { return Count(i, -32768, -1); }
+constexpr OperandSlot NotNegative(int i) { return Count(i, 0, 32767); }
 constexpr OperandSlot LineText(int piece) { return Of(OperandKind::LineText, piece); }
 // Points from operand first up to the first -1: at least one, at most most.
 constexpr OperandSlot PointList(int first, int most) {
@@ -113,12 +166,15 @@ constexpr OperandSlot Guarded(OperandKind kind, int first, int stride, int guard
   s.most = static_cast<unsigned char>(most);
   return s;
 }
-// As many operands of kind from first as the operand counter says, at most most.
-constexpr OperandSlot Counted(OperandKind kind, int first, int counter, int most) {
+// As many operands of kind from first as the operand counter says (0..most), or perCount of them for each it
+// says and extra more (the n tails and heads and the start of a vector sum: 2n + 1).
+constexpr OperandSlot Counted(OperandKind kind, int first, int counter, int most, int perCount = 1, int extra = 0) {
   OperandSlot s = Of(kind, first);
   s.list = OperandList::Counted;
   s.counter = static_cast<signed char>(counter);
   s.most = static_cast<unsigned char>(most);
+  s.perCount = static_cast<unsigned char>(perCount);
+  s.extra = static_cast<unsigned char>(extra);
   return s;
 }
 }  // namespace operands
@@ -126,7 +182,7 @@ constexpr OperandSlot Counted(OperandKind kind, int first, int counter, int most
 inline constexpr int OPERAND_SLOTS_MAX = 8;
 
 // Whether the dispatcher has anything to check or count in a slot (texts, pens, point names and plain values it
-// leaves to the executor).
+// leaves to the executor; a number it reads).
 constexpr bool SlotIsChecked(const OperandSlot& slot) {
   if (slot.list != OperandList::One) return true;
   switch (slot.kind) {
@@ -197,6 +253,9 @@ struct Reservation {
   ShareFunction share = nullptr;
   // Whether the row states what it makes (a row that makes nothing says so too).
   bool given = false;
+  // Whether a replay of the step that fails is brought to the counts its first run stored in the step
+  // (FigureModel::KeepStoredCounts), so that later steps keep the numbers of the first run.
+  bool storedCounts = false;
 
   // The same refused with other statuses when the points or the segments have no room.
   constexpr Reservation FullStatus(short points, short segments = ERR_TABLE_FULL) const {
@@ -231,6 +290,14 @@ constexpr Reservation Reserves(int points, int segments = 0, int circles = 0, in
 }
 // A step that makes nothing: no room to check, nothing to keep when it fails.
 constexpr Reservation MakesNothing() { return Reserves(0); }
+// A step whose every run brings the tables to the counts its first run stored in the step (the transformations,
+// copies and cuts, whose images depend on which of the chosen points exist): a replay that fails is brought to
+// them by the dispatcher; beyond them the step makes nothing to check or keep.
+constexpr Reservation KeepsStoredCounts() {
+  Reservation r = Reserves(0);
+  r.storedCounts = true;
+  return r;
+}
 // The same with the count of table read from operand (at most most).
 constexpr Reservation FromOperand(Reservation r, ReservedTable table, int operand, int most) {
   r.counts[table] = static_cast<short>(most);
@@ -246,6 +313,9 @@ constexpr Reservation ReservesBy(ShareFunction share) {
 // What the row's step makes: its counts (those read from operands clamped to 0 .. the count given), or its share
 // function's.
 StepShare ShareOf(const Reservation& reservation, const ConstructionStep& step);
+
+// Text piece `piece` of the step as a number in the form given: false (the value 0) when it reads as none.
+bool ReadStepNumber(FigureModel& figure, const ConstructionStep& step, int piece, NumberForm form, Real& out);
 
 class StepRun;
 using StepFunction = short (*)(StepRun& run);
@@ -274,13 +344,21 @@ constexpr StepFamily MakeStepFamily(const char* name, const StepRow (&rows)[N]) 
   return {name, rows, N};
 }
 
+// What the dispatcher found checking a step's operands against its row: the entries of the row's list operand
+// and the numbers its Number slots read.
+struct CheckedOperands {
+  int listLength = 0;
+  Real numbers[STEP_TEXT_PIECES] = {};
+  bool read[STEP_TEXT_PIECES] = {};
+};
+
 // What an executor is given: the step with its operands checked against its row, the figure, its geometry and
 // the history line (null when none is wanted).
 class StepRun {
  public:
   StepRun(FigureModel& figure, ConstructionStep& current, const StepRow& bound, TextBuffer* historyLine,
-          int listLength)
-      : step(current), row(bound), line(historyLine), figure_(figure), listLength_(listLength) {}
+          const CheckedOperands& checked)
+      : step(current), row(bound), line(historyLine), figure_(figure), checked_(checked) {}
 
   ConstructionStep& step;
   const StepRow& row;
@@ -288,9 +366,9 @@ class StepRun {
 
   short Operand(int i) const { return step.operands[i]; }
   // The number of entries of the row's list operand (0 when it has none).
-  int ListLength() const { return listLength_; }
+  int ListLength() const { return checked_.listLength; }
   bool FirstRun() const;
-  // Evaluates text piece 0..2 to a number; false when it is no number.
+  // Text piece 0..2 as a number (as its Number slot read it, when the row has one); false when it is no number.
   bool Number(int piece, Real& out) const;
 
   FigureModel& Model() const { return figure_; }
@@ -323,6 +401,6 @@ class StepRun {
 
  private:
   FigureModel& figure_;
-  int listLength_;
+  CheckedOperands checked_;
   mutable bool rendered_ = false;
 };

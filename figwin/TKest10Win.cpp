@@ -333,7 +333,10 @@ void TKest10Win::ClearDocument() {
 void TKest10Win::DrawOnMetafile(DeviceContext& dc) {
   PaintBackground(dc);
   DeviceCanvas canvas(dc, GetView());
-  DrawFigureTraces(canvas);
+  if (DrawFigureTraces(canvas)) {
+    AbandonMetafile();
+    return;
+  }
   PaintFigureLayer(canvas);
   PaintOverlay(canvas, kAllOverlay);
   PaintTrail(canvas);
@@ -350,14 +353,17 @@ bool TKest10Win::DrawBitmapCopy(DeviceContext& dc) {
 }
 
 bool TKest10Win::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
-  DrawPrinterPage(dc, picture, [this](Canvas& canvas) {
+  // A walk stopped part way drops the page, and with it the job.
+  bool stopped = false;
+  DrawPrinterPage(dc, picture, [this, &stopped](Canvas& canvas) {
     DrawHyperbolicModel(canvas);
-    DrawFigureTraces(canvas);
+    stopped = DrawFigureTraces(canvas);
+    if (stopped) return;
     PaintFigureLayer(canvas);
     PaintOverlay(canvas, kAllOverlay);
     PaintTrail(canvas);
   });
-  return true;
+  return !stopped;
 }
 
 void TKest10Win::ExportSvg() {
@@ -367,7 +373,8 @@ void TKest10Win::ExportSvg() {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
       DrawHyperbolicModel(*canvas);
       DrawPointsAndTexts(*canvas);
-      DrawFigureTraces(*canvas);
+      // A walk stopped part way leaves the file as it was.
+      if (DrawFigureTraces(*canvas)) AbandonExport();
     }
   }
   CloseSvgFile();
@@ -380,8 +387,11 @@ void TKest10Win::CmPictexFile() {
   Pictex()->WriteShadeSymbol();
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
-      DrawFigureTraces(*canvas);
-      DrawPointsAndTexts(*canvas);
+      if (DrawFigureTraces(*canvas)) {
+        AbandonExport();
+      } else {
+        DrawPointsAndTexts(*canvas);
+      }
     }
   }
   ClosePictexFile();

@@ -184,7 +184,9 @@ class KeyHash {
 };
 }  // namespace
 
-TraceHost::Poll TKestWin::PollTraceStop() {
+TraceHost::Poll TKestWin::PollTraceStop(Window::WorkScope* work) {
+  // A window closed under the walk ends it, whoever reads the keys.
+  if (work != nullptr && !work->LetEventsThrough()) return TraceHost::Poll::Stop;
   // An animation reads the keys itself.
   if (Animating()) return TraceHost::Poll::Continue;
   return PollAnimationKey() == kAcceleratorKeyCode ? TraceHost::Poll::Stop : TraceHost::Poll::Continue;
@@ -199,16 +201,16 @@ bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& can
   if (traces_.empty()) return false;
   const bool animating = Animating();
   if (!animating) ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
-  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
-  BeginCollectingKeys();
+  // The walk lets the events through between its steps, so that Q reaches it and the window may close under it.
+  Window::WorkScope work(*this);
+  if (!hooks.pollStop) hooks.pollStop = [this, &work] { return PollTraceStop(&work); };
   const bool stopped = DrawTraceList(layer, figure, canvas, traces_, hooks);
-  EndCollectingKeys();
   if (!animating) UpdateCaption(false);
   return stopped;
 }
 
 bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks) {
-  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(); };
+  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(nullptr); };
   std::unique_ptr<DeviceContext> dc = DrawingContext();
   if (dc == nullptr) return false;
   BeginCollectingKeys();

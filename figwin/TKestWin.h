@@ -148,8 +148,9 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
     TraceDrawingRecord shown;
   };
 
-  // Between the steps of a trace: Q or an accelerator key stops it, unless an animation runs.
-  TraceHost::Poll PollTraceStop();
+  // Between the steps of a trace: Q or an accelerator key stops it, unless an animation runs; under `work`, the
+  // waiting events are let through first, and a window closed meanwhile stops it too.
+  TraceHost::Poll PollTraceStop(Window::WorkScope* work);
   // What the kept drawing depends on: the traces, the points, the parameters, the history's length and the view.
   uint64_t TraceKey();
   void DropKeptTraces();

@@ -124,16 +124,9 @@ void TraceDrawingRecord::Replay(Canvas& canvas) const {
 }
 
 TraceDrawingRecord::Op TraceRecordingCanvas::NewOp(TraceDrawingRecord::Kind kind) {
-  const State& now = CurrentState();
-  TraceDrawingRecord::DrawState state;
-  state.pen = now.pen;
-  state.brush = now.brush;
-  state.forms = now.forms;
-  state.rasterOp = now.rasterOp;
-  state.tag = now.tag;
   TraceDrawingRecord::Op op;
   op.kind = kind;
-  op.state = record_.StateIndex(state);
+  op.state = record_.StateIndex(CurrentState());
   return op;
 }
 

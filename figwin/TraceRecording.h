@@ -37,13 +37,7 @@ class TraceDrawingRecord {
   friend class TraceRecordingCanvas;
 
   enum class Kind : uint8_t { Line, Polyline, Arc, Arrowhead, Marker, FillPolygon, FillDisc, Text, Typeset };
-  struct DrawState {
-    CanvasPen pen{DevicePen::Solid(0), PenSpec{0, 0, 0}};
-    CanvasBrush brush;
-    uint8_t forms = kEveryForm;
-    RasterOp rasterOp = RasterOp::Copy;
-    PickTag tag;
-  };
+  using DrawState = CanvasDrawState;
   // One primitive; its points lie in the shared point list, its texts in the text list.
   struct Op {
     Kind kind = Kind::Line;

@@ -57,23 +57,28 @@ bool FocusDirectrixConicAxes(Point2 triple[3], Real e, Point2 axes[3]) {
   return ConicAxesFromFoci(triple, e < 1.0, axes, eccentricity);
 }
 
+FocalHalfAxes FocalHalfAxesOf(Point2 F1, Point2 F2, Real e) {
+  FocalHalfAxes focal;
+  Midpoint2(focal.centre, F1, F2);
+  focal.c = Distance2(focal.centre, F2);
+  focal.a = focal.c / e;
+  focal.b = std::sqrt(std::fabs(focal.a * focal.a - focal.c * focal.c));
+  return focal;
+}
+
 bool ConicAxesFromEccentricity(Point2 F1, Point2 F2, Real e, Point2 axes[3]) {
   if (e < EPS_COINCIDE) {
     return false;
   }
-  Point2 M;
-  Midpoint2(M, F1, F2);
-  const Real c = Distance2(M, F2);
-  const Real a = c / e;
-  const Real b = std::sqrt(std::fabs(a * a - c * c));
-  axes[0] = M;
-  axes[1] = F2 - M;
-  axes[2] = F2 - M;
-  if (c < EPS_COINCIDE) {
+  const FocalHalfAxes focal = FocalHalfAxesOf(F1, F2, e);
+  axes[0] = focal.centre;
+  axes[1] = F2 - focal.centre;
+  axes[2] = F2 - focal.centre;
+  if (focal.c < EPS_COINCIDE) {
     return false;
   }
-  SetLength2(axes[1], a);
-  SetLength2(axes[2], b);
+  SetLength2(axes[1], focal.a);
+  SetLength2(axes[2], focal.b);
   axes[2] = {-axes[2].y, axes[2].x};
   return true;
 }

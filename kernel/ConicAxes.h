@@ -22,6 +22,16 @@ bool ConicAxesFromFoci(const Point2 triple[3], bool ellipse, Point2 axes[3], Rea
 // (an ellipse when e < 1).
 bool FocusDirectrixConicAxes(Point2 triple[3], Real e, Point2 axes[3]);
 
+// The focal frame of the conic with foci F1, F2 and eccentricity e (e > 0): the centre M, half the focal
+// distance c = |M F2|, a = c / e and b = sqrt(|a^2 - c^2|).
+struct FocalHalfAxes {
+  Point2 centre;
+  Real c = 0;
+  Real a = 0;
+  Real b = 0;
+};
+FocalHalfAxes FocalHalfAxesOf(Point2 F1, Point2 F2, Real e);
+
 // The conic with foci F1, F2 and eccentricity e. False, nothing written, when e < EPS_COINCIDE; false
 // with axes = (M, F2 - M, F2 - M) when the foci (nearly) coincide.
 bool ConicAxesFromEccentricity(Point2 F1, Point2 F2, Real e, Point2 axes[3]);

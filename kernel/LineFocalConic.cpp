@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kernel/ConicAxes.h"
 #include "kernel/Constants.h"
 #include "kernel/LinesCross2.h"
 #include "kernel/MeetingCases.h"
@@ -32,11 +33,7 @@ short IntersectLineEllipse(Point2 A, Point2 B, Point2 F1, Point2 F2, Real e, Poi
   if (!(e > 0.0 && e < 1.0)) {
     return MEET_NONE;
   }
-  Point2 M;
-  Midpoint2(M, F1, F2);
-  const Real c = Distance2(M, F2);
-  const Real a = c / e;
-  const Real b = std::sqrt(std::fabs(a * a - c * c));
+  const auto [M, c, a, b] = FocalHalfAxesOf(F1, F2, e);
   if (c < EPS_ZERO || b < EPS_ZERO) {
     return MEET_NONE;
   }

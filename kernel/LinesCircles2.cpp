@@ -3,57 +3,19 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
+#include "kernel/LineFoot.h"
 #include "kernel/Vector2.h"
 
 bool FootOnLine(Point2 P, Point2 A, Point2 B, Point2& foot, Real& t) {
-  const Point2 d = B - A;
-  const Real q = Dot2(d, d);
-  if (q < EPS_ZERO) {
-    return false;
-  }
-  t = Dot2(P - A, d) / q;
-  foot = A + t * d;
-  return true;
+  return FootOnLineOf<PlaneMetric>(P, A, B, foot, t);
 }
 
 bool DistanceToLine2(Point2 P, Point2 A, Point2 B, Point2& foot, Real& dist, Real& along, Real& t) {
-  Point2 f;
-  Real parameter = 0;
-  if (!FootOnLine(P, A, B, f, parameter)) {
-    return false;
-  }
-  foot = f;
-  t = parameter;
-  dist = Distance2(P, f);
-  along = Distance2(A, f);
-  return true;
+  return DistanceToLineOf<PlaneMetric>(P, A, B, foot, dist, along, t);
 }
 
 short IntersectLineCircle2(Point2 A, Point2 B, Point2 centre, Real r, Point2 out[2]) {
-  const Point2 d = B - A;
-  const Real q = Dot2(d, d);
-  out[0] = ORIGIN2;
-  out[1] = ORIGIN2;
-  Point2 foot;
-  Real h = 0;
-  Real along = 0;
-  Real t = 0;
-  if (!DistanceToLine2(centre, A, B, foot, h, along, t)) {
-    return MEET_NONE;
-  }
-  if (h > r + EPS_ZERO) {
-    return MEET_NONE;
-  }
-  if (r < h + EPS_ZERO) {
-    out[0] = foot;
-    out[1] = foot;
-    return TouchingCase(t);
-  }
-  // Half chord in units of the parameter.
-  const Real s = std::sqrt((r + h) * (r - h) / q);
-  out[0] = foot + s * d;
-  out[1] = foot - s * d;
-  return TwoPointCase(t - s, t + s);
+  return MeetLineRound<PlaneMetric>(A, B, centre, r, out[0], out[1]);
 }
 
 short IntersectCircles2(Point2 O1, Point2 Q1, Point2 O2, Point2 Q2, Point2 out[2]) {

@@ -17,6 +17,13 @@ struct Turn2 {
     v.x = x * c - v.y * s;
     v.y = x * s + v.y * c;
   }
+  // A space point turned about the z axis.
+  void ApplyAboutZ(Point3& v) const {
+    Point2 xy{v.x, v.y};
+    Apply(xy);
+    v.x = xy.x;
+    v.y = xy.y;
+  }
 };
 
 Real Clamp1(Real x) { return x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x); }
@@ -164,17 +171,8 @@ void CircleRingCentresSpherical(Point3* points, const Real angles[3], short n, b
     if (closed || i < n) {
       points[2 * n + i] = between;
     }
-    Point2 a{touch.x, touch.y};
-    Point2 b{centre.x, centre.y};
-    Point2 c{between.x, between.y};
-    turn.Apply(a);
-    turn.Apply(b);
-    turn.Apply(c);
-    touch.x = a.x;
-    touch.y = a.y;
-    centre.x = b.x;
-    centre.y = b.y;
-    between.x = c.x;
-    between.y = c.y;
+    turn.ApplyAboutZ(touch);
+    turn.ApplyAboutZ(centre);
+    turn.ApplyAboutZ(between);
   }
 }

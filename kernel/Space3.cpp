@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/Constants.h"
+#include "kernel/LineFoot.h"
 #include "kernel/Vector3.h"
 
 namespace {
@@ -13,14 +14,7 @@ Real ClampDeterminant(Real det) { return det >= 0 ? Real(EPS_ZERO) : -EPS_ZERO; 
 
 bool FootOnLine3(Point3 P, Point3 A, Point3 B, Point3& foot, Real& t) {
   foot = P;
-  const Point3 d = B - A;
-  const Real q = Dot3(d, d);
-  if (q < EPS_ZERO) {
-    return false;
-  }
-  t = Dot3(P - A, d) / q;
-  foot = A + t * d;
-  return true;
+  return FootOnLineOf<SpaceMetric>(P, A, B, foot, t);
 }
 
 void SplitAlong3(Point3 v, Point3 dir, Point3& along, Point3& rest) {

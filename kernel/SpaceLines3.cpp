@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kernel/Constants.h"
+#include "kernel/LineFoot.h"
 #include "kernel/LinesCircles2.h"
 #include "kernel/Space3.h"
 #include "kernel/Vector3.h"
@@ -25,39 +26,12 @@ struct Row {
 }  // namespace
 
 bool DistanceToLine3(Point3 P, Point3 A, Point3 B, Point3& foot, Real& dist, Real& distA, Real& t) {
-  Real parameter = 0;
-  if (!FootOnLine3(P, A, B, foot, parameter)) {
-    return false;
-  }
-  t = parameter;
-  dist = Distance3(P, foot);
-  distA = Distance3(A, foot);
-  return true;
+  foot = P;
+  return DistanceToLineOf<SpaceMetric>(P, A, B, foot, dist, distA, t);
 }
 
 short IntersectLineSphere3(Point3 A, Point3 B, Point3 centre, Real r, Point3& first, Point3& second) {
-  const Point3 u = B - A;
-  first = ORIGIN3;
-  second = ORIGIN3;
-  Point3 foot;
-  Real h = 0;
-  Real along = 0;
-  Real t = 0;
-  if (!DistanceToLine3(centre, A, B, foot, h, along, t)) {
-    return MEET_NONE;
-  }
-  if (h > r + EPS_ZERO) {
-    return MEET_NONE;
-  }
-  if (r < h + EPS_ZERO) {
-    first = foot;
-    second = foot;
-    return TouchingCase(t);
-  }
-  const Real s = std::sqrt((r + h) * (r - h) / Dot3(u, u));
-  first = foot + s * u;
-  second = foot - s * u;
-  return TwoPointCase(t - s, t + s);
+  return MeetLineRound<SpaceMetric>(A, B, centre, r, first, second);
 }
 
 short SolveLinear3(Point3 R0, Point3 R1, Point3 R2, Point3 b, Point3& out) {

@@ -14,15 +14,23 @@ Real SideLength(Point2 from, Point2 to) {
   return q < EPS_ZERO ? Real(0.0) : std::sqrt(q);
 }
 
-}  // namespace
+// The corners A, B, C and the side lengths a = |BC|, b = |CA|, c = |AB| facing them.
+struct SidedTriangle {
+  Point2 A, B, C;
+  Real a, b, c;
+};
 
-void Incircle2(const Point2 triangle[3], Point2 out[4], Real lengths[3]) {
+SidedTriangle Sided(const Point2 triangle[3]) {
   const Point2 A = triangle[0];
   const Point2 B = triangle[1];
   const Point2 C = triangle[2];
-  const Real a = SideLength(B, C);
-  const Real b = SideLength(C, A);
-  const Real c = SideLength(A, B);
+  return {A, B, C, SideLength(B, C), SideLength(C, A), SideLength(A, B)};
+}
+
+}  // namespace
+
+void Incircle2(const Point2 triangle[3], Point2 out[4], Real lengths[3]) {
+  const auto [A, B, C, a, b, c] = Sided(triangle);
   lengths[0] = a;
   lengths[1] = b;
   lengths[2] = c;
@@ -35,12 +43,7 @@ void Incircle2(const Point2 triangle[3], Point2 out[4], Real lengths[3]) {
 }
 
 bool Excircle2(const Point2 triangle[3], Point2 out[4]) {
-  const Point2 A = triangle[0];
-  const Point2 B = triangle[1];
-  const Point2 C = triangle[2];
-  const Real a = SideLength(B, C);
-  const Real b = SideLength(C, A);
-  const Real c = SideLength(A, B);
+  const auto [A, B, C, a, b, c] = Sided(triangle);
   const Real s = (a + b + c) / 2.0;
   const Real d = b + c - a;
   const bool ok = d > EPS_ZERO;

@@ -30,11 +30,8 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   ~TKestEWin() override;
   static CommandTable<TKestEWin> Commands();
 
-  // The random whole figures (TKestEWinCommands.cpp): each builds its step with the current pen in operands 3..5
-  // and runs it as a creating command. The trapezoid, parallelogram, isosceles trapezoid and rectangle exist in
-  // the Euclidean plane only; a polygon asks for its vertex count.
-  void CmRandomFigure(StepCode code);
-  void CmRandomPolygon(bool convex);
+  // The random whole figures are the shared commands of TKest11Win; the trapezoid, parallelogram, isosceles
+  // trapezoid and rectangle exist in the Euclidean plane only.
   // Commands 730 and 731: a point at a random place on a segment named by two of its points (asked for in
   // ONEINPUT) or on a circle chosen in SELCIRC. The status (shown when positive); 0 when the user cancelled.
   short AddRandomPointOnSegment();
@@ -292,12 +289,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void OnTimer(int id) override;
 
  private:
-  template <StepCode code>
-  void CmRandom() {
-    CmRandomFigure(code);
-  }
-  void CmRandomInscribedPolygon() { CmRandomPolygon(false); }
-  void CmRandomConvexPolygon() { CmRandomPolygon(true); }
   void CeEuclideanOnly(CommandState& state) const;
   void CmConicsByFoci() { OpenConicDialog(kConicsByFoci); }
   void CmConicsByThreePoints() { OpenConicDialog(kConicsByThreePoints); }
@@ -322,9 +313,7 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   void CeEquidistantCurve(CommandState& state) const;
   void CeHorocycle(CommandState& state) const;
   void OpenHyperbolicCurveDialog(bool horocycle);
-  // Command 720: the figure replayed with new random values, fitted to the view, its measure texts stacked again;
-  // while a step of the figure placed something at random.
-  void CmRandomize();
+  // Command 720 (TKest11Win::CmRandomize) while a step of the figure placed something at random.
   void CeRandomize(CommandState& state) const;
   // Command 971: the marks dialog, while a segment exists.
   void CmMarks();

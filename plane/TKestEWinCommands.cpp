@@ -1,6 +1,5 @@
-// The plane window's own commands: the random whole figures and the random points on a segment or a circle, built
-// as steps and run as creating commands, and the marks dialog.
-#include "base/Random.h"
+// The plane window's own commands: the random points on a segment or a circle, built as steps and run as creating
+// commands, and the marks dialog.
 #include "base/StatusCodes.h"
 #include "figure/StepCodes.h"
 #include "figure/ObjectLookup.h"
@@ -12,13 +11,10 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 #include "plane/TSelCircDlg.h"
-#include "shell/AskInteger.h"
 #include "shell/TInpDlg.h"
 
 namespace {
 
-constexpr int kPenOperand = 3;
-constexpr int kCountOperand = 0;
 constexpr std::size_t kSegmentLabelsLength = 20;
 
 }  // namespace
@@ -73,56 +69,11 @@ CommandTable<TKestEWin> TKestEWin::Commands() {
   return kTable;
 }
 
-void TKestEWin::CmRandomize() {
-  Figure().RebuildWithNewRandomValues();
-  FitViewToFigure(0);
-  ValueTextLayer texts = MeasureTextLayer();
-  StackTexts(texts);
-  // The steps keep their new values: the document has changed.
-  SetModified();
-  InvalidateLayer(kFigureLayer);
-  Invalidate();
-}
-
 void TKestEWin::CeRandomize(CommandState& state) const {
   state.enabled = static_cast<const PlaneFigure&>(Figure()).HasRandomSteps();
 }
 
 void TKestEWin::CeEuclideanOnly(CommandState& state) const { state.enabled = KindOfFigure().cartesian; }
-
-void TKestEWin::CmRandomFigure(StepCode code) {
-  if (code == STEP_RANDOM_CIRCLE && Figure().Objects().circles.Full()) {
-    ErrorBox(ERR_DOMAIN_EXHAUSTED);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, code);
-  StoreStepPen(step, kPenOperand, Figure().CurrentPen());
-  RunCreatingStep(step);
-}
-
-void TKestEWin::CmRandomPolygon(bool convex) {
-  const BaseFigure& figure = Figure();
-  int32_t n = 5 + NextRandom() % 3;
-  const int32_t most = SEGMENT_CAPACITY - 1 - figure.Objects().segments.Last();
-  const int status = AskInteger(this, ResourceStringOrEmpty(STR_INPUT_CAPTION), ResourceStringOrEmpty(STR_SIDES_WORD),
-                                3, most, n);
-  if (status == ERR_CANNOT_SAVE) return;  // cancelled
-  if (status != 0) {
-    ErrorBox(status);
-    return;
-  }
-  if (figure.Points().LastPoint() + n > LAST_POINT_SLOT) {
-    ErrorBox(ERR_NOT_FOUND);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_RANDOM_POLYGON);
-  step.operands[kCountOperand] = static_cast<short>(n);
-  step.variant = convex ? 1 : 0;
-  StoreStepPen(step, kPenOperand, figure.CurrentPen());
-  RunCreatingStep(step);
-}
 
 void TKestEWin::CeRandomPointOnSegment(CommandState& state) const { state.enabled = Objects().segments.Last() >= 0; }
 

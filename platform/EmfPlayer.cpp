@@ -409,12 +409,18 @@ void Player::Picture(const uint8_t* r, size_t, int32_t xDest, int32_t yDest, int
   if (stride * static_cast<uint64_t>(height) > cbBits) return;
   const int64_t destArea = static_cast<int64_t>(dest.Width()) * dest.Height();
   if (destArea > (int64_t(1) << 24) || cxSrc == 0 || cySrc == 0) return;
+  // Only the part inside the target is made: a picture stretched far beyond it costs no more than the target.
+  const DeviceRect shown{std::max(dest.left, target_.left), std::max(dest.top, target_.top),
+                         std::min(dest.right, target_.right), std::min(dest.bottom, target_.bottom)};
+  if (shown.Width() <= 0 || shown.Height() <= 0) return;
   const uint8_t* pixels = r + offBits;
-  Bitmap picture(dest.Width(), dest.Height());
-  for (int y = 0; y < dest.Height(); ++y) {
-    for (int x = 0; x < dest.Width(); ++x) {
-      const int64_t sx = xSrc + static_cast<int64_t>(x) * cxSrc / dest.Width();
-      const int64_t sy = ySrc + static_cast<int64_t>(y) * cySrc / dest.Height();
+  Bitmap picture(shown.Width(), shown.Height());
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const int64_t dx = static_cast<int64_t>(shown.left - dest.left) + x;
+      const int64_t dy = static_cast<int64_t>(shown.top - dest.top) + y;
+      const int64_t sx = xSrc + dx * cxSrc / dest.Width();
+      const int64_t sy = ySrc + dy * cySrc / dest.Height();
       if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
       const int64_t row = rawHeight > 0 ? height - 1 - sy : sy;
       const uint8_t* px = pixels + static_cast<uint64_t>(row) * stride + static_cast<uint64_t>(sx) * bits / 8;
@@ -427,7 +433,7 @@ void Player::Picture(const uint8_t* r, size_t, int32_t xDest, int32_t yDest, int
       picture.SetPixel(x, y, c);
     }
   }
-  dc_.DrawBitmap(dest.left, dest.top, {dest.Width(), dest.Height()}, picture, 0, 0,
+  dc_.DrawBitmap(shown.left, shown.top, {shown.Width(), shown.Height()}, picture, 0, 0,
                  rop == kRopSrcInvert ? RasterOp::Xor : RasterOp::Copy);
 }
 

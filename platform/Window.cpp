@@ -61,12 +61,14 @@ bool Window::CanClose() {
 }
 
 void Window::ReleaseDestroyedChildren() {
+  // A child under work stays until its work has ended (the WorkScope lets it go then).
   std::erase_if(children_, [](const std::unique_ptr<Window>& child) {
-    return child->wasCreated_ && !child->IsCreated();
+    return child->wasCreated_ && !child->IsCreated() && child->workHolds_ == 0;
   });
 }
 
 bool Window::ExecuteCommand(int id) {
+  if (Working()) return false;
   CommandState state;
   QueryCommand(id, state);
   if (!state.enabled) return false;
@@ -166,6 +168,11 @@ void Window::ShowTextView(const TextViewState& state) {
 }
 
 void Window::PaintPicture() {
+  // Work under way may be drawing on the picture or reading the view: the paint comes when it has ended.
+  if (Working()) {
+    paintWaits_ = true;
+    return;
+  }
   const ScreenSize size = ClientSize();
   if (size.width != picture_.Width() || size.height != picture_.Height()) {
     picture_ = Bitmap(size.width, size.height);

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Menu.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,6 +156,30 @@ class Window {
   // the window went during the drag (its object may be gone then: touch nothing of it).
   std::optional<MouseEvent> TrackDrag(const std::function<void(const MouseEvent&)>& onMouse);
 
+  // Long work inside an event (an export walking a long trace) holds a WorkScope and lets the events through now
+  // and then, so that the user can stop it with a key or close the window under it. Meanwhile the window collects
+  // its keys for the work to read and takes nothing else: mouse input, timer ticks and commands are dropped and
+  // its repaint waits for the end of the work, so that nothing changes what the work reads. A close still
+  // destroys the native window, but the object (and its parents') is let go only after the scope has ended.
+  class WorkScope {
+   public:
+    explicit WorkScope(Window& window);
+    ~WorkScope();
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+    // Handles the events waiting now (the first call always, then at most every few hundredths of a second).
+    // False once the window has been destroyed under the work: the work should end without touching the screen
+    // or asking the user anything. A window that was never created has no events: always true.
+    bool LetEventsThrough();
+
+   private:
+    Window& window_;
+    bool created_;
+    bool pumped_ = false;
+    std::chrono::steady_clock::time_point lastPump_{};
+  };
+  bool Working() const { return workScopes_ > 0; }
+
  private:
   Window* parent_;
   std::string title_;
@@ -182,6 +207,10 @@ class Window {
   const std::function<void(const MouseEvent&)>* dragHandler_ = nullptr;
   bool dragEnded_ = false;
   MouseEvent dragRelease_;
+  // WorkScopes of this window, and of this window or any of its children (which keep it from being let go).
+  int workScopes_ = 0;
+  int workHolds_ = 0;
+  bool paintWaits_ = false;
   // Lets tasks queued for later find out whether this window still exists.
   std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 void Window::DeliverMouse(const MouseEvent& event) {
+  if (Working()) return;
   lastMouse_ = event;
   if (dragHandler_ != nullptr) {
     const bool leftUp = event.action == MouseAction::Release && event.button == MouseButton::Left;
@@ -36,7 +37,7 @@ void Window::DeliverKey(const KeyPress& press) {
 }
 
 void Window::DeliverTimer(int id) {
-  if (HasTimer(id)) OnTimer(id);
+  if (HasTimer(id) && !Working()) OnTimer(id);
 }
 
 void Window::NoteClientSize(ScreenSize size) {

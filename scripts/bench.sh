@@ -73,6 +73,24 @@ if command -v qhull >/dev/null; then
   done
 fi
 
+# Python's eval on the texts of the expression benchmark, in Python's syntax (best of its rounds, per evaluation).
+if command -v python3 >/dev/null; then
+  python_setup='from math import sin, cos, tan, sqrt
+F = lambda X: X**2+1
+G = lambda X: F(X)/sqrt(X+2)
+H = lambda X: G(F(X))+1'
+  for entry in "arithmetic|1.5*(2.25+3.75)/(4-0.5)-2**3+7.125" \
+               "trigonometry|sin(0.5)*cos(1.25)+tan(0.25)-sin(0.75)" \
+               "user-functions|H(2.5)+G(1.5)*F(0.5)"; do
+    name="${entry%%|*}"
+    text="${entry#*|}"
+    for r in $(seq 1 "$rounds"); do
+      python3 -m timeit -s "$python_setup" "eval('$text')" | sed -n 's/.*best of [0-9]*: \([0-9.]*\) \(n\|u\|m\)sec per loop.*/\1 \2/p' \
+        >>"$out/python-$name.txt"
+    done
+  done
+fi
+
 # Every program in turns (baseline first), each run writing its JSON.
 programs=()
 for program in "$current"/bench/bench_*; do [[ -x "$program" ]] && programs+=("$(basename "$program")"); done

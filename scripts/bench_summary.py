@@ -26,6 +26,19 @@ PENROSE_BENCHMARKS = {"BM_WindowAttachClick/real_time": "attach click and repain
 DISPLAY_FRAME_MS = 1000.0 / 60
 DISPLAY_RATE_FRAMES = {"BM_VoronoiPaint24/real_time": "Voronoi paint of 24 sites",
                        "BM_TilingPanFrame/real_time": "classical tiling pan frame"}
+# No frame of a drag at 5,000 steps, the first ones included, longer than this many steady frames.
+DRAG_STALL_LIMIT = 2.0
+DRAG_STALL_CHECKED = ("BM_DragFrame/5000/real_time", "BM_DragWholeFigure/5000/real_time")
+# Shaded polyhedra against the flat fill of the same faces on a plain QPainter (limit, or None: shown only).
+SHADING_FLOORS = {"Cube": 5.0, "Star": None, "FortySolids": 20.0}
+# The worst document of round surfaces, in every display mode.
+SPHERES_LIMIT_MS = 500.0
+DISPLAY_MODES = {0: "coloured", 1: "hidden dotted", 2: "hidden shown", 3: "shaded", 4: "coloured and dotted"}
+# The evaluator against Python's eval on the same texts: at least this many times faster.
+PYTHON_FACTOR = 3.0
+EXPRESSIONS = {"arithmetic": "BM_ExprArithmetic", "trigonometry": "BM_ExprTrigonometry",
+               "user-functions": "BM_ExprUserFunctions"}
+PYTHON_UNIT_NS = {"n": 1.0, "u": 1e3, "m": 1e6}
 
 
 def load(out):
@@ -76,6 +89,20 @@ def qhull(out, point_set):
             else:
                 facets = int(value)
     return (min(seconds) * 1e3 if seconds else None), facets
+
+
+def python_ns(out, name):
+    """The best of Python's timeit rounds on the named text, in ns per evaluation."""
+    path = os.path.join(out, f"python-{name}.txt")
+    if not os.path.exists(path):
+        return None
+    values = []
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 2:
+                values.append(float(parts[0]) * PYTHON_UNIT_NS[parts[1]])
+    return min(values) if values else None
 
 
 def fmt(value, digits=3):
@@ -129,6 +156,65 @@ def main(out):
             if not ok:
                 failures.append("the first frames of a drag")
         print(line)
+
+    # A drag's first frames against its steady frame.
+    for name in DRAG_STALL_CHECKED:
+        runs = current.get(name, [])
+        steady = median_ms(runs)
+        first = median_counter(runs, "slowest_first_frame_ms")
+        if steady is None or first is None:
+            continue
+        before_first = median_counter(base.get(name, []), "slowest_first_frame_ms")
+        ratio = first / steady
+        ok = ratio <= DRAG_STALL_LIMIT
+        print(f"  {name.split('/')[0]} at 5000 steps: slowest first frame before {fmt(before_first)} ms, after "
+              f"{fmt(first)} ms = x{ratio:.2f} the steady frame {fmt(steady)} ms (limit x{DRAG_STALL_LIMIT}) "
+              f"{'ok' if ok else 'STALLS'}")
+        if not ok:
+            failures.append(f"first frames of {name.split('/')[0]} at 5000 steps")
+
+    print("\nShaded polyhedra against the flat fill of the same faces (one plain QPainter, same run):")
+    for scene, limit in SHADING_FLOORS.items():
+        before, after = both(f"BM_Shaded{scene}")
+        floor = median_ms(current.get(f"BM_FlatFill{scene}", []))
+        if after is None or floor is None:
+            continue
+        faces = counter(current.get(f"BM_Shaded{scene}", []), "faces")
+        ratio = after / floor
+        line = (f"  {scene:12} ({fmt(faces, 0)} faces): before {fmt(before)} ms, after {fmt(after)} ms, flat fill "
+                f"{fmt(floor)} ms, after/floor x{ratio:.1f}")
+        if before is not None:
+            line += f" (before x{before / floor:.1f})"
+        if limit is not None:
+            ok = ratio <= limit
+            line += f" (limit x{limit}) {'ok' if ok else 'MISSED'}"
+            if not ok:
+                failures.append(f"shaded {scene} against its flat fill")
+        print(line)
+
+    print(f"\n299 spheres, every display mode (target <= {SPHERES_LIMIT_MS:.0f} ms):")
+    for mode, what in DISPLAY_MODES.items():
+        before, after = both(f"BM_Spheres299/{mode}")
+        if after is None:
+            continue
+        ok = after <= SPHERES_LIMIT_MS
+        print(f"  {what:20} before {fmt(before)} ms, after {fmt(after)} ms {'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(f"299 spheres {what}")
+
+    print(f"\nExpressions against Python's eval on the same texts (at least x{PYTHON_FACTOR} faster):")
+    for name, bench in EXPRESSIONS.items():
+        before, after = both(bench)
+        py = python_ns(out, name)
+        if after is None or py is None:
+            continue
+        after_ns, before_ns = after * 1e6, (before * 1e6 if before is not None else None)
+        factor = py / after_ns
+        ok = factor >= PYTHON_FACTOR
+        print(f"  {name:15} before {fmt(before_ns, 0)} ns, after {fmt(after_ns, 0)} ns, Python {fmt(py, 0)} ns: "
+              f"x{factor:.1f} faster {'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(f"expressions ({name}) against Python")
 
     print("\nSpecial windows at display rate:")
     for name, what in DISPLAY_RATE_FRAMES.items():

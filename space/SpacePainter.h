@@ -8,6 +8,7 @@
 // of 1000 faces takes a few milliseconds), so it polls no keys and shows no status.
 #include <vector>
 
+#include "base/Angles.h"
 #include "draw/Canvas.h"
 #include "kernel/Point.h"
 #include "space/Painter3D.h"
@@ -15,6 +16,14 @@
 class TKestPWin;
 class SpaceVisibility;
 struct SpaceRenderSettings;
+
+// What the curve and round-surface passes sample by: a length or radius below kSame counts as none, and a
+// whole turn (kTurn) of a rim or section circle is drawn in at least kArcSteps steps.
+namespace space_sampling {
+inline constexpr Real kSame = 1e-13L;
+inline constexpr int kArcSteps = 101;
+inline constexpr Real kTurn = 2 * PI;
+}  // namespace space_sampling
 
 class SpacePainter {
  public:

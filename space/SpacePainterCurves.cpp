@@ -16,15 +16,14 @@
 
 namespace {
 
-constexpr Real kSame = 1e-13L;
-constexpr int kArcSteps = 101;
-constexpr Real kTurn = 2 * PI;
+using space_sampling::kArcSteps;
+using space_sampling::kSame;
+using space_sampling::kTurn;
 constexpr int16_t kSolid = 0;
 constexpr int16_t kDashed = 2;
 // The halvings that find where a generator stops meeting the sphere.
 constexpr int kEdgeHalvings = 40;
 
-Real Dot(const Point3& a, const Point3& b) { return Dot3(a, b); }
 Point3 Cross(const Point3& a, const Point3& b) {
   Point3 out;
   return Cross3(out, a, b);
@@ -125,10 +124,10 @@ void SpacePainter::DrawCylinderSphereCurve(int index) {
   const Point3 A = figure.Position(s.points[2]);
   const Point3 B = figure.Position(s.points[3]);
   const Point3 axis = Unit(B - A);
-  if (Dot(axis, axis) < kSame || !(R > 0)) return;
+  if (Dot3(axis, axis) < kSame || !(R > 0)) return;
   // The rims' frame: from the axis toward the sphere's centre, and across.
-  Point3 U = (S - A) - axis * Dot(S - A, axis);
-  if (Dot(U, U) < kSame) {
+  Point3 U = (S - A) - axis * Dot3(S - A, axis);
+  if (Dot3(U, U) < kSame) {
     Point3 V;
     Across(axis, U, V);
   }
@@ -208,14 +207,14 @@ void SpacePainter::DrawCutSphere(int index, const Point3& centre, const Point3& 
   cu = cu * capRadius;
   cv = cv * capRadius;
   // Where the cut's plane crosses the contour: a cos t + b sin t = c.
-  const Real a = Dot(U, pole) * radius;
-  const Real b = Dot(V, pole) * radius;
-  const Real c = level - Dot(centre - K, pole);
+  const Real a = Dot3(U, pole) * radius;
+  const Real b = Dot3(V, pole) * radius;
+  const Real c = level - Dot3(centre - K, pole);
   const Real reach = std::sqrt(a * a + b * b);
   const bool everyContourKept = c <= -reach;
   const bool noContourKept = c >= reach;
   const bool filled = (mode_ == DISPLAY_COLOURED || mode_ == DISPLAY_COLOURED_DOTTED) && s.transparent == 0;
-  const bool eyeOnOpenSide = Dot(window_.Projection().eye - M, pole) < 0;
+  const bool eyeOnOpenSide = Dot3(window_.Projection().eye - M, pole) < 0;
   const Point3 Uc = U * radius;
   const Point3 Vc = V * radius;
   std::vector<Point2> contour, rim, other;
@@ -254,7 +253,7 @@ void SpacePainter::DrawCutSphere(int index, const Point3& centre, const Point3& 
   // it. The kept part covers the larger of the two regions (it covers the whole cut's circle).
   const auto angleOnRim = [&](Real t) {
     const Point3 X = centre + Uc * std::cos(t) + Vc * std::sin(t) - M;
-    return std::atan2(Dot(X, cv), Dot(X, cu));
+    return std::atan2(Dot3(X, cv), Dot3(X, cu));
   };
   const Real from = angleOnRim(middle + half);
   Real to = angleOnRim(middle - half);

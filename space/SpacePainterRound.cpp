@@ -5,6 +5,7 @@
 
 #include "docwin/Palette.h"
 #include "kernel/Constants.h"
+#include "kernel/Vector3.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/SpacePainter.h"
 #include "space/SpaceRender.h"
@@ -13,18 +14,17 @@
 
 namespace {
 
-constexpr Real kSame = 1e-13L;
-constexpr int kArcSteps = 101;
-constexpr Real kTurn = 2 * PI;
+using space_sampling::kArcSteps;
+using space_sampling::kSame;
+using space_sampling::kTurn;
 // The pen of a surface shown as chosen: red, two pixels wide.
 constexpr int16_t kHighlightColour = 4;
 constexpr int16_t kHighlightWidth = 2;
 
-Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Point3 Cross(const Point3& a, const Point3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-Real Norm(const Point3& v) { return std::sqrt(Dot(v, v)); }
+Real Norm(const Point3& v) { return std::sqrt(Dot3(v, v)); }
 Point3 Unit(const Point3& v) {
   const Real n = Norm(v);
   return n > 0 ? v * (1 / n) : v;
@@ -90,7 +90,7 @@ void SpacePainter::DrawConeOrCylinder(int index) {
   if (axisLength < kSame) return;
   const Point3 axis = D * (1 / axisLength);
   const Point3 toEye = eye - A;
-  const Real h = Dot(toEye, axis);
+  const Real h = Dot3(toEye, axis);
   const Point3 P = toEye - axis * h;
   const Real d = Norm(P);
   Point3 u, w;
@@ -275,8 +275,8 @@ void SpacePainter::DrawRoundSurfaceByDepth(int index) {
   const Point3 P0 = figure.Position(s.points[0]);
   const Point3 P1 = figure.Position(s.points[1]);
   const Point3 D = P1 - P0;
-  const bool firstAway = Dot(D, eye) > Dot(D, P0);
-  const bool secondAway = Dot(D, eye) < Dot(D, P1);
+  const bool firstAway = Dot3(D, eye) > Dot3(D, P0);
+  const bool secondAway = Dot3(D, eye) < Dot3(D, P1);
   const bool twoCaps = s.kind == 0 || s.kind == 1;
   if (twoCaps && firstAway) DrawRoundSurface(index + 1);
   if (twoCaps && secondAway) DrawRoundSurface(index + 2);

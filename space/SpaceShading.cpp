@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "space/model/RoundSurfaces.h"
+#include "space/PolygonRowSpans.h"
 #include "space/SpaceVisibility.h"
 #include "space/TKestPWin.h"
 
@@ -26,6 +27,16 @@ constexpr Real kInFront = 1e-3L;
 constexpr int32_t kBoxMargin = 2;
 // Brightness runs from 0 to 100; the colours of a picture are kept per palette index and brightness.
 constexpr int kBrightnessLevels = 101;
+// The faces are listed per band of this many rows.
+constexpr int kBandRows = 8;
+// The quick pass in doubles decides a pixel only with room to spare: a ray at least this much (relative) from
+// grazing a face, faces at least this much apart in 1 / t, a ray this much longer than the shortest shaded, a
+// brightness this far from a whole number; anything nearer goes to the exact arithmetic.
+constexpr double kSureMargin = 1e-9;
+constexpr double kSureLength = 2 * static_cast<double>(EPS_ZERO) + 1e-300;
+constexpr double kBrightnessMargin = 1e-7;
+// 1 / t beyond this is a hit too near the eye to count (t <= kNearestT) or nearly so.
+constexpr double kNearestInverseT = 0.5e16;
 
 // The per-pixel arithmetic of the rays: doubles are several times faster than the 80-bit reals and far more
 // precise than a pixel needs.
@@ -84,6 +95,25 @@ struct SpaceShader::Prepared {
   bool wholeDisk = true;
   D3 middle;
   double chord = 0;
+};
+
+// A face as the rows of a picture meet it: its projected polygon, its box of pixels and what its ray hits need
+// of its plane, worked out once per picture exactly as MeetFaces works them out per pixel.
+struct SpaceShader::RowFace {
+  FaceBox box;
+  int count = 0;
+  IntPoint2 vertices[FACE_MAX_VERTICES + 1];  // room for the copy of the first that PointInIntPolygon makes
+  Point3 normal;
+  Real reach = 0;   // -(n . E - d): the ray E + t V meets the plane at t = reach / (n . V)
+  Real length = 0;  // |n|
+  int16_t colour = 0;
+  // The same in doubles for the quick pass: the normal, 1 / reach (1 / t is n . V / reach, affine in the pixel)
+  // and |n|; `sure` is false when the eye lies so near the face's plane that every pixel is left to the exact pass.
+  D3 normalD;
+  double inverseReach = 0;
+  double lengthD = 0;
+  double diffusePerLength = 0;  // the diffuse light over |n|
+  bool sure = true;
 };
 
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
@@ -330,15 +360,168 @@ int SpaceShader::DitherLevel(const ShadedPixel& pixel) {
   return std::clamp(level, 0, 64);
 }
 
+void SpaceShader::PrepareFaces() {
+  SpaceFigure& figure = window_.Space();
+  faces_.clear();
+  for (int i = 0; i <= figure.LastFace(); ++i) {
+    const Face& face = figure.FaceAt(i);
+    if (face.exists == 0 || face.flag != 0) continue;
+    const int n = face.vertexCount < FACE_MAX_VERTICES ? face.vertexCount : FACE_MAX_VERTICES;
+    if (n < 3) continue;
+    const FaceBox& box = figure.FaceBoxAt(i);
+    if (box.left >= box.right || box.top >= box.bottom) continue;
+    RowFace f;
+    f.box = box;
+    f.count = n;
+    for (int k = 0; k < n; ++k) {
+      const ScreenPosition& at = figure.Points().Screen(face.vertices[k]);
+      f.vertices[k] = IntPoint2{at.x, at.y};
+    }
+    const Plane3& plane = figure.FacePlane(i);
+    f.normal = Point3{plane.a, plane.b, plane.c};
+    f.reach = -(Dot3(f.normal, eye_) - plane.d);
+    f.length = std::sqrt(Dot3(f.normal, f.normal));
+    f.colour = face.fillColor;
+    f.normalD = ToD3(f.normal);
+    f.lengthD = static_cast<double>(f.length);
+    f.diffusePerLength = static_cast<double>(lights_.diffuse) / f.lengthD;
+    const Real eyeScale = std::fabs(eye_.x) + std::fabs(eye_.y) + std::fabs(eye_.z) + std::fabs(plane.d) + 1;
+    f.sure = std::fabs(f.reach) > kSureMargin * f.length * eyeScale && std::isfinite(static_cast<double>(f.reach));
+    f.inverseReach = f.sure ? 1 / static_cast<double>(f.reach) : 0;
+    faces_.push_back(f);
+  }
+}
+
+// The faces of every band of rows, in face order (the nearest of faces met at one distance is the first).
+void SpaceShader::BucketFaces(int height) {
+  const int bands = height > 0 ? (height + kBandRows - 1) / kBandRows : 0;
+  bands_.assign(static_cast<std::size_t>(bands), {});
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const FaceBox& box = faces_[i].box;
+    if (box.bottom <= 0 || box.top >= height) continue;
+    const int first = std::max(box.top, 0) / kBandRows;
+    const int last = std::min(box.bottom - 1, height - 1) / kBandRows;
+    for (int b = first; b <= last; ++b) bands_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+  }
+}
+
+// The faces of row y met by the rays of pixels from..to, in doubles: each face's pixels in the row, found from its
+// edges, keep the nearest face so far (the largest 1 / t). A pixel where doubles could decide otherwise than the
+// exact arithmetic (a ray grazing a face, two faces at nearly one distance, a face nearly through the eye) is
+// marked unsure and left to ShadeExactly.
+void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
+  if (bands_.empty()) return;
+  RowSpan spans[FACE_MAX_VERTICES];
+  for (const int i : bands_[static_cast<std::size_t>(y / kBandRows)]) {
+    const RowFace& f = faces_[static_cast<std::size_t>(i)];
+    if (y < f.box.top || y >= f.box.bottom) continue;
+    const int count = PolygonRowSpans(f.vertices, f.count, y, spans);
+    const int32_t left = std::max(from, f.box.left);
+    const int32_t right = std::min(to, f.box.right - 1);
+    const double grazing = kSureMargin * f.lengthD;
+    for (int s = 0; s < count; ++s) {
+      const int32_t a = std::max(left, spans[s].from);
+      const int32_t b = std::min(right, spans[s].to);
+      for (int32_t x = a; x <= b; ++x) {
+        const std::size_t at = static_cast<std::size_t>(x);
+        if (!f.sure) {
+          rowUnsure_[at] = 1;
+          continue;
+        }
+        const double nV = f.normalD.x * rowX_[at] + f.normalD.y * rowY_[at] + f.normalD.z * rowZ_[at];
+        if (!(std::fabs(nV) > std::max(grazing * rowLength_[at], kSureLength))) {
+          rowUnsure_[at] = 1;
+          continue;
+        }
+        const double inverseT = nV * f.inverseReach;
+        if (!(inverseT > 0)) continue;
+        if (inverseT > kNearestInverseT) {
+          rowUnsure_[at] = 1;
+          continue;
+        }
+        const double best = rowInverseT_[at];
+        if (std::fabs(inverseT - best) <= kSureMargin * std::max(inverseT, best)) {
+          rowUnsure_[at] = 1;
+        } else if (inverseT > best) {
+          rowInverseT_[at] = inverseT;
+          rowFace_[at] = i;
+          rowNV_[at] = nV;
+        }
+      }
+    }
+  }
+}
+
+// The exact ray of pixel (x, y), as ShadeInRow casts it: false when it is too short to shade.
+bool SpaceShader::CastExactly(int x, int y) {
+  x_ = x;
+  y_ = y;
+  hit_ = ShadedPixel{background_, 100};
+  nearest_ = INFINITE_DISTANCE;
+  V_ = origin_ + stepX_ * static_cast<Real>(x) + stepY_ * static_cast<Real>(y) - eye_;
+  const Real length = std::sqrt(Dot3(V_, V_));
+  if (!(length >= EPS_ZERO)) return false;
+  k_ = lights_.diffuse / length;
+  return true;
+}
+
+// The face's hit on the exact ray of the pixel being shaded (Meet keeps it when it is the nearest).
+void SpaceShader::MeetFace(const RowFace& f) {
+  const Real nV = Dot3(f.normal, V_);
+  if (!(std::fabs(nV) >= EPS_ZERO)) return;
+  Meet(f.reach / nV, f.colour, lights_.ambient + k_ * std::fabs(nV) / f.length);
+}
+
+// Pixel (x, y) of the row being painted in the exact arithmetic alone: the faces of its band that reach it, in
+// face order, then the round surfaces.
+ShadedPixel SpaceShader::ShadeExactly(int x, int y) {
+  if (!CastExactly(x, y)) return hit_;
+  if (!bands_.empty()) {
+    for (const int i : bands_[static_cast<std::size_t>(y / kBandRows)]) {
+      RowFace& f = faces_[static_cast<std::size_t>(i)];
+      if (x < f.box.left || x >= f.box.right || y < f.box.top || y >= f.box.bottom) continue;
+      if (!PointInIntPolygon(x, y, f.vertices, f.count)) continue;
+      MeetFace(f);
+    }
+  }
+  MeetRoundSurfaces();
+  return hit_;
+}
+
+// Pixel (x, y) once the quick pass has found its nearest face for sure (or none): the round surfaces of the row
+// and a brightness within a hair of a whole number are worked out exactly.
+ShadedPixel SpaceShader::ShadeAfterQuickPass(int x, int y) {
+  const std::size_t at = static_cast<std::size_t>(x);
+  const int i = rowFace_[at];
+  if (!rowSurfaces_.empty()) {
+    if (!CastExactly(x, y)) return hit_;
+    if (i >= 0) MeetFace(faces_[static_cast<std::size_t>(i)]);
+    MeetRoundSurfaces();
+    return hit_;
+  }
+  if (i < 0) return ShadedPixel{background_, 100};
+  const RowFace& f = faces_[static_cast<std::size_t>(i)];
+  const double lifted = ambientD_ + f.diffusePerLength * std::fabs(rowNV_[at]) / rowLength_[at] +
+                        static_cast<double>(kRoundingSlack);
+  if (lifted >= 0 && lifted < kBrightnessLevels) {
+    const int whole = static_cast<int>(lifted);
+    if (lifted - whole > kBrightnessMargin && whole + 1 - lifted > kBrightnessMargin) {
+      return ShadedPixel{f.colour, static_cast<int16_t>(whole)};
+    }
+  }
+  if (!CastExactly(x, y)) return hit_;
+  MeetFace(f);
+  return hit_;
+}
+
 void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
-  const SpaceFigure& figure = window_.Space();
+  PrepareFaces();
+  BucketFaces(picture.Height());
   // The pixels that some face may cover.
   int32_t faceLeft = 0, faceTop = 0, faceRight = -1, faceBottom = -1;
   bool anyFace = false;
-  for (int i = 0; i <= figure.LastFace(); ++i) {
-    const Face& face = figure.FaceAt(i);
-    if (face.exists == 0 || face.flag != 0 || face.vertexCount < 3) continue;
-    const FaceBox& box = figure.FaceBoxAt(i);
+  for (const RowFace& f : faces_) {
+    const FaceBox& box = f.box;
     faceLeft = anyFace ? std::min(faceLeft, box.left) : box.left;
     faceTop = anyFace ? std::min(faceTop, box.top) : box.top;
     faceRight = anyFace ? std::max(faceRight, box.right - 1) : box.right - 1;
@@ -366,7 +549,24 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     return monochrome ? DitherPixel(static_cast<int>(c), x, y) : c;
   };
   const ShadedPixel empty{background_, 100};
+  // The screen's colours of the picture (0: not made yet; a made one has its top byte set).
+  std::vector<uint32_t> argbs(colours.size(), 0);
+  const uint32_t emptyArgb = ArgbFromColor(ShadedColour(empty));
   const int width = picture.Width();
+  const std::size_t columns = static_cast<std::size_t>(std::max(width, 0));
+  rowX_.assign(columns, 0);
+  rowY_.assign(columns, 0);
+  rowZ_.assign(columns, 0);
+  rowLength_.assign(columns, 0);
+  rowInverseT_.assign(columns, 0);
+  rowNV_.assign(columns, 0);
+  rowFace_.assign(columns, -1);
+  rowUnsure_.assign(columns, 0);
+  ambientD_ = static_cast<double>(lights_.ambient);
+  diffuseD_ = static_cast<double>(lights_.diffuse);
+  const D3 origin = ToD3(origin_ - eye_);
+  const D3 stepX = ToD3(stepX_);
+  const D3 stepY = ToD3(stepY_);
   for (int y = 0; y < picture.Height(); ++y) {
     CollectRow(y);
     // The stretch of the row that a face or a surface may reach; the rest is the background.
@@ -382,10 +582,55 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     }
     from = std::max(from, 0);
     to = std::min(to, width - 1);
+    // The rays of the stretch in doubles.
+    const D3 rowOrigin = origin + stepY * static_cast<double>(y);
+    for (int32_t x = from; x <= to; ++x) {
+      const std::size_t at = static_cast<std::size_t>(x);
+      const double vx = rowOrigin.x + stepX.x * x, vy = rowOrigin.y + stepX.y * x, vz = rowOrigin.z + stepX.z * x;
+      rowX_[at] = vx;
+      rowY_[at] = vy;
+      rowZ_[at] = vz;
+      rowLength_[at] = std::sqrt(vx * vx + vy * vy + vz * vz);
+      rowInverseT_[at] = 0;
+      rowFace_[at] = -1;
+      rowUnsure_[at] = 0;
+    }
+    ShadeFacesOfRow(y, from, to);
+    uint32_t* row = picture.Data() + static_cast<std::size_t>(y) * columns;
+    if (monochrome) {
+      for (int x = 0; x < width; ++x) {
+        const bool inside = x >= from && x <= to;
+        row[x] = ArgbFromColor(colourOf(inside ? ShadeInStretch(x, y) : empty, x, y));
+      }
+      continue;
+    }
+    // On screen a pixel's colour does not depend on where it is: the background's is worked out once, and the
+    // pixels that the quick pass found sure and on no face are the background at once.
+    const bool surfaces = !rowSurfaces_.empty();
     for (int x = 0; x < width; ++x) {
-      picture.SetPixel(x, y, colourOf(x < from || x > to ? empty : ShadeInRow(x, y), x, y));
+      const std::size_t at = static_cast<std::size_t>(x);
+      if (x < from || x > to || (!surfaces && rowFace_[at] < 0 && rowUnsure_[at] == 0 && rowLength_[at] > kSureLength)) {
+        row[x] = emptyArgb;
+        continue;
+      }
+      const ShadedPixel pixel = ShadeInStretch(x, y);
+      if (pixel.colour >= 0 && pixel.colour < kPaletteColorCount && pixel.brightness >= 0 &&
+          pixel.brightness < kBrightnessLevels) {
+        uint32_t& argb = argbs[static_cast<std::size_t>(pixel.colour * kBrightnessLevels + pixel.brightness)];
+        if (argb == 0) argb = ArgbFromColor(ShadedColour(pixel));
+        row[x] = argb;
+      } else {
+        row[x] = ArgbFromColor(ShadedColour(pixel));
+      }
     }
   }
+}
+
+// A pixel of the row's stretch, after the quick pass: decided there for sure, or in the exact arithmetic.
+ShadedPixel SpaceShader::ShadeInStretch(int x, int y) {
+  const std::size_t at = static_cast<std::size_t>(x);
+  const bool sure = rowUnsure_[at] == 0 && rowLength_[at] > kSureLength;
+  return sure ? ShadeAfterQuickPass(x, y) : ShadeExactly(x, y);
 }
 
 void PaintShadedPicture(TKestPWin& window, Canvas& canvas) {

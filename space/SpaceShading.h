@@ -65,6 +65,7 @@ class SpaceShader {
   // A solid round surface as the rays of this picture meet it: what depends on the eye alone is worked out once
   // per picture, in doubles (the per-pixel arithmetic of the rays is done in doubles too).
   struct Prepared;
+  struct RowFace;
 
  private:
   void PrepareSurfaces();
@@ -74,6 +75,15 @@ class SpaceShader {
   void Meet(Real t, int16_t colour, Real brightness);
   void MeetFaces();
   void MeetRoundSurfaces();
+  // The whole picture's faces: prepared, listed per band of rows, and met by the rays of one row at a time.
+  void PrepareFaces();
+  void BucketFaces(int height);
+  void ShadeFacesOfRow(int y, int32_t from, int32_t to);
+  bool CastExactly(int x, int y);
+  void MeetFace(const RowFace& f);
+  ShadedPixel ShadeExactly(int x, int y);
+  ShadedPixel ShadeAfterQuickPass(int x, int y);
+  ShadedPixel ShadeInStretch(int x, int y);
 
   TKestPWin& window_;
   ShadingLights lights_;
@@ -94,6 +104,16 @@ class SpaceShader {
   std::vector<Prepared> surfaces_;
   std::vector<const Prepared*> rowSurfaces_;
   int row_ = -1;
+  std::vector<RowFace> faces_;
+  std::vector<std::vector<int>> bands_;
+  // The row being painted, in doubles: each pixel's ray and its length, the nearest face so far (1 / t, the face,
+  // n . V) and whether the doubles cannot decide the pixel.
+  std::vector<double> rowX_, rowY_, rowZ_, rowLength_;
+  std::vector<double> rowInverseT_, rowNV_;
+  std::vector<int> rowFace_;
+  std::vector<uint8_t> rowUnsure_;
+  double ambientD_ = 0;
+  double diffuseD_ = 0;
 };
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither

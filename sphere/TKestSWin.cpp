@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -48,6 +49,19 @@ TKestSWin::~TKestSWin() = default;
 CommandTable<TKestSWin> TKestSWin::Commands() {
   static constexpr CommandEntry<TKestSWin> kTable[] = {
       {CM_RESTORE_WINDOW, &TKestSWin::CmRestoreWindow, &TKestSWin::CeRestoreWindow},
+      // "Transf": the sphere's points are space points, but its turns and mirrors are those of a surface.
+      {CM_ROTATE, &TKestSWin::AskRotation, &TKestSWin::CeTurnOrMirror<1>},
+      {CM_MIRROR, &TKestSWin::CmMirror, &TKestSWin::CeTurnOrMirror<3>},
+      // "Konstrukcije > Slučajno odabran(a)".
+      {CM_RANDOM_TRIANGLE, &TKestSWin::CmRandom<STEP_RANDOM_TRIANGLE>, nullptr},
+      {CM_RANDOM_CIRCLE, &TKestSWin::CmRandom<STEP_RANDOM_CIRCLE>, nullptr},
+      {CM_RANDOM_ISOSCELES_TRIANGLE, &TKestSWin::CmRandom<STEP_RANDOM_ISOSCELES_TRIANGLE>, nullptr},
+      {CM_RANDOM_RIGHT_TRIANGLE, &TKestSWin::CmRandom<STEP_RANDOM_RIGHT_TRIANGLE>, nullptr},
+      {CM_RANDOM_RHOMBUS, &TKestSWin::CmRandom<STEP_RANDOM_RHOMBUS>, nullptr},
+      {CM_RANDOM_KITE, &TKestSWin::CmRandom<STEP_RANDOM_KITE>, nullptr},
+      {CM_RANDOM_INSCRIBED_POLYGON, &TKestSWin::CmRandomInscribedPolygon, nullptr},
+      {CM_RANDOM_CONVEX_POLYGON, &TKestSWin::CmRandomConvexPolygon, nullptr},
+      {CM_RANDOMIZE, &TKestSWin::CmRandomize, &TKestSWin::CeRandomize},
   };
   return kTable;
 }

@@ -142,6 +142,13 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void CmRestoreWindow() { RestoreDefaultView(); }
   // The default view is there to go back to whatever the figure holds.
   void CeRestoreWindow(CommandState& state) const { state.enabled = true; }
+  // A figure that holds something placed at random can be drawn anew.
+  void CeRandomize(CommandState& state) const { state.enabled = Figure().RandomFigure(); }
+  // A turn needs its centre and one point more; a mirror, as in the plane, four points.
+  template <int kMorePointsThan>
+  void CeTurnOrMirror(CommandState& state) const {
+    state.enabled = Points().LastPoint() >= kMorePointsThan;
+  }
   void LeftButtonDown(DevicePoint mouse);
   void RightButtonDown(DevicePoint mouse);
   void BeginBand(DevicePoint mouse);

@@ -15,6 +15,7 @@
 #include "platform/SingleInstance.h"
 #include "plane/model/KeptRecordLists.h"
 #include "plane/PlaneDocumentFile.h"
+#include "plane/TKest2Win.h"
 #include "special/penrose/PenroseAtlas.h"
 #include "special/penrose/PenroseFile.h"
 #include "base/TextEncoding.h"
@@ -26,6 +27,7 @@
 #include "sphere/SphereDocumentFile.h"
 #include "sphere/TKestSWin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <filesystem>
@@ -513,6 +515,168 @@ Corpus SphereDocuments() {
   return corpus;
 }
 
+// A plane or hyperbolic document as its window writes it after a construction through its steps: five points, a
+// segment and a point on it, a circle, a fill, a free text with Croatian letters and a short trace; with `macro`,
+// the document defines the macro "the point on the segment" (variables A B onto B F).
+std::vector<uint8_t> ConstructedPlaneDocument(int hyperbolic, bool macro) {
+  UseHeadlessProgram();
+  TKest2Win window(nullptr, "seed", hyperbolic);
+  window.readSettings = false;
+  window.SetWriteSettings(false);
+  window.Create();
+  window.SetFrame({0, 0, 200, 160});
+  const auto run = [&window](StepCode code, std::initializer_list<short> operands,
+                             std::initializer_list<const char*> texts) {
+    ConstructionStep step;
+    NewConstructionStep(step, code);
+    int k = 0;
+    for (short value : operands) step.operands[k++] = value;
+    int piece = 0;
+    for (const char* text : texts) SetStepTextPiece(step, piece++, text);
+    if (window.ExecuteStep(step) != 0) std::fprintf(stderr, "fuzz_seeds: plane step %d refused\n", code);
+  };
+  const char* xs[] = {"0", "0.4", "0.1", "-0.3", "0.2"};
+  const char* ys[] = {"0", "0", "0.5", "0.2", "-0.4"};
+  for (int i = 0; i < 5; ++i) run(STEP_POINT_FROM_COORDINATES, {-1}, {xs[i], ys[i]});
+  run(STEP_SEGMENTS, {0, 1, -1, 0, 0, 0}, {});
+  run(STEP_POINT_ON_SEGMENT, {0, 1, 0}, {"0.5"});
+  run(STEP_CIRCLE_CENTRE_POINT, {2, 3, -1, 0, 0, 0}, {});
+  FillPolygon fill;
+  for (int16_t k = 0; k < 3; ++k) fill.points[k] = k;
+  fill.points[3] = -1;
+  fill.color = 4;
+  window.Fills().push_back(fill);
+  TextItem note;
+  note.text = Utf8ToCp1250("kut \xC4\x8D \xC5\xBE \"<&>\"");
+  note.leftX = -0.4L;
+  note.topY = 0.4L;
+  window.Texts().push_back(note);
+  TraceNode trace;
+  InitTraceNode(trace, 2, kTraceDriverAnimationParameter, PARAM_HASH, 1, 0.1L, 0.3L, 4, 4, 1);
+  window.Traces().push_back(trace);
+  if (macro) {
+    MacroDefinition& definition = window.Macro();
+    definition.variables.fill(-1);
+    definition.mapOnto.fill(-1);
+    definition.variables[0] = 0;
+    definition.variables[1] = 1;
+    definition.mapOnto[0] = 1;
+    definition.mapOnto[1] = 5;
+    definition.firstStep = 6;
+    definition.lastStep = 6;
+  }
+  const std::string path = ScratchFile("constructed.ql2");
+  window.SetDocumentPath(path, true);
+  if (!window.WriteDocument()) PromiseBroken("the constructed plane document is written");
+  std::vector<uint8_t> bytes = FileBytes(path);
+  window.Destroy();
+  return bytes;
+}
+
+// Where the parameter records start in a document body of a kind: the first record of a body written with a
+// sentinel first parameter.
+template <class Document, class Write>
+std::size_t ParameterOffset(Write write) {
+  Document document;
+  constexpr Real kSentinel = 98765.4321L;
+  document.parameters[0].lower = kSentinel;
+  BinWriter body;
+  write(body, document);
+  BinWriter sentinel;
+  sentinel.Real80(kSentinel);
+  const std::vector<uint8_t>& bytes = body.Data();
+  const std::vector<uint8_t>& mark = sentinel.Data();
+  const auto at = std::search(bytes.begin(), bytes.end(), mark.begin(), mark.end());
+  if (at == bytes.end()) PromiseBroken("the parameter records are found");
+  return static_cast<std::size_t>(at - bytes.begin());
+}
+
+// A document of the current version as an older version stores it: the version in its header, and before version
+// 24 the parameters in their older records (three reals each, one record fewer); the steps keep their bytes, so
+// a reader of an older step form meets them as that version's steps.
+std::vector<uint8_t> AsOlderVersion(std::vector<uint8_t> document, int32_t version, std::size_t parameterOffset) {
+  BinWriter header;
+  header.I32(version);
+  std::copy(header.Data().begin(), header.Data().end(), document.begin() + 4);
+  if (version >= 24) return document;
+  const std::size_t start = kSettingsHeaderSize + parameterOffset;
+  const std::size_t records = FIGURE_FILE_PARAMETER_COUNT + 4;
+  std::vector<uint8_t> older(document.begin(), document.begin() + static_cast<std::ptrdiff_t>(start));
+  for (std::size_t i = 0; i + 1 < records; ++i) {
+    const auto record = document.begin() + static_cast<std::ptrdiff_t>(start + i * ANIMATION_PARAMETER_RECORD_SIZE);
+    older.insert(older.end(), record, record + static_cast<std::ptrdiff_t>(ANIMATION_PARAMETER_OLDER_RECORD_SIZE));
+  }
+  older.insert(older.end(),
+               document.begin() + static_cast<std::ptrdiff_t>(start + records * ANIMATION_PARAMETER_RECORD_SIZE),
+               document.end());
+  return older;
+}
+
+// The versions whose layout or step forms differ: the oldest, the step forms before faces by their vertices
+// (16) and before surface ids (23), the older parameter records (up to 23), no column width (24), and the last
+// one before the current.
+constexpr int32_t kOlderVersions[] = {1, 15, 22, 23, 24, 27};
+
+// Says so when the window kind refuses a seed written for it: such a seed reaches no reader past the refusal.
+template <class W, class Make>
+void WarnWhenRefused(const char* what, const std::vector<uint8_t>& document, Make make) {
+  UseHeadlessProgram();
+  W* window = make();
+  window->readSettings = false;
+  window->SetWriteSettings(false);
+  window->Create();
+  const std::string path = ScratchFile("older");
+  PutFile(path, document.data(), document.size());
+  window->SetDocumentPath(path, true);
+  if (window->LoadDocument() != 0) std::fprintf(stderr, "fuzz_seeds: the %s is refused\n", what);
+  window->Destroy();
+  delete window;
+}
+
+Corpus OlderPlaneDocuments() {
+  const std::size_t offset = ParameterOffset<PlaneDocument>(WritePlaneDocument);
+  Corpus corpus;
+  for (const int hyperbolic : {0, 1}) {
+    const std::vector<uint8_t> current = ConstructedPlaneDocument(hyperbolic, hyperbolic == 0);
+    corpus.push_back(current);
+    for (const int32_t version : kOlderVersions) {
+      corpus.push_back(AsOlderVersion(current, version, offset));
+      WarnWhenRefused<TKest2Win>("older plane document", corpus.back(),
+                                 [hyperbolic] { return new TKest2Win(nullptr, "seed", hyperbolic); });
+    }
+  }
+  return corpus;
+}
+
+Corpus OlderSpaceDocuments() {
+  const std::size_t offset = ParameterOffset<SpaceDocument>(WriteSpaceDocument);
+  const std::vector<uint8_t> current = ConstructedSpaceDocument();
+  Corpus corpus;
+  for (const int32_t version : kOlderVersions) {
+    corpus.push_back(AsOlderVersion(current, version, offset));
+    WarnWhenRefused<TKestRMWin>("older space document", corpus.back(), [] { return new TKestRMWin(nullptr, "seed"); });
+  }
+  return corpus;
+}
+
+// Each document behind each of the harness's choice bytes.
+Corpus Prefixed(const Corpus& documents, std::initializer_list<uint8_t> choices) {
+  Corpus corpus;
+  for (const std::vector<uint8_t>& document : documents) {
+    for (const uint8_t choice : choices) {
+      std::vector<uint8_t> seed{choice};
+      seed.insert(seed.end(), document.begin(), document.end());
+      corpus.push_back(seed);
+    }
+  }
+  return corpus;
+}
+
+Corpus Join(Corpus a, const Corpus& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 Corpus Texts(const std::vector<std::string>& texts) {
   Corpus corpus;
   for (const std::string& text : texts) corpus.push_back(TextBytes(text));
@@ -527,8 +691,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::map<std::string, Corpus> corpora = {
-      {"document_fuzz", Documents()},
-      {"space_document_fuzz", SpaceDocuments()},
+      {"document_fuzz", Join(Documents(), OlderPlaneDocuments())},
+      {"space_document_fuzz", Join(SpaceDocuments(), OlderSpaceDocuments())},
+      {"export_fuzz", Prefixed(Join(Documents(), OlderPlaneDocuments()), {0, 1, 2, 5})},
+      {"macro_fuzz", Prefixed({ConstructedPlaneDocument(0, true), ConstructedPlaneDocument(1, true)}, {0, 1})},
+      {"clipboard_fuzz", Join(Prefixed(Texts({"1 2\r\n3.5 -4", "(0.5, 2e3); (1e-3, -7)", "A = (1, 2)", "1 2 3\n4 5 6",
+                                                "1,5 2,5", "1e4000 2", "x"}),
+                                         {0, 1, 2}),
+                                Prefixed(Texts({"zalijepi \xE8", std::string(40, 'y')}), {3}))},
+      {"textfile_fuzz", Texts({"prva linija\r\ndruga\r\n", Utf8ToCp1250("bilje\xC5\xA1ka \xC4\x8D\xC4\x87"),
+                               std::string("do nule\0iza nule", 17), std::string(300, 'a')})},
       {"sphere_document_fuzz", SphereDocuments()},
       {"settings_fuzz", Settings()},
       {"placement_fuzz", Placements()},

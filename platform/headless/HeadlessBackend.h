@@ -179,6 +179,15 @@ class HeadlessBackend : public Backend {
     bool scripted;
   };
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+  // Forgets the records of the message boxes, dialogs, file dialogs, print and font dialogs shown so far (a long
+  // run that shows many keeps no more than it needs).
+  void ForgetPromptRecords() {
+    boxes_.clear();
+    dialogs_.clear();
+    fileDialogs_.clear();
+    printDialogs_.clear();
+    fontDialogs_.clear();
+  }
 
   // Scripted users of modal dialogs, used in order. An unscripted dialog is closed (as with its close box).
   void QueueDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }

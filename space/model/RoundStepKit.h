@@ -28,15 +28,8 @@ inline bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite
 // evaluated, is a point, or (strict) is anything but a plain number. With `pointAllowed` a point gives its first
 // coordinate.
 inline short TypedNumber(StepRun& run, int piece, Real& out, bool pointAllowed = false, bool strict = false) {
-  out = 0;
-  ExprValue value;
-  const short status = Fig(run).Evaluator().EvaluateExpression(std::string_view(StepTextPiece(run.step, piece)), value);
-  if (status > 0) return ERR_UNINTELLIGIBLE;
-  if (status == -EXPR_POINT && !pointAllowed) return ERR_UNINTELLIGIBLE;
-  if (strict && status != 0) return ERR_UNINTELLIGIBLE;
-  if (!std::isfinite(value.x)) return ERR_UNINTELLIGIBLE;
-  out = value.x;
-  return 0;
+  const NumberForm form = strict ? NumberForm::Plain : pointAllowed ? NumberForm::ValueOrPointX : NumberForm::Value;
+  return ReadStepNumber(Fig(run), run.step, piece, form, out) ? short{0} : ERR_UNINTELLIGIBLE;
 }
 
 // The id of the step's first surface. A step that names none yet (a new step, or one of a document written before

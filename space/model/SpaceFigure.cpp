@@ -222,15 +222,22 @@ void SpaceFigure::TranslateImagePoints3(Real dx, Real dy, Real dz) {
 }
 
 bool SpaceFigure::SyncStepPointCount(ConstructionStep& step) {
-  const int last = Points().LastPoint();
   if (step.sequence < 0) {
-    step.pointMark = static_cast<short>(last);
+    step.pointMark = static_cast<short>(Points().LastPoint());
     return true;
   }
+  if (!StoredPointCountHolds(step)) return false;
+  KeepStoredCounts(step, CountObjects());
+  return Points().LastPoint() == step.pointMark;
+}
+
+bool SpaceFigure::StoredPointCountHolds(const ConstructionStep& step) const {
   const int stored = step.pointMark;
-  if (stored < -1 || stored > LAST_POINT_SLOT || stored < last) return false;
-  AdjustObjectCounts(stored - last, 0, 0, 0, 0);
-  return Points().LastPoint() == stored;
+  return stored >= -1 && stored <= LAST_POINT_SLOT && stored >= Points().LastPoint();
+}
+
+void SpaceFigure::KeepStoredCounts(const ConstructionStep& step, const ObjectCounts& /*start*/) {
+  if (StoredPointCountHolds(step)) AdjustObjectCounts(step.pointMark - Points().LastPoint(), 0, 0, 0, 0);
 }
 
 int SpaceFigure::ParseFaceText(std::string text, Face& face) const {

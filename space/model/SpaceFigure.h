@@ -140,6 +140,9 @@ class SpaceFigure : public BaseFigure {
   // False, nothing changed, when the stored index is no point index or lies below the last point (a replay
   // never drops the points of earlier steps).
   bool SyncStepPointCount(ConstructionStep& step);
+  // A failed replay of a row that keeps its stored counts: the point count of SyncStepPointCount (the dead
+  // points keep their labels).
+  void KeepStoredCounts(const ConstructionStep& step, const ObjectCounts& start) override;
   // The labels of the text as a face: the points they name (at most 24, unknown labels dropped); the vertex
   // count, or 0 with the face untouched when no label names a point.
   int ParseFaceText(std::string text, Face& face) const;
@@ -171,6 +174,8 @@ class SpaceFigure : public BaseFigure {
   void ClearFigureTables() override;
 
  private:
+  // Whether the point count stored in the step is a point index at or above the last point.
+  bool StoredPointCountHolds(const ConstructionStep& step) const;
   static std::size_t FaceSlot(int i) {
     return static_cast<std::size_t>(i < 0 ? 0 : (i > LAST_FACE_SLOT ? LAST_FACE_SLOT : i));
   }

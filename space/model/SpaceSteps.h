@@ -22,11 +22,6 @@ struct StepFamily;
 // placeholders of a failure itself (their number depends on what it reads).
 StepFamily SpaceSolidSteps();
 
-// The rows of the steps whose every run brings the point table to the count their first run stored in the step
-// (SpaceFigure::SyncStepPointCount: the transformations, the attached copies and the cuts): beyond that count they
-// make nothing the dispatcher must check or keep.
-constexpr Reservation KeepsStoredPointCount() { return MakesNothing(); }
-
 // The solids of the polyhedra library (space/model/steps/Library.cpp): one row per library StepCode.
 StepFamily SpaceLibrarySteps();
 // A library solid from its table: text 0 the edge, operand 0 the centre point (-1: placed beside the scene on

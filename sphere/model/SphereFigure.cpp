@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Angles.h"
+#include "figure/ImageSteps.h"
 #include "kernel/Vector3.h"
 #include "sphere/model/SphereSteps.h"
 
@@ -26,6 +27,12 @@ SphereFigure::SphereFigure() : BaseFigure(FigureGeometry::Spherical) {
 void SphereFigure::SetFacing(const Point3& towardsEye) {
   Point3 unit = towardsEye;
   if (Normalize3(unit)) facing_ = unit;
+}
+
+Point3 SphereFigure::RandomFacingPoint(Real s0, Real s1, Real a0, Real a1) {
+  Point3 p;
+  RandomSpherePoint(s0, s1, a0, a1, facing_, p, Random());
+  return p;
 }
 
 int SphereFigure::AddArc(int a, int b, bool whole) {
@@ -170,3 +177,5 @@ bool SphereFigure::PointOnCircleAt(int c, Real fraction, Point3& out) const {
   out = frame.U + frame.W * std::cos(t) + frame.N * std::sin(t);
   return true;
 }
+
+short SphereFigure::InputReflection(const InputArgs& args) { return image_steps::RunTypedReflection(*this, args); }

@@ -16,6 +16,7 @@
 // tessellations of the sphere.
 #include "figure/BaseFigure.h"
 #include "sphere/model/ArcFrame.h"
+#include "sphere/model/SphereImages.h"
 
 // The curves found through a point: the first two in table order, and for exactly one the fraction of its arc at
 // which the point's nearest point of it lies.
@@ -69,11 +70,20 @@ class SphereFigure : public BaseFigure {
   bool OnSegment(int s, const Point3& X) const;
   bool OnCircle(int c, const Point3& X) const;
 
+  // The image engine of the transformations.
+  SphereImages& Images() { return images_; }
+  // The reflection typed into its input dialog (the mirror's two points, the vertices).
+  short InputReflection(const InputArgs& args) override;
+
   // The direction the figure is seen from (towards the eye): random figures and chains are placed about it.
   const Point3& Facing() const { return facing_; }
   void SetFacing(const Point3& towardsEye);
+  // A random point about the direction the figure is seen from, at an arc whose sine lies in [s0, s1), at an
+  // azimuth in [a0, a1) (radians), drawn from the figure's random source.
+  Point3 RandomFacingPoint(Real s0, Real s1, Real a0, Real a1);
 
  private:
   Real snapTolerance_ = 2e-8L;
   Point3 facing_{0, 0, 1};
+  SphereImages images_{*this};
 };

@@ -37,8 +37,19 @@ StepFamily SphericalCircleRingSteps();
 // 55 the regular polygon of a side or an angle, 54 the random circle, 60 the random triangle
 // (steps/RegularPolygons.cpp).
 StepFamily SphericalRegularPolygonSteps();
-// 50 the triangle of three angles, in place of the shared row (steps/TriangleFromAngles.cpp).
+// 50 the triangle of three angles, laid where the eye looks, in place of the shared row
+// (steps/TriangleFromAngles.cpp).
 StepFamily SphericalTriangleFromAngleSteps();
+// 146 the turn with stretch about a point, 147 the mirror in a great circle (steps/Transformations.cpp).
+StepFamily SphericalTransformationSteps();
+// 61 the random right triangle, 62 the random polygon, 64 the segment of a typed length, 65 the random kite, 73
+// the random isosceles triangle, 75 the random rhombus (steps/RandomFigures.cpp).
+StepFamily SphericalRandomFigureSteps();
+// 149 the regular polygon on a segment (steps/PolygonOnSegment.cpp).
+StepFamily SphericalPolygonOnSegmentSteps();
+// 52 the triangle of side-angle-side, 53 of three sides, 58 the kite of two sides and their angle, laid where the
+// eye looks, in place of the shared rows (steps/FiguresFromData.cpp).
+StepFamily SphericalFigureFromDataSteps();
 // 31 the tessellation of the sphere by the mirror triangles of a reflection group (steps/SphericalTiling.cpp).
 StepFamily SphericalTilingSteps();
 // The families the spherical figure binds beside the shared ones, and those that replace shared rows.

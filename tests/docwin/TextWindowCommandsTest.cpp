@@ -129,6 +129,20 @@ TEST_F(TextWindowCommandsTest, PastingIntoAFullNotebookKeepsItWithinItsCapacity)
   EXPECT_EQ(note.StoredText().substr(0, 4), "n12n");
 }
 
+// A pasted text stops at a zero byte, as a text file read into the window does: what the window shows is what it
+// keeps and saves, and the caret stands after what was pasted.
+TEST_F(TextWindowCommandsTest, APastedTextEndsAtItsFirstZeroByte) {
+  TTestDocWin& window = NewWindow();
+  TTextWin& list = ListOf(window, "jedan dva");
+  list.Edit().selectionStart = list.Edit().selectionEnd = 5;
+  backend_.SetClipboardText(std::string(", tri\0sakriveno", 15));
+  list.ExecuteCommand(CM_PASTE);
+  EXPECT_EQ(list.Edit().text, "jedan, tri dva");
+  EXPECT_EQ(list.StoredText(), list.Edit().text);
+  EXPECT_EQ(list.Edit().selectionStart, 10u);
+  EXPECT_EQ(list.Edit().selectionEnd, 10u);
+}
+
 // A FIFO chosen in a text window's open dialog is refused at once with the message of a file that cannot be
 // opened; the window keeps its text and its file.
 TEST_F(TextWindowCommandsTest, AFifoChosenToOpenIsRefusedWithoutWaiting) {

@@ -67,8 +67,8 @@ TEST(StepRowRules, ARowThatFindsNoRoomIsRefusedBeforeItRuns) {
         if (share.counts[t] > 0) table = t;
       }
       if (table < 0) return;  // the row makes nothing the full object tables refuse
-      int listLength = 0;
-      if (CheckStepOperands(*figure, row, step, listLength) != 0) return;  // more points than the fixture holds
+      CheckedOperands checked;
+      if (CheckStepOperands(*figure, row, step, checked) != 0) return;  // more points than the fixture holds
       const ObjectCounts before = figure->CountObjects();
       const std::string what = std::string(kind.name) + ": " + row.Name();
       EXPECT_EQ(figure->ExecuteNewStep(step), row.reserves.FullStatusOf(table)) << what;

@@ -299,9 +299,9 @@ TEST_F(Translations, AttachedCopies) {
   }
 }
 
-// Steps 155 as read from a file: a missing point 2; equal end points 122, but where the points exist the segment
-// then has no length, 17 (the later test wins); a target of no length (two points at one place) 17 rather than a
-// copy shrunk onto C.
+// Steps 155 as read from a file: a missing point 2, before anything else (equal end points with a missing point
+// among them too); equal end points give a segment of no length, 17; a target of no length (two points at one
+// place) 17 rather than a copy shrunk onto C.
 TEST_F(Translations, AttachedCopyRefusals) {
   TKestEWin& w = Open(kEuclidean);
   for (const Point2 p : {Point2{0, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 2}}) Free(w, p);
@@ -309,7 +309,7 @@ TEST_F(Translations, AttachedCopyRefusals) {
     short a, b, c, d;
     short status;
   };
-  const Case cases[] = {{0, 1, 2, 40, ERR_NOT_FOUND},   {1, 1, 2, 40, ERR_LABEL_EXISTS}, {0, 1, 4, 4, ERR_OUT_OF_RANGE},
+  const Case cases[] = {{0, 1, 2, 40, ERR_NOT_FOUND},   {1, 1, 2, 40, ERR_NOT_FOUND}, {0, 1, 4, 4, ERR_OUT_OF_RANGE},
                         {0, 0, 2, 4, ERR_OUT_OF_RANGE}, {0, 1, 2, 3, ERR_OUT_OF_RANGE},
                         {0, 1, 2, 4, 0}};
   for (const Case& k : cases) {

@@ -276,3 +276,30 @@ TEST(EmfWriter, BoundsStayInsideTheClip) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Header().bounds, (emf::Rect32{5, 6, 7, 8}));
 }
+
+namespace {
+
+// A picture stretched far beyond the target (here 4000 by 4000 pixels over a target of 100 by 80) is made only
+// where the target is: the surface gets one bitmap no larger than the target.
+TEST(EmfPlayer, APictureStretchedFarBeyondTheTargetIsMadeOnlyWhereTheTargetIs) {
+  emftest::Builder builder;
+  const uint32_t kPixel = 0x00336699;
+  builder.Record(emf::kStretchDiBits,
+                 {0, 0, 0, 0,                    // bounds
+                  0, 0, 0, 0, 2, 2,              // destination x y, source x y, source width height
+                  80, 40, 120, 16, 0, 0xCC0020,  // picture header at 80 (40 bytes), bits at 120 (16), copy
+                  40000, 40000,                  // destination width, height
+                  40, 2, 2, 1u | (32u << 16), 0, 16, 0, 0, 0, 0,  // the picture header: 2 by 2, 32 bits
+                  kPixel, kPixel, kPixel, kPixel});
+  std::string why;
+  const auto picture = EmfPicture::FromBytes(builder.Finish({0, 0, 25000, 20000}, 1), &why);
+  ASSERT_TRUE(picture) << why;
+  RecordingDeviceContext dc(RecordingDeviceContext::DefaultCaps());
+  PlayMetafile(*picture, dc, {0, 0, 100, 80});
+  const std::vector<DrawRecord> bitmaps = dc.RecordsOf(DrawKind::Bitmap);
+  ASSERT_EQ(bitmaps.size(), 1u);
+  EXPECT_EQ(bitmaps[0].points[0], (DevicePoint{0, 0}));
+  EXPECT_EQ(bitmaps[0].points[1], (DevicePoint{100, 80}));
+}
+
+}  // namespace

@@ -16,6 +16,8 @@
 #include "space/model/RoundLines.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/SpaceShading.h"
+#include "space/solids/PolyhedronTable.h"
+#include "space/solids/SolidFromTable.h"
 #include "tests/space/SpaceWindowFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -311,6 +313,86 @@ TEST_F(ShadedPicture, EveryPixelShowsTheNearestSurfaceAtItsCosine) {
     EXPECT_GT(onSurfaces, compared / 20);
     // The background and the parts of the four solids show.
     EXPECT_GE(colours.size(), 6u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Library solids standing in one another, among round surfaces: the painted picture, whose faces are met row by
+// row from their edges, is pixel for pixel the picture of single rays met with every face (ShadePixel), from
+// several eyes, with a face made see-through, one removed and one drawn twice.
+class ShadedSolids : public SpaceShading {
+ protected:
+  // The first library solid of at least `faces` faces, convex or not.
+  static const PolyhedronTable& Table(int faces, bool convex) {
+    for (int i = 0; i < kPolyhedronTableCount; ++i) {
+      const PolyhedronTable& t = kPolyhedronTables[i];
+      if (LibraryFaceCount(t) >= faces && IsConvexLibraryCode(t.stepCode) == convex) return t;
+    }
+    ADD_FAILURE() << "no library solid of " << faces << " faces";
+    return kPolyhedronTables[0];
+  }
+  void AddSolid(const PolyhedronTable& table, Real edge, const Point3& at, short group) {
+    SpaceFigure& figure = window_->Space();
+    const LibrarySolid solid = SolidFromTable(table, edge, false, at);
+    const int first = figure.Points().LastPoint() + 1;
+    for (const Point3& p : solid.points) figure.Points().AddSpacePoint(p, group, -1);
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+      short vertices[FACE_MAX_VERTICES];
+      for (std::size_t k = 0; k < solid.faces[f].size(); ++k) {
+        vertices[k] = static_cast<short>(first + solid.faces[f][k]);
+      }
+      figure.AddFace(static_cast<int>(solid.faces[f].size()), vertices, static_cast<short>(2 + f % 12));
+    }
+    figure.SetSolidGroupCounter(group);
+  }
+};
+
+TEST_F(ShadedSolids, ThePaintedPictureIsThePictureOfSingleRays) {
+  ConstructionStep sphere;
+  NewConstructionStep(sphere, STEP_SPHERE_CENTRE_RADIUS, -1, -1, 2);
+  SetStepTextPiece(sphere, 0, "1.3");
+  ASSERT_EQ(window_->RunNewStep(sphere), 0);
+  AddSolid(Table(6, true), 2, {0, 0, 0}, 1);
+  AddSolid(Table(20, false), Real{1.5}, {1, 1, 1}, 2);
+  AddSolid(Table(20, true), 1, {-2, Real{0.5}, Real{0.3}}, 3);
+  AddSolid(Table(6, true), Real{0.5}, {Real{0.2}, Real{0.4}, Real{-0.1}}, 4);
+  SpaceFigure& figure = window_->Space();
+  ASSERT_GE(figure.LastFace(), 50);
+  figure.FaceAt(3).flag = 1;
+  figure.FaceAt(7).exists = 0;
+  // A face drawn twice in two colours: at every pixel the two are met at one distance, and the first one wins.
+  const Face twice = figure.FaceAt(0);
+  figure.AddFace(twice.vertexCount, twice.vertices, 13);
+  window_->FitViewToFigure(0);
+  const Point3 T = window_->Camera().lookAt;
+  for (const Point3 eye : {T + Point3{9, 12, 10}, T + Point3{-12, 10, -14}, T + Point3{6, -5, 3}, T + Point3{30, -2, 1}}) {
+    SCOPED_TRACE(eye.z);
+    ASSERT_EQ(window_->SetEyePoint(eye), 0);
+    window_->ProjectAllPoints(-1);
+    const View& view = window_->GetView();
+    Bitmap picture(view.PictureWidth(), view.PictureHeight());
+    SpaceShader(*window_).Paint(picture);
+    SpaceShader single(*window_);
+    int mismatches = 0, faces = 0;
+    for (int y = 0; y < picture.Height() && mismatches < 5; ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const ShadedPixel p = single.ShadePixel(x, y);
+        faces += p.colour >= 2 && p.colour < 14 ? 1 : 0;
+        const PaletteEntry& e = PaletteEntryAt(p.colour);
+        const Real f = p.brightness * 0.01L;
+        const ColorRef expected =
+            MakeRgb(static_cast<int>(e.red * f), static_cast<int>(e.green * f), static_cast<int>(e.blue * f));
+        if (picture.Pixel(x, y) != expected) {
+          ++mismatches;
+          ADD_FAILURE() << "pixel " << x << ", " << y << ": colour " << p.colour << " at " << p.brightness;
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(faces, picture.Width() * picture.Height() / 20);
   }
 }
 

@@ -12,37 +12,13 @@
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "sphere/model/SphereFigure.h"
+#include "tests/sphere/SpherePoints.h"
+#include "tests/sphere/WalkingRandom.h"
 
 namespace {
 
-// Draws a fixed walk through its ranges, different on every call.
-class WalkingRandom : public RandomRealSource {
- public:
-  Real RandomReal(Real a, Real b) override {
-    step_ = (step_ * 7 + 3) % 97;
-    return a + (b - a) * static_cast<Real>(step_) / 97;
-  }
-
- private:
-  int step_ = 5;
-};
-
-Real Arc(const Point3& a, const Point3& b) {
-  Point3 cross;
-  Cross3(cross, a, b);
-  return std::atan2(std::sqrt(Dot3(cross, cross)), Dot3(a, b));
-}
-
-// The angle at v between the great circles to a and to b.
-Real AngleAt(const Point3& a, const Point3& v, const Point3& b) {
-  Point3 n1;
-  Point3 n2;
-  Cross3(n1, v, a);
-  Cross3(n2, v, b);
-  Normalize3(n1);
-  Normalize3(n2);
-  return std::acos(Dot3(n1, n2));
-}
+using sphere_points::AngleAt;
+using sphere_points::Arc;
 
 class SphereWholeFiguresTest : public ::testing::Test {
  protected:

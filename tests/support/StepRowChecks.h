@@ -44,12 +44,11 @@ inline std::vector<std::string> TemplateReads(HistoryTemplate tpl) {
 inline bool SpecifiesRead(const StepRow& row, const std::string& read) {
   for (int s = 0; s < row.operands.count; ++s) {
     const OperandSlot& slot = row.operands.items[s];
-    const bool text = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
-    if (text && read == "t" + std::to_string(slot.first + 1)) return true;
+    if (slot.IsText() && read == "t" + std::to_string(slot.first + 1)) return true;
     if (slot.kind == OperandKind::Pen && read == "pen " + std::to_string(slot.first)) return true;
     const bool point = slot.kind == OperandKind::Point || slot.kind == OperandKind::PointSlot ||
                        slot.kind == OperandKind::PointName;
-    for (int k = 0; point && k < slot.most; ++k) {
+    for (int k = 0; point && k < slot.MostEntries(); ++k) {
       if (read == "op" + std::to_string(slot.Entry(k))) return true;
     }
   }
@@ -104,22 +103,33 @@ inline void AddOperandFixture(BaseFigure& figure) {
   objects.horocycles.Append()->alive = 1;
 }
 
-// A step of the row's code whose operands name what the fixture holds.
+// A step of the row's code whose operands name what the fixture holds. A slot of a mode applies in the mode its
+// earlier slots set (the first mode of its condition when none of them sets it).
 inline ConstructionStep WellFormedStep(const StepRow& row, unsigned char variant) {
   ConstructionStep step;
   NewConstructionStep(step, row.code);
   step.variant = variant;
   short nextPoint = 0;
+  bool set[STEP_OPERAND_COUNT] = {};
   for (int s = 0; s < row.operands.count; ++s) {
     const OperandSlot& slot = row.operands.items[s];
     if (!slot.AppliesTo(variant)) continue;
+    if (slot.ifOperand >= 0) {
+      if (!set[slot.ifOperand]) step.operands[slot.ifOperand] = slot.ifLow;
+      if (!slot.AppliesTo(step)) continue;
+    }
+    if (!slot.IsText() && slot.kind != OperandKind::Pen) {
+      for (int k = 0; k < slot.MostEntries() && slot.Entry(k) < STEP_OPERAND_COUNT; ++k) set[slot.Entry(k)] = true;
+      if (slot.counter >= 0) set[slot.counter] = true;
+    }
     short value = 0;
     switch (slot.kind) {
       case OperandKind::Point:
       case OperandKind::PointSlot: value = nextPoint++; break;
       case OperandKind::Label: value = 40; break;
       case OperandKind::Value: value = slot.low <= slot.high ? slot.low : 2; break;
-      case OperandKind::Text: SetStepTextPiece(step, slot.first, "1"); continue;
+      case OperandKind::Text:
+      case OperandKind::Number: SetStepTextPiece(step, slot.first, "1"); continue;
       case OperandKind::LineText: continue;
       case OperandKind::Pen:
         for (int k = 0; k < 3; ++k) step.operands[slot.first + k] = 0;
@@ -140,10 +150,25 @@ inline ConstructionStep WellFormedStep(const StepRow& row, unsigned char variant
       case OperandList::Counted:
         step.operands[slot.counter] = 1;
         step.operands[slot.Entry(0)] = value;
+        for (int k = 1; k < slot.perCount + slot.extra; ++k) {
+          step.operands[slot.Entry(k)] = slot.kind == OperandKind::Point ? nextPoint++ : value;
+        }
         break;
     }
   }
   return step;
+}
+
+// Texts that read as no number.
+inline const std::vector<std::string>& MalformedNumbers() {
+  static const std::vector<std::string> texts = {"", "(1", "1+", "7/0"};
+  return texts;
+}
+
+// The status a slot refuses with: its own, else 1 for a number and the row's for the others.
+inline short SlotRefusal(const StepRow& row, const OperandSlot& slot) {
+  if (slot.status != 0) return slot.status;
+  return slot.kind == OperandKind::Number ? ERR_UNINTELLIGIBLE : row.refused;
 }
 
 // Values that name nothing of the slot's kind in the fixture (empty when the slot is not checked).
@@ -163,6 +188,34 @@ inline std::vector<short> MalformedValues(const OperandSlot& slot) {
       return {static_cast<short>(slot.low - 1), static_cast<short>(slot.high + 1)};
     default: return {};
   }
+}
+
+// Whether the fixture leaves the value refused by a slot of one operand.
+inline bool FixtureRefuses(const OperandSlot& slot, short value) {
+  switch (slot.kind) {
+    case OperandKind::Point: return value < 0 || value > 4;
+    case OperandKind::PointSlot: return value < 0 || value > 5;
+    case OperandKind::Value: return slot.low <= slot.high && (value < slot.low || value > slot.high);
+    default: {
+      const std::vector<short> refused = MalformedValues(slot);
+      return std::find(refused.begin(), refused.end(), value) != refused.end();
+    }
+  }
+}
+
+// The status the row refuses a step with whose operand `at` was made `value` for slot `swept`: that of the first
+// slot applying to the step that refuses the value (the slots are checked in the row's order; an operand may be
+// read by a slot of its mode before the slot of its kind).
+inline short ExpectedRefusal(const StepRow& row, const ConstructionStep& bad, int swept, int at, short value) {
+  for (int s = 0; s < row.operands.count; ++s) {
+    const OperandSlot& slot = row.operands.items[s];
+    if (s == swept) return SlotRefusal(row, slot);
+    if (!SlotIsChecked(slot) || !slot.AppliesTo(bad)) continue;
+    if (slot.list == OperandList::One && slot.first == at && !slot.IsText() && FixtureRefuses(slot, value)) {
+      return SlotRefusal(row, slot);
+    }
+  }
+  return row.refused;
 }
 
 // The objects a failed step of the code reserves, as each step is documented: points, segments, circles.
@@ -244,9 +297,10 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
 }
 
 // Every row of the figure that make() builds, tried with each malformed value of each checked operand in each
-// variant: the step fails with the row's refusal (a status with a message), is not committed, reserves exactly
-// what it is documented to make (all dead), and changes none of the objects that were there. After each try the reservation is taken back,
-// as a creating command does. A kind of figure whose rows reserve otherwise than documented above passes its own
+// variant (and each text that is no number for a number it reads): the step fails with the refusal of the slot
+// that reads it, or of an earlier slot of the row that refuses the value (a status with a message), is not
+// committed, reserves exactly what it is documented to make (all dead), and changes none of the objects that were
+// there. After each try the reservation is taken back, as a creating command does. A kind of figure whose rows reserve otherwise than documented above passes its own
 // reservations (`own` answers nullopt where the documented one holds).
 using OwnReservation = std::function<std::optional<ExpectedReservation>(const ConstructionStep& step)>;
 inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<BaseFigure>()>& make,
@@ -256,6 +310,11 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
   rows->Steps().ForEachRow([&](const StepRow& row) {
     EXPECT_NE(ResourceString(StatusMessageId(row.refused)), nullptr)
         << row.Name() << " refuses with status " << row.refused << ", which has no message";
+    for (int s = 0; s < row.operands.count; ++s) {
+      const short status = SlotRefusal(row, row.operands.items[s]);
+      EXPECT_NE(ResourceString(StatusMessageId(status)), nullptr)
+          << row.Name() << " slot " << s << " refuses with status " << status << ", which has no message";
+    }
     const std::unique_ptr<BaseFigure> figure = make();
     AddOperandFixture(*figure);
     const ObjectCounts before = figure->CountObjects();
@@ -265,19 +324,34 @@ inline void ExpectMalformedOperandsRefused(const std::function<std::unique_ptr<B
       for (int s = 0; s < row.operands.count; ++s) {
         const OperandSlot& slot = row.operands.items[s];
         if (!slot.AppliesTo(variant)) continue;
-        // (operand, value) pairs: the slot's operand, or its list's first entry, and a counted list's count.
+        if (!slot.AppliesTo(good)) continue;
+        // (operand, value) pairs: the slot's operand, or its list's first entry, and a counted list's count; for a
+        // number, (-1 - k, 0) for the k-th text that reads as none.
         std::vector<std::pair<int, short>> cases;
         for (const short value : MalformedValues(slot)) cases.emplace_back(slot.Entry(0), value);
         if (slot.list == OperandList::Counted) {
           cases.emplace_back(slot.counter, -1);
           cases.emplace_back(slot.counter, static_cast<short>(slot.most + 1));
         }
+        if (slot.kind == OperandKind::Number) {
+          for (std::size_t k = 0; k < MalformedNumbers().size(); ++k) cases.emplace_back(-1 - static_cast<int>(k), 0);
+        }
         for (const auto& [at, value] : cases) {
           ConstructionStep bad = good;
-          bad.operands[at] = value;
-          const std::string what = std::string(row.Name()) + " operand " + std::to_string(at) + " = " +
-                                   std::to_string(value) + " variant " + std::to_string(variant);
-          EXPECT_EQ(figure->ExecuteNewStep(bad), row.refused) << what;
+          std::string what = std::string(row.Name()) + " variant " + std::to_string(variant);
+          short refusal = SlotRefusal(row, slot);
+          if (at < 0) {
+            const std::string& text = MalformedNumbers()[static_cast<std::size_t>(-1 - at)];
+            SetStepTextPiece(bad, slot.first, text);
+            what += " text " + std::to_string(slot.first) + " = \"" + text + "\"";
+          } else {
+            bad.operands[at] = value;
+            // A value that takes the step out of the slot's mode is no malformed operand of it.
+            if (!slot.AppliesTo(bad)) continue;
+            refusal = ExpectedRefusal(row, bad, s, at, value);
+            what += " operand " + std::to_string(at) + " = " + std::to_string(value);
+          }
+          EXPECT_EQ(figure->ExecuteNewStep(bad), refusal) << what;
           EXPECT_TRUE(figure->History().DoneList().empty()) << what;
           const std::optional<ExpectedReservation> itsOwn = own ? own(bad) : std::nullopt;
           const ExpectedReservation expected = itsOwn ? *itsOwn : DocumentedReservation(bad);

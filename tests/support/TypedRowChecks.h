@@ -12,20 +12,26 @@
 #include "figure/FigureModel.h"
 #include "figure/StepExecutor.h"
 
-// The kind of the slot of `row` that covers operand `operand` (`text`: text piece), or false when none does.
+// The kind of the slot of `row` that covers operand `operand` (`text`: text piece), or false when none does. Of
+// several slots of one operand (a mode's check that it is given, then the point) the one that reads a point or a
+// text is the one.
 inline bool SlotKindOf(const StepRow& row, int operand, bool text, OperandKind& kind) {
+  bool found = false;
   for (int s = 0; s < row.operands.count; ++s) {
     const OperandSlot& slot = row.operands.items[s];
-    const bool textSlot = slot.kind == OperandKind::Text || slot.kind == OperandKind::LineText;
-    if (textSlot != text) continue;
-    const int entries = slot.list == OperandList::One ? 1 : slot.most;
+    if (slot.IsText() != text) continue;
+    const int entries = slot.list == OperandList::One ? 1 : slot.MostEntries();
     for (int k = 0; k < entries; ++k) {
       if (slot.Entry(k) != operand) continue;
-      kind = slot.kind;
-      return true;
+      const bool reads = slot.kind == OperandKind::Point || slot.kind == OperandKind::PointSlot ||
+                         slot.kind == OperandKind::PointName || slot.kind == OperandKind::Text ||
+                         slot.kind == OperandKind::Number;
+      if (!found || reads) kind = slot.kind;
+      found = true;
+      if (reads) return true;
     }
   }
-  return false;
+  return found;
 }
 
 inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<const TypedConstruction* const> rows) {
@@ -44,7 +50,8 @@ inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<c
               << "field " << k << ", operand " << to.index + i;
         }
       } else if (SlotKindOf(*row, to.index, true, kind)) {
-        EXPECT_EQ(kind, OperandKind::Text) << "field " << k << " writes a piece the executor fills";
+        EXPECT_TRUE(kind == OperandKind::Text || kind == OperandKind::Number)
+            << "field " << k << " writes a piece the executor fills";
       }
     }
   }

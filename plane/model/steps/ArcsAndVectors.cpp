@@ -67,8 +67,6 @@ short VectorSum(StepRun& run) {
   BaseFigure& figure = run.Figure();
   const int k = run.Operand(0);
   const short start = run.Operand(2 * k + 1);
-  // The tails, heads and start are as many as operand 0 says: they are checked here.
-  if (!figure.Points().AllPointsExist(2 * k + 1, run.step.operands + 1)) return ERR_NOT_FOUND;
   Point2 sum = figure.Plane(start);
   for (int i = 0; i < k; ++i) {
     sum = sum + (figure.Plane(run.Operand(2 + 2 * i)) - figure.Plane(run.Operand(1 + 2 * i)));
@@ -92,7 +90,8 @@ constexpr StepRow kRows[] = {
 
 // The sum of coordinate differences is a Euclidean vector sum only.
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Count(0, 0, 19), op::LineText(0)),
+    // Operand 0 the number n of vectors, then their n tails and heads in turn and the start: 2n + 1 points.
+    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Counted(OperandKind::Point, 1, 0, 19, 2, 1), op::LineText(0)),
      .history = HT_VECTOR_SUM, .reserves = Reserves(1, 1), .execute = VectorSum},
 };
 

@@ -18,28 +18,22 @@ namespace {
 namespace op = operands;
 
 // Operands 0 and 1 the source segment AB, 2 and 3 the target CD, 4 a segment that gets no image (-1: none), t1
-// the vertices. 2 when a point is missing; 122 when A = B or C = D; 17 when AB or CD has no length (a copy of no
-// size). The later test wins.
+// the vertices. 17 when AB or CD has no length (a copy of no size, A = B or C = D among them).
 short AttachedCopy(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
-  const PointTables& points = figure.Points();
   const short a = run.Operand(0), b = run.Operand(1), c = run.Operand(2), d = run.Operand(3);
-  const bool exist = points.PointExists(a) && points.PointExists(b) && points.PointExists(c) && points.PointExists(d);
-  short status = exist ? 0 : ERR_NOT_FOUND;
-  if (a == b || c == d) status = ERR_LABEL_EXISTS;
-  const Real source = exist ? figure.PointDistance(a, b) : 0;
-  const Real target = exist ? figure.PointDistance(c, d) : 0;
-  if (exist && (source < EPS_ZERO || target < EPS_ZERO)) status = ERR_OUT_OF_RANGE;
-  if (status != 0) return transform_steps::Refuse(run, start, status);
+  const Real source = figure.PointDistance(a, b);
+  const Real target = figure.PointDistance(c, d);
+  if (source < EPS_ZERO || target < EPS_ZERO) return ERR_OUT_OF_RANGE;
   const Point2 pa = figure.Plane(a), pb = figure.Plane(b), pc = figure.Plane(c), pd = figure.Plane(d);
   transform_steps::Select(run, 0, false);
   images.SnapshotImagePoints();
   // The copy is carried along AC to C, then turned and stretched about C so that the image of B falls on CD.
   images.TranslateImagePoints(pa, pc, 1);
   Point2 moved = pb;
-  if (!images.Translate(pa, pc, 1, moved)) return transform_steps::Refuse(run, start, ERR_OUT_OF_RANGE);
+  if (!images.Translate(pa, pc, 1, moved)) return ERR_OUT_OF_RANGE;
   const Real angle = figure.Geo().VertexAngle(AsPosition(moved), AsPosition(pc), AsPosition(pd));
   images.RotateDilateImagePoints(pc, target / source, angle);
   images.TransformFigure(STEP_ATTACH_COPY, transform_steps::ReusesPoints(run), run.Operand(4));
@@ -50,9 +44,8 @@ short AttachedCopy(StepRun& run) {
 
 constexpr StepRow kRows[] = {
     {.code = STEP_ATTACH_COPY,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Value(4),
-                          op::Text(0)),
-     .history = HT_ATTACH_COPY, .reserves = transform_steps::kStoredCounts, .execute = AttachedCopy},
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Value(4), op::Text(0)),
+     .history = HT_ATTACH_COPY, .reserves = KeepsStoredCounts(), .execute = AttachedCopy},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "figure/GluedPolygons.h"
 #include "figure/PointTables.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
@@ -15,7 +16,7 @@ namespace {
 
 namespace op = operands;
 
-constexpr int kMostGluedVertices = LAST_POINT_SLOT + 1;
+constexpr int kMostGluedVertices = GLUED_POLYGON_MAX_VERTICES;
 // Within this share of a pixel a vertex is a point the figure has already (when labels are kept).
 constexpr Real kPointMatchPixels = 1e-6L;
 
@@ -62,23 +63,8 @@ short GluedPolygon(StepRun& run) {
     previous = vertex;
   }
   side(previous, a);
-  if (run.line == nullptr) return 0;
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(n - 2));
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
-  run.Render(tpl.View());
+  RenderGluedPolygonLine(run, n);
   return 0;
-}
-
-// The glued polygon's share: n - 2 points and its sides (n - 1 with a given side); nothing for a vertex count out
-// of range, which the dispatcher refuses.
-StepShare GluedPolygonShare(const ConstructionStep& step) {
-  StepShare share;
-  const int n = step.operands[0];
-  if (n < 3 || n > kMostGluedVertices) return share;
-  share.counts[RESERVED_POINTS] = n - 2;
-  share.counts[RESERVED_SEGMENTS] = step.operands[3] >= 0 ? n - 1 : n;
-  return share;
 }
 
 // Operands 0.. the points to delete, up to the first negative one: each is marked dead, loses its label and

@@ -337,18 +337,17 @@ class Inverter {
 };
 
 // Operand 0 the centre O, operand 1 the point B of the circle, t2 the vertices (t3 carries them into the line).
-// 2 when O or B is missing; 127 when they lie at one place (a circle of no size inverts nothing).
+// 127 when O and B lie at one place (a circle of no size inverts nothing).
 short Inversion(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
   const short o = run.Operand(0), b = run.Operand(1);
   PointTables& points = figure.Points();
-  if (!points.PointExists(o) || !points.PointExists(b)) return transform_steps::Refuse(run, start, ERR_NOT_FOUND);
   const Point2 centre = figure.Plane(o);
   const Point2 radius = figure.Plane(b) - centre;
   const Real k = Dot2(radius, radius);
-  if (k < EPS_ZERO) return transform_steps::Refuse(run, start, ERR_COINCIDENT_POINTS);
+  if (k < EPS_ZERO) return ERR_COINCIDENT_POINTS;
   transform_steps::Select(run, 1, false);
   points.Selected(o) = 0;
   images.SnapshotImagePoints();
@@ -362,8 +361,8 @@ short Inversion(StepRun& run) {
 
 constexpr StepRow kRows[] = {
     {.code = STEP_INVERSION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::Text(1), op::LineText(2)),
-     .history = HT_INVERSION, .reserves = transform_steps::kStoredCounts, .execute = Inversion},
+     .operands = Operands(op::Point(0), op::Point(1), op::Text(1), op::LineText(2)),
+     .history = HT_INVERSION, .reserves = KeepsStoredCounts(), .execute = Inversion},
 };
 
 }  // namespace

@@ -47,9 +47,7 @@ short ScaledCopy(StepRun& run, Point2 (*centreOf)(PlaneFigure& figure)) {
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
   const Real factor = run.step.reals[0];
-  if (!std::isfinite(factor) || std::fabs(factor) < kLeastFactor) {
-    return transform_steps::Refuse(run, start, ERR_NOT_POSITIVE);
-  }
+  if (!std::isfinite(factor) || std::fabs(factor) < kLeastFactor) return ERR_NOT_POSITIVE;
   figure.NoteRandomStep();
   transform_steps::Select(run, 1, false);
   if (run.FirstRun()) {
@@ -71,13 +69,13 @@ constexpr OperandSpec kCopyOperands = Operands(op::Text(0), op::Text(1), op::Val
 
 constexpr StepRow kRows[] = {
     {.code = STEP_SCALED_COPY, .operands = kCopyOperands, .history = HT_SCALED_COPY,
-     .reserves = transform_steps::kStoredCounts, .execute = EuclideanScaledCopy},
+     .reserves = KeepsStoredCounts(), .execute = EuclideanScaledCopy},
 };
 
 // A hyperbolic copy is placed near the middle of the model.
 constexpr StepRow kHyperbolicRows[] = {
     {.code = STEP_SCALED_COPY, .operands = kCopyOperands, .history = HT_SCALED_COPY,
-     .reserves = transform_steps::kStoredCounts, .execute = HyperbolicScaledCopy},
+     .reserves = KeepsStoredCounts(), .execute = HyperbolicScaledCopy},
 };
 
 }  // namespace

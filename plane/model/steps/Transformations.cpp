@@ -1,7 +1,7 @@
 // The rotation with stretch (146) and the reflection (147) of selected points and their objects, in both plane
 // geometries, through the image engine (PlaneTransforms.h). With the variant byte the image of the most recent
 // transformation is transformed again (the repetition of the last transformation). A step that fails on a replay
-// keeps the object counts of its first run, so that later steps keep their numbers.
+// keeps the object counts of its first run (the rows' reservation), so that later steps keep their numbers.
 #include <cmath>
 
 #include "figure/StepCodes.h"
@@ -17,21 +17,19 @@ namespace {
 
 namespace op = operands;
 
-using transform_steps::Refuse;
 using transform_steps::RenderLine;
 using transform_steps::ReusesPoints;
 using transform_steps::Select;
 
-// 146: operand 0 the centre, t1 the angle in degrees, t2 the ratio, t3 the vertices. 1 when the angle or the ratio
-// is no number, 2 for a missing centre.
+// 146: operand 0 the centre, t1 the angle in degrees, t2 the ratio, t3 the vertices.
 short RotateDilate(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
   Real degrees = 0, ratio = 0;
-  if (!run.Number(0, degrees) || !run.Number(1, ratio)) return Refuse(run, start, ERR_UNINTELLIGIBLE);
+  run.Number(0, degrees);
+  run.Number(1, ratio);
   const short centre = run.Operand(0);
-  if (!figure.Points().PointExists(centre)) return Refuse(run, start, ERR_NOT_FOUND);
   Select(run, 2);
   images.SnapshotImagePoints();
   images.RotateDilateImagePoints(figure.Plane(centre), ratio, degrees * PI / 180);
@@ -47,15 +45,14 @@ bool MirrorDefined(const PlaneFigure& figure, Point2 a, Point2 b) {
   return figure.Geo().Reflect(AsPosition(a), AsPosition(b), AsPosition(a), image);
 }
 
-// 147: operands 0 and 1 the mirror, t2 the vertices. 2 for a missing mirror point; 127 when the two mirror points
-// lie at one place (no line: the images would be copies on top of their points).
+// 147: operands 0 and 1 the mirror, t2 the vertices. 127 when the two mirror points lie at one place (no line: the
+// images would be copies on top of their points).
 short Reflection(StepRun& run) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
   const short a = run.Operand(0), b = run.Operand(1);
-  if (!figure.Points().PointExists(a) || !figure.Points().PointExists(b)) return Refuse(run, start, ERR_NOT_FOUND);
-  if (!MirrorDefined(figure, figure.Plane(a), figure.Plane(b))) return Refuse(run, start, ERR_COINCIDENT_POINTS);
+  if (!MirrorDefined(figure, figure.Plane(a), figure.Plane(b))) return ERR_COINCIDENT_POINTS;
   Select(run, 1);
   images.SnapshotImagePoints();
   images.ReflectImagePointsInLine(figure.Plane(a), figure.Plane(b));
@@ -65,15 +62,15 @@ short Reflection(StepRun& run) {
   return 0;
 }
 
-// The operands are checked by the executors themselves: a replayed step that fails must still keep the counts of
-// its first run, which the dispatcher's refusal would not.
+// The angle and the ratio are read before the centre: a text that is no number is refused (1) before a missing
+// centre (2).
 constexpr StepRow kRows[] = {
     {.code = STEP_ROTATE_DILATE,
-     .operands = Operands(op::PointName(0), op::Text(0), op::Text(1), op::Text(2)),
-     .history = HT_ROTATE_DILATE, .reserves = transform_steps::kStoredCounts, .execute = RotateDilate},
+     .operands = Operands(op::Number(0), op::Number(1), op::Point(0), op::Text(2)),
+     .history = HT_ROTATE_DILATE, .reserves = KeepsStoredCounts(), .execute = RotateDilate},
     {.code = STEP_REFLECTION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::Text(1)),
-     .history = HT_REFLECTION, .reserves = transform_steps::kStoredCounts, .execute = Reflection},
+     .operands = Operands(op::Point(0), op::Point(1), op::Text(1)),
+     .history = HT_REFLECTION, .reserves = KeepsStoredCounts(), .execute = Reflection},
 };
 
 }  // namespace

@@ -16,25 +16,22 @@ namespace {
 
 namespace op = operands;
 
-using transform_steps::Refuse;
 using transform_steps::RenderLine;
 using transform_steps::ReusesPoints;
 using transform_steps::Select;
-using transform_steps::kStoredCounts;
 
-// Operands 0 and 1 the points A and B, t1 the multiple, t2 the vertices. 1 when the multiple is no number (or, for
-// a glide, A and B lie at one place: no axis), 2 when A or B is missing.
+// Operands 0 and 1 the points A and B, t1 the multiple, t2 the vertices. 1 for a glide whose A and B lie at one
+// place (no axis).
 short Move(StepRun& run, bool glide, bool byMultiple) {
   PlaneFigure& figure = run.As<PlaneFigure>();
   PlaneImages& images = figure.Images();
   const PlaneImages::Counts start = images.CurrentCounts();
   const short a = run.Operand(0), b = run.Operand(1);
-  if (!figure.Points().PointExists(a) || !figure.Points().PointExists(b)) return Refuse(run, start, ERR_NOT_FOUND);
   Real factor = 0;
-  if (!run.Number(0, factor)) return Refuse(run, start, ERR_UNINTELLIGIBLE);
+  run.Number(0, factor);
   const Point2 pa = figure.Plane(a), pb = figure.Plane(b);
   Point2 normal{pa.y - pb.y, pb.x - pa.x};
-  if (glide && !Normalize2(normal)) return Refuse(run, start, ERR_UNINTELLIGIBLE);
+  if (glide && !Normalize2(normal)) return ERR_UNINTELLIGIBLE;
   Select(run, 1);
   images.SnapshotImagePoints();
   images.TranslateImagePoints(pa, pb, byMultiple ? factor : Real{1});
@@ -50,9 +47,9 @@ short GlideReflection(StepRun& run) { return Move(run, true, true); }
 short TranslationAToB(StepRun& run) { return Move(run, false, false); }
 short GlideReflectionAToB(StepRun& run) { return Move(run, true, false); }
 
-// The operands are checked by the executors themselves: a replayed step that fails must still keep the counts of
-// its first run, which the dispatcher's refusal would not.
-constexpr OperandSpec kMoveOperands = Operands(op::PointName(0), op::PointName(1), op::Text(0), op::Text(1));
+// A missing point is refused (2) before a multiple that is no number (1).
+constexpr OperandSpec kMoveOperands = Operands(op::Point(0), op::Point(1), op::Number(0), op::Text(1));
+constexpr Reservation kStoredCounts = KeepsStoredCounts();
 
 constexpr StepRow kRows[] = {
     {.code = STEP_TRANSLATION, .operands = kMoveOperands, .history = HT_TRANSLATION, .reserves = kStoredCounts,

@@ -29,12 +29,7 @@ constexpr Real kHalfTurn = 1e-13L;
 constexpr Real kSamePlace = 1e-13L;
 constexpr int kHiddenFaceOperand = 6;
 constexpr int kMostNewLabels = 12;
-
-// An attach that cannot be computed: a replay keeps the point count of its first run, a new step adds nothing.
-short RefuseAttach(StepRun& run, short status) {
-  if (run.step.sequence >= 0) Fig(run).SyncStepPointCount(run.step);
-  return status;
-}
+constexpr int kMostVectors = 19;
 
 // Whether the triangle A (operands 0-2) scaled by k = |B1B2| / |A1A2| matches the triangle B (operands 3-5) in
 // this vertex order, within the snapping tolerance. k is written.
@@ -80,18 +75,17 @@ void TurnOntoTarget(SpaceFigure& figure, const Point3& b1, const Point3& b2, con
   if (turn && std::fabs(angle) > kNoTurn) RotateImagePoints3(figure, foot, axis, angle);
 }
 
+// Operands 0-2 the triangle of the copied points, 3-5 the target triangle, t1 the points to copy. 123 when the
+// triangles are not similar in that order.
 short AttachPolygon3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  for (int k = 0; k < 6; ++k) {
-    if (!figure.PointExists(run.Operand(k))) return RefuseAttach(run, ERR_NOT_FOUND);
-  }
   Point3 a[3], b[3];
   for (int k = 0; k < 3; ++k) {
     a[k] = figure.Position(run.Operand(k));
     b[k] = figure.Position(run.Operand(3 + k));
   }
   Real scale = 1;
-  if (!SimilarTriangles(figure, a, b, scale)) return RefuseAttach(run, ERR_WRONG_MATCH);
+  if (!SimilarTriangles(figure, a, b, scale)) return ERR_WRONG_MATCH;
   SelectImageSource(figure, std::string(StepTextPiece(run.step, 0)));
   SnapshotImages(figure);
   if (std::fabs(1 - scale) > kSameScale) DilateImagePoints3(figure, a[0], scale);
@@ -120,12 +114,12 @@ int PolygonSides(const ConstructionStep& step) {
   return std::clamp<int>(step.operands[3], SOLID_MIN_SIDES, SOLID_MAX_SIDES);
 }
 
+// Operands 0 and 1 the edge AB, 2 the point C of the plane ABC, 3 the sides n, 4 the face colour (negative: 1), t1
+// the angle to the plane ABC. 24 when A, B and C span no plane, 1 for an angle that is no number.
 short RegularPolygonOnEdge3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int n = PolygonSides(run.step);
   const short A = run.Operand(0), B = run.Operand(1), C = run.Operand(2);
-  if (run.Operand(3) != n) return ERR_OUT_OF_RANGE;
-  if (!figure.PointExists(A) || !figure.PointExists(B) || !figure.PointExists(C)) return ERR_NOT_FOUND;
   Point3 e = figure.Position(B) - figure.Position(A);
   Point3 N, M;
   Cross3(N, e, figure.Position(C) - figure.Position(B));
@@ -167,9 +161,6 @@ short VectorSum3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int n = run.Operand(0);
   const short start = run.Operand(2 * n + 1);
-  for (int k = 1; k <= 2 * n + 1; ++k) {
-    if (!figure.PointExists(run.Operand(k))) return ERR_NOT_FOUND;
-  }
   Point3 sum = figure.Position(start);
   for (int k = 0; k < n; ++k) {
     sum = sum + (figure.Position(run.Operand(2 + 2 * k)) - figure.Position(run.Operand(1 + 2 * k)));
@@ -191,18 +182,18 @@ StepShare RegularPolygonOnEdgeShare(const ConstructionStep& step) {
 }
 
 constexpr StepRow kAttachRows[] = {
-    // The points are checked by the executor, so that a replay whose points are gone keeps its point count.
     {.code = STEP_ATTACH_POLYGON_3D,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
-                          op::PointName(5), op::Text(0)),
-     .reserves = KeepsStoredPointCount(), .execute = AttachPolygon3D},
-    // The vertices A, B, C are checked by the executor after the side count, whatever the figure holds.
-    {.code = STEP_REGULAR_POLYGON_ON_EDGE_3D,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Value(3), op::Value(4),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Point(4), op::Point(5),
                           op::Text(0)),
+     .reserves = KeepsStoredCounts(), .execute = AttachPolygon3D},
+    // The side count is refused (17) before a missing vertex (2).
+    {.code = STEP_REGULAR_POLYGON_ON_EDGE_3D,
+     .operands = Operands(op::Count(3, SOLID_MIN_SIDES, SOLID_MAX_SIDES).Refusing(ERR_OUT_OF_RANGE), op::Point(0),
+                          op::Point(1), op::Point(2), op::Value(4), op::Text(0)),
      .reserves = ReservesBy(RegularPolygonOnEdgeShare), .execute = RegularPolygonOnEdge3D},
-    // The tails, heads and start are as many as operand 0 says: they are checked by the executor.
-    {.code = STEP_VECTOR_SUM, .operands = Operands(op::Count(0, 0, 19), op::LineText(0)),
+    // The n tails and heads and the start: 2n + 1 points after n.
+    {.code = STEP_VECTOR_SUM,
+     .operands = Operands(op::Counted(OperandKind::Point, 1, 0, kMostVectors, 2, 1), op::LineText(0)),
      .reserves = Reserves(1).WithFaces(1), .execute = VectorSum3D},
 };
 

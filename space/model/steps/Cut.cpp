@@ -147,19 +147,19 @@ constexpr StepRow kCutRows[] = {
     {.code = STEP_CUT_BY_PLANE,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1),
                           op::Text(2)),
-     .reserves = KeepsStoredPointCount(), .execute = CutByPlane},
+     .reserves = KeepsStoredCounts(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Text(0),
                           op::Text(1), op::Text(2)),
-     .history = HT_CUT_REMOVE_SIDE, .reserves = KeepsStoredPointCount(), .execute = RemoveSide},
+     .history = HT_CUT_REMOVE_SIDE, .reserves = KeepsStoredCounts(), .execute = RemoveSide},
     {.code = STEP_CUT_BY_EQUATION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
                           op::Text(2)),
-     .reserves = KeepsStoredPointCount(), .execute = CutByPlane},
+     .reserves = KeepsStoredCounts(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE_EQUATION,
      .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
                           op::PointName(5), op::Text(2)),
-     .history = HT_CUT_REMOVE_SIDE_EQUATION, .reserves = KeepsStoredPointCount(), .execute = RemoveSide},
+     .history = HT_CUT_REMOVE_SIDE_EQUATION, .reserves = KeepsStoredCounts(), .execute = RemoveSide},
 };
 
 }  // namespace

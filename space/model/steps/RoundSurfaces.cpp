@@ -57,8 +57,6 @@ short RunConeCylinderFrustum(StepRun& run) {
   if (TypedNumber(run, 0, R) != 0) status = ERR_UNINTELLIGIBLE;
   if (free) {
     if (TypedNumber(run, 1, h) != 0) status = ERR_UNINTELLIGIBLE;
-  } else if (!figure.PointExists(A) || !figure.PointExists(B)) {
-    status = ERR_NOT_FOUND;
   } else {
     h = Distance3(figure.Position(A), figure.Position(B));
   }
@@ -117,9 +115,7 @@ short RunDisk(StepRun& run) {
   int B = run.step.operands[1];
   const bool free = A < 0;
   Real R = 0;
-  short status = TypedNumber(run, 0, R);
-  if (!free && (!figure.PointExists(A) || !figure.PointExists(B))) status = ERR_NOT_FOUND;
-  if (status != 0) return status;
+  if (const short status = TypedNumber(run, 0, R); status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
   Point3 u{R, 0, 0};
@@ -145,12 +141,9 @@ short RunDisk(StepRun& run) {
 short RunSphereInCone(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int A = run.step.operands[0], V = run.step.operands[1];
-  // A missing point is reported before the radius is looked at, and a radius that cannot be read as such.
   Real R = 0;
   short status = 0;
-  if (!figure.PointExists(A) || !figure.PointExists(V)) {
-    status = ERR_NOT_FOUND;
-  } else if (TypedNumber(run, 0, R) != 0) {
+  if (TypedNumber(run, 0, R) != 0) {
     status = ERR_UNINTELLIGIBLE;
   } else if (!(R >= EPS_ZERO)) {
     status = ERR_NOT_POSITIVE;
@@ -213,9 +206,7 @@ short RunDandelinSphere(StepRun& run) {
   const short* args = run.step.operands;
   short status = 0;
   Real R = 0;
-  if (!figure.Points().AllPointsExist(5, args)) {
-    status = ERR_NOT_FOUND;
-  } else if (TypedNumber(run, 0, R) != 0) {
+  if (TypedNumber(run, 0, R) != 0) {
     status = ERR_UNINTELLIGIBLE;
   } else if (!(R >= EPS_ZERO)) {
     status = ERR_NOT_POSITIVE;
@@ -246,14 +237,9 @@ short RunSphereCentreRadius(StepRun& run) {
   int O = run.step.operands[0];
   int P = run.step.operands[1];
   const int mode = run.step.operands[2];
-  // The mode is the number of points made and must agree with the points given.
-  if ((mode == 0 && (O < 0 || P < 0)) || (mode == 1 && (O < 0 || P >= 0)) || (mode == 2 && (O >= 0 || P >= 0))) {
-    return ERR_OUT_OF_RANGE;
-  }
   short status = 0;
   Real R = 0;
-  if ((O >= 0 && !figure.PointExists(O)) || (P >= 0 && !figure.PointExists(P))) status = ERR_NOT_FOUND;
-  if (status == 0 && mode >= 1) {
+  if (mode >= 1) {
     if (TypedNumber(run, 0, R, true) != 0) {
       status = ERR_UNINTELLIGIBLE;
     } else if (!(R >= EPS_ZERO)) {
@@ -291,14 +277,9 @@ short RunSphereCentreRadius(StepRun& run) {
 short RunCircumscribedSphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  short status = 0;
   Point3 S;
-  if (!figure.Points().AllPointsExist(4, args)) {
-    status = ERR_NOT_FOUND;
-  } else {
-    status = SphereThroughFourPoints3(figure.Position(args[0]), figure.Position(args[1]), figure.Position(args[2]),
-                                      figure.Position(args[3]), S);
-  }
+  const short status = SphereThroughFourPoints3(figure.Position(args[0]), figure.Position(args[1]),
+                                                figure.Position(args[2]), figure.Position(args[3]), S);
   if (status != 0) return status;
 
   const int id = SurfaceIds(run, 1);
@@ -332,15 +313,9 @@ short RunHemisphere(StepRun& run) {
 short RunSphericalSegment(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int O = run.step.operands[0], N = run.step.operands[1];
-  short status = 0;
   Real k = 0;
-  if (!figure.PointExists(O) || !figure.PointExists(N)) status = ERR_NOT_FOUND;
-  if (TypedNumber(run, 0, k, false, true) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  } else if (status == 0 && (k < EPS_ZERO || k + EPS_ZERO > 1)) {
-    status = ERR_NOT_POSITIVE;
-  }
-  if (status != 0) return status;
+  run.Number(0, k);
+  if (k < EPS_ZERO || k + EPS_ZERO > 1) return ERR_NOT_POSITIVE;
 
   const int id = SurfaceIds(run, 2);
   const Point3 o = figure.Position(O), n = figure.Position(N);
@@ -358,9 +333,6 @@ short RunSphericalSegment(StepRun& run) {
 short RunInscribedSphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  short status = figure.Points().AllPointsExist(4, args) ? short{0} : ERR_NOT_FOUND;
-  if (status != 0) return status;
-
   const int id = SurfaceIds(run, 1);
   Point3 S, T[4];
   InsphereOfTetrahedron3(figure.Position(args[0]), figure.Position(args[1]), figure.Position(args[2]),
@@ -409,31 +381,39 @@ StepShare SphereCentreRadiusShare(const ConstructionStep& step) {
   return share;
 }
 
+// A point of the axis, given unless operand 1 (0 for a disk) is negative: a free-standing solid.
+constexpr OperandSlot AxisPoint(int i, int given) { return op::Point(i).If(given, 0, 32767).Refusing(ERR_NOT_FOUND); }
+// The points of a sphere about a centre by its mode (operand 2): 0 through O and P, 1 about O, 2 free-standing.
+// The points the mode reads must be given (17), those it does not read must not be (17), and a given one must
+// exist (2).
+constexpr OperandSpec kSphereCentreRadiusOperands =
+    Operands(op::Count(2, 0, 2), op::NotNegative(0).If(2, 0, 1), op::NotNegative(1).If(2, 0, 0),
+             op::Negative(0).If(2, 2, 2), op::Negative(1).If(2, 1, 2), op::Point(0).If(2, 0, 1).Refusing(ERR_NOT_FOUND),
+             op::Point(1).If(2, 0, 0).Refusing(ERR_NOT_FOUND), op::Text(0));
+
 constexpr StepRow kRoundSurfaceRows[] = {
     {.code = STEP_CONE_CYLINDER_FRUSTUM,
-     .operands = Operands(op::Count(0, 0, 2), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1),
-                          op::Text(2)),
+     .operands = Operands(op::Count(0, 0, 2), AxisPoint(1, 1), AxisPoint(2, 1), op::Text(0), op::Text(1), op::Text(2)),
      .reserves = ReservesBy(ConeCylinderFrustumShare), .refused = ERR_OUT_OF_RANGE, .execute = RunConeCylinderFrustum},
-    {.code = STEP_DISK, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+    {.code = STEP_DISK, .operands = Operands(AxisPoint(0, 0), AxisPoint(1, 0), op::Text(0)),
      .reserves = ReservesBy(DiskShare), .execute = RunDisk},
-    {.code = STEP_SPHERE_IN_CONE, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+    // A missing point is refused (2) before a radius that is no number (1).
+    {.code = STEP_SPHERE_IN_CONE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0)),
      .reserves = Reserves(3).WithFaces(0, 2), .execute = RunSphereInCone},
     {.code = STEP_DANDELIN_SPHERE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
-                          op::Text(0)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Point(4), op::Text(0)),
      .reserves = Reserves(4).WithFaces(0, 2), .execute = RunDandelinSphere},
-    {.code = STEP_SPHERE_CENTRE_RADIUS,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::Count(2, 0, 2), op::Text(0)),
+    {.code = STEP_SPHERE_CENTRE_RADIUS, .operands = kSphereCentreRadiusOperands,
      .reserves = ReservesBy(SphereCentreRadiusShare), .refused = ERR_OUT_OF_RANGE, .execute = RunSphereCentreRadius},
-    {.code = STEP_CIRCUMSCRIBED_SPHERE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+    {.code = STEP_CIRCUMSCRIBED_SPHERE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3)),
      .reserves = Reserves(1).WithFaces(0, 1), .execute = RunCircumscribedSphere},
     {.code = STEP_HEMISPHERE, .operands = Operands(op::Text(0)), .reserves = Reserves(3).WithFaces(0, 2),
      .execute = RunHemisphere},
-    {.code = STEP_SPHERICAL_SEGMENT, .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0)),
+    // The ratio must be a plain number (1), read before the points (2).
+    {.code = STEP_SPHERICAL_SEGMENT,
+     .operands = Operands(op::Number(0, NumberForm::Plain), op::Point(0), op::Point(1)),
      .reserves = Reserves(2).WithFaces(0, 2), .execute = RunSphericalSegment},
-    {.code = STEP_INSCRIBED_SPHERE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+    {.code = STEP_INSCRIBED_SPHERE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3)),
      .reserves = Reserves(5).WithFaces(0, 1), .execute = RunInscribedSphere},
 };
 

@@ -30,21 +30,6 @@ constexpr int kMostScaledCopyLabels = 12;
 // A factor of no size would put every copy on one point.
 constexpr Real kLeastFactor = 1e-16L;
 
-// A transformation that cannot be computed: a replay keeps the point count it had, a new step adds nothing.
-short Refuse(StepRun& run, short status) {
-  if (run.step.sequence >= 0) Fig(run).SyncStepPointCount(run.step);
-  return status;
-}
-
-// Whether the step's points first .. first + count - 1 exist. The rows leave them unchecked, so that a replay
-// whose points are gone keeps its point count.
-bool PointsExist(StepRun& run, int first, int count) {
-  for (int k = first; k < first + count; ++k) {
-    if (!Fig(run).PointExists(run.Operand(k))) return false;
-  }
-  return true;
-}
-
 // Snapping is on unless the step was made with the labels of the images not kept.
 bool SnapOn(const ConstructionStep& step) { return step.operands[TRANSFORM_SNAP_OPERAND] < 0; }
 
@@ -83,12 +68,11 @@ bool UnitNormal(StepRun& run, Point3& n) {
 
 short TranslateAlongNormal(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!PointsExist(run, 0, 3)) return Refuse(run, ERR_NOT_FOUND);
   Point3 n;
-  if (!UnitNormal(run, n)) return Refuse(run, ERR_COLLINEAR_POINTS);
+  if (!UnitNormal(run, n)) return ERR_COLLINEAR_POINTS;
   Real distance = 0;
-  if (TypedNumber(run, 0, distance) != 0) return Refuse(run, ERR_UNINTELLIGIBLE);
-  if (!SetLength3(n, distance)) return Refuse(run, ERR_COLLINEAR_POINTS);
+  if (TypedNumber(run, 0, distance) != 0) return ERR_UNINTELLIGIBLE;
+  if (!SetLength3(n, distance)) return ERR_COLLINEAR_POINTS;
   ChooseSource(run);
   figure.TranslateImagePoints3(n.x, n.y, n.z);
   return FinishCopy(run, HT_TRANSLATE_ALONG_NORMAL);
@@ -97,8 +81,7 @@ short TranslateAlongNormal(StepRun& run) {
 short Dilate3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   Real factor = 0;
-  if (TypedNumber(run, 0, factor) != 0) return Refuse(run, ERR_UNINTELLIGIBLE);
-  if (!PointsExist(run, 0, 1)) return Refuse(run, ERR_NOT_FOUND);
+  run.Number(0, factor);
   ChooseSource(run);
   DilateImagePoints3(figure, figure.Position(run.Operand(0)), factor);
   return FinishCopy(run, HT_DILATE_3D);
@@ -106,9 +89,8 @@ short Dilate3D(StepRun& run) {
 
 short Translation3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!PointsExist(run, 0, 2)) return Refuse(run, ERR_NOT_FOUND);
   Real k = 0;
-  if (TypedNumber(run, 0, k) != 0) return Refuse(run, ERR_UNINTELLIGIBLE);
+  if (TypedNumber(run, 0, k) != 0) return ERR_UNINTELLIGIBLE;
   const Point3 v = (figure.Position(run.Operand(1)) - figure.Position(run.Operand(0))) * k;
   ChooseSource(run);
   figure.TranslateImagePoints3(v.x, v.y, v.z);
@@ -150,12 +132,10 @@ HistoryTemplateId RotationTemplate(int mode) {
 short Rotation3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int mode = run.Operand(0);
-  // The points the mode reads must exist: P1 and P2, P3 from mode 2, P4 from mode 3.
-  if (!PointsExist(run, 1, mode >= 3 ? 4 : mode + 1)) return Refuse(run, ERR_NOT_FOUND);
   Real degrees = 0;
-  if (TypedNumber(run, 0, degrees, false, true) != 0) return Refuse(run, ERR_UNINTELLIGIBLE);
+  if (TypedNumber(run, 0, degrees, false, true) != 0) return ERR_UNINTELLIGIBLE;
   Point3 centre, axis;
-  if (const short s = RotationAxis(run, centre, axis); s != 0) return Refuse(run, s);
+  if (const short s = RotationAxis(run, centre, axis); s != 0) return s;
   // The axis's points for the line (the text is emptied again after it).
   char text[STEP_TEXT_PIECE_SIZE] = {};
   TextBuffer names(text);
@@ -172,9 +152,8 @@ short Rotation3D(StepRun& run) {
 
 short Reflection3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
-  if (!PointsExist(run, 0, 3)) return Refuse(run, ERR_NOT_FOUND);
   Point3 n;
-  if (!UnitNormal(run, n)) return Refuse(run, ERR_COLLINEAR_POINTS);
+  if (!UnitNormal(run, n)) return ERR_COLLINEAR_POINTS;
   ChooseSource(run);
   ReflectImagePoints3(figure, figure.Position(run.Operand(0)), n);
   return FinishCopy(run, HT_REFLECTION_3D);
@@ -195,7 +174,7 @@ Point3 RandomDirection(RandomRealSource& random) {
 short ScaledCopy3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const Real factor = run.step.reals[0];
-  if (!std::isfinite(factor) || std::fabs(factor) < kLeastFactor) return Refuse(run, ERR_NOT_POSITIVE);
+  if (!std::isfinite(factor) || std::fabs(factor) < kLeastFactor) return ERR_NOT_POSITIVE;
   figure.SetHasRandomElements(true);
   SelectImageSource(figure, std::string(StepTextPiece(run.step, 1)));
   const int last = SnapshotImages(figure);
@@ -223,23 +202,25 @@ short ScaledCopy3D(StepRun& run) {
 
 constexpr StepRow kTransformRows[] = {
     {.code = STEP_TRANSLATE_ALONG_NORMAL,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1)),
-     .reserves = KeepsStoredPointCount(), .execute = TranslateAlongNormal},
-    {.code = STEP_DILATE_3D, .operands = Operands(op::PointName(0), op::Text(0), op::Text(1)),
-     .reserves = KeepsStoredPointCount(), .execute = Dilate3D},
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Text(0), op::Text(1)),
+     .reserves = KeepsStoredCounts(), .execute = TranslateAlongNormal},
+    // The factor is read before the centre: one that is no number is refused (1) before a missing centre (2).
+    {.code = STEP_DILATE_3D, .operands = Operands(op::Number(0, NumberForm::Value), op::Point(0), op::Text(1)),
+     .reserves = KeepsStoredCounts(), .execute = Dilate3D},
     {.code = STEP_TRANSLATION_3D,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::Text(0), op::Text(1)),
-     .reserves = KeepsStoredPointCount(), .execute = Translation3D},
+     .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Text(1)),
+     .reserves = KeepsStoredCounts(), .execute = Translation3D},
+    // The points the mode (operand 0) reads: P1 and P2, P3 from mode 2, P4 from mode 3.
     {.code = STEP_ROTATION_3D,
-     .operands = Operands(op::Count(0, 1, 4), op::PointName(1), op::PointName(2), op::PointName(3),
-                          op::PointName(4), op::Text(0), op::Text(1), op::LineText(2)),
-     .reserves = KeepsStoredPointCount(), .execute = Rotation3D},
+     .operands = Operands(op::Count(0, 1, 4), op::Point(1), op::Point(2), op::Point(3).If(0, 2, 4),
+                          op::Point(4).If(0, 3, 4), op::Text(0), op::Text(1), op::LineText(2)),
+     .reserves = KeepsStoredCounts(), .execute = Rotation3D},
     {.code = STEP_REFLECTION_3D,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(1)),
-     .reserves = KeepsStoredPointCount(), .execute = Reflection3D},
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Text(1)),
+     .reserves = KeepsStoredCounts(), .execute = Reflection3D},
     {.code = STEP_SCALED_COPY_3D,
      .operands = Operands(op::Text(0), op::Text(1), op::Value(STEP_LABEL_MODE_OPERAND)),
-     .history = HT_SCALED_COPY_3D, .reserves = KeepsStoredPointCount(), .execute = ScaledCopy3D},
+     .history = HT_SCALED_COPY_3D, .reserves = KeepsStoredCounts(), .execute = ScaledCopy3D},
 };
 
 }  // namespace

@@ -29,14 +29,6 @@ constexpr short kAngleGiven = 2;
 // The line of a polygon of a typed angle, beside the shared template of the side.
 constexpr auto kByAngleLine = CompileHistoryTemplate<"{new} = {181 pravilan mnogokut}({n}, {208 kut} {t2}) {pen 3}">();
 
-// A random point about the direction the figure is seen from, at an arc whose sine lies in [s0, s1), at an azimuth
-// in [a0, a1).
-Point3 RandomFacingPoint(SphereFigure& figure, Real s0, Real s1, Real a0, Real a1) {
-  Point3 p;
-  RandomSpherePoint(s0, s1, a0, a1, figure.Facing(), p, figure.Random());
-  return p;
-}
-
 // The side s and interior angle alpha (radians) of the regular n-gon from what operand 1 says is typed: the side
 // in text piece 0 (radians) or the angle in piece 1 (degrees). 1 when it is no number, 14 below the tolerance, 6
 // when no such polygon lies on the sphere (a perimeter reaching a great circle, an angle no larger than a flat
@@ -77,8 +69,8 @@ short RegularPolygon(StepRun& run) {
   const int first = figure.Points().LastPoint() + 1;
   if (run.FirstRun()) {
     std::vector<Point3> v(static_cast<std::size_t>(n));
-    v[0] = RandomFacingPoint(figure, 0.2L, 0.3L, 0, TWO_PI);
-    v[1] = RandomFacingPoint(figure, 0.4L, 0.55L, 0, TWO_PI);
+    v[0] = figure.RandomFacingPoint(0.2L, 0.3L, 0, TWO_PI);
+    v[1] = figure.RandomFacingPoint(0.4L, 0.55L, 0, TWO_PI);
     PointAtArcToward(v[0], v[1], s);
     WalkRegularPolygonSpherical(v.data(), n, PI - alpha);
     for (int k = 0; k < n; ++k) figure.SetPosition(first + k, v[static_cast<std::size_t>(k)]);
@@ -99,8 +91,8 @@ short RandomCircle(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   const int first = figure.Points().LastPoint() + 1;
   if (run.FirstRun()) {
-    figure.SetPosition(first, RandomFacingPoint(figure, 0.2L, 0.3L, 0, TWO_PI));
-    figure.SetPosition(first + 1, RandomFacingPoint(figure, 0.4L, 0.55L, 0, TWO_PI));
+    figure.SetPosition(first, figure.RandomFacingPoint(0.2L, 0.3L, 0, TWO_PI));
+    figure.SetPosition(first + 1, figure.RandomFacingPoint(0.4L, 0.55L, 0, TWO_PI));
   }
   figure.Points().AddLabelledPoints(2, 0, false, 0, 0);
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
@@ -116,7 +108,7 @@ short RandomTriangle(StepRun& run) {
   if (run.FirstRun()) {
     for (int k = 1; k <= 3; ++k) {
       const Real centre = 2.1L * k;
-      figure.SetPosition(first + k - 1, RandomFacingPoint(figure, 0.4L, 0.7L, centre - 0.75L, centre + 0.75L));
+      figure.SetPosition(first + k - 1, figure.RandomFacingPoint(0.4L, 0.7L, centre - 0.75L, centre + 0.75L));
     }
   }
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));

@@ -5,7 +5,10 @@
 std::vector<StepFamily> SphericalConstructionFamilies() {
   return {SphericalIntersectionSteps(), SphericalLineThroughPointSteps(), SphericalTangentSteps(), SphericalCircleAndArcSteps(),
           SphericalTrianglePointSteps(), SphericalTriangleCircleSteps(),
-          SphericalRegularPolygonSteps(), SphericalTilingSteps()};
+          SphericalRegularPolygonSteps(), SphericalTransformationSteps(), SphericalRandomFigureSteps(),
+          SphericalPolygonOnSegmentSteps(), SphericalTilingSteps()};
 }
 
-std::vector<StepFamily> SphericalReplacingFamilies() { return {SphericalCircleRingSteps(), SphericalTriangleFromAngleSteps()}; }
+std::vector<StepFamily> SphericalReplacingFamilies() {
+  return {SphericalCircleRingSteps(), SphericalTriangleFromAngleSteps(), SphericalFigureFromDataSteps()};
+}

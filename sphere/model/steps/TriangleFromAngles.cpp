@@ -2,12 +2,13 @@
 // its angles alone. Text pieces 0..2 the angles A, B, C in degrees (read into reals 0..2), operands 3..5 the pen.
 // Each angle must stay below a straight angle and their sum exceed one (else 6); the sides follow from the law of
 // cosines for angles, cos a = (cos A + cos B cos C) / (sin B sin C), and angles whose cosine there leaves -1..1
-// fix no triangle (6). The triangle of those sides is then laid as a triangle of three sides is.
+// fix no triangle (6). The triangle of those sides is then laid as a triangle of side-angle-side is.
 #include <cmath>
 
 #include "base/Angles.h"
 #include "figure/PolygonDataInput.h"
 #include "figure/StepCodes.h"
+#include "sphere/model/SphereFiguresFromData.h"
 #include "sphere/model/SphereFigure.h"
 #include "sphere/model/SphereSteps.h"
 
@@ -39,11 +40,11 @@ short TriangleFromAngles(StepRun& run) {
   for (int k = 0; k < 3; ++k) {
     if (!SideOpposite(angles[k], angles[(k + 1) % 3], angles[(k + 2) % 3], sides[k])) return ERR_CONTRADICTORY_DATA;
   }
-  // The geometry lays the sides AB, BC, CA: opposite C, A and B.
-  Position vertices[3];
-  if (run.Geo().TriangleFromSides(sides[2], sides[0], sides[1], vertices) != 0) return ERR_CONTRADICTORY_DATA;
-  const int first = figure.Points().LastPoint() + 1;
-  for (int k = 0; k < 3; ++k) figure.SetPosition(first + k, vertices[k]);
+  // B between the sides BC (a) and BA (c), laid where the eye looks as the other triangles from data are.
+  if (const short status = PlaceFigureFromSas(figure, run.FirstRun(), sides[0], angles[1], sides[2], false);
+      status != 0) {
+    return status;
+  }
   figure.AddStepPolygon(3, step);
   run.RenderWithWord(TriangleCaseWord(step.code));
   return 0;
