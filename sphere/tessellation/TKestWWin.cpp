@@ -28,6 +28,8 @@ TKestWWin::TKestWWin(Window* parent, const std::string& title) : CommandLayer(pa
   // Only the coloured triangles show until the user shows the lines.
   fillDisplay.hideLines = true;
   DrawTessellationFillColour();
+  // Images of any turn or mirror take the lowest free labels: the tessellation's labels are hidden anyway.
+  Sphere().Images().lowestFreeLabels = true;
   SetDocumentPath(Cp1250ToPath(StringResource(STR_SPHERICAL_TESSELLATION)), false);
 }
 

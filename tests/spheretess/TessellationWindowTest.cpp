@@ -20,6 +20,7 @@
 #include "tests/frame/FrameFixture.h"
 #include "tests/plane/PlaneMenus.h"
 #include "tests/special/SpecialMenus.h"
+#include "tests/support/FigureSteps.h"
 #include "tests/support/RecordedCanvas.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -126,6 +127,30 @@ TEST_F(TessellationWindow, EachGroupsCommandDrawsItsTessellationInAnEmptiedWindo
     EXPECT_TRUE(backend_.MessageBoxes().empty()) << LastBoxText(backend_);
   }
   EXPECT_EQ(window.Triangle(), (std::array<int, 3>{2, 3, 4}));
+}
+
+// The window gives no turn or mirror of its own, but a step run on its figure names its images with the lowest
+// free labels: after the 26 points A..Z of (2,3,4) a turned D is label 26 and a mirrored E label 27, not D' or E'.
+TEST_F(TessellationWindow, ImagesOfTurnsAndMirrorsTakeTheLowestFreeLabels) {
+  TKestWWin& window = Open();
+  ASSERT_TRUE(window.ExecuteCommand(CM_SPHERICAL_TESSELLATION_234));
+  ASSERT_EQ(Points(window), 26);
+  const auto newPoints = [](ConstructionStep step) {
+    step.operands[STEP_LABEL_MODE_OPERAND] = 1;
+    return step;
+  };
+  ASSERT_EQ(window.Sphere().ExecuteNewStep(newPoints(MakeFigureStep(STEP_ROTATE_DILATE, {0}, {"30", "1", "D"}))), 0);
+  ASSERT_EQ(window.Sphere().ExecuteNewStep(newPoints(MakeFigureStep(STEP_REFLECTION, {0, 2}, {"", "E"}))), 0);
+  const PointTables& points = window.Points();
+  ASSERT_EQ(Points(window), 28);
+  EXPECT_EQ(points.PointOfLabel(26), 26);
+  EXPECT_EQ(points.PointOfLabel(27), 27);
+  EXPECT_EQ(points.PointOfLabel(3 + LABEL_CODES_PER_PRIME), -1);
+  EXPECT_EQ(points.PointOfLabel(4 + LABEL_CODES_PER_PRIME), -1);
+  // A new tessellation keeps the rule.
+  ASSERT_TRUE(window.ExecuteCommand(CM_SPHERICAL_TESSELLATION_233));
+  ASSERT_EQ(window.Sphere().ExecuteNewStep(newPoints(MakeFigureStep(STEP_ROTATE_DILATE, {0}, {"30", "1", "B"}))), 0);
+  EXPECT_EQ(window.Points().PointOfLabel(14), 14);
 }
 
 TEST_F(TessellationWindow, TheDihedralOrderIsAskedAndCheckedAndACancelKeepsTheTessellation) {
