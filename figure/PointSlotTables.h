@@ -19,6 +19,17 @@
 inline bool FinitePosition(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 inline bool FinitePosition(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 inline bool FiniteDefinitionParameter(const PointDefinition& definition) { return std::isfinite(definition.parameter); }
+// What a document stores for a point's position and definition. A replay may leave a constructed point at no
+// finite place (a damaged step of an accepted file); the readers refuse such a number, so it is stored as the origin
+// and a parameter of 0: the replay of the reopened file computes that point again, and the file opens.
+template <typename P>
+P StoredPosition(const P& p) {
+  return FinitePosition(p) ? p : P{};
+}
+inline PointDefinition StoredDefinition(PointDefinition definition) {
+  if (!FiniteDefinitionParameter(definition)) definition.parameter = 0;
+  return definition;
+}
 // A label record as a document may hold it: a label code or -1 (none), a marker kind in range.
 inline bool SoundPointLabelRecord(const PointLabelRecord& label) {
   return label.code >= -1 && label.code < LABEL_CODE_COUNT && label.marker >= 0 && label.marker < MARKER_KIND_COUNT;
@@ -35,9 +46,9 @@ void WritePointSlotTables(BinWriter& out, const Tables& tables) {
 // position or parameter that is no finite number, a label code or marker kind out of range fail the reader: false.
 template <typename Tables>
 bool ReadPointSlotTables(BinReader& in, int last, Tables& tables) {
-  using Position = typename decltype(tables.positions)::value_type;
+  using SlotPosition = typename decltype(tables.positions)::value_type;
   constexpr std::size_t kSlotBytes =
-      FileSizeOf<Position>() + POINT_LABEL_RECORD_FILE_SIZE + POINT_DEFINITION_FILE_SIZE;
+      FileSizeOf<SlotPosition>() + POINT_LABEL_RECORD_FILE_SIZE + POINT_DEFINITION_FILE_SIZE;
   if (!in.Ok() || last < -1 || last > LAST_POINT_SLOT) {
     in.Fail();
     return false;
@@ -51,8 +62,8 @@ bool ReadPointSlotTables(BinReader& in, int last, Tables& tables) {
   tables.labels.resize(count);
   tables.definitions.resize(count);
   // A record that is short or unsound fails the reader, and every later read then fails too.
-  const auto finite = [](const Position& p) { return FinitePosition(p); };
-  for (Position& p : tables.positions) ReadRecord(in, p, finite);
+  const auto finite = [](const SlotPosition& p) { return FinitePosition(p); };
+  for (SlotPosition& p : tables.positions) ReadRecord(in, p, finite);
   for (PointLabelRecord& label : tables.labels) ReadRecord(in, label, SoundPointLabelRecord);
   for (PointDefinition& definition : tables.definitions) ReadRecord(in, definition, FiniteDefinitionParameter);
   return in.Ok();

@@ -7,9 +7,9 @@ PlanePointTables CollectPlanePointTables(const PointTables& points) {
   const int last = points.LastPoint();
   const PointArrays& arrays = points.Arrays();
   for (int i = 0; i <= last; ++i) {
-    tables.positions.push_back(i < arrays.planeCount ? arrays.plane[i] : Point2{});
+    tables.positions.push_back(i < arrays.planeCount ? StoredPosition(arrays.plane[i]) : Point2{});
     tables.labels.push_back(points.LabelRecord(i));
-    tables.definitions.push_back(points.Definition(i));
+    tables.definitions.push_back(StoredDefinition(points.Definition(i)));
   }
   return tables;
 }

@@ -6,6 +6,7 @@
 
 #include "commands/FigureDocumentViewOf.h"
 #include "commands/FigureWindowFiles.h"
+#include "figure/PointSlotTables.h"
 #include "space/TKestRMWin.h"
 #include "space/model/ListedVertexLabels.h"
 
@@ -43,7 +44,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   const PointTables& points = Space().Points();
   const int last = points.LastPoint();
   for (int i = 0; i <= last; ++i) {
-    document.positions.push_back(Space().Position(i));
+    document.positions.push_back(StoredPosition(Space().Position(i)));
     document.labels.push_back(points.LabelRecord(i));
     document.labelMap.push_back(points.PointOfLabel(i));
   }

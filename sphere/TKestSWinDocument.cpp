@@ -6,6 +6,7 @@
 
 #include "commands/FigureDocumentViewOf.h"
 #include "commands/FigureWindowFiles.h"
+#include "figure/PointSlotTables.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "sphere/SphereDocumentFile.h"
@@ -73,9 +74,9 @@ void TKestSWin::CollectDocument(SphereDocument& document) {
   const SphereFigure& figure = Sphere();
   const PointTables& points = figure.Points();
   for (int i = 0; i <= points.LastPoint(); ++i) {
-    document.points.positions.push_back(figure.Position(i));
+    document.points.positions.push_back(StoredPosition(figure.Position(i)));
     document.points.labels.push_back(points.LabelRecord(i));
-    document.points.definitions.push_back(points.Definition(i));
+    document.points.definitions.push_back(StoredDefinition(points.Definition(i)));
   }
   document.fills = FillsToStore();
   document.hasGraphState = keptHasGraphState_;

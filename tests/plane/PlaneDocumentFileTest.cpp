@@ -658,3 +658,17 @@ TEST_F(PlaneDocumentFile, TheNotebookIsSavedWithItsDocument) {
 }
 
 }  // namespace
+
+// A replay may leave a constructed point at no finite place (a damaged step of a file that was accepted): the
+// document still saves to a file that opens again, the point computed anew by the replay of the reopened file.
+TEST_F(PlaneDocumentFile, APointAtNoFinitePlaceIsSavedSoThatTheFileOpensAgain) {
+  TKest2Win& window = NewWindow();
+  ASSERT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 0, 0, 0}, {"3", "4", "5"})), 0);
+  const Point2 c = window.Points().Arrays().plane[2];
+  window.Points().Arrays().plane[2] = {kNaN, kNaN};
+  const std::vector<uint8_t> saved = Bytes(Save(window, "nan.ql2"));
+  TKest2Win& reader = ReaderWindow();
+  ASSERT_EQ(ReadBytes(reader, saved), 0);
+  EXPECT_EQ(reader.Points().Arrays().plane[2].x, c.x);
+  EXPECT_EQ(reader.Points().Arrays().plane[2].y, c.y);
+}
