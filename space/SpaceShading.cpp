@@ -1,6 +1,7 @@
 #include "space/SpaceShading.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "docwin/Palette.h"
@@ -203,7 +204,12 @@ void SpaceShader::PrepareSurfaces() {
         if (corner == 0 || y > bottom) bottom = y;
       }
       if (inFront) {
-        p.box = PixelBox{left - kBoxMargin, top - kBoxMargin, right + kBoxMargin, bottom + kBoxMargin, false};
+        // A corner projected far off the picture is clamped to the int range; the margin must not overflow it.
+        const auto widened = [](int32_t edge, int32_t by) {
+          return static_cast<int32_t>(std::clamp<int64_t>(int64_t{edge} + by, INT32_MIN, INT32_MAX));
+        };
+        p.box = PixelBox{widened(left, -kBoxMargin), widened(top, -kBoxMargin), widened(right, kBoxMargin),
+                         widened(bottom, kBoxMargin), false};
       }
     }
     surfaces_.push_back(p);
