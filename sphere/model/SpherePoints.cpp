@@ -78,7 +78,7 @@ constexpr StepRow kPointRows[] = {
     {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .reserves = Reserves(1),
      .execute = SphereFreePoint},
     {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
-     .execute = SphereDeletePoints},
+     .reserves = MakesNothing(), .execute = SphereDeletePoints},
 };
 
 constexpr StepRow kCirclePointRows[] = {

@@ -69,35 +69,18 @@ short Circumcircle(StepRun& run) {
   return 0;
 }
 
-// The side segment of the figure that holds both points: the one of operands 3..5 that does, else any alive one.
+// The side segment of the figure that holds both points: the one of operands 3..5 (alive, as the row checked)
+// that does, else any alive one; -1 when none does.
 int SideThrough(const StepRun& run, short p, short q) {
   const BaseFigure& figure = run.Figure();
   for (int k = 3; k <= 5; ++k) {
     const short s = run.Operand(k);
-    if (!figure.SegmentAlive(s)) continue;
     const SegmentRecord& seg = figure.Objects().segments[s];
     if (FindSegmentPoint(seg, p) >= 0 && FindSegmentPoint(seg, q) >= 0) return s;
   }
   return FindSegment(figure, p, q);
 }
 
-// The side segments at operands 3..5 must all be alive (105).
-bool SidesAlive(const StepRun& run) {
-  for (int k = 3; k <= 5; ++k) {
-    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
-  }
-  return true;
-}
-
-// The start of a circle that touches or crosses the sides: the triangle of operands 0..2, its side segments at
-// operands 3..5 alive (105), and room for four new points and the circle.
-short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
-  const BaseFigure& figure = run.Figure();
-  const short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  return 0;
-}
 
 // The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
 // points in this order in the triangle's group; each foot joins its side. N is the circumcentre of the sides'
@@ -107,7 +90,7 @@ short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
 short NinePointCircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   const short* v = t.v;
   const Point2* at = t.at;
@@ -176,7 +159,7 @@ short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found
 short Incircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   Point2 found[4];
   const short made = InscribedCircle(figure, t.at, found);
@@ -186,7 +169,7 @@ short Incircle(StepRun& run) {
 
 // Opens the side through a and b beyond b: past its last listed point when b comes after a, else before its first.
 void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
-  if (!figure.SegmentAlive(side)) return;
+  if (side < 0) return;
   SegmentRecord& seg = figure.Objects().segments[side];
   if (FindSegmentPoint(seg, b) > FindSegmentPoint(seg, a)) {
     seg.extendsAfterLast = 1;
@@ -201,7 +184,7 @@ void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
 short Excircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   const short* v = t.v;
   const Point2* at = t.at;
@@ -503,17 +486,21 @@ StepShare TangentCirclesShare(const ConstructionStep& step) {
   return share;
 }
 
+// A circle that touches the sides: the vertices, then the side segments AB, BC, CA at operands 3..5 (a dead one
+// is refused with 105), pen at operands 6..8.
+constexpr OperandSpec kTouchingSides =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Segment(3).Refusing(ERR_NO_SUCH_LINE),
+             op::Segment(4).Refusing(ERR_NO_SUCH_LINE), op::Segment(5).Refusing(ERR_NO_SUCH_LINE), op::LineText(0),
+             op::Pen(6));
+
 constexpr StepRow kRows[] = {
     {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
                                                      op::Pen(4)),
      .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
-    {.code = STEP_INCIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
-    // The vertices are read by the executor; what the step makes depends on its Soddy circles.
+    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
+    // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
-     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
      .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
@@ -525,14 +512,8 @@ constexpr StepRow kRows[] = {
 };
 
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_NINE_POINT_CIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
-    {.code = STEP_EXCIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
+    {.code = STEP_NINE_POINT_CIRCLE, .operands = kTouchingSides, .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
+    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
 };
 
 }  // namespace

@@ -58,13 +58,6 @@ short Circumcircle(StepRun& run) {
   return 0;
 }
 
-bool SidesAlive(const StepRun& run) {
-  for (int k = 3; k <= 5; ++k) {
-    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
-  }
-  return true;
-}
-
 // Adds the pole found[0] and the touch points found[1..3] on BC, CA and AB, each into its side (operands 4, 5, 3),
 // and the circle about the pole through them in the pen of operands 6..8.
 void AddTouchingCircle(StepRun& run, const Vertices& t, const Point3 found[4]) {
@@ -85,7 +78,6 @@ short Incircle(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   Vertices t;
   if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
   // The geometry gives the touch points on AB, BC, CA.
   Position found[4];
   if (const short status = run.Geo().Incircle(t.at, found); status != 0) return status;
@@ -99,7 +91,6 @@ short Excircle(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   Vertices t;
   if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
   Point3 found[4];
   if (!SphericalExcircle(t.at, found)) return ERR_CONTRADICTORY_DATA;
   for (const int k : {3, 5}) {
@@ -138,9 +129,7 @@ short TouchesOfGivenCircles(const StepRun& run, Point3 poles[3], Real r[3], Poin
   const SphereFigure& figure = run.As<SphereFigure>();
   for (int k = 0; k < 3; ++k) {
     const short c = run.Operand(7 + k);
-    if (!figure.CircleAlive(c) || figure.Objects().circles[c].centre != run.Operand(k)) {
-      return ERR_CONTRADICTORY_DATA;
-    }
+    if (figure.Objects().circles[c].centre != run.Operand(k)) return ERR_CONTRADICTORY_DATA;
     poles[k] = figure.Position(run.Operand(k));
     r[k] = figure.Objects().circleRadii[static_cast<std::size_t>(c)];
   }
@@ -315,8 +304,10 @@ StepShare TangentCirclesShare(const ConstructionStep& step) {
   return share;
 }
 
-constexpr OperandSpec kTouching3 = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4),
-                                            op::Value(5), op::LineText(0), op::Pen(6));
+constexpr OperandSpec kTouching3 =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Segment(3).Refusing(ERR_NO_SUCH_LINE),
+             op::Segment(4).Refusing(ERR_NO_SUCH_LINE), op::Segment(5).Refusing(ERR_NO_SUCH_LINE), op::LineText(0),
+             op::Pen(6));
 
 constexpr StepRow kRows[] = {
     {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
@@ -326,9 +317,9 @@ constexpr StepRow kRows[] = {
      .execute = Incircle},
     {.code = STEP_EXCIRCLE, .operands = kTouching3, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Excircle},
-    // The vertices are read by the executor; what the step makes depends on its Soddy circles.
+    // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
-     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
      .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
