@@ -115,7 +115,7 @@ bool AsksACanvasItsKind(const std::string& line) {
 // tables, the counts a failed step keeps) or of the figure's geometry, which the geometry object answers.
 bool ChecksWhatTheRowSays(const std::string& line) {
   const std::string code = line.substr(0, line.find("//"));
-  return ContainsAny(code, {"PointExists(", "SegmentAlive(", "CircleAlive(", "IsDead(", "HasRoom(", ".Full()",
+  return ContainsAny(code, {"PointExists(", "AllPointsExist(", "SegmentAlive(", "CircleAlive(", "IsDead(", "HasRoom(", ".Full()",
                             "AdjustObjectCounts(", "IsHyperbolic", "HyperbolicFlag", "SphericalFlag"});
 }
 
@@ -203,6 +203,8 @@ const AllowedCheck kAllowedChecks[] = {
     // The points a sphere's and a disk's records stand on.
     {"space/model/steps/RoundIntersections.cpp",
      "if (!figure.PointExists(S) || !figure.PointExists(O) || !figure.PointExists(N)) {"},
+    {"space/model/steps/RoundIntersections.cpp", "if (!figure.Points().AllPointsExist(3, s.points)) return ERR_NOT_FOUND;"},
+    {"space/model/steps/RoundIntersections.cpp", "if (!figure.Points().AllPointsExist(2, s.points)) return ERR_NOT_FOUND;"},
     // The horocycle's first defining point gives the new point its group while it stands.
     {"figure/steps/PointsOnObjects.cpp", "if (horocycle && figure.Points().PointExists(record.references[0])) {"},
     // The polygons a point moves on are no table a row reserves in.
@@ -245,6 +247,7 @@ TEST(StepFamilies, TheLineTestFindsTheChecksItGuardsAgainst) {
     bool found;
   } rows[] = {
       {"  if (!figure.PointExists(run.Operand(2))) return ERR_NOT_FOUND;", true},
+      {"  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;", true},
       {"  if (!run.Figure().SegmentAlive(run.Operand(k))) return false;", true},
       {"  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;", true},
       {"  figure.AdjustObjectCounts(2, 0, 0, 0, 0);", true},
