@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SoddySteps.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/CircleInversion2.h"
@@ -82,6 +83,27 @@ int SideThrough(const StepRun& run, short p, short q) {
 }
 
 
+// A circle about `centre` through three new points (on[i] on the side from vertex i + shift to the next vertex,
+// which the point joins), all in the triangle's group, in the pen of operands 6..8. The new points are numbered as
+// the step's first run numbered them, the centre before the three or after them; the line names the first.
+void AddCircleOnSides(StepRun& run, const Vertices& t, Point2 centre, const Point2 on[3], int shift,
+                      bool centreFirst) {
+  BaseFigure& figure = run.Figure();
+  int middle = centreFirst ? figure.AddPointAt(AsPosition(centre), t.group) : -1;
+  short points[3];
+  for (int i = 0; i < 3; ++i) {
+    const int point = figure.AddPointAt(AsPosition(on[i]), t.group);
+    points[i] = static_cast<short>(point);
+    InsertPointOnLine(figure, point, SideThrough(run, t.v[(i + shift) % 3], t.v[(i + shift + 1) % 3]));
+  }
+  if (!centreFirst) middle = figure.AddPointAt(AsPosition(centre), t.group);
+  AppendCircle(run, middle, points, 6);
+  SetStepTextPiece(run.step, 0, t.labels);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, centreFirst ? static_cast<short>(middle) : points[0]);
+  run.Render(tpl.View());
+}
+
 // The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
 // points in this order in the triangle's group; each foot joins its side. N is the circumcentre of the sides'
 // midpoints, which lie on the same circle and never fall together: in a right triangle two feet are the vertex
@@ -92,7 +114,6 @@ short NinePointCircle(StepRun& run) {
   Vertices t;
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
-  const short* v = t.v;
   const Point2* at = t.at;
   Point2 middle[3];
   for (int i = 0; i < 3; ++i) Midpoint2(middle[i], at[(i + 1) % 3], at[(i + 2) % 3]);
@@ -103,43 +124,18 @@ short NinePointCircle(StepRun& run) {
     Real along = 0;
     if (!FootOnLine(at[i], at[(i + 1) % 3], at[(i + 2) % 3], feet[i], along)) return ERR_COLLINEAR_POINTS;
   }
-  short made[3];
-  for (int i = 0; i < 3; ++i) {
-    const int point = figure.AddPointAt(AsPosition(feet[i]), t.group);
-    made[i] = static_cast<short>(point);
-    InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
-  }
-  const int n = figure.AddPointAt(AsPosition(centre), t.group);
-  AppendCircle(run, n, made, 6);
-  SetStepTextPiece(run.step, 0, t.labels);
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, made[0]);
-  run.Render(tpl.View());
+  // Foot i lies on the side from vertex i + 1 to i + 2; the centre is numbered after the feet.
+  AddCircleOnSides(run, t, centre, feet, 1, false);
   return 0;
 }
 
 // Twice the signed area: below the plane's tolerance the vertices are taken as collinear.
 bool Collinear(const Point2 at[3]) { return std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO; }
 
-// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA, each put into the side that
-// holds its two vertices, all in the triangle's group; the circle about the centre through T1, T2, T3 in the pen
-// of operands 6..8, and the line with the centre's label patched in.
+// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA (found[0..3]), the circle
+// about the centre through them.
 short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) {
-  const short* v = t.v;
-  const short group = t.group;
-  BaseFigure& figure = run.Figure();
-  const int centre = figure.AddPointAt(AsPosition(found[0]), group);
-  short touch[3];
-  for (int i = 0; i < 3; ++i) {
-    const int point = figure.AddPointAt(AsPosition(found[1 + i]), group);
-    touch[i] = static_cast<short>(point);
-    InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
-  }
-  AppendCircle(run, centre, touch, 6);
-  SetStepTextPiece(run.step, 0, t.labels);
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(centre));
-  run.Render(tpl.View());
+  AddCircleOnSides(run, t, found[0], found + 1, 0, true);
   return 0;
 }
 
@@ -205,11 +201,10 @@ short MutualTouchPoints(const BaseFigure& figure, const Point2 at[3], Point2 tou
   return 0;
 }
 
-// Soddy operands: 10 how many circles the step makes, 11 the points it reserves (4 a circle), 12 the circle that
-// already stood when the step was first run; 7..9 the three given circles, 4..6 the pen.
-constexpr int kSoddyMade = 10;
-constexpr int kSoddyPoints = 11;
-constexpr int kSoddyExisting = 12;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted (SoddySteps.h).
+using soddy_steps::kExisting;
+using soddy_steps::kMade;
+using soddy_steps::kPoints;
 
 // The Soddy circles a step makes: each its centre and its touch points with circles 1, 0 and 2, in the model.
 struct SoddyPlan {
@@ -302,26 +297,16 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
   ConstructionStep& step = run.step;
   if (step.sequence < 0) {
     if (!found[0] || !found[1]) return ERR_TOO_FEW_CIRCLES;
-    short count = 2;
-    step.operands[kSoddyExisting] = -1;
-    for (int k = 0; k < 2; ++k) {
-      const int standing = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
-      plan.make[k] = standing < 0;
-      if (standing >= 0) {
-        --count;
-        if (step.operands[kSoddyExisting] < 0) step.operands[kSoddyExisting] = static_cast<short>(standing);
-      }
-    }
-    step.operands[kSoddyMade] = count;
-    step.operands[kSoddyPoints] = static_cast<short>(4 * count);
-    return count == 0 ? ERR_NOTHING_TO_DO : short{0};
+    int standing[2];
+    for (int k = 0; k < 2; ++k) standing[k] = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
+    return soddy_steps::CountOnFirstRun(step, standing, plan.make);
   }
-  const short count = step.operands[kSoddyMade];
+  const short count = step.operands[kMade];
   if (count <= 0 || count > 2) return ERR_NOTHING_TO_DO;
   plan.make[0] = plan.make[1] = true;
   if (count == 1) {
     // The circle that stood: the one whose radius is nearer to its radius; the inner one when it is gone.
-    const short standing = step.operands[kSoddyExisting];
+    const short standing = step.operands[kExisting];
     int skip = 0;
     if (figure.CircleAlive(standing)) {
       const Real r = figure.Objects().circleRadii[static_cast<std::size_t>(standing)];
@@ -335,14 +320,6 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
     if (plan.make[k] && !found[k]) return ERR_TOO_FEW_CIRCLES;
   }
   return 0;
-}
-
-// What the Soddy part of a step reserves when it fails: what its first run counted (operands 11 and 10), both
-// circles before that.
-void ReadSoddyReservation(const StepRun& run, int& points, int& circles) {
-  if (run.Operand(kSoddyMade) < 0) return;
-  points = std::clamp<int>(run.Operand(kSoddyPoints), 0, 8);
-  circles = std::clamp<int>(run.Operand(kSoddyMade), 0, 2);
 }
 
 int SoddyCount(const SoddyPlan& plan) { return (plan.make[0] ? 1 : 0) + (plan.make[1] ? 1 : 0); }
@@ -369,15 +346,6 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   return 0;
 }
 
-
-// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
-void AppendSoddyLine(StepRun& run, const std::string& text) {
-  if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
-  run.line->Append(text);
-  run.line->Append(' ');
-  AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
-}
 
 // The two circles touching three mutually touching circles about the points of operands 0..2: with the variant
 // byte the circles of operands 7..9, else the circles about the vertices that touch where the incircle touches the
@@ -408,7 +376,7 @@ short SoddyCircles(StepRun& run) {
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Clear();
-  AppendSoddyLine(run, text);
+  soddy_steps::AppendLine(run, text);
   return 0;
 }
 
@@ -416,7 +384,8 @@ short SoddyCircles(StepRun& run) {
 // vertex, so that they touch each other there; the touch points join the sides that exist. Operand 3 above 0 also
 // makes the Soddy circles of the three. The new circles' numbers go to operands 7..9, the pen is at 4..6. A step
 // that fails keeps its 3 points and 3 circles reserved and the Soddy circles' (4 points each) with them.
-short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCircles) {
+short TangentCircles(StepRun& run) {
+  const bool soddy = run.Operand(3) > 0;
   BaseFigure& figure = run.Figure();
   Vertices t;
   short status = ReadVertices(figure, run.step, t);
@@ -430,7 +399,6 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
   SoddyPlan plan;
   if (soddy) {
     status = PlanSoddy(run, at, touch[0], touch[1], plan);
-    ReadSoddyReservation(run, soddyPoints, soddyCircles);
     // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
     if (status != 0 && run.step.sequence < 0) return status;
     if (status != 0) plan = SoddyPlan{};
@@ -455,35 +423,15 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
   if (run.line) run.line->Assign(line);
   if (!soddy) return 0;
   if (count == 0) {
-    run.KeepSlots(soddyPoints, 0, soddyCircles);
+    soddy_steps::KeepSoddySlots(run);
     return 0;
   }
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Append("; ");
-  AppendSoddyLine(run, text);
+  soddy_steps::AppendLine(run, text);
   return 0;
-}
-
-short TangentCircles(StepRun& run) {
-  int soddyPoints = 8;
-  int soddyCircles = 2;
-  ReadSoddyReservation(run, soddyPoints, soddyCircles);
-  return TangentCirclesOf(run, run.Operand(3) > 0, soddyPoints, soddyCircles);
-}
-
-// What the tangent circles make: their three points and circles, and with operand 3 above 0 the Soddy circles'
-// (what the first run counted into operands 11 and 10, both circles before that).
-StepShare TangentCirclesShare(const ConstructionStep& step) {
-  StepShare share;
-  share.counts[RESERVED_POINTS] = 3;
-  share.counts[RESERVED_CIRCLES] = 3;
-  if (step.operands[3] <= 0) return share;
-  const bool counted = step.operands[kSoddyMade] >= 0;
-  share.counts[RESERVED_POINTS] += counted ? std::clamp<int>(step.operands[kSoddyPoints], 0, 8) : 8;
-  share.counts[RESERVED_CIRCLES] += counted ? std::clamp<int>(step.operands[kSoddyMade], 0, 2) : 2;
-  return share;
 }
 
 // A circle that touches the sides: the vertices, then the side segments AB, BC, CA at operands 3..5 (a dead one
@@ -502,12 +450,12 @@ constexpr StepRow kRows[] = {
     {.code = STEP_TANGENT_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(soddy_steps::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
                           op::Circle(8).When(1), op::Circle(9).When(1)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kSoddyPoints, 8), RESERVED_CIRCLES,
-                             kSoddyMade, 2),
+     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kPoints, 8), RESERVED_CIRCLES,
+                             kMade, 2),
      .execute = SoddyCircles},
 };
 

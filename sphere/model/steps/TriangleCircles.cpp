@@ -10,6 +10,7 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SoddySteps.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/SphereArcs.h"
@@ -102,11 +103,10 @@ short Excircle(StepRun& run) {
   return 0;
 }
 
-// Soddy operands: 10 how many circles the step makes, 11 the points it reserves (4 a circle), 12 the circle that
-// already stood when the step was first run; 7..9 the three given circles, 4..6 the pen.
-constexpr int kSoddyMade = 10;
-constexpr int kSoddyPoints = 11;
-constexpr int kSoddyExisting = 12;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted (SoddySteps.h).
+using soddy_steps::kExisting;
+using soddy_steps::kMade;
+using soddy_steps::kPoints;
 
 // The alive circle about a pole within kSameCircle of pole with a radius within kSameCircle of radius; -1 when none.
 int FindEqualCircle(const SphereFigure& figure, const Point3& pole, Real radius) {
@@ -176,23 +176,16 @@ short AddSoddyCircles(StepRun& run, short group, std::string& text) {
   if (missing == SODDY_NOTHING) make[0] = make[1] = false;
   if (step.sequence < 0) {
     if (!make[0] || !make[1]) return ERR_COLLINEAR_POINTS;
-    short count = 2;
-    step.operands[kSoddyExisting] = -1;
+    int standing[2];
     for (int k = 0; k < 2; ++k) {
-      const int standing = FindEqualCircle(figure, circles[k][0], AngleBetweenUnit3(circles[k][0], circles[k][1]));
-      if (standing < 0) continue;
-      make[k] = false;
-      --count;
-      if (step.operands[kSoddyExisting] < 0) step.operands[kSoddyExisting] = static_cast<short>(standing);
+      standing[k] = FindEqualCircle(figure, circles[k][0], AngleBetweenUnit3(circles[k][0], circles[k][1]));
     }
-    step.operands[kSoddyMade] = count;
-    step.operands[kSoddyPoints] = static_cast<short>(4 * count);
-    if (count == 0) return ERR_NOTHING_TO_DO;
+    if (const short status = soddy_steps::CountOnFirstRun(step, standing, make); status != 0) return status;
   } else {
-    const short count = step.operands[kSoddyMade];
+    const short count = step.operands[kMade];
     if (count < 1 || count > 2) return ERR_NOTHING_TO_DO;
     if (count == 1) {
-      const short standing = step.operands[kSoddyExisting];
+      const short standing = step.operands[kExisting];
       int skip = 0;
       if (figure.CircleAlive(standing)) {
         const Point3 pole = figure.Position(figure.Objects().circles[standing].centre);
@@ -227,30 +220,13 @@ short AddSoddyCircles(StepRun& run, short group, std::string& text) {
   return 0;
 }
 
-// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
-void AppendSoddyLine(StepRun& run, const std::string& text) {
-  if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
-  run.line->Append(text);
-  run.line->Append(' ');
-  AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
-}
-
 short SoddyCircles(StepRun& run) {
   std::string text;
   const short group = run.Figure().Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2));
   if (const short status = AddSoddyCircles(run, group, text); status != 0) return status;
   if (run.line) run.line->Clear();
-  AppendSoddyLine(run, text);
+  soddy_steps::AppendLine(run, text);
   return 0;
-}
-
-// What the Soddy circles of the tangent circles make: what the first run counted into operands 11 and 10, both
-// circles before that.
-void AddSoddyShare(const ConstructionStep& step, StepShare& share) {
-  const bool counted = step.operands[kSoddyMade] >= 0;
-  share.counts[RESERVED_POINTS] += counted ? std::clamp<int>(step.operands[kSoddyPoints], 0, 8) : 8;
-  share.counts[RESERVED_CIRCLES] += counted ? std::clamp<int>(step.operands[kSoddyMade], 0, 2) : 2;
 }
 
 // Three circles about the vertices, each through the points where the incircle touches the two sides at its
@@ -286,22 +262,12 @@ short TangentCircles(StepRun& run) {
   if (const short status = AddSoddyCircles(run, t.group, text); status != 0) {
     // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
     if (run.step.sequence < 0) return status;
-    StepShare soddy;
-    AddSoddyShare(run.step, soddy);
-    run.KeepSlots(soddy.counts[RESERVED_POINTS], 0, soddy.counts[RESERVED_CIRCLES]);
+    soddy_steps::KeepSoddySlots(run);
     return 0;
   }
   if (run.line) run.line->Append("; ");
-  AppendSoddyLine(run, text);
+  soddy_steps::AppendLine(run, text);
   return 0;
-}
-
-StepShare TangentCirclesShare(const ConstructionStep& step) {
-  StepShare share;
-  share.counts[RESERVED_POINTS] = 3;
-  share.counts[RESERVED_CIRCLES] = 3;
-  if (step.operands[3] > 0) AddSoddyShare(step, share);
-  return share;
 }
 
 constexpr OperandSpec kTouching3 =
@@ -321,12 +287,12 @@ constexpr StepRow kRows[] = {
     {.code = STEP_TANGENT_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(soddy_steps::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7), op::Circle(8),
                           op::Circle(9)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kSoddyPoints, 8), RESERVED_CIRCLES,
-                             kSoddyMade, 2),
+     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kPoints, 8), RESERVED_CIRCLES,
+                             kMade, 2),
      .execute = SoddyCircles},
 };
 
