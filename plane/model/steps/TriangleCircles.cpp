@@ -6,9 +6,9 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
-#include "figure/SoddySteps.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "figure/TriangleCircleSteps.h"
 #include "kernel/CircleInversion2.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicTriangles.h"
@@ -201,10 +201,13 @@ short MutualTouchPoints(const BaseFigure& figure, const Point2 at[3], Point2 tou
   return 0;
 }
 
-// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted (SoddySteps.h).
-using soddy_steps::kExisting;
-using soddy_steps::kMade;
-using soddy_steps::kPoints;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
+// (TriangleCircleSteps.h).
+using triangle_circles::kSoddyExisting;
+using triangle_circles::kTouchingSides;
+using triangle_circles::kVertices;
+using triangle_circles::kSoddyMade;
+using triangle_circles::kSoddyPoints;
 
 // The Soddy circles a step makes: each its centre and its touch points with circles 1, 0 and 2, in the model.
 struct SoddyPlan {
@@ -299,14 +302,14 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
     if (!found[0] || !found[1]) return ERR_TOO_FEW_CIRCLES;
     int standing[2];
     for (int k = 0; k < 2; ++k) standing[k] = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
-    return soddy_steps::CountOnFirstRun(step, standing, plan.make);
+    return triangle_circles::CountSoddyOnFirstRun(step, standing, plan.make);
   }
-  const short count = step.operands[kMade];
+  const short count = step.operands[kSoddyMade];
   if (count <= 0 || count > 2) return ERR_NOTHING_TO_DO;
   plan.make[0] = plan.make[1] = true;
   if (count == 1) {
     // The circle that stood: the one whose radius is nearer to its radius; the inner one when it is gone.
-    const short standing = step.operands[kExisting];
+    const short standing = step.operands[kSoddyExisting];
     int skip = 0;
     if (figure.CircleAlive(standing)) {
       const Real r = figure.Objects().circleRadii[static_cast<std::size_t>(standing)];
@@ -376,7 +379,7 @@ short SoddyCircles(StepRun& run) {
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Clear();
-  soddy_steps::AppendLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
@@ -423,45 +426,38 @@ short TangentCircles(StepRun& run) {
   if (run.line) run.line->Assign(line);
   if (!soddy) return 0;
   if (count == 0) {
-    soddy_steps::KeepSoddySlots(run);
+    triangle_circles::KeepSoddySlots(run);
     return 0;
   }
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Append("; ");
-  soddy_steps::AppendLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
-// A circle that touches the sides: the vertices, then the side segments AB, BC, CA at operands 3..5 (a dead one
-// is refused with 105), pen at operands 6..8.
-constexpr OperandSpec kTouchingSides =
-    Operands(op::Point(0), op::Point(1), op::Point(2), op::Segment(3).Refusing(ERR_NO_SUCH_LINE),
-             op::Segment(4).Refusing(ERR_NO_SUCH_LINE), op::Segment(5).Refusing(ERR_NO_SUCH_LINE), op::LineText(0),
-             op::Pen(6));
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
-                                                     op::Pen(4)),
-     .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
-    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
+    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
+     .execute = Circumcircle},
+    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1),
+     .execute = Incircle},
     // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(soddy_steps::TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
                           op::Circle(8).When(1), op::Circle(9).When(1)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kPoints, 8), RESERVED_CIRCLES,
-                             kMade, 2),
-     .execute = SoddyCircles},
+     .reserves = triangle_circles::kSoddyReservation, .execute = SoddyCircles},
 };
 
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_NINE_POINT_CIRCLE, .operands = kTouchingSides, .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
-    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
+    {.code = STEP_NINE_POINT_CIRCLE, .operands = kTouchingSides, .history = HT_NINE_POINT_CIRCLE,
+     .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
+    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1),
+     .execute = Excircle},
 };
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
-#include "figure/SoddySteps.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "figure/TriangleCircleSteps.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/SphereTangents.h"
 #include "kernel/SphereTriangle.h"
@@ -103,10 +103,13 @@ short Excircle(StepRun& run) {
   return 0;
 }
 
-// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted (SoddySteps.h).
-using soddy_steps::kExisting;
-using soddy_steps::kMade;
-using soddy_steps::kPoints;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
+// (TriangleCircleSteps.h).
+using triangle_circles::kSoddyExisting;
+using triangle_circles::kTouchingSides;
+using triangle_circles::kVertices;
+using triangle_circles::kSoddyMade;
+using triangle_circles::kSoddyPoints;
 
 // The alive circle about a pole within kSameCircle of pole with a radius within kSameCircle of radius; -1 when none.
 int FindEqualCircle(const SphereFigure& figure, const Point3& pole, Real radius) {
@@ -180,12 +183,12 @@ short AddSoddyCircles(StepRun& run, short group, std::string& text) {
     for (int k = 0; k < 2; ++k) {
       standing[k] = FindEqualCircle(figure, circles[k][0], AngleBetweenUnit3(circles[k][0], circles[k][1]));
     }
-    if (const short status = soddy_steps::CountOnFirstRun(step, standing, make); status != 0) return status;
+    if (const short status = triangle_circles::CountSoddyOnFirstRun(step, standing, make); status != 0) return status;
   } else {
-    const short count = step.operands[kMade];
+    const short count = step.operands[kSoddyMade];
     if (count < 1 || count > 2) return ERR_NOTHING_TO_DO;
     if (count == 1) {
-      const short standing = step.operands[kExisting];
+      const short standing = step.operands[kSoddyExisting];
       int skip = 0;
       if (figure.CircleAlive(standing)) {
         const Point3 pole = figure.Position(figure.Objects().circles[standing].centre);
@@ -225,7 +228,7 @@ short SoddyCircles(StepRun& run) {
   const short group = run.Figure().Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2));
   if (const short status = AddSoddyCircles(run, group, text); status != 0) return status;
   if (run.line) run.line->Clear();
-  soddy_steps::AppendLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
@@ -262,38 +265,30 @@ short TangentCircles(StepRun& run) {
   if (const short status = AddSoddyCircles(run, t.group, text); status != 0) {
     // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
     if (run.step.sequence < 0) return status;
-    soddy_steps::KeepSoddySlots(run);
+    triangle_circles::KeepSoddySlots(run);
     return 0;
   }
   if (run.line) run.line->Append("; ");
-  soddy_steps::AppendLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
-constexpr OperandSpec kTouching3 =
-    Operands(op::Point(0), op::Point(1), op::Point(2), op::Segment(3).Refusing(ERR_NO_SUCH_LINE),
-             op::Segment(4).Refusing(ERR_NO_SUCH_LINE), op::Segment(5).Refusing(ERR_NO_SUCH_LINE), op::LineText(0),
-             op::Pen(6));
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
-                                                     op::Pen(4)),
-     .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
-    {.code = STEP_INCIRCLE, .operands = kTouching3, .history = HT_INCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
+    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
+     .execute = Circumcircle},
+    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Incircle},
-    {.code = STEP_EXCIRCLE, .operands = kTouching3, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
+    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Excircle},
     // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(soddy_steps::TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7), op::Circle(8),
                           op::Circle(9)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kPoints, 8), RESERVED_CIRCLES,
-                             kMade, 2),
-     .execute = SoddyCircles},
+     .reserves = triangle_circles::kSoddyReservation, .execute = SoddyCircles},
 };
 
 }  // namespace
