@@ -50,8 +50,6 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   // The point being moved drawn once more in colour slot 2 while it moves.
   bool highlightMovedPoint = true;
   const SphereRim& Rim() const { return rim_; }
-  // The half width of the view when the window was set up: arcs get more pieces as the view is zoomed in.
-  Real ReferenceHalfWidth() const { return referenceHalfWidth_; }
   // How far the view is zoomed in against the reference.
   Real Zoom() const;
   const Point3& RotationCentre() const { return rotationCentre_; }
