@@ -155,6 +155,9 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void FollowBand(DevicePoint mouse);
   void FinishBand(DevicePoint mouse);
   void BeginDrag(DevicePoint mouse);
+  // A drag or a turn takes hold of the point: the gesture starts, the label shows as asked (its old state comes
+  // back at the end) and the trails start afresh.
+  void StartPointGesture(GestureKind kind, int point, DevicePoint mouse, bool showLabel);
   void FollowDrag(DevicePoint mouse);
   void BeginRotation(DevicePoint mouse);
   void FollowRotation(DevicePoint mouse);
