@@ -22,7 +22,7 @@ namespace {
 constexpr int kSolidsInRow = 7;
 constexpr int kFortySolids = 40;
 
-// A shown space window of library solids made by their steps, 1000 by 700 pixels outside, on the whole scene.
+// A shown space window of library solids, 1000 by 700 pixels outside, on the whole scene.
 class QtSpaceWindow {
  public:
   QtSpaceWindow(int scene, int mode) : window_(std::make_unique<TKestRMWin>(nullptr, "prostor")) {
@@ -30,13 +30,13 @@ class QtSpaceWindow {
     window_->SetFrame({20, 20, 1000, 700});
     window_->Show();
     SettleQtEvents();
-    if (scene == 0) {
-      AddSolid(FirstTable(6, true), -1);
-    } else {
-      for (int i = 0; i < kFortySolids && i < kPolyhedronTableCount; ++i) {
-        const Point3 centre{Real{5} * (i % kSolidsInRow), Real{5} * (i / kSolidsInRow), 0};
-        AddSolid(kPolyhedronTables[i], CentrePoint(centre));
-      }
+    // The first solid by its step, so that the window has a history to paint; the others straight into the
+    // figure's tables beside it.
+    AddSolid(scene == 0 ? FirstTable(6, true) : kPolyhedronTables[0]);
+    for (int i = 1; scene != 0 && i < kFortySolids && i < kPolyhedronTableCount; ++i) {
+      const Point3 at{Real{5} * (i % kSolidsInRow), Real{5} * (i / kSolidsInRow), 0};
+      AddLibrarySolid(window_->Space(), kPolyhedronTables[i], at);
+      if (!IsConvexLibraryCode(kPolyhedronTables[i].stepCode)) window_->RenderSettings().assumedConvexity = false;
     }
     window_->RenderSettings().displayMode = static_cast<int16_t>(mode);
     window_->FitViewToFigure(0);
@@ -55,17 +55,9 @@ class QtSpaceWindow {
   TKestRMWin& Window() { return *window_; }
 
  private:
-  // A point of a solid group of its own at `at`, unlabelled, for a solid to be centred on.
-  int CentrePoint(const Point3& at) {
-    SpaceFigure& figure = window_->Space();
-    const short group = static_cast<short>(figure.SolidGroupCounter() + 1);
-    const int point = figure.Points().AddSpacePoint(at, group, -1);
-    figure.SetSolidGroupCounter(group);
-    figure.Points().LabelRecord(point).shown = 0;
-    return point;
-  }
-  void AddSolid(const PolyhedronTable& table, int centre) {
-    window_->DrawLibraryPolyhedron(table.stepCode, "1", -1, table.variant, centre);
+  // The library solid of the table, edge 1, where the window puts a new solid.
+  void AddSolid(const PolyhedronTable& table) {
+    window_->DrawLibraryPolyhedron(table.stepCode, "1", -1, table.variant, -1);
   }
 
   std::unique_ptr<TKestRMWin> window_;
