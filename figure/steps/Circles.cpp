@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure/BaseFigure.h"
+#include "figure/CircleRingSteps.h"
 #include "figure/StepCodes.h"
 #include "figure/StepFamilies.h"
 #include "resources/StringIds.h"
@@ -127,29 +128,19 @@ short CircleRing(StepRun& run) {
     if (i > 0) AddCirclePoint(record, static_cast<short>(first + 2 * n + i));
     if (i == 0 && closed) AddCirclePoint(record, static_cast<short>(first + 3 * n));
   }
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  const short marks[6] = {static_cast<short>(first), static_cast<short>(first + 1), static_cast<short>(first + n + 1),
-                          static_cast<short>(first + 2 * n + 1), static_cast<short>(first + 2 * n),
-                          static_cast<short>(closed ? first + 3 * n : first + n)};
-  for (int k = 0; k < 6; ++k) tpl.SetArgument(HT_CODE_POINT_LABEL, k, marks[k]);
-  tpl.SetWord(0, STR_CIRCLE_RING_WORDS.At(mode));
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
-  run.Render(tpl.View());
+  const int marks[6] = {first, first + 1, first + n + 1, first + 2 * n + 1, first + 2 * n,
+                        closed ? first + 3 * n : first + n};
+  circle_rings::RenderLine(run, marks, mode, n);
   return 0;
 }
-
-constexpr Reservation kRingReservation = FromOperand(
-    FromOperand(Reserves(0), RESERVED_POINTS, 2, 3 * RING_MAX_CIRCLES + 1), RESERVED_CIRCLES, 3, RING_MAX_CIRCLES + 1);
 
 constexpr StepRow kRows[] = {
     {.code = STEP_CIRCLE_CENTRE_POINT, .operands = Operands(op::Point(0), op::Point(1), op::Pen(3)),
      .history = HT_CIRCLE_CENTRE_POINT, .reserves = Reserves(0, 0, 1), .execute = CircleCentrePoint},
     {.code = STEP_APOLLONIUS_CIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3)),
      .history = HT_APOLLONIUS_CIRCLE, .reserves = Reserves(kApolloniusPoints, 0, 1), .execute = ApolloniusCircle},
-    {.code = STEP_CIRCLE_RING,
-     .operands = Operands(op::Count(0, RING_MIN_CIRCLES, RING_MAX_CIRCLES), op::Count(1, 0, 2), op::Value(2),
-                          op::Value(3), op::Pen(4), op::Text(0), op::Text(1)),
-     .history = HT_CIRCLE_RING, .reserves = kRingReservation, .refused = ERR_NO_FIGURE, .execute = CircleRing},
+    {.code = STEP_CIRCLE_RING, .operands = circle_rings::kOperands, .history = HT_CIRCLE_RING,
+     .reserves = circle_rings::kReservation, .refused = ERR_NO_FIGURE, .execute = CircleRing},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "base/Angles.h"
 #include "base/RandomSource.h"
+#include "figure/CircleRingSteps.h"
 #include "figure/StepCodes.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/Vector3.h"
@@ -24,8 +25,6 @@
 #include "sphere/model/SphereSteps.h"
 
 namespace {
-
-namespace op = operands;
 
 constexpr int kChain = 0;
 constexpr int kCongruentRing = 2;
@@ -147,24 +146,15 @@ short CircleRing(StepRun& run) {
       figure.AddSphereCircle(pole, next, 360, inner, previous);
     }
   }
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
   const int marks[6] = {first, first + 1, first + n + 1, first + 2 * n + 1, first + 2 * n,
                         closed ? first + 3 * n : first + 3 * n - 1};
-  for (int k = 0; k < 6; ++k) tpl.SetArgument(HT_CODE_POINT_LABEL, k, static_cast<short>(marks[k]));
-  tpl.SetWord(0, STR_CIRCLE_RING_WORDS.At(kind));
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
-  run.Render(tpl.View());
+  circle_rings::RenderLine(run, marks, kind, n);
   return 0;
 }
 
-constexpr Reservation kRingReservation = FromOperand(
-    FromOperand(Reserves(0), RESERVED_POINTS, 2, 3 * RING_MAX_CIRCLES + 1), RESERVED_CIRCLES, 3, RING_MAX_CIRCLES + 1);
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCLE_RING,
-     .operands = Operands(op::Count(0, RING_MIN_CIRCLES, RING_MAX_CIRCLES), op::Count(1, 0, 2), op::Value(2),
-                          op::Value(3), op::Pen(4), op::Text(0), op::Text(1)),
-     .history = HT_CIRCLE_RING, .reserves = kRingReservation, .refused = ERR_NO_FIGURE, .execute = CircleRing},
+    {.code = STEP_CIRCLE_RING, .operands = circle_rings::kOperands, .history = HT_CIRCLE_RING,
+     .reserves = circle_rings::kReservation, .refused = ERR_NO_FIGURE, .execute = CircleRing},
 };
 
 }  // namespace
