@@ -28,7 +28,14 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-TMarkDlg::TMarkDlg(TKestEWin& window) : TDlg(&window, DialogName{"ACCENTS"}), window_(window) {}
+TMarkDlg::TMarkDlg(TKestEWin& window) : WindowDialog(window, DialogName{"ACCENTS"}) {}
+
+DialogButtons<TMarkDlg> TMarkDlg::Buttons() {
+  static constexpr DialogButton<TMarkDlg> kButtons[] = {{ACCENTS::APPLY, &TMarkDlg::PressApply},
+                                                        {ACCENTS::DELETE, &TMarkDlg::DeleteMark},
+                                                        {ACCENTS::DELETE_ALL, &TMarkDlg::DeleteAllMarks}};
+  return kButtons;
+}
 
 void TMarkDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -45,15 +52,6 @@ void TMarkDlg::SetupDialog() {
     SetControlText(combo, ListItem(combo, 0));
   }
   ShowMarkList();
-}
-
-bool TMarkDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case ACCENTS::APPLY: ApplyMark(); return true;
-    case ACCENTS::DELETE: DeleteMark(); return true;
-    case ACCENTS::DELETE_ALL: DeleteAllMarks(); return true;
-    default: return false;
-  }
 }
 
 int TMarkDlg::ComboChoice(ControlId id) const {

@@ -5,13 +5,14 @@
 // newest first.
 #include <string>
 
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestEWin;
 
-class TMarkDlg : public TDlg {
+class TMarkDlg : public WindowDialog<TMarkDlg, TKestEWin> {
  public:
   explicit TMarkDlg(TKestEWin& window);
+  static DialogButtons<TMarkDlg> Buttons();
 
   // The buttons' actions. ApplyMark: false (nothing added) when the labels do not all name existing points.
   bool ApplyMark();
@@ -24,11 +25,9 @@ class TMarkDlg : public TDlg {
   void SetupDialog() override;
   // Closing the dialog also hides the colour picker.
   void CleanupDialog() override;
-  bool HandleButton(ControlId id) override;
 
  private:
+  void PressApply() { ApplyMark(); }
   // The line chosen in a combo box: the one whose text the box shows, else the selected one, else the first.
   int ComboChoice(ControlId id) const;
-
-  TKestEWin& window_;
 };

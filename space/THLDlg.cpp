@@ -21,7 +21,15 @@ long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), n
 
 }  // namespace
 
-THLDlg::THLDlg(TKestQWin& window) : TDlg(&window, DialogName{"HLSEGS"}), window_(window) {}
+THLDlg::THLDlg(TKestQWin& window) : KeptColourDialog(window, DialogName{"HLSEGS"}) {}
+
+DialogButtons<THLDlg> THLDlg::Buttons() {
+  static constexpr DialogButton<THLDlg> kButtons[] = {{HLSEGS::APPLY, &THLDlg::PressApply},
+                                                      {HLSEGS::COLOUR, &THLDlg::ChooseColour},
+                                                      {HLSEGS::DELETE, &THLDlg::DeleteSelected},
+                                                      {HLSEGS::DELETE_ALL, &THLDlg::DeleteAll}};
+  return kButtons;
+}
 
 void THLDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -47,21 +55,6 @@ std::string THLDlg::LineOf(const HighlightSegment& segment) const {
 void THLDlg::FillList() {
   ClearList(HLSEGS::SEGMENTS);
   for (const HighlightSegment& segment : window_.Highlights()) AddListItem(HLSEGS::SEGMENTS, LineOf(segment));
-}
-
-bool THLDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case HLSEGS::APPLY: ApplySegment(); return true;
-    case HLSEGS::COLOUR: ChooseColour(); return true;
-    case HLSEGS::DELETE: DeleteSelected(); return true;
-    case HLSEGS::DELETE_ALL: DeleteAll(); return true;
-    default: return false;
-  }
-}
-
-void THLDlg::Cancel() {
-  window_.CloseColorPicker();
-  HideDialog();
 }
 
 bool THLDlg::ApplySegment() {

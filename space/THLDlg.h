@@ -6,14 +6,15 @@
 // document modified and repaints the figure.
 #include <string>
 
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 #include "space/SpaceRender.h"
 
 class TKestQWin;
 
-class THLDlg : public TDlg {
+class THLDlg : public KeptColourDialog<THLDlg, TKestQWin> {
  public:
   explicit THLDlg(TKestQWin& window);
+  static DialogButtons<THLDlg> Buttons();
 
   // The line of one entry: the two labels, ": ", the colour's name, " vektor" for a vector, ", debljina " and the
   // thickness.
@@ -32,13 +33,11 @@ class THLDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override { ApplySegment(); }
-  void Cancel() override;
-  bool HandleButton(ControlId id) override;
 
  private:
+  void PressApply() { ApplySegment(); }
   void ListChanged();
 
-  TKestQWin& window_;
   // The colour of new entries (a palette index), edited by the colour picker while the dialog lives.
   int16_t colour_ = 4;
 };

@@ -27,7 +27,14 @@ int ReadSides(const std::string& text) {
 
 }  // namespace
 
-TPolyLibDlg::TPolyLibDlg(TKestRMWin& window) : TDlg(&window, DialogName{"POLYLIB"}), window_(window) {}
+TPolyLibDlg::TPolyLibDlg(TKestRMWin& window) : KeptColourDialog(window, DialogName{"POLYLIB"}) {}
+
+DialogButtons<TPolyLibDlg> TPolyLibDlg::Buttons() {
+  static constexpr DialogButton<TPolyLibDlg> kButtons[] = {{POLYLIB::APPLY, &TPolyLibDlg::DrawSelected},
+                                                           {POLYLIB::UNDO, &TPolyLibDlg::UndoLast},
+                                                           {POLYLIB::COLOUR, &TPolyLibDlg::ChooseColour}};
+  return kButtons;
+}
 
 void TPolyLibDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -44,20 +51,6 @@ void TPolyLibDlg::SetupDialog() {
   SetControlText(POLYLIB::SIDES, "7");
   FillList();
   RefreshControls();
-}
-
-bool TPolyLibDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case POLYLIB::APPLY: DrawSelected(); return true;
-    case POLYLIB::UNDO: UndoLast(); return true;
-    case POLYLIB::COLOUR: ChooseColour(); return true;
-    default: return false;
-  }
-}
-
-void TPolyLibDlg::Cancel() {
-  window_.CloseColorPicker();
-  HideDialog();
 }
 
 void TPolyLibDlg::OnControlChanged(ControlId id) {

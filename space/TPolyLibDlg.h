@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "figure/ConstructionStep.h"
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestRMWin;
 
-class TPolyLibDlg : public TDlg {
+class TPolyLibDlg : public KeptColourDialog<TPolyLibDlg, TKestRMWin> {
  public:
   explicit TPolyLibDlg(TKestRMWin& window);
+  static DialogButtons<TPolyLibDlg> Buttons();
 
   int Category() const { return category_; }
   int16_t Colour() const { return colour_; }
@@ -33,8 +34,6 @@ class TPolyLibDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override { DrawSelected(); }
-  void Cancel() override;
-  bool HandleButton(ControlId id) override;
   void OnControlChanged(ControlId id) override;
 
  private:
@@ -43,7 +42,6 @@ class TPolyLibDlg : public TDlg {
   void RefreshControls();
   int SelectedRow() const;
 
-  TKestRMWin& window_;
   int category_ = 0;
   int16_t colour_ = 1;
   std::vector<StepCode> undoStack_;
