@@ -210,17 +210,19 @@ bool TKestWin::DrawAllTraces(PointLayer& layer, FigureModel& figure, Canvas& can
 }
 
 bool TKestWin::RenderTrace(PointLayer& layer, FigureModel& figure, const TraceNode& node, TraceDrawingHooks hooks) {
-  if (!hooks.pollStop) hooks.pollStop = [this] { return PollTraceStop(nullptr); };
   std::unique_ptr<DeviceContext> dc = DrawingContext();
   if (dc == nullptr) return false;
-  BeginCollectingKeys();
   bool stopped = false;
   {
+    // As every output's walk: the events are let through, so that Q reaches it and the window may close under it.
+    Window::WorkScope work(*this);
+    if (!hooks.pollStop) hooks.pollStop = [this, &work] { return PollTraceStop(&work); };
     DeviceCanvas canvas(*dc, GetView(), PaperOutput());
     stopped = DrawTrace(layer, figure, canvas, node, hooks);
   }
-  EndCollectingKeys();
   dc.reset();
+  // A window closed under the walk shows nothing more.
+  if (!IsCreated()) return stopped;
   InvalidateLayer(1);
   ShowPicture();
   return stopped;

@@ -26,6 +26,16 @@ void RemoveScratchFolder() {
   if (!ScratchFolder().empty()) std::filesystem::remove_all(ScratchFolder(), ignored);
 }
 
+// Where the scratch folder goes: a memory-backed folder when the system has one, since the window harnesses save
+// several documents an input and each save is flushed to its disk (which, on a busy disk, took a third of their
+// time); the ordinary temporary folder otherwise.
+std::filesystem::path ScratchBase() {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK | X_OK) == 0) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 }  // namespace
 
 void PromiseBroken(const char* what) {
@@ -35,7 +45,7 @@ void PromiseBroken(const char* what) {
 
 void UseHeadlessProgram() {
   if (!ScratchFolder().empty()) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-fuzz-XXXXXX").string();
+  std::string pattern = (ScratchBase() / "quelmar-fuzz-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) PromiseBroken("no temporary folder");
   ScratchFolder() = pattern;
   std::atexit(RemoveScratchFolder);

@@ -41,7 +41,8 @@ template <class W>
 std::vector<uint8_t> SavedDocument(W& window, const std::string& path);
 
 // Opens the file `input` in the window: true when the window takes it. A refused file must leave the window
-// exactly as it was: the document it saves, its caption and its modified flag.
+// exactly as it was: the document it saves, the name it remembers as its last document, its caption and its
+// modified flag.
 template <class W>
 bool OpensOrStaysAsItWas(W& window, const std::string& input);
 
@@ -82,8 +83,10 @@ bool OpensOrStaysAsItWas(W& window, const std::string& input) {
   const std::vector<uint8_t> before = SavedDocument(window, ScratchFile("before"));
   const std::string title = window.Title();
   const bool modified = window.IsModified();
+  const std::string remembered = window.LastDocumentPath();
   window.SetDocumentPath(input, true);
   if (window.LoadDocument() == 0) return true;
+  Require(window.LastDocumentPath() == remembered, "a refused document leaves the name the window remembers");
   Require(window.Title() == title, "a refused document leaves the caption as it was");
   Require(window.IsModified() == modified, "a refused document leaves the modified flag as it was");
   Require(SavedDocument(window, ScratchFile("after")) == before, "a refused document leaves the window as it was");

@@ -183,6 +183,24 @@ TEST_F(TraceWindowTest, RenderTraceDrawsIntoThePictureAndPutsTheFigureBack) {
   EXPECT_FALSE(window_->CollectsKeys());
 }
 
+// The walk into the picture lets the events through as the outputs' walks do: Q typed meanwhile stops it, and so
+// does the window closed under it, after which nothing more is drawn or shown.
+TEST_F(TraceWindowTest, RenderTraceStopsOnQAndWhenTheWindowClosesUnderIt) {
+  PointLayer layer = Layer();
+  backend_.PressKey(*window_, 'Q', 0, 'q');
+  EXPECT_TRUE(window_->RenderTrace(layer, figure_, Trace(0, 1, 30000), {}));
+  EXPECT_FALSE(window_->CollectsKeys());
+  EXPECT_EQ(window_->PendingKeys().Size(), 0u);
+  EXPECT_EQ(backend_.PendingInput(), 0u);
+  EXPECT_TRUE(window_->IsCreated());
+
+  backend_.Post([this] { window_->Destroy(); });
+  EXPECT_TRUE(window_->RenderTrace(layer, figure_, Trace(0, 1, 30000), {}));
+  EXPECT_FALSE(window_->IsCreated());
+  EXPECT_FALSE(window_->Working());
+  backend_.ProcessEvents();
+}
+
 TEST_F(TraceWindowTest, ClearTracesEmptiesTheList) {
   window_->Traces().push_back(Trace(0, 1, 10));
   window_->ClearTraces();

@@ -15,6 +15,7 @@
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "special/voronoi/TKestVWin.h"
 #include "tests/plane/PlaneWindowsFixture.h"
 #include "tests/support/FigureSteps.h"
 
@@ -39,14 +40,20 @@ constexpr OutputCase kOutputs[] = {
     {Output::Print, "print", nullptr},
 };
 
+// A Voronoi window as the fixture makes its windows.
+struct VoronoiWindow : TKestVWin {
+  VoronoiWindow(Window* parent, const std::string& title, int /*hyperbolic*/) : TKestVWin(parent, title) {}
+};
+
 const std::vector<uint8_t> kOldBytes = {'s', 't', 'a', 'r', 'o'};
 
 class PlaneOutputStop : public PlaneWindowsTest {
  protected:
   // The triangle ABC with side 3 + # and the circle about A through B, and a trace of B while # runs from 0.5 to
   // 1.5 in `steps` steps, drawing the whole figure at each.
+  template <class W = TKest2Win>
   TKest2Win& TraceWindow(int16_t steps) {
-    TKest2Win& window = ShownWindow();
+    TKest2Win& window = ShownWindow<W>();
     window.Evaluator().Parameters()[PARAM_HASH].value = 1;
     EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_TRIANGLE_SSS, {-1, -1, -1, 2, 0, 0}, {"3+#", "4", "5"})), 0);
     EXPECT_EQ(window.ExecuteStep(MakeFigureStep(STEP_CIRCLE_CENTRE_POINT, {0, 1, -1, 0, 0, 0})), 0);
@@ -93,6 +100,57 @@ class PlaneOutputStop : public PlaneWindowsTest {
     window.ExecuteCommand(command);
   }
 
+  // Runs the output with the interruption under way and checks that nothing came of it.
+  void ExpectNothingDelivered(TKest2Win& window, const OutputCase& output, Interruption interruption) {
+    const std::string path = output.file != nullptr ? folders_.Dir().File(output.file) : std::string();
+    if (!path.empty()) ASSERT_TRUE(WriteFileAtomically(path, kOldBytes));
+    const std::vector<std::string> filesBefore = FolderFiles();
+    const size_t boxesBefore = backend_.MessageBoxes().size();
+    const size_t jobsBefore = backend_.PrintedJobs().size();
+    const size_t dialogsBefore = backend_.Dialogs().size();
+    std::function<void()> after;
+    switch (interruption) {
+      case Interruption::KeyQ: backend_.PressKey(window, 'Q', 0, 'q'); break;
+      case Interruption::CloseBox:
+        backend_.Post([&window] { window.CloseWindow(); });
+        // Asked once the output has ended: the changes are not saved.
+        after = [this] { backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO)); };
+        break;
+      case Interruption::Destroyed: backend_.Post([&window] { window.Destroy(); }); break;
+    }
+
+    RunOutput(window, output, after);
+    if (interruption == Interruption::CloseBox) {
+      // The question comes from the event loop, after the output.
+      EXPECT_TRUE(window.IsCreated());
+      EXPECT_FALSE(window.Working());
+      backend_.ProcessEvents();
+      ASSERT_FALSE(backend_.Dialogs().empty());
+      EXPECT_EQ(backend_.Dialogs().back().resource, "YNCMBOX");
+      EXPECT_GT(backend_.Dialogs().size(), dialogsBefore);
+    }
+
+    if (!path.empty()) EXPECT_EQ(Bytes(path), kOldBytes);
+    EXPECT_EQ(FolderFiles(), filesBefore);
+    EXPECT_EQ(backend_.MessageBoxes().size(), boxesBefore);
+    EXPECT_FALSE(backend_.ClipboardHasMetafile());
+    if (output.output == Output::Print) {
+      ASSERT_EQ(backend_.PrintedJobs().size(), jobsBefore + 1);
+      EXPECT_FALSE(backend_.PrintedJobs().back().finished);
+    }
+    EXPECT_FALSE(window.CollectsKeys());
+    EXPECT_EQ(window.PendingKeys().Size(), 0u);
+    if (interruption == Interruption::KeyQ) {
+      EXPECT_TRUE(window.IsCreated());
+      EXPECT_EQ(window.Title(), "lik");
+    } else {
+      EXPECT_FALSE(window.IsCreated());
+    }
+    backend_.ProcessEvents();
+    EXPECT_EQ(backend_.PendingInput(), 0u);
+    if (!path.empty()) std::filesystem::remove(path);
+  }
+
   std::vector<std::string> FolderFiles() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folders_.Dir().Path())) {
@@ -109,54 +167,17 @@ TEST_F(PlaneOutputStop, AnInterruptedOutputDeliversNothingAndLeavesNoFileBehind)
     for (const Interruption interruption : {Interruption::KeyQ, Interruption::CloseBox, Interruption::Destroyed}) {
       static constexpr const char* kNames[] = {" / Q", " / close box", " / destroyed"};
       SCOPED_TRACE(std::string(output.name) + kNames[static_cast<int>(interruption)]);
-      TKest2Win& window = TraceWindow(32767);
-      const std::string path = output.file != nullptr ? folders_.Dir().File(output.file) : std::string();
-      if (!path.empty()) ASSERT_TRUE(WriteFileAtomically(path, kOldBytes));
-      const std::vector<std::string> filesBefore = FolderFiles();
-      const size_t boxesBefore = backend_.MessageBoxes().size();
-      const size_t jobsBefore = backend_.PrintedJobs().size();
-      const size_t dialogsBefore = backend_.Dialogs().size();
-      std::function<void()> after;
-      switch (interruption) {
-        case Interruption::KeyQ: backend_.PressKey(window, 'Q', 0, 'q'); break;
-        case Interruption::CloseBox:
-          backend_.Post([&window] { window.CloseWindow(); });
-          // Asked once the output has ended: the changes are not saved.
-          after = [this] { backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::NO)); };
-          break;
-        case Interruption::Destroyed: backend_.Post([&window] { window.Destroy(); }); break;
-      }
+      ExpectNothingDelivered(TraceWindow(32767), output, interruption);
+    }
+  }
+}
 
-      RunOutput(window, output, after);
-      if (interruption == Interruption::CloseBox) {
-        // The question comes from the event loop, after the output.
-        EXPECT_TRUE(window.IsCreated());
-        EXPECT_FALSE(window.Working());
-        backend_.ProcessEvents();
-        ASSERT_FALSE(backend_.Dialogs().empty());
-        EXPECT_EQ(backend_.Dialogs().back().resource, "YNCMBOX");
-        EXPECT_GT(backend_.Dialogs().size(), dialogsBefore);
-      }
-
-      if (!path.empty()) EXPECT_EQ(Bytes(path), kOldBytes);
-      EXPECT_EQ(FolderFiles(), filesBefore);
-      EXPECT_EQ(backend_.MessageBoxes().size(), boxesBefore);
-      EXPECT_FALSE(backend_.ClipboardHasMetafile());
-      if (output.output == Output::Print) {
-        ASSERT_EQ(backend_.PrintedJobs().size(), jobsBefore + 1);
-        EXPECT_FALSE(backend_.PrintedJobs().back().finished);
-      }
-      EXPECT_FALSE(window.CollectsKeys());
-      EXPECT_EQ(window.PendingKeys().Size(), 0u);
-      if (interruption == Interruption::KeyQ) {
-        EXPECT_TRUE(window.IsCreated());
-        EXPECT_EQ(window.Title(), "lik");
-      } else {
-        EXPECT_FALSE(window.IsCreated());
-      }
-      backend_.ProcessEvents();
-      EXPECT_EQ(backend_.PendingInput(), 0u);
-      if (!path.empty()) std::filesystem::remove(path);
+// The Voronoi window paints its cells as its figure: each of its outputs walks a long trace the same way.
+TEST_F(PlaneOutputStop, TheVoronoiWindowsOutputsStopAsWell) {
+  for (const OutputCase& output : kOutputs) {
+    for (const Interruption interruption : {Interruption::KeyQ, Interruption::Destroyed}) {
+      SCOPED_TRACE(std::string(output.name) + (interruption == Interruption::KeyQ ? " / Q" : " / destroyed"));
+      ExpectNothingDelivered(TraceWindow<VoronoiWindow>(32767), output, interruption);
     }
   }
 }
