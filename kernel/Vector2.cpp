@@ -1,5 +1,6 @@
 #include "kernel/Vector2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Constants.h"
@@ -11,7 +12,15 @@ constexpr Real COSINE_CLAMP = 0.9999999999999;
 }  // namespace
 
 bool Normalize2(Point2& v) {
-  const Real q = v.x * v.x + v.y * v.y;
+  Real q = v.x * v.x + v.y * v.y;
+  if (std::isinf(q)) {
+    // The squares overflow although the vector may be finite: its direction is that of the vector divided by its
+    // larger component. An infinite component gives no direction.
+    const Real larger = std::max(std::fabs(v.x), std::fabs(v.y));
+    if (!std::isfinite(larger)) return false;
+    v = {v.x / larger, v.y / larger};
+    q = v.x * v.x + v.y * v.y;
+  }
   if (q < EPS_ZERO) {
     return false;
   }

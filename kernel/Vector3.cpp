@@ -1,12 +1,21 @@
 #include "kernel/Vector3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Constants.h"
 #include "base/RandomSource.h"
 
 bool Normalize3(Point3& v) {
-  const Real length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  Real length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (std::isinf(length)) {
+    // The squares overflow although the vector may be finite: its direction is that of the vector divided by its
+    // largest component. An infinite component gives no direction.
+    const Real largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    if (!std::isfinite(largest)) return false;
+    v = {v.x / largest, v.y / largest, v.z / largest};
+    length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  }
   if (length < EPS_ZERO) {
     return false;
   }

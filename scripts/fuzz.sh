@@ -6,6 +6,8 @@
 # <build>/fuzz-run/artifacts/.
 #   scripts/fuzz.sh [SECONDS] [JOBS] [HARNESS...]     (default: 20 seconds, 4 at a time, every harness)
 # Exits non-zero when a harness fails. The last line of each harness's log says how many inputs it ran.
+# QUELMAR_FUZZ_SEED fixes libFuzzer's random seed, so that a run on the same corpus tries the same inputs in the
+# same order (CI's short pass is repeatable); without it every run explores afresh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-20}"
@@ -16,6 +18,8 @@ build="${QUELMAR_FUZZ_BUILD:-$root/build/test}"
 if [ ! -f "$build/build.ninja" ]; then bash "$root/scripts/configure-test-build.sh" "$build"; fi
 cmake --build "$build" --parallel "$jobs" --target fuzzers
 run="$build/fuzz-run"
+seed_option=()
+if [ -n "${QUELMAR_FUZZ_SEED:-}" ]; then seed_option=(-seed="$QUELMAR_FUZZ_SEED"); fi
 
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
@@ -37,7 +41,7 @@ run_one() {
   # The grown corpus first: new inputs are written there; the seeds are read as well.
   nice -n 19 "$build/fuzz/$name" "$run/corpus/$name" "$run/seeds/$name" \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=8192 -print_final_stats=1 \
-    -artifact_prefix="$run/artifacts/$name/" >"$run/logs/$name.log" 2>&1
+    -artifact_prefix="$run/artifacts/$name/" "${seed_option[@]}" >"$run/logs/$name.log" 2>&1
 }
 
 failed=()

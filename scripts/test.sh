@@ -43,7 +43,8 @@ ctest --output-on-failure --parallel "$jobs" --timeout 600
 end_phase tests
 
 begin_phase
-QUELMAR_FUZZ_BUILD="$build" bash "$root/scripts/fuzz.sh" 20 4
+# A fixed seed: the same commit meets the same inputs on every CI run; long runs (scripts/fuzz.sh) explore.
+QUELMAR_FUZZ_SEED=1 QUELMAR_FUZZ_BUILD="$build" bash "$root/scripts/fuzz.sh" 20 4
 end_phase fuzz
 
 bash "$root/scripts/ci-budget.sh" "$build"

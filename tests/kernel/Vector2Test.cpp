@@ -18,12 +18,20 @@ TEST(Vector2Normalize, RefusesVectorsShorterThan1e8AndLeavesThemAlone) {
       {"zero vector", {0, 0}, false, {0, 0}},
       {"2e-8 is just long enough", {2e-8, 0}, true, {1, 0}},
       {"3-4-5", {3, -4}, true, {0.6L, -0.8L}},
+      {"squares that overflow", {3e4000L, -4e4000L}, true, {0.6L, -0.8L}},
+      {"an overflowing and a vanishing component", {-2e4855L, 6e-4947L}, true, {-1, 0}},
   };
   for (const Row& row : rows) {
     Point2 v = row.v;
     EXPECT_EQ(Normalize2(v), row.done) << row.name;
     EXPECT_TRUE(PointNear(v, row.expected, 1e-18)) << row.name;
   }
+}
+
+TEST(Vector2Normalize, AnInfiniteComponentGivesNoDirection) {
+  Point2 v{-INFINITY, 1};
+  EXPECT_FALSE(Normalize2(v));
+  EXPECT_EQ(v.y, 1.0L);
 }
 
 TEST(Vector2Normalize, SetLengthScalesAndANegativeLengthReverses) {

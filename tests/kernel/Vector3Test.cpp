@@ -45,6 +45,25 @@ TEST(Vector3Normalize, TestsTheLengthItselfNotItsSquare) {
   EXPECT_EQ(z, ORIGIN3);
 }
 
+// A vector whose squares overflow still has a direction: a point stored far off the sphere is put back onto it,
+// not at the origin.
+TEST(Vector3Normalize, VectorsWhoseSquaresOverflowKeepTheirDirection) {
+  struct Row { const char* name; Point3 v; bool done; Point3 expected; };
+  const Row rows[] = {
+      {"along an axis", {-2e4855L, 6e-4947L, 0}, true, {-1, 0, 0}},
+      {"2-3-6 scaled up", {2e4000L, -3e4000L, 6e4000L}, true, {2 / 7.0L, -3 / 7.0L, 6 / 7.0L}},
+      {"just below the overflow", {1e2400L, 0, 1e2400L}, true, {std::sqrt(0.5L), 0, std::sqrt(0.5L)}},
+  };
+  for (const Row& row : rows) {
+    Point3 v = row.v;
+    EXPECT_EQ(Normalize3(v), row.done) << row.name;
+    EXPECT_TRUE(PointNear(v, row.expected, 1e-18)) << row.name;
+  }
+  Point3 infinite{0, INFINITY, 1};
+  EXPECT_FALSE(Normalize3(infinite));
+  EXPECT_EQ(infinite.z, 1.0L);
+}
+
 TEST(Vector3Products, CrossAndTripleOfTheUnitVectors) {
   Point3 out;
   EXPECT_EQ(Cross3(out, {1, 0, 0}, {0, 1, 0}), (Point3{0, 0, 1}));

@@ -132,6 +132,22 @@ TEST_F(SphereDocument, FilesItCannotTakeAreRefusedAndTheWindowKeepsItsFigure) {
   EXPECT_EQ(DocumentBytes("again.qls"), kept);
 }
 
+// A free point stored far off the sphere, so far that the squares of its coordinates overflow, is put back onto it
+// in its own direction (not at the origin, where the reopened file would lose it): the document saved after opening
+// reopens to the same bytes.
+TEST_F(SphereDocument, AFreePointStoredFarOffTheSphereComesBackOntoIt) {
+  BuildFigure();
+  std::vector<uint8_t> bytes = DocumentBytes();
+  PutReal(bytes, kPointTables, -2e4855L);
+  PutReal(bytes, kPointTables + 10, 6e-4947L);
+  PutReal(bytes, kPointTables + 20, 0);
+  ASSERT_EQ(OpenBytes(bytes), 0);
+  EXPECT_EQ(PositionOf(0), (Point3{-1, 0, 0}));
+  const std::vector<uint8_t> saved = DocumentBytes("saved.qls");
+  ASSERT_EQ(OpenBytes(saved, "saved.qls"), 0);
+  EXPECT_EQ(DocumentBytes("again.qls"), saved);
+}
+
 TEST_F(SphereDocument, OlderVersionsAndTheValuesTheReaderPutsRight) {
   const std::vector<uint8_t> good = DocumentBytes();
   std::vector<uint8_t> bytes = good;
