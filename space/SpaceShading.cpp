@@ -410,13 +410,18 @@ void SpaceShader::BucketFaces(int height) {
 void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
   if (bands_.empty()) return;
   RowSpan spans[FACE_MAX_VERTICES];
+  const D3 origin{rowOrigin_[0], rowOrigin_[1], rowOrigin_[2]};
+  const D3 step{rowStep_[0], rowStep_[1], rowStep_[2]};
   for (const int i : bands_[static_cast<std::size_t>(y / kBandRows)]) {
     const RowFace& f = faces_[static_cast<std::size_t>(i)];
     if (y < f.box.top || y >= f.box.bottom) continue;
     const int count = PolygonRowSpans(f.vertices, f.count, y, spans);
     const int32_t left = std::max(from, f.box.left);
     const int32_t right = std::min(to, f.box.right - 1);
-    const double grazing = kSureMargin * f.lengthD;
+    // n . V is affine in x; a ray counts as grazing the face against the longest ray of the stretch.
+    const double nV0 = Dot(f.normalD, origin);
+    const double nVStep = Dot(f.normalD, step);
+    const double grazing = std::max(kSureMargin * f.lengthD * rowLongest_, kSureLength);
     for (int s = 0; s < count; ++s) {
       const int32_t a = std::max(left, spans[s].from);
       const int32_t b = std::min(right, spans[s].to);
@@ -426,8 +431,8 @@ void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
           rowUnsure_[at] = 1;
           continue;
         }
-        const double nV = f.normalD.x * rowX_[at] + f.normalD.y * rowY_[at] + f.normalD.z * rowZ_[at];
-        if (!(std::fabs(nV) > std::max(grazing * rowLength_[at], kSureLength))) {
+        const double nV = nV0 + nVStep * x;
+        if (!(std::fabs(nV) > grazing)) {
           rowUnsure_[at] = 1;
           continue;
         }
@@ -443,7 +448,6 @@ void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
         } else if (inverseT > best) {
           rowInverseT_[at] = inverseT;
           rowFace_[at] = i;
-          rowNV_[at] = nV;
         }
       }
     }
@@ -500,17 +504,73 @@ ShadedPixel SpaceShader::ShadeAfterQuickPass(int x, int y) {
   }
   if (i < 0) return ShadedPixel{background_, 100};
   const RowFace& f = faces_[static_cast<std::size_t>(i)];
-  const double lifted = ambientD_ + f.diffusePerLength * std::fabs(rowNV_[at]) / rowLength_[at] +
-                        static_cast<double>(kRoundingSlack);
-  if (lifted >= 0 && lifted < kBrightnessLevels) {
-    const int whole = static_cast<int>(lifted);
-    if (lifted - whole > kBrightnessMargin && whole + 1 - lifted > kBrightnessMargin) {
-      return ShadedPixel{f.colour, static_cast<int16_t>(whole)};
-    }
-  }
+  const int brightness = QuickBrightness(f, x);
+  if (brightness >= 0) return ShadedPixel{f.colour, static_cast<int16_t>(brightness)};
   if (!CastExactly(x, y)) return hit_;
   MeetFace(f);
   return hit_;
+}
+
+int SpaceShader::QuickBrightness(const RowFace& f, int32_t x) const {
+  const double vx = rowOrigin_[0] + rowStep_[0] * x, vy = rowOrigin_[1] + rowStep_[1] * x,
+               vz = rowOrigin_[2] + rowStep_[2] * x;
+  const double nV = f.normalD.x * vx + f.normalD.y * vy + f.normalD.z * vz;
+  const double length = std::sqrt(vx * vx + vy * vy + vz * vz);
+  const double lifted = ambientD_ + f.diffusePerLength * std::fabs(nV) / length + static_cast<double>(kRoundingSlack);
+  if (!(lifted >= 0 && lifted < kBrightnessLevels)) return -1;
+  const int whole = static_cast<int>(lifted);
+  return lifted - whole > kBrightnessMargin && whole + 1 - lifted > kBrightnessMargin ? whole : -1;
+}
+
+template <typename ColourOf>
+void SpaceShader::FillFaceRun(const RowFace& f, int32_t from, int32_t to, int y, uint32_t* row,
+                              const ColourOf& colourOf) {
+  // With n . V = p + q x and |V|^2 = A + 2 B x + C x^2, the square of |n . V| / |V| turns only where
+  // (q A - p B) + (q B - p C) x is zero (n . V keeps its sign on a face): the run is cut there, a pixel to spare.
+  const D3 origin{rowOrigin_[0], rowOrigin_[1], rowOrigin_[2]};
+  const D3 step{rowStep_[0], rowStep_[1], rowStep_[2]};
+  const double p = Dot(f.normalD, origin), q = Dot(f.normalD, step);
+  const double A = Dot(origin, origin), B = Dot(origin, step), C = Dot(step, step);
+  const double slope = q * B - p * C;
+  const double turn = slope != 0 ? (p * B - q * A) / slope : -1;
+  const auto pixel = [&](int32_t x, int brightness) {
+    if (brightness >= 0) {
+      row[x] = colourOf(ShadedPixel{f.colour, static_cast<int16_t>(brightness)});
+    } else {
+      row[x] = colourOf(CastExactly(x, y) ? (MeetFace(f), hit_) : hit_);
+    }
+  };
+  // The pixels between the end pixels a and b (painted, of brightness atA and atB or -1) of a monotonic stretch:
+  // one brightness at both ends is the brightness of every pixel between; otherwise the stretch is halved.
+  const auto between = [&](auto& self, int32_t a, int32_t b, int atA, int atB) -> void {
+    if (b - a < 2) return;
+    if (atA >= 0 && atA == atB) {
+      std::fill(row + a + 1, row + b, colourOf(ShadedPixel{f.colour, static_cast<int16_t>(atA)}));
+      return;
+    }
+    const int32_t m = a + (b - a) / 2;
+    const int atM = QuickBrightness(f, m);
+    pixel(m, atM);
+    self(self, a, m, atA, atM);
+    self(self, m, b, atM, atB);
+  };
+  const auto monotonic = [&](int32_t a, int32_t b) {
+    if (a > b) return;
+    const int atA = QuickBrightness(f, a);
+    pixel(a, atA);
+    if (b == a) return;
+    const int atB = QuickBrightness(f, b);
+    pixel(b, atB);
+    between(between, a, b, atA, atB);
+  };
+  if (std::isfinite(turn) && turn > from - 2 && turn < to + 2) {
+    const auto middle = static_cast<int32_t>(std::floor(turn));
+    monotonic(from, std::min(to, middle - 1));
+    for (int32_t x = std::max(from, middle); x <= std::min(to, middle + 1); ++x) pixel(x, QuickBrightness(f, x));
+    monotonic(std::max(from, middle + 2), to);
+  } else {
+    monotonic(from, to);
+  }
 }
 
 void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
@@ -553,12 +613,7 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
   const uint32_t emptyArgb = ArgbFromColor(ShadedColour(empty));
   const int width = picture.Width();
   const std::size_t columns = static_cast<std::size_t>(std::max(width, 0));
-  rowX_.assign(columns, 0);
-  rowY_.assign(columns, 0);
-  rowZ_.assign(columns, 0);
-  rowLength_.assign(columns, 0);
   rowInverseT_.assign(columns, 0);
-  rowNV_.assign(columns, 0);
   rowFace_.assign(columns, -1);
   rowUnsure_.assign(columns, 0);
   ambientD_ = static_cast<double>(lights_.ambient);
@@ -566,6 +621,9 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
   const D3 origin = ToD3(origin_ - eye_);
   const D3 stepX = ToD3(stepX_);
   const D3 stepY = ToD3(stepY_);
+  rowStep_[0] = stepX.x;
+  rowStep_[1] = stepX.y;
+  rowStep_[2] = stepX.z;
   for (int y = 0; y < picture.Height(); ++y) {
     CollectRow(y);
     // The stretch of the row that a face or a surface may reach; the rest is the background.
@@ -581,21 +639,28 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     }
     from = std::max(from, 0);
     to = std::min(to, width - 1);
-    // The rays of the stretch in doubles.
+    // The rays of the stretch in doubles: |V| is convex in x, longest at an end of the stretch and shortest at an
+    // end or where it turns.
     const D3 rowOrigin = origin + stepY * static_cast<double>(y);
-    for (int32_t x = from; x <= to; ++x) {
-      const std::size_t at = static_cast<std::size_t>(x);
-      const double vx = rowOrigin.x + stepX.x * x, vy = rowOrigin.y + stepX.y * x, vz = rowOrigin.z + stepX.z * x;
-      rowX_[at] = vx;
-      rowY_[at] = vy;
-      rowZ_[at] = vz;
-      rowLength_[at] = std::sqrt(vx * vx + vy * vy + vz * vz);
-      rowInverseT_[at] = 0;
-      rowFace_[at] = -1;
-      rowUnsure_[at] = 0;
-    }
-    ShadeFacesOfRow(y, from, to);
+    rowOrigin_[0] = rowOrigin.x;
+    rowOrigin_[1] = rowOrigin.y;
+    rowOrigin_[2] = rowOrigin.z;
+    const auto lengthAt = [&](double x) { const D3 V = rowOrigin + stepX * x; return std::sqrt(Dot(V, V)); };
     uint32_t* row = picture.Data() + static_cast<std::size_t>(y) * columns;
+    if (from > to) {
+      for (int x = 0; x < width; ++x) row[x] = monochrome ? ArgbFromColor(colourOf(empty, x, y)) : emptyArgb;
+      continue;
+    }
+    rowLongest_ = std::max(lengthAt(from), lengthAt(to));
+    const double stepLength2 = Dot(stepX, stepX);
+    const double nearest = stepLength2 > 0 ? -Dot(rowOrigin, stepX) / stepLength2 : from;
+    const double shortest = std::min({lengthAt(from), lengthAt(to),
+                                      lengthAt(std::isfinite(nearest) ? std::clamp<double>(nearest, from, to) : from)});
+    rowLong_ = std::isfinite(rowLongest_) && shortest > 2 * kSureLength;
+    std::fill(rowInverseT_.begin() + from, rowInverseT_.begin() + to + 1, 0.0);
+    std::fill(rowFace_.begin() + from, rowFace_.begin() + to + 1, -1);
+    std::fill(rowUnsure_.begin() + from, rowUnsure_.begin() + to + 1, uint8_t{0});
+    ShadeFacesOfRow(y, from, to);
     if (monochrome) {
       for (int x = 0; x < width; ++x) {
         const bool inside = x >= from && x <= to;
@@ -605,30 +670,46 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     }
     // On screen a pixel's colour does not depend on where it is: the background's is worked out once, and the
     // pixels that the quick pass found sure and on no face are the background at once.
-    const bool surfaces = !rowSurfaces_.empty();
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(x);
-      if (x < from || x > to || (!surfaces && rowFace_[at] < 0 && rowUnsure_[at] == 0 && rowLength_[at] > kSureLength)) {
-        row[x] = emptyArgb;
-        continue;
-      }
-      const ShadedPixel pixel = ShadeInStretch(x, y);
+    const auto screenColour = [&](const ShadedPixel& pixel) {
       if (pixel.colour >= 0 && pixel.colour < kPaletteColorCount && pixel.brightness >= 0 &&
           pixel.brightness < kBrightnessLevels) {
         uint32_t& argb = argbs[static_cast<std::size_t>(pixel.colour * kBrightnessLevels + pixel.brightness)];
         if (argb == 0) argb = ArgbFromColor(ShadedColour(pixel));
-        row[x] = argb;
-      } else {
-        row[x] = ArgbFromColor(ShadedColour(pixel));
+        return argb;
       }
+      return ArgbFromColor(ShadedColour(pixel));
+    };
+    std::fill(row, row + from, emptyArgb);
+    std::fill(row + to + 1, row + width, emptyArgb);
+    if (!rowSurfaces_.empty() || !rowLong_) {
+      for (int32_t x = from; x <= to; ++x) row[x] = screenColour(ShadeInStretch(x, y));
+      continue;
+    }
+    // Without round surfaces, the row goes by runs of pixels that the quick pass found sure on one face (or none).
+    int32_t x = from;
+    while (x <= to) {
+      const std::size_t at = static_cast<std::size_t>(x);
+      if (rowUnsure_[at] != 0) {
+        row[x] = screenColour(ShadeExactly(x, y));
+        ++x;
+        continue;
+      }
+      const int face = rowFace_[at];
+      int32_t end = x;
+      while (end < to && rowFace_[static_cast<std::size_t>(end + 1)] == face &&
+             rowUnsure_[static_cast<std::size_t>(end + 1)] == 0) {
+        ++end;
+      }
+      if (face < 0) std::fill(row + x, row + end + 1, emptyArgb);
+      else FillFaceRun(faces_[static_cast<std::size_t>(face)], x, end, y, row, screenColour);
+      x = end + 1;
     }
   }
 }
 
 // A pixel of the row's stretch, after the quick pass: decided there for sure, or in the exact arithmetic.
 ShadedPixel SpaceShader::ShadeInStretch(int x, int y) {
-  const std::size_t at = static_cast<std::size_t>(x);
-  const bool sure = rowUnsure_[at] == 0 && rowLength_[at] > kSureLength;
+  const bool sure = rowUnsure_[static_cast<std::size_t>(x)] == 0 && rowLong_;
   return sure ? ShadeAfterQuickPass(x, y) : ShadeExactly(x, y);
 }
 

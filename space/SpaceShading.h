@@ -84,6 +84,13 @@ class SpaceShader {
   ShadedPixel ShadeExactly(int x, int y);
   ShadedPixel ShadeAfterQuickPass(int x, int y);
   ShadedPixel ShadeInStretch(int x, int y);
+  // The brightness of face f at pixel x of the row in doubles, or -1 where the doubles could truncate it
+  // differently from the exact arithmetic.
+  int QuickBrightness(const RowFace& f, int32_t x) const;
+  // Pixels from..to of the row, all on face f for sure, into the row of colours: stretches of one brightness are
+  // found from their ends (the brightness is monotonic on either side of one turning point of the row).
+  template <typename ColourOf>
+  void FillFaceRun(const RowFace& f, int32_t from, int32_t to, int y, uint32_t* row, const ColourOf& colourOf);
 
   TKestPWin& window_;
   ShadingLights lights_;
@@ -106,10 +113,14 @@ class SpaceShader {
   int row_ = -1;
   std::vector<RowFace> faces_;
   std::vector<std::vector<int>> bands_;
-  // The row being painted, in doubles: each pixel's ray and its length, the nearest face so far (1 / t, the face,
-  // n . V) and whether the doubles cannot decide the pixel.
-  std::vector<double> rowX_, rowY_, rowZ_, rowLength_;
-  std::vector<double> rowInverseT_, rowNV_;
+  // The row being painted, in doubles: the ray of its pixel 0 and the step to the next pixel (a pixel's ray is
+  // affine in x), the longest ray of its stretch, whether every ray of the stretch is long enough to shade, and
+  // per pixel the nearest face so far (1 / t and the face) and whether the doubles cannot decide the pixel.
+  double rowOrigin_[3] = {};
+  double rowStep_[3] = {};
+  double rowLongest_ = 0;
+  bool rowLong_ = true;
+  std::vector<double> rowInverseT_;
   std::vector<int> rowFace_;
   std::vector<uint8_t> rowUnsure_;
   double ambientD_ = 0;
