@@ -50,6 +50,11 @@ const char* CroatianLetter(unsigned char c) {
 std::string TexLetters(const std::string& text, bool math) {
   std::string out;
   for (const char ch : text) {
+    // TeX refuses a control character in its input: a tab stands as a space, the others are left out.
+    if (static_cast<unsigned char>(ch) < 0x20) {
+      if (ch == '\t') out += ' ';
+      continue;
+    }
     const char* letter = CroatianLetter(static_cast<unsigned char>(ch));
     if (letter == nullptr) {
       out += ch;

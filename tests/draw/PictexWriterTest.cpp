@@ -39,7 +39,8 @@ const char* const kBody =
     "\\setlinear\n";
 
 // Code page 1250 letters of Croatian become the accent macros of plain TeX, boxed inside a formula; a crossed d is
-// a d with a short rule across its stem. Other text is left as it is.
+// a d with a short rule across its stem. TeX takes no control character: a tab becomes a space, the others go.
+// Other text is left as it is.
 TEST(PictexText, CroatianLettersAreWrittenAsPlainTexBuildsThem) {
   struct Case {
     const char* name;
@@ -55,6 +56,7 @@ TEST(PictexText, CroatianLettersAreWrittenAsPlainTexBuildsThem) {
       {"capitals", Utf8ToCp1250("ČŠŽĆ"), false, "\\put {{\\v{C}}{\\v{S}}{\\v{Z}}{\\'{C}}} at "},
       {"acute in text", Utf8ToCp1250("ća"), false, "\\put {{\\'{c}}a} at "},
       {"crossed d", Utf8ToCp1250("đĐ"), false, "\\put {{" + dj + "}{" + Dj + "}} at "},
+      {"control characters left out, a tab as a space", "p\x03\r\n\tq\x1f", false, "\\put {p q} at "},
   };
   for (const Case& c : cases) {
     const View view = WideView();
