@@ -4,12 +4,19 @@ bool ExprTokenList::Append(short code) { return Insert(count_, code); }
 
 bool ExprTokenList::Insert(int at, short code) {
   if (count_ >= Capacity() || at < 0 || at > count_) return false;
+  if (tokens_.size() <= static_cast<std::size_t>(count_)) tokens_.resize(static_cast<std::size_t>(count_) + 1);
   for (int i = count_; i > at; --i) (*this)[i] = (*this)[i - 1];
   ExprToken& token = (*this)[at];
   token = ExprToken{};
   token.code = code;
   ++count_;
   return true;
+}
+
+void ExprTokenList::Assign(const ExprToken* tokens, int count) {
+  if (count > capacity_) count = capacity_;
+  count_ = count < 0 ? 0 : count;
+  tokens_.assign(tokens, tokens + count_);
 }
 
 void ExprTokenList::SetNumber(int i, const ExprValue& value, short kind) {

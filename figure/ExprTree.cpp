@@ -1,5 +1,7 @@
 #include "figure/ExprTree.h"
 
+#include <algorithm>
+
 #include "figure/ExprArithmetic.h"
 #include "figure/ExprGrammar.h"
 #include "base/StatusCodes.h"
@@ -77,10 +79,15 @@ short ConvertCommaFunctions(ExprTokenList& tokens) {
   return 0;
 }
 
-ExprTree::ExprTree(int capacity)
-    : slots_(static_cast<std::size_t>(capacity)),
-      nodes_(static_cast<std::size_t>(capacity)),
-      order_(static_cast<std::size_t>(capacity)) {}
+ExprTree::ExprTree(int capacity) : capacity_(capacity) {}
+
+void ExprTree::Reserve(int count) {
+  const auto size = static_cast<std::size_t>(count);
+  if (nodes_.size() >= size) return;
+  slots_.resize(size);
+  nodes_.resize(size);
+  order_.resize(size);
+}
 
 void ExprTree::Remove(int from, int to) {
   const int removed = to - from;
@@ -132,8 +139,65 @@ short ExprTree::ReduceRange(int start, int& end) {
   return end == start ? short{0} : ERR_EXPRESSION_SYNTAX;
 }
 
-short ExprTree::Build(ExprTokenList& tokens) {
-  if (tokens.Count() > static_cast<int>(nodes_.size())) return ERR_EXPRESSION_TOO_LONG;
+short ExprTree::Build(ExprTokenList& tokens, Shape* shape) {
+  const int count = tokens.Count();
+  if (shape != nullptr) {
+    shape->codes.clear();
+    shape->sources.clear();
+    for (const ExprToken& token : tokens) {
+      shape->codes.push_back(token.code);
+      shape->sources.push_back(token.source);
+    }
+  }
+  const short status = Make(tokens);
+  if (shape != nullptr) {
+    shape->status = status;
+    shape->root = root_;
+    shape->left.clear();
+    shape->right.clear();
+    shape->order.clear();
+    if (status == 0) {
+      for (int i = 0; i < count; ++i) {
+        shape->left.push_back(nodes_[static_cast<std::size_t>(i)].left);
+        shape->right.push_back(nodes_[static_cast<std::size_t>(i)].right);
+      }
+      shape->order.assign(order_.begin(), order_.begin() + orderCount_);
+    }
+  }
+  return status;
+}
+
+short ExprTree::Load(const Shape& shape, ExprTokenList& tokens) {
+  root_ = -1;
+  orderCount_ = 0;
+  if (shape.status != 0) {
+    tokens.Clear();
+    return shape.status;
+  }
+  const int count = static_cast<int>(shape.codes.size());
+  Reserve(count);
+  static const ExprToken kInserted{};
+  for (int i = 0; i < count; ++i) {
+    const int source = shape.sources[static_cast<std::size_t>(i)];
+    const ExprToken& token = source >= 0 && source < tokens.Count() ? tokens[source] : kInserted;
+    Node& node = nodes_[static_cast<std::size_t>(i)];
+    node.code = shape.codes[static_cast<std::size_t>(i)];
+    node.value = token.value;
+    node.kind = token.kind;
+    node.left = shape.left[static_cast<std::size_t>(i)];
+    node.right = shape.right[static_cast<std::size_t>(i)];
+  }
+  tokens.Clear();
+  count_ = 1;  // the root's slot, as a build leaves it
+  std::copy(shape.order.begin(), shape.order.end(), order_.begin());
+  orderCount_ = static_cast<int>(shape.order.size());
+  root_ = shape.root;
+  return 0;
+}
+
+short ExprTree::Make(ExprTokenList& tokens) {
+  if (tokens.Count() > capacity_) return ERR_EXPRESSION_TOO_LONG;
+  Reserve(tokens.Count());
   orderCount_ = 0;
   count_ = tokens.Count();
   for (int i = 0; i < count_; ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 // From the checked token array to a value: the sequence check (with implicit multiplication), the conversion of
 // two-argument functions to infix operators, the precedence passes that build the tree, and its evaluation.
-// The node storage is allocated once and reused by every evaluation.
+// The node storage grows with the longest list yet and is reused by every evaluation. What a build makes of a
+// list depends on the codes of its tokens alone: a Shape keeps it, so that a list of the same codes is loaded
+// into the tree instead of built again.
 #include <vector>
 
 #include "figure/ExprTokenList.h"
@@ -17,11 +19,27 @@ short ConvertCommaFunctions(ExprTokenList& tokens);
 
 class ExprTree {
  public:
+  // What Build made of a list: its status and, when it succeeded, every node's code, the token its value comes
+  // from (ExprToken::source, or -1 for an inserted "*"), its children, and the order in which the operators are
+  // worked out.
+  struct Shape {
+    short status = 0;
+    std::vector<short> codes;
+    std::vector<int> sources;
+    std::vector<int> left;
+    std::vector<int> right;
+    std::vector<int> order;
+    int root = -1;
+  };
+
   explicit ExprTree(int capacity);
 
   // Builds the tree from the tokens (which it consumes). 0, or ERR_EXPRESSION_SYNTAX when an operator or
-  // function has no operand where it needs one.
-  short Build(ExprTokenList& tokens);
+  // function has no operand where it needs one. With a shape, also keeps there what it made.
+  short Build(ExprTokenList& tokens, Shape* shape = nullptr);
+  // The tree Build made into the shape, with the values of these tokens (the list as the sources count it, which
+  // it consumes): returns what Build returned.
+  short Load(const Shape& shape, ExprTokenList& tokens);
   // Evaluates the built tree; false on overflow, a domain error or a misused vector.
   bool Evaluate(ExprValue& value, short& kind);
 
@@ -44,6 +62,11 @@ class ExprTree {
   short ReduceRange(int start, int& end);
   void Reduce(int i, bool binary, int& end);
 
+  short Make(ExprTokenList& tokens);
+  // Room for count nodes and slots (within the capacity).
+  void Reserve(int count);
+
+  int capacity_ = 0;
   std::vector<Slot> slots_;
   int count_ = 0;
   std::vector<Node> nodes_;

@@ -111,5 +111,5 @@ struct ExprToken {
   ExprValue value;
   short code = 0;
   short kind = EXPR_MIXED_UNIT;
-  int node = -1;  // index of the tree node made for this token
+  int source = -1;  // where the evaluator's tree may look for the token's value (-1: a token it inserted)
 };

@@ -20,6 +20,10 @@ constexpr int kWorkCapacity = ExpressionEvaluator::MAX_TEXT_LENGTH + 1;
 // Every character is one token, and the sequence check adds at most one "*" after each.
 constexpr int kTokenCapacity = 2 * kWorkCapacity;
 
+// The compiled texts kept at most: so many texts, or texts of so many tokens in all.
+constexpr std::size_t kMostCompiledTexts = 4096;
+constexpr std::size_t kMostCompiledTokens = 1 << 18;
+
 constexpr const char* kDegreeSign = "\xB0";  // code page 1250
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -126,14 +130,18 @@ short ExpressionEvaluator::Evaluate(std::string_view text, ExprValue& out) {
   if (text.empty()) return ERR_EMPTY_EXPRESSION;
   if (text.size() > static_cast<std::size_t>(MAX_TEXT_LENGTH) * 2) return ERR_EXPRESSION_TOO_LONG;
   short status = CopyTypedText(text.data(), static_cast<int>(text.size()), work_.get(), length_, kWorkCapacity);
-  if (status == 0) status = RewriteText();
-  if (status == 0) status = Tokenize();
-  if (status == 0) status = resolver_->ResolveSliceFunctions(tokens_);
+  CompiledText* compiled = nullptr;
+  if (status == 0) {
+    compiled = &Compile();
+    status = compiled->status;
+  }
+  if (status == 0) {
+    tokens_.Assign(compiled->tokens.data(), static_cast<int>(compiled->tokens.size()));
+    for (const auto& [at, parameter] : compiled->parameters) tokens_[at].value.x = parameters_.Value(parameter);
+    status = resolver_->ResolveSliceFunctions(tokens_);
+  }
   if (status == 0) status = resolver_->ResolveObjectFunctions(tokens_);
-  if (status == 0) status = CheckTokenSequence(tokens_);
-  if (status == 0) status = CheckResolvedTokens(tokens_);
-  if (status == 0) status = ConvertCommaFunctions(tokens_);
-  if (status == 0) status = tree_.Build(tokens_);
+  if (status == 0) status = BuildTree(*compiled);
   tokens_.Clear();
   if (status != 0) return status;
   ExprValue value;
@@ -141,6 +149,63 @@ short ExpressionEvaluator::Evaluate(std::string_view text, ExprValue& out) {
   if (!tree_.Evaluate(value, kind)) return ERR_EXPRESSION_DOMAIN;
   out = value;
   return static_cast<short>(-kind);
+}
+
+ExpressionEvaluator::CompiledText& ExpressionEvaluator::Compile() {
+  if (compiledRevision_ != functions_.Revision()) {
+    compiled_.clear();
+    compiledTokens_ = 0;
+    compiledRevision_ = functions_.Revision();
+  }
+  key_.assign(work_.get(), static_cast<std::size_t>(length_));
+  const auto kept = compiled_.find(key_);
+  if (kept != compiled_.end()) return kept->second;
+  CompiledText made;
+  made.status = RewriteText();
+  if (made.status == 0) made.status = Tokenize();
+  if (made.status == 0) {
+    made.tokens.assign(tokens_.begin(), tokens_.end());
+    made.parameters = parameterTokens_;
+  }
+  tokens_.Clear();
+  if (compiled_.size() >= kMostCompiledTexts || compiledTokens_ + made.tokens.size() > kMostCompiledTokens) {
+    compiled_.clear();
+    compiledTokens_ = 0;
+  }
+  compiledTokens_ += made.tokens.size();
+  return compiled_.emplace(key_, std::move(made)).first->second;
+}
+
+bool ExpressionEvaluator::CompiledText::Fits(const ExprTokenList& list) const {
+  if (!built || resolved.size() != static_cast<std::size_t>(list.Count())) return false;
+  std::size_t i = 0;
+  for (const ExprToken& token : list) {
+    if (token.code != resolved[i++]) return false;
+  }
+  return true;
+}
+
+// The sequence check, the conversion and the build depend on the codes alone, the check of the resolved values
+// on the values: a failure of the sequence check comes first, then one of the values, then one of the rest.
+short ExpressionEvaluator::BuildTree(CompiledText& compiled) {
+  if (compiled.Fits(tokens_)) {
+    if (compiled.sequenceStatus != 0) return compiled.sequenceStatus;
+    if (const short status = CheckResolvedTokens(tokens_)) return status;
+    return tree_.Load(compiled.shape, tokens_);
+  }
+  compiled.built = false;
+  compiled.resolved.clear();
+  for (int i = 0; i < tokens_.Count(); ++i) {
+    compiled.resolved.push_back(tokens_[i].code);
+    tokens_[i].source = i;
+  }
+  compiled.sequenceStatus = CheckTokenSequence(tokens_);
+  compiled.built = true;
+  if (compiled.sequenceStatus != 0) return compiled.sequenceStatus;
+  const short values = CheckResolvedTokens(tokens_);
+  compiled.shape.status = ConvertCommaFunctions(tokens_);
+  if (compiled.shape.status == 0) tree_.Build(tokens_, &compiled.shape);
+  return values != 0 ? values : compiled.shape.status;
 }
 
 short ExpressionEvaluator::RewriteText() {
@@ -159,6 +224,7 @@ short ExpressionEvaluator::RewriteText() {
 short ExpressionEvaluator::Tokenize() {
   const char* text = work_.get();
   tokens_.Clear();
+  parameterTokens_.clear();
   if (length_ == 0) return ERR_EMPTY_EXPRESSION;
   int depth = 0;
   for (int i = 0; i < length_; ++i) {
@@ -178,7 +244,10 @@ short ExpressionEvaluator::Tokenize() {
     const int parameter = ParameterOf(c);
     if (parameter >= 0 || c == tok::PI || c == tok::PHI || c == tok::RAD) {
       ExprValue value;
-      if (parameter >= 0) value.x = parameters_.Value(parameter);
+      if (parameter >= 0) {
+        value.x = parameters_.Value(parameter);
+        parameterTokens_.emplace_back(tokens_.Count(), parameter);
+      }
       else value.x = c == tok::PI ? PI : (c == tok::PHI ? GOLDEN_RATIO : RADIANS_PER_DEGREE);
       tokens_.Append(tok::NUMBER);
       tokens_.SetNumber(tokens_.LastIndex(), value, EXPR_NUMBER);

@@ -5,14 +5,20 @@
 // by precedence and evaluated in extended reals. What a point label or an object function is worth depends on
 // the window's geometry: the window plugs that in through ExpressionResolver.
 //
-// All working storage is allocated once with the evaluator; an evaluation allocates nothing, except that
-// EvaluateNumber keeps the results of texts that are plain numbers (a replay evaluates the same step texts frame
-// after frame). Evaluations must not nest (a resolver may not evaluate another text of the same evaluator).
+// A replay evaluates the same step texts frame after frame, so what depends on a text and the user functions
+// alone is worked out once: the rewritten text's tokens (parameters are read afresh at every evaluation) and the
+// tree built from the tokens the resolvers left (built again whenever they leave other codes). The kept work is
+// dropped when a user function is added, changed or removed. EvaluateNumber also keeps the results of texts that
+// are plain numbers. The working storage grows to the longest text met and is reused: once a text has been seen,
+// evaluating it allocates nothing. Evaluations must not nest (a resolver may not evaluate another text of the
+// same evaluator).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "figure/AnimationParameters.h"
 #include "figure/ExprTokenList.h"
@@ -90,7 +96,27 @@ class ExpressionEvaluator {
   void SetNumberWriter(NumberWriter writer) { numberWriter_ = std::move(writer); }
 
  private:
+  // A text's work that does not depend on the figure: the status of rewriting and tokenizing it, its tokens and
+  // the tokens that stand for parameters; then, for the codes the resolvers left the last time, the status of
+  // the sequence check and the tree built (what they make depends on those codes alone).
+  struct CompiledText {
+    short status = 0;
+    std::vector<ExprToken> tokens;
+    std::vector<std::pair<int, int>> parameters;  // token index, parameter
+    bool built = false;
+    std::vector<short> resolved;
+    short sequenceStatus = 0;
+    ExprTree::Shape shape;
+
+    // Whether the resolved tokens have the codes the tree was built for.
+    bool Fits(const ExprTokenList& list) const;
+  };
+
   short Evaluate(std::string_view text, ExprValue& out);
+  // The compiled form of the working text, made now when it is not kept.
+  CompiledText& Compile();
+  // From the resolved tokens to the tree: checked, converted and built, or loaded from the text's tree.
+  short BuildTree(CompiledText& compiled);
   short RewriteText();
   short Tokenize();
 
@@ -110,6 +136,12 @@ class ExpressionEvaluator {
   int length_ = 0;
   ExprTokenList tokens_;
   ExprTree tree_;
+
+  std::unordered_map<std::string, CompiledText> compiled_;
+  std::string key_;
+  uint64_t compiledRevision_ = 0;
+  std::size_t compiledTokens_ = 0;
+  std::vector<std::pair<int, int>> parameterTokens_;  // of the last Tokenize
 
   struct KeptNumber {
     short status = 0;

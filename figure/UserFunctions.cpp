@@ -1,5 +1,6 @@
 #include "figure/UserFunctions.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "figure/ExprGrammar.h"
@@ -20,15 +21,52 @@ int FindText(const char* text, int length, std::string_view pattern, int from = 
 
 }  // namespace
 
+uint64_t UserFunctionLibrary::NextRevision() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+UserFunctionLibrary::UserFunctionLibrary(UserFunctionLibrary&& other) noexcept
+    : functions_(std::move(other.functions_)) {
+  other.functions_.clear();
+  other.Touch();
+}
+
+UserFunctionLibrary& UserFunctionLibrary::operator=(const UserFunctionLibrary& other) {
+  functions_ = other.functions_;
+  Touch();
+  return *this;
+}
+
+UserFunctionLibrary& UserFunctionLibrary::operator=(UserFunctionLibrary&& other) noexcept {
+  if (this != &other) {
+    functions_ = std::move(other.functions_);
+    other.functions_.clear();
+    other.Touch();
+  }
+  Touch();
+  return *this;
+}
+
 void UserFunctionLibrary::Append(std::string name, std::string body) {
   functions_.push_back({std::move(name), std::move(body)});
+  Touch();
 }
 
 void UserFunctionLibrary::Replace(int i, std::string name, std::string body) {
   functions_[static_cast<std::size_t>(i)] = {std::move(name), std::move(body)};
+  Touch();
 }
 
-void UserFunctionLibrary::Remove(int i) { functions_.erase(functions_.begin() + i); }
+void UserFunctionLibrary::Remove(int i) {
+  functions_.erase(functions_.begin() + i);
+  Touch();
+}
+
+void UserFunctionLibrary::Clear() {
+  functions_.clear();
+  Touch();
+}
 
 int UserFunctionLibrary::Find(std::string_view name) const {
   for (int i = 0; i < Count(); ++i) {
@@ -45,7 +83,11 @@ static_assert(FileSizeOf<UserFunction>() == USER_FUNCTION_RECORD_SIZE);
 
 void UserFunctionLibrary::Write(BinWriter& out) const { WriteRecordList(out, functions_); }
 
-bool UserFunctionLibrary::Read(BinReader& in) { return ReadRecordList(in, functions_); }
+bool UserFunctionLibrary::Read(BinReader& in) {
+  const bool read = ReadRecordList(in, functions_);
+  Touch();
+  return read;
+}
 
 short XNameMasks::Mask(char* text, int length, const UserFunctionLibrary& library) {
   count_ = 0;

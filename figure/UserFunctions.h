@@ -1,6 +1,7 @@
 #pragma once
 // The user-defined functions of a figure: named one-variable functions (the variable written X) that any
 // expression calls as [NAME](argument). Calls are expanded as text before an expression is tokenized.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,17 @@ constexpr void DescribeFields(Fields& io, Function& f) {
 
 class UserFunctionLibrary {
  public:
+  UserFunctionLibrary() = default;
+  // A copy or a move gets a revision of its own (and a moved-from list a new one).
+  UserFunctionLibrary(const UserFunctionLibrary& other) : functions_(other.functions_) {}
+  UserFunctionLibrary(UserFunctionLibrary&& other) noexcept;
+  UserFunctionLibrary& operator=(const UserFunctionLibrary& other);
+  UserFunctionLibrary& operator=(UserFunctionLibrary&& other) noexcept;
+
+  // Different after every change of the list: what was worked out from the functions at one revision holds as
+  // long as the revision is the same. No two lists, nor two states of one list, share a revision.
+  uint64_t Revision() const { return revision_; }
+
   int Count() const { return static_cast<int>(functions_.size()); }
   bool Empty() const { return functions_.empty(); }
   const UserFunction& At(int i) const { return functions_[static_cast<std::size_t>(i)]; }
@@ -34,7 +46,7 @@ class UserFunctionLibrary {
   void Append(std::string name, std::string body);
   void Replace(int i, std::string name, std::string body);
   void Remove(int i);
-  void Clear() { functions_.clear(); }
+  void Clear();
   // The index of the function with this name, or -1.
   int Find(std::string_view name) const;
   // A built-in function or a user function already has the name.
@@ -47,7 +59,11 @@ class UserFunctionLibrary {
   bool Read(BinReader& in);
 
  private:
+  static uint64_t NextRevision();
+  void Touch() { revision_ = NextRevision(); }
+
   std::vector<UserFunction> functions_;
+  uint64_t revision_ = NextRevision();
 };
 
 // The names that contain X ("EXP", "MAX" and those of the user functions) are hidden behind mask bytes while the

@@ -510,6 +510,82 @@ TEST(ExpressionEvaluator, PlainNumberTextsGiveTheSameResultEveryTime) {
   EXPECT_EQ(value, -3);
 }
 
+// A window that reads a run of two labels either as one measure (the length of segment AB) or as two numbers
+// multiplied: the same text leaves the resolvers different token lists.
+class PairResolver : public ExpressionResolver {
+ public:
+  bool pairs = true;
+  short ResolveObjectFunctions(ExprTokenList& tokens) override {
+    for (int i = 0; i < tokens.Count(); ++i) {
+      const short code = tokens.Code(i);
+      if (code < tok::LABEL_BASE) continue;
+      const Real value = code - tok::LABEL_BASE + 1;
+      if (pairs && tokens.Code(i + 1) >= tok::LABEL_BASE) {
+        tokens.SetNumber(i, {value * 10 + (tokens.Code(i + 1) - tok::LABEL_BASE + 1), 0, 0}, EXPR_LENGTH);
+        tokens.DeleteTokens(i + 1, i + 2);
+      } else {
+        tokens.SetNumber(i, {value, 0, 0}, EXPR_NUMBER);
+      }
+    }
+    tokens.MarkUnaryMinus();
+    return 0;
+  }
+};
+
+// Evaluated again and again among other texts, every text gives what a fresh evaluator gives it, to the last bit.
+TEST(ExpressionEvaluator, TextsEvaluatedAgainGiveWhatAFreshEvaluatorGives) {
+  const char* const texts[] = {
+      "1.5*(2.25+3.75)/(4-0.5)-2^3+7.125", "[SINR](0.5)*[COSR](1.25)+[TANR](0.25)-[SINR](0.75)",
+      "[H](2.5)+[G](1.5)*[F](0.5)", "[G](<ABC/10)+[F](2.5)*[SIN](30)", "-[F](-2)", "2(3)(4)", "[MAX](A,[F](2))",
+      "(B+C)/2", "[X](C)*#+$", "[T]*?+@", "[F](1/0)", "[LN](-[F](1))", "1+", "[F](2", "[NOPE](2)", "2^0.5",
+      "[ARCTAN]([G](1))", "[SQRT](2)*[SQRT](2)", "<ABC+<BCA+<CAB", "[F](<ABC)^3/7",
+  };
+  const auto prepare = [](ExpressionEvaluator& evaluator, TestResolver& resolver) {
+    resolver.SetPoint('A', 0.1L, 0.7L);
+    resolver.SetPoint('B', 1.3L, -0.2L);
+    resolver.SetPoint('C', -0.4L, 2.9L);
+    evaluator.SetResolver(&resolver);
+    evaluator.Functions().Append("F", "X^2+1");
+    evaluator.Functions().Append("G", "[F](X)/[SQRT](X+2)");
+    evaluator.Functions().Append("H", "[G]([F](X))+1");
+    evaluator.Parameters()[PARAM_TIME].value = 0.3L;
+  };
+  ExpressionEvaluator kept;
+  TestResolver keptResolver;
+  prepare(kept, keptResolver);
+  for (int round = 0; round < 3; ++round) {
+    for (const char* text : texts) {
+      ExpressionEvaluator fresh;
+      TestResolver freshResolver;
+      prepare(fresh, freshResolver);
+      fresh.Parameters()[PARAM_TIME].value = 0.3L + round;
+      ExprValue expected;
+      const short expectedStatus = fresh.EvaluateExpression(std::string_view(text), expected);
+      ExprValue value;
+      EXPECT_EQ(kept.EvaluateExpression(std::string_view(text), value), expectedStatus) << text;
+      EXPECT_EQ(value.x, expected.x) << text;
+      EXPECT_EQ(value.y, expected.y) << text;
+      EXPECT_EQ(value.z, expected.z) << text;
+      EXPECT_EQ(kept.FormatExpressionValue(text), fresh.FormatExpressionValue(text)) << text;
+    }
+    kept.Parameters()[PARAM_TIME].value = 0.3L + round + 1;
+  }
+
+  // The same text read differently by the window: each reading gets its own tree.
+  ExpressionEvaluator evaluator;
+  PairResolver resolver;
+  evaluator.SetResolver(&resolver);
+  for (int round = 0; round < 2; ++round) {
+    resolver.pairs = true;
+    ExprValue value;
+    EXPECT_EQ(evaluator.EvaluateExpression(std::string_view("AB+1"), value), -EXPR_MIXED_UNIT);
+    EXPECT_EQ(value.x, 13);
+    resolver.pairs = false;
+    EXPECT_EQ(evaluator.EvaluateExpression(std::string_view("AB+1"), value), -EXPR_NUMBER);
+    EXPECT_EQ(value.x, 3);
+  }
+}
+
 // Values too long for fixed notation are shown with an exponent, never cut; objects that no window measured
 // are refused rather than taken for 0.
 TEST(ExpressionEvaluator, LargeValuesAreShownWholeAndUnmeasuredObjectsAreRefused) {

@@ -79,6 +79,56 @@ TEST(UserFunctions, ExpansionHonoursASmallLimit) {
   EXPECT_STREQ(text, "[F](123456789)");
 }
 
+// The evaluator keeps the work of a text; every change of the functions it calls takes effect at once, whichever
+// way the list is changed, and so do failures and recursion.
+TEST(UserFunctions, EveryChangeOfTheFunctionsTakesEffectOnTextsEvaluatedBefore) {
+  ExpressionEvaluator evaluator;
+  UserFunctionLibrary& library = evaluator.Functions();
+  library.Append("F", "X^2");
+  library.Append("G", "[F](X)+1");
+  const char* text = "[G](3)*2";
+  short status = 0;
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(Evaluate(evaluator, text), 20);
+  library.Replace(0, "F", "X*10");
+  EXPECT_EQ(Evaluate(evaluator, text), 62);
+  library.Remove(0);  // G calls a name nobody defines now
+  Evaluate(evaluator, text, &status);
+  EXPECT_EQ(status, ERR_UNINTELLIGIBLE);
+  library.Append("F", "X-1");  // a function calls only those before it in the list
+  Evaluate(evaluator, text, &status);
+  EXPECT_EQ(status, ERR_UNINTELLIGIBLE);
+  EXPECT_EQ(Evaluate(evaluator, "[F](3)*2"), 4);
+  library.Clear();
+  Evaluate(evaluator, text, &status);
+  EXPECT_EQ(status, ERR_UNINTELLIGIBLE);
+
+  // A list assigned or moved in (a document's functions), and one read from a file block.
+  UserFunctionLibrary other;
+  other.Append("G", "X/4");
+  library = other;
+  EXPECT_EQ(Evaluate(evaluator, text), 1.5);
+  other.Replace(0, "G", "X/2");
+  library = std::move(other);
+  EXPECT_EQ(Evaluate(evaluator, text), 3);
+  UserFunctionLibrary written;
+  written.Append("G", "X+X");
+  BinWriter out;
+  written.Write(out);
+  BinReader in(out.Data());
+  ASSERT_TRUE(library.Read(in));
+  EXPECT_EQ(Evaluate(evaluator, text), 12);
+
+  // Recursion and failures stay what they were, however often the text is evaluated.
+  library.Append("R", "[R](X)+1");
+  for (int round = 0; round < 2; ++round) {
+    status = 0;
+    EXPECT_EQ(Evaluate(evaluator, "[R](1)", &status), 0);
+    EXPECT_EQ(status, ERR_OUT_OF_RANGE);
+    Evaluate(evaluator, "(2+[G](1)", &status);
+    EXPECT_EQ(status, ERR_WRONG_MATCH);
+  }
+}
+
 TEST(UserFunctions, NamesInUse) {
   UserFunctionLibrary library;
   library.Append("F", "X");
