@@ -38,6 +38,32 @@ inline const PolyhedronTable& FirstTable(int faces, bool convex) {
   return kPolyhedronTables[0];
 }
 
+// The library solid of the table with edge 1, its first vertex moved to `at`, as a solid group of its own (its
+// points and faces put straight into the figure's tables).
+inline void AddLibrarySolid(SpaceFigure& figure, const PolyhedronTable& table, const Point3& at) {
+  const short group = static_cast<short>(figure.SolidGroupCounter() + 1);
+  const LibrarySolid solid = SolidFromTable(table, 1, false, at);
+  const int first = figure.Points().LastPoint() + 1;
+  for (const Point3& p : solid.points) figure.Points().AddSpacePoint(p, group, -1);
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    short vertices[FACE_MAX_VERTICES];
+    const std::vector<int>& face = solid.faces[f];
+    for (std::size_t k = 0; k < face.size(); ++k) vertices[k] = static_cast<short>(first + face[k]);
+    figure.AddFace(static_cast<int>(face.size()), vertices, solid.faceColours[f]);
+  }
+  figure.SetSolidGroupCounter(group);
+}
+
+// Solids side by side on a square grid, `spacing` apart.
+inline void AddLibrarySolidsOnGrid(SpaceFigure& figure, const std::vector<const PolyhedronTable*>& tables,
+                                   Real spacing) {
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(tables.size()))));
+  for (std::size_t c = 0; c < tables.size(); ++c) {
+    const int i = static_cast<int>(c);
+    AddLibrarySolid(figure, *tables[c], Point3{spacing * (i % side), spacing * (i / side), 0});
+  }
+}
+
 class SpaceBenchWindow {
  public:
   SpaceBenchWindow(int width, int height) {
@@ -56,27 +82,10 @@ class SpaceBenchWindow {
   SpaceBenchWindow& operator=(const SpaceBenchWindow&) = delete;
 
   // The library solid of the table with edge 1, its first vertex moved to `at`, as a solid group of its own.
-  void AddSolid(const PolyhedronTable& table, const Point3& at) {
-    SpaceFigure& figure = window_->Space();
-    const short group = static_cast<short>(figure.SolidGroupCounter() + 1);
-    const LibrarySolid solid = SolidFromTable(table, 1, false, at);
-    const int first = figure.Points().LastPoint() + 1;
-    for (const Point3& p : solid.points) figure.Points().AddSpacePoint(p, group, -1);
-    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
-      short vertices[FACE_MAX_VERTICES];
-      const std::vector<int>& face = solid.faces[f];
-      for (std::size_t k = 0; k < face.size(); ++k) vertices[k] = static_cast<short>(first + face[k]);
-      figure.AddFace(static_cast<int>(face.size()), vertices, solid.faceColours[f]);
-    }
-    figure.SetSolidGroupCounter(group);
-  }
+  void AddSolid(const PolyhedronTable& table, const Point3& at) { AddLibrarySolid(window_->Space(), table, at); }
   // Solids side by side on a square grid, `spacing` apart.
   void AddSolidsOnGrid(const std::vector<const PolyhedronTable*>& tables, Real spacing) {
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(tables.size()))));
-    for (std::size_t c = 0; c < tables.size(); ++c) {
-      const int i = static_cast<int>(c);
-      AddSolid(*tables[c], Point3{spacing * (i % side), spacing * (i / side), 0});
-    }
+    AddLibrarySolidsOnGrid(window_->Space(), tables, spacing);
   }
   // A sphere of the radius about a new point at `centre`, made by the sphere step.
   void AddSphere(const Point3& centre, const char* radius) {

@@ -153,7 +153,7 @@ short TCircAttrDlg::Apply() {
 TCopyDlg::TCopyDlg(TKest11Win& window) : KeptWindowDialog(window, DialogName{"COPY"}) {}
 
 DialogButtons<TCopyDlg> TCopyDlg::Buttons() {
-  static constexpr DialogButton<TCopyDlg> kButtons[] = {{COPY::COPY, &TCopyDlg::CmCopy},
+  static constexpr DialogButton<TCopyDlg> kButtons[] = {{COPY::COPY, &TCopyDlg::MakeCopy},
                                                         {COPY::UNDO, &TCopyDlg::CmUndo}};
   return kButtons;
 }
@@ -190,7 +190,7 @@ DialogButtons<TRingDlg> TRingDlg::Buttons() {
   // The check boxes arrive as buttons: each changes what the other allows.
   static constexpr DialogButton<TRingDlg> kButtons[] = {{CIRRING::CLOSED, &TRingDlg::UpdateRingOptions},
                                                         {CIRRING::CONGRUENT, &TRingDlg::UpdateRingOptions},
-                                                        {CIRRING::DRAW, &TRingDlg::CmDraw},
+                                                        {CIRRING::DRAW, &TRingDlg::DrawRing},
                                                         {CIRRING::UNDO, &TRingDlg::CmUndo}};
   return kButtons;
 }
@@ -263,7 +263,7 @@ void TRingDlg::CmUndo() {
 TArcDlg::TArcDlg(TKest11Win& window) : KeptWindowDialog(window, DialogName{"CENRAD"}) {}
 
 DialogButtons<TArcDlg> TArcDlg::Buttons() {
-  static constexpr DialogButton<TArcDlg> kButtons[] = {{CENRAD::DRAW, &TArcDlg::CmDraw}, {CENRAD::UNDO, &TArcDlg::Undo}};
+  static constexpr DialogButton<TArcDlg> kButtons[] = {{CENRAD::DRAW, &TArcDlg::Draw}, {CENRAD::UNDO, &TArcDlg::Undo}};
   return kButtons;
 }
 

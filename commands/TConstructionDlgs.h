@@ -78,7 +78,6 @@ class TCopyDlg : public KeptWindowDialog<TCopyDlg, TKest11Win> {
   void SetupDialog() override;
 
  private:
-  void CmCopy() { MakeCopy(); }
   void CmUndo();
 };
 
@@ -95,7 +94,6 @@ class TRingDlg : public KeptWindowDialog<TRingDlg, TKest11Win> {
   void SetupDialog() override;
 
  private:
-  void CmDraw() { DrawRing(); }
   void CmUndo();
 };
 
@@ -114,6 +112,5 @@ class TArcDlg : public KeptWindowDialog<TArcDlg, TKest11Win> {
   void OnControlChanged(ControlId id) override;
 
  private:
-  void CmDraw() { Draw(); }
   std::vector<StepCode> made_;
 };

@@ -27,7 +27,16 @@ constexpr std::size_t kLabelsSize = 1024;
 
 }  // namespace
 
-TFillDlg::TFillDlg(TKest11Win& window) : TDlg(&window, DialogName{"FILLDLG"}), window_(window) {}
+TFillDlg::TFillDlg(TKest11Win& window) : KeptColourDialog(window, DialogName{"FILLDLG"}) {}
+
+DialogButtons<TFillDlg> TFillDlg::Buttons() {
+  static constexpr DialogButton<TFillDlg> kButtons[] = {{FILLDLG::COLOUR, &TFillDlg::ChooseColour},
+                                                        {FILLDLG::PATTERN, &TFillDlg::NextPattern},
+                                                        {FILLDLG::APPLY, &TFillDlg::ApplyFill},
+                                                        {FILLDLG::DELETE_ONE, &TFillDlg::DeleteFill},
+                                                        {FILLDLG::DELETE_ALL, &TFillDlg::DeleteAllFills}};
+  return kButtons;
+}
 
 void TFillDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -189,18 +198,4 @@ void TFillDlg::OnControlChanged(ControlId id) {
   if (id == FILLDLG::POLYGON_MODE && IsChecked(FILLDLG::POLYGON_MODE)) FocusControl(FILLDLG::VERTICES);
 }
 
-bool TFillDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case FILLDLG::COLOUR: window_.EditColorSlot(FILL_COLOUR_SLOT); return true;
-    case FILLDLG::PATTERN: NextPattern(); return true;
-    case FILLDLG::APPLY: ApplyFill(); return true;
-    case FILLDLG::DELETE_ONE: DeleteFill(); return true;
-    case FILLDLG::DELETE_ALL: DeleteAllFills(); return true;
-    default: return false;
-  }
-}
-
-void TFillDlg::Cancel() {
-  window_.CloseColorPicker();
-  HideDialog();
-}
+void TFillDlg::ChooseColour() { window_.EditColorSlot(FILL_COLOUR_SLOT); }

@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "platform/DeviceContext.h"
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKest11Win;
 
 inline constexpr int FILL_COLOUR_SLOT = 5;
 
-class TFillDlg : public TDlg {
+class TFillDlg : public KeptColourDialog<TFillDlg, TKest11Win> {
  public:
   explicit TFillDlg(TKest11Win& window);
+  static DialogButtons<TFillDlg> Buttons();
 
   // The list of fills and the circles anew (the first circle chosen).
   void Refresh();
   bool stale = false;
-  int Pattern() const { return pattern_; }
   void NextPattern();
   // While "miš" is checked a left click in the figure puts the label of the point under it into the vertex text.
   bool MouseModeOn() const;
@@ -33,18 +33,15 @@ class TFillDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  void Ok() override {}
-  void Cancel() override;
   void OnControlChanged(ControlId id) override;
-  bool HandleButton(ControlId id) override;
 
  private:
+  void ChooseColour();
   void ShowPatternName();
   std::string FillLine(int k) const;
   // After a change of the list: renumbered, the figure repainted and modified, the list shown anew.
   void FillsChanged(int select);
 
-  TKest11Win& window_;
   int pattern_ = 0;
   // The circle of each line of the circle list.
   std::vector<int> circles_;

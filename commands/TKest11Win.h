@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figwin/TKest10Win.h"
+#include "figwin/TypedConstruction.h"
 #include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"
 #include "platform/CommandRouting.h"
@@ -298,10 +299,11 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CmCalibrateSlider();
   void CmAutopilotLink();
 
-  // The step 55 of a polygon dialog with n vertices, operand 1 `second`, the side and angle texts; a status above
-  // 0 (the dialog's count refused) is shown instead.
-  short RunPolygonStep(short status, int n, int second, unsigned char variant, const std::string& side,
-                       const std::string& angle);
+  // The regular or star polygon's typed construction with n proposed, run as a creating step.
+  short RunPolygonRow(const TypedConstruction& row, int offered);
+  // The translation or glide reflection's typed construction in the kind's dialog, the first two points and the
+  // vertex text proposed, run as a transformation; nothing without two points.
+  short AskMoveByTwoPoints(const TypedConstruction& row, DialogName dialog);
   // The polygon, typed-input and measurement commands (the handlers of the rows; the builders above).
   void CmRegularPolygon() { ConstructRegularPolygon(); }
   void CmRegularPolygonBySideOrAngle() { ConstructRegularPolygonBySideOrAngle(); }

@@ -5,10 +5,12 @@
 #include <limits>
 
 #include "base/StatusCodes.h"
+#include "commands/SharedTypedRows.h"
 #include "commands/TConstructionDlgs.h"
 #include "commands/TFillDlg.h"
 #include "commands/TKest11Win.h"
 #include "figure/ConstructionHistory.h"
+#include "figure/ImageSteps.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TextBuffer.h"
 #include "shell/TGenDlg.h"
@@ -18,13 +20,6 @@ namespace {
 // The texts of the rotation dialog are kept as the step holds them: 40 characters each.
 constexpr std::size_t kRotationTextSize = STEP_TEXT_PIECE_SIZE;
 constexpr std::size_t kLabelRangeSize = 64;
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 std::string LabelRange(const PointTables& points) {
   char range[kLabelRangeSize] = {};
@@ -172,7 +167,7 @@ short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& r
   NewConstructionStep(step, STEP_ROTATE_DILATE, centre[0]);
   SetStepTextPiece(step, 0, angleText);
   SetStepTextPiece(step, 1, ratioText);
-  SetStepTextPiece(step, 2, UpperCase(vertices));
+  SetStepTextPiece(step, 2, image_steps::UpperCaseLabels(vertices));
   const short status = RunTransformCommand(step);
   if (status > 0) return status;
   transformOptions.rotationAngle = angleText;
@@ -181,16 +176,6 @@ short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& r
 }
 
 namespace {
-
-// The two existing points a pair text names, in order; false unless it names exactly two different ones.
-bool ReadPointPair(const PointTables& points, const std::string& text, short& a, short& b) {
-  std::string list = text;
-  short pair[4] = {-1, -1, -1, -1};
-  if (points.ParseExistingPoints(list, pair, 3) != 2 || pair[0] == pair[1]) return false;
-  a = pair[0];
-  b = pair[1];
-  return true;
-}
 
 // The labels of the first two existing points; empty when there are not two.
 std::string FirstTwoLabels(const PointTables& points) {
@@ -206,48 +191,30 @@ std::string FirstTwoLabels(const PointTables& points) {
 
 }  // namespace
 
+short TKest11Win::AskMoveByTwoPoints(const TypedConstruction& row, DialogName dialog) {
+  if (FirstTwoLabels(Points()).empty()) return 0;
+  TypedConstruction shown = row;
+  shown.dialog = dialog.name;
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(Figure(), shown, texts);
+  texts[shown.FieldTo(Destination::LabelsPiece)] = DefaultVertexText();
+  return RunTypedConstruction(*this, shown, texts, [this](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    return RunTransformCommand(step);
+  });
+}
+
 short TKest11Win::AskTranslation() {
-  std::string vector = FirstTwoLabels(Points());
-  if (vector.empty()) return 0;
-  std::string multiple = "1.0";
-  std::string vertices = DefaultVertexText();
   const FigureKind& kind = KindOfFigure();
-  const std::vector<std::string*> texts = kind.asksMultiple ? std::vector<std::string*>{&multiple, &vector, &vertices}
-                                                            : std::vector<std::string*>{&vertices, &vector};
-  TGenDlg dialog(this, kind.translation, kRotationTextSize, texts);
-  if (dialog.Execute() != kIdOk) return 0;
-  short a = -1, b = -1;
-  if (!ReadPointPair(Points(), vector, a, b)) {
-    ErrorBox(ERR_UNINTELLIGIBLE);
-    return ERR_UNINTELLIGIBLE;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_TRANSLATION, a, b);
-  SetStepTextPiece(step, 0, multiple);
-  SetStepTextPiece(step, 1, UpperCase(vertices));
-  return RunTransformCommand(step);
+  return AskMoveByTwoPoints(kind.asksMultiple ? SharedTypedRows::kTranslation : SharedTypedRows::kTranslationByDistance,
+                            kind.translation);
 }
 
 short TKest11Win::AskGlideReflection() {
-  std::string axis = FirstTwoLabels(Points());
-  if (axis.empty()) return 0;
-  std::string multiple = "1.0";
-  std::string vertices = DefaultVertexText();
   const FigureKind& kind = KindOfFigure();
-  const std::vector<std::string*> texts = kind.asksMultiple ? std::vector<std::string*>{&multiple, &axis, &vertices}
-                                                            : std::vector<std::string*>{&vertices, &axis};
-  TGenDlg dialog(this, kind.glideReflection, kRotationTextSize, texts);
-  if (dialog.Execute() != kIdOk) return 0;
-  short a = -1, b = -1;
-  if (!ReadPointPair(Points(), axis, a, b)) {
-    ErrorBox(ERR_CONTRADICTORY_DATA);
-    return ERR_CONTRADICTORY_DATA;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_GLIDE_REFLECTION, a, b);
-  SetStepTextPiece(step, 0, multiple);
-  SetStepTextPiece(step, 1, UpperCase(vertices));
-  return RunTransformCommand(step);
+  return AskMoveByTwoPoints(
+      kind.asksMultiple ? SharedTypedRows::kGlideReflection : SharedTypedRows::kGlideReflectionByDistance,
+      kind.glideReflection);
 }
 
 short TKest11Win::AskInversion() {
@@ -256,18 +223,11 @@ short TKest11Win::AskInversion() {
     ErrorBox(ERR_CIRCLE_NEEDED);
     return ERR_CIRCLE_NEEDED;
   }
-  std::string vertices = DefaultVertexText();
-  TGenDlg dialog(this, DialogName{"INVBOX"}, kRotationTextSize, {&vertices, &circle});
-  if (dialog.Execute() != kIdOk) return 0;
-  short centre = -1, through = -1;
-  if (!ReadPointPair(Points(), circle, centre, through)) {
-    ErrorBox(ERR_NOT_FOUND);
-    return ERR_NOT_FOUND;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_INVERSION, centre, through);
-  SetStepTextPiece(step, 1, UpperCase(vertices));
-  return RunTransformCommand(step);
+  std::string texts[kTypedFieldsMax] = {DefaultVertexText(), circle};
+  return RunTypedConstruction(*this, SharedTypedRows::kInversion, texts, [this](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    return RunTransformCommand(step);
+  });
 }
 
 void TKest11Win::CmMirror() {

@@ -22,7 +22,6 @@ class DocumentFile {
   void OpenForWriting(const std::string& path);
 
   bool IsReading() const { return in_ != nullptr; }
-  bool IsWriting() const { return out_ != nullptr; }
   const std::string& Path() const { return path_; }
 
   // The reader or writer of the open file. Asking for the wrong one is a bug and stops the program.

@@ -28,13 +28,11 @@ class TFontWin : public CommandLayer<TFontWin, TFileMsgWin> {
   // vertical pixels per inch become the window's device resolution.
   void MeasureTextScale(DeviceContext& dc);
   long double TextScale() const { return textScale_; }
-  void SetTextScale(long double scale) { textScale_ = scale; }
   int DevicePixelsPerInch() const { return devicePixelsPerInch_; }
 
   const FontSlots& Fonts() const { return fonts_; }
   void SetFonts(const FontSlots& fonts) { fonts_ = fonts; }
   FontSlot& FontSlotAt(int slot) { return fonts_[static_cast<size_t>(slot)]; }
-  void SetFontCaption(int slot, StringId caption) { fontCaptions_[static_cast<size_t>(slot)] = caption; }
   StringId FontCaption(int slot) const { return fontCaptions_[static_cast<size_t>(slot)]; }
   void SetFontEffects(int slot, bool on) { fontEffects_[static_cast<size_t>(slot)] = on; }
   bool FontEffects(int slot) const { return fontEffects_[static_cast<size_t>(slot)]; }

@@ -36,7 +36,6 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   bool LayerUpToDate(int layer) const { return upToDate_[LayerSlot(layer)]; }
   void SetLayerUpToDate(int layer) { upToDate_[LayerSlot(layer)] = true; }
   Bitmap* LayerBitmap(int layer) { return layers_[LayerSlot(layer)].get(); }
-  int BackgroundLayer() const { return backgroundLayer_; }
   void SetBackgroundLayer(int layer) { backgroundLayer_ = layer; }
 
   // Fills the picture with colour slot 0, reads the actual background colour back at (5, 5), and draws the

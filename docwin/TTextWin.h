@@ -47,7 +47,6 @@ class TTextWin : public CommandLayer<TTextWin, TFileMsgWin> {
   const TextEditState& Edit() const { return edit_; }
   const std::string& FindPattern() const { return findText_; }
   void SetFindPattern(const std::string& pattern) { findText_ = pattern.substr(0, 255); }
-  bool SearchFromStart() const { return searchFromStart_; }
   int32_t FontSlot() const { return fontSlot_; }
   // The font the text is shown and printed in: at set-up the owner's font of the window's slot (the default
   // font of that slot when the owner has no fonts).

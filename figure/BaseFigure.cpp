@@ -71,6 +71,16 @@ bool BaseFigure::NamesObject(OperandKind kind, int value) const {
   switch (kind) {
     case OperandKind::Segment: return SegmentAlive(value);
     case OperandKind::Circle: return CircleAlive(value);
+    case OperandKind::SegmentWithEnds: {
+      if (!SegmentAlive(value)) return false;
+      const SegmentRecord& segment = objects_.segments[value];
+      return Points().PointExists(segment.points[1]) && Points().PointExists(SegmentLastPoint(segment));
+    }
+    case OperandKind::CircleWithPoints: {
+      if (!CircleAlive(value)) return false;
+      const CircleRecord& circle = objects_.circles[value];
+      return circle.count > 0 && Points().PointExists(circle.centre) && Points().PointExists(circle.points[0]);
+    }
     case OperandKind::SegmentEntry: return objects_.segments.InTable(value);
     case OperandKind::CircleEntry: return objects_.circles.InTable(value);
     case OperandKind::Horocycle: return objects_.horocycles.InTable(value) && objects_.horocycles[value].alive;

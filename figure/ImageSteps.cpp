@@ -17,11 +17,6 @@ constexpr std::size_t kHistoryLineLimit = 255;
 
 bool ReusesPoints(const StepRun& run) { return run.Operand(STEP_LABEL_MODE_OPERAND) < 0; }
 
-short Refuse(StepRun& run, FigureImages& images, const FigureImages::Counts& start, short status) {
-  if (run.step.sequence >= 0) images.SyncStepObjectCounts(run.step, start);
-  return status;
-}
-
 void Select(StepRun& run, FigureImages& images, int piece, bool variantRepeats) {
   const bool previous = variantRepeats && run.step.variant != 0;
   images.SelectPoints(previous ? std::string{} : StepTextPiece(run.step, piece));

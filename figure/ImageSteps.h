@@ -1,7 +1,7 @@
 #pragma once
 // What the executors of the transformation steps share in every geometry: the label mode of the images, the
-// points to transform, the refusal that keeps a replay's numbering, and the history line with the number of new
-// points patched in. Each takes the geometry's image engine.
+// points to transform and the history line with the number of new points patched in. Each takes the geometry's
+// image engine.
 #include <string>
 
 #include "figure/FigureImages.h"
@@ -12,14 +12,8 @@ class BaseFigure;
 
 namespace image_steps {
 
-// What a transformation keeps when it fails: the counts its first run stored in the step, which every run brings
-// the tables to (SyncStepObjectCounts); beyond those it makes nothing the dispatcher must reserve.
-inline constexpr Reservation kStoredCounts = MakesNothing();
-
 // Whether the images may be existing points: operand 39 is negative when the labels were kept.
 bool ReusesPoints(const StepRun& run);
-// A failure before anything was made: on a replay the tables still grow to the counts of the first run.
-short Refuse(StepRun& run, FigureImages& images, const FigureImages::Counts& start, short status);
 // The points to transform: those text piece `piece` names, or the previous image for the variant when
 // `variantRepeats` (the variant byte of a scaled copy means something else).
 void Select(StepRun& run, FigureImages& images, int piece, bool variantRepeats = true);

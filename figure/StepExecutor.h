@@ -27,6 +27,8 @@ enum class OperandKind : unsigned char {
   Label,         // a LabelCode
   Segment,       // an alive segment, ray or line
   Circle,        // an alive circle
+  SegmentWithEnds,   // an alive segment, ray or line whose first and last points exist
+  CircleWithPoints,  // an alive circle whose centre and first point exist
   Hypercycle,    // an alive equidistant curve whose base line and point exist
   Horocycle,     // an alive horocycle
   SegmentEntry,  // a segment of the table, deleted ones included
@@ -126,6 +128,9 @@ constexpr OperandSlot PointName(int i) { return Of(OperandKind::PointName, i); }
 constexpr OperandSlot Label(int i) { return Of(OperandKind::Label, i); }
 constexpr OperandSlot Segment(int i) { return Of(OperandKind::Segment, i); }
 constexpr OperandSlot Circle(int i) { return Of(OperandKind::Circle, i); }
+// A line or a circle the executor reads by its points: by its first and last points, by its centre and first point.
+constexpr OperandSlot SegmentWithEnds(int i) { return Of(OperandKind::SegmentWithEnds, i); }
+constexpr OperandSlot CircleWithPoints(int i) { return Of(OperandKind::CircleWithPoints, i); }
 constexpr OperandSlot Hypercycle(int i) { return Of(OperandKind::Hypercycle, i); }
 constexpr OperandSlot Horocycle(int i) { return Of(OperandKind::Horocycle, i); }
 constexpr OperandSlot Pen(int i) { return Of(OperandKind::Pen, i); }
@@ -179,7 +184,7 @@ constexpr OperandSlot Counted(OperandKind kind, int first, int counter, int most
 }
 }  // namespace operands
 
-inline constexpr int OPERAND_SLOTS_MAX = 8;
+inline constexpr int OPERAND_SLOTS_MAX = 12;
 
 // Whether the dispatcher has anything to check or count in a slot (texts, pens, point names and plain values it
 // leaves to the executor; a number it reads).

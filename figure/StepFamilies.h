@@ -15,7 +15,8 @@ StepFamily LineSteps();
 // 101 and 102 points at a typed place on a segment or circle, 201, 202, 207 and 209 movable points on
 // segments, circles, equidistant curves and horocycles, 204 point on a polygon (steps/PointsOnObjects.cpp).
 StepFamily PointOnObjectSteps();
-// 142 and 143 deletion of lines and circles, 144 of every segment, 160 attributes (steps/Edits.cpp).
+// 141, 142 and 143 deletion of points, lines and circles, 144 of every segment, 160 attributes (steps/Edits.cpp).
+// The space figure replaces the deletions of points and of every segment with its own.
 StepFamily EditSteps();
 // 170 the polar triangle of a spherical triangle, bound by the figures of the sphere (steps/PolarTriangle.cpp).
 StepFamily SphericalPolarTriangleSteps();

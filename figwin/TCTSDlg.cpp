@@ -13,7 +13,7 @@ bool DashedStyle(int style) { return style >= 1 && style <= 4; }
 
 }  // namespace
 
-TCTSDlg::TCTSDlg(TKest10Win& window) : KeptWindowDialog(window, DialogName{"CTSDLG"}) {}
+TCTSDlg::TCTSDlg(TKest10Win& window) : KeptColourDialog(window, DialogName{"CTSDLG"}) {}
 
 DialogButtons<TCTSDlg> TCTSDlg::Buttons() {
   static constexpr DialogButton<TCTSDlg> kButtons[] = {{CTSDLG::STYLE, &TCTSDlg::NextStyle},
@@ -64,9 +64,4 @@ void TCTSDlg::OnControlChanged(ControlId id) {
 
 void TCTSDlg::ChooseColour() {
   window_.OpenColorPicker(STR_PEN_PROPERTIES, &colour_, TKest10Win::kCurrentPenRefresh, nullptr);
-}
-
-void TCTSDlg::Cancel() {
-  HideDialog();
-  window_.CloseColorPicker();
 }

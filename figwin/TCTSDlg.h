@@ -14,7 +14,7 @@ inline constexpr int PEN_STYLE_COUNT = 6;
 inline constexpr int PEN_STYLE_INVISIBLE = 5;
 inline constexpr int PEN_THICKEST_IN_LIST = 12;
 
-class TCTSDlg : public KeptWindowDialog<TCTSDlg, TKest10Win> {
+class TCTSDlg : public KeptColourDialog<TCTSDlg, TKest10Win> {
  public:
   explicit TCTSDlg(TKest10Win& window);
   static DialogButtons<TCTSDlg> Buttons();
@@ -32,8 +32,6 @@ class TCTSDlg : public KeptWindowDialog<TCTSDlg, TKest10Win> {
 
  protected:
   void SetupDialog() override;
-  // Hides the dialog and the colour picker.
-  void Cancel() override;
   void OnControlChanged(ControlId id) override;
 
  private:

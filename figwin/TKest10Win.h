@@ -158,6 +158,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void ShowInTextWindow(TTextWin* window, const std::string& caption, const std::string& text);
   // A list in its text window: captioned "<count> <word> (<document title>)", saved as "<word>.txt".
   void ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text);
+  // The figure's lines or circles listed (with coordinates when CoordinateListing) and shown by ShowObjectList;
+  // "nothing to show" when there are none or the window has no list window.
+  using FigureListing = std::string (*)(const BaseFigure& figure, bool withCoordinates, int& count);
+  void ListObjects(TTextWin* window, StringId word, FigureListing listing);
   // The history listing (command 748): the figure's title, its numbered history, the animation parameters, the
   // user functions, the traces and the shown measures, in the history window. A protected history refuses it
   // unless the password is given.

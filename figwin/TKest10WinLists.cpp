@@ -77,24 +77,18 @@ bool TKest10Win::CoordinateListing() const {
   return KindOfFigure().cartesian && axes.shown;
 }
 
-void TKest10Win::CmListLines() {
-  int count = 0;
-  const std::string text = LinesListText(Figure(), CoordinateListing(), count);
-  if (count == 0 || linesWindow_ == nullptr) {
-    ErrorBox(ERR_NOTHING_TO_SHOW);
-    return;
-  }
-  ShowObjectList(linesWindow_, STR_LINES_WORD, count, text);
-}
+void TKest10Win::CmListLines() { ListObjects(linesWindow_, STR_LINES_WORD, LinesListText); }
 
-void TKest10Win::CmListCircles() {
+void TKest10Win::CmListCircles() { ListObjects(circlesWindow_, STR_CIRCLES_WORD, CirclesListText); }
+
+void TKest10Win::ListObjects(TTextWin* window, StringId word, FigureListing listing) {
   int count = 0;
-  const std::string text = CirclesListText(Figure(), CoordinateListing(), count);
-  if (count == 0 || circlesWindow_ == nullptr) {
+  const std::string text = listing(Figure(), CoordinateListing(), count);
+  if (count == 0 || window == nullptr) {
     ErrorBox(ERR_NOTHING_TO_SHOW);
     return;
   }
-  ShowObjectList(circlesWindow_, STR_CIRCLES_WORD, count, text);
+  ShowObjectList(window, word, count, text);
 }
 
 void TKest10Win::ShowObjectList(TTextWin* window, StringId word, int count, const std::string& text) {

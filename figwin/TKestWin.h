@@ -58,7 +58,6 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   virtual void DrawFigureShapes(Canvas& /*canvas*/) {}
   virtual void DuplicatePoint(int /*point*/) {}
   virtual bool PointVisible(int /*point*/) const { return true; }
-  virtual void UpdatePointVisibility() {}
   virtual void RefreshDialogs() {}
   virtual void RefreshFaceDialog() {}
   // A new step was committed: the window takes over what its first run left for it (nothing in this layer).
@@ -121,7 +120,6 @@ class TKestWin : public CommandLayer<TKestWin, TFuncWin> {
   TextList& ValueTexts() { return valueTexts_; }
   const TextList& ValueTexts() const { return valueTexts_; }
   int TextLineHeight() const { return textLineHeight_; }
-  void SetTextLineHeight(int height) { textLineHeight_ = height; }
 
   // The picker changed colour slot `refreshKind` of the figure: the layers that show it are redrawn.
   void ColorSlotChanged(int32_t refreshKind) override;

@@ -19,7 +19,6 @@ class TSlideDlg : public TDlg {
   TSlideDlg(TKest10Win& window, int parameter, bool full);
 
   int Parameter() const { return parameter_; }
-  bool FullForm() const { return full_; }
   // The bar's position for the parameter's value: steps x (value - L) / (D - L), a range below 1e-16 counting as 1.
   int BarPosition() const;
   // Writes the value into its edit and puts the bar where the value is.

@@ -1,10 +1,13 @@
 #include "figwin/TypedConstruction.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "base/StatusCodes.h"
 #include "figure/BaseFigure.h"
+#include "figure/ImageSteps.h"
 #include "figure/TypedLabels.h"
 #include "figwin/TKest10Win.h"
 #include "resources/Resources.h"
@@ -37,9 +40,24 @@ short ReadLabels(const PointTables& points, const std::string& text, const Desti
   return 0;
 }
 
+// Exactly `count` different existing points named by the text into the destination's operands: 0, or
+// ERR_UNINTELLIGIBLE.
+short ReadDistinctLabels(const PointTables& points, const std::string& text, const Destination& to,
+                         ConstructionStep& step) {
+  const int count = std::min<int>(to.count, kTypedPointsMax);
+  std::string parsed = text;
+  short found[kTypedPointsMax + 2];
+  if (points.ParseExistingPoints(parsed, found, count + 1) != count) return ERR_UNINTELLIGIBLE;
+  for (int i = 0; i < count; ++i) {
+    if (std::find(found, found + i, found[i]) != found + i) return ERR_UNINTELLIGIBLE;
+    step.operands[to.index + i] = found[i];
+  }
+  return 0;
+}
+
 // Shows the row's dialog over `texts`: false when the user cancelled.
 bool AskTypedTexts(TKest10Win& window, const TypedConstruction& row, std::string* texts, bool& checked) {
-  const int n = row.FieldCount();
+  const int n = row.AskedCount();
   if (row.dialog == nullptr) {
     TInpDlg dialog(&window, ResourceStringOrEmpty(row.caption), ResourceStringOrEmpty(row.prompt), &texts[0],
                    row.length);
@@ -61,6 +79,25 @@ int TypedConstruction::FieldCount() const {
   int n = 0;
   while (n < kTypedFieldsMax && fields[n].to.kind != Destination::Nothing) ++n;
   return n;
+}
+
+int TypedConstruction::AskedCount() const { return std::clamp(asked, 0, FieldCount()); }
+
+int TypedConstruction::FieldTo(Destination::Kind kind) const {
+  for (int k = 0; k < FieldCount(); ++k) {
+    if (fields[k].to.kind == kind) return k;
+  }
+  return -1;
+}
+
+short ReadTypedWhole(ExpressionEvaluator& evaluator, const std::string& text, int& n) {
+  Real value = 0;
+  if (evaluator.EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
+      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
+    return ERR_UNINTELLIGIBLE;
+  }
+  n = static_cast<int>(std::lround(value));
+  return 0;
 }
 
 void ProposeTypedTexts(const BaseFigure& figure, const TypedConstruction& row, std::string* texts) {
@@ -86,29 +123,58 @@ void ProposeTypedTexts(const BaseFigure& figure, const TypedConstruction& row, s
   }
 }
 
-short BuildTypedStep(const BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
+short BuildTypedStep(BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
                      unsigned char variant, ConstructionStep& step) {
   NewConstructionStep(step, row.code);
   for (const FixedOperand& fixed : row.fixed) {
     if (fixed.operand >= 0) step.operands[fixed.operand] = fixed.value;
   }
   step.variant = variant;
+  const PointTables& points = figure.Points();
+  std::string joined;
   for (int k = 0; k < row.FieldCount(); ++k) {
     const Destination& to = row.fields[k].to;
-    if (to.kind == Destination::Piece) {
-      SetStepTextPiece(step, to.index, texts[k]);
-      continue;
+    short status = 0;
+    switch (to.kind) {
+      case Destination::Nothing:
+      case Destination::Completion:
+        break;
+      case Destination::Piece:
+        SetStepTextPiece(step, to.index, texts[k]);
+        break;
+      case Destination::LabelsPiece:
+        SetStepTextPiece(step, to.index, image_steps::UpperCaseLabels(texts[k]));
+        break;
+      case Destination::Joined:
+        joined += texts[k] + ",";
+        break;
+      case Destination::Whole: {
+        int n = 0;
+        status = ReadTypedWhole(figure.Evaluator(), texts[k], n);
+        step.operands[to.index] = static_cast<short>(n);
+        break;
+      }
+      case Destination::Points:
+        status = ReadLabels(points, texts[k], to, step);
+        break;
+      case Destination::DistinctPoints:
+        status = ReadDistinctLabels(points, texts[k], to, step);
+        break;
+      case Destination::Point: {
+        short point = -1;
+        status = ReadLabel(points, texts[k], row.reading, point);
+        step.operands[to.index] = point;
+        break;
+      }
     }
-    if (to.kind == Destination::Points) {
-      if (const short status = ReadLabels(figure.Points(), texts[k], to, step); status != 0) return status;
-      continue;
-    }
-    short point = -1;
-    if (const short status = ReadLabel(figure.Points(), texts[k], row.reading, point); status != 0) return status;
-    step.operands[to.index] = point;
+    if (status == 0) continue;
+    const bool labels = to.kind == Destination::Point || to.kind == Destination::Points ||
+                        to.kind == Destination::DistinctPoints;
+    return labels && row.refused != 0 ? row.refused : status;
   }
+  if (!joined.empty()) SetStepText(step, joined);
   if (row.penAt >= 0) StoreStepPen(step, row.penAt, figure.CurrentPen());
-  return 0;
+  return row.complete != nullptr ? row.complete(figure, texts, step) : 0;
 }
 
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run) {
@@ -122,7 +188,8 @@ short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, std
   bool checked = false;
   if (!AskTypedTexts(window, row, texts, checked)) return 0;
   ConstructionStep step;
-  const short status = BuildTypedStep(window.Figure(), row, texts, checked ? 1 : 0, step);
+  const unsigned char variant = row.checkSetsVariant ? (checked ? 1 : 0) : row.variant;
+  const short status = BuildTypedStep(window.Figure(), row, texts, variant, step);
   if (status != 0) {
     window.ErrorBox(status);
     return status;

@@ -1,7 +1,7 @@
 #pragma once
 // A construction typed into one dialog. The dialog proposes its texts (fixed values, or labels of the figure's
-// points), the user types labels and values, the labels become the step's point operands and the values its text
-// pieces, and the step runs. Each such command is one row (TypedConstruction) of its window kind's table; the one
+// points), the user types labels and values, the labels become the step's point operands, the counts its number
+// operands and the values its text pieces, and the step runs. Each such command is one row (TypedConstruction) of its window kind's table; the one
 // command body asks, builds and runs any row, and the window kind says how its steps run.
 //
 // A row says where each answer goes; the step's registry row says what the step reads there, and the tables'
@@ -15,6 +15,7 @@
 
 class BaseFigure;
 class TKest10Win;
+class ExpressionEvaluator;
 
 // Where a dialog text's proposal comes from.
 struct Proposal {
@@ -34,7 +35,7 @@ constexpr Proposal FirstLabels(int n) { return {Proposal::FirstLabels, "", n}; }
 
 // Where a typed answer goes in the step.
 struct Destination {
-  enum Kind : unsigned char { Nothing, Point, Points, Piece };
+  enum Kind : unsigned char { Nothing, Point, Points, DistinctPoints, Piece, LabelsPiece, Whole, Joined, Completion };
   Kind kind = Nothing;
   unsigned char index = 0;
   unsigned char count = 1;  // Points: how many
@@ -47,8 +48,24 @@ constexpr Destination ToPoints(int first, int count) {
   return {Destination::Points, static_cast<unsigned char>(first), static_cast<unsigned char>(count)};
 }
 inline constexpr int kTypedPointsMax = 4;
+// Exactly `count` different existing points named by one text, into the operands from `first`; any other text
+// gives ERR_UNINTELLIGIBLE (or the row's own refusal).
+constexpr Destination ToDistinctPoints(int first, int count) {
+  return {Destination::DistinctPoints, static_cast<unsigned char>(first), static_cast<unsigned char>(count)};
+}
 // The typed text, into that text piece (0..2).
 constexpr Destination ToPiece(int piece) { return {Destination::Piece, static_cast<unsigned char>(piece)}; }
+// A list of labels, into that text piece with a..z made upper case (the step reads it again at every replay).
+constexpr Destination ToLabelsPiece(int piece) {
+  return {Destination::LabelsPiece, static_cast<unsigned char>(piece)};
+}
+// A whole number (an expression of one is accepted, at most 32767 either way), into that operand; any other text
+// gives ERR_UNINTELLIGIBLE.
+constexpr Destination ToWhole(int operand) { return {Destination::Whole, static_cast<unsigned char>(operand)}; }
+// The text and a comma, appended to the step's text, which runs on through its pieces.
+constexpr Destination ToJoinedText() { return {Destination::Joined}; }
+// Read by the row's completion only.
+constexpr Destination ToCompletion() { return {Destination::Completion}; }
 
 struct TypedField {
   Proposal proposal;
@@ -68,7 +85,12 @@ struct FixedOperand {
   short value = 0;
 };
 
-inline constexpr int kTypedFieldsMax = 5;
+inline constexpr int kTypedFieldsMax = 7;
+
+// The row's own reading of what its fields cannot say (the texts its Completion fields leave, checks among the
+// operands, operands computed from the typed ones): 0, or the status that refuses the step.
+using TypedCompletion = short (*)(BaseFigure& figure, const std::string* texts, ConstructionStep& step);
+
 inline constexpr int kFixedOperandsMax = 3;
 
 struct TypedConstruction {
@@ -86,8 +108,18 @@ struct TypedConstruction {
   // The current pen goes into three operands from this one; -1: the step has no pen.
   signed char penAt = -1;
   LabelReading reading = LabelReading::Exact;
+  // The step's variant when no check box sets it.
+  unsigned char variant = 0;
+  // The dialog shows the first `asked` fields; the later ones go to the step as proposed.
+  int asked = kTypedFieldsMax;
+  // The status of a refused text of point labels; 0: the reading's own.
+  short refused = 0;
+  TypedCompletion complete = nullptr;
 
   int FieldCount() const;
+  int AskedCount() const;
+  // The first field of that destination; -1 when none.
+  int FieldTo(Destination::Kind kind) const;
 };
 
 // Runs a built step the way its window kind runs its creating steps; returns the status.
@@ -96,10 +128,12 @@ using TypedStepRun = std::function<short(const ConstructionStep& step)>;
 // The texts the row's dialog proposes in the figure as it stands.
 void ProposeTypedTexts(const BaseFigure& figure, const TypedConstruction& row, std::string* texts);
 // A new step of the row from the typed texts: its fixed operands, each label's point in its operand (read as the
-// row says), each value in its text piece, the current pen, and `variant`. 0, or the status of the first label
-// that names no point (the step is then unfinished).
-short BuildTypedStep(const BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
+// row says), each count in its operand, each value in its text piece, the current pen, `variant`, then the
+// row's completion. 0, or the status of the first text refused (the step is then unfinished).
+short BuildTypedStep(BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
                      unsigned char variant, ConstructionStep& step);
+// A whole number typed as an expression: 0, or ERR_UNINTELLIGIBLE for a text that is none or lies beyond 32767.
+short ReadTypedWhole(ExpressionEvaluator& evaluator, const std::string& text, int& n);
 // The command: proposes, asks (0 when the user cancels), builds (a refused label is shown and returned) and runs.
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run);
 // The same with the dialog's texts proposed by the caller (one per field).

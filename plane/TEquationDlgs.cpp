@@ -29,7 +29,14 @@ constexpr FormPrompts kCirclePrompts[] = {
 }  // namespace
 
 TEquationDlg::TEquationDlg(TKestEWin& window, bool line)
-    : TDlg(&window, line ? DialogName{"EQNLN"} : DialogName{"EQNCI"}), window_(window), line_(line) {}
+    : KeptColourDialog(window, line ? DialogName{"EQNLN"} : DialogName{"EQNCI"}), line_(line) {}
+
+DialogButtons<TEquationDlg> TEquationDlg::Buttons() {
+  static constexpr DialogButton<TEquationDlg> kButtons[] = {{EQUATION::DRAW, &TEquationDlg::Draw},
+                                                            {EQUATION::UNDO, &TEquationDlg::UndoLast},
+                                                            {EQUATION::COLOUR, &TEquationDlg::ChooseColour}};
+  return kButtons;
+}
 
 void TEquationDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -63,19 +70,9 @@ void TEquationDlg::OnControlChanged(ControlId id) {
   if (EQUATION::FORMS.IndexOf(id) >= 0) ShowPrompts();
 }
 
-bool TEquationDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case EQUATION::DRAW: Draw(); return true;
-    case EQUATION::UNDO: window_.UndoRedoStep(line_ ? STEP_LINE_FROM_EQUATION : STEP_CIRCLE_FROM_EQUATION); return true;
-    case EQUATION::COLOUR: window_.EditColorSlot(kColourSlot); return true;
-    default: return false;
-  }
-}
+void TEquationDlg::UndoLast() { window_.UndoRedoStep(line_ ? STEP_LINE_FROM_EQUATION : STEP_CIRCLE_FROM_EQUATION); }
 
-void TEquationDlg::Cancel() {
-  window_.CloseColorPicker();
-  HideDialog();
-}
+void TEquationDlg::ChooseColour() { window_.EditColorSlot(kColourSlot); }
 
 short TEquationDlg::Draw() {
   std::string texts[4];

@@ -3,14 +3,15 @@
 // radio buttons choose the form; the edits hold its coefficients, each an expression; "crtaj" makes the line or
 // circle as a step, "poništi" takes back a last line (or circle) from an equation, "boja" edits colour slot 7,
 // the colour of the next one.
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestEWin;
 
-class TEquationDlg : public TDlg {
+class TEquationDlg : public KeptColourDialog<TEquationDlg, TKestEWin> {
  public:
   // A line (EQNLN) or a circle (EQNCI).
   TEquationDlg(TKestEWin& window, bool line);
+  static DialogButtons<TEquationDlg> Buttons();
   // "crtaj": the status of the step (0 when made); -1 when an edit is empty and nothing was done. A failed step
   // is shown nowhere.
   short Draw();
@@ -19,14 +20,14 @@ class TEquationDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
   void OnControlChanged(ControlId id) override;
-  void Cancel() override;
 
  private:
+  // "poništi" and "boja".
+  void UndoLast();
+  void ChooseColour();
   int EditCount() const { return line_ ? 4 : 3; }
   void ShowPrompts();
 
-  TKestEWin& window_;
   bool line_;
 };

@@ -9,7 +9,6 @@
 #include "base/StatusCodes.h"
 #include "commands/FigureDocumentViewOf.h"
 #include "commands/FigureWindowFiles.h"
-#include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/SettingsFile.h"
@@ -140,10 +139,6 @@ void TKest2Win::LoadStoredBackground(const std::string& stored) {
   BackgroundBitmapDialog().path = path;
   const int16_t status = LoadBackgroundBitmap();
   if (status > 0) ErrorBox(status);
-}
-
-void TKest2Win::OpenSliderShowingValue(int p) {
-  if (TSlideDlg* slider = OpenParameterSlider(p)) slider->ShowSliderValue();
 }
 
 FigureDocumentView TKest2Win::DocumentView(PlaneDocument& document) {

@@ -52,8 +52,6 @@ class TKest2Win : public TKestEWin {
   // cannot give replaced by their defaults; true when the tool palette was shown.
   void StoreSettings();
   bool RestoreSettings();
-  // Opens the slider of parameter p, showing its value.
-  void OpenSliderShowingValue(int p);
 
   bool hyperbolic_;
   // What the document holds that the window does not use itself, kept so that a save writes it back.

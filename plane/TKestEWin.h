@@ -211,7 +211,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   // point made or dragged with the mouse ends on a grid node). Switching it on moves every free point to its
   // nearest node and replays the figure; switching it off moves nothing. Not kept in documents or settings.
   void CmSnapToGrid();
-  bool SnapToGrid() const { return snapToGrid_; }
   // Free point i, or every free point for -1, to the nearest grid node (halves round toward zero). In a
   // hyperbolic window a point whose node lies outside the model (or on its edge) stays where it is. True when a
   // point moved; the caller replays or commits.

@@ -48,35 +48,22 @@ Menu Menu::FromResource(MenuName name) {
 MenuNode* Menu::Find(int id) { return FindIn(popups_, id); }
 const MenuNode* Menu::Find(int id) const { return FindIn(const_cast<std::vector<MenuNode>&>(popups_), id); }
 
-bool Menu::Check(int id, bool checked) {
+template <typename Value>
+bool Menu::SetField(int id, Value MenuNode::*field, const Value& value) {
   MenuNode* node = Find(id);
   if (node == nullptr) return false;
-  if (node->checked != checked) {
-    node->checked = checked;
+  if (node->*field != value) {
+    node->*field = value;
     Changed();
   }
   return true;
 }
 
-bool Menu::Enable(int id, bool enabled) {
-  MenuNode* node = Find(id);
-  if (node == nullptr) return false;
-  if (node->enabled != enabled) {
-    node->enabled = enabled;
-    Changed();
-  }
-  return true;
-}
+bool Menu::Check(int id, bool checked) { return SetField(id, &MenuNode::checked, checked); }
 
-bool Menu::SetText(int id, const std::string& text) {
-  MenuNode* node = Find(id);
-  if (node == nullptr) return false;
-  if (node->text != text) {
-    node->text = text;
-    Changed();
-  }
-  return true;
-}
+bool Menu::Enable(int id, bool enabled) { return SetField(id, &MenuNode::enabled, enabled); }
+
+bool Menu::SetText(int id, const std::string& text) { return SetField(id, &MenuNode::text, text); }
 
 bool Menu::IsChecked(int id) const {
   const MenuNode* node = Find(id);

@@ -49,6 +49,9 @@ class Menu {
 
  private:
   void Changed();
+  // Sets the field of the item with the id; listeners hear of it only when the value changes.
+  template <typename Value>
+  bool SetField(int id, Value MenuNode::*field, const Value& value);
 
   std::vector<MenuNode> popups_;
   std::function<void()> listener_;

@@ -2,8 +2,9 @@
 # Builds the benchmarks in an optimised configuration (build/bench: Release, ccache when there is one) and runs
 # them, then prints the figures that matter against their targets: the drag frame at 1,000 and 5,000 steps, a
 # full paint, the replay's cost per step at about 1,000 and 7,800 points and how much it grows, the convex
-# hull against qhull on the same points (qhull-bin is installed for that when it is missing and apt-get can), and
-# a click and a whole repaint of the Penrose window on a patch that fills its tables.
+# hull against qhull on the same points (qhull-bin is installed for that when it is missing and apt-get can),
+# a click and a whole repaint of the Penrose window on a patch that fills its tables, and the repaints of space
+# and plane windows against the figure paint they show.
 # Not part of CI: timings need a quiet machine. Exits non-zero when a target is missed.
 #
 #   scripts/bench.sh [--baseline REF] [--rounds N] [--jobs N] [--filter REGEX]

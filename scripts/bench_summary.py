@@ -39,6 +39,15 @@ PYTHON_FACTOR = 3.0
 EXPRESSIONS = {"arithmetic": "BM_ExprArithmetic", "trigonometry": "BM_ExprTrigonometry",
                "user-functions": "BM_ExprUserFunctions"}
 PYTHON_UNIT_NS = {"n": 1.0, "u": 1e3, "m": 1e6}
+# A window's repaint against the figure paint it shows (its figure and overlay on one picture), in the same run.
+REPAINT_LIMIT = 1.5
+SPACE_SCENES = {0: "cube", 1: "40 solids"}
+REPAINTS = {**{f"BM_SpaceRepaint/{s}/{m}/real_time": (f"BM_SpaceFigurePaint/{s}/{m}/real_time",
+                                                       f"space repaint, {SPACE_SCENES[s]}, {DISPLAY_MODES[m]}")
+               for s in SPACE_SCENES for m in (0, 1, 3)},
+            **{f"BM_SpaceTurnStep/{s}/3/real_time": (f"BM_SpaceFigurePaint/{s}/3/real_time",
+                                                    f"turn step, {SPACE_SCENES[s]}, shaded") for s in SPACE_SCENES},
+            "BM_PlaneRepaint/1000/real_time": ("BM_PlaneFigurePaint/1000/real_time", "plane repaint, 1000 steps")}
 
 
 def load(out):
@@ -215,6 +224,22 @@ def main(out):
               f"x{factor:.1f} faster {'ok' if ok else 'MISSED'}")
         if not ok:
             failures.append(f"expressions ({name}) against Python")
+
+    print(f"\nRepaints against the figure paint they show (same run, limit x{REPAINT_LIMIT}):")
+    for name, (floor_name, what) in REPAINTS.items():
+        before, after = both(name)
+        floor = median_ms(current.get(floor_name, []))
+        if after is None or floor is None:
+            continue
+        ratio = after / floor
+        ok = ratio <= REPAINT_LIMIT
+        line = f"  {what:38} before {fmt(before)} ms, after {fmt(after)} ms, figure paint {fmt(floor)} ms: x{ratio:.2f}"
+        before_floor = median_ms(base.get(floor_name, []))
+        if before is not None and before_floor:
+            line += f" (before x{before / before_floor:.2f})"
+        print(f"{line} {'ok' if ok else 'MISSED'}")
+        if not ok:
+            failures.append(what)
 
     print("\nSpecial windows at display rate:")
     for name, what in DISPLAY_RATE_FRAMES.items():

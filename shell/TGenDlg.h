@@ -21,7 +21,6 @@ class TGenDlg : public TDlg {
   // Writes the edits' texts into the buffers; called by Ok after the close check agreed.
   virtual void TransferOut();
 
-  size_t BufferSize() const { return bufferSize_; }
 
  private:
   size_t bufferSize_;

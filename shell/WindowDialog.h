@@ -1,13 +1,14 @@
 #pragma once
 // The skeleton of a dialog that serves a window: the window it works for, and one table of its buttons, each with
-// the member that handles it, as a window's command table names its commands. A kept dialog is made once by its
-// window and stays: Enter does nothing, and cancel (the close box, Escape) only hides it.
+// the member that handles it, as a window's command table names its commands. A button's member either only acts or
+// returns the status it showed (0 when done), so that callers and tests can run the same member a press runs. A kept
+// dialog is made once by its window and stays: Enter does nothing, and cancel (the close box, Escape) only hides it.
 //
 //   class TCopyDlg : public KeptWindowDialog<TCopyDlg, TKest11Win> {
 //    public:
 //     static DialogButtons<TCopyDlg> Buttons() {
-//       static constexpr DialogButton<TCopyDlg> kButtons[] = {{COPY::COPY, &TCopyDlg::CmCopy},
-//                                                             {COPY::UNDO, &TCopyDlg::CmUndo}};
+//       static constexpr DialogButton<TCopyDlg> kButtons[] = {{COPY::COPY, &TCopyDlg::MakeCopy},   // short()
+//                                                             {COPY::UNDO, &TCopyDlg::CmUndo}};    // void()
 //       return kButtons;
 //     }
 //   };
@@ -17,8 +18,12 @@
 
 template <typename Self>
 struct DialogButton {
+  constexpr DialogButton(ControlId button, void (Self::*member)()) : id(button), press(member) {}
+  constexpr DialogButton(ControlId button, short (Self::*member)()) : id(button), pressForStatus(member) {}
+
   ControlId id;
-  void (Self::*press)();
+  void (Self::*press)() = nullptr;
+  short (Self::*pressForStatus)() = nullptr;
 };
 
 template <typename Self>
@@ -37,7 +42,12 @@ class WindowDialog : public TDlg {
   bool HandleButton(ControlId id) override {
     for (const DialogButton<Self>& button : Self::Buttons()) {
       if (button.id != id) continue;
-      (static_cast<Self&>(*this).*button.press)();
+      Self& self = static_cast<Self&>(*this);
+      if (button.press != nullptr) {
+        (self.*button.press)();
+      } else {
+        (void)(self.*button.pressForStatus)();
+      }
       return true;
     }
     return false;
@@ -54,4 +64,17 @@ class KeptWindowDialog : public WindowDialog<Self, Owner> {
  protected:
   void Ok() override {}
   void Cancel() override { this->HideDialog(); }
+};
+
+// A kept dialog with a colour button: the colour picker it may have opened on its window goes when it is hidden.
+template <typename Self, typename Owner>
+class KeptColourDialog : public KeptWindowDialog<Self, Owner> {
+ public:
+  using KeptWindowDialog<Self, Owner>::KeptWindowDialog;
+
+ protected:
+  void Cancel() override {
+    this->window_.CloseColorPicker();
+    this->HideDialog();
+  }
 };

@@ -1,6 +1,15 @@
 #include "space/SpaceTypedRows.h"
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/Angles.h"
+#include "base/StatusCodes.h"
+#include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
+#include "space/model/SpaceFigure.h"
+#include "space/model/SpaceSteps.h"
 
 namespace SpaceTypedRows {
 
@@ -10,6 +19,86 @@ constexpr TypedField Label(int operand) { return {{}, ToPoint(operand)}; }
 constexpr TypedField Value(int piece) { return {{}, ToPiece(piece)}; }
 // The transformation dialogs' fields hold 40 characters.
 constexpr std::size_t kTransformFieldBuffer = 41;
+
+// The n-gon's count, and the cosine and sines its executor turns by.
+short CompleteRegularPolygon(BaseFigure& /*figure*/, const std::string* /*texts*/, ConstructionStep& step) {
+  const int n = step.operands[0];
+  if (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) return ERR_OUT_OF_RANGE;
+  step.reals[0] = std::cos(2 * PI / n);
+  step.reals[1] = std::sin(2 * PI / n);
+  step.reals[2] = std::sin(PI / n);
+  return 0;
+}
+
+constexpr int kMostVertexFaces = 5;
+
+// The first k side counts, the corner they make, their order from the face after the largest, the count of new
+// points and the radius of the vertex figure.
+short CompleteVertexConfiguration(BaseFigure& figure, const std::string* texts, ConstructionStep& step) {
+  const int k = step.operands[0];
+  if (k < 3 || k > kMostVertexFaces) return ERR_OUT_OF_RANGE;
+  int sides[kMostVertexFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < k; ++i) {
+    if (const short status = ReadTypedWhole(figure.Evaluator(), texts[1 + i], sides[i]); status != 0) return status;
+    if (sides[i] < SOLID_MIN_SIDES || sides[i] > SOLID_MAX_SIDES) return ERR_OUT_OF_RANGE;
+  }
+  Real s = 0;
+  int largest = 0;
+  int points = 1;
+  for (int i = 0; i < k; ++i) {
+    s += 1.0L / sides[i];
+    if (sides[i] > sides[largest]) largest = i;
+    points += sides[i] - 2;
+  }
+  // The angles at the vertex must leave room for a corner (not flat) and let the faces close around it.
+  if (!(1 + s >= k / 2.0L + 1e-13L) || 1 + s + 1e-13L > k / 2.0L + 2.0L / sides[largest]) {
+    return ERR_CONTRADICTORY_DATA;
+  }
+  int ordered[kMostVertexFaces] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < k; ++i) {
+    ordered[i] = sides[(largest + 1 + i) % k];
+    step.operands[1 + i] = static_cast<short>(ordered[i]);
+  }
+  step.operands[10] = static_cast<short>(points);
+  step.reals[0] = VertexFigureRadius(k, ordered);
+  return 0;
+}
+
+// The layers, and the points and faces they make; more than the tables could ever take is too big.
+short CompleteCubePyramid(BaseFigure& /*figure*/, const std::string* /*texts*/, ConstructionStep& step) {
+  const int n = step.operands[0];
+  if (n < 1) return ERR_NOTHING_TO_DO;
+  if (n > 100 || CubePyramidPoints(n) > POINT_CAPACITY || CubePyramidFaces(n) > FACE_CAPACITY) return ERR_TOO_BIG;
+  step.operands[1] = static_cast<short>(CubePyramidPoints(n));
+  step.operands[2] = static_cast<short>(CubePyramidFaces(n));
+  return 0;
+}
+
+// The layers, and the points (a centre and a point on each sphere) and spheres they make.
+template <StepCode code>
+short CompletePacking(BaseFigure& /*figure*/, const std::string* /*texts*/, ConstructionStep& step) {
+  constexpr int kFewestLayers = 2;
+  const int64_t k = step.operands[0];
+  if (k < kFewestLayers) return ERR_NOTHING_TO_DO;
+  int64_t spheres = k * k * k;
+  if (code == STEP_SPHERES_SQUARE_PYRAMID) spheres = k * (k + 1) * (2 * k + 1) / 6;
+  if (code == STEP_SPHERES_TRIANGULAR_PYRAMID) spheres = k * (k + 1) * (k + 2) / 6;
+  if (2 * spheres > POINT_CAPACITY || spheres > ROUND_SURFACE_CAPACITY) return ERR_TOO_BIG;
+  step.operands[1] = static_cast<short>(2 * spheres);
+  step.operands[2] = static_cast<short>(spheres);
+  return 0;
+}
+
+template <StepCode code>
+constexpr TypedConstruction Packing() {
+  return {.code = code,
+          .dialog = "SPHLATT",
+          .fields = {{Proposed("3"), ToWhole(0)}, {Proposed("1.00"), ToPiece(0)}},
+          .complete = CompletePacking<code>};
+}
+
+constexpr TypedField Edge(const char* proposed) { return {Proposed(proposed), ToJoinedText()}; }
+constexpr TypedField SideCount() { return {Proposed("3"), ToCompletion()}; }
 
 }  // namespace
 
@@ -46,10 +135,40 @@ const TypedConstruction kTranslationAlongNormal{
     .length = kTransformFieldBuffer,
     .fields = {{FirstLabels(3), ToPoints(0, 3)}, {Proposed("1.0"), ToPiece(0)}, {{}, ToPiece(1)}}};
 
+const TypedConstruction kRegularPolygon{.code = STEP_REGULAR_POLYGON_3D,
+                                        .dialog = "REGPOLY",
+                                        .fields = {{{}, ToWhole(0)}, {Proposed("1.0"), ToPiece(0)}},
+                                        .complete = CompleteRegularPolygon};
+// Six edges of at most 19 characters and their commas fit the step's 120 characters.
+const TypedConstruction kTetrahedron{
+    .code = STEP_TETRAHEDRON,
+    .dialog = "GENTET",
+    .length = STEP_TEXT_MAX_LENGTH / 6,
+    .fields = {Edge("1.0"), Edge("1.0"), Edge("1.0"), Edge("1.0"), Edge("1.0"), Edge("1.0")}};
+const TypedConstruction kVertexConfiguration{.code = STEP_VERTEX_CONFIGURATION_SOLID,
+                                             .dialog = "ONEV",
+                                             .fields = {{Proposed("5"), ToWhole(0)},
+                                                        SideCount(),
+                                                        SideCount(),
+                                                        SideCount(),
+                                                        SideCount(),
+                                                        SideCount(),
+                                                        {Proposed("1.00"), ToPiece(0)}},
+                                             .complete = CompleteVertexConfiguration};
+const TypedConstruction kCubePyramid{.code = STEP_CUBE_PYRAMID,
+                                     .dialog = "CUBEPYR",
+                                     .fields = {{Proposed("3"), ToWhole(0)}, {Proposed("1.00"), ToPiece(0)}},
+                                     .complete = CompleteCubePyramid};
+const TypedConstruction kSquarePyramidPacking = Packing<STEP_SPHERES_SQUARE_PYRAMID>();
+const TypedConstruction kTriangularPyramidPacking = Packing<STEP_SPHERES_TRIANGULAR_PYRAMID>();
+const TypedConstruction kCubePacking = Packing<STEP_SPHERES_CUBE>();
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kCuboid,         &kGreatCircle,         &kMeridian,           &kLatitudeCircle, &kPointByLatLong,
-      &kSphereOfTypedRadius, &kSphereThroughPoint, &kStretch, &kTranslation,    &kTranslationAlongNormal};
+      &kSphereOfTypedRadius, &kSphereThroughPoint, &kStretch, &kTranslation,    &kTranslationAlongNormal,
+      &kRegularPolygon, &kTetrahedron,         &kVertexConfiguration, &kCubePyramid,
+      &kSquarePyramidPacking, &kTriangularPyramidPacking, &kCubePacking};
   return kRows;
 }
 

@@ -28,6 +28,23 @@ extern const TypedConstruction kStretch;
 extern const TypedConstruction kTranslation;
 // texts: the plane's three points, the distance, the vertices (NORMAL).
 extern const TypedConstruction kTranslationAlongNormal;
+// The solids and the packings; the window proposes what the rows do not, adds the colour of its solids and runs
+// them with their room checked:
+// the regular polygon of n typed vertices and a typed side (REGPOLY), the window proposing n;
+extern const TypedConstruction kRegularPolygon;
+// the tetrahedron of six typed edges (GENTET), the step's text the edges each followed by a comma;
+extern const TypedConstruction kTetrahedron;
+// the solid about one vertex where k faces of typed side counts meet (ONEV: k from 3 to 5, five side counts of
+// which the first k are read, the edge): angles that leave no corner or cannot close around it are contradictory;
+extern const TypedConstruction kVertexConfiguration;
+// the pyramid of cubes of n layers (CUBEPYR: n, the edge): fewer than one layer is nothing to do, more than the
+// tables take too big;
+extern const TypedConstruction kCubePyramid;
+// the packings of equal spheres of k layers, or k along the cube's edge (SPHLATT: k, the radius): fewer than two
+// layers is nothing to do, more spheres than the tables take too big.
+extern const TypedConstruction kSquarePyramidPacking;
+extern const TypedConstruction kTriangularPyramidPacking;
+extern const TypedConstruction kCubePacking;
 // All of them, for the checks against their steps' rows.
 std::span<const TypedConstruction* const> All();
 }  // namespace SpaceTypedRows

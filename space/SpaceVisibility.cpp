@@ -22,9 +22,8 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
   outline_.clear();
   surfaces_.clear();
   surfacesEverywhere_.clear();
-  surfaceGridStart_.clear();
-  surfaceGridItems_.clear();
-  surfaceSide_ = 0;
+  surfaceGrid_.Clear();
+  faceGrid_.Clear();
   if (everythingVisible) return;
   for (int k = 0; k <= figure.LastRoundSurface(); ++k) {
     const RoundSurface& s = figure.RoundSurfaceAt(k);
@@ -70,54 +69,12 @@ void SpaceVisibility::Prepare(const SpaceFigure& figure, const ProjectionFrame& 
 }
 
 void SpaceVisibility::BuildGrid() {
-  columns_ = rows_ = 0;
-  gridStart_.clear();
-  gridFaces_.clear();
-  int hiding = 0;
-  double left = 0, right = 0, bottom = 0, top = 0;
-  for (const FaceShadow& face : faces_) {
-    if (!face.hides) continue;
-    left = hiding == 0 ? face.left : std::fmin(left, face.left);
-    right = hiding == 0 ? face.right : std::fmax(right, face.right);
-    bottom = hiding == 0 ? face.bottom : std::fmin(bottom, face.bottom);
-    top = hiding == 0 ? face.top : std::fmax(top, face.top);
-    ++hiding;
+  std::vector<BoxGrid::Entry> entries;
+  for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
+    const FaceShadow& face = faces_[static_cast<std::size_t>(f)];
+    if (face.hides) entries.push_back({f, {face.left, face.right, face.bottom, face.top}});
   }
-  if (hiding == 0 || !std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top)) {
-    return;
-  }
-  // About two faces' boxes across a cell, at most 64 cells a side.
-  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(hiding)) * 2), 1, 64);
-  columns_ = rows_ = side;
-  gridLeft_ = left;
-  gridBottom_ = bottom;
-  cellWidth_ = right > left ? (right - left) / side : 1;
-  cellHeight_ = top > bottom ? (top - bottom) / side : 1;
-  const auto column = [&](double x) { return std::clamp(static_cast<int>((x - gridLeft_) / cellWidth_), 0, side - 1); };
-  const auto row = [&](double y) { return std::clamp(static_cast<int>((y - gridBottom_) / cellHeight_), 0, side - 1); };
-  gridStart_.assign(static_cast<std::size_t>(side * side + 1), 0);
-  for (int pass = 0; pass < 2; ++pass) {
-    std::vector<int> next;
-    if (pass == 1) {
-      for (std::size_t k = 1; k < gridStart_.size(); ++k) gridStart_[k] += gridStart_[k - 1];
-      gridFaces_.resize(static_cast<std::size_t>(gridStart_.back()));
-      next.assign(gridStart_.begin(), gridStart_.end() - 1);
-    }
-    for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
-      const FaceShadow& face = faces_[static_cast<std::size_t>(f)];
-      if (!face.hides) continue;
-      for (int r = row(face.bottom); r <= row(face.top); ++r) {
-        for (int c = column(face.left); c <= column(face.right); ++c) {
-          const std::size_t cell = static_cast<std::size_t>(r * side + c);
-          if (pass == 0) {
-            ++gridStart_[cell + 1];
-          } else {
-            gridFaces_[static_cast<std::size_t>(next[cell]++)] = f;
-          }
-        }
-      }
-    }
-  }
+  faceGrid_.Build(entries);
 }
 
 bool SpaceVisibility::InsideOutline(const FaceShadow& face, double x, double y) const {
@@ -158,30 +115,16 @@ bool SpaceVisibility::PointVisible(const Point3& P) const {
   const Real length = std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y + toEye.z * toEye.z);
   const Point3 lifted = length > 0 ? P + toEye * (static_cast<Real>(shift_) / length) : P;
   const Point2 q = ::ProjectPoint3(frame_, lifted);
-  if (columns_ > 0) {
-    const double cx = std::floor((static_cast<double>(q.x) - gridLeft_) / cellWidth_);
-    const double cy = std::floor((static_cast<double>(q.y) - gridBottom_) / cellHeight_);
-    // Outside the grid no face's outline holds the point.
-    if (cx >= 0 && cx < columns_ && cy >= 0 && cy < rows_) {
-      const std::size_t cell = static_cast<std::size_t>(static_cast<int>(cy) * columns_ + static_cast<int>(cx));
-      for (int k = gridStart_[cell]; k < gridStart_[cell + 1]; ++k) {
-        if (FaceOccludes(gridFaces_[static_cast<std::size_t>(k)], lifted, q)) return false;
-      }
-    }
+  const double x = static_cast<double>(q.x);
+  const double y = static_cast<double>(q.y);
+  for (const int f : faceGrid_.ItemsAt(x, y)) {
+    if (FaceOccludes(f, lifted, q)) return false;
   }
   for (const int k : surfacesEverywhere_) {
     if (PathMeetsSurface(surfaces_[static_cast<std::size_t>(k)], lifted, frame_.eye)) return false;
   }
-  if (surfaceSide_ > 0) {
-    const double cx = std::floor((static_cast<double>(q.x) - surfaceGridLeft_) / surfaceCellWidth_);
-    const double cy = std::floor((static_cast<double>(q.y) - surfaceGridBottom_) / surfaceCellHeight_);
-    if (cx >= 0 && cx < surfaceSide_ && cy >= 0 && cy < surfaceSide_) {
-      const std::size_t cell = static_cast<std::size_t>(static_cast<int>(cy) * surfaceSide_ + static_cast<int>(cx));
-      for (int k = surfaceGridStart_[cell]; k < surfaceGridStart_[cell + 1]; ++k) {
-        const int surface = surfaceGridItems_[static_cast<std::size_t>(k)];
-        if (PathMeetsSurface(surfaces_[static_cast<std::size_t>(surface)], lifted, frame_.eye)) return false;
-      }
-    }
+  for (const int surface : surfaceGrid_.ItemsAt(x, y)) {
+    if (PathMeetsSurface(surfaces_[static_cast<std::size_t>(surface)], lifted, frame_.eye)) return false;
   }
   return true;
 }
@@ -219,15 +162,10 @@ Ball BallAround(const SurfaceShape& s) {
 }  // namespace
 
 void SpaceVisibility::BuildSurfaceGrid() {
-  struct Box {
-    double left, right, bottom, top;
-  };
-  std::vector<Box> boxes(surfaces_.size());
-  std::vector<bool> boxed(surfaces_.size(), false);
+  using Box = FlatBox;
+  std::vector<BoxGrid::Entry> entries;
   // A ball is boxed when all the corners of the cube around it lie clearly in front of the eye.
   const Real inFront = 1e-6L * frame_.distance * frame_.distance;
-  int count = 0;
-  double left = 0, right = 0, bottom = 0, top = 0;
   for (std::size_t k = 0; k < surfaces_.size(); ++k) {
     const Ball ball = BallAround(surfaces_[k]);
     const Real r = ball.radius * (1 + 1e-6L) + 1e-9L;
@@ -255,49 +193,9 @@ void SpaceVisibility::BuildSurfaceGrid() {
       surfacesEverywhere_.push_back(static_cast<int>(k));
       continue;
     }
-    boxes[k] = box;
-    boxed[k] = true;
-    left = count == 0 ? box.left : std::fmin(left, box.left);
-    right = count == 0 ? box.right : std::fmax(right, box.right);
-    bottom = count == 0 ? box.bottom : std::fmin(bottom, box.bottom);
-    top = count == 0 ? box.top : std::fmax(top, box.top);
-    ++count;
+    entries.push_back({static_cast<int>(k), box});
   }
-  if (count == 0) return;
-  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(count)) * 2), 1, 64);
-  surfaceSide_ = side;
-  surfaceGridLeft_ = left;
-  surfaceGridBottom_ = bottom;
-  surfaceCellWidth_ = right > left ? (right - left) / side : 1;
-  surfaceCellHeight_ = top > bottom ? (top - bottom) / side : 1;
-  const auto column = [&](double x) {
-    return std::clamp(static_cast<int>(std::floor((x - left) / surfaceCellWidth_)), 0, side - 1);
-  };
-  const auto row = [&](double y) {
-    return std::clamp(static_cast<int>(std::floor((y - bottom) / surfaceCellHeight_)), 0, side - 1);
-  };
-  surfaceGridStart_.assign(static_cast<std::size_t>(side * side + 1), 0);
-  for (int pass = 0; pass < 2; ++pass) {
-    std::vector<int> next;
-    if (pass == 1) {
-      for (std::size_t k = 1; k < surfaceGridStart_.size(); ++k) surfaceGridStart_[k] += surfaceGridStart_[k - 1];
-      surfaceGridItems_.resize(static_cast<std::size_t>(surfaceGridStart_.back()));
-      next.assign(surfaceGridStart_.begin(), surfaceGridStart_.end() - 1);
-    }
-    for (std::size_t k = 0; k < surfaces_.size(); ++k) {
-      if (!boxed[k]) continue;
-      for (int r = row(boxes[k].bottom); r <= row(boxes[k].top); ++r) {
-        for (int c = column(boxes[k].left); c <= column(boxes[k].right); ++c) {
-          const std::size_t cell = static_cast<std::size_t>(r * side + c);
-          if (pass == 0) {
-            ++surfaceGridStart_[cell + 1];
-          } else {
-            surfaceGridItems_[static_cast<std::size_t>(next[cell]++)] = static_cast<int>(k);
-          }
-        }
-      }
-    }
-  }
+  surfaceGrid_.Build(entries);
 }
 
 // Round surfaces.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/Point.h"
+#include "space/BoxGrid.h"
 #include "space/PointVisibility3.h"
 #include "space/SectionDisk.h"
 #include "space/model/SpaceView.h"
@@ -73,16 +74,9 @@ class SpaceVisibility : public PointVisibility3 {
   std::vector<FaceShadow> faces_;
   std::vector<SurfaceShape> surfaces_;  // the opaque surfaces that can hide
   std::vector<int> surfacesEverywhere_;
-  std::vector<int> surfaceGridStart_;
-  std::vector<int> surfaceGridItems_;
-  double surfaceGridLeft_ = 0, surfaceGridBottom_ = 0, surfaceCellWidth_ = 1, surfaceCellHeight_ = 1;
-  int surfaceSide_ = 0;
-  // The grid: a point is tested only against the faces filed under its cell (cell k's faces are
-  // gridFaces_[gridStart_[k] .. gridStart_[k + 1])).
-  std::vector<int> gridStart_;
-  std::vector<int> gridFaces_;
-  double gridLeft_ = 0, gridBottom_ = 0, cellWidth_ = 1, cellHeight_ = 1;
-  int columns_ = 0, rows_ = 0;
+  BoxGrid surfaceGrid_;
+  // A point is tested only against the faces filed under its cell.
+  BoxGrid faceGrid_;
   std::vector<Flat> outline_;
   double shift_ = 0;  // how far a point is moved toward the eye
   bool everythingVisible_ = false;

@@ -7,6 +7,7 @@
 #include "docwin/Palette.h"
 #include "draw/DeviceCanvas.h"
 #include "figure/StepCodes.h"
+#include "figwin/TypedConstruction.h"
 #include "figwin/PointDrawingColours.h"
 #include "kernel/Constants.h"
 #include "kernel/SpaceLines3.h"
@@ -186,15 +187,7 @@ void TKestPWin::ClearDocument() {
   FitViewToFigure(0);
 }
 
-short TKestPWin::ReadWholeNumber(const std::string& text, int& n) {
-  Real value = 0;
-  if (Evaluator().EvaluateNumber(std::string_view(text), value) != 0 || !std::isfinite(value) ||
-      std::fabs(value - std::round(value)) > 1e-9L || std::fabs(value) > 32767) {
-    return ERR_UNINTELLIGIBLE;
-  }
-  n = static_cast<int>(std::lround(value));
-  return 0;
-}
+short TKestPWin::ReadWholeNumber(const std::string& text, int& n) { return ReadTypedWhole(Evaluator(), text, n); }
 
 void TKestPWin::ShowPointLabels(int first) {
   for (int i = first < 0 ? 0 : first; i <= Points().LastPoint(); ++i) {

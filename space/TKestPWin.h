@@ -49,7 +49,6 @@ class TKestPWin : public CommandLayer<TKestPWin, TSpaceViewWin> {
   // the dotted modes when labels are shown there) and the faces as they are now.
   void PrepareVisibility();
   const SpaceVisibility& Visibility() const { return visibility_; }
-  bool SpacePointVisible(const Point3& P) const { return visibility_.PointVisible(P); }
   // Point i as the last paint saw it.
   bool PointVisible(int point) const override {
     return Space().PointExists(point) && visibility_.PointVisible(Space().Position(point));

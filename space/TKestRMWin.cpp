@@ -12,7 +12,6 @@
 #include "resources/Resources.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/TGenDlg.h"
 #include "space/SpaceTypedRows.h"
 #include "space/model/SpaceSteps.h"
 #include "space/TFaceDlg.h"
@@ -27,7 +26,8 @@
 
 namespace {
 
-constexpr std::size_t kTextBuffer = STEP_TEXT_PIECE_SIZE;
+// Where the polygon, the tetrahedron and the cube pyramid keep the colour of their faces.
+constexpr int kSolidColourOperand = 3;
 
 }  // namespace
 
@@ -226,27 +226,23 @@ short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int
 }
 
 void TKestRMWin::CmRegularPolygon() {
-  const int offered = 5 + static_cast<int>(Figure().Random().RandomReal(0, 3));
-  std::string texts[2] = {std::to_string(offered), "1.0"};
-  TGenDlg dialog(this, DialogName{"REGPOLY"}, kTextBuffer, {&texts[0], &texts[1]});
-  if (dialog.Execute() != kIdOk) return;
-  int n = 0;
-  short status = ReadWholeNumber(texts[0], n);
-  if (status == 0 && (n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES || !Space().HasRoomForPoints(n))) {
-    status = ERR_OUT_OF_RANGE;
-  }
-  if (status == 0 && !Space().HasRoomForFaces(1)) status = ERR_DOMAIN_EXHAUSTED;
-  if (status != 0) {
-    ShowStatus(status);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_REGULAR_POLYGON_3D, static_cast<short>(n), -1, -1, SolidColour());
-  SetStepTextPiece(step, 0, texts[1]);
-  step.reals[0] = std::cos(2 * PI / n);
-  step.reals[1] = std::sin(2 * PI / n);
-  step.reals[2] = std::sin(PI / n);
-  if (RunNewStep(step) == 0) RefreshMenuChecks(true);
+  const TypedConstruction& row = SpaceTypedRows::kRegularPolygon;
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(Figure(), row, texts);
+  texts[0] = std::to_string(5 + static_cast<int>(Figure().Random().RandomReal(0, 3)));
+  RunTypedConstruction(*this, row, texts, [this](const ConstructionStep& typed) {
+    // Vertices beyond the point table are out of range, like a count beyond the solids'.
+    const short status =
+        RunSolidStep(typed, kSolidColourOperand, Needs(typed.operands[0], 1, 0, ERR_OUT_OF_RANGE));
+    if (status == 0) RefreshMenuChecks(true);
+    return status;
+  });
+}
+
+short TKestRMWin::RunSolidStep(const ConstructionStep& typed, int colourOperand, const StepNeeds& needs) {
+  ConstructionStep step = typed;
+  step.operands[colourOperand] = SolidColour();
+  return RunCreatingStep(step, needs, AfterStep::FitView, true);
 }
 
 void TKestRMWin::CmSphereApproximation() {
@@ -291,93 +287,28 @@ short TKestRMWin::InputSphereApproximation(const InputTexts& input) {
 }
 
 void TKestRMWin::CmTetrahedron() {
-  constexpr int kEdges = 6;
   constexpr int kPoints = 4;
-  if (!Space().HasRoomForPoints(kPoints) || !Space().HasRoomForFaces(4)) {
+  constexpr int kFaces = 4;
+  if (!Space().HasRoomForPoints(kPoints) || !Space().HasRoomForFaces(kFaces)) {
     ShowStatus(ERR_DOMAIN_EXHAUSTED);
     return;
   }
-  std::string edges[kEdges] = {"1.0", "1.0", "1.0", "1.0", "1.0", "1.0"};
-  // Six edges of at most 19 characters and their commas fit the step's 120 characters.
-  constexpr std::size_t kEdgeBuffer = STEP_TEXT_MAX_LENGTH / kEdges;
-  TGenDlg dialog(this, DialogName{"GENTET"}, kEdgeBuffer,
-                 {&edges[0], &edges[1], &edges[2], &edges[3], &edges[4], &edges[5]});
-  if (dialog.Execute() != kIdOk) return;
-  std::string joined;
-  for (const std::string& edge : edges) joined += edge + ",";
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_TETRAHEDRON, -1, -1, -1, SolidColour());
-  SetStepText(step, joined);
-  RunNewStep(step);
+  RunTypedConstruction(*this, SpaceTypedRows::kTetrahedron, [this](const ConstructionStep& typed) {
+    return RunSolidStep(typed, kSolidColourOperand, StepNeeds{});
+  });
 }
 
 void TKestRMWin::CmVertexConfiguration() {
-  constexpr int kMostFaces = 5;
-  std::string texts[kMostFaces + 2] = {"5", "3", "3", "3", "3", "3", "1.00"};
-  TGenDlg dialog(this, DialogName{"ONEV"}, kTextBuffer,
-                 {&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6]});
-  if (dialog.Execute() != kIdOk) return;
-  int k = 0;
-  short status = ReadWholeNumber(texts[0], k);
-  if (status == 0 && (k < 3 || k > kMostFaces)) status = ERR_OUT_OF_RANGE;
-  int sides[kMostFaces] = {0, 0, 0, 0, 0};
-  for (int i = 0; status == 0 && i < k; ++i) {
-    status = ReadWholeNumber(texts[1 + i], sides[i]);
-    if (status == 0 && (sides[i] < SOLID_MIN_SIDES || sides[i] > SOLID_MAX_SIDES)) status = ERR_OUT_OF_RANGE;
-  }
-  if (status != 0) {
-    ShowStatus(status);
-    return;
-  }
-  Real s = 0;
-  int largest = 0;
-  int points = 1;
-  for (int i = 0; i < k; ++i) {
-    s += 1.0L / sides[i];
-    if (sides[i] > sides[largest]) largest = i;
-    points += sides[i] - 2;
-  }
-  // The angles at the vertex must leave room for a corner (not flat) and let the faces close around it.
-  if (!(1 + s >= k / 2.0L + 1e-13L) || 1 + s + 1e-13L > k / 2.0L + 2.0L / sides[largest]) {
-    ShowStatus(ERR_CONTRADICTORY_DATA);
-    return;
-  }
-  if (!Space().HasRoomForPoints(points) || !Space().HasRoomForFaces(k)) {
-    ShowStatus(ERR_DOMAIN_EXHAUSTED);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_VERTEX_CONFIGURATION_SOLID, static_cast<short>(k));
-  int ordered[kMostFaces] = {0, 0, 0, 0, 0};
-  for (int i = 0; i < k; ++i) {
-    ordered[i] = sides[(largest + 1 + i) % k];
-    step.operands[1 + i] = static_cast<short>(ordered[i]);
-  }
-  step.operands[10] = static_cast<short>(points);
-  step.operands[11] = SolidColour();
-  step.reals[0] = VertexFigureRadius(k, ordered);
-  SetStepTextPiece(step, 0, texts[6]);
-  RunNewStep(step);
+  RunTypedConstruction(*this, SpaceTypedRows::kVertexConfiguration, [this](const ConstructionStep& typed) {
+    constexpr int kColourOperand = 11;
+    return RunSolidStep(typed, kColourOperand, Needs(typed.operands[10], typed.operands[0], 0));
+  });
 }
 
 void TKestRMWin::CmCubePyramid() {
-  std::string texts[2] = {"3", "1.00"};
-  TGenDlg dialog(this, DialogName{"CUBEPYR"}, kTextBuffer, {&texts[0], &texts[1]});
-  if (dialog.Execute() != kIdOk) return;
-  int n = 0;
-  short status = ReadWholeNumber(texts[0], n);
-  if (status == 0 && n < 1) status = ERR_NOTHING_TO_DO;
-  if (status == 0 && (n > 100 || !Space().HasRoomForPoints(CubePyramidPoints(n)) ||
-                      !Space().HasRoomForFaces(CubePyramidFaces(n)))) {
-    status = ERR_TOO_BIG;
-  }
-  if (status != 0) {
-    ShowStatus(status);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_CUBE_PYRAMID, static_cast<short>(n), static_cast<short>(CubePyramidPoints(n)),
-                      static_cast<short>(CubePyramidFaces(n)), SolidColour());
-  SetStepTextPiece(step, 0, texts[1]);
-  RunNewStep(step);
+  RunTypedConstruction(*this, SpaceTypedRows::kCubePyramid, [this](const ConstructionStep& typed) {
+    StepNeeds needs = Needs(typed.operands[1], typed.operands[2], 0, ERR_TOO_BIG);
+    needs.facesFull = ERR_TOO_BIG;
+    return RunSolidStep(typed, kSolidColourOperand, needs);
+  });
 }

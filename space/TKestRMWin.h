@@ -338,7 +338,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   int FirstCone() const;
   void ProposedCone(std::string& base, std::string& apex, std::string& radius) const;
   void ProposedSphere(std::string& centre, std::string& pole) const;
-  void SpherePacking(StepCode code);
+  void SpherePacking(const TypedConstruction& row);
+  // A solid's typed step with the colour of the window's solids in that operand, run as a new step with its room
+  // checked.
+  short RunSolidStep(const ConstructionStep& typed, int colourOperand, const StepNeeds& needs);
   void DestroyRoundSurfaceDialogs();
   // Tangent cones: the sphere of a picked line (15 for none, 2 for no existing sphere); the dialogs.
   short PickedSphere(int index, const RoundSurface** sphere) const;

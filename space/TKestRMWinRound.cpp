@@ -20,6 +20,7 @@
 #include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "space/RoundSurfaceDialogs.h"
+#include "space/SpaceTypedRows.h"
 #include "space/model/RoundSurfaces.h"
 #include "space/TKestRMWin.h"
 
@@ -33,8 +34,6 @@ constexpr int kTetrahedronPoints = 4;
 // Surfaces and points of the steps.
 constexpr int kMantleSurfaces = 3;  // a cylinder or frustum: the mantle and two caps
 constexpr int kConeSurfaces = 2;    // a cone: the mantle and the base
-// Sphere packings: the fewest layers.
-constexpr int kFewestLayers = 2;
 
 }  // namespace
 
@@ -261,41 +260,17 @@ void TKestRMWin::CmDandelinSphere() {
 // Packings of equal spheres: k layers (or spheres along an edge of the cube), c spheres, each with its centre and
 // a point on it.
 
-void TKestRMWin::SpherePacking(StepCode code) {
-  std::string texts[2] = {"3", "1.00"};
-  TGenDlg dialog(this, DialogName{"SPHLATT"}, kTextBuffer, {&texts[0], &texts[1]});
-  if (dialog.Execute() != kIdOk) return;
-  int k = 0;
-  if (ReadWholeNumber(texts[0], k) != 0) {
-    ShowStatus(ERR_UNINTELLIGIBLE);
-    return;
-  }
-  if (k < kFewestLayers) {
-    ShowStatus(ERR_NOTHING_TO_DO);
-    return;
-  }
-  const int64_t layers = k;
-  int64_t spheres = layers * layers * layers;
-  if (code == STEP_SPHERES_SQUARE_PYRAMID) spheres = layers * (layers + 1) * (2 * layers + 1) / 6;
-  if (code == STEP_SPHERES_TRIANGULAR_PYRAMID) spheres = layers * (layers + 1) * (layers + 2) / 6;
-  if (!Space().HasRoomForPoints(static_cast<int>(std::min<int64_t>(2 * spheres, POINT_CAPACITY))) ||
-      !Space().HasRoomForRoundSurfaces(static_cast<int>(std::min<int64_t>(spheres, ROUND_SURFACE_CAPACITY)))) {
-    ShowStatus(ERR_TOO_BIG);
-    return;
-  }
-  const int c = static_cast<int>(spheres);
-  ConstructionStep step;
-  NewConstructionStep(step, code, static_cast<short>(k), static_cast<short>(2 * c), static_cast<short>(c));
-  SetStepTextPiece(step, 0, texts[1]);
-  StepNeeds needs = Needs(2 * c, 0, c);
-  needs.pointsFull = ERR_TOO_BIG;
-  needs.surfacesFull = ERR_TOO_BIG;
-  RunRoundStep(step, needs, false);
+void TKestRMWin::SpherePacking(const TypedConstruction& row) {
+  RunTypedConstruction(*this, row, [this](const ConstructionStep& step) {
+    StepNeeds needs = Needs(step.operands[1], 0, step.operands[2], ERR_TOO_BIG);
+    needs.surfacesFull = ERR_TOO_BIG;
+    return RunRoundStep(step, needs, false);
+  });
 }
 
-void TKestRMWin::CmPackingSquarePyramid() { SpherePacking(STEP_SPHERES_SQUARE_PYRAMID); }
-void TKestRMWin::CmPackingTriangularPyramid() { SpherePacking(STEP_SPHERES_TRIANGULAR_PYRAMID); }
-void TKestRMWin::CmPackingCube() { SpherePacking(STEP_SPHERES_CUBE); }
+void TKestRMWin::CmPackingSquarePyramid() { SpherePacking(SpaceTypedRows::kSquarePyramidPacking); }
+void TKestRMWin::CmPackingTriangularPyramid() { SpherePacking(SpaceTypedRows::kTriangularPyramidPacking); }
+void TKestRMWin::CmPackingCube() { SpherePacking(SpaceTypedRows::kCubePacking); }
 
 // Circles and points on a sphere: the modeless inputs, proposing the first sphere's centre and pole.
 

@@ -30,11 +30,17 @@ ArcPlace ArcPlaceOf(int mode, int kind, int which) {
 
 }  // namespace
 
-void PenrosePainter::PaintTiling(Canvas& canvas) const {
+bool PenrosePainter::PaintTiling(Canvas& canvas) const {
   DrawTileFills(canvas);
   DrawTileCurves(canvas);
   DrawAmmannBars(canvas);
   DrawTileEdges(canvas);
+  return stopped_;
+}
+
+bool PenrosePainter::Stopping() const {
+  if (!stopped_ && stop_) stopped_ = stop_();
+  return stopped_;
 }
 
 void PenrosePainter::DrawTileFills(Canvas& canvas) const {
@@ -45,6 +51,7 @@ void PenrosePainter::DrawTileFills(Canvas& canvas) const {
   canvas.SetPen(style_.edges);
   const auto& vertices = tiling_.Vertices();
   for (const PlacedTile& tile : tiling_.Tiles()) {
+    if (Stopping()) return;
     const std::array<Point2, 4> corners = {vertices[tile.c[0]], vertices[tile.c[1]], vertices[tile.c[2]],
                                            vertices[tile.c[3]]};
     canvas.SetBrush(style_.tileBrush(tile.colour));
@@ -70,6 +77,7 @@ void PenrosePainter::DrawTileCurves(Canvas& canvas) const {
   for (int which = 0; which < 2; ++which) {
     canvas.SetPen(which == 0 ? style_.firstCurve : style_.secondCurve);
     for (size_t t = 0; t < tiling_.Tiles().size(); ++t) {
+      if (Stopping()) return;
       const TileArc arc = ArcOf(static_cast<int>(t), which);
       const ArcInView cut = CutArcToView(view, arc.centre, arc.start, arc.sweep);
       if (cut.wholeCircleInside) {
@@ -95,6 +103,7 @@ void PenrosePainter::DrawAmmannBars(Canvas& canvas) const {
     const Point2 u = tiling_.Unit()[2 * f + 1];
     const Point2 along{-u.y, u.x};
     for (const Real offset : tiling_.Bars()[f]) {
+      if (Stopping()) return;
       Point2 P = u * offset;
       Point2 Q = P + along;
       if (ClipSegment(box.xmin + pixel.x, box.xmax - pixel.x, box.ymin + pixel.y, box.ymax - pixel.y, P, Q, true)) {
@@ -111,6 +120,7 @@ void PenrosePainter::DrawTileEdges(Canvas& canvas) const {
   const View& view = canvas.GetView();
   const auto& vertices = tiling_.Vertices();
   for (const TileEdge& edge : tiling_.Edges()) {
+    if (Stopping()) return;
     Point2 P = vertices[edge.start];
     Point2 Q = vertices[edge.end];
     if (ClipSegmentToView(view, P, Q)) canvas.Line(P, Q);

@@ -3,6 +3,7 @@
 // of every tile, the Ammann bars of the shown families and the tile edges, in that order. The same calls draw the
 // screen's tiling layer, a printer page and the SVG and PiCTeX exports; the fills have no PiCTeX form.
 #include <functional>
+#include <utility>
 
 #include "draw/Canvas.h"
 #include "special/penrose/PenroseFile.h"
@@ -23,8 +24,12 @@ class PenrosePainter {
   PenrosePainter(const PenroseTiling& tiling, const PenroseDisplay& display, const PenrosePaintStyle& style)
       : tiling_(tiling), display_(display), style_(style) {}
 
-  // Fills, curves, bars and edges.
-  void PaintTiling(Canvas& canvas) const;
+  // Fills, curves, bars and edges. True when the stop poll ended the drawing part way.
+  bool PaintTiling(Canvas& canvas) const;
+
+  // Asked before each tile, edge and bar of the drawing: true ends it there (a long output the user stops). None:
+  // the whole patch is drawn.
+  void SetStopPoll(std::function<bool()> stop) { stop_ = std::move(stop); }
 
   // Unless the tiles are hidden: every tile filled with its brush (a device and SVG only).
   void DrawTileFills(Canvas& canvas) const;
@@ -49,4 +54,9 @@ class PenrosePainter {
   const PenroseTiling& tiling_;
   const PenroseDisplay& display_;
   const PenrosePaintStyle& style_;
+  std::function<bool()> stop_;
+  mutable bool stopped_ = false;
+
+  // True once the stop poll has said stop; it is not asked again after that.
+  bool Stopping() const;
 };

@@ -56,6 +56,10 @@ class TPenrWin : public CommandLayer<TPenrWin, TFillWin> {
 
   // The tiling as every output draws it: fills, curves, bars and edges.
   void PaintTilingLayers(Canvas& canvas);
+  // The same for an output to a file, the clipboard or the printer, which the user can stop: the window lets the
+  // events through meanwhile (its WorkScope), with "pritisni Q za prekid" in the caption, and Q or a close of the
+  // window ends the drawing part way. True when it was stopped: the output then delivers nothing.
+  bool PaintTilingForOutput(Canvas& canvas);
   // The texts and pictures over the tiling.
   void DrawPenroseOverlay(Canvas& canvas);
   // The pens and brushes of the output now being drawn.
@@ -130,6 +134,8 @@ class TPenrWin : public CommandLayer<TPenrWin, TFillWin> {
   void CeToolPastePenrose(CommandState& state) const { state.checked = MouseToolMode() == kPenroseToolPictures; }
   void CmTileCounts();
   void CmPictexFilePenrose();
+  // The tiling and the texts into the export under way (SVG or PiCTeX), dropped when the user stops it.
+  void WriteExportedTiling();
 
   int mode_;
   PenroseTiling tiling_;

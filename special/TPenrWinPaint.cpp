@@ -1,7 +1,10 @@
 // How the Penrose window shows its patch: the two picture layers on the screen, the printer page, the clipboard
 // bitmap, and the SVG and PiCTeX exports, all drawn by the one tile painter.
+#include "docwin/AnimationKey.h"
 #include "docwin/Palette.h"
 #include "draw/DeviceCanvas.h"
+#include "figwin/AnimationLoopWindow.h"
+#include "resources/StringIds.h"
 #include "special/TPenrWin.h"
 
 PenrosePaintStyle TPenrWin::PaintStyle() const {
@@ -30,6 +33,26 @@ PenrosePaintStyle TPenrWin::PaintStyle() const {
 void TPenrWin::PaintTilingLayers(Canvas& canvas) {
   const PenrosePaintStyle style = PaintStyle();
   PenrosePainter(tiling_, display_, style).PaintTiling(canvas);
+}
+
+bool TPenrWin::PaintTilingForOutput(Canvas& canvas) {
+  Window::WorkScope work(*this);
+  ShowAnimationStatus(STR_ANIMATION_QUIT_KEY);
+  WindowKeyQueueSource keys(*this);
+  const PenrosePaintStyle style = PaintStyle();
+  PenrosePainter painter(tiling_, display_, style);
+  painter.SetStopPoll([&work, &keys] {
+    if (!work.LetEventsThrough()) return true;
+    // Only Q stops; other keys typed meanwhile are dropped, so that no command runs under the drawing.
+    PendingKey key;
+    while (keys.TakeKeyDown(key)) {
+      if (AnimationKeyCode(key) == 'Q') return true;
+    }
+    return false;
+  });
+  const bool stopped = painter.PaintTiling(canvas);
+  if (IsCreated()) UpdateCaption(false);
+  return stopped;
 }
 
 void TPenrWin::DrawPenroseOverlay(Canvas& canvas) {
@@ -90,11 +113,13 @@ void TPenrWin::RepaintNow() {
 }
 
 bool TPenrWin::DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) {
-  DrawPrinterPage(dc, picture, [this](Canvas& canvas) {
-    PaintTilingLayers(canvas);
-    DrawPenroseOverlay(canvas);
+  // A drawing stopped part way drops the page, and with it the job.
+  bool stopped = false;
+  DrawPrinterPage(dc, picture, [this, &stopped](Canvas& canvas) {
+    stopped = PaintTilingForOutput(canvas);
+    if (!stopped) DrawPenroseOverlay(canvas);
   });
-  return true;
+  return !stopped;
 }
 
 bool TPenrWin::DrawBitmapCopy(DeviceContext& dc) {
@@ -108,26 +133,28 @@ bool TPenrWin::DrawBitmapCopy(DeviceContext& dc) {
 
 void TPenrWin::ExportSvg() {
   if (!OpenSvgFile()) return;
-  // The window's picture measures the texts.
-  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
-    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
-      PaintTilingLayers(*canvas);
-      DrawTexts(*canvas, 0);
-    }
-  }
+  WriteExportedTiling();
   CloseSvgFile();
   TilingChanged();
 }
 
 void TPenrWin::CmPictexFilePenrose() {
   if (!OpenPictexFile(true)) return;
-  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
-    // The fills have no PiCTeX form: the curves, the bars and the edges are written.
-    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
-      PaintTilingLayers(*canvas);
-      DrawTexts(*canvas, 0);
-    }
-  }
+  // The fills have no PiCTeX form: the curves, the bars and the edges are written.
+  WriteExportedTiling();
   ClosePictexFile();
   TilingChanged();
+}
+
+void TPenrWin::WriteExportedTiling() {
+  bool stopped = false;
+  // The window's picture measures the texts.
+  if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
+    if (std::unique_ptr<Canvas> canvas = ExportCanvas(*dc)) {
+      stopped = PaintTilingForOutput(*canvas);
+      if (!stopped) DrawTexts(*canvas, 0);
+    }
+  }
+  // A drawing stopped part way leaves the target file as it was.
+  if (stopped) AbandonExport();
 }

@@ -50,8 +50,6 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   // The point being moved drawn once more in colour slot 2 while it moves.
   bool highlightMovedPoint = true;
   const SphereRim& Rim() const { return rim_; }
-  // The half width of the view when the window was set up: arcs get more pieces as the view is zoomed in.
-  Real ReferenceHalfWidth() const { return referenceHalfWidth_; }
   // How far the view is zoomed in against the reference.
   Real Zoom() const;
   const Point3& RotationCentre() const { return rotationCentre_; }
@@ -157,6 +155,9 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void FollowBand(DevicePoint mouse);
   void FinishBand(DevicePoint mouse);
   void BeginDrag(DevicePoint mouse);
+  // A drag or a turn takes hold of the point: the gesture starts, the label shows as asked (its old state comes
+  // back at the end) and the trails start afresh.
+  void StartPointGesture(GestureKind kind, int point, DevicePoint mouse, bool showLabel);
   void FollowDrag(DevicePoint mouse);
   void BeginRotation(DevicePoint mouse);
   void FollowRotation(DevicePoint mouse);

@@ -319,23 +319,27 @@ void TKestSWin::BeginDrag(DevicePoint mouse) {
   SphereFigure& figure = Sphere();
   const int point = figure.FindPointNear(X, kPickTolerance);
   if (point < 0) return;
-  gesture_ = {};
-  gesture_.kind = GestureKind::Drag;
-  gesture_.point = point;
-  gesture_.start = figure.Position(point);
-  gesture_.pressed = mouse;
-  PointLabelRecord& label = Points().LabelRecord(point);
-  gesture_.labelShown = label.shown;
-  label.shown = highlightMovedPoint ? 1 : 0;
-  ClearTrail();
-  RecordTrailPoints();
-  ClearLinkedGraphTrail();
-  RecordLinkedGraphPoint();
+  StartPointGesture(GestureKind::Drag, point, mouse, highlightMovedPoint);
   if (Points().Definition(point).group != 0 || wholeFigureDrag) {
     for (int i = 0; i <= Points().LastPoint(); ++i) gesture_.snapshot.push_back(figure.Position(i));
   }
   SetCapture();
   RepaintNow(point);
+}
+
+void TKestSWin::StartPointGesture(GestureKind kind, int point, DevicePoint mouse, bool showLabel) {
+  gesture_ = {};
+  gesture_.kind = kind;
+  gesture_.point = point;
+  gesture_.start = Sphere().Position(point);
+  gesture_.pressed = mouse;
+  PointLabelRecord& label = Points().LabelRecord(point);
+  gesture_.labelShown = label.shown;
+  label.shown = showLabel ? 1 : 0;
+  ClearTrail();
+  RecordTrailPoints();
+  ClearLinkedGraphTrail();
+  RecordLinkedGraphPoint();
 }
 
 void TKestSWin::FollowDrag(DevicePoint mouse) {
@@ -410,18 +414,7 @@ void TKestSWin::BeginRotation(DevicePoint mouse) {
   // Only free points and rigid groups turn; a point at the centre has no direction to follow.
   if (definition.group < 0 || definition.references[0] >= 0 || definition.references[1] >= 0) return;
   if (TaxicabDistance3(figure.Position(point), rotationCentre_) < GetView().UnitsPerPixel().x) return;
-  gesture_ = {};
-  gesture_.kind = GestureKind::Rotate;
-  gesture_.point = point;
-  gesture_.start = figure.Position(point);
-  gesture_.pressed = mouse;
-  PointLabelRecord& label = Points().LabelRecord(point);
-  gesture_.labelShown = label.shown;
-  label.shown = 1;
-  ClearTrail();
-  RecordTrailPoints();
-  ClearLinkedGraphTrail();
-  RecordLinkedGraphPoint();
+  StartPointGesture(GestureKind::Rotate, point, mouse, true);
   SetCapture();
   RepaintNow(point);
 }

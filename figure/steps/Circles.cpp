@@ -34,7 +34,6 @@ short CircleCentrePoint(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short a = run.Operand(0);
   const short b = run.Operand(1);
-  if (objects.circles.Full()) return ERR_TABLE_FULL;
   CircleRecord* c = objects.circles.Append();
   InitCircleRecord(*c, a, b, 360, -1, -1);
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));

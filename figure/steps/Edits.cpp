@@ -1,5 +1,5 @@
-// Edits of existing objects: deletion of lines (142) and circles (143), of every segment (144), and the pen of a
-// list of segments or circles (160).
+// Edits of existing objects: deletion of points (141), lines (142) and circles (143), of every segment (144), and
+// the pen of a list of segments or circles (160).
 #include <string>
 
 #include "figure/BaseFigure.h"
@@ -81,7 +81,29 @@ constexpr OperandSpec DeletionOperands(OperandKind object) {
                   op::Guarded(object, 2, 3, 0, kDeleteTriples), op::LineText(0));
 }
 
+// Operands 0.. the points to delete, up to the first negative one: each is marked dead, loses its label and
+// leaves the point lists of every segment and circle. Whether the figure still needs it is the command's test.
+// 2 when none of them exists (a deletion that removes nothing).
+short DeletePoints(StepRun& run) {
+  BaseFigure& figure = run.Figure();
+  PointTables& points = figure.Points();
+  FigureObjectTables& objects = figure.Objects();
+  int deleted = 0;
+  for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
+    const short p = run.Operand(k);
+    if (!points.DeletePoint(p)) continue;
+    for (int c = 0; c <= objects.circles.Last(); ++c) RemoveCirclePoint(objects.circles[c], p);
+    for (int s = 0; s <= objects.segments.Last(); ++s) RemoveSegmentPoint(objects.segments[s], p);
+    ++deleted;
+  }
+  if (deleted == 0) return ERR_NOT_FOUND;
+  run.Render();
+  return 0;
+}
+
 constexpr StepRow kRows[] = {
+    {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
+     .reserves = MakesNothing(), .execute = DeletePoints},
     {.code = STEP_DELETE_LINE, .operands = DeletionOperands(OperandKind::SegmentEntry), .history = HT_DELETE_LINE,
      .reserves = MakesNothing(), .execute = DeleteLine},
     {.code = STEP_DELETE_CIRCLE, .operands = DeletionOperands(OperandKind::CircleEntry),

@@ -16,7 +16,6 @@ short Segments(StepRun& run) {
   const short a = run.Operand(0);
   const short b = run.Operand(1);
   const StepCode code = run.step.code;
-  if (objects.segments.Full()) return ERR_TABLE_FULL;
   figure.SetCurrentPen(run.Operand(3), run.Operand(4), run.Operand(5));
   const PenSpec& pen = figure.CurrentPen();
   SegmentRecord* seg = objects.segments.Append();

@@ -32,7 +32,7 @@ PlaneFigure::PlaneFigure(FigureGeometry geometry) : BaseFigure(geometry) {
   BindSteps(IsHyperbolic(geometry) ? HyperbolicRegularPolygonSteps() : EuclideanRegularFigureSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanCirclePackingSteps());
   if (!IsHyperbolic(geometry)) BindSteps(EuclideanTilingSeedSteps());
-  BindSteps(GluedPolygonAndDeletionSteps());
+  BindSteps(GluedPolygonSteps());
   if (IsHyperbolic(geometry)) BindSteps(HyperbolicTilingSeedSteps());
   if (IsHyperbolic(geometry)) RebindSteps(HyperbolicPolygonFromDataSteps());
 }

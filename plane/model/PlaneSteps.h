@@ -70,9 +70,8 @@ StepFamily HyperbolicRegularPolygonSteps();
 // Equal touching circles packed in rows and columns (167) or in a triangle (168) about the view's centre, in the
 // Euclidean plane (steps/CirclePackings.cpp).
 StepFamily EuclideanCirclePackingSteps();
-// The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries
-// (steps/GluedPolygonsAndDeletion.cpp).
-StepFamily GluedPolygonAndDeletionSteps();
+// The regular polygon glued on a segment (149), in both plane geometries (steps/GluedPolygons.cpp).
+StepFamily GluedPolygonSteps();
 // Triangles (50, 51, 52, 53, 67) and quadrilaterals (56, 58, 63) from typed measures in the hyperbolic models,
 // bound in place of the shared builders (steps/HyperbolicTriangles.cpp).
 StepFamily HyperbolicPolygonFromDataSteps();

@@ -50,18 +50,21 @@ int MenuBarHeightOf(const QMainWindow& window) {
   return bar->hasHeightForWidth() ? bar->heightForWidth(window.width()) : bar->sizeHint().height();
 }
 
-// Lets the owner paint its picture, then copies the picture to the widget at `top`. The owner may go away
-// during its paint; the widget is then left as it is.
-void ShowOwnerPicture(QWidget& widget, Window& owner, int top) {
+// Lets the owner paint its picture, then copies the part of it that `area` asks for to the widget at `top`. The
+// owner may go away during its paint; the widget is then left as it is. The rectangle the picture covers (empty
+// when there is none).
+QRect ShowOwnerPicture(QWidget& widget, Window& owner, int top, const QRegion& area) {
   QPointer<QWidget> guard(&widget);
   owner.PaintPicture();
-  if (guard.isNull()) return;
+  if (guard.isNull()) return {};
   const Bitmap& picture = owner.Picture();
-  if (picture.IsEmpty()) return;
+  if (picture.IsEmpty()) return {};
   const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
                      picture.Width() * 4, QImage::Format_RGB32);
+  const QRect covered(0, top, picture.Width(), picture.Height());
   QPainter painter(&widget);
-  painter.drawImage(QPoint(0, top), image);
+  for (const QRect& part : area.intersected(covered)) painter.drawImage(part.topLeft(), image, part.translated(0, -top));
+  return covered;
 }
 
 // A widget that shows its owner's picture and passes the mouse and keys on to it.
@@ -99,7 +102,8 @@ class PictureWidget : public Base {
 // Frames and document windows.
 class TopWidget : public PictureWidget<QMainWindow> {
  public:
-  explicit TopWidget(QtWindow& native) : PictureWidget<QMainWindow>(native) {}
+  // Its paint covers every pixel it is asked for (paintEvent): Qt need not fill under it first.
+  explicit TopWidget(QtWindow& native) : PictureWidget<QMainWindow>(native) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -110,15 +114,21 @@ class TopWidget : public PictureWidget<QMainWindow> {
   }
   void paintEvent(QPaintEvent* event) override {
     QMainWindow::paintEvent(event);
-    // A frame's client window paints itself; a document window shows its picture below the menu bar, on its
-    // background colour where the picture does not reach yet.
-    if (centralWidget() != nullptr) return;
-    const int top = MenuBarHeightOf(*this);
-    {
-      QPainter painter(this);
-      painter.fillRect(QRect(0, top, width(), height() - top), native_.Background());
+    // A frame's client window paints itself over the window's own background; a document window shows its
+    // picture below the menu bar, on its background colour where the picture does not reach yet. The window is
+    // painted opaque (no fill of Qt's first): the bar's strip gets the colour Qt would have given it, and only
+    // the pixels the picture leaves are filled.
+    const QRegion area = event->region();
+    if (centralWidget() != nullptr) {
+      FillArea(area, palette().brush(backgroundRole()));
+      return;
     }
-    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, top);
+    const int top = MenuBarHeightOf(*this);
+    const QRect below(0, top, width(), height() - top);
+    FillArea(area.subtracted(below), palette().brush(backgroundRole()));
+    QRect covered;
+    if (Window* owner = native_.Owner()) covered = ShowOwnerPicture(*this, *owner, top, area.intersected(below));
+    FillArea(area.intersected(below).subtracted(covered), native_.Background());
   }
   void showEvent(QShowEvent* event) override {
     QMainWindow::showEvent(event);
@@ -138,6 +148,13 @@ class TopWidget : public PictureWidget<QMainWindow> {
     if (centralWidget() != nullptr) return std::nullopt;
     return MenuBarHeightOf(*this);
   }
+
+ private:
+  void FillArea(const QRegion& area, const QBrush& brush) {
+    if (area.isEmpty()) return;
+    QPainter painter(this);
+    for (const QRect& part : area) painter.fillRect(part, brush);
+  }
 };
 
 class ChildWidget : public PictureWidget<QWidget> {
@@ -147,7 +164,7 @@ class ChildWidget : public PictureWidget<QWidget> {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
-    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0);
+    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0, event->region());
   }
   std::optional<int> PictureTop() const override { return 0; }
 };
@@ -470,7 +487,14 @@ ScreenSize QtWindow::ClientSize() const {
 }
 
 void QtWindow::PictureChanged() {
-  if (widget_) widget_->repaint();
+  if (!widget_) return;
+  // Only the drawing area: a document window's menu bar stays as it is.
+  if (mainWindow_ != nullptr && mainWindow_->centralWidget() == nullptr) {
+    const int top = MenuBarHeightOf(*mainWindow_);
+    widget_->repaint(QRect(0, top, widget_->width(), widget_->height() - top));
+    return;
+  }
+  widget_->repaint();
 }
 
 void QtWindow::SetMouseCapture(bool capture) {

@@ -27,14 +27,9 @@ constexpr short kCornerMarker = 1;
 
 }  // namespace
 
-TKestTWin::TKestTWin(Window* parent, const std::string& title) : CommandLayer(parent, title, 0, 0) {
-  AssignMenu(MenuName{"TESSMENU"});
-  LoadAccelerators(AcceleratorName{"TESSMENU"});
-  SetSettingsFileName("tess.ini");
-  SetMainHelpName("TESSHELP");
-  SetMouseToolMode(CM_TOOL_DRAG_VERTEX);
+TKestTWin::TKestTWin(Window* parent, const std::string& title)
+    : CommandLayer(parent, title, 0, "TESSMENU", "TESSHELP") {
   viewSteps.panStep = kPanStep;
-  dragDisplay.highlightMovedPoint = false;
 }
 
 CommandTable<TKestTWin> TKestTWin::Commands() {

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "plane/TKestEWin.h"
+#include "special/tessellations/PlaneTessellationWindow.h"
 #include "special/tessellations/ClassicalTilings.h"
 
-class TKestTWin : public CommandLayer<TKestTWin, TKestEWin> {
+class TKestTWin : public CommandLayer<TKestTWin, PlaneTessellationWindow> {
  public:
   TKestTWin(Window* parent, const std::string& title);
   static CommandTable<TKestTWin> Commands();
 
-  // The window never asks to save (its tilings can still be saved as plane documents).
-  bool CanClose() override { return true; }
   // Zooming is refused where the view would leave the covered box; panning moves the view back by periods.
   void ZoomView(bool out) override;
   void PanView(Real dx, Real dy) override;

@@ -18,13 +18,8 @@ constexpr std::size_t kOrderTextSize = 20;
 
 }  // namespace
 
-TKestUWin::TKestUWin(Window* parent, const std::string& title) : CommandLayer(parent, title, 1, 0) {
-  AssignMenu(MenuName{"HTESSMENU"});
-  LoadAccelerators(AcceleratorName{"HTESSMENU"});
-  SetSettingsFileName("tess.ini");
-  SetMainHelpName("HTESSHELP");
-  SetMouseToolMode(CM_TOOL_DRAG_VERTEX);
-  dragDisplay.highlightMovedPoint = false;
+TKestUWin::TKestUWin(Window* parent, const std::string& title)
+    : CommandLayer(parent, title, 1, "HTESSMENU", "HTESSHELP") {
   fillDisplay.hideLines = true;
   // Images of transformations take the lowest free labels: the seed's labels are hidden anyway.
   static_cast<PlaneFigure&>(Figure()).Images().lowestFreeLabels = true;

@@ -5,14 +5,13 @@
 // fill colour recolours them all.
 #include <string>
 
-#include "plane/TKestEWin.h"
+#include "special/tessellations/PlaneTessellationWindow.h"
 
-class TKestUWin : public CommandLayer<TKestUWin, TKestEWin> {
+class TKestUWin : public CommandLayer<TKestUWin, PlaneTessellationWindow> {
  public:
   TKestUWin(Window* parent, const std::string& title);
   static CommandTable<TKestUWin> Commands();
 
-  bool CanClose() override { return true; }
   // The fill colour (slot 5, refresh kind 8) recolours every region.
   void ColorSlotChanged(int32_t refreshKind) override;
   // The HTESS dialog: the status shown (0 also when cancelled); a refused choice changes nothing.

@@ -1,5 +1,4 @@
-// Points of the spherical figure: the free point (121), the deletion of points (141) and the movable point on a
-// circle (202).
+// Points of the spherical figure: the free point (121) and the movable point on a circle (202).
 #include <cmath>
 
 #include "base/Angles.h"
@@ -37,25 +36,6 @@ short SphereFreePoint(StepRun& run) {
   return 0;
 }
 
-// Operands 0.. the points to delete, up to the first negative one: each stops existing and leaves the point lists
-// of every segment and circle. 2 when none of them existed.
-short SphereDeletePoints(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  PointTables& points = figure.Points();
-  FigureObjectTables& objects = figure.Objects();
-  int deleted = 0;
-  for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
-    const short p = run.Operand(k);
-    if (!points.DeletePoint(p)) continue;
-    for (int c = 0; c <= objects.circles.Last(); ++c) RemoveCirclePoint(objects.circles[c], p);
-    for (int s = 0; s <= objects.segments.Last(); ++s) RemoveSegmentPoint(objects.segments[s], p);
-    ++deleted;
-  }
-  if (deleted == 0) return ERR_NOT_FOUND;
-  run.Render();
-  return 0;
-}
-
 // Operands the circle's pole and first point and the circle; the position parameter in the next free slot is the
 // fraction of the circle's arc from its first point, as the mouse finds it and a drag keeps it.
 short SphereMovablePointOnCircle(StepRun& run) {
@@ -77,8 +57,6 @@ short SphereMovablePointOnCircle(StepRun& run) {
 constexpr StepRow kPointRows[] = {
     {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .reserves = Reserves(1),
      .execute = SphereFreePoint},
-    {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
-     .execute = SphereDeletePoints},
 };
 
 constexpr StepRow kCirclePointRows[] = {

@@ -123,11 +123,103 @@ TEST_F(TypedRowFigure, ATextOfSeveralLabelsFillsItsOperandsInOrder) {
   }
 }
 
+// A pair of points (a vector, an axis, a circle's centre and point) must be exactly two different existing
+// points; a refused pair gives the row's own status, a refused count its own.
+TEST_F(TypedRowFigure, APairNamesExactlyTwoDifferentPoints) {
+  figure_.Points().SetAlive(3, false);
+  struct Case {
+    const char* text;
+    bool read;
+    short points[2];
+  };
+  const Case cases[] = {
+      {"CA", true, {2, 0}},     {"b a", true, {1, 0}},    {"ABC", false, {}}, {"AA", false, {}},
+      {"A", false, {}},         {"AD", false, {}},        {"AQ", false, {}},  {"", false, {}},
+  };
+  const TypedConstruction row{.code = STEP_GLIDE_REFLECTION,
+                              .fields = {{{}, ToLabelsPiece(1)}, {{}, ToDistinctPoints(0, 2)}},
+                              .refused = ERR_CONTRADICTORY_DATA};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string texts[] = {"a-c", c.text};
+    ConstructionStep step;
+    EXPECT_EQ(BuildTypedStep(figure_, row, texts, 0, step), c.read ? 0 : ERR_CONTRADICTORY_DATA);
+    if (!c.read) continue;
+    EXPECT_EQ(step.operands[0], c.points[0]);
+    EXPECT_EQ(step.operands[1], c.points[1]);
+    // A vertex list is stored in upper case, its other characters as typed.
+    EXPECT_EQ(std::string(step.text[1]), "A-C");
+  }
+}
+
+// A count is a whole number, typed as an expression of one if the user likes, within a short's range; the row's
+// refusal status is for labels only.
+TEST_F(TypedRowFigure, ACountIsAWholeNumber) {
+  struct Case {
+    const char* text;
+    short status;
+    short count;
+  };
+  const Case cases[] = {
+      {"7", 0, 7},
+      {"2*3+1", 0, 7},
+      {"0", 0, 0},
+      {"32767", 0, 32767},
+      {"32768", ERR_UNINTELLIGIBLE, 0},
+      {"2.5", ERR_UNINTELLIGIBLE, 0},
+      {"q", ERR_UNINTELLIGIBLE, 0},
+      {"", ERR_UNINTELLIGIBLE, 0},
+  };
+  const TypedConstruction row{.code = STEP_REGULAR_POLYGON,
+                              .fields = {{{}, ToWhole(0)}, {{}, ToPiece(0)}},
+                              .refused = ERR_NOT_FOUND};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string texts[] = {c.text, "1.0"};
+    ConstructionStep step;
+    EXPECT_EQ(BuildTypedStep(figure_, row, texts, 0, step), c.status);
+    if (c.status == 0) EXPECT_EQ(step.operands[0], c.count);
+  }
+}
+
+// Joined texts run through the step's pieces, each followed by a comma; the variant comes from the row's caller,
+// and the completion runs last, on the built step, and may refuse it.
+TEST_F(TypedRowFigure, JoinedTextsAndTheCompletion) {
+  const TypedConstruction joined{.code = STEP_TETRAHEDRON,
+                                 .fields = {{{}, ToJoinedText()}, {{}, ToJoinedText()}, {{}, ToJoinedText()}}};
+  const std::string edges[] = {"1234567890123456789", "2.5", "sqrt(2)"};
+  ConstructionStep step;
+  ASSERT_EQ(BuildTypedStep(figure_, joined, edges, 0, step), 0);
+  EXPECT_EQ(GetStepText(step), "1234567890123456789,2.5,sqrt(2),");
+
+  static int completions = 0;
+  const TypedConstruction completed{
+      .code = STEP_REGULAR_POLYGON,
+      .fields = {{{}, ToWhole(0)}, {{}, ToCompletion()}, {{}, ToPiece(0)}},
+      .complete = [](BaseFigure&, const std::string* texts, ConstructionStep& built) -> short {
+        ++completions;
+        if (texts[1] != "ok") return ERR_OUT_OF_RANGE;
+        built.operands[1] = static_cast<short>(2 * built.operands[0]);
+        return 0;
+      }};
+  const std::string good[] = {"5", "ok", "1.0"};
+  ASSERT_EQ(BuildTypedStep(figure_, completed, good, 1, step), 0);
+  EXPECT_EQ(step.operands[1], 10);
+  EXPECT_EQ(step.variant, 1);
+  const std::string refused[] = {"5", "no", "1.0"};
+  EXPECT_EQ(BuildTypedStep(figure_, completed, refused, 0, step), ERR_OUT_OF_RANGE);
+  // A refused count stops the step before the completion.
+  const std::string unread[] = {"five", "ok", "1.0"};
+  EXPECT_EQ(BuildTypedStep(figure_, completed, unread, 0, step), ERR_UNINTELLIGIBLE);
+  EXPECT_EQ(completions, 2);
+}
+
 TEST(SharedTypedRows, AgreeWithTheirStepsRows) {
   for (FigureGeometry geometry : {FigureGeometry::Euclidean, FigureGeometry::HyperbolicDisk}) {
     const PlaneFigure figure(geometry);
     ExpectTypedRowsAgreeWithSteps(figure, SharedTypedRows::All());
   }
+  ExpectTypedRowsAgreeWithSteps(PlaneFigure(FigureGeometry::Euclidean), SharedTypedRows::EuclideanOnly());
 }
 
 }  // namespace

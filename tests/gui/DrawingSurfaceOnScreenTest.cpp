@@ -6,8 +6,16 @@
 #include "platform/Printer.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPainterDeviceContext.h"
+#include "platform/qt/QtWindow.h"
+#include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "tests/support/QtBackendTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,75 @@
 namespace {
 
 class DrawingSurfaceOnScreen : public QtBackendTest {};
+
+// Counts the paints a widget gets, and keeps the area of the last one.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+  QRegion last;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      last = static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
+// The pixels where the image, from row `top` down, differs from the picture (colours only).
+int PixelsUnlikeThePicture(const QImage& image, int top, const Bitmap& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const uint32_t shown = image.pixel(x, y + top) & 0xFFFFFFu;
+      const uint32_t drawn = picture.Data()[static_cast<size_t>(y) * picture.Width() + x] & 0xFFFFFFu;
+      count += shown != drawn ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(DrawingSurfaceOnScreen, AChangedPictureRepaintsOnlyTheDrawingAreaAndShowsItPixelForPixel) {
+  TKest2Win window(nullptr, "lik.ql2", 0);
+  ASSERT_TRUE(window.Create());
+  window.SetFrame({20, 20, 420, 300});
+  window.Show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* top = dynamic_cast<QMainWindow*>(static_cast<QtWindow*>(window.Native())->Widget());
+  ASSERT_NE(top, nullptr);
+  QMenuBar* bar = top->menuBar();
+  ASSERT_TRUE(bar->isVisible());
+  const int barHeight = bar->height();
+  ASSERT_GT(barHeight, 0);
+
+  PaintWatch barPaints(bar);
+  PaintWatch topPaints(top);
+  {
+    std::unique_ptr<DeviceContext> dc = window.DrawingContext();
+    dc->SetPen(DevicePen::Null());
+    dc->SetBrush(DeviceBrush::Solid(MakeRgb(200, 0, 0)));
+    dc->Rectangle({10, 10, 60, 40});
+  }
+  window.ShowPicture();
+  EXPECT_EQ(barPaints.paints, 0);
+  EXPECT_EQ(topPaints.paints, 1);
+  EXPECT_EQ(topPaints.last.boundingRect(), QRect(0, barHeight, top->width(), top->height() - barHeight));
+
+  // Painted whole, the window shows its picture below the bar pixel for pixel, and the bar's strip as the bar
+  // alone shows it.
+  const Bitmap& picture = window.Picture();
+  EXPECT_EQ(picture.Pixel(30, 20), MakeRgb(200, 0, 0));
+  const QImage shot = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.width(), picture.Width());
+  ASSERT_EQ(shot.height(), barHeight + picture.Height());
+  EXPECT_EQ(PixelsUnlikeThePicture(shot, barHeight, picture), 0);
+  const QImage barShot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shot.copy(bar->geometry()), barShot);
+  window.Destroy();
+}
 
 TEST_F(DrawingSurfaceOnScreen, BackgroundOfALayerIsTheSlotColourUnderTheSmallPicture) {
   TOAKWin window(nullptr, "slika.ql2");

@@ -1,13 +1,15 @@
 // Concepts that have one home in the sources: the command ids (generated from resources/commands), the angle
 // constants (base/Angles.h), the palette size (base/PaletteSize.h), the status codes (base/StatusCodes.h) and the
 // reading of files (base/FileIo). A second definition anywhere in the code folders fails here, with the file and
-// line.
+// line. The checks of a step's operands and room have theirs in the dispatcher, and the geometry's branches in the
+// geometry object: a step family that makes them again fails here too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,12 +111,24 @@ bool AsksACanvasItsKind(const std::string& line) {
   return code.find("typeid(") != std::string::npos && code.find("anvas") != std::string::npos;
 }
 
-// Every line of the code folders' sources that `test` accepts, except in the files of `home`.
-std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::string>& home) {
+// A step executor's own check of what the dispatcher checks from the row (an object's existence, room in the
+// tables, the counts a failed step keeps) or of the figure's geometry, which the geometry object answers.
+bool ChecksWhatTheRowSays(const std::string& line) {
+  const std::string code = line.substr(0, line.find("//"));
+  return ContainsAny(code, {"PointExists(", "AllPointsExist(", "SegmentAlive(", "CircleAlive(", "IsDead(", "HasRoom(", ".Full()",
+                            "AdjustObjectCounts(", "IsHyperbolic", "HyperbolicFlag", "SphericalFlag"});
+}
+
+const std::vector<std::string> kCodeFolders = {"base",     "kernel", "resources", "platform", "shell", "docwin",
+                                               "draw",     "figure", "figwin",    "commands", "plane", "space",
+                                               "sphere",   "special", "frame",    "app",      "tools", "fuzz"};
+
+// Every line of the sources in `folders` (the code folders) that `test` accepts, except in the files of `home`.
+std::vector<Finding> LinesMatching(const LineTest& test, const std::vector<std::string>& home,
+                                   const std::vector<std::string>& folders = kCodeFolders) {
   const fs::path root = QUELMAR_SOURCE_DIR;
   std::vector<Finding> found;
-  for (const char* folder : {"base", "kernel", "resources", "platform", "shell", "docwin", "draw", "figure", "figwin",
-                             "commands", "plane", "space", "sphere", "special", "frame", "app", "tools", "fuzz"}) {
+  for (const std::string& folder : folders) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
@@ -167,6 +181,83 @@ TEST(OneHome, StatusCodesAreDefinedOnlyInBaseStatusCodes) {
   const auto found = LinesMatching([](const std::string& line) { return AssignsNumber(line, IsStatusName); },
                                    {"base/StatusCodes.h"});
   EXPECT_TRUE(found.empty()) << "name these codes in base/StatusCodes.h, with their messages:" << Describe(found);
+}
+
+// The existence checks a step family may make: of points it finds in records or optional operands, which the
+// row cannot name (a step refuses none of these for being gone).
+struct AllowedCheck {
+  const char* file;
+  const char* code;
+};
+const AllowedCheck kAllowedChecks[] = {
+    // A point known to lie on both curves (operand 6) is used only while it stands.
+    {"plane/model/steps/Intersections.cpp", "const bool knownExists = known >= 0 && figure.Points().PointExists(known);"},
+    {"sphere/model/steps/Intersections.cpp", "const bool sharedExists = figure.Points().PointExists(shared);"},
+    // The highest label no point bears.
+    {"plane/model/steps/Inversion.cpp", "if (!points.PointExists(points.PointOfLabel(code))) return code;"},
+    // The circle that stood when the Soddy circles were first made (operand 12), matched while it stands.
+    {"plane/model/steps/TriangleCircles.cpp", "if (figure.CircleAlive(standing)) {"},
+    {"sphere/model/steps/TriangleCircles.cpp", "if (figure.CircleAlive(standing)) {"},
+    // A search of the circle table.
+    {"sphere/model/steps/TriangleCircles.cpp", "if (!figure.CircleAlive(c)) continue;"},
+    // The points a sphere's and a disk's records stand on.
+    {"space/model/steps/RoundIntersections.cpp",
+     "if (!figure.PointExists(S) || !figure.PointExists(O) || !figure.PointExists(N)) {"},
+    {"space/model/steps/RoundIntersections.cpp", "if (!figure.Points().AllPointsExist(3, s.points)) return ERR_NOT_FOUND;"},
+    {"space/model/steps/RoundIntersections.cpp", "if (!figure.Points().AllPointsExist(2, s.points)) return ERR_NOT_FOUND;"},
+    // The horocycle's first defining point gives the new point its group while it stands.
+    {"figure/steps/PointsOnObjects.cpp", "if (horocycle && figure.Points().PointExists(record.references[0])) {"},
+    // The polygons a point moves on are no table a row reserves in.
+    {"figure/steps/PointsOnObjects.cpp", "if (objects.polygons.Full()) return ERR_TABLE_FULL;"},
+    // An inversion makes as many images as its data give, and keeps its stored counts: it stops at a full table.
+    {"plane/model/steps/Inversion.cpp", "if (objects_.circles.Full()) break;"},
+    {"plane/model/steps/Inversion.cpp", "if (list.size() < 2 || objects_.segments.Full()) return;"},
+};
+
+std::string Trimmed(const std::string& line) {
+  const size_t begin = line.find_first_not_of(' ');
+  const size_t end = line.find_last_not_of(' ');
+  return begin == std::string::npos ? std::string() : line.substr(begin, end - begin + 1);
+}
+
+TEST(StepFamilies, ExecutorsLeaveOperandRoomAndGeometryChecksToTheRowAndTheGeometryObject) {
+  std::vector<bool> used(std::size(kAllowedChecks), false);
+  const auto found = LinesMatching(ChecksWhatTheRowSays, {},
+                                   {"plane/model/steps", "space/model/steps", "sphere/model/steps", "figure/steps"});
+  std::vector<Finding> unexpected;
+  for (const Finding& f : found) {
+    bool allowed = false;
+    for (std::size_t k = 0; k < std::size(kAllowedChecks); ++k) {
+      if (f.file == kAllowedChecks[k].file && Trimmed(f.text) == kAllowedChecks[k].code) allowed = used[k] = true;
+    }
+    if (!allowed) unexpected.push_back(f);
+  }
+  EXPECT_TRUE(unexpected.empty()) << "declare these in the row (operands, .If, Counted, Refusing, reservations) or "
+                                     "ask run.Geo():"
+                                  << Describe(unexpected);
+  for (std::size_t k = 0; k < std::size(kAllowedChecks); ++k) {
+    EXPECT_TRUE(used[k]) << "no longer made, drop it from the allowed checks: " << kAllowedChecks[k].file << ": "
+                         << kAllowedChecks[k].code;
+  }
+}
+
+TEST(StepFamilies, TheLineTestFindsTheChecksItGuardsAgainst) {
+  const struct {
+    const char* text;
+    bool found;
+  } rows[] = {
+      {"  if (!figure.PointExists(run.Operand(2))) return ERR_NOT_FOUND;", true},
+      {"  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;", true},
+      {"  if (!run.Figure().SegmentAlive(run.Operand(k))) return false;", true},
+      {"  if (!figure.HasRoom(1, 0, 1)) return ERR_TABLE_FULL;", true},
+      {"  figure.AdjustObjectCounts(2, 0, 0, 0, 0);", true},
+      {"  if (objects.circles.Full()) return ERR_TABLE_FULL;", true},
+      {"  if (figure.Geometry().IsHyperbolic()) {", true},
+      {"  const bool sphere = SphericalFlag();", true},
+      {"  const Position m = run.Geo().Midpoint(a, b);", false},
+      {"  // the row checks PointExists for these", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ChecksWhatTheRowSays(row.text), row.found) << row.text;
 }
 
 TEST(CanvasQuestions, NoCodeAsksACanvasItsKind) {

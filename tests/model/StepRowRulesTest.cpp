@@ -13,6 +13,7 @@
 #include "tests/support/FigureSteps.h"
 #include "plane/model/PlaneFigure.h"
 #include "space/model/SpaceFigure.h"
+#include "sphere/model/SphereFigure.h"
 #include "tests/support/StepRowChecks.h"
 
 namespace {
@@ -22,13 +23,18 @@ using MakeFigure = std::function<std::unique_ptr<BaseFigure>()>;
 struct Kind {
   const char* name;
   MakeFigure make;
+  // Whether a failed replay keeps the stored counts of the segments and circles too (the space figure keeps its
+  // point count only), and how many rows keep their stored counts at least.
+  bool keepsObjectCounts;
+  int storedCountRows;
 };
 
 const Kind kKinds[] = {
-    {"Euclidean plane", [] { return std::make_unique<PlaneFigure>(FigureGeometry::Euclidean); }},
-    {"disk", [] { return std::make_unique<PlaneFigure>(FigureGeometry::HyperbolicDisk); }},
-    {"half-plane", [] { return std::make_unique<PlaneFigure>(FigureGeometry::HyperbolicHalfPlane); }},
-    {"space", [] { return std::make_unique<SpaceFigure>(); }},
+    {"Euclidean plane", [] { return std::make_unique<PlaneFigure>(FigureGeometry::Euclidean); }, true, 4},
+    {"disk", [] { return std::make_unique<PlaneFigure>(FigureGeometry::HyperbolicDisk); }, true, 4},
+    {"half-plane", [] { return std::make_unique<PlaneFigure>(FigureGeometry::HyperbolicHalfPlane); }, true, 4},
+    {"space", [] { return std::make_unique<SpaceFigure>(); }, false, 4},
+    {"sphere", [] { return std::make_unique<SphereFigure>(); }, true, 2},
 };
 
 TEST(StepRowRules, EveryRowStatesItsOperandsAndWhatItMakes) {
@@ -101,10 +107,11 @@ TEST(StepRowRules, ARowThatFindsNoRoomIsRefusedBeforeItRuns) {
 
 // A replay of a row that keeps its stored counts, failing because a point it reads is gone, ends at the counts its
 // first run stored (three more points, two segments and a circle here): dead points, in a plane figure without
-// labels so that later points take the labels of the first run; the space figure keeps its point count only.
+// labels so that later points take the labels of the first run; the space figure keeps its point count only. The
+// sphere's transformations are among them.
 TEST(StepRowRules, AFailedReplayOfARowThatKeepsItsStoredCountsEndsAtThem) {
   for (const Kind& kind : kKinds) {
-    const bool plane = kind.make()->Geo().PlanePoints();
+    const bool tables = kind.keepsObjectCounts;
     int tried = 0;
     kind.make()->Steps().ForEachRow([&](const StepRow& row) {
       if (!row.reserves.storedCounts) return;
@@ -130,15 +137,15 @@ TEST(StepRowRules, AFailedReplayOfARowThatKeepsItsStoredCountsEndsAtThem) {
       figure->History().FinishStep(1);
       const ObjectCounts after = figure->CountObjects();
       EXPECT_EQ(after.last[RESERVED_POINTS], before.last[RESERVED_POINTS] + 3) << what;
-      EXPECT_EQ(after.last[RESERVED_SEGMENTS], before.last[RESERVED_SEGMENTS] + (plane ? 2 : 0)) << what;
-      EXPECT_EQ(after.last[RESERVED_CIRCLES], before.last[RESERVED_CIRCLES] + (plane ? 1 : 0)) << what;
+      EXPECT_EQ(after.last[RESERVED_SEGMENTS], before.last[RESERVED_SEGMENTS] + (tables ? 2 : 0)) << what;
+      EXPECT_EQ(after.last[RESERVED_CIRCLES], before.last[RESERVED_CIRCLES] + (tables ? 1 : 0)) << what;
       for (int p = before.last[RESERVED_POINTS] + 1; p <= after.last[RESERVED_POINTS]; ++p) {
         EXPECT_FALSE(figure->Points().Alive(p)) << what;
-        if (plane) EXPECT_EQ(figure->Points().LabelRecord(p).code, -1) << what;
+        if (tables) EXPECT_EQ(figure->Points().LabelRecord(p).code, -1) << what;
       }
       ++tried;
     });
-    EXPECT_GT(tried, 3) << kind.name;
+    EXPECT_GE(tried, kind.storedCountRows) << kind.name;
   }
 }
 
@@ -152,6 +159,8 @@ TEST(StepRowRules, TheRowsOrderSaysWhichOfTwoFailuresIsReported) {
     std::vector<short> operands;
     std::vector<std::string> texts;
     short status;
+    int variant = 0;
+    short gone = -1;  // a point of the fixture deleted before the step runs
   };
   const Case cases[] = {
       {"rotation: an angle that is no number before a missing centre", 0, STEP_ROTATE_DILATE, {99}, {"(", "1", "A"},
@@ -184,11 +193,57 @@ TEST(StepRowRules, TheRowsOrderSaysWhichOfTwoFailuresIsReported) {
       {"vector sum: a missing start after two vectors", 3, STEP_VECTOR_SUM, {2, 0, 1, 1, 2, 99}, {}, ERR_NOT_FOUND},
       {"vector sum: two vectors and their start", 3, STEP_VECTOR_SUM, {2, 0, 1, 1, 2, 3}, {}, 0},
       {"vector sum: more vectors than a step holds", 0, STEP_VECTOR_SUM, {20, 0, 1}, {}, ERR_NOT_FOUND},
+      {"perpendicular: an unknown kind before a missing point of the line", 0, STEP_PERPENDICULAR,
+       {0, 99, 1, 0, 1, 0, 0, 0}, {}, ERR_CONTRADICTORY_DATA},
+      {"perpendicular: a kind between the known ones", 1, STEP_PERPENDICULAR, {0, 1, 2, 0, 8, 0, 0, 0}, {},
+       ERR_CONTRADICTORY_DATA},
+      {"foot of the perpendicular to a line: a missing point of the line", 1, STEP_PERPENDICULAR,
+       {2, 0, 99, 0, 4, 0, 0, 0}, {}, ERR_NOT_FOUND},
+      {"perpendicular to the x-axis: the line's operands are not read", 0, STEP_PERPENDICULAR,
+       {2, 99, 99, 99, 13, 0, 0, 0}, {}, 0},
+      {"line and conic through five points: a missing fifth point", 0, STEP_LINE_CONIC_INTERSECTION,
+       {0, 1, 1, 2, 3, 4, 99, 5, 0}, {}, ERR_NOT_FOUND},
+      {"line and conic by a focus and directrix: a missing point of the directrix", 0, STEP_LINE_CONIC_INTERSECTION,
+       {0, 1, 1, 2, 99, -1, -1, 1, 0}, {"2"}, ERR_NOT_FOUND},
+      {"arc orthogonal to a circle whose centre is gone", 0, STEP_POINCARE_LINK, {0, 2, 3}, {}, ERR_NOT_FOUND, 0, 0},
+      {"common perpendicular of a line whose first point is gone", 1, STEP_COMMON_PERPENDICULAR, {0, 0, -1, 0, 0, 0},
+       {}, ERR_NOT_FOUND, 0, 0},
+      {"point relative to two vectors: a missing end of the second", 3, STEP_POINT_RELATIVE_3D, {2, 0, 1, 99, 99},
+       {"1", "1"}, ERR_NOT_FOUND},
+      {"point relative to one vector: the other ends are not read", 3, STEP_POINT_RELATIVE_3D, {1, 0, 1, 99, 99},
+       {"1"}, 0},
+      {"prism about a centre: a missing centre before an edge that is no number", 3, STEP_PRISM, {4, 0, 99},
+       {"(", "1"}, ERR_NOT_FOUND},
+      {"antiprism: an edge that is no number before a missing centre", 3, STEP_ANTIPRISM, {4, 0, 99}, {"(", "1"},
+       ERR_UNINTELLIGIBLE},
+      {"uniform antiprism: its height is not read, its centre is", 3, STEP_ANTIPRISM, {4, 1, 99}, {"1", "("},
+       ERR_NOT_FOUND},
+      {"library solid: an edge that is no number before a missing centre", 3, 316, {99}, {"("}, ERR_UNINTELLIGIBLE},
+      {"library solid: a missing centre", 3, 316, {99}, {"1"}, ERR_NOT_FOUND},
+      {"library solid: no centre", 3, 316, {-1}, {"1"}, 0},
+      {"cut by an equation: no point is read, the empty equation is refused", 3, STEP_CUT_BY_PLANE, {99, 99, 99}, {},
+       ERR_EMPTY_EXPRESSION},
+      {"cut through three points: a missing one", 3, STEP_CUT_BY_PLANE, {0, 99, 2}, {}, ERR_NOT_FOUND, 1},
+      {"cut through a point perpendicular to a line: the other line is not read", 3, STEP_CUT_BY_EQUATION,
+       {0, 1, 2, 99, 99}, {}, 0},
+      {"cut through a point parallel to two lines: a missing point of the second", 3, STEP_CUT_BY_EQUATION,
+       {0, 1, 2, 3, 99}, {}, ERR_NOT_FOUND, 1},
+      {"removing a side: a missing reference point", 3, STEP_CUT_REMOVE_SIDE, {0, 1, 2, 99}, {}, ERR_NOT_FOUND, 1},
+      {"point on a circle of latitude: a missing sphere centre", 3, STEP_POINT_ON_CIRCLE_3D, {7, 0, 1, -1, 99},
+       {"30"}, ERR_NOT_FOUND},
+      {"point on a great circle: a missing point of it", 3, STEP_POINT_ON_CIRCLE_3D, {9, 0, -1, 99, 1}, {"30"},
+       ERR_NOT_FOUND},
+      {"sphere rotation: an angle that is no number before a missing centre", 4, STEP_ROTATE_DILATE, {99},
+       {"(", "1", "A"}, ERR_UNINTELLIGIBLE},
+      {"sphere rotation: a missing centre", 4, STEP_ROTATE_DILATE, {99}, {"30", "1", "A"}, ERR_NOT_FOUND},
+      {"sphere reflection: a missing mirror point", 4, STEP_REFLECTION, {0, 99}, {"", "A"}, ERR_NOT_FOUND},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<BaseFigure> figure = kKinds[c.kind].make();
     AddOperandFixture(*figure);
+    if (c.gone >= 0) figure->Points().DeletePoint(c.gone);
     ConstructionStep step = MakeFigureStep(c.code, c.operands, c.texts);
+    step.variant = static_cast<unsigned char>(c.variant);
     step.operands[STEP_LABEL_MODE_OPERAND] = 1;
     EXPECT_EQ(figure->ExecuteNewStep(step), c.status) << kKinds[c.kind].name << ": " << c.what;
   }

@@ -3,13 +3,16 @@
 // SVG and PiCTeX files of the menu, which readers nobody here wrote must accept.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "base/Angles.h"
+#include "base/FileIo.h"
 #include "docwin/Palette.h"
 #include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
 #include "tests/draw/ExternalReaders.h"
+#include "tests/support/Bytes.h"
 #include "tests/penrosewin/PenroseWindowFixture.h"
 
 namespace {
@@ -373,6 +376,92 @@ TEST_F(PenrosePaint, TheSvgAndPictexFilesOfTheMenu) {
   EXPECT_EQ(tex.find("shade"), std::string::npos);          // no fills
   const export_check::ReaderVerdict texVerdict = export_check::CheckPictexWithTex("penrose-sun", tex);
   EXPECT_TRUE(texVerdict.failure.empty()) << texVerdict.failure;
+}
+
+}  // namespace
+
+namespace {
+
+// The outputs that draw the tiling anew, each as its menu item starts it, and the file it writes (none for the
+// printer).
+struct StoppableOutput {
+  const char* item;
+  const char* file;
+};
+constexpr StoppableOutput kStoppableOutputs[] = {
+    {"SVG datoteka ...", "sunce.svg"},
+    {"PiCTeX datoteka ...", "sunce.tex"},
+    {"Ispis ...", nullptr},
+};
+
+// Q pressed while the tiling is drawn; the close box; the window destroyed outright (its frame going, say).
+enum class Stop { KeyQ, CloseBox, Destroyed };
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Q, or the window closed under the drawing, ends each output with nothing delivered: the target file keeps its
+// bytes, no half-written file is left beside it, the printer's job is dropped and nothing is said; the caption
+// comes back.
+TEST_F(PenrosePaint, AnOutputStoppedPartWayDeliversNothing) {
+  const std::vector<uint8_t> oldBytes = {'s', 't', 'a', 'r', 'o'};
+  for (const StoppableOutput& output : kStoppableOutputs) {
+    for (const Stop stop : {Stop::KeyQ, Stop::CloseBox, Stop::Destroyed}) {
+      static constexpr const char* kStopNames[] = {" / Q", " / close box", " / destroyed"};
+      SCOPED_TRACE(std::string(output.item) + kStopNames[static_cast<int>(stop)]);
+      TPenrWin& window = Open(0);
+      LoadPatch(window, "Sunce");
+      ASSERT_TRUE(RunMenu(window, {"Izgled", "Krivulje"}));
+      ASSERT_TRUE(RunMenu(window, {"Izgled", "Ammannove pruge", "Sve familije"}));
+      const std::string title = window.Title();
+      const std::string path = output.file != nullptr ? folders_.Dir().File(output.file) : std::string();
+      if (!path.empty()) {
+        ASSERT_TRUE(WriteFileAtomically(path, oldBytes));
+        backend_.QueueFileDialogAnswer(path);
+        backend_.QueueDialog(DialogScript("YNCMBOX").Press(MESSAGE_BOX::YES));  // the file is there already
+        if (output.file == std::string("sunce.svg")) backend_.QueueDialog(DialogScript("SVG").Press(kOkButton));
+        if (output.file == std::string("sunce.tex")) {
+          backend_.QueueDialog(DialogScript("PICTEX").Check(PICTEX::MODES.At(2)).Press(kOkButton));
+        }
+      } else {
+        HeadlessBackend::PrintDialogAnswer answer;
+        answer.confirm = true;
+        backend_.QueuePrintDialogAnswer(answer);
+      }
+      const auto filesBefore = FilesIn(folders_.Dir().Path());
+      const size_t boxesBefore = backend_.MessageBoxes().size();
+      const size_t jobsBefore = backend_.PrintedJobs().size();
+      switch (stop) {
+        case Stop::KeyQ: backend_.PressKey(window, 'Q', 0, 'q'); break;
+        case Stop::CloseBox: backend_.Post([&window] { window.CloseWindow(); }); break;
+        case Stop::Destroyed: backend_.Post([&window] { window.Destroy(); }); break;
+      }
+
+      RunMenu(window, {"Datoteka", output.item});
+
+      if (!path.empty()) EXPECT_EQ(ReadFileBytes(path), oldBytes);
+      EXPECT_EQ(FilesIn(folders_.Dir().Path()), filesBefore);
+      EXPECT_EQ(backend_.MessageBoxes().size(), boxesBefore);
+      if (path.empty()) {
+        ASSERT_EQ(backend_.PrintedJobs().size(), jobsBefore + 1);
+        EXPECT_FALSE(backend_.PrintedJobs().back().finished);
+      }
+      EXPECT_FALSE(window.CollectsKeys());
+      EXPECT_EQ(window.PendingKeys().Size(), 0u);
+      if (stop == Stop::KeyQ) {
+        EXPECT_TRUE(window.IsCreated());
+        EXPECT_EQ(window.Title(), title);
+      } else {
+        EXPECT_FALSE(window.IsCreated());
+      }
+      EXPECT_EQ(backend_.PendingInput(), 0u);
+      if (!path.empty()) std::filesystem::remove(path);
+    }
+  }
 }
 
 }  // namespace

@@ -194,6 +194,22 @@ TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_CUBE));
   EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TOO_BIG));
   EXPECT_EQ(Snapshot(), empty);
+  // Counts of spheres far past the tables, one of them (2048 cubed) a multiple of 2 to the 32, are too big; a
+  // count that is no whole number is unintelligible.
+  const struct {
+    int command;
+    const char* layers;
+    short status;
+  } refused[] = {{CM_SPHERE_PACKING_CUBE, "2048", ERR_TOO_BIG},
+                 {CM_SPHERE_PACKING_TRIANGULAR_PYRAMID, "32767", ERR_TOO_BIG},
+                 {CM_SPHERE_PACKING_SQUARE_PYRAMID, "2.5", ERR_UNINTELLIGIBLE}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.layers);
+    backend_.QueueDialog(DialogScript("SPHLATT").Type(SPHLATT::LAYERS, c.layers).Press(kOkButton));
+    ASSERT_TRUE(window_->ExecuteCommand(c.command));
+    EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.status));
+    EXPECT_EQ(Snapshot(), empty);
+  }
 
   backend_.QueueDialog(DialogScript("SPHLATT").Type(SPHLATT::LAYERS, "2").Press(kOkButton));
   ASSERT_TRUE(window_->ExecuteCommand(CM_SPHERE_PACKING_SQUARE_PYRAMID));
@@ -201,7 +217,7 @@ TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {
   ASSERT_EQ(figure.LastRoundSurface(), 4);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(RoundSurfaceId(Surface(i)), i + 1);
   EXPECT_EQ(figure.Points().LastPoint(), 9);
-  EXPECT_EQ(BoxTexts(backend_).size(), 2u);
+  EXPECT_EQ(BoxTexts(backend_).size(), 5u);
 }
 
 // The circles and points on a sphere open their modeless inputs proposing the first sphere's centre and pole; the

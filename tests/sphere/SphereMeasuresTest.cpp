@@ -101,8 +101,8 @@ TEST_F(SphereMeasuresTest, AClockwiseAngleAsTheOptionsShowIt) {
     Real value;
   };
   for (const Shown& s : {Shown{true, false, -90}, Shown{false, true, 270}, Shown{false, false, 90}}) {
-    resolver_.negativeAngles = s.negative;
-    resolver_.counterclockwiseAngles = s.counterclockwise;
+    resolver_.angles.negativeAngles = s.negative;
+    resolver_.angles.counterclockwiseAngles = s.counterclockwise;
     ExprValue value;
     ASSERT_LE(Evaluate("<abc", value), 0);
     EXPECT_NEAR(value.x, s.value, 1e-13L);

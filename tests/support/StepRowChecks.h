@@ -118,6 +118,8 @@ inline ConstructionStep WellFormedStep(const StepRow& row, unsigned char variant
       if (!set[slot.ifOperand]) step.operands[slot.ifOperand] = slot.ifLow;
       if (!slot.AppliesTo(step)) continue;
     }
+    // A count an earlier slot set (a range it must lie in) stands; a counted list fills as many entries.
+    const bool countGiven = slot.counter >= 0 && set[slot.counter];
     if (!slot.IsText() && slot.kind != OperandKind::Pen) {
       for (int k = 0; k < slot.MostEntries() && slot.Entry(k) < STEP_OPERAND_COUNT; ++k) set[slot.Entry(k)] = true;
       if (slot.counter >= 0) set[slot.counter] = true;
@@ -147,13 +149,15 @@ inline ConstructionStep WellFormedStep(const StepRow& row, unsigned char variant
         step.operands[slot.Entry(0)] = value;
         if (step.operands[slot.guard] < 0) step.operands[slot.guard] = 0;
         break;
-      case OperandList::Counted:
-        step.operands[slot.counter] = 1;
+      case OperandList::Counted: {
+        if (!countGiven) step.operands[slot.counter] = 1;
+        const int entries = step.operands[slot.counter] * slot.perCount + slot.extra;
         step.operands[slot.Entry(0)] = value;
-        for (int k = 1; k < slot.perCount + slot.extra; ++k) {
+        for (int k = 1; k < entries; ++k) {
           step.operands[slot.Entry(k)] = slot.kind == OperandKind::Point ? nextPoint++ : value;
         }
         break;
+      }
     }
   }
   return step;
@@ -178,7 +182,9 @@ inline std::vector<short> MalformedValues(const OperandSlot& slot) {
     case OperandKind::PointSlot: return {-1, 6, 99, 32767};
     case OperandKind::Label: return {-1, 7878, 32767, -32768};
     case OperandKind::Segment:
-    case OperandKind::Circle: return {-1, 1, 2, 1000, 9000, 32767};
+    case OperandKind::Circle:
+    case OperandKind::SegmentWithEnds:
+    case OperandKind::CircleWithPoints: return {-1, 1, 2, 1000, 9000, 32767};
     case OperandKind::SegmentEntry:
     case OperandKind::CircleEntry: return {-2, 2, 1000, 9000, 32767};
     case OperandKind::Hypercycle:
@@ -288,6 +294,14 @@ inline ExpectedReservation DocumentedReservation(const ConstructionStep& step) {
     // The Soddy circles reserve what their first run counted: operand 11 points, operand 10 circles.
     case STEP_SODDY_CIRCLES:
       return {std::clamp<int>(step.operands[11], 0, 8), 0, std::clamp<int>(step.operands[10], 0, 2)};
+    // The tangent circles: their three points and circles, and with operand 3 above 0 their Soddy circles' (both
+    // before a first run counted them).
+    case STEP_TANGENT_CIRCLES: {
+      if (step.operands[3] <= 0) return {3, 0, 3};
+      const bool counted = step.operands[10] >= 0;
+      return {3 + (counted ? std::clamp<int>(step.operands[11], 0, 8) : 8), 0,
+              3 + (counted ? std::clamp<int>(step.operands[10], 0, 2) : 2)};
+    }
     // Points of a triangle.
     case STEP_POINT_IN_TRIANGLE: case STEP_INCENTRE: case STEP_POLYGON_CENTROID: case STEP_CIRCUMCENTRE:
     case STEP_FERMAT_POINT: case STEP_BROCARD_POINT: case STEP_ORTHOCENTRE:

@@ -43,15 +43,37 @@ inline void ExpectTypedRowsAgreeWithSteps(const FigureModel& figure, std::span<c
     for (int k = 0; k < typed->FieldCount(); ++k) {
       const Destination& to = typed->fields[k].to;
       OperandKind kind = OperandKind::Value;
-      if (to.kind == Destination::Point || to.kind == Destination::Points) {
-        for (int i = 0; i < to.count; ++i) {
-          if (!SlotKindOf(*row, to.index + i, false, kind)) continue;
-          EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot || kind == OperandKind::PointName)
-              << "field " << k << ", operand " << to.index + i;
-        }
-      } else if (SlotKindOf(*row, to.index, true, kind)) {
-        EXPECT_TRUE(kind == OperandKind::Text || kind == OperandKind::Number)
-            << "field " << k << " writes a piece the executor fills";
+      switch (to.kind) {
+        case Destination::Point:
+        case Destination::Points:
+        case Destination::DistinctPoints:
+          for (int i = 0; i < to.count; ++i) {
+            if (!SlotKindOf(*row, to.index + i, false, kind)) continue;
+            EXPECT_TRUE(kind == OperandKind::Point || kind == OperandKind::PointSlot ||
+                        kind == OperandKind::PointName)
+                << "field " << k << ", operand " << to.index + i;
+          }
+          break;
+        case Destination::Piece:
+        case Destination::LabelsPiece:
+          if (SlotKindOf(*row, to.index, true, kind)) {
+            EXPECT_TRUE(kind == OperandKind::Text || kind == OperandKind::Number)
+                << "field " << k << " writes a piece the executor fills";
+          }
+          break;
+        case Destination::Whole:
+          // A count goes to an operand the step reads as a number, never as an object.
+          if (SlotKindOf(*row, to.index, false, kind)) {
+            EXPECT_EQ(kind, OperandKind::Value) << "field " << k << ", operand " << static_cast<int>(to.index);
+          }
+          break;
+        case Destination::Joined:
+          // The joined texts run through the pieces from the first: the step reads it as text.
+          EXPECT_TRUE(SlotKindOf(*row, 0, true, kind) && kind == OperandKind::Text) << "field " << k;
+          break;
+        case Destination::Nothing:
+        case Destination::Completion:
+          break;
       }
     }
   }

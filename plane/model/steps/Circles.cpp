@@ -20,7 +20,6 @@ short CircleCentreRadius(StepRun& run) {
   Real radius = 0;
   short status = run.Number(0, radius) ? short{0} : ERR_NOT_EVALUATED;
   if (status == 0 && radius < EPS_ZERO) status = ERR_NOT_POSITIVE;
-  if (objects.circles.Full()) status = ERR_TABLE_FULL;
   if (status != 0) return status;
   Position on;
   status = run.Geo().CirclePoint(figure.PositionOf(centre), radius, run.Operand(1), on);

@@ -33,17 +33,16 @@ struct Shape {
 
 bool Finite(Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// The shape of curve `index` of its kind; false when it has none (its points are missing or it cannot be formed).
+// The shape of curve `index` of its kind (the row checked the points it stands on); false when it cannot be
+// formed.
 bool ShapeOf(const PlaneFigure& figure, Curve kind, int index, Shape& shape) {
   const FigureObjectTables& objects = figure.Objects();
-  const PointTables& points = figure.Points();
   const auto at = static_cast<std::size_t>(index);
   switch (kind) {
     case Curve::Line: {
       const SegmentRecord& seg = objects.segments[index];
       const short first = seg.points[1];
       const short last = SegmentLastPoint(seg);
-      if (!points.PointExists(first) || !points.PointExists(last)) return false;
       const HyperbolicCurve& curve = objects.segmentCurves[at];
       shape.straight = curve.flag != 0;
       shape.a = figure.Plane(first);
@@ -54,7 +53,6 @@ bool ShapeOf(const PlaneFigure& figure, Curve kind, int index, Shape& shape) {
     }
     case Curve::Circle: {
       const CircleRecord& circle = objects.circles[index];
-      if (!points.PointExists(circle.centre) || !points.PointExists(circle.points[0])) return false;
       shape.on = figure.Plane(circle.points[0]);
       if (!HyperbolicCircleCentre(ModelOf(figure.Geometry()), figure.Plane(circle.centre), shape.on, shape.centre)) {
         return false;
@@ -68,7 +66,6 @@ bool ShapeOf(const PlaneFigure& figure, Curve kind, int index, Shape& shape) {
       shape.a = curve.points[0];
       shape.b = curve.points[1];
       shape.centre = curve.points[2];
-      if (!points.PointExists(curve.references[1])) return false;
       shape.on = figure.Plane(curve.references[1]);
       break;
     }
@@ -279,17 +276,17 @@ constexpr OperandSpec Pair(OperandSlot first, OperandSlot second) {
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_LINE_EQUIDISTANT_INTERSECTION, .operands = Pair(op::Segment(0), op::Hypercycle(1)),
+    {.code = STEP_LINE_EQUIDISTANT_INTERSECTION, .operands = Pair(op::SegmentWithEnds(0), op::Hypercycle(1)),
      .history = HT_LINE_EQUIDISTANT_INTERSECTION, .reserves = Reserves(2), .execute = LineEquidistant},
-    {.code = STEP_CIRCLE_EQUIDISTANT_INTERSECTION, .operands = Pair(op::Circle(0), op::Hypercycle(1)),
+    {.code = STEP_CIRCLE_EQUIDISTANT_INTERSECTION, .operands = Pair(op::CircleWithPoints(0), op::Hypercycle(1)),
      .history = HT_CIRCLE_EQUIDISTANT_INTERSECTION, .reserves = Reserves(2), .execute = CircleEquidistant},
     {.code = STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION, .operands = Pair(op::Hypercycle(0), op::Hypercycle(1)),
      .history = HT_EQUIDISTANT_EQUIDISTANT_INTERSECTION, .reserves = Reserves(2), .execute = EquidistantEquidistant},
     {.code = STEP_HOROCYCLE_HOROCYCLE_INTERSECTION, .operands = Pair(op::Horocycle(0), op::Horocycle(1)),
      .history = HT_HOROCYCLE_HOROCYCLE_INTERSECTION, .reserves = Reserves(2), .execute = HorocycleHorocycle},
-    {.code = STEP_LINE_HOROCYCLE_INTERSECTION, .operands = Pair(op::Segment(0), op::Horocycle(1)),
+    {.code = STEP_LINE_HOROCYCLE_INTERSECTION, .operands = Pair(op::SegmentWithEnds(0), op::Horocycle(1)),
      .history = HT_LINE_HOROCYCLE_INTERSECTION, .reserves = Reserves(2), .execute = LineHorocycle},
-    {.code = STEP_CIRCLE_HOROCYCLE_INTERSECTION, .operands = Pair(op::Circle(0), op::Horocycle(1)),
+    {.code = STEP_CIRCLE_HOROCYCLE_INTERSECTION, .operands = Pair(op::CircleWithPoints(0), op::Horocycle(1)),
      .history = HT_CIRCLE_HOROCYCLE_INTERSECTION, .reserves = Reserves(2), .execute = CircleHorocycle},
     {.code = STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION, .operands = Pair(op::Hypercycle(0), op::Horocycle(1)),
      .history = HT_HOROCYCLE_EQUIDISTANT_INTERSECTION, .reserves = Reserves(2), .execute = EquidistantHorocycle},

@@ -205,10 +205,6 @@ short LineConic(StepRun& run) {
     return ERR_NOT_FOUND;
   }
   const int conicPoints = ConicPointCount(kind0);
-  // The row checks the conic's first two points; how many more it has depends on its kind.
-  for (int k = 2; k < conicPoints; ++k) {
-    if (!figure.Points().PointExists(run.Operand(2 + k))) return ERR_NOT_FOUND;
-  }
   // A line of the hyperbolic plane drawn as an arc is no straight line of the model: its meetings with a conic are
   // not these.
   Position arcCentre;
@@ -284,10 +280,16 @@ constexpr OperandSpec kLineCircle =
 constexpr OperandSpec kCircleCircle =
     Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Circle(4), op::Circle(5));
 
-// Operand 4 is a point of the conic for every kind but the one by foci and eccentricity: it is checked by the step.
+// The conic's points after its first two depend on its kind: operand 4 for the kinds by a point and by a focus
+// and directrix, operands 4 to 6 for the conic through five points.
+constexpr OperandSlot ConicPoint(int operand, int fromKind, int toKind) {
+  return op::Point(operand).If(kConicKindOperand, fromKind, toKind);
+}
 constexpr OperandSpec kLineConic =
-    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::PointName(4), op::Value(kConicKindOperand),
-             op::Segment(kConicLineOperand), op::Text(0));
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Segment(kConicLineOperand),
+             op::Count(kConicKindOperand, kEllipseByPoint, kFivePoints), ConicPoint(4, kEllipseByPoint,
+             kHyperbolaByPoint), ConicPoint(4, kFivePoints, kFivePoints), ConicPoint(5, kFivePoints, kFivePoints),
+             ConicPoint(6, kFivePoints, kFivePoints), op::Text(0));
 
 constexpr StepRow kRows[] = {
     {.code = STEP_LINE_CONIC_INTERSECTION, .operands = kLineConic, .history = HT_LINE_CONIC_INTERSECTION,

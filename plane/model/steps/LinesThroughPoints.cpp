@@ -170,9 +170,6 @@ short Perpendicular(StepRun& run, bool hyperbolic) {
   const int kind = run.Operand(4);
   if (!KnownKind(kind)) return ERR_CONTRADICTORY_DATA;
   const bool toLine = kind < 5;
-  if (toLine && (!points.PointExists(a) || !points.PointExists(b) || !figure.SegmentAlive(line))) {
-    return ERR_NOT_FOUND;
-  }
   const int units = kind % 10;
   // The foot joins the line's list: a list that is full refuses it before anything is added.
   if (units == kKindFoot && toLine && figure.Objects().segments[line].count >= SEGMENT_POINT_SLOTS - 1) {
@@ -202,8 +199,7 @@ short EuclideanPerpendicular(StepRun& run) { return Perpendicular(run, false); }
 short HyperbolicPerpendicular(StepRun& run) { return Perpendicular(run, true); }
 
 // The arc through P and Q (operands 1, 2) orthogonal to circle operand 0: its centre and its two ends on the
-// circle are new points, the arc a new circle from one end to the other. A circle table that is full gives 147,
-// P or Q not inside the circle 17.
+// circle are new points, the arc a new circle from one end to the other. P or Q not inside the circle gives 17.
 short PoincareLinkStep(StepRun& run) {
   BaseFigure& figure = run.Figure();
   FigureObjectTables& objects = figure.Objects();
@@ -212,9 +208,7 @@ short PoincareLinkStep(StepRun& run) {
   const short p = run.Operand(1);
   const short q = run.Operand(2);
   const short centre = given.centre;
-  const short first = given.count > 0 ? given.points[0] : short{-1};
-  if (!points.PointExists(centre) || !points.PointExists(first)) return ERR_NOT_FOUND;
-  if (objects.circles.Full()) return ERR_TOO_MANY_CIRCLES;
+  const short first = given.points[0];
   const Point2 O = figure.Plane(centre);
   const Point2 T = figure.Plane(first);
   const Real radius = Distance2(O, T);
@@ -294,7 +288,6 @@ short EquidistantCurve(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short line = run.Operand(0);
   const short point = run.Operand(1);
-  if (objects.hypercycles.Full()) return ERR_TABLE_FULL;
   SegmentRecord* entry = objects.hypercycles.Append();
   InitSegmentRecord(*entry, point, point, 0, 0, 0);
   HyperbolicCurve& curve = objects.hypercycleCurves[static_cast<std::size_t>(objects.hypercycles.Last())];
@@ -313,7 +306,6 @@ short Horocycle(StepRun& run) {
   FigureObjectTables& objects = figure.Objects();
   const short point = run.Operand(3);
   if (FindSegmentPoint(objects.segments[run.Operand(2)], point) < 0) return ERR_CONTRADICTORY_DATA;
-  if (objects.horocycles.Full()) return ERR_TABLE_FULL;
   HyperbolicCurve curve;
   InitHyperbolicCurve(curve);
   if (!figure.ComputeHorocycle(curve, point, run.Operand(0), run.Operand(1))) return ERR_NOT_FOUND;
@@ -332,9 +324,6 @@ short CommonPerpendicular(StepRun& run) {
   const SegmentRecord& first = figure.Objects().segments[run.Operand(0)];
   const SegmentRecord& second = figure.Objects().segments[run.Operand(1)];
   const short ends[4] = {first.points[1], SegmentLastPoint(first), second.points[1], SegmentLastPoint(second)};
-  for (const short e : ends) {
-    if (!points.PointExists(e)) return ERR_NOT_FOUND;
-  }
   Point2 feet[2];
   if (!HyperbolicCommonPerpendicular(ModelOfFigure(figure), figure.Plane(ends[0]), figure.Plane(ends[1]),
                                      figure.Plane(ends[2]), figure.Plane(ends[3]), feet[0], feet[1])) {
@@ -362,9 +351,12 @@ short CommonPerpendicular(StepRun& run) {
 
 constexpr OperandSpec kBisector = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(2), op::Pen(3));
 constexpr OperandSpec kRay = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3));
-// The line's points and segment matter only for the kinds below 5: the executor checks them.
-constexpr OperandSpec kPerpendicular = Operands(op::Point(0), op::PointName(1), op::PointName(2), op::Value(3),
-                                                op::Value(4), op::Pen(5), op::Text(2));
+// The kind (operand 4) is refused with 6 when it lies outside the known ones (the executor refuses the gaps
+// between them); the line's points and segment are read only by the kinds below 5, which are all known.
+constexpr OperandSpec kPerpendicular =
+    Operands(op::Point(0), op::Count(4, kKindParallel, 20 + kKindFoot).Refusing(ERR_CONTRADICTORY_DATA),
+             op::Point(1).If(4, kKindParallel, kKindFoot), op::Point(2).If(4, kKindParallel, kKindFoot),
+             op::Segment(3).If(4, kKindParallel, kKindFoot), op::Pen(5), op::Text(2));
 
 constexpr StepRow kEuclideanRows[] = {
     {.code = STEP_ANGLE_BISECTOR, .operands = kBisector, .history = HT_ANGLE_BISECTOR, .reserves = Reserves(1, 1),
@@ -373,7 +365,7 @@ constexpr StepRow kEuclideanRows[] = {
      .execute = EuclideanRayAtAngle},
     {.code = STEP_PERPENDICULAR, .operands = kPerpendicular, .history = HT_PERPENDICULAR,
      .reserves = Reserves(1, 1), .execute = EuclideanPerpendicular},
-    {.code = STEP_POINCARE_LINK, .operands = Operands(op::Circle(0), op::Point(1), op::Point(2)),
+    {.code = STEP_POINCARE_LINK, .operands = Operands(op::CircleWithPoints(0), op::Point(1), op::Point(2)),
      .history = HT_POINCARE_LINK, .reserves = Reserves(3, 0, 1), .execute = PoincareLinkStep},
 };
 
@@ -393,7 +385,7 @@ constexpr StepRow kHyperbolicRows[] = {
      .operands = Operands(op::Point(0), op::Point(1), op::Segment(2), op::Point(3), op::Text(0)),
      .history = HT_HOROCYCLE, .reserves = Reserves(0, 0, 0, 0, 1), .execute = Horocycle},
     {.code = STEP_COMMON_PERPENDICULAR,
-     .operands = Operands(op::Segment(0), op::Segment(1), op::Pen(3), op::Text(0), op::Text(1)),
+     .operands = Operands(op::SegmentWithEnds(0), op::SegmentWithEnds(1), op::Pen(3), op::Text(0), op::Text(1)),
      .history = HT_COMMON_PERPENDICULAR, .reserves = Reserves(2, 1), .execute = CommonPerpendicular},
 };
 

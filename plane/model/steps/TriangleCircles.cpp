@@ -8,6 +8,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "figure/TriangleCircleSteps.h"
 #include "kernel/CircleInversion2.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicTriangles.h"
@@ -69,34 +70,38 @@ short Circumcircle(StepRun& run) {
   return 0;
 }
 
-// The side segment of the figure that holds both points: the one of operands 3..5 that does, else any alive one.
+// The side segment of the figure that holds both points: the one of operands 3..5 (alive, as the row checked)
+// that does, else any alive one; -1 when none does.
 int SideThrough(const StepRun& run, short p, short q) {
   const BaseFigure& figure = run.Figure();
   for (int k = 3; k <= 5; ++k) {
     const short s = run.Operand(k);
-    if (!figure.SegmentAlive(s)) continue;
     const SegmentRecord& seg = figure.Objects().segments[s];
     if (FindSegmentPoint(seg, p) >= 0 && FindSegmentPoint(seg, q) >= 0) return s;
   }
   return FindSegment(figure, p, q);
 }
 
-// The side segments at operands 3..5 must all be alive (105).
-bool SidesAlive(const StepRun& run) {
-  for (int k = 3; k <= 5; ++k) {
-    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
-  }
-  return true;
-}
 
-// The start of a circle that touches or crosses the sides: the triangle of operands 0..2, its side segments at
-// operands 3..5 alive (105), and room for four new points and the circle.
-short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
-  const BaseFigure& figure = run.Figure();
-  const short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
-  return 0;
+// A circle about `centre` through three new points (on[i] on the side from vertex i + shift to the next vertex,
+// which the point joins), all in the triangle's group, in the pen of operands 6..8. The new points are numbered as
+// the step's first run numbered them, the centre before the three or after them; the line names the first.
+void AddCircleOnSides(StepRun& run, const Vertices& t, Point2 centre, const Point2 on[3], int shift,
+                      bool centreFirst) {
+  BaseFigure& figure = run.Figure();
+  int middle = centreFirst ? figure.AddPointAt(AsPosition(centre), t.group) : -1;
+  short points[3];
+  for (int i = 0; i < 3; ++i) {
+    const int point = figure.AddPointAt(AsPosition(on[i]), t.group);
+    points[i] = static_cast<short>(point);
+    InsertPointOnLine(figure, point, SideThrough(run, t.v[(i + shift) % 3], t.v[(i + shift + 1) % 3]));
+  }
+  if (!centreFirst) middle = figure.AddPointAt(AsPosition(centre), t.group);
+  AppendCircle(run, middle, points, 6);
+  SetStepTextPiece(run.step, 0, t.labels);
+  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
+  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, centreFirst ? static_cast<short>(middle) : points[0]);
+  run.Render(tpl.View());
 }
 
 // The circle through the feet of the altitudes F0, F1, F2 (from each vertex onto the opposite side) about N, new
@@ -107,9 +112,8 @@ short ReadTriangleAndSides(const StepRun& run, Vertices& t) {
 short NinePointCircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
-  const short* v = t.v;
   const Point2* at = t.at;
   Point2 middle[3];
   for (int i = 0; i < 3; ++i) Midpoint2(middle[i], at[(i + 1) % 3], at[(i + 2) % 3]);
@@ -120,43 +124,18 @@ short NinePointCircle(StepRun& run) {
     Real along = 0;
     if (!FootOnLine(at[i], at[(i + 1) % 3], at[(i + 2) % 3], feet[i], along)) return ERR_COLLINEAR_POINTS;
   }
-  short made[3];
-  for (int i = 0; i < 3; ++i) {
-    const int point = figure.AddPointAt(AsPosition(feet[i]), t.group);
-    made[i] = static_cast<short>(point);
-    InsertPointOnLine(figure, point, SideThrough(run, v[(i + 1) % 3], v[(i + 2) % 3]));
-  }
-  const int n = figure.AddPointAt(AsPosition(centre), t.group);
-  AppendCircle(run, n, made, 6);
-  SetStepTextPiece(run.step, 0, t.labels);
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, made[0]);
-  run.Render(tpl.View());
+  // Foot i lies on the side from vertex i + 1 to i + 2; the centre is numbered after the feet.
+  AddCircleOnSides(run, t, centre, feet, 1, false);
   return 0;
 }
 
 // Twice the signed area: below the plane's tolerance the vertices are taken as collinear.
 bool Collinear(const Point2 at[3]) { return std::fabs(Cross2(at[1] - at[0], at[2] - at[0])) < EPS_ZERO; }
 
-// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA, each put into the side that
-// holds its two vertices, all in the triangle's group; the circle about the centre through T1, T2, T3 in the pen
-// of operands 6..8, and the line with the centre's label patched in.
+// The centre (a new point), then the three touch points T1 on AB, T2 on BC, T3 on CA (found[0..3]), the circle
+// about the centre through them.
 short AddTouchingCircle(StepRun& run, const Vertices& t, const Point2 found[4]) {
-  const short* v = t.v;
-  const short group = t.group;
-  BaseFigure& figure = run.Figure();
-  const int centre = figure.AddPointAt(AsPosition(found[0]), group);
-  short touch[3];
-  for (int i = 0; i < 3; ++i) {
-    const int point = figure.AddPointAt(AsPosition(found[1 + i]), group);
-    touch[i] = static_cast<short>(point);
-    InsertPointOnLine(figure, point, SideThrough(run, v[i], v[(i + 1) % 3]));
-  }
-  AppendCircle(run, centre, touch, 6);
-  SetStepTextPiece(run.step, 0, t.labels);
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_POINT_LABEL, 0, static_cast<short>(centre));
-  run.Render(tpl.View());
+  AddCircleOnSides(run, t, found[0], found + 1, 0, true);
   return 0;
 }
 
@@ -176,7 +155,7 @@ short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found
 short Incircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   Point2 found[4];
   const short made = InscribedCircle(figure, t.at, found);
@@ -186,7 +165,7 @@ short Incircle(StepRun& run) {
 
 // Opens the side through a and b beyond b: past its last listed point when b comes after a, else before its first.
 void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
-  if (!figure.SegmentAlive(side)) return;
+  if (side < 0) return;
   SegmentRecord& seg = figure.Objects().segments[side];
   if (FindSegmentPoint(seg, b) > FindSegmentPoint(seg, a)) {
     seg.extendsAfterLast = 1;
@@ -201,7 +180,7 @@ void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
 short Excircle(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
-  const short status = ReadTriangleAndSides(run, t);
+  const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
   const short* v = t.v;
   const Point2* at = t.at;
@@ -222,11 +201,13 @@ short MutualTouchPoints(const BaseFigure& figure, const Point2 at[3], Point2 tou
   return 0;
 }
 
-// Soddy operands: 10 how many circles the step makes, 11 the points it reserves (4 a circle), 12 the circle that
-// already stood when the step was first run; 7..9 the three given circles, 4..6 the pen.
-constexpr int kSoddyMade = 10;
-constexpr int kSoddyPoints = 11;
-constexpr int kSoddyExisting = 12;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
+// (TriangleCircleSteps.h).
+using triangle_circles::kSoddyExisting;
+using triangle_circles::kTouchingSides;
+using triangle_circles::kVertices;
+using triangle_circles::kSoddyMade;
+using triangle_circles::kSoddyPoints;
 
 // The Soddy circles a step makes: each its centre and its touch points with circles 1, 0 and 2, in the model.
 struct SoddyPlan {
@@ -319,19 +300,9 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
   ConstructionStep& step = run.step;
   if (step.sequence < 0) {
     if (!found[0] || !found[1]) return ERR_TOO_FEW_CIRCLES;
-    short count = 2;
-    step.operands[kSoddyExisting] = -1;
-    for (int k = 0; k < 2; ++k) {
-      const int standing = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
-      plan.make[k] = standing < 0;
-      if (standing >= 0) {
-        --count;
-        if (step.operands[kSoddyExisting] < 0) step.operands[kSoddyExisting] = static_cast<short>(standing);
-      }
-    }
-    step.operands[kSoddyMade] = count;
-    step.operands[kSoddyPoints] = static_cast<short>(4 * count);
-    return count == 0 ? ERR_NOTHING_TO_DO : short{0};
+    int standing[2];
+    for (int k = 0; k < 2; ++k) standing[k] = FindCircleByCentreAndRadius(figure, plan.circle[k][0], plan.circle[k][1]);
+    return triangle_circles::CountSoddyOnFirstRun(step, standing, plan.make);
   }
   const short count = step.operands[kSoddyMade];
   if (count <= 0 || count > 2) return ERR_NOTHING_TO_DO;
@@ -352,14 +323,6 @@ short PlanSoddy(StepRun& run, const Point2 centre[3], Point2 t01, Point2 t12, So
     if (plan.make[k] && !found[k]) return ERR_TOO_FEW_CIRCLES;
   }
   return 0;
-}
-
-// What the Soddy part of a step reserves when it fails: what its first run counted (operands 11 and 10), both
-// circles before that.
-void ReadSoddyReservation(const StepRun& run, int& points, int& circles) {
-  if (run.Operand(kSoddyMade) < 0) return;
-  points = std::clamp<int>(run.Operand(kSoddyPoints), 0, 8);
-  circles = std::clamp<int>(run.Operand(kSoddyMade), 0, 2);
 }
 
 int SoddyCount(const SoddyPlan& plan) { return (plan.make[0] ? 1 : 0) + (plan.make[1] ? 1 : 0); }
@@ -386,15 +349,6 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
   return 0;
 }
 
-
-// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
-void AppendSoddyLine(StepRun& run, const std::string& text) {
-  if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
-  run.line->Append(text);
-  run.line->Append(' ');
-  AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
-}
 
 // The two circles touching three mutually touching circles about the points of operands 0..2: with the variant
 // byte the circles of operands 7..9, else the circles about the vertices that touch where the incircle touches the
@@ -425,7 +379,7 @@ short SoddyCircles(StepRun& run) {
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Clear();
-  AppendSoddyLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
@@ -433,7 +387,8 @@ short SoddyCircles(StepRun& run) {
 // vertex, so that they touch each other there; the touch points join the sides that exist. Operand 3 above 0 also
 // makes the Soddy circles of the three. The new circles' numbers go to operands 7..9, the pen is at 4..6. A step
 // that fails keeps its 3 points and 3 circles reserved and the Soddy circles' (4 points each) with them.
-short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCircles) {
+short TangentCircles(StepRun& run) {
+  const bool soddy = run.Operand(3) > 0;
   BaseFigure& figure = run.Figure();
   Vertices t;
   short status = ReadVertices(figure, run.step, t);
@@ -447,7 +402,6 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
   SoddyPlan plan;
   if (soddy) {
     status = PlanSoddy(run, at, touch[0], touch[1], plan);
-    ReadSoddyReservation(run, soddyPoints, soddyCircles);
     // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
     if (status != 0 && run.step.sequence < 0) return status;
     if (status != 0) plan = SoddyPlan{};
@@ -472,67 +426,38 @@ short TangentCirclesOf(StepRun& run, bool soddy, int& soddyPoints, int& soddyCir
   if (run.line) run.line->Assign(line);
   if (!soddy) return 0;
   if (count == 0) {
-    run.KeepSlots(soddyPoints, 0, soddyCircles);
+    triangle_circles::KeepSoddySlots(run);
     return 0;
   }
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
   if (run.line) run.line->Append("; ");
-  AppendSoddyLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
-short TangentCircles(StepRun& run) {
-  int soddyPoints = 8;
-  int soddyCircles = 2;
-  ReadSoddyReservation(run, soddyPoints, soddyCircles);
-  return TangentCirclesOf(run, run.Operand(3) > 0, soddyPoints, soddyCircles);
-}
-
-// What the tangent circles make: their three points and circles, and with operand 3 above 0 the Soddy circles'
-// (what the first run counted into operands 11 and 10, both circles before that).
-StepShare TangentCirclesShare(const ConstructionStep& step) {
-  StepShare share;
-  share.counts[RESERVED_POINTS] = 3;
-  share.counts[RESERVED_CIRCLES] = 3;
-  if (step.operands[3] <= 0) return share;
-  const bool counted = step.operands[kSoddyMade] >= 0;
-  share.counts[RESERVED_POINTS] += counted ? std::clamp<int>(step.operands[kSoddyPoints], 0, 8) : 8;
-  share.counts[RESERVED_CIRCLES] += counted ? std::clamp<int>(step.operands[kSoddyMade], 0, 2) : 2;
-  return share;
-}
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
-                                                     op::Pen(4)),
-     .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
-    {.code = STEP_INCIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Incircle},
-    // The vertices are read by the executor; what the step makes depends on its Soddy circles.
+    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
+     .execute = Circumcircle},
+    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1),
+     .execute = Incircle},
+    // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
-     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
                           op::Circle(8).When(1), op::Circle(9).When(1)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kSoddyPoints, 8), RESERVED_CIRCLES,
-                             kSoddyMade, 2),
-     .execute = SoddyCircles},
+     .reserves = triangle_circles::kSoddyReservation, .execute = SoddyCircles},
 };
 
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_NINE_POINT_CIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_NINE_POINT_CIRCLE, .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
-    {.code = STEP_EXCIRCLE,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4), op::Value(5),
-                          op::LineText(0), op::Pen(6)),
-     .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1), .execute = Excircle},
+    {.code = STEP_NINE_POINT_CIRCLE, .operands = kTouchingSides, .history = HT_NINE_POINT_CIRCLE,
+     .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
+    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1),
+     .execute = Excircle},
 };
 
 }  // namespace

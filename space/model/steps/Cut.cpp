@@ -26,8 +26,8 @@ bool ByDirections(const ConstructionStep& step) {
   return step.code == STEP_CUT_BY_EQUATION || step.code == STEP_CUT_REMOVE_SIDE_EQUATION;
 }
 
-// The plane of the step: 0, or 2 for a missing point, 6 for an equation without a normal, 129 for points or
-// directions that span no plane, or the status of a coefficient that does not evaluate.
+// The plane of the step: 0, or 6 for an equation without a normal, 129 for points or directions that span no
+// plane, or the status of a coefficient that does not evaluate.
 short CuttingPlane(StepRun& run, Plane3& plane) {
   SpaceFigure& figure = Fig(run);
   const ConstructionStep& step = run.step;
@@ -47,10 +47,6 @@ short CuttingPlane(StepRun& run, Plane3& plane) {
     if (status > 0) return status;
     Plane3 equation{value[0], value[1], value[2], value[3]};
     return SetPlaneFromEquation(equation, plane) ? short{0} : ERR_CONTRADICTORY_DATA;
-  }
-  const int needed = mode == 3 ? 5 : 3;
-  for (int k = 0; k < needed; ++k) {
-    if (!figure.PointExists(step.operands[k])) return ERR_NOT_FOUND;
   }
   const auto at = [&](int k) { return figure.Position(step.operands[k]); };
   const Point3 P0 = at(0);
@@ -103,7 +99,6 @@ short RemoveSide(StepRun& run) {
   Plane3 plane;
   if (const short status = CuttingPlane(run, plane); status != 0) return status;
   const int reference = run.step.operands[ByDirections(run.step) ? 5 : 3];
-  if (!figure.PointExists(reference)) return ERR_NOT_FOUND;
   PlaneCut cut(figure, plane);
   PointTables& points = figure.Points();
   const int last = points.LastPoint();
@@ -143,22 +138,24 @@ short RemoveSide(StepRun& run) {
   return 0;
 }
 
+// The points of the plane: none for an equation (variant 0), three points otherwise; by directions a point and
+// the line it is perpendicular to (variant 0) or a point and the two lines it is parallel to.
+constexpr OperandSlot PlanePoint(int operand) { return op::Point(operand).Unless(0); }
+
 constexpr StepRow kCutRows[] = {
     {.code = STEP_CUT_BY_PLANE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::Text(0), op::Text(1),
-                          op::Text(2)),
+     .operands = Operands(PlanePoint(0), PlanePoint(1), PlanePoint(2), op::Text(0), op::Text(1), op::Text(2)),
      .reserves = KeepsStoredCounts(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Text(0),
-                          op::Text(1), op::Text(2)),
+     .operands = Operands(PlanePoint(0), PlanePoint(1), PlanePoint(2), op::Point(3), op::Text(0), op::Text(1),
+                          op::Text(2)),
      .history = HT_CUT_REMOVE_SIDE, .reserves = KeepsStoredCounts(), .execute = RemoveSide},
     {.code = STEP_CUT_BY_EQUATION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
-                          op::Text(2)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), PlanePoint(3), PlanePoint(4), op::Text(2)),
      .reserves = KeepsStoredCounts(), .execute = CutByPlane},
     {.code = STEP_CUT_REMOVE_SIDE_EQUATION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4),
-                          op::PointName(5), op::Text(2)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), PlanePoint(3), PlanePoint(4), op::Point(5),
+                          op::Text(2)),
      .history = HT_CUT_REMOVE_SIDE_EQUATION, .reserves = KeepsStoredCounts(), .execute = RemoveSide},
 };
 

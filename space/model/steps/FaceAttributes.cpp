@@ -98,10 +98,6 @@ short AddOrDeleteFace(StepRun& run) {
   int n = 0;
   if (step.variant != 0) {
     n = FaceOperands(step, 0, kFaceCountOperand, vertices);
-    if (n == 0) return ERR_OUT_OF_RANGE;
-    for (int k = 0; k < n; ++k) {
-      if (!figure.PointExists(vertices[k])) return ERR_NOT_FOUND;
-    }
     if (const short room = run.MakesFaces(0, 1); room != 0) return room;
     figure.AddFace(n, vertices, Colour(step.operands[kFaceColourOperand]));
   } else {
@@ -317,8 +313,15 @@ constexpr StepRow kDeletionRows[] = {
 // The attributes change what is there; a face added or a face divided states its share through the run (a failed
 // one keeps nothing).
 constexpr StepRow kFaceRows[] = {
-    {.code = STEP_ADD_OR_DELETE_FACE, .operands = Operands(op::Text(0)), .reserves = MakesNothing(),
-     .execute = AddOrDeleteFace},
+    // A face added (variant 1) by its vertices in operands 0.., as many as operand 39 says (2..24, else 17); a face
+    // deleted by the labels of text 0.
+    {.code = STEP_ADD_OR_DELETE_FACE,
+     .operands = Operands(op::Text(0),
+                          op::Count(kFaceCountOperand, FACE_MIN_VERTICES, FACE_MAX_VERTICES)
+                              .Refusing(ERR_OUT_OF_RANGE)
+                              .Unless(0),
+                          op::Counted(OperandKind::Point, 0, kFaceCountOperand, FACE_MAX_VERTICES).Unless(0)),
+     .reserves = MakesNothing(), .execute = AddOrDeleteFace},
     {.code = STEP_FACE_COLOUR, .operands = Operands(op::Text(0), op::LineText(1)), .history = HT_FACE_COLOUR,
      .reserves = MakesNothing(), .execute = FaceColour},
     {.code = STEP_FILL_COLOUR, .operands = Operands(op::Value(1), op::Value(2)), .reserves = MakesNothing(),

@@ -155,9 +155,6 @@ short PointRelative3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int m = run.Operand(0);
   const short O = run.Operand(1);
-  for (int k = 0; k < m; ++k) {
-    if (!figure.PointExists(run.Operand(2 + k))) return ERR_NOT_FOUND;
-  }
   const Point3 o = figure.Position(O);
   Point3 x = o;
   short group = figure.Points().Definition(O).group;
@@ -216,8 +213,8 @@ constexpr StepRow kFootRows[] = {
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::LineText(0), op::LineText(1)),
      .reserves = Reserves(2).WithFaces(1), .execute = CommonPerpendicular},
     {.code = STEP_POINT_RELATIVE_3D,
-     .operands = Operands(op::Count(0, 1, 3), op::Point(1), op::Point(2), op::PointName(3), op::PointName(4),
-                          op::Text(0), op::Text(1), op::Text(2)),
+     .operands = Operands(op::Count(0, 1, 3), op::Point(1), op::Counted(OperandKind::Point, 2, 0, 3), op::Text(0),
+                          op::Text(1), op::Text(2)),
      .reserves = Reserves(1), .execute = PointRelative3D},
     {.code = STEP_LISTED_VERTICES, .operands = Operands(op::Count(0, 0, LAST_POINT_SLOT)),
      .reserves = ReservesBy(ListedVerticesShare), .refused = ERR_OUT_OF_RANGE, .execute = ListedVertices},

@@ -51,12 +51,9 @@ short RunLibrarySolid(StepRun& run) {
   const int f = LibraryFaceCount(*table);
 
   Real edge = 0;
-  const short evaluated =
-      figure.Evaluator().EvaluateNumber(std::string_view(StepTextPiece(step, 0)), edge);
-  if (evaluated > 0) return ERR_UNINTELLIGIBLE;
+  run.Number(0, edge);
   if (!(edge >= EPS_ZERO) || !std::isfinite(edge)) return ERR_OUT_OF_RANGE;
   const int centre = step.operands[0];
-  if (centre >= 0 && !figure.PointExists(centre)) return ERR_NOT_FOUND;
 
   const bool mirror = LibraryStepMirrored(step);
   const Real s = mirror ? -edge : edge;
@@ -138,7 +135,8 @@ constexpr std::array<StepRow, kLibraryCodes> MakeLibraryRows() {
     if (!IsLibraryCode(code)) continue;
     StepRow& row = rows[static_cast<std::size_t>(next++)];
     row.code = static_cast<StepCode>(code);
-    row.operands = Operands(op::Value(0), op::Text(0));
+    // The edge, then the centre when operand 0 names one.
+    row.operands = Operands(op::Number(0), op::Point(0).If(0, 0, 32767));
     row.reserves = ReservesBy(LibraryShare);
     row.execute = RunLibrarySolid;
   }

@@ -53,17 +53,6 @@ int NamedCircle(const SpaceFigure& figure, const ConstructionStep& step) {
   return figure.FindRoundSurface(kind, &step.operands[1], kPointOperands, nullptr);
 }
 
-// The points the circle is defined by, all existing (a disk's rim point included): 0, or ERR_NOT_FOUND.
-short CheckDefiningPoints(const SpaceFigure& figure, const ConstructionStep& step) {
-  const short kind = step.operands[kSurfaceKindOperand];
-  const int needed[3][3] = {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}};
-  const int* points = needed[kind == ROUND_DISK ? 0 : (kind == ROUND_LATITUDE ? 1 : 2)];
-  for (int k = 0; k < 3; ++k) {
-    if (!figure.PointExists(step.operands[points[k]])) return ERR_NOT_FOUND;
-  }
-  return 0;
-}
-
 // The frame of the circle; false when its axis has no direction.
 bool FrameOf(const SpaceFigure& figure, const ConstructionStep& step, const RoundSurface& circle, CircleFrame& out) {
   const auto at = [&](int k) { return figure.Position(step.operands[k]); };
@@ -103,7 +92,7 @@ short GroupOf(const SpaceFigure& figure, const ConstructionStep& step) {
 short PointOnCircle3D(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int index = NamedCircle(figure, run.step);
-  if (index < 0 || CheckDefiningPoints(figure, run.step) != 0) return ERR_NOT_FOUND;
+  if (index < 0) return ERR_NOT_FOUND;
   Real degrees = 0;
   if (TypedNumber(run, 0, degrees) != 0) return ERR_UNINTELLIGIBLE;
   const RoundSurface& circle = figure.RoundSurfaceAt(index);
@@ -129,11 +118,17 @@ short PointOnCircle3D(StepRun& run) {
   return 0;
 }
 
-// The defining points are checked by the step itself: which of them a circle has depends on its kind.
+// The defining points each kind reads (a disk: 1, 2, 3; a circle of latitude: 1, 2, 4; a great circle: 1, 3, 4).
+constexpr OperandSlot DefiningPoint(int operand, short fromKind, short toKind) {
+  return op::Point(operand).If(kSurfaceKindOperand, fromKind, toKind);
+}
+
 constexpr StepRow kPointOnCircleRows[] = {
     {.code = STEP_POINT_ON_CIRCLE_3D,
-     .operands = Operands(op::Value(kSurfaceKindOperand), op::PointName(1), op::PointName(2), op::PointName(3),
-                          op::PointName(4), op::Text(0)),
+     .operands = Operands(op::Count(kSurfaceKindOperand, ROUND_DISK, ROUND_GREAT_CIRCLE), op::Point(1),
+                          DefiningPoint(2, ROUND_DISK, ROUND_LATITUDE), DefiningPoint(3, ROUND_DISK, ROUND_DISK),
+                          DefiningPoint(3, ROUND_GREAT_CIRCLE, ROUND_GREAT_CIRCLE),
+                          DefiningPoint(4, ROUND_LATITUDE, ROUND_GREAT_CIRCLE), op::Text(0)),
      .history = HT_POINT_ON_CIRCLE_3D, .reserves = Reserves(1), .execute = PointOnCircle3D},
 };
 

@@ -52,7 +52,6 @@ void RenderWithSurface(StepRun& run, HistoryTemplate tpl, int surface) {
 short RunLinePlaneIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(5, args)) return ERR_NOT_FOUND;
   Plane3 plane;
   if (!SetPlaneThroughPoints(figure.Position(args[2]), figure.Position(args[3]), figure.Position(args[4]), plane)) {
     return ERR_COLLINEAR_POINTS;
@@ -69,7 +68,6 @@ short RunLinePlaneIntersection(StepRun& run) {
 short RunLineSphereIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 O = figure.Position(args[2]);
   const Real r = Distance3(O, figure.Position(args[3]));
   Point3 X1, X2;
@@ -100,7 +98,6 @@ short RunLineSphereIntersection(StepRun& run) {
 short RunSphereSphereIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 O1 = figure.Position(args[0]), O2 = figure.Position(args[2]);
   const Real d = Distance3(O1, O2);
   const Real r1 = Distance3(O1, figure.Position(args[1]));
@@ -124,9 +121,7 @@ short RunSphereCylinderIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int mantle = SurfaceOf(figure, args[8], IsMantleKind);
-  if (!figure.Points().AllPointsExist(4, args) || SurfaceOf(figure, args[7], IsSphereKind) < 0 || mantle < 0) {
-    return ERR_NOT_FOUND;
-  }
+  if (SurfaceOf(figure, args[7], IsSphereKind) < 0 || mantle < 0) return ERR_NOT_FOUND;
   const Point3 S = figure.Position(args[0]);
   Point3 F;
   Real t = 0;
@@ -151,7 +146,7 @@ short RunLineDiskIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int disk = SurfaceOf(figure, args[9], IsDiskKind);
-  if (disk < 0 || !figure.Points().AllPointsExist(2, args)) return ERR_NOT_FOUND;
+  if (disk < 0) return ERR_NOT_FOUND;
   const RoundSurface& s = figure.RoundSurfaceAt(disk);
   if (!figure.Points().AllPointsExist(3, s.points)) return ERR_NOT_FOUND;
   Point3 X;
@@ -167,7 +162,7 @@ short RunLineSurfaceIntersection(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
   const int surface = SurfaceOf(figure, args[9], IsMantleKind);
-  if (surface < 0 || !figure.Points().AllPointsExist(2, args)) return ERR_NOT_FOUND;
+  if (surface < 0) return ERR_NOT_FOUND;
   const RoundSurface& s = figure.RoundSurfaceAt(surface);
   if (!figure.Points().AllPointsExist(2, s.points)) return ERR_NOT_FOUND;
   short mask = 0;
@@ -258,15 +253,21 @@ short RunSphereDiskIntersection(StepRun& run) {
 
 namespace {
 
-// The points of the objects that meet (operands 0..3, found by the executor with the surfaces they name) and the
-// surface records of the step's objects (operands from 4 on).
+// The points of the objects that meet (operands 0..3: a line's two points, a sphere's centre and a point of it, a
+// cylinder's axis) and the surface records of the step's objects (operands from 4 on, found by the executor).
 constexpr OperandSpec kTwoPairsAndSurface =
+    Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Value(4), op::Value(5), op::Value(9));
+// A line (operands 0, 1) that meets a surface: the surface's points are read from its record.
+constexpr OperandSpec kLineAndSurface =
+    Operands(op::Point(0), op::Point(1), op::PointName(2), op::PointName(3), op::Value(4), op::Value(5), op::Value(9));
+// A sphere and a disk, both read from their records.
+constexpr OperandSpec kTwoSurfaces =
     Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::Value(4), op::Value(5),
              op::Value(9));
 
 constexpr StepRow kIntersectionRows[] = {
     {.code = STEP_LINE_PLANE_INTERSECTION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3), op::PointName(4)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3), op::Point(4)),
      .reserves = Reserves(1), .execute = RunLinePlaneIntersection},
     {.code = STEP_LINE_SPHERE_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(2),
      .execute = RunLineSphereIntersection},
@@ -274,13 +275,13 @@ constexpr StepRow kIntersectionRows[] = {
      .execute = RunSphereSphereIntersection},
     {.code = STEP_SPHERE_CYLINDER_INTERSECTION, .operands = kTwoPairsAndSurface,
      .reserves = Reserves(1).WithFaces(0, 1), .execute = RunSphereCylinderIntersection},
-    {.code = STEP_LINE_DISK_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(1),
+    {.code = STEP_LINE_DISK_INTERSECTION, .operands = kLineAndSurface, .reserves = Reserves(1),
      .execute = RunLineDiskIntersection},
-    {.code = STEP_LINE_SURFACE_INTERSECTION, .operands = kTwoPairsAndSurface, .reserves = Reserves(2),
+    {.code = STEP_LINE_SURFACE_INTERSECTION, .operands = kLineAndSurface, .reserves = Reserves(2),
      .execute = RunLineSurfaceIntersection},
     {.code = STEP_DELETE_ROUND_SURFACE, .operands = Operands(op::Value(0)), .reserves = MakesNothing(),
      .execute = RunDeleteRoundSurface},
-    {.code = STEP_SPHERE_DISK_INTERSECTION, .operands = kTwoPairsAndSurface,
+    {.code = STEP_SPHERE_DISK_INTERSECTION, .operands = kTwoSurfaces,
      .reserves = Reserves(kSphereDiskSphereDiskPoints).WithFaces(0, 1), .execute = RunSphereDiskIntersection},
 };
 

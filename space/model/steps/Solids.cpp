@@ -211,14 +211,13 @@ Point3 RingVertex(const Point3& A, Real R, Real angle) {
   return A + Point3{R * std::cos(angle) - R, R * std::sin(angle), 0};
 }
 
-// The centre point's position and group when operand 2 names one: 0, -1 when there is none, or ERR_NOT_FOUND.
-short CentrePoint(StepRun& run, Point3& centre, short& group) {
+// The centre point's position and group when operand 2 names one (the row checked it): true, else false.
+bool CentrePoint(StepRun& run, Point3& centre, short& group) {
   const short c = run.step.operands[2];
-  if (c < 0) return -1;
-  if (!Fig(run).PointExists(c)) return ERR_NOT_FOUND;
+  if (c < 0) return false;
   centre = Fig(run).Position(c);
   group = Fig(run).Points().Definition(c).group;
-  return 0;
+  return true;
 }
 
 // The first base vertex of a prism or antiprism of circumradius R and height h: with a centre point the axis
@@ -246,15 +245,13 @@ short RunPrism(StepRun& run) {
   } else if (!Positive(a) || !Positive(h)) {
     status = ERR_NOT_POSITIVE;
   }
+  if (status != 0) return status;
   Point3 centre;
   short centreGroup = 0;
-  const short centreStatus = CentrePoint(run, centre, centreGroup);
-  if (centreStatus > 0) status = centreStatus;
-  if (status != 0) return status;
+  const bool aboutCentre = CentrePoint(run, centre, centreGroup);
   SolidWriter out(run);
   const Real R = a / (2 * std::sin(PI / n));
   const Real theta = 2 * PI / n;
-  const bool aboutCentre = centreStatus == 0;
   const Point3 A = PrismAnchor(run, out, aboutCentre, centre, R, h);
   for (int i = 0; i < n; ++i) {
     const Point3 bottom = RingVertex(A, R, i * theta);
@@ -318,23 +315,20 @@ short RunAntiprism(StepRun& run) {
   const int n = Sides(run.step.operands[0]);
   Point3 centre;
   short centreGroup = 0;
-  const short centreStatus = CentrePoint(run, centre, centreGroup);
-  short status = centreStatus > 0 ? centreStatus : short{0};
+  const bool aboutCentre = CentrePoint(run, centre, centreGroup);
   const bool uniform = run.step.operands[1] > 0;
   Real a = 0, h = 0;
-  if (Number(run, 0, a) != 0) status = ERR_UNINTELLIGIBLE;
+  run.Number(0, a);
   if (uniform) {
     h = run.step.reals[0] * a;
-  } else if (Number(run, 1, h) != 0) {
-    status = ERR_UNINTELLIGIBLE;
+  } else {
+    run.Number(1, h);
   }
   // The uniform form is checked as well: an edge or ratio of nothing would give a flat or inverted solid.
-  if (status == 0 && (!Positive(a) || !Positive(h))) status = ERR_NOT_POSITIVE;
-  if (status != 0) return status;
+  if (!Positive(a) || !Positive(h)) return ERR_NOT_POSITIVE;
   SolidWriter out(run);
   const Real R = a / (2 * std::sin(PI / n));
   const Real theta = 2 * PI / n;
-  const bool aboutCentre = centreStatus == 0;
   const Point3 A = PrismAnchor(run, out, aboutCentre, centre, R, h);
   for (int i = 0; i < n; ++i) {
     out.Put(i, RingVertex(A, R, i * theta));
@@ -750,6 +744,14 @@ constexpr OperandSlot SevenPoints() {
 }
 
 constexpr OperandSpec kSides = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Text(0), op::Text(1));
+// A centre point in operand 2 (when not negative) sets the axis through it: a missing one is refused (2) before
+// the prism's numbers are read.
+constexpr OperandSlot kCentre = op::Point(2).If(2, 0, 32767).Refusing(ERR_NOT_FOUND);
+constexpr OperandSpec kPrism = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), kCentre, op::Text(0),
+                                        op::Text(1));
+// The antiprism reads its edge and, unless it is uniform (operand 1 above 0), its height before its centre.
+constexpr OperandSpec kAntiprism =
+    Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Number(0), op::Number(1).If(1, -32768, 0), kCentre);
 
 constexpr StepRow kSpaceSolidRows[] = {
     {.code = STEP_FREE_POINT, .operands = Operands(op::Value(0)), .history = HT_FREE_POINT_3D,
@@ -758,7 +760,7 @@ constexpr StepRow kSpaceSolidRows[] = {
      .reserves = Reserves(8).WithFaces(6), .execute = RunCuboid},
     {.code = STEP_TETRAHEDRON, .operands = Operands(op::Text(0), op::Text(1), op::Text(2)),
      .history = HT_TETRAHEDRON, .reserves = Reserves(4).WithFaces(4), .execute = RunTetrahedron},
-    {.code = STEP_PRISM, .operands = kSides, .reserves = ReservesBy(PrismShare), .refused = ERR_OUT_OF_RANGE,
+    {.code = STEP_PRISM, .operands = kPrism, .reserves = ReservesBy(PrismShare), .refused = ERR_OUT_OF_RANGE,
      .execute = RunPrism},
     {.code = STEP_PYRAMID, .operands = kSides, .reserves = ReservesBy(PyramidShare), .refused = ERR_OUT_OF_RANGE,
      .execute = RunPyramid},
@@ -768,7 +770,7 @@ constexpr StepRow kSpaceSolidRows[] = {
      .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Value(4), op::Value(5),
                           op::Value(10), op::Text(0)),
      .reserves = ReservesBy(VertexConfigurationShare), .execute = RunVertexConfigurationSolid},
-    {.code = STEP_ANTIPRISM, .operands = kSides, .reserves = ReservesBy(AntiprismShare),
+    {.code = STEP_ANTIPRISM, .operands = kAntiprism, .reserves = ReservesBy(AntiprismShare),
      .refused = ERR_OUT_OF_RANGE, .execute = RunAntiprism},
     {.code = STEP_RANDOM_PRISM,
      .operands = Operands(op::Count(0, SOLID_MIN_SIDES, SOLID_MAX_SIDES), op::Count(1, 0, 2)),

@@ -33,7 +33,6 @@ int AddContactCircle(SpaceFigure& figure, const Point3& M, const Point3& axis, R
 short RunSphereTangentsFromPoint(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(3, args)) return ERR_NOT_FOUND;
   const Point3 O = figure.Position(args[0]), E = figure.Position(args[2]);
   const Point3 toR = figure.Position(args[1]) - O, toE = E - O;
   const Real r2 = Dot3(toR, toR), d2 = Dot3(toE, toE);
@@ -52,7 +51,6 @@ short RunSphereTangentsFromPoint(StepRun& run) {
 short RunSphereCommonTangents(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  if (!figure.Points().AllPointsExist(4, args)) return ERR_NOT_FOUND;
   const Point3 A = figure.Position(args[0]), C = figure.Position(args[2]);
   const Real r1 = Distance3(A, figure.Position(args[1]));
   const Real r2 = Distance3(C, figure.Position(args[3]));
@@ -83,10 +81,10 @@ namespace op = operands;
 
 constexpr StepRow kTangentRows[] = {
     {.code = STEP_SPHERE_TANGENTS_FROM_POINT,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2)),
      .reserves = Reserves(kPointTangentPoints).WithFaces(0, 1), .execute = RunSphereTangentsFromPoint},
     {.code = STEP_SPHERE_COMMON_TANGENTS,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::PointName(2), op::PointName(3)),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Point(3)),
      .reserves = Reserves(kCommonTangentPoints).WithFaces(0, 2), .execute = RunSphereCommonTangents},
 };
 

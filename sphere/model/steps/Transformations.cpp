@@ -1,8 +1,7 @@
 // The rotation with stretch (146) and the reflection (147) of selected points and their arcs and circles on the
 // sphere, through the spherical image engine (SphereImages.h): a turn about the axis through a point with the
 // arcs from it stretched, a mirror in the great circle through two points. With the variant byte the image of the
-// most recent transformation is transformed again. A step that fails on a replay keeps the object counts of its
-// first run, so that later steps keep their numbers.
+// most recent transformation is transformed again.
 #include "base/Angles.h"
 #include "figure/ImageSteps.h"
 #include "figure/StepCodes.h"
@@ -12,7 +11,6 @@
 namespace {
 
 namespace op = operands;
-using image_steps::Refuse;
 
 // 146: operand 0 the centre, t1 the angle in degrees, t2 the ratio, t3 the vertices. 1 when the angle or the ratio
 // is no number, 2 for a missing centre.
@@ -22,9 +20,9 @@ short TurnAndStretch(StepRun& run) {
   const FigureImages::Counts start = images.CurrentCounts();
   Real degrees = 0;
   Real ratio = 0;
-  if (!run.Number(0, degrees) || !run.Number(1, ratio)) return Refuse(run, images, start, ERR_UNINTELLIGIBLE);
+  run.Number(0, degrees);
+  run.Number(1, ratio);
   const short centre = run.Operand(0);
-  if (!figure.Points().PointExists(centre)) return Refuse(run, images, start, ERR_NOT_FOUND);
   image_steps::Select(run, images, 2);
   images.SnapshotImagePoints();
   images.RotateDilateImagePoints(figure.Position(centre), ratio, degrees * RADIANS_PER_DEGREE);
@@ -42,29 +40,22 @@ short MirrorInGreatCircle(StepRun& run) {
   const FigureImages::Counts start = images.CurrentCounts();
   const short a = run.Operand(0);
   const short b = run.Operand(1);
-  if (!figure.Points().PointExists(a) || !figure.Points().PointExists(b)) {
-    return Refuse(run, images, start, ERR_NOT_FOUND);
-  }
   image_steps::Select(run, images, 1);
   images.SnapshotImagePoints();
-  if (!images.ReflectImagePoints(figure.Position(a), figure.Position(b))) {
-    return Refuse(run, images, start, ERR_COINCIDENT_POINTS);
-  }
+  if (!images.ReflectImagePoints(figure.Position(a), figure.Position(b))) return ERR_COINCIDENT_POINTS;
   images.TransformFigure(STEP_REFLECTION, image_steps::ReusesPoints(run), -1);
   images.SyncStepObjectCounts(run.step, start);
   image_steps::RenderLine(run, start, 1);
   return 0;
 }
 
-// The operands are checked by the executors themselves: a replayed step that fails must still keep the counts of
-// its first run, which the dispatcher's refusal would not.
+// Every run brings the tables to the counts the first run stored in the step, a failed replay too, so that later
+// steps keep their numbers.
 constexpr StepRow kRows[] = {
-    {.code = STEP_ROTATE_DILATE,
-     .operands = Operands(op::PointName(0), op::Text(0), op::Text(1), op::Text(2)),
-     .history = HT_ROTATE_DILATE, .reserves = image_steps::kStoredCounts, .execute = TurnAndStretch},
-    {.code = STEP_REFLECTION,
-     .operands = Operands(op::PointName(0), op::PointName(1), op::Text(1)),
-     .history = HT_REFLECTION, .reserves = image_steps::kStoredCounts, .execute = MirrorInGreatCircle},
+    {.code = STEP_ROTATE_DILATE, .operands = Operands(op::Number(0), op::Number(1), op::Point(0), op::Text(2)),
+     .history = HT_ROTATE_DILATE, .reserves = KeepsStoredCounts(), .execute = TurnAndStretch},
+    {.code = STEP_REFLECTION, .operands = Operands(op::Point(0), op::Point(1), op::Text(1)),
+     .history = HT_REFLECTION, .reserves = KeepsStoredCounts(), .execute = MirrorInGreatCircle},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "figure/ObjectLookup.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
+#include "figure/TriangleCircleSteps.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/SphereTangents.h"
 #include "kernel/SphereTriangle.h"
@@ -58,13 +59,6 @@ short Circumcircle(StepRun& run) {
   return 0;
 }
 
-bool SidesAlive(const StepRun& run) {
-  for (int k = 3; k <= 5; ++k) {
-    if (!run.Figure().SegmentAlive(run.Operand(k))) return false;
-  }
-  return true;
-}
-
 // Adds the pole found[0] and the touch points found[1..3] on BC, CA and AB, each into its side (operands 4, 5, 3),
 // and the circle about the pole through them in the pen of operands 6..8.
 void AddTouchingCircle(StepRun& run, const Vertices& t, const Point3 found[4]) {
@@ -85,7 +79,6 @@ short Incircle(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   Vertices t;
   if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
   // The geometry gives the touch points on AB, BC, CA.
   Position found[4];
   if (const short status = run.Geo().Incircle(t.at, found); status != 0) return status;
@@ -99,7 +92,6 @@ short Excircle(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   Vertices t;
   if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
-  if (!SidesAlive(run)) return ERR_NO_SUCH_LINE;
   Point3 found[4];
   if (!SphericalExcircle(t.at, found)) return ERR_CONTRADICTORY_DATA;
   for (const int k : {3, 5}) {
@@ -111,11 +103,13 @@ short Excircle(StepRun& run) {
   return 0;
 }
 
-// Soddy operands: 10 how many circles the step makes, 11 the points it reserves (4 a circle), 12 the circle that
-// already stood when the step was first run; 7..9 the three given circles, 4..6 the pen.
-constexpr int kSoddyMade = 10;
-constexpr int kSoddyPoints = 11;
-constexpr int kSoddyExisting = 12;
+// Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
+// (TriangleCircleSteps.h).
+using triangle_circles::kSoddyExisting;
+using triangle_circles::kTouchingSides;
+using triangle_circles::kVertices;
+using triangle_circles::kSoddyMade;
+using triangle_circles::kSoddyPoints;
 
 // The alive circle about a pole within kSameCircle of pole with a radius within kSameCircle of radius; -1 when none.
 int FindEqualCircle(const SphereFigure& figure, const Point3& pole, Real radius) {
@@ -138,9 +132,7 @@ short TouchesOfGivenCircles(const StepRun& run, Point3 poles[3], Real r[3], Poin
   const SphereFigure& figure = run.As<SphereFigure>();
   for (int k = 0; k < 3; ++k) {
     const short c = run.Operand(7 + k);
-    if (!figure.CircleAlive(c) || figure.Objects().circles[c].centre != run.Operand(k)) {
-      return ERR_CONTRADICTORY_DATA;
-    }
+    if (figure.Objects().circles[c].centre != run.Operand(k)) return ERR_CONTRADICTORY_DATA;
     poles[k] = figure.Position(run.Operand(k));
     r[k] = figure.Objects().circleRadii[static_cast<std::size_t>(c)];
   }
@@ -187,18 +179,11 @@ short AddSoddyCircles(StepRun& run, short group, std::string& text) {
   if (missing == SODDY_NOTHING) make[0] = make[1] = false;
   if (step.sequence < 0) {
     if (!make[0] || !make[1]) return ERR_COLLINEAR_POINTS;
-    short count = 2;
-    step.operands[kSoddyExisting] = -1;
+    int standing[2];
     for (int k = 0; k < 2; ++k) {
-      const int standing = FindEqualCircle(figure, circles[k][0], AngleBetweenUnit3(circles[k][0], circles[k][1]));
-      if (standing < 0) continue;
-      make[k] = false;
-      --count;
-      if (step.operands[kSoddyExisting] < 0) step.operands[kSoddyExisting] = static_cast<short>(standing);
+      standing[k] = FindEqualCircle(figure, circles[k][0], AngleBetweenUnit3(circles[k][0], circles[k][1]));
     }
-    step.operands[kSoddyMade] = count;
-    step.operands[kSoddyPoints] = static_cast<short>(4 * count);
-    if (count == 0) return ERR_NOTHING_TO_DO;
+    if (const short status = triangle_circles::CountSoddyOnFirstRun(step, standing, make); status != 0) return status;
   } else {
     const short count = step.operands[kSoddyMade];
     if (count < 1 || count > 2) return ERR_NOTHING_TO_DO;
@@ -238,30 +223,13 @@ short AddSoddyCircles(StepRun& run, short group, std::string& text) {
   return 0;
 }
 
-// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
-void AppendSoddyLine(StepRun& run, const std::string& text) {
-  if (run.line == nullptr) return;
-  run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
-  run.line->Append(text);
-  run.line->Append(' ');
-  AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
-}
-
 short SoddyCircles(StepRun& run) {
   std::string text;
   const short group = run.Figure().Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2));
   if (const short status = AddSoddyCircles(run, group, text); status != 0) return status;
   if (run.line) run.line->Clear();
-  AppendSoddyLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
-}
-
-// What the Soddy circles of the tangent circles make: what the first run counted into operands 11 and 10, both
-// circles before that.
-void AddSoddyShare(const ConstructionStep& step, StepShare& share) {
-  const bool counted = step.operands[kSoddyMade] >= 0;
-  share.counts[RESERVED_POINTS] += counted ? std::clamp<int>(step.operands[kSoddyPoints], 0, 8) : 8;
-  share.counts[RESERVED_CIRCLES] += counted ? std::clamp<int>(step.operands[kSoddyMade], 0, 2) : 2;
 }
 
 // Three circles about the vertices, each through the points where the incircle touches the two sides at its
@@ -297,46 +265,30 @@ short TangentCircles(StepRun& run) {
   if (const short status = AddSoddyCircles(run, t.group, text); status != 0) {
     // A replay keeps the tangent circles when their Soddy circles cannot be made, and reserves those.
     if (run.step.sequence < 0) return status;
-    StepShare soddy;
-    AddSoddyShare(run.step, soddy);
-    run.KeepSlots(soddy.counts[RESERVED_POINTS], 0, soddy.counts[RESERVED_CIRCLES]);
+    triangle_circles::KeepSoddySlots(run);
     return 0;
   }
   if (run.line) run.line->Append("; ");
-  AppendSoddyLine(run, text);
+  triangle_circles::AppendSoddyLine(run, text);
   return 0;
 }
 
-StepShare TangentCirclesShare(const ConstructionStep& step) {
-  StepShare share;
-  share.counts[RESERVED_POINTS] = 3;
-  share.counts[RESERVED_CIRCLES] = 3;
-  if (step.operands[3] > 0) AddSoddyShare(step, share);
-  return share;
-}
-
-constexpr OperandSpec kTouching3 = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Value(4),
-                                            op::Value(5), op::LineText(0), op::Pen(6));
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0),
-                                                     op::Pen(4)),
-     .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1), .execute = Circumcircle},
-    {.code = STEP_INCIRCLE, .operands = kTouching3, .history = HT_INCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
+    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
+     .execute = Circumcircle},
+    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Incircle},
-    {.code = STEP_EXCIRCLE, .operands = kTouching3, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
+    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Excircle},
-    // The vertices are read by the executor; what the step makes depends on its Soddy circles.
+    // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
     {.code = STEP_TANGENT_CIRCLES,
-     .operands = Operands(op::Value(0), op::Value(1), op::Value(2), op::Value(3), op::Pen(4), op::Value(7),
+     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
                           op::Value(8), op::Value(9)),
-     .reserves = ReservesBy(TangentCirclesShare), .execute = TangentCircles},
+     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7), op::Circle(8),
                           op::Circle(9)),
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, kSoddyPoints, 8), RESERVED_CIRCLES,
-                             kSoddyMade, 2),
-     .execute = SoddyCircles},
+     .reserves = triangle_circles::kSoddyReservation, .execute = SoddyCircles},
 };
 
 }  // namespace

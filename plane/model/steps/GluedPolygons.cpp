@@ -1,4 +1,4 @@
-// The regular polygon glued on a segment (149) and the deletion of points (141), in both plane geometries.
+// The regular polygon glued on a segment (149), in both plane geometries.
 #include <cmath>
 #include <vector>
 
@@ -67,35 +67,13 @@ short GluedPolygon(StepRun& run) {
   return 0;
 }
 
-// Operands 0.. the points to delete, up to the first negative one: each is marked dead, loses its label and
-// leaves the point lists of every segment and circle. Whether the figure still needs it is the command's test.
-// 2 when none of them exists (a deletion that removes nothing).
-short DeletePoints(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  PointTables& points = figure.Points();
-  FigureObjectTables& objects = figure.Objects();
-  int deleted = 0;
-  for (int k = 0; k < STEP_OPERAND_COUNT && run.Operand(k) >= 0; ++k) {
-    const short p = run.Operand(k);
-    if (!points.DeletePoint(p)) continue;
-    for (int c = 0; c <= objects.circles.Last(); ++c) RemoveCirclePoint(objects.circles[c], p);
-    for (int s = 0; s <= objects.segments.Last(); ++s) RemoveSegmentPoint(objects.segments[s], p);
-    ++deleted;
-  }
-  if (deleted == 0) return ERR_NOT_FOUND;
-  run.Render();
-  return 0;
-}
-
 constexpr StepRow kRows[] = {
     {.code = STEP_REGULAR_POLYGON_ON_SEGMENT,
      .operands = Operands(op::Count(0, 3, kMostGluedVertices), op::Point(1), op::Point(2), op::Value(3),
                           op::Pen(4), op::Value(STEP_LABEL_MODE_OPERAND)),
      .history = HT_REGULAR_POLYGON_ON_SEGMENT, .reserves = ReservesBy(GluedPolygonShare), .execute = GluedPolygon},
-    {.code = STEP_DELETE_POINT, .operands = Operands(op::Value(0), op::Text(0)), .history = HT_DELETE_POINT,
-     .reserves = MakesNothing(), .execute = DeletePoints},
 };
 
 }  // namespace
 
-StepFamily GluedPolygonAndDeletionSteps() { return MakeStepFamily("glued polygons and deletion", kRows); }
+StepFamily GluedPolygonSteps() { return MakeStepFamily("glued polygons", kRows); }
