@@ -87,6 +87,18 @@ Real PictexBlankRadius(int32_t letterWidth, int32_t letterHeight, Real factor, R
 PictexWriter::PictexWriter(const View& view, MeasureFormat format, const PictexSettings& settings, Real blankRadius)
     : view_(view), format_(format), settings_(settings), blankRadius_(blankRadius) {}
 
+Real PictexWriter::XUnit() const { return settings_.widthCm / (2 * view_.HalfSizes().x); }
+
+Real PictexWriter::YUnit() const {
+  return Real(view_.PictureHeight()) * settings_.widthCm / (2 * Real(view_.PictureWidth()) * view_.HalfSizes().y);
+}
+
+bool PictexWriter::UnitsExpressible() const {
+  const Real x = XUnit();
+  const Real y = YUnit();
+  return std::isfinite(x) && std::isfinite(y) && x > 0 && y > 0;
+}
+
 void PictexWriter::Measure(Real value) {
   std::string text;
   FormatReal(value, format_.width, format_.decimals, text);
@@ -113,12 +125,11 @@ bool PictexWriter::WriteHeader() {
 
   const Point2 half = view_.HalfSizes();
   std::string xUnit;
-  FormatReal(settings_.widthCm / (2 * half.x), format_.width, format_.decimals, xUnit);
+  FormatReal(XUnit(), format_.width, format_.decimals, xUnit);
   const Real rounded = ParseFormatted(xUnit);
   const bool unitKept = !(std::fabs(rounded * 2 * half.x / settings_.widthCm - 1) > 0.1L);
   std::string yUnit;
-  FormatReal(Real(view_.PictureHeight()) * settings_.widthCm / (2 * Real(view_.PictureWidth()) * half.y),
-             format_.width, format_.decimals, yUnit);
+  FormatReal(YUnit(), format_.width, format_.decimals, yUnit);
   out_ += "\\setcoordinatesystem units <" + xUnit + "cm," + yUnit + "cm>" + kEnd;
 
   const WorldRect& c = view_.Corners();

@@ -40,6 +40,9 @@ class PictexWriter {
   // the x unit, rounded to the number format, differs by more than 10 % from the exact one (the file still
   // uses the rounded unit; the caller warns).
   bool WriteHeader();
+  // Whether both units of the coordinate system are finite positive numbers: a view far too small (or a width far
+  // too large) for them leaves no picture that can be written.
+  bool UnitsExpressible() const;
   void WriteShadeSymbol();
   // The closing line; the text is complete afterwards.
   void WriteClosing();
@@ -68,6 +71,9 @@ class PictexWriter {
   bool WriteShadedPolygon(const Point2* points, int count, bool columns, int colorIndex);
 
  private:
+  // Centimetres per unit of the view, across and up.
+  Real XUnit() const;
+  Real YUnit() const;
   void Measure(Real value);
   void MeasurePair(Point2 p);
   void MarkPrefix(int size, bool circle);

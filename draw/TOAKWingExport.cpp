@@ -70,6 +70,11 @@ bool TOAKWing::OpenPictexFile(bool withBlankRadius) {
   // Coordinates in the window's own number format, as every number it shows.
   const MeasureFormat format{GetNumberFormat().fieldWidth, GetNumberFormat().decimals};
   pictex_ = std::make_unique<PictexWriter>(GetView(), format, settings, blankRadius);
+  if (!pictex_->UnitsExpressible()) {
+    pictex_.reset();
+    ErrorBox(ERR_CONTRADICTORY_DATA);
+    return false;
+  }
   exportPath_ = pictexFile_.path;
   if (!pictex_->WriteHeader()) ErrorBox(ERR_CONTRADICTORY_DATA);
   return true;

@@ -103,7 +103,13 @@ void ExportPictex(TKest2Win& window, int mode) {
   // The four modes of the dialog: its radio buttons.
   script.Check(PICTEX::MODES.At(mode));
   Headless().QueueDialog(script.Press(kOkButton));
+  const std::size_t boxesBefore = Headless().MessageBoxes().size();
   window.CmPictexFile();
+  if (!std::filesystem::exists(path)) {
+    // A view whose units no number can hold is refused with a message, and no file is written.
+    Require(Headless().MessageBoxes().size() > boxesBefore, "a PiCTeX export not written says why");
+    return;
+  }
   const std::string tex = Exported(path);
   const std::size_t begin = tex.find("\\beginpicture\r\n");
   const std::size_t end = tex.rfind("\\endpicture");
@@ -114,6 +120,17 @@ void ExportPictex(TKest2Win& window, int mode) {
     Require(byte >= 0x20 || c == '\r' || c == '\n' || c == '\t', "the PiCTeX export holds no control character");
   }
   Require(PictexNumbersFinite(tex.substr(begin, end - begin)), "the PiCTeX export writes finite numbers only");
+}
+
+// How many figures the exports' walk of the traces rebuilds. A walk costs that many whole replays by design (a
+// user stops a long one with Q, tested with the trace walk itself); past this bound the harness does not export,
+// so that an input's time stays within libFuzzer's limit under the sanitizers.
+constexpr std::size_t kMostTraceValues = 4000;
+
+std::size_t TraceValues(const TKest2Win& window) {
+  std::size_t values = 0;
+  for (const TraceNode& node : window.Traces()) values += static_cast<std::size_t>(TraceValueCount(node));
+  return values;
 }
 
 }  // namespace
@@ -127,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = ScratchFile("input");
   PutFile(input, data + 1, size - 1);
   if (!OpensOrStaysAsItWas(window, input)) return 0;
+  if (TraceValues(window) > kMostTraceValues) return 0;
   ExportSvg(window);
   ExportPictex(window, mode);
   Headless().ForgetPromptRecords();

@@ -66,6 +66,25 @@ TEST(PictexText, CroatianLettersAreWrittenAsPlainTexBuildsThem) {
   }
 }
 
+// A view so small that a centimetre holds no finite number of its units gives no coordinate system to write.
+TEST(PictexHeader, UnitsOfAViewFarTooSmallAreNotExpressible) {
+  struct Case { const char* name; Real halfWidth; Real widthCm; bool expressible; };
+  const Case cases[] = {
+      {"an ordinary view", 5, 8, true},
+      {"a tiny but sound view", 1e-300L, 8, true},
+      {"a half width whose unit overflows", 1e-4940L, 8, false},
+      {"a width far too large", 5, 1e4932L, false},
+  };
+  for (const Case& c : cases) {
+    View view = WideView();
+    view.SetViewCentre(0, 0, c.halfWidth);
+    view.Recompute();
+    PictexSettings settings;
+    settings.widthCm = c.widthCm;
+    EXPECT_EQ(PictexWriter(view, MeasureFormat{}, settings, 0).UnitsExpressible(), c.expressible) << c.name;
+  }
+}
+
 // The two documents of their own put the picture's box on a page and end the document.
 TEST(PictexHeader, PlainTexDocument) {
   EXPECT_EQ(Header(0), Crlf(std::string("\\font\\fiverm = cmr5\n\\input pictex\n\\setbox1=\\vbox{\n\\beginpicture\n") +
