@@ -289,11 +289,18 @@ void HeadlessBackend::SetClipboardText(const std::string& text) {
   hasClipboardText_ = true;
   clipboardText_ = text;
   hasClipboardBitmap_ = false;
+  previewToPlay_.reset();
   clipboardMetafile_.clear();
 }
 
 bool HeadlessBackend::ClipboardBitmap(Bitmap& out) const {
   if (!hasClipboardBitmap_) return false;
+  if (previewToPlay_) {
+    // The preview of a metafile is played when it is first asked for: a copy nobody pastes as a picture costs
+    // nothing more.
+    clipboardBitmap_ = MetafilePreview(*previewToPlay_, const_cast<HeadlessBackend&>(*this));
+    previewToPlay_.reset();
+  }
   out = clipboardBitmap_;
   return true;
 }
@@ -301,6 +308,7 @@ bool HeadlessBackend::ClipboardBitmap(Bitmap& out) const {
 void HeadlessBackend::SetClipboardBitmap(const Bitmap& bitmap) {
   hasClipboardBitmap_ = true;
   clipboardBitmap_ = bitmap;
+  previewToPlay_.reset();
   hasClipboardText_ = false;
   clipboardMetafile_.clear();
 }
@@ -312,13 +320,15 @@ bool HeadlessBackend::ClipboardMetafile(std::vector<uint8_t>& out) const {
 }
 
 void HeadlessBackend::SetClipboardMetafile(const EmfPicture& picture) {
-  SetClipboardBitmap(MetafilePreview(picture, *this));
+  SetClipboardBitmap(Bitmap());
+  previewToPlay_ = picture;
   clipboardMetafile_ = picture.Bytes();
 }
 
 void HeadlessBackend::SetClipboardMetafileBytes(std::vector<uint8_t> bytes) {
   hasClipboardText_ = false;
   hasClipboardBitmap_ = false;
+  previewToPlay_.reset();
   clipboardMetafile_ = std::move(bytes);
 }
 

@@ -2,6 +2,7 @@
 // The test back end: windows without a screen whose every state is observable, scripted answers for message
 // boxes, and an event loop that tests drive step by step.
 #include "platform/Backend.h"
+#include "platform/EmfReader.h"
 #include "platform/Input.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
@@ -9,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,7 +292,9 @@ class HeadlessBackend : public Backend {
   bool hasClipboardText_ = false;
   std::string clipboardText_;
   bool hasClipboardBitmap_ = false;
-  Bitmap clipboardBitmap_;
+  // Played into clipboardBitmap_ when the bitmap is first read.
+  mutable Bitmap clipboardBitmap_;
+  mutable std::optional<EmfPicture> previewToPlay_;
   std::vector<uint8_t> clipboardMetafile_;
   bool quit_ = false;
   int exitCode_ = 0;
