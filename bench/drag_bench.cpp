@@ -3,7 +3,8 @@
 // the stale layers (the figure and, over it, the points, labels and texts; the background with the axes stays)
 // into the window's picture and lets Qt show it. Figures of about 1,000 and 5,000 steps; the argument is the
 // number of steps. The first frames of the drag (they paint whole and find what the drag leaves unchanged) run
-// before the timed ones; their time is the counter first_frames_ms, the slowest of them slowest_first_frame_ms.
+// before the timed ones; their time is the counter first_frames_ms, the slowest of them slowest_first_frame_ms,
+// each of them first_frame_K_ms (and its processor time first_frame_K_cpu_ms).
 // Only the first round depends on the dragged point. BM_DragWholeFigure drags the point on which the whole figure
 // depends: every round's first point lies on a segment of the round before. BM_FullPaint repaints every layer of
 // the same window, as after a change of the view.
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "bench/PlaneWindowBench.h"
 
@@ -57,11 +60,15 @@ void Drag(benchmark::State& state, RoundPoint how) {
   double all = 0;
   for (int k = 0; k < kFirstFrames; ++k) {
     const auto began = std::chrono::steady_clock::now();
+    const std::clock_t cpuBegan = std::clock();
     const Real angle = 0.05L * frame++;
     DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     slowest = std::max(slowest, ms);
     all += ms;
+    state.counters["first_frame_" + std::to_string(k + 1) + "_ms"] = ms;
+    state.counters["first_frame_" + std::to_string(k + 1) + "_cpu_ms"] =
+        1000.0 * static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
   }
   state.counters["first_frames_ms"] = all;
   state.counters["slowest_first_frame_ms"] = slowest;

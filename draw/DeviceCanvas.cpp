@@ -170,15 +170,18 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
   const Real s = std::sin(step);
   Point2 V = S - Z;
   Point2 previous = S;
+  // The chords go to the device in one call.
+  chords_.clear();
   for (int i = 1; i <= count; ++i) {
     V = {c * V.x - s * V.y, s * V.x + c * V.y};
     const Point2 next = i == count ? E : Z + V;
     Point2 from = previous;
     Point2 to = next;
     // Arcs that reach beyond the view (the polar grid's circles) lose the chords outside it.
-    if (ClipSegmentToView(GetView(), from, to)) Segment(from, to);
+    if (ClipSegmentToView(GetView(), from, to)) chords_.push_back({ToPicture(from), ToPicture(to)});
     previous = next;
   }
+  dc_.Lines(chords_);
 }
 
 void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool filled, Real widthRatio) {

@@ -4,6 +4,7 @@
 // they change, and the device context's own state is given back when the canvas goes.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "draw/Canvas.h"
 
@@ -85,4 +86,5 @@ class DeviceCanvas : public Canvas {
   std::optional<DevicePen> pen_;
   std::optional<DeviceBrush> brush_;
   std::optional<RasterOp> rasterOp_;
+  std::vector<DeviceLine> chords_;  // an arc's chords, kept to be filled again by the next arc
 };

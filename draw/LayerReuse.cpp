@@ -13,9 +13,12 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // Runs inside the paint are kept when they are this long at least, and no more of them than this.
 constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
+// A paint done whole on a new view is kept in about this many pieces.
+constexpr std::size_t kPieces = 32;
 
 using Entry = LayerReuse::Entry;
 using KeptRun = LayerReuse::KeptRun;
+using SparePictures = LayerReuse::SparePictures;
 
 void PutRun(const KeptRun& run, Bitmap& target) {
   uint32_t* out = target.Data();
@@ -63,14 +66,52 @@ bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) { return TakeMarkedPixels(p
 
 }  // namespace
 
-// What a whole paint takes on its way when it is expected to change where the last one did: the picture before
-// the first changing primitive, the pixels that each run of unchanged primitives covers, and those of the last
-// unchanged primitives if the paint has as many primitives as expected.
+void LayerReuse::SparePictures::Give(KeptRun&& run) {
+  run.prints.clear();
+  run.spans.clear();
+  run.pixels.clear();
+  runs_.push_back(std::move(run));
+}
+
+void LayerReuse::SparePictures::Give(Bitmap&& picture) {
+  if (picture.Width() * picture.Height() > picture_.Width() * picture_.Height()) picture_ = std::move(picture);
+}
+
+LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun() {
+  if (runs_.empty()) return KeptRun();
+  KeptRun run = std::move(runs_.back());
+  runs_.pop_back();
+  return run;
+}
+
+Bitmap LayerReuse::SparePictures::TakePicture() {
+  Bitmap picture = std::move(picture_);
+  picture_ = Bitmap();
+  return picture;
+}
+
+void LayerReuse::SparePictures::Prepare(int width, int height, std::size_t runs) {
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (picture_.Width() != width || picture_.Height() != height) picture_ = Bitmap(width, height);
+  while (runs_.size() < runs) runs_.emplace_back();
+  for (KeptRun& run : runs_) {
+    if (run.pixels.capacity() >= pixels) continue;
+    // Written once, so that the memory is the process's before a drag needs it.
+    run.pixels.assign(pixels, 0);
+    run.pixels.clear();
+  }
+}
+
+// What a whole paint takes on its way around the change a walk before it found: the picture before the first
+// changing primitive, the pixels that each run of unchanged primitives covers, and those of the last unchanged
+// primitives if the paint has as many primitives as the walk.
 class PartsOnTheWay {
  public:
+  // The parts are taken into the pictures and runs of `spare` (memory the layer has used before), as far as it
+  // has them.
   PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
-                std::size_t endFrom, std::size_t count)
-      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count) {
+                std::size_t endFrom, std::size_t count, SparePictures& spare)
+      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
   // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`.
@@ -101,6 +142,7 @@ class PartsOnTheWay {
       whole_ = false;
       return;
     }
+    start_ = spare_.TakePicture();
     start_ = target_;
     hasStart_ = true;
   }
@@ -122,10 +164,14 @@ class PartsOnTheWay {
     bottom_ = std::max(bottom_, bottom);
   }
   void Close(bool keep) {
-    KeptRun run;
+    KeptRun run = spare_.TakeRun();
     run.from = ranges_[next_].first;
     if (!TakeMarkedPixels(target_, top_, bottom_, run)) whole_ = false;
-    if (keep) runs_.push_back(std::move(run));
+    if (keep) {
+      runs_.push_back(std::move(run));
+    } else {
+      spare_.Give(std::move(run));
+    }
     open_ = false;
     ++next_;
   }
@@ -134,6 +180,7 @@ class PartsOnTheWay {
   std::size_t startAt_;
   std::vector<std::pair<std::size_t, std::size_t>> ranges_;
   std::size_t count_;
+  SparePictures& spare_;
   std::size_t next_ = 0;
   bool open_ = false;
   int top_ = 0;  // the rows the open run has marked
@@ -167,6 +214,8 @@ class WalkSieve : public PrimitiveSieve {
   bool Pass(uint64_t fingerprint, bool replaces) override {
     const std::size_t i = out_.size();
     out_.push_back({fingerprint, replaces});
+    // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
+    PutRunsBefore(i);
     if (parts_ != nullptr) {
       parts_->At(i, top_, bottom_);
       // The next primitive may draw anywhere unless the canvas says where.
@@ -175,7 +224,11 @@ class WalkSieve : public PrimitiveSieve {
     }
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
     if (runs_ != nullptr) {
-      PutRunsBefore(i);
+      // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
+      // primitives are drawn. One that stops matching on the way cannot be, since the walk held back its first.
+      while (next_ < runs_->size() && i == (*runs_)[next_].from && (*runs_)[next_].prints[0] != fingerprint) {
+        ++next_;
+      }
       if (next_ < runs_->size() && i >= (*runs_)[next_].from) {
         const KeptRun& run = (*runs_)[next_];
         if (run.prints[i - run.from] != fingerprint) mismatch_ = true;
@@ -187,11 +240,16 @@ class WalkSieve : public PrimitiveSieve {
   // Puts down the kept runs that end at or before primitive `i`.
   void PutRunsBefore(std::size_t i) {
     while (runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from + (*runs_)[next_].prints.size()) {
-      if (!mismatch_) PutRun((*runs_)[next_], *target_);
+      if (!mismatch_) {
+        PutRun((*runs_)[next_], *target_);
+        kept_ += (*runs_)[next_].prints.size();
+      }
       ++next_;
     }
   }
   bool Mismatch() const { return mismatch_; }
+  // The primitives of the kept runs put down.
+  std::size_t Kept() const { return kept_; }
 
  private:
   std::vector<Entry>& out_;
@@ -204,6 +262,7 @@ class WalkSieve : public PrimitiveSieve {
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
   std::size_t next_ = 0;
+  std::size_t kept_ = 0;
   bool mismatch_ = false;
 };
 
@@ -219,14 +278,15 @@ uint64_t ViewKey(const View& view, uint64_t setupKey) {
 }
 
 // The paint walked whole onto `onto`, taking down every primitive's fingerprint and, when `parts` is given, the
-// parts to keep on the way.
+// parts to keep on the way. A walk that does not `draw` only takes down the fingerprints.
 void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const LayerReuse::SetupFunction& setup,
-          const LayerReuse::PaintFunction& paint, std::vector<Entry>& prints, PartsOnTheWay* parts) {
+          const LayerReuse::PaintFunction& paint, std::vector<Entry>& prints, PartsOnTheWay* parts,
+          bool draw = true) {
   {
     std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(onto);
     if (setup) setup(*dc);
     DeviceCanvas canvas(*dc, view);
-    WalkSieve sieve(prints, 0, kAll, parts);
+    WalkSieve sieve(prints, 0, draw ? kAll : 0, parts);
     canvas.SetSieve(&sieve);
     paint(canvas);
   }
@@ -251,15 +311,72 @@ bool TakeApart(DeviceContext& maker, const Bitmap& like, const View& view, const
   return TakeMarkedPixels(picture, run);
 }
 
+// The pieces a paint of the primitives `now` is kept in: runs of about n / kPieces primitives that put down
+// whole pixels of their own colours, none shorter than kShortestRun.
+std::vector<std::pair<std::size_t, std::size_t>> PieceRanges(const std::vector<Entry>& now) {
+  const std::size_t n = now.size();
+  const std::size_t length = std::max(kShortestRun, n / kPieces);
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  for (std::size_t i = 0; i < n;) {
+    if (!now[i].replaces) {
+      ++i;
+      continue;
+    }
+    const std::size_t first = i;
+    while (i < n && now[i].replaces && i - first < length) ++i;
+    if (i - first >= kShortestRun) ranges.emplace_back(first, i);
+  }
+  return ranges;
+}
+
+// True when the primitives of `now` from `at` on are the run's.
+bool RunMatches(const KeptRun& run, const std::vector<Entry>& now, std::size_t at) {
+  if (at > now.size() || run.prints.size() > now.size() - at) return false;
+  for (std::size_t k = 0; k < run.prints.size(); ++k) {
+    if (now[at + k].fingerprint != run.prints[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<KeptRun> LayerReuse::UsablePieces(const std::vector<Entry>& now,
+                                              const std::vector<std::size_t>& boundaries) {
+  std::vector<KeptRun> usable;
+  const std::size_t n = now.size();
+  std::size_t free = 0;  // where the last usable piece ends
+  for (KeptRun& piece : pieces_) {
+    const std::size_t length = piece.prints.size();
+    // Where the piece was, or as far from the end as it was (primitives before it came or went).
+    std::size_t at = piece.from;
+    bool found = RunMatches(piece, now, at);
+    if (!found && piece.from + n >= piecesCount_) {
+      at = piece.from + n - piecesCount_;
+      found = RunMatches(piece, now, at);
+    }
+    // A piece is put down whole, after its last primitive: none of the parts taken on the way may begin or end
+    // inside it.
+    const bool split = std::any_of(boundaries.begin(), boundaries.end(),
+                                   [&](std::size_t b) { return b > at && b < at + length; });
+    if (!found || split || at < free) {
+      spare_.Give(std::move(piece));
+      continue;
+    }
+    piece.from = at;
+    free = at + length;
+    usable.push_back(std::move(piece));
+  }
+  pieces_.clear();
+  return usable;
+}
 
 void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
                            const PaintFunction& paint, const std::vector<Entry>& now, const Change& change,
                            PartsOnTheWay& parts) {
   const std::size_t n = now.size();
   std::vector<KeptRun>& taken = parts.Runs();
-  // The runs inside are where they were (a paint has them only with as many primitives as the last one), and so
-  // is the end when the count is the same; otherwise the end is drawn apart once more.
+  // The runs inside were taken on the way, and so was the end when the paint had as many primitives as the walk
+  // before it; otherwise the end is drawn apart once more.
   const bool endTaken = change.end > 0 && taken.size() > change.runs.size();
   KeptRun end;
   if (change.end > 0 && !endTaken && !TakeApart(maker, like, view, setup, paint, n - change.end, n, end)) return;
@@ -282,9 +399,12 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
 }
 
 void LayerReuse::DropKeptParts() {
+  spare_.Give(std::move(start_));
   start_ = Bitmap();
   startPrints_.clear();
+  for (KeptRun& run : runs_) spare_.Give(std::move(run));
   runs_.clear();
+  spare_.Give(std::move(end_));
   end_ = KeptRun();
 }
 
@@ -323,9 +443,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     }
     PutRun(end_, target);
   }
-  std::size_t kept = 0;
-  for (const KeptRun& run : runs_) kept += run.prints.size();
-  report_ = {n, std::min(to, n) - from - kept, true};
+  report_ = {n, std::min(to, n) - from - sieve.Kept(), true};
   return true;
 }
 
@@ -343,16 +461,24 @@ LayerReuse::Change LayerReuse::Compare(const std::vector<Entry>& now, bool sameK
          now[n - 1 - change.end].replaces) {
     ++change.end;
   }
-  // Runs between, where the paint has as many primitives as before.
-  if (n != last_.size()) return change;
+  // Runs between. A primitive is unchanged when the last paint had it at the same place, or at the same place
+  // counted from the end (primitives that came or went before it shift it).
+  const std::size_t m = last_.size();
+  const auto unchanged = [&](std::size_t i) {
+    if (!now[i].replaces) return false;
+    if (i < m && now[i].fingerprint == last_[i].fingerprint) return true;
+    if (i + m < n) return false;
+    const std::size_t j = i + m - n;
+    return j < m && now[i].fingerprint == last_[j].fingerprint;
+  };
   std::vector<std::pair<std::size_t, std::size_t>> runs;
   for (std::size_t i = change.start; i < n - change.end;) {
-    if (now[i].fingerprint != last_[i].fingerprint || !now[i].replaces) {
+    if (!unchanged(i)) {
       ++i;
       continue;
     }
     const std::size_t first = i;
-    while (i < n - change.end && now[i].fingerprint == last_[i].fingerprint && now[i].replaces) ++i;
+    while (i < n - change.end && unchanged(i)) ++i;
     if (i - first >= kShortestRun) runs.emplace_back(first, i);
   }
   std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.second - a.first > b.second - b.first; });
@@ -366,6 +492,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
                        const View& view, uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint) {
   const uint64_t key = ViewKey(view, setupKey);
   const bool sameKey = key == key_ && base.Width() == width_ && base.Height() == height_;
+  if (!sameKey) {
+    for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
+    pieces_.clear();
+  }
   std::vector<Entry> now;
   now.reserve(last_.size() + 64);
   if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
@@ -373,40 +503,97 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     lastBase_ = baseVersion;
     return;
   }
-  now.clear();
-
-  // Painted whole. When the last paint changed some parts, this one is expected to change the same: the parts
-  // around them are taken on the way, to be kept if it does.
-  const std::size_t expected = last_.size();
-  std::optional<PartsOnTheWay> parts;
-  if (sameKey && lastChange_ && lastChange_->end <= expected &&
-      (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
-    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
-                  expected - lastChange_->end, expected);
-  }
-  target = base;
-  Walk(maker, target, view, setup, paint, now, parts ? &*parts : nullptr);
+  // What changed since the last paint is found before the paint is done: a walk over kept parts that did not
+  // match took down every primitive already, otherwise a walk that draws nothing does (it costs a small part of a
+  // whole paint). The paint then takes the parts around the change on its way, so that the frames of a drag
+  // after the first draw only what moves, and puts down the kept pieces of an earlier paint that did not change,
+  // so that the first frame does not draw everything either. A paint on a new view is kept in pieces.
+  if (now.empty()) Walk(maker, target, view, setup, paint, now, nullptr, false);
   const std::size_t n = now.size();
-  report_ = {n, n, false};
-  const Change change = Compare(now, sameKey, baseVersion == lastBase_);
+  std::optional<Change> expected;
+  if (sameKey && !last_.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
+  const bool aroundChange =
+      expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
+  std::optional<PartsOnTheWay> parts;
+  std::vector<KeptRun> pieces;
+  std::vector<std::pair<std::size_t, std::size_t>> pieceRanges;
+  if (aroundChange) {
+    parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
+                  spare_);
+    std::vector<std::size_t> boundaries{expected->start, n - expected->end};
+    for (const auto& [first, second] : expected->runs) {
+      boundaries.push_back(first);
+      boundaries.push_back(second);
+    }
+    pieces = UsablePieces(now, boundaries);
+  } else if (!sameKey || last_.empty()) {
+    pieceRanges = PieceRanges(now);
+    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, n, n, spare_);
+  }
+
+  std::vector<Entry> painted;
+  painted.reserve(n);
+  target = base;
+  WalkSieve sieve(painted, 0, kAll, parts ? &*parts : nullptr);
+  {
+    std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
+    if (setup) setup(*dc);
+    DeviceCanvas canvas(*dc, view);
+    sieve.Expect(nullptr, &pieces, &target);
+    canvas.SetSieve(&sieve);
+    paint(canvas);
+  }
+  sieve.PutRunsBefore(painted.size());
+  if (parts) parts->Finish(painted.size());
+  std::size_t kept = sieve.Kept();
+  if (sieve.Mismatch() || painted.size() != n) {
+    // The paint drew something else than the walk before it found: it is done again, whole.
+    pieces.clear();
+    pieceRanges.clear();
+    parts.reset();
+    kept = 0;
+    painted.clear();
+    target = base;
+    Walk(maker, target, view, setup, paint, painted, nullptr);
+  }
+  report_ = {painted.size(), painted.size() - kept, kept > 0};
+  const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   DropKeptParts();
   if (samePrints) {
     // Nothing changed: the whole layer is a start to keep.
+    start_ = spare_.TakePicture();
     start_ = target;
-    startPrints_.reserve(n);
-    for (const Entry& entry : now) startPrints_.push_back(entry.fingerprint);
-  } else if ((change.start > 0 || change.end > 0 || !change.runs.empty()) && lastChange_ == change && parts &&
-             parts->Whole() && (change.start == 0 || parts->HasStart())) {
-    // The same parts changed twice in a row (a drag): what stays around them is kept for the changes that follow.
-    KeepParts(maker, target, view, setup, paint, now, change, *parts);
+    startPrints_.reserve(painted.size());
+    for (const Entry& entry : painted) startPrints_.push_back(entry.fingerprint);
+  } else if (aroundChange && parts && expected == change && parts->Whole() &&
+             (change.start == 0 || parts->HasStart())) {
+    // The paint changed what the walk before it found (it draws the same as the walk): what stays around the
+    // change is kept for the changes that follow (a drag changes the same parts frame after frame).
+    KeepParts(maker, target, view, setup, paint, painted, change, *parts);
+  }
+  if (aroundChange) {
+    // The pieces put down are still this paint's.
+    pieces_ = std::move(pieces);
+    piecesCount_ = painted.size();
+  } else if (!pieceRanges.empty() && parts && parts->Whole() && parts->Runs().size() == pieceRanges.size()) {
+    pieces_ = std::move(parts->Runs());
+    for (std::size_t k = 0; k < pieces_.size(); ++k) {
+      for (std::size_t i = pieceRanges[k].first; i < pieceRanges[k].second; ++i) {
+        pieces_[k].prints.push_back(painted[i].fingerprint);
+      }
+    }
+    piecesCount_ = painted.size();
+    // The memory the first frame of a drag takes its parts into is made ready now, before the drag.
+    spare_.Prepare(base.Width(), base.Height(), kMostRuns + 1);
+  } else if (!samePrints) {
+    for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
+    pieces_.clear();
   }
   startBase_ = baseVersion;
-  lastChange_.reset();
-  if (!samePrints) lastChange_ = change;
   key_ = key;
   width_ = base.Width();
   height_ = base.Height();
-  last_ = std::move(now);
+  last_ = std::move(painted);
   lastBase_ = baseVersion;
 }

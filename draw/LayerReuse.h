@@ -10,11 +10,13 @@
 //   run's pixels down when it gets past the run, so everything drawn after the run lies over it. Only primitives
 //   that put down whole pixels of their own colours (no xor, nothing played on the device) are kept this way,
 //   since only they give the same pixels over any picture.
-// The parts are taken during a whole paint, on the way: the picture as it stands before the first changing
-// primitive, and for each run the pixels drawn while it was being drawn (marked by the spare top byte of the
-// picture's words, which every drawn pixel sets).
-// So the layer comes out pixel for pixel as a whole paint would make it. Parts are kept when the same parts of
-// the paint changed twice in a row (a drag); when the kept primitives no longer match, the layer is painted whole.
+// Before a paint is done whole, a walk that draws nothing (or the walk over kept parts that did not match) finds
+// which primitives changed since the last paint. The parts around them are taken during the whole paint, on the
+// way: the picture as it stands before the first changing primitive, and for each run the pixels drawn while it
+// was being drawn (marked by the spare top byte of the picture's words, which every drawn pixel sets).
+// So the layer comes out pixel for pixel as a whole paint would make it. The parts are kept for the next paints,
+// which draw only what changed as long as the same parts change (a drag); when the kept primitives no longer
+// match, the layer is painted whole again.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -60,6 +62,22 @@ class LayerReuse {
     std::vector<std::pair<uint32_t, uint32_t>> spans;
     std::vector<uint32_t> pixels;
   };
+  // Pictures and runs no longer kept, whose memory the next parts are taken into: fresh memory costs a page
+  // fault per page on its first use, which the first frame of a drag should not pay.
+  class SparePictures {
+   public:
+    void Give(KeptRun&& run);
+    void Give(Bitmap&& picture);  // kept when it is larger than the spare picture
+    KeptRun TakeRun();            // an empty run, with room when there is a spare one
+    Bitmap TakePicture();
+    // At least `runs` spare runs with room for a whole picture of `width` by `height`, and such a picture, all
+    // written once.
+    void Prepare(int width, int height, std::size_t runs);
+
+   private:
+    std::vector<KeptRun> runs_;
+    Bitmap picture_;
+  };
   // Where a paint had the same primitives as the one before it: at the start, in runs, at the end.
   struct Change {
     bool same = false;  // the same primitives as before, all of them
@@ -79,6 +97,9 @@ class LayerReuse {
                  const PaintFunction& paint, const std::vector<Entry>& now, const Change& change,
                  PartsOnTheWay& parts);
   void DropKeptParts();
+  // The kept pieces whose primitives `now` has unchanged, where it has them, none with any of `boundaries` inside
+  // it; the others are dropped.
+  std::vector<KeptRun> UsablePieces(const std::vector<Entry>& now, const std::vector<std::size_t>& boundaries);
 
   uint64_t key_ = 0;
   int width_ = 0;
@@ -86,12 +107,16 @@ class LayerReuse {
   // The last paint's primitives and the version of the base it was made on.
   std::vector<Entry> last_;
   uint64_t lastBase_ = 0;
-  std::optional<Change> lastChange_;
   // The base with the leading primitives drawn on it.
   Bitmap start_;
   std::vector<uint64_t> startPrints_;
   uint64_t startBase_ = 0;
   std::vector<KeptRun> runs_;  // in paint order, by their numbers
   KeptRun end_;                // the last primitives, counted from the end
+  // A paint done whole on a new view, kept in pieces, in paint order (those since changed are dropped), and the
+  // number of primitives of the paint they were last put down in.
+  std::vector<KeptRun> pieces_;
+  std::size_t piecesCount_ = 0;
+  SparePictures spare_;
   Report report_;
 };

@@ -20,6 +20,12 @@ struct DevicePoint {
 };
 inline bool operator==(const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; }
 
+// A line from `from` up to, not including, `to` (as LineTo draws it).
+struct DeviceLine {
+  DevicePoint from;
+  DevicePoint to;
+};
+
 struct DeviceSize {
   int width = 0;
   int height = 0;
@@ -188,6 +194,14 @@ class DeviceContext {
   virtual void LineTo(int x, int y) = 0;
   virtual DevicePoint CurrentPosition() const = 0;
   virtual void Polyline(std::span<const DevicePoint> points) = 0;
+  // Lines one after the other, each as MoveTo to its start and LineTo to its end draw it; the current position
+  // is the last one's end. Surfaces that draw many lines faster in one call than one by one do so.
+  virtual void Lines(std::span<const DeviceLine> lines) {
+    for (const DeviceLine& line : lines) {
+      MoveTo(line.from.x, line.from.y);
+      LineTo(line.to.x, line.to.y);
+    }
+  }
   // An arc of the ellipse inside `bounds`, counter-clockwise from where the ray from its centre through `start`
   // meets it to where the ray through `end` meets it; equal rays give the whole ellipse.
   virtual void Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) = 0;

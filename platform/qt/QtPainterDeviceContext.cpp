@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -474,6 +475,33 @@ void QtPainterDeviceContext::LineTo(int x, int y) {
   // Thin lines with flat caps leave out their last pixel, as the drawing code expects.
   if (from.x != x || from.y != y) painter_.drawLine(QPoint(from.x, from.y), QPoint(x, y));
   MoveTo(x, y);
+}
+
+void QtPainterDeviceContext::Lines(std::span<const DeviceLine> lines) {
+  if (lines.empty()) return;
+  ApplyState(true, false);
+  const DeviceDrawingState& s = State();
+  if (s.pen.width <= 1 && (s.pen.style == PenStyle::Solid || s.backgroundMode == BackgroundMode::Transparent)) {
+    // Qt draws each thin line of one call on its own, exactly as one call per line would. A wide pen's lines
+    // would be stroked together as one path, and a broken pen's gaps over an opaque background filled for all
+    // the lines before any dash is drawn, so those go one by one.
+    std::array<QLine, 64> batch;
+    std::size_t count = 0;
+    for (const DeviceLine& line : lines) {
+      if (line.from == line.to) continue;
+      batch[count++] = QLine(line.from.x, line.from.y, line.to.x, line.to.y);
+      if (count == batch.size()) {
+        painter_.drawLines(batch.data(), static_cast<int>(count));
+        count = 0;
+      }
+    }
+    if (count > 0) painter_.drawLines(batch.data(), static_cast<int>(count));
+  } else {
+    for (const DeviceLine& line : lines) {
+      if (!(line.from == line.to)) painter_.drawLine(QPoint(line.from.x, line.from.y), QPoint(line.to.x, line.to.y));
+    }
+  }
+  MoveTo(lines.back().to.x, lines.back().to.y);
 }
 
 void QtPainterDeviceContext::Polyline(std::span<const DevicePoint> points) {

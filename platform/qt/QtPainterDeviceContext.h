@@ -22,6 +22,7 @@ class QtPainterDeviceContext : public StatefulDeviceContext {
   DeviceCaps Caps() const override { return caps_; }
   void LineTo(int x, int y) override;
   void Polyline(std::span<const DevicePoint> points) override;
+  void Lines(std::span<const DeviceLine> lines) override;
   void Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) override;
   void Polygon(std::span<const DevicePoint> points) override;
   void Rectangle(const DeviceRect& rect) override;

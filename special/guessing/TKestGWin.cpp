@@ -196,10 +196,16 @@ void TKestGWin::DrawHintArrow(Canvas& canvas, Point2 P, Point2 Q, const PenSpec&
   DrawSegmentInView(*this, canvas, Q + e * -kArrowCos + across * kArrowSin, Q, pen);
 }
 
+void TKestGWin::PaintFromLayers(DeviceContext& dc, int flags) {
+  hintPainted_ = false;
+  CommandLayer<TKestGWin, TKestEWin>::PaintFromLayers(dc, flags);
+  // The hint shows until the overlay is drawn again.
+  if (hintPainted_) hint_ = false;
+}
+
 void TKestGWin::PaintGuessHint(Canvas& canvas) {
   if (!hint_ || Points().LastPoint() < 5) return;
-  // The hint shows until the overlay is drawn again.
-  hint_ = false;
+  hintPainted_ = true;
   std::array<Point2, 6> P;
   for (int i = 0; i < 6; ++i) P[static_cast<std::size_t>(i)] = Figure().Plane(i);
   const GuessHint hint = HintOfExample(kind_, P, GetView().Corners());

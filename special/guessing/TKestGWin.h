@@ -22,8 +22,10 @@ class TKestGWin : public CommandLayer<TKestGWin, TKestEWin> {
   void NoteTransformApplied() override;
   // The example's points cannot be edited (18); others as in the plane window.
   int EditPointCoordinates(int point) override;
-  // The hint over the overlay, once after the hint command.
+  // The hint over the overlay, once after the hint command: every paint of the overlay in the next repaint
+  // draws it (a layer may walk its paint more than once), the repaints after it do not.
   void PaintOverlay(Canvas& canvas, int flags) override;
+  void PaintFromLayers(DeviceContext& dc, int flags) override;
 
   int AttemptCount() const { return attempts_; }
   int Kind() const { return kind_; }
@@ -48,4 +50,5 @@ class TKestGWin : public CommandLayer<TKestGWin, TKestEWin> {
   bool solved_ = false;
   GuessKinds allowed_ = kDefaultGuessKinds;
   bool hint_ = false;
+  bool hintPainted_ = false;  // in the repaint under way
 };

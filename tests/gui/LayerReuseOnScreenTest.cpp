@@ -2,9 +2,12 @@
 // change the layer is, pixel for pixel, what one whole paint of the same primitives over the same base gives,
 // and the kept pictures were really used. First a scripted paint of lines, with the changing one at the start, in
 // the middle or at the end, xor lines after it, lines that come and go; then a plane window whose free point is
-// dragged over the rest of its figure, with fills in each fill mode, against the window's paint done whole.
+// dragged over the rest of its figure, with fills in each fill mode, and figures of arcs, conics, hyperbolic
+// lines and circles and labelled points that come and go, against the window's paint done whole.
 #include "draw/LayerReuse.h"
+#include "figure/RecordIo.h"
 #include "figure/StepCodes.h"
+#include "plane/model/Conics.h"
 #include "plane/TKest2Win.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/FigureSteps.h"
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -252,9 +257,9 @@ TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
     const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
     reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
-    // Parts are kept when the same part changed twice in a row and used from the next paint on; a new base or
-    // view drops them (frames 4 and 6), and they are kept again once the same part changed twice more.
-    const bool reused[] = {false, false, false, true, false, false, false, false, false, true};
+    // Parts are kept by the first paint that changes a part after one on the same base and view, and used from
+    // the next paint on; a new base or view drops them (frames 4 and 6), and the next change keeps them again.
+    const bool reused[] = {false, false, true, true, false, false, false, false, true, true};
     EXPECT_EQ(reuse.LastPaint().reused, reused[frame]);
   }
 }
@@ -265,13 +270,13 @@ constexpr int kSide = 360;
 
 class DraggedPlaneWindow : public QtBackendTest {
  protected:
-  void Open() {
-    window_ = std::make_unique<TKest2Win>(nullptr, "lik", 0);
+  void Open(int hyperbolic = 0, Real halfSide = 5) {
+    window_ = std::make_unique<TKest2Win>(nullptr, "lik", hyperbolic);
     ASSERT_TRUE(window_->Create());
     window_->SetFrame({40, 40, kSide, kSide});
     window_->Show();
     Settle();
-    window_->GetView().SetViewCentre(0, 0, 5);
+    window_->GetView().SetViewCentre(0, 0, halfSide);
     window_->RecomputeView();
   }
   void TearDown() override {
@@ -291,6 +296,16 @@ class DraggedPlaneWindow : public QtBackendTest {
   void Step(StepCode code, short a, short b) {
     window_->Figure().ExecuteNewStep(MakeFigureStep(code, {a, b, -1, 0, 0, 0}));
   }
+  void Step(StepCode code, std::vector<short> operands, std::vector<std::string> texts = {}) {
+    window_->Figure().ExecuteNewStep(MakeFigureStep(code, std::move(operands), std::move(texts)));
+  }
+  // Circles about `centre` that no drag moves, enough of them for a run of kept primitives.
+  void StaticCircles(short centre, Real step) {
+    for (int k = 1; k <= 36; ++k) {
+      Step(STEP_CIRCLE_CENTRE_RADIUS, {centre, -1, -1, 0, 0, 0}, {RealText(step * k)});
+    }
+  }
+  static std::string RealText(Real value) { return std::to_string(static_cast<double>(value)); }
 
   // The window's layers painted as one paint each, without anything kept: the figure over the background, the
   // overlay over the figure.
@@ -394,6 +409,124 @@ TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
     EXPECT_LT(drawn, primitives);
     // Parts are kept once the same objects moved twice in a row, at the start of the drag and after the pan.
     EXPECT_GE(reused, 4);
+    TearDown();
+  }
+}
+
+// Figures of every kind of curve, with the labels of their points, dragged by one free point: every frame is the
+// window's paint done whole, and the first frame that moves the point is the only one painted whole, also when
+// points that depend on the dragged one come and go (the primitives after them shift).
+TEST_F(DraggedPlaneWindow, ADraggedFigureOfEveryKindIsPaintedAsFresh) {
+  struct Case {
+    std::string name;
+    int hyperbolic;
+    Real halfSide;
+    std::function<void(short A, short B, short C, short D, short E)> build;
+    std::vector<Point2> path;
+    int leastReused;
+    bool pointsComeAndGo = false;
+  };
+  const std::vector<Point2> path = {{-1, 0},    {0.5L, 1.5L}, {2, 2},     {1, -1},
+                                    {-0.5L, 2.5L}, {-3, -2},   {2.5L, 0.5L}, {0, 0.5L}};
+  const Case cases[] = {
+      {"arcs", 0, 5,
+       [this](short A, short B, short C, short D, short E) {
+         Step(STEP_ARC_CENTRE_ENDS, {A, B, C, 0, 0, 0});
+         Step(STEP_ARC_CENTRE_ANGLE, {A, D, -1, 0, 0, 0}, {"75"});
+         StaticCircles(C, 0.12L);
+         Step(STEP_ARC_CENTRE_ENDS, {D, E, B, 0, 0, 0});
+         Step(STEP_ARC_CENTRE_ANGLE, {B, A, -1, 0, 0, 0}, {"-130"});
+       },
+       path, 7},
+      {"conics", 0, 5,
+       [this](short A, short B, short C, short D, short E) {
+         ConicNode conic;
+         conic.a = A;
+         conic.b = B;
+         conic.c = C;
+         conic.colour = 5;
+         conic.kind = CONIC_A_KIND;
+         std::strcpy(conic.text, "0.8");
+         uint8_t record[kConicNodeSize] = {};
+         EncodeConicNode(conic, record);
+         window_->PlaneLists().conicsA.Prepend(record);
+         StaticCircles(D, 0.1L);
+         conic.a = B;
+         conic.b = C;
+         conic.c = A;
+         conic.kind = CONIC_B_FOCUS_DIRECTRIX;
+         std::strcpy(conic.text, "1");
+         EncodeConicNode(conic, record);
+         window_->PlaneLists().conicsB.Prepend(record);
+         const short F = FreePoint(1, 4);
+         Conic5Node five;
+         const short points[5] = {B, C, D, E, F};
+         std::memcpy(five.points, points, sizeof points);
+         five.colour = 6;
+         uint8_t fiveRecord[CONIC5_NODE_FILE_SIZE] = {};
+         EncodeConic5Node(five, fiveRecord);
+         window_->PlaneLists().conicsC.Prepend(fiveRecord);
+       },
+       path, 7},
+      {"hyperbolic lines and circles", 1, 1.07L,
+       [this](short A, short B, short C, short D, short E) {
+         Step(STEP_SEGMENTS, A, C);
+         Step(STEP_CIRCLE_CENTRE_POINT, A, B);
+         StaticCircles(D, 0.02L);
+         Step(STEP_SEGMENTS, D, E);
+         Step(STEP_LINES, B, A);
+       },
+       {{-0.1L, 0}, {0.05L, 0.15L}, {0.2L, 0.2L}, {0.1L, -0.1L}, {-0.05L, 0.25L}, {-0.3L, -0.2L}, {0.25L, 0.05L},
+        {0, 0.05L}},
+       7},
+      {"labelled points that come and go", 0, 5,
+       [this](short A, short B, short C, short D, short E) {
+         const short left = FreePoint(-4.5L, 4);
+         const short right = FreePoint(4.5L, 4);
+         Step(STEP_SEGMENTS, left, right);
+         const short segment = static_cast<short>(window_->Objects().segments.Last());
+         Step(STEP_CIRCLE_CENTRE_POINT, A, B);
+         const short circle = static_cast<short>(window_->Objects().circles.Last());
+         StaticCircles(C, 0.11L);
+         // Where the circle about the dragged point meets the line at the top: two points, or none.
+         Step(STEP_LINE_CIRCLE_INTERSECTION, {left, right, A, B, segment, circle, -1});
+         Step(STEP_SEGMENTS, D, E);
+       },
+       {{1.5L, -0.5L}, {0, 3}, {2.5L, 0}, {-1, 2.5L}, {1.7L, -1.2L}, {0.5L, 3.2L}, {2.2L, -0.6L}, {-0.5L, 3}},
+       1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.hyperbolic, c.halfSide);
+    const Real s = c.hyperbolic != 0 ? 0.1L : 1;
+    const short A = FreePoint(-3 * s, -2 * s);
+    const short B = FreePoint(2 * s, -1 * s);
+    const short C = FreePoint(0, 3 * s);
+    const short D = FreePoint(-1 * s, 1 * s);
+    const short E = FreePoint(3 * s, 2 * s);
+    c.build(A, B, C, D, E);
+    window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window_->RepaintNow();
+    ASSERT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+
+    int reused = 0;
+    std::vector<std::size_t> primitiveCounts;
+    for (std::size_t frame = 0; frame < c.path.size(); ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      ASSERT_TRUE(window_->MoveFreePoint(A, c.path[frame]));
+      window_->RepaintNow();
+      EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+      if (window_->FigureLayerPaint().reused) {
+        ++reused;
+        EXPECT_LT(window_->FigureLayerPaint().drawn, window_->FigureLayerPaint().primitives);
+      }
+      primitiveCounts.push_back(window_->FigureLayerPaint().primitives + window_->OverlayLayerPaint().primitives);
+    }
+    EXPECT_GE(reused, c.leastReused);
+    if (c.pointsComeAndGo) {
+      EXPECT_NE(*std::min_element(primitiveCounts.begin(), primitiveCounts.end()),
+                *std::max_element(primitiveCounts.begin(), primitiveCounts.end()));
+    }
     TearDown();
   }
 }

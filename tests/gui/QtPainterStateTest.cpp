@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +167,70 @@ TEST_F(QtPainterState, OneSurfaceDrawsWhatFreshSurfacesDraw) {
     for (int x = 0; x < 120; ++x) differing += together.Pixel(x, y) != apart.Pixel(x, y) ? 1 : 0;
   }
   EXPECT_EQ(differing, 0);
+}
+
+// Lines given to the surface in one call are, pixel for pixel, the same lines drawn one by one with MoveTo and
+// LineTo: thin and wide pens, dotted and dashed ones, xor, lines of no length, the short chords of a circle and
+// lines that leave the picture; the current position ends at the last line's end.
+TEST_F(QtPainterState, LinesInOneCallAreTheLinesDrawnOneByOne) {
+  std::vector<DeviceLine> lines;
+  for (int k = 0; k < 90; ++k) {
+    // A circle of 40 pixels drawn as chords, each starting where the one before ended.
+    const double a = k * 0.07;
+    const double b = (k + 1) * 0.07;
+    lines.push_back({{60 + static_cast<int>(std::lround(40 * std::cos(a))), 60 - static_cast<int>(std::lround(40 * std::sin(a)))},
+                     {60 + static_cast<int>(std::lround(40 * std::cos(b))), 60 - static_cast<int>(std::lround(40 * std::sin(b)))}});
+  }
+  const DeviceLine others[] = {{{5, 5}, {114, 9}},   {{10, 110}, {12, 3}},  {{30, 30}, {30, 30}},
+                               {{-20, 50}, {140, 70}}, {{100, 130}, {90, -15}}, {{7, 100}, {110, 100}},
+                               {{50, 20}, {51, 21}},   {{20, 90}, {90, 20}}};
+  lines.insert(lines.end(), std::begin(others), std::end(others));
+  struct Case {
+    std::string name;
+    DevicePen pen;
+    RasterOp op;
+  };
+  const Case cases[] = {
+      {"thin", DevicePen::Solid(MakeRgb(200, 0, 0)), RasterOp::Copy},
+      {"one pixel", DevicePen::Solid(MakeRgb(0, 90, 0), 1), RasterOp::Copy},
+      {"dotted", {PenStyle::Dot, 1, MakeRgb(0, 0, 200)}, RasterOp::Copy},
+      {"dash-dot", {PenStyle::DashDot, 0, MakeRgb(0, 0, 0)}, RasterOp::Copy},
+      {"thin xor", DevicePen::Solid(MakeRgb(255, 255, 255)), RasterOp::Xor},
+      {"wide", DevicePen::Solid(MakeRgb(10, 120, 200), 3), RasterOp::Copy},
+      {"wide xor", DevicePen::Solid(MakeRgb(255, 200, 0), 5), RasterOp::Xor},
+      {"wide not-xor", DevicePen::Solid(MakeRgb(0, 200, 90), 2), RasterOp::NotXor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap together(120, 120);
+    together.Fill(MakeRgb(220, 220, 200));
+    Bitmap apart = together;
+    const Bitmap blank = together;
+    DevicePoint endTogether;
+    {
+      std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(together);
+      dc->SetPen(c.pen);
+      dc->SetRasterOp(c.op);
+      dc->Lines(lines);
+      endTogether = dc->CurrentPosition();
+    }
+    {
+      std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(apart);
+      dc->SetPen(c.pen);
+      dc->SetRasterOp(c.op);
+      for (const DeviceLine& line : lines) {
+        dc->MoveTo(line.from.x, line.from.y);
+        dc->LineTo(line.to.x, line.to.y);
+      }
+    }
+    EXPECT_NE(together, blank) << "nothing was drawn";
+    int differing = 0;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) differing += together.Pixel(x, y) != apart.Pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(endTogether, lines.back().to);
+  }
 }
 
 // The pixels of the picture that differ from the image Qt's own painter drew; counts its dark pixels too.
