@@ -198,14 +198,20 @@ void TKestGWin::DrawHintArrow(Canvas& canvas, Point2 P, Point2 Q, const PenSpec&
 
 void TKestGWin::PaintFromLayers(DeviceContext& dc, int flags) {
   hintPainted_ = false;
+  inRepaint_ = true;
   CommandLayer<TKestGWin, TKestEWin>::PaintFromLayers(dc, flags);
-  // The hint shows until the overlay is drawn again.
+  inRepaint_ = false;
   if (hintPainted_) hint_ = false;
 }
 
 void TKestGWin::PaintGuessHint(Canvas& canvas) {
   if (!hint_ || Points().LastPoint() < 5) return;
-  hintPainted_ = true;
+  // The hint shows until the overlay is drawn again: after this paint, or after the repaint under way.
+  if (inRepaint_) {
+    hintPainted_ = true;
+  } else {
+    hint_ = false;
+  }
   std::array<Point2, 6> P;
   for (int i = 0; i < 6; ++i) P[static_cast<std::size_t>(i)] = Figure().Plane(i);
   const GuessHint hint = HintOfExample(kind_, P, GetView().Corners());

@@ -50,5 +50,6 @@ class TKestGWin : public CommandLayer<TKestGWin, TKestEWin> {
   bool solved_ = false;
   GuessKinds allowed_ = kDefaultGuessKinds;
   bool hint_ = false;
+  bool inRepaint_ = false;
   bool hintPainted_ = false;  // in the repaint under way
 };
