@@ -79,6 +79,11 @@ void LayerReuse::SparePictures::Give(Bitmap&& picture) {
 
 LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun() {
   if (runs_.empty()) return KeptRun();
+  // The one with the most room.
+  const auto most = std::max_element(runs_.begin(), runs_.end(), [](const KeptRun& a, const KeptRun& b) {
+    return a.pixels.capacity() < b.pixels.capacity();
+  });
+  std::swap(*most, runs_.back());
   KeptRun run = std::move(runs_.back());
   runs_.pop_back();
   return run;
