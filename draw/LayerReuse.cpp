@@ -508,20 +508,24 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     lastBase_ = baseVersion;
     return;
   }
-  // What changed since the last paint is found before the paint is done: a walk over kept parts that did not
-  // match took down every primitive already, otherwise a walk that draws nothing does (it costs a small part of a
-  // whole paint). The paint then takes the parts around the change on its way, so that the frames of a drag
-  // after the first draw only what moves, and puts down the kept pieces of an earlier paint that did not change,
-  // so that the first frame does not draw everything either. A paint on a new view is kept in pieces.
-  if (now.empty()) Walk(maker, target, view, setup, paint, now, nullptr, false);
+  // What changed since the last paint is found before the paint is done when there are kept pieces to put
+  // down: a walk over kept parts that did not match took down every primitive already, otherwise a walk that
+  // draws nothing does (it costs a small part of a whole paint). The paint then puts down the pieces that did not
+  // change, so that the first frame of a drag does not draw everything, and takes the parts around the change on
+  // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
+  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says).
+  if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
+    Walk(maker, target, view, setup, paint, now, nullptr, false);
+  }
   const std::size_t n = now.size();
   std::optional<Change> expected;
-  if (sameKey && !last_.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
+  if (sameKey && !last_.empty() && !now.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
   const bool aroundChange =
       expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
   std::optional<PartsOnTheWay> parts;
   std::vector<KeptRun> pieces;
   std::vector<std::pair<std::size_t, std::size_t>> pieceRanges;
+  std::optional<Change> speculated;
   if (aroundChange) {
     parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
                   spare_);
@@ -531,9 +535,17 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
       boundaries.push_back(second);
     }
     pieces = UsablePieces(now, boundaries);
-  } else if (!sameKey || last_.empty()) {
-    pieceRanges = PieceRanges(now);
-    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, n, n, spare_);
+  } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
+             (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
+    // No walk before: the paint is expected to change what the last one changed (the second frame of a drag
+    // with nothing kept), and the parts around that are taken on the way, to be kept if it does.
+    speculated = lastChange_;
+    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
+                  last_.size() - lastChange_->end, last_.size(), spare_);
+  } else if (!expected) {
+    const std::vector<Entry>& like = now.empty() ? last_ : now;
+    pieceRanges = PieceRanges(like);
+    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_);
   }
 
   std::vector<Entry> painted;
@@ -551,7 +563,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   sieve.PutRunsBefore(painted.size());
   if (parts) parts->Finish(painted.size());
   std::size_t kept = sieve.Kept();
-  if (sieve.Mismatch() || painted.size() != n) {
+  if (sieve.Mismatch() || (!pieces.empty() && painted.size() != n)) {
     // The paint drew something else than the walk before it found: it is done again, whole.
     pieces.clear();
     pieceRanges.clear();
@@ -571,8 +583,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     start_ = target;
     startPrints_.reserve(painted.size());
     for (const Entry& entry : painted) startPrints_.push_back(entry.fingerprint);
-  } else if (aroundChange && parts && expected == change && parts->Whole() &&
-             (change.start == 0 || parts->HasStart())) {
+  } else if ((aroundChange ? expected == change : speculated == change) && parts && parts->Whole() &&
+             (change.start > 0 || change.end > 0 || !change.runs.empty()) && (change.start == 0 || parts->HasStart())) {
     // The paint changed what the walk before it found (it draws the same as the walk): what stays around the
     // change is kept for the changes that follow (a drag changes the same parts frame after frame).
     KeepParts(maker, target, view, setup, paint, painted, change, *parts);
@@ -581,12 +593,24 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     // The pieces put down are still this paint's.
     pieces_ = std::move(pieces);
     piecesCount_ = painted.size();
-  } else if (!pieceRanges.empty() && parts && parts->Whole() && parts->Runs().size() == pieceRanges.size()) {
-    pieces_ = std::move(parts->Runs());
-    for (std::size_t k = 0; k < pieces_.size(); ++k) {
-      for (std::size_t i = pieceRanges[k].first; i < pieceRanges[k].second; ++i) {
-        pieces_[k].prints.push_back(painted[i].fingerprint);
+  } else if (!pieceRanges.empty() && parts && parts->Whole()) {
+    for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
+    pieces_.clear();
+    // Each piece taken, where its primitives all put down whole pixels of their own (the ranges may come from
+    // the paint before).
+    std::size_t k = 0;
+    for (KeptRun& piece : parts->Runs()) {
+      while (k < pieceRanges.size() && pieceRanges[k].first != piece.from) ++k;
+      const bool fits = k < pieceRanges.size() && pieceRanges[k].second <= painted.size() &&
+                        std::all_of(painted.begin() + static_cast<std::ptrdiff_t>(piece.from),
+                                    painted.begin() + static_cast<std::ptrdiff_t>(pieceRanges[k].second),
+                                    [](const Entry& entry) { return entry.replaces; });
+      if (!fits) {
+        spare_.Give(std::move(piece));
+        continue;
       }
+      for (std::size_t i = piece.from; i < pieceRanges[k].second; ++i) piece.prints.push_back(painted[i].fingerprint);
+      pieces_.push_back(std::move(piece));
     }
     piecesCount_ = painted.size();
     // The memory the first frame of a drag takes its parts into is made ready now, before the drag.
@@ -595,6 +619,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
   }
+  lastChange_.reset();
+  if (!samePrints) lastChange_ = change;
   startBase_ = baseVersion;
   key_ = key;
   width_ = base.Width();

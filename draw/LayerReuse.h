@@ -107,6 +107,7 @@ class LayerReuse {
   // The last paint's primitives and the version of the base it was made on.
   std::vector<Entry> last_;
   uint64_t lastBase_ = 0;
+  std::optional<Change> lastChange_;
   // The base with the leading primitives drawn on it.
   Bitmap start_;
   std::vector<uint64_t> startPrints_;

@@ -257,9 +257,10 @@ TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
     const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
     reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
-    // Parts are kept by the first paint that changes a part after one on the same base and view, and used from
-    // the next paint on; a new base or view drops them (frames 4 and 6), and the next change keeps them again.
-    const bool reused[] = {false, false, true, true, false, false, false, false, true, true};
+    // A paint this small is not kept in pieces: parts are kept when the same part changed twice in a row and
+    // used from the next paint on; a new base or view drops them (frames 4 and 6), and they are kept again once
+    // the same part changed twice more.
+    const bool reused[] = {false, false, false, true, false, false, false, false, false, true};
     EXPECT_EQ(reuse.LastPaint().reused, reused[frame]);
   }
 }
@@ -414,8 +415,9 @@ TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
 }
 
 // Figures of every kind of curve, with the labels of their points, dragged by one free point: every frame is the
-// window's paint done whole, and the first frame that moves the point is the only one painted whole, also when
-// points that depend on the dragged one come and go (the primitives after them shift).
+// window's paint done whole, and at most the first two frames that move the point are painted whole (the first
+// alone when the paint at rest was kept in pieces), also when points that depend on the dragged one come and go
+// (the primitives after them shift).
 TEST_F(DraggedPlaneWindow, ADraggedFigureOfEveryKindIsPaintedAsFresh) {
   struct Case {
     std::string name;
@@ -437,7 +439,7 @@ TEST_F(DraggedPlaneWindow, ADraggedFigureOfEveryKindIsPaintedAsFresh) {
          Step(STEP_ARC_CENTRE_ENDS, {D, E, B, 0, 0, 0});
          Step(STEP_ARC_CENTRE_ANGLE, {B, A, -1, 0, 0, 0}, {"-130"});
        },
-       path, 7},
+       path, 6},
       {"conics", 0, 5,
        [this](short A, short B, short C, short D, short E) {
          ConicNode conic;
