@@ -297,7 +297,9 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   const bool useStart = startCount > 0 && baseVersion == startBase_;
   if (!useStart && runs_.empty() && endCount == 0) return false;
   if (last_.size() < endCount + (useStart ? startCount : 0)) return false;
-  target = useStart ? start_ : base;
+  // A target that still holds the start (nobody wrote on it since) need not get it again.
+  const bool holdsStart = useStart && leftStart_ && target.Stamp() == leftStamp_;
+  if (!holdsStart) target = useStart ? start_ : base;
   const std::size_t from = useStart ? startCount : 0;
   // A few primitives more than in the last paint may come before the kept end (ones that come and go): kept ones
   // drawn as well are put down again by the kept end, over everything drawn before them.
@@ -326,7 +328,9 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   }
   std::size_t kept = 0;
   for (const KeptRun& run : runs_) kept += run.prints.size();
-  report_ = {n, std::min(to, n) - from - kept, true};
+  // Every primitive in the start: the target is the start's picture.
+  leftStart_ = useStart && n == startCount && runs_.empty() && endCount == 0;
+  report_ = {n, std::min(to, n) - from - kept, true, holdsStart && leftStart_};
   return true;
 }
 
@@ -372,6 +376,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
     last_ = std::move(now);
     lastBase_ = baseVersion;
+    leftStamp_ = target.Stamp();
     return;
   }
   now.clear();
@@ -392,7 +397,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   const Change change = Compare(now, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   DropKeptParts();
-  if (samePrints && baseVersion == lastBase_) {
+  leftStart_ = samePrints && baseVersion == lastBase_;
+  if (leftStart_) {
     // Nothing changed: the whole layer is a start to keep, while the base stays too (a layer over a base that
     // changes from paint to paint, as the overlay is while the figure changes, would copy it for nothing).
     start_ = target;
@@ -411,4 +417,5 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   height_ = base.Height();
   last_ = std::move(now);
   lastBase_ = baseVersion;
+  leftStamp_ = target.Stamp();
 }

@@ -39,12 +39,14 @@ class LayerReuse {
   void Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target, const View& view,
              uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
 
-  // What the last paint did: its device primitives, how many of them were drawn on the layer, and whether kept
-  // pictures stood in for the others.
+  // What the last paint did: its device primitives, how many of them were drawn on the layer, whether kept
+  // pictures stood in for the others, and whether the layer was left as it was (the same primitives over the same
+  // base, and the layer still held the picture they make: nothing copied, nothing drawn).
   struct Report {
     std::size_t primitives = 0;
     std::size_t drawn = 0;
     bool reused = false;
+    bool unchanged = false;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -93,5 +95,8 @@ class LayerReuse {
   uint64_t startBase_ = 0;
   std::vector<KeptRun> runs_;  // in paint order, by their numbers
   KeptRun end_;                // the last primitives, counted from the end
+  // Whether the last paint left the target holding the start's picture, and the target's stamp then.
+  bool leftStart_ = false;
+  uint64_t leftStamp_ = 0;
   Report report_;
 };

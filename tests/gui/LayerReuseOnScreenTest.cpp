@@ -306,6 +306,64 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
   }
 }
 
+// A repaint of the same primitives over the same base leaves the layer as it is (nothing copied, nothing
+// drawn) only while nobody wrote on it: a stray pixel, another picture put in the layer's place, a new base or a
+// moved line each show at once.
+TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  enum class Before { Nothing, StrayPixel, LayerReplaced, NewBase, LineMoved };
+  struct Frame {
+    Before before;
+    bool unchanged;
+  };
+  const Frame frames[] = {
+      {Before::Nothing, false},    {Before::Nothing, false},     {Before::Nothing, true},
+      {Before::Nothing, true},     {Before::StrayPixel, false},  {Before::Nothing, true},
+      {Before::LayerReplaced, false}, {Before::Nothing, true},   {Before::NewBase, false},
+      {Before::Nothing, false},    {Before::Nothing, true},      {Before::LineMoved, false},
+      {Before::Nothing, false},    {Before::Nothing, true},
+  };
+  uint64_t baseVersion = 1;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].before) {
+      case Before::Nothing:
+        break;
+      case Before::StrayPixel:
+        layer.SetPixel(100, 100, MakeRgb(1, 250, 3));
+        break;
+      case Before::LayerReplaced:
+        // The same size and the same pixels but one, in a picture of its own.
+        layer = Bitmap(layer);
+        layer.SetPixel(10, 190, MakeRgb(250, 1, 3));
+        break;
+      case Before::NewBase:
+        base.Fill(MakeRgb(30, 60, 90));
+        ++baseVersion;
+        break;
+      case Before::LineMoved:
+        moved += 0.8L;
+        break;
+    }
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
+    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    EXPECT_EQ(reuse.LastPaint().unchanged, frames[frame].unchanged);
+    if (reuse.LastPaint().unchanged) EXPECT_EQ(reuse.LastPaint().drawn, 0u);
+  }
+}
+
 namespace {
 
 constexpr int kSide = 360;
@@ -443,4 +501,32 @@ TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
     EXPECT_GE(reused, 4);
     TearDown();
   }
+}
+
+// A window repainted with nothing changed leaves its figure and overlay layers as they are, and the picture is the
+// whole paint; a point moved then shows in both layers at once.
+TEST_F(DraggedPlaneWindow, ARepaintWithNothingChangedLeavesTheLayersAsTheyAre) {
+  Open();
+  const short A = FreePoint(-3, -2);
+  const short B = FreePoint(2, -1);
+  const short C = FreePoint(0, 3);
+  Step(STEP_CIRCLE_CENTRE_POINT, A, B);
+  Step(STEP_SEGMENTS, B, C);
+  window_->Fills().push_back(MakePointFill({A, B, C}, 4));
+  window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window_->RepaintNow();
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    window_->InvalidateLayer(TKest10Win::kFigureLayer);
+    window_->RepaintNow();
+    EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+  }
+  EXPECT_TRUE(window_->FigureLayerPaint().unchanged);
+  EXPECT_TRUE(window_->OverlayLayerPaint().unchanged);
+
+  ASSERT_TRUE(window_->MoveFreePoint(A, {-2, 1}));
+  window_->RepaintNow();
+  EXPECT_FALSE(window_->FigureLayerPaint().unchanged);
+  EXPECT_FALSE(window_->OverlayLayerPaint().unchanged);
+  EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
 }
