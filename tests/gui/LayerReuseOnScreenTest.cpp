@@ -74,6 +74,35 @@ Bitmap PaintWhole(DeviceContext& maker, const Bitmap& base, const View& view,
   return picture;
 }
 
+// A layer of six static lines and one that moves, over the scripted base, repainted through one LayerReuse; every
+// repaint is checked against the whole paint.
+class ScriptedLayer {
+ public:
+  explicit ScriptedLayer(Backend& backend) : maker_(backend.CreateBitmapContext(host_)) {
+    view_.SetPicture(200, 200);
+    view_.Recompute();
+  }
+  Bitmap& Base() { return base_; }
+  Bitmap& Layer() { return layer_; }
+  const LayerReuse::Report& Repaint(uint64_t baseVersion, Real moved) {
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
+    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse_.Paint(*maker_, base_, baseVersion, layer_, view_, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer_, PaintWhole(*maker_, base_, view_, paint)), 0);
+    return reuse_.LastPaint();
+  }
+
+ private:
+  View view_;
+  Bitmap base_ = ScriptBase();
+  Bitmap host_{200, 200};
+  std::unique_ptr<DeviceContext> maker_;
+  LayerReuse reuse_;
+  Bitmap layer_{200, 200};
+};
+
 }  // namespace
 
 using LayerReuseOnScreen = QtBackendTest;
@@ -264,14 +293,7 @@ TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
 // layer is kept and a repaint draws nothing; a changed primitive shows at once, and so does a base that changes
 // under primitives that stay.
 TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceTheBaseStays) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
-  Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
-  LayerReuse reuse;
-  Bitmap layer(200, 200);
+  ScriptedLayer layer(backend_);
   struct Frame {
     bool newBase;
     bool lineMoved;
@@ -290,19 +312,14 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
       // A band across the base in a colour of its own each time.
       const ColorRef colour = MakeRgb(static_cast<uint8_t>(20 * frame), 200, static_cast<uint8_t>(250 - 20 * frame));
       for (int y = 150; y < 170; ++y) {
-        for (int x = 0; x < 200; ++x) base.SetPixel(x, y, colour);
+        for (int x = 0; x < 200; ++x) layer.Base().SetPixel(x, y, colour);
       }
       ++baseVersion;
     }
     if (frames[frame].lineMoved) moved += 0.8L;
-    std::vector<ScriptLine> lines;
-    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
-    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
-    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
-    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
-    EXPECT_EQ(reuse.LastPaint().reused, frames[frame].reused);
-    if (reuse.LastPaint().reused) EXPECT_EQ(reuse.LastPaint().drawn, 0u);
+    const LayerReuse::Report& report = layer.Repaint(baseVersion, moved);
+    EXPECT_EQ(report.reused, frames[frame].reused);
+    if (report.reused) EXPECT_EQ(report.drawn, 0u);
   }
 }
 
@@ -310,14 +327,7 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
 // drawn) only while nobody wrote on it: a stray pixel, another picture put in the layer's place, a new base or a
 // moved line each show at once.
 TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
-  Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
-  LayerReuse reuse;
-  Bitmap layer(200, 200);
+  ScriptedLayer layer(backend_);
   enum class Before { Nothing, StrayPixel, LayerReplaced, NewBase, LineMoved };
   struct Frame {
     Before before;
@@ -338,29 +348,24 @@ TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
       case Before::Nothing:
         break;
       case Before::StrayPixel:
-        layer.SetPixel(100, 100, MakeRgb(1, 250, 3));
+        layer.Layer().SetPixel(100, 100, MakeRgb(1, 250, 3));
         break;
       case Before::LayerReplaced:
         // The same size and the same pixels but one, in a picture of its own.
-        layer = Bitmap(layer);
-        layer.SetPixel(10, 190, MakeRgb(250, 1, 3));
+        layer.Layer() = Bitmap(layer.Layer());
+        layer.Layer().SetPixel(10, 190, MakeRgb(250, 1, 3));
         break;
       case Before::NewBase:
-        base.Fill(MakeRgb(30, 60, 90));
+        layer.Base().Fill(MakeRgb(30, 60, 90));
         ++baseVersion;
         break;
       case Before::LineMoved:
         moved += 0.8L;
         break;
     }
-    std::vector<ScriptLine> lines;
-    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
-    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
-    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
-    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
-    EXPECT_EQ(reuse.LastPaint().unchanged, frames[frame].unchanged);
-    if (reuse.LastPaint().unchanged) EXPECT_EQ(reuse.LastPaint().drawn, 0u);
+    const LayerReuse::Report& report = layer.Repaint(baseVersion, moved);
+    EXPECT_EQ(report.unchanged, frames[frame].unchanged);
+    if (report.unchanged) EXPECT_EQ(report.drawn, 0u);
   }
 }
 
