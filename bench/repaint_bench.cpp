@@ -7,7 +7,11 @@
 //                                overlay repainted and shown), as the turn keys do;
 //   BM_SpaceFigurePaint/scene/mode, the floor: the same window's figure and overlay painted onto one picture of the
 //                                drawing area's size, nothing else;
-//   BM_PlaneRepaint/steps, BM_PlaneFigurePaint/steps: the same for a plane figure window of about 1,000 steps.
+//   BM_PlaneRepaint/steps, BM_PlaneFigurePaint/steps: the figure layer of a plane figure window of about 1,000
+//                                steps marked stale with nothing changed (the layers are left as they are), beside
+//                                its figure paint;
+//   BM_PlaneRepaintAfterPan/steps: the same window's view panned by a few pixels and back in turns, as the pan
+//                                keys do, and the paint that follows (every layer painted anew) shown by Qt.
 // Scenes: 0 one cube, 1 the first 40 library solids side by side. Modes: 0 coloured, 1 hidden lines dotted,
 // 3 shaded. The goal: a repaint within 1.5 times the figure paint it shows.
 #include <benchmark/benchmark.h>
@@ -143,12 +147,27 @@ void BM_PlaneRepaint(benchmark::State& state) {
   state.counters["steps"] = bench.Steps();
 }
 
+void BM_PlaneRepaintAfterPan(benchmark::State& state) {
+  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
+  TKest2Win& window = bench.Window();
+  const Real shift = 3 * window.GetView().UnitsPerPixel().x;
+  const Point2 centre = window.GetView().Centre();
+  const Real half = window.GetView().HalfSizes().x;
+  int turn = 0;
+  for (auto _ : state) {
+    window.SetViewCentre(centre.x + (turn++ % 2 == 0 ? shift : 0), centre.y, half);
+    QApplication::processEvents();
+  }
+  state.counters["steps"] = bench.Steps();
+}
+
 void BM_PlaneFigurePaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   FigurePaint(state, bench.Window());
   state.counters["steps"] = bench.Steps();
 }
 BENCHMARK(BM_PlaneRepaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlaneRepaintAfterPan)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlaneFigurePaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
