@@ -7,7 +7,8 @@
 // Each polyhedral picture has its floor, BM_FlatFill<same name>: the background and the same faces filled flat,
 // each with its colour, on one plain QPainter over a QImage of the same size, as cheap as a picture of those faces
 // can be. The targets: a cube within 5 times its flat fill, forty solids within 20 times. Both report the pixels
-// that are not the background ("covered"), so that the two are seen to paint the same pixels.
+// that are not the background ("covered"), so that the two are seen to paint the same pixels (a face of the
+// background's own colour counts as background in the flat fill, where it is not darkened).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

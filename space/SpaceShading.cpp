@@ -564,14 +564,18 @@ void SpaceShader::SplitStretch(int32_t a, int32_t b) {
       const AffineCondition& c = conditions[k];
       holds = c.HoldsAt(r);
       if (!holds) break;
+      // Where the condition turns zero, kept between the end and r (so that it converts to a pixel safely).
+      const auto zeroBetween = [&c](int32_t end, int32_t middle) {
+        const double zero = -c.g0 / c.g1;
+        const double low = std::min(end, middle), high = std::max(end, middle);
+        return std::isnan(zero) ? static_cast<double>(middle) : std::clamp(zero, low, high);
+      };
       if (!c.HoldsAt(lo)) {
-        lo = c.g1 > 0 ? std::max(lo, static_cast<int32_t>(std::floor(std::max(-c.g0 / c.g1, lo - 1.0))) + 2) : r;
-        lo = std::min(lo, r);
+        lo = c.g1 > 0 ? std::min(static_cast<int32_t>(std::floor(zeroBetween(lo, r))) + 2, r) : r;
         if (!c.HoldsAt(lo)) lo = r;
       }
       if (!c.HoldsAt(hi)) {
-        hi = c.g1 < 0 ? std::min(hi, static_cast<int32_t>(std::ceil(std::min(-c.g0 / c.g1, hi + 1.0))) - 2) : r;
-        hi = std::max(hi, r);
+        hi = c.g1 < 0 ? std::max(static_cast<int32_t>(std::ceil(zeroBetween(hi, r))) - 2, r) : r;
         if (!c.HoldsAt(hi)) hi = r;
       }
     }
