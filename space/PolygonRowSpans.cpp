@@ -37,6 +37,13 @@ int EdgeToggles(const IntPoint2* vertices, int count, int32_t y, int64_t* toggle
     if (right.x < left.x) std::swap(left, right);
     const Wide dx = Wide{right.x} - left.x;
     if (dx == 0) continue;
+    // An edge wholly above the row's pixels counts nowhere, one wholly below them in every column it owns.
+    if (left.y <= y && right.y <= y) continue;
+    if (left.y > y && right.y > y) {
+      toggles[n++] = static_cast<int64_t>(Wide{left.x} + 1);
+      toggles[n++] = static_cast<int64_t>(Wide{right.x} + 1);
+      continue;
+    }
     // The edge counts at column x = left.x + u (1 <= u <= dx) when dx (y - left.y) < dy u.
     const Wide dy = Wide{right.y} - left.y;
     const Wide lhs = dx * (Wide{y} - left.y);

@@ -121,11 +121,17 @@ struct SpaceShader::RowFace {
   double rowGrazing = 0;
 };
 
-// Where a face's pixels in the row begin (entering) or end (the pixel after its last one).
+// Where a face's pixels in the row begin (entering) or end (the pixel after its last one), packed into one number
+// that sorts by the pixel: the pixel (never negative) in the high half, the face and whether it enters below.
 struct SpaceShader::RowEvent {
-  int32_t x = 0;
-  int face = 0;
-  bool entering = true;
+  uint64_t key = 0;
+  RowEvent(int32_t x, int face, bool entering)
+      : key(uint64_t{static_cast<uint32_t>(x)} << 32 | uint64_t{static_cast<uint32_t>(face)} << 1 |
+            (entering ? 1u : 0u)) {}
+  int32_t X() const { return static_cast<int32_t>(key >> 32); }
+  int Face() const { return static_cast<int>((key & 0xFFFFFFFFu) >> 1); }
+  bool Entering() const { return (key & 1u) != 0; }
+  bool operator<(const RowEvent& other) const { return key < other.key; }
 };
 
 // Pixels from..to of the row: on face `face` for sure, on none for sure (kNoFace) or to shade one by one
@@ -602,24 +608,25 @@ void SpaceShader::PaintFaceRow(int y, int32_t from, int32_t to, uint32_t* row, u
   active_.clear();
   pieces_.clear();
   ForEachFaceSpan(y, from, to, [this](int i, int32_t a, int32_t b) {
-    events_.push_back(RowEvent{a, i, true});
-    events_.push_back(RowEvent{b + 1, i, false});
+    events_.emplace_back(a, i, true);
+    events_.emplace_back(b + 1, i, false);
   });
-  std::sort(events_.begin(), events_.end(), [](const RowEvent& l, const RowEvent& r) { return l.x < r.x; });
+  std::sort(events_.begin(), events_.end());
   // The sweep: between two ends the faces covering the row stay the same.
   int32_t x = from;
   for (std::size_t e = 0; e <= events_.size();) {
-    const int32_t next = e < events_.size() ? events_[e].x : to + 1;
+    const int32_t next = e < events_.size() ? events_[e].X() : to + 1;
     if (next > x) {
       if (active_.empty()) pieces_.push_back(Piece{x, next - 1, kNoFace});
       else SplitStretch(x, next - 1);
       x = next;
     }
     if (e == events_.size()) break;
-    for (; e < events_.size() && events_[e].x == next; ++e) {
-      const auto at = std::lower_bound(active_.begin(), active_.end(), events_[e].face);
-      if (events_[e].entering) active_.insert(at, events_[e].face);
-      else if (at != active_.end() && *at == events_[e].face) active_.erase(at);
+    for (; e < events_.size() && events_[e].X() == next; ++e) {
+      const int face = events_[e].Face();
+      const auto at = std::lower_bound(active_.begin(), active_.end(), face);
+      if (events_[e].Entering()) active_.insert(at, face);
+      else if (at != active_.end() && *at == face) active_.erase(at);
     }
   }
   std::sort(pieces_.begin(), pieces_.end(), [](const Piece& l, const Piece& r) { return l.from < r.from; });
