@@ -119,6 +119,10 @@ struct SpaceShader::RowFace {
   double rowP = 0;
   double rowQ = 0;
   double rowGrazing = 0;
+  // Whether n . V keeps clear of grazing and, in front of the eye, the face keeps clear of the eye over all its
+  // pixels in the row (checked once per row, so that the stretches need not), and on which side (+1 or -1).
+  bool rowClear = false;
+  double rowSide = 0;
 };
 
 // Where a face's pixels in the row begin (entering) or end (the pixel after its last one), packed into one number
@@ -496,6 +500,8 @@ void SpaceShader::ForEachFaceSpan(int y, int32_t from, int32_t to, const EachSpa
     f.rowP = Dot(f.normalD, origin);
     f.rowQ = Dot(f.normalD, step);
     f.rowGrazing = std::max(kSureMargin * f.lengthD * rowLongest_, kSureLength);
+    f.rowClear = false;
+    f.rowSide = 0;
     for (int s = 0; s < count; ++s) {
       const int32_t a = std::max(left, spans[s].from);
       const int32_t b = std::min(right, spans[s].to);
@@ -517,6 +523,23 @@ void SpaceShader::DecidePixelsOfActive(int32_t a, int32_t b) {
     rowUnsure_[static_cast<std::size_t>(x)] = unsure;
   }
 }
+int SpaceShader::OwnConditions(const RowFace& f, double side, AffineCondition* out) {
+  out[0] = AffineCondition{side * f.rowP - 2 * f.rowGrazing, side * f.rowQ};
+  if (!(side * f.inverseReach > 0)) return 1;
+  out[1] = AffineCondition{0.5 * kNearestInverseT - f.rowP * f.inverseReach, -f.rowQ * f.inverseReach};
+  return 2;
+}
+
+void SpaceShader::MarkClearOver(RowFace& f, int32_t a, int32_t b) {
+  const double side = f.rowP + f.rowQ * a >= 0 ? 1.0 : -1.0;
+  AffineCondition own[2];
+  const int n = OwnConditions(f, side, own);
+  bool clear = f.sure && (f.rowSide == 0 || f.rowSide == side);
+  for (int k = 0; k < n && clear; ++k) clear = own[k].HoldsAt(a) && own[k].HoldsAt(b);
+  f.rowClear = clear && (f.rowSide == 0 || f.rowClear);
+  f.rowSide = side;
+}
+
 void SpaceShader::SplitStretch(int32_t a, int32_t b) {
   for (const int i : active_) {
     if (!faces_[static_cast<std::size_t>(i)].sure) {
@@ -552,11 +575,13 @@ void SpaceShader::SplitStretch(int32_t a, int32_t b) {
     const RowFace* w = winner >= 0 ? &faces_[static_cast<std::size_t>(winner)] : nullptr;
     for (const int i : active_) {
       const RowFace& f = faces_[static_cast<std::size_t>(i)];
-      const double side = f.rowP + f.rowQ * r >= 0 ? 1.0 : -1.0;
-      conditions[n++] = AffineCondition{side * f.rowP - 2 * f.rowGrazing, side * f.rowQ};
+      double side = f.rowSide;
+      if (!f.rowClear) {
+        side = f.rowP + f.rowQ * r >= 0 ? 1.0 : -1.0;
+        n += OwnConditions(f, side, conditions + n);
+      }
       if (!(side * f.inverseReach > 0)) continue;
       const double p = f.rowP * f.inverseReach, q = f.rowQ * f.inverseReach;
-      conditions[n++] = AffineCondition{0.5 * kNearestInverseT - p, -q};
       if (i != winner && w != nullptr) {
         const double keep = 1 - 2 * kSureMargin;
         conditions[n++] = AffineCondition{keep * w->rowP * w->inverseReach - p, keep * w->rowQ * w->inverseReach - q};
@@ -608,6 +633,7 @@ void SpaceShader::PaintFaceRow(int y, int32_t from, int32_t to, uint32_t* row, u
   active_.clear();
   pieces_.clear();
   ForEachFaceSpan(y, from, to, [this](int i, int32_t a, int32_t b) {
+    MarkClearOver(faces_[static_cast<std::size_t>(i)], a, b);
     events_.emplace_back(a, i, true);
     events_.emplace_back(b + 1, i, false);
   });

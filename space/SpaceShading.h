@@ -66,6 +66,7 @@ class SpaceShader {
   // per picture, in doubles (the per-pixel arithmetic of the rays is done in doubles too).
   struct Prepared;
   struct RowFace;
+  struct AffineCondition;
 
  private:
   void PrepareSurfaces();
@@ -89,6 +90,12 @@ class SpaceShader {
   // The pieces of stretch a..b, covered by the faces of active_, that are sure of one face or of none, into
   // pieces_ (the rest as pieces to shade pixel by pixel).
   void SplitStretch(int32_t a, int32_t b);
+  // The conditions of face f alone along the row, on its side `side` of the eye: n . V clear of grazing and, for a
+  // face in front, not nearly through the eye, into `out` (room for 2); returns how many.
+  static int OwnConditions(const RowFace& f, double side, AffineCondition* out);
+  // Face f's own conditions checked at both ends of its pixels a..b in the row (rowClear stays true only while
+  // they hold over every stretch of its pixels, on one side of the eye).
+  static void MarkClearOver(RowFace& f, int32_t a, int32_t b);
   // The quick pass over the faces of active_ at pixels a..b, into rowFace_ and rowUnsure_.
   void DecidePixelsOfActive(int32_t a, int32_t b);
   // Each face of row y's band with its pixels in the row within from..to: sets the face's row terms and calls
@@ -143,7 +150,6 @@ class SpaceShader {
   // order) and the decided pieces of the row.
   struct RowEvent;
   struct Piece;
-  struct AffineCondition;
   std::vector<RowEvent> events_;
   std::vector<int> active_;
   std::vector<Piece> pieces_;
