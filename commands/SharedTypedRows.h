@@ -38,6 +38,9 @@ extern const TypedConstruction kInversion;
 // are out of range, too many for the points "not found".
 extern const TypedConstruction kRegularPolygon;
 extern const TypedConstruction kStarPolygon;
+// The regular polygon of n vertices given by its side or by its angle (HREGPOLY): texts n, the side, the angle and
+// the dialog's choice (1 or 2, into operand 1); the window proposes n and the angle.
+extern const TypedConstruction kRegularPolygonBySideOrAngle;
 // The rotation and dilation about a typed centre (ROTDIL): texts the angle, the centre, the ratio, the vertices; the
 // window proposes the angle, the ratio and its vertex text. A centre text that names no single point ends the
 // command quietly.

@@ -91,6 +91,10 @@ inline constexpr int kTypedFieldsMax = 7;
 // operands, operands computed from the typed ones): 0, or the status that refuses the step.
 using TypedCompletion = short (*)(BaseFigure& figure, const std::string* texts, ConstructionStep& step);
 
+// The row's own dialog: shows the texts, writes back what the user confirmed (a choice among its buttons as a
+// text of its own field); false when the user cancelled.
+using TypedAsk = bool (*)(TKest10Win& window, std::string* texts);
+
 inline constexpr int kFixedOperandsMax = 3;
 
 // A row's refusal of a label text that ends the command without a message.
@@ -118,6 +122,8 @@ struct TypedConstruction {
   // The status of a refused text of point labels; 0: the reading's own; kRefusedQuietly: none shown.
   short refused = 0;
   TypedCompletion complete = nullptr;
+  // In place of `dialog`: the row's own dialog.
+  TypedAsk ask = nullptr;
 
   int FieldCount() const;
   int AskedCount() const;
