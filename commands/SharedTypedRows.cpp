@@ -123,13 +123,21 @@ const TypedConstruction kStarPolygon{
     .variant = 1,
     .complete = CheckStarPolygon};
 
+const TypedConstruction kRotateDilate{.code = STEP_ROTATE_DILATE,
+                                      .dialog = "ROTDIL",
+                                      .fields = {{{}, ToPiece(0)},
+                                                 {SlotLabelFromLast(0), ToDistinctPoints(0, 1)},
+                                                 {{}, ToPiece(1)},
+                                                 {{}, ToLabelsPiece(2)}},
+                                      .refused = kRefusedQuietly};
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kApolloniusCircle, &kPolygonCentroid,      &kVertexCentroid,  &kTriangleAAA,
       &kTriangleASA,      &kTriangleSAS,          &kTriangleSSS,     &kTriangleHL,
       &kParallelogram,    &kKite,                 &kIsoscelesTrapezoid, &kTranslation,
       &kTranslationByDistance, &kGlideReflection, &kGlideReflectionByDistance, &kRegularPolygon,
-      &kStarPolygon};
+      &kStarPolygon,      &kRotateDilate};
   return kRows;
 }
 

@@ -68,9 +68,10 @@ bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) { return TakeMarkedPixels(p
 // unchanged primitives if the paint has as many primitives as expected.
 class PartsOnTheWay {
  public:
-  PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
-                std::size_t endFrom, std::size_t count)
-      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count) {
+  // The start is snapped into `start`, a picture kept from paint to paint so that its memory is not taken anew.
+  PartsOnTheWay(Bitmap& target, Bitmap& start, std::size_t startAt,
+                std::vector<std::pair<std::size_t, std::size_t>> runs, std::size_t endFrom, std::size_t count)
+      : target_(target), start_(start), startAt_(startAt), ranges_(std::move(runs)), count_(count) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
   // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`.
@@ -91,7 +92,6 @@ class PartsOnTheWay {
   // False when a part could not be taken whole.
   bool Whole() const { return whole_; }
   bool HasStart() const { return hasStart_; }
-  Bitmap& Start() { return start_; }
   // The runs taken, in order; the last primitives' come last.
   std::vector<KeptRun>& Runs() { return runs_; }
 
@@ -131,6 +131,7 @@ class PartsOnTheWay {
   }
 
   Bitmap& target_;
+  Bitmap& start_;
   std::size_t startAt_;
   std::vector<std::pair<std::size_t, std::size_t>> ranges_;
   std::size_t count_;
@@ -140,7 +141,6 @@ class PartsOnTheWay {
   int bottom_ = 0;
   bool whole_ = true;
   bool hasStart_ = false;
-  Bitmap start_;
   std::vector<KeptRun> runs_;
 };
 
@@ -276,13 +276,14 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
     prints(end_, n - change.end, n);
   }
   if (change.start > 0) {
-    start_ = std::move(parts.Start());
+    // The start was snapped into start_ on the way.
     for (std::size_t i = 0; i < change.start; ++i) startPrints_.push_back(now[i].fingerprint);
   }
 }
 
 void LayerReuse::DropKeptParts() {
-  start_ = Bitmap();
+  // The start's picture keeps its memory for the next start: a picture of a window's size taken anew every
+  // paint costs more in fresh pages than its copy.
   startPrints_.clear();
   runs_.clear();
   end_ = KeptRun();
@@ -381,7 +382,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   std::optional<PartsOnTheWay> parts;
   if (sameKey && lastChange_ && lastChange_->end <= expected &&
       (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
-    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
+    parts.emplace(target, start_, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
                   expected - lastChange_->end, expected);
   }
   target = base;
@@ -391,8 +392,9 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   const Change change = Compare(now, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   DropKeptParts();
-  if (samePrints) {
-    // Nothing changed: the whole layer is a start to keep.
+  if (samePrints && baseVersion == lastBase_) {
+    // Nothing changed: the whole layer is a start to keep, while the base stays too (a layer over a base that
+    // changes from paint to paint, as the overlay is while the figure changes, would copy it for nothing).
     start_ = target;
     startPrints_.reserve(n);
     for (const Entry& entry : now) startPrints_.push_back(entry.fingerprint);

@@ -191,7 +191,7 @@ short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, std
   const unsigned char variant = row.checkSetsVariant ? (checked ? 1 : 0) : row.variant;
   const short status = BuildTypedStep(window.Figure(), row, texts, variant, step);
   if (status != 0) {
-    window.ErrorBox(status);
+    if (status != kRefusedQuietly) window.ErrorBox(status);
     return status;
   }
   return run(step);

@@ -259,6 +259,53 @@ TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
   }
 }
 
+// A layer over a base that changes from paint to paint (the overlay while the figure changes) with the same
+// primitives: every paint shows the new base, never a kept picture of an old one; once the base stays, the whole
+// layer is kept and a repaint draws nothing; a changed primitive shows at once, and so does a base that changes
+// under primitives that stay.
+TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceTheBaseStays) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  struct Frame {
+    bool newBase;
+    bool lineMoved;
+    bool reused;
+  };
+  const Frame frames[] = {
+      {true, false, false},  {true, false, false},  {true, false, false}, {true, false, false},
+      {false, false, false}, {false, false, true},  {false, false, true}, {false, true, false},
+      {true, false, false},  {false, false, false}, {false, false, true}, {true, false, false},
+  };
+  uint64_t baseVersion = 1;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frames[frame].newBase) {
+      // A band across the base in a colour of its own each time.
+      const ColorRef colour = MakeRgb(static_cast<uint8_t>(20 * frame), 200, static_cast<uint8_t>(250 - 20 * frame));
+      for (int y = 150; y < 170; ++y) {
+        for (int x = 0; x < 200; ++x) base.SetPixel(x, y, colour);
+      }
+      ++baseVersion;
+    }
+    if (frames[frame].lineMoved) moved += 0.8L;
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
+    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    EXPECT_EQ(reuse.LastPaint().reused, frames[frame].reused);
+    if (reuse.LastPaint().reused) EXPECT_EQ(reuse.LastPaint().drawn, 0u);
+  }
+}
+
 namespace {
 
 constexpr int kSide = 360;
