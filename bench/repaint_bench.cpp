@@ -1,11 +1,17 @@
 // Repaints of figure windows on the Qt back end, off screen, each beside the figure paint it shows, in the same run:
-//   BM_SpaceRepaint/scene/mode   the figure layer of a space window marked stale and the window repainted at once
-//                                (the layers rebuilt, the picture shown by Qt), as after an edit of the figure;
+//   BM_SpaceRepaint/scene/mode   the whole figure of a space window moved by a few pixels and back in turns, and the
+//                                window repainted at once (the layers rebuilt, the picture shown by Qt), as after
+//                                an edit that changes every face and edge: the repaint a user waits for, with
+//                                nothing of the last picture to keep but the axes;
 //   BM_SpaceTurnStep/scene/mode  one step of the eye turned about the scene (the background, the figure and the
 //                                overlay repainted and shown), as the turn keys do;
 //   BM_SpaceFigurePaint/scene/mode, the floor: the same window's figure and overlay painted onto one picture of the
 //                                drawing area's size, nothing else;
-//   BM_PlaneRepaint/steps, BM_PlaneFigurePaint/steps: the same for a plane figure window of about 1,000 steps.
+//   BM_PlaneRepaint/steps, BM_PlaneFigurePaint/steps: the figure layer of a plane figure window of about 1,000
+//                                steps marked stale with nothing changed (the layers are left as they are), beside
+//                                its figure paint;
+//   BM_PlaneRepaintAfterPan/steps: the same window's view panned by a few pixels and back in turns, as the pan
+//                                keys do, and the paint that follows (every layer painted anew) shown by Qt.
 // Scenes: 0 one cube, 1 the first 40 library solids side by side. Modes: 0 coloured, 1 hidden lines dotted,
 // 3 shaded. The goal: a repaint within 1.5 times the figure paint it shows.
 #include <benchmark/benchmark.h>
@@ -54,6 +60,16 @@ class QtSpaceWindow {
 
   TKestRMWin& Window() { return *window_; }
 
+  // Every point of the figure moved along x by `pixels` of the view's units.
+  void MoveFigure(int pixels) {
+    SpaceFigure& figure = window_->Space();
+    const Real dx = pixels * window_->GetView().UnitsPerPixel().x;
+    for (int i = 0; i <= figure.Points().LastPoint(); ++i) {
+      const Point3 p = figure.Position(i);
+      figure.SetPosition(i, {p.x + dx, p.y, p.z});
+    }
+  }
+
  private:
   // The library solid of the table, edge 1, where the window puts a new solid.
   void AddSolid(const PolyhedronTable& table) {
@@ -90,7 +106,11 @@ void FigurePaint(benchmark::State& state, WindowType& window) {
 
 void BM_SpaceRepaint(benchmark::State& state) {
   QtSpaceWindow scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) Repaint(scene.Window());
+  int turn = 0;
+  for (auto _ : state) {
+    scene.MoveFigure(turn++ % 2 == 0 ? 3 : -3);
+    Repaint(scene.Window());
+  }
   state.counters["faces"] = scene.Window().Space().LastFace() + 1;
 }
 
@@ -127,12 +147,27 @@ void BM_PlaneRepaint(benchmark::State& state) {
   state.counters["steps"] = bench.Steps();
 }
 
+void BM_PlaneRepaintAfterPan(benchmark::State& state) {
+  BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
+  TKest2Win& window = bench.Window();
+  const Real shift = 3 * window.GetView().UnitsPerPixel().x;
+  const Point2 centre = window.GetView().Centre();
+  const Real half = window.GetView().HalfSizes().x;
+  int turn = 0;
+  for (auto _ : state) {
+    window.SetViewCentre(centre.x + (turn++ % 2 == 0 ? shift : 0), centre.y, half);
+    QApplication::processEvents();
+  }
+  state.counters["steps"] = bench.Steps();
+}
+
 void BM_PlaneFigurePaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   FigurePaint(state, bench.Window());
   state.counters["steps"] = bench.Steps();
 }
 BENCHMARK(BM_PlaneRepaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlaneRepaintAfterPan)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlaneFigurePaint)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

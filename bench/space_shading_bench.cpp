@@ -6,8 +6,13 @@
 //   BM_ShadedFortySolids the first 40 library solids side by side.
 // Each polyhedral picture has its floor, BM_FlatFill<same name>: the background and the same faces filled flat,
 // each with its colour, on one plain QPainter over a QImage of the same size, as cheap as a picture of those faces
-// can be. The targets: a cube within 5 times its flat fill, forty solids within 20 times.
+// can be. The targets: a cube within 5 times its flat fill, forty solids within 20 times. Both report the pixels
+// that are not the background ("covered"), so that the two are seen to paint the same pixels (a face of the
+// background's own colour counts as background in the flat fill, where it is not darkened).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <QImage>
 #include <QPainter>
@@ -80,6 +85,9 @@ void Shade(benchmark::State& state, int which) {
     benchmark::DoNotOptimize(picture.Data());
   }
   state.counters["faces"] = scene.Window().Space().LastFace() + 1;
+  const uint32_t background = picture.Data()[0];
+  state.counters["covered"] = static_cast<double>(
+      std::count_if(picture.Data(), picture.Data() + kWidth * kHeight, [&](uint32_t p) { return p != background; }));
 }
 
 // The floor: the background, then every face the shader shades filled flat in its colour, in the figure's order.
@@ -117,6 +125,12 @@ void FlatFill(benchmark::State& state, int which) {
     benchmark::DoNotOptimize(image.constBits());
   }
   state.counters["faces"] = static_cast<double>(faces.size());
+  int64_t covered = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    covered += std::count_if(line, line + kWidth, [](QRgb p) { return qRgb(qRed(p), qGreen(p), qBlue(p)) != qRgb(255, 255, 255); });
+  }
+  state.counters["covered"] = static_cast<double>(covered);
 }
 
 void BM_ShadedCube(benchmark::State& state) { Shade(state, kCube); }

@@ -65,15 +65,25 @@ void WriteDocumentParameters(BinWriter& out, const AnimationParameters& paramete
   for (int i = 0; i < FIGURE_FILE_PARAMETER_COUNT + 4; ++i) WriteRecord(out, parameters[i]);
 }
 
-void WriteGraphStateAndNotebook(BinWriter& out, bool hasGraphState, const FigureGraphState& graphState,
-                                bool hasNotebook, const std::string& notebook) {
-  if (hasGraphState) WriteGraphStateBlock(out, graphState);
-  if (hasNotebook) out.CountedString(notebook);
+void WriteMacroLists(BinWriter& out, const FigureDocumentBody& body) {
+  WriteRecord(out, body.macroVariables);
+  WriteRecord(out, body.mapOnto);
 }
 
-bool ReadGraphStateAndNotebook(BinReader& in, bool hasGraphState, FigureGraphState& graphState, bool hasNotebook,
-                               std::string& notebook) {
-  if (hasGraphState && !ReadGraphStateBlock(in, graphState)) return false;
-  if (hasNotebook) notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
+bool ReadMacroLists(BinReader& in, bool hasMapOnto, FigureDocumentBody& body) {
+  if (!ReadRecord(in, body.macroVariables, SoundPointList)) return false;
+  return !hasMapOnto || ReadRecord(in, body.mapOnto, SoundPointList);
+}
+
+void WriteGraphStateAndNotebook(BinWriter& out, const FigureDocumentBody& body) {
+  if (body.hasGraphState) WriteGraphStateBlock(out, body.graphState);
+  if (body.hasNotebook) out.CountedString(body.notebook);
+}
+
+bool ReadGraphStateAndNotebook(BinReader& in, bool hasGraphState, bool hasNotebook, FigureDocumentBody& body) {
+  body.hasGraphState = hasGraphState;
+  body.hasNotebook = hasNotebook;
+  if (hasGraphState && !ReadGraphStateBlock(in, body.graphState)) return false;
+  if (hasNotebook) body.notebook = in.CountedString(TNoteWin::kNotebookCapacity + 1);
   return in.Ok();
 }

@@ -6,16 +6,67 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/BinaryIo.h"
 #include "base/Real.h"
 #include "base/RecordFields.h"
+#include "docwin/Protection.h"
+#include "draw/TextList.h"
+#include "draw/pictures/PictureList.h"
 #include "figure/AnimationParameters.h"
+#include "figure/ConstructionHistory.h"
 #include "figure/FigureFileLayout.h"
+#include "figure/FillPolygon.h"
+#include "figure/Traces.h"
+#include "figure/UserFunctions.h"
 #include "figwin/GraphStateBlock.h"
 
 using FigureFileShorts = std::array<int16_t, FIGURE_FILE_SHORTS>;
+using FigureFileFlags = std::array<uint8_t, FIGURE_FILE_FLAGS>;
 using FigureFileReals = std::array<Real, FIGURE_FILE_REALS>;
+
+// The three arrays every kind's settings block begins with; each kind's settings add what follows them.
+struct FigureSettingsArrays {
+  FigureFileShorts shorts{};
+  FigureFileFlags flags{};
+  FigureFileReals reals{};
+};
+
+// What every kind's document holds alike; each kind's document adds its settings, its points and its own blocks.
+struct FigureDocumentBody {
+  AnimationParameters parameters;
+  FigurePointList macroVariables = EmptyPointList();
+  FigurePointList mapOnto = EmptyPointList();
+  std::string title;
+  ProtectionTexts protection;
+  StepList history;
+  bool hasGraphState = false;
+  FigureGraphState graphState;
+  bool hasNotebook = false;
+  std::string notebook;
+};
+
+// The lists the plane and spherical documents both carry after the history; each kind stores them in its own
+// order among its own blocks.
+struct FigureDocumentLists {
+  TextList texts;
+  TraceList traces;
+  std::vector<FillPolygon> fills;
+  TextList measureTexts;
+  UserFunctionLibrary functions;
+  PictureList pictures;
+};
+
+// Reads the settings record over `settings`, so that what the record leaves out keeps its value; in a version
+// that does not store the data column width (`storesColumnWidth` false) the width keeps its value as well.
+template <typename Settings, typename Sound>
+bool ReadFigureSettings(BinReader& in, bool storesColumnWidth, Settings& settings, Sound sound) {
+  const int16_t keptColumnWidth = settings.shorts[FIGURE_SHORT_COLUMN_WIDTH];
+  if (!ReadRecordOver(in, settings, sound)) return false;
+  if (!storesColumnWidth) settings.shorts[FIGURE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
+  return true;
+}
 
 // The shorts every kind checks alike: decimals 0..15, a mouse tool none or 120..128, the dotted lines' palette
 // index, the last point -1..7877 and a parameter count 0..3 (in the kind's own short `countShort`).
@@ -43,8 +94,11 @@ constexpr void DescribeFields(Fields& io, Title& form) {
   io.Text(form.title, FIGURE_TITLE_SIZE);
 }
 
-// The graph state, then the notebook, each only when the document has it.
-void WriteGraphStateAndNotebook(BinWriter& out, bool hasGraphState, const FigureGraphState& graphState,
-                                bool hasNotebook, const std::string& notebook);
-bool ReadGraphStateAndNotebook(BinReader& in, bool hasGraphState, FigureGraphState& graphState, bool hasNotebook,
-                               std::string& notebook);
+// The macro variables, then what a macro maps onto (read only when `hasMapOnto`, always written).
+void WriteMacroLists(BinWriter& out, const FigureDocumentBody& body);
+bool ReadMacroLists(BinReader& in, bool hasMapOnto, FigureDocumentBody& body);
+
+// The graph state, then the notebook, each only when the document has it; the reader takes whether it has them
+// from the settings flags that say so.
+void WriteGraphStateAndNotebook(BinWriter& out, const FigureDocumentBody& body);
+bool ReadGraphStateAndNotebook(BinReader& in, bool hasGraphState, bool hasNotebook, FigureDocumentBody& body);

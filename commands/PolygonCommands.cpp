@@ -1,7 +1,7 @@
 // The whole-polygon commands of the figure windows: regular and star polygons, the regular polygon of a given
 // side or angle, the quadrilaterals from two sides and the angle between them, and the regular polygons glued on
 // segments. Each builds one step and runs it as a creating command (first run on: the figure's first place is
-// drawn only then); the regular and star polygons and the quadrilaterals are typed constructions.
+// drawn only then); all but the glued polygons are typed constructions.
 #include <cstddef>
 #include <string>
 
@@ -10,13 +10,6 @@
 #include "commands/SharedTypedRows.h"
 #include "commands/TKest11Win.h"
 #include "figure/ObjectLookup.h"
-#include "shell/TGenDlg.h"
-
-namespace {
-
-constexpr int kPolygonPen = 3;
-
-}  // namespace
 
 short TKest11Win::ConstructRegularPolygon() {
   return RunPolygonRow(SharedTypedRows::kRegularPolygon, 5 + static_cast<int>(Figure().Random().RandomReal(0, 3)));
@@ -38,25 +31,12 @@ short TKest11Win::ConstructRegularPolygonBySideOrAngle() {
   const int r = static_cast<int>(Figure().Random().RandomReal(0, 3));
   // Flag test kept: on the sphere the proposal in the middle is the square, whose angle text is spherical.
   const int offered = SphericalFlag() && r == 1 ? 4 : 5 + r;
-  std::string count = std::to_string(offered);
-  std::string side = "0.6";
-  std::string angle = RegularPolygonAngleText(offered, SphericalFlag());
-  THRegPolyDlg dialog(this, count, side, angle);
-  const int choice = dialog.Execute() == kIdOk ? dialog.Choice() : 0;
-  if (choice == 0) return 0;
-  int n = 0;
-  short status = ReadTypedWhole(Evaluator(), count, n);
-  if (status == 0) status = SharedTypedRows::PolygonCountStatus(Figure(), n);
-  if (status != 0) {
-    ErrorBox(status);
-    return status;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_REGULAR_POLYGON, static_cast<short>(n), static_cast<short>(choice));
-  StoreStepPen(step, kPolygonPen, Figure().CurrentPen());
-  SetStepTextPiece(step, 0, side);
-  SetStepTextPiece(step, 1, angle);
-  return RunCreatingStep(step);
+  const TypedConstruction& row = SharedTypedRows::kRegularPolygonBySideOrAngle;
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(Figure(), row, texts);
+  texts[0] = std::to_string(offered);
+  texts[2] = RegularPolygonAngleText(offered, SphericalFlag());
+  return RunTypedConstruction(*this, row, texts, [this](const ConstructionStep& step) { return RunCreatingStep(step); });
 }
 
 short TKest11Win::ConstructQuadrilateralFromData(StepCode code) {

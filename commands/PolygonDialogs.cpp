@@ -1,6 +1,7 @@
 #include "commands/PolygonDialogs.h"
 
 #include "base/RealText.h"
+#include "figwin/TKest10Win.h"
 #include "resources/ControlIds.h"
 
 std::string RegularPolygonAngleText(int n, bool spherical) {
@@ -37,4 +38,11 @@ void THRegPolyDlg::Ok() {
   angle_ = ControlText(HREGPOLY::ANGLE).substr(0, kTextLength);
   choice_ = IsChecked(HREGPOLY::BY_SIDE) ? 1 : 2;
   TDlg::Ok();
+}
+
+bool AskRegularPolygonBySideOrAngle(TKest10Win& window, std::string* texts) {
+  THRegPolyDlg dialog(&window, texts[0], texts[1], texts[2]);
+  if (dialog.Execute() != kIdOk || dialog.Choice() == 0) return false;
+  texts[3] = std::to_string(dialog.Choice());
+  return true;
 }

@@ -11,6 +11,12 @@
 // more).
 std::string RegularPolygonAngleText(int n, bool spherical);
 
+class TKest10Win;
+
+// The dialog over the texts of the count, the side, the angle and the choice ("1": by the side, "2": by the angle),
+// as the typed-construction row of the polygon asks them; false when cancelled.
+bool AskRegularPolygonBySideOrAngle(TKest10Win& window, std::string* texts);
+
 class THRegPolyDlg : public TDlg {
  public:
   static constexpr int kTextLength = 39;

@@ -1,6 +1,7 @@
 #include "commands/SharedTypedRows.h"
 
 #include "base/StatusCodes.h"
+#include "commands/PolygonDialogs.h"
 #include "figure/BaseFigure.h"
 #include "figure/StepCodes.h"
 #include "resources/StringIds.h"
@@ -123,13 +124,28 @@ const TypedConstruction kStarPolygon{
     .variant = 1,
     .complete = CheckStarPolygon};
 
+const TypedConstruction kRegularPolygonBySideOrAngle{
+    .code = STEP_REGULAR_POLYGON,
+    .fields = {{{}, ToWhole(0)}, {Proposed("0.6"), ToPiece(0)}, {{}, ToPiece(1)}, {{}, ToWhole(1)}},
+    .penAt = kPolygonPen,
+    .complete = CheckPolygonCount,
+    .ask = AskRegularPolygonBySideOrAngle};
+
+const TypedConstruction kRotateDilate{.code = STEP_ROTATE_DILATE,
+                                      .dialog = "ROTDIL",
+                                      .fields = {{{}, ToPiece(0)},
+                                                 {SlotLabelFromLast(0), ToDistinctPoints(0, 1)},
+                                                 {{}, ToPiece(1)},
+                                                 {{}, ToLabelsPiece(2)}},
+                                      .refused = kRefusedQuietly};
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kApolloniusCircle, &kPolygonCentroid,      &kVertexCentroid,  &kTriangleAAA,
       &kTriangleASA,      &kTriangleSAS,          &kTriangleSSS,     &kTriangleHL,
       &kParallelogram,    &kKite,                 &kIsoscelesTrapezoid, &kTranslation,
       &kTranslationByDistance, &kGlideReflection, &kGlideReflectionByDistance, &kRegularPolygon,
-      &kStarPolygon};
+      &kStarPolygon,      &kRegularPolygonBySideOrAngle, &kRotateDilate};
   return kRows;
 }
 

@@ -38,6 +38,13 @@ extern const TypedConstruction kInversion;
 // are out of range, too many for the points "not found".
 extern const TypedConstruction kRegularPolygon;
 extern const TypedConstruction kStarPolygon;
+// The regular polygon of n vertices given by its side or by its angle (HREGPOLY): texts n, the side, the angle and
+// the dialog's choice (1 or 2, into operand 1); the window proposes n and the angle.
+extern const TypedConstruction kRegularPolygonBySideOrAngle;
+// The rotation and dilation about a typed centre (ROTDIL): texts the angle, the centre, the ratio, the vertices; the
+// window proposes the angle, the ratio and its vertex text. A centre text that names no single point ends the
+// command quietly.
+extern const TypedConstruction kRotateDilate;
 // A polygon's count of vertices checked, in the order the messages take: too few or too many sides for the segment
 // table (ERR_OUT_OF_RANGE), then no room for the points (ERR_NOT_FOUND); 0 when it fits.
 short PolygonCountStatus(const BaseFigure& figure, int n);

@@ -52,7 +52,15 @@ std::vector<int> FillCircleList(Dialog& dialog, ControlId listId, const BaseFigu
 
 // The attribute dialogs.
 
-TAttrDlg::TAttrDlg(TKest11Win& window, const char* resource) : TDlg(&window, DialogName{resource}), window_(window) {}
+TAttrDlg::TAttrDlg(TKest11Win& window, const char* resource) : ColourDialog(window, DialogName{resource}) {}
+
+DialogButtons<TAttrDlg> TAttrDlg::Buttons() {
+  static constexpr DialogButton<TAttrDlg> kButtons[] = {{ATTRIBUTES::COLOUR, &TAttrDlg::EditColour},
+                                                        {ATTRIBUTES::STYLE, &TAttrDlg::NextStyle},
+                                                        {ATTRIBUTES::APPLY, &TAttrDlg::Apply},
+                                                        {ATTRIBUTES::UNDO, &TAttrDlg::Undo}};
+  return kButtons;
+}
 
 void TAttrDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -85,18 +93,9 @@ bool TAttrDlg::ReadThickness(short& width) {
   return true;
 }
 
-bool TAttrDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case ATTRIBUTES::COLOUR: window_.EditColorSlot(kColourSlot); return true;
-    case ATTRIBUTES::STYLE: NextStyle(); return true;
-    case ATTRIBUTES::APPLY: Apply(); return true;
-    case ATTRIBUTES::UNDO: window_.UndoRedoStep(STEP_SET_ATTRIBUTES); return true;
-    case kCancelButton:
-      window_.CloseColorPicker();
-      return false;
-    default: return false;
-  }
-}
+void TAttrDlg::EditColour() { window_.EditColorSlot(kColourSlot); }
+
+void TAttrDlg::Undo() { window_.UndoRedoStep(STEP_SET_ATTRIBUTES); }
 
 void TLineAttrDlg::SetupDialog() {
   TAttrDlg::SetupDialog();

@@ -18,13 +18,14 @@ class TKest11Win;
 // the circle of each line.
 std::vector<int> FillCircleList(Dialog& dialog, ControlId listId, const BaseFigure& figure);
 
-// Colour, style and thickness of listed lines or circles.
-class TAttrDlg : public TDlg {
+// Colour, style and thickness of listed lines or circles; the colour picker the dialog opens goes with it.
+class TAttrDlg : public ColourDialog<TAttrDlg, TKest11Win> {
  public:
   // The colour slot the dialogs edit.
   static constexpr int kColourSlot = 7;
 
   TAttrDlg(TKest11Win& window, const char* resource);
+  static DialogButtons<TAttrDlg> Buttons();
   int Style() const { return style_; }
   void NextStyle();
   // The thickness typed: false (14 shown) for one that is negative or no whole number.
@@ -33,13 +34,12 @@ class TAttrDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Ok() override {}
-  bool HandleButton(ControlId id) override;
   // "primijeni": the step of the chosen objects; returns the status shown.
   virtual short Apply() = 0;
 
-  TKest11Win& window_;
-
  private:
+  void EditColour();
+  void Undo();
   void ShowStyleName();
   int style_ = 0;
 };

@@ -13,12 +13,10 @@
 #include "figure/ImageSteps.h"
 #include "figure/ObjectLookup.h"
 #include "figure/TextBuffer.h"
-#include "shell/TGenDlg.h"
 
 namespace {
 
 // The texts of the rotation dialog are kept as the step holds them: 40 characters each.
-constexpr std::size_t kRotationTextSize = STEP_TEXT_PIECE_SIZE;
 constexpr std::size_t kLabelRangeSize = 64;
 
 std::string LabelRange(const PointTables& points) {
@@ -151,27 +149,20 @@ short TKest11Win::RunTransformCommand(ConstructionStep& step) {
 }
 
 short TKest11Win::AskRotateDilate(const std::string& angle, const std::string& ratio) {
-  const PointTables& points = Points();
-  if (points.LastPoint() < 0) return 0;
-  std::string angleText = angle;
-  std::string centreText = points.PointLabelText(points.LastPoint());
-  std::string ratioText = ratio;
-  std::string vertices = DefaultVertexText();
-  TGenDlg dialog(this, DialogName{"ROTDIL"}, kRotationTextSize, {&angleText, &centreText, &ratioText, &vertices});
-  if (dialog.Execute() != kIdOk) return 0;
-  // A centre text that names no single point ends the command.
-  std::string centreList = centreText;
-  short centre[3] = {-1, -1, -1};
-  if (points.ParseExistingPoints(centreList, centre, 2) != 1) return 0;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_ROTATE_DILATE, centre[0]);
-  SetStepTextPiece(step, 0, angleText);
-  SetStepTextPiece(step, 1, ratioText);
-  SetStepTextPiece(step, 2, image_steps::UpperCaseLabels(vertices));
-  const short status = RunTransformCommand(step);
-  if (status > 0) return status;
-  transformOptions.rotationAngle = angleText;
-  transformOptions.stretchRatio = ratioText;
+  if (Points().LastPoint() < 0) return 0;
+  const TypedConstruction& row = SharedTypedRows::kRotateDilate;
+  std::string texts[kTypedFieldsMax];
+  ProposeTypedTexts(Figure(), row, texts);
+  texts[0] = angle;
+  texts[2] = ratio;
+  texts[3] = DefaultVertexText();
+  const short status = RunTypedConstruction(*this, row, texts, [this](const ConstructionStep& built) {
+    ConstructionStep step = built;
+    return RunTransformCommand(step);
+  });
+  if (status != 0) return status == kRefusedQuietly ? 0 : status;
+  transformOptions.rotationAngle = texts[0];
+  transformOptions.stretchRatio = texts[2];
   return 0;
 }
 

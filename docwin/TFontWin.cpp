@@ -49,7 +49,6 @@ bool TFontWin::ChooseSlotFont(int slot) {
   current.pointSize = data.pointSizeTenths / 10;
   current.color = data.color;
   if (fontChangesModify) SetModified();
-  FontChanged(slot);
   return true;
 }
 

@@ -17,8 +17,6 @@ class TFontWin : public CommandLayer<TFontWin, TFileMsgWin> {
 
   // The font dialog for one slot (0 to 9); true when the user confirmed and the slot changed.
   virtual bool ChooseSlotFont(int slot);
-  // A slot's font changed; the figure windows redraw what uses it.
-  virtual void FontChanged(int slot) { (void)slot; }
 
   // On: keeps the ten logical fonts aside and gives every slot the height of its point size at `ppi`. Off: puts
   // the kept fonts back. A second "on" rescales again but keeps the first copy, so "off" restores the screen fonts.

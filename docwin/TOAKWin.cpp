@@ -109,7 +109,6 @@ void TOAKWin::CmDecimals() {
   numberFormat_.fieldWidth = FieldWidthForDecimals(d, scientific);
   numberFormat_.scientific = scientific;
   numberFormat_.replaceE = replaceE;
-  DecimalsChanged();
 }
 
 void TOAKWin::CmAnimationDelay() {

@@ -39,7 +39,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   virtual void ClearDocument() {}
   // The print dialog, then the window's picture on one page.
   virtual void PrintPicture();
-  virtual void DecimalsChanged() {}
   virtual void EnableMenuItems() {}
   bool CanClose() override;
   virtual void ApplyPictureSize() {}
@@ -209,7 +208,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   // A negative delay is taken as none.
   void SetAnimationDelay(int32_t delay) { animationDelay_ = delay < 0 ? 0 : delay; }
   const std::array<int16_t, 10>& ColorCycle() const { return colorCycle_; }
-  const std::vector<PaletteRgb>& LoadedPalette() const { return loadedPalette_; }
   SettingsAreas& Areas() { return areas_; }
   const SettingsAreas& Areas() const { return areas_; }
   int16_t MouseToolMode() const { return mouseToolMode_; }
@@ -265,7 +263,6 @@ class TOAKWin : public CommandLayer<TOAKWin, TPreWin> {
   PrinterSettings printer_;
   Bitmap clipboardBitmap_;
   TColWin* picker_ = nullptr;  // adopted: lives as long as this window
-  std::vector<PaletteRgb> loadedPalette_;
   SettingsAreas areas_;
   SettingsHeader pendingHeader_;
 };

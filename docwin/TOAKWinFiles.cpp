@@ -52,7 +52,6 @@ void TOAKWin::ApplySettingsHeader(const SettingsHeader& header) {
   SetPrintFormat(format);
   SetFonts(header.fonts);
   SetColorSlotIndices(header.colorSlots);
-  if (!header.palette.empty()) loadedPalette_ = header.palette;
 }
 
 void TOAKWin::WriteSettingsHeader(int32_t kind) { ::WriteSettingsHeader(OpenFile().Out(), CurrentSettingsHeader(kind)); }

@@ -421,7 +421,9 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   const bool useStart = startCount > 0 && baseVersion == startBase_;
   if (!useStart && runs_.empty() && endCount == 0) return false;
   if (last_.size() < endCount + (useStart ? startCount : 0)) return false;
-  target = useStart ? start_ : base;
+  // A target that still holds the start (nobody wrote on it since) need not get it again.
+  bool holdsStart = useStart && leftStart_ && target.Stamp() == leftStamp_;
+  if (!holdsStart) target = useStart ? start_ : base;
   const std::size_t from = useStart ? startCount : 0;
   // A few primitives more than in the last paint may come before the kept end (ones that come and go): kept ones
   // drawn as well are put down again by the kept end, over everything drawn before them.
@@ -448,7 +450,23 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     }
     PutRun(end_, target);
   }
-  report_ = {n, std::min(to, n) - from - sieve.Kept(), true};
+  // Every primitive in the start: the target is the start's picture.
+  leftStart_ = useStart && n == startCount && runs_.empty() && endCount == 0;
+  if (!leftStart_ && baseVersion == lastBase_ && n == last_.size() &&
+      std::equal(now.begin(), now.end(), last_.begin(),
+                 [](const Entry& x, const Entry& y) { return x.fingerprint == y.fingerprint; })) {
+    // Nothing changed since the last paint: the whole layer becomes the start, so that the next repaint can leave it.
+    DropKeptParts();
+    start_ = spare_.TakePicture();
+    start_ = target;
+    startPrints_.reserve(n);
+    for (const Entry& entry : now) startPrints_.push_back(entry.fingerprint);
+    startBase_ = baseVersion;
+    lastChange_.reset();
+    leftStart_ = true;
+    holdsStart = false;
+  }
+  report_ = {n, std::min(to, n) - from - sieve.Kept(), true, holdsStart && leftStart_};
   return true;
 }
 
@@ -506,6 +524,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
     last_ = std::move(now);
     lastBase_ = baseVersion;
+    leftStamp_ = target.Stamp();
     return;
   }
   // What changed since the last paint is found before the paint is done when there are kept pieces to put
@@ -577,8 +596,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   DropKeptParts();
-  if (samePrints) {
-    // Nothing changed: the whole layer is a start to keep.
+  leftStart_ = samePrints && baseVersion == lastBase_;
+  if (leftStart_) {
+    // Nothing changed: the whole layer is a start to keep, while the base stays too (a layer over a base that
+    // changes from paint to paint, as the overlay is while the figure changes, would copy it for nothing).
     start_ = spare_.TakePicture();
     start_ = target;
     startPrints_.reserve(painted.size());
@@ -627,4 +648,5 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   height_ = base.Height();
   last_ = std::move(painted);
   lastBase_ = baseVersion;
+  leftStamp_ = target.Stamp();
 }

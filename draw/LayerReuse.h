@@ -41,12 +41,14 @@ class LayerReuse {
   void Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target, const View& view,
              uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
 
-  // What the last paint did: its device primitives, how many of them were drawn on the layer, and whether kept
-  // pictures stood in for the others.
+  // What the last paint did: its device primitives, how many of them were drawn on the layer, whether kept
+  // pictures stood in for the others, and whether the layer was left as it was (the same primitives over the same
+  // base, and the layer still held the picture they make: nothing copied, nothing drawn).
   struct Report {
     std::size_t primitives = 0;
     std::size_t drawn = 0;
     bool reused = false;
+    bool unchanged = false;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -119,5 +121,8 @@ class LayerReuse {
   std::vector<KeptRun> pieces_;
   std::size_t piecesCount_ = 0;
   SparePictures spare_;
+  // Whether the last paint left the target holding the start's picture, and the target's stamp then.
+  bool leftStart_ = false;
+  uint64_t leftStamp_ = 0;
   Report report_;
 };

@@ -179,6 +179,10 @@ class TOAKWing : public CommandLayer<TOAKWing, TOAKWin> {
   bool AskPositiveReal(StringId prompt, const std::string& shown, Real& value);
   // A non-negative whole number for a pen width; true when it changed.
   bool AskShortValue(int16_t& variable, StringId prompt);
+  // A printing pen width: the document is changed when it changes, and the width is at least 1.
+  void AskPrintWidth(int16_t& width);
+  // A screen pen width: when it changes, the document is changed and the view redrawn if `drawn`.
+  void AskScreenWidth(int16_t& width, bool drawn);
   void RefreshWholePicture();
 
   void SyncPicture();

@@ -128,30 +128,23 @@ bool TOAKWing::AskShortValue(int16_t& variable, StringId prompt) {
   return true;
 }
 
-void TOAKWing::CmAxesPrintWidth() {
-  if (AskShortValue(axes.axesPrintWidth, STR_PEN_WIDTH_PROMPT)) SetModified();
-  if (axes.axesPrintWidth < 1) axes.axesPrintWidth = 1;
+void TOAKWing::AskPrintWidth(int16_t& width) {
+  if (AskShortValue(width, STR_PEN_WIDTH_PROMPT)) SetModified();
+  if (width < 1) width = 1;
 }
 
-void TOAKWing::CmAxesScreenWidth() {
-  if (!AskShortValue(axes.axesScreenWidth, STR_SCREEN_PEN_WIDTH_PROMPT)) return;
+void TOAKWing::AskScreenWidth(int16_t& width, bool drawn) {
+  if (!AskShortValue(width, STR_SCREEN_PEN_WIDTH_PROMPT)) return;
   SetModified();
-  if (!axes.shown) return;
+  if (!drawn) return;
   InvalidateLayer(viewRefreshLayer);
   Invalidate();
 }
 
-void TOAKWing::CmGridPrintWidth() {
-  if (AskShortValue(axes.gridPrintWidth, STR_PEN_WIDTH_PROMPT)) SetModified();
-  if (axes.gridPrintWidth < 1) axes.gridPrintWidth = 1;
-}
-
-void TOAKWing::CmGridScreenWidth() {
-  if (!AskShortValue(axes.gridScreenWidth, STR_SCREEN_PEN_WIDTH_PROMPT)) return;
-  SetModified();
-  InvalidateLayer(viewRefreshLayer);
-  Invalidate();
-}
+void TOAKWing::CmAxesPrintWidth() { AskPrintWidth(axes.axesPrintWidth); }
+void TOAKWing::CmAxesScreenWidth() { AskScreenWidth(axes.axesScreenWidth, axes.shown); }
+void TOAKWing::CmGridPrintWidth() { AskPrintWidth(axes.gridPrintWidth); }
+void TOAKWing::CmGridScreenWidth() { AskScreenWidth(axes.gridScreenWidth, true); }
 
 bool TOAKWing::AskPositiveReal(StringId prompt, const std::string& shown, Real& value) {
   std::string text = shown;

@@ -43,3 +43,10 @@ using FigurePointList = std::array<int16_t, FIGURE_POINT_LIST_SIZE>;
 
 // Every entry is -1 or a point slot.
 bool SoundPointList(const FigurePointList& list);
+
+// A list with no entry: every place -1.
+constexpr FigurePointList EmptyPointList() {
+  FigurePointList list{};
+  list.fill(-1);
+  return list;
+}

@@ -642,6 +642,13 @@ Point3 RotateAboutAxis(const Point3& c, const Point3& p, Real t) {
           p.z * cs + cross.z * sn + c.z * dot * (1 - cs)};
 }
 
+// The unit pole of the great circle through a and b; false, the pole no unit vector, when a and b stand at one
+// place or opposite.
+bool GreatCirclePole(const Point3& a, const Point3& b, Point3& pole) {
+  Cross3(pole, a, b);
+  return Normalize3(pole);
+}
+
 // The unit sphere: lines are great circles, distances arcs.
 class UnitSphere : public Geometry {
  public:
@@ -710,8 +717,7 @@ class UnitSphere : public Geometry {
   }
   short PerpendicularFoot(const Position& a, const Position& b, const Position& p, Position& foot) const override {
     Point3 pole;
-    Cross3(pole, a, b);
-    if (!Normalize3(pole)) return ERR_COINCIDENT_POINTS;
+    if (!GreatCirclePole(a, b, pole)) return ERR_COINCIDENT_POINTS;
     Point3 f = p - pole * Dot3(p, pole);
     if (!Normalize3(f)) return ERR_NOT_FOUND;
     foot = f;
@@ -719,8 +725,7 @@ class UnitSphere : public Geometry {
   }
   bool Reflect(const Position& a, const Position& b, const Position& p, Position& out) const override {
     Point3 pole;
-    Cross3(pole, a, b);
-    if (!Normalize3(pole)) return false;
+    if (!GreatCirclePole(a, b, pole)) return false;
     out = p - pole * (2 * Dot3(p, pole));
     return true;
   }
@@ -740,8 +745,7 @@ class UnitSphere : public Geometry {
   bool Translate(const Position& a, const Position& b, Real multiple, const Position& p,
                  Position& out) const override {
     Point3 pole;
-    Cross3(pole, a, b);
-    if (!Normalize3(pole)) {
+    if (!GreatCirclePole(a, b, pole)) {
       if (Dot3(a, b) < 0) return false;
       out = p;
       return true;
@@ -802,8 +806,7 @@ class UnitSphere : public Geometry {
   short MeetLineCircle(const Position& a, const Position& b, const Position& centre, const Position& on,
                        Position out[2]) const override {
     Point3 pole;
-    Cross3(pole, a, b);
-    if (!Normalize3(pole)) return MEET_NONE;
+    if (!GreatCirclePole(a, b, pole)) return MEET_NONE;
     return MeetSmallCircles(pole, a, centre, on, out);
   }
   short MeetCircles(const Position& o1, const Position& q1, const Position& o2, const Position& q2,

@@ -1,6 +1,7 @@
 #include "figure/PolygonDataInput.h"
 
 #include "base/StatusCodes.h"
+#include "figure/BaseFigure.h"
 #include "kernel/Constants.h"
 #include "resources/StringIds.h"
 
@@ -37,6 +38,17 @@ short ReadQuadrilateralMeasures(StepRun& run) {
 StringId TriangleCaseWord(StepCode code) {
   if (code < STEP_TRIANGLE_AAA || code > STEP_TRIANGLE_SSS) return HISTORY_NO_WORD;
   return STR_TRIANGLE_CASE_WORDS.At(code - STEP_TRIANGLE_AAA);
+}
+
+short EndTriangleFromData(StepRun& run) {
+  const ConstructionStep& step = run.step;
+  run.Figure().AddStepPolygon(3, step);
+  if (step.code == STEP_TRIANGLE_HL) {
+    run.Render();
+  } else {
+    run.RenderWithWord(TriangleCaseWord(step.code));
+  }
+  return 0;
 }
 
 StringId QuadrilateralWord(StepCode code) {

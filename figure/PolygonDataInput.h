@@ -18,6 +18,10 @@ short ReadQuadrilateralMeasures(StepRun& run);
 // no word for any other step.
 StringId TriangleCaseWord(StepCode code);
 
+// Ends a triangle from data once its three new vertices stand: the step's polygon, then its history line, with
+// the word of the data's kind except for the right triangle (67), whose line has no word. Always 0.
+short EndTriangleFromData(StepRun& run);
+
 // The word of a quadrilateral's history line: the kite's (58), the isosceles trapezoid's (63) or the
 // parallelogram's (56).
 StringId QuadrilateralWord(StepCode code);

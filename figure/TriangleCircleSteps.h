@@ -27,6 +27,10 @@ inline constexpr OperandSpec kTouchingSides =
              op::Segment(4).Refusing(ERR_NO_SUCH_LINE), op::Segment(5).Refusing(ERR_NO_SUCH_LINE), op::LineText(0),
              op::Pen(6));
 
+// The tangent circles: the vertices, operand 3 above 0 when the Soddy circles follow on the same step, pen at 4..6
+// and the numbers of the three circles the step makes at 7..9.
+inline constexpr OperandSpec kTangentCircles = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3),
+                                                        op::Pen(4), op::Value(7), op::Value(8), op::Value(9));
 
 inline constexpr int kSoddyMade = 10;
 inline constexpr int kSoddyPoints = 11;

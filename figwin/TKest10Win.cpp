@@ -135,7 +135,8 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
           PaintFigureLayer(canvas);
         });
     SetLayerUpToDate(kFigureLayer);
-    ++figureVersion_;
+    // A figure layer left as it was keeps its version, so that the overlay over it may be kept too.
+    if (!figureReuse_.LastPaint().unchanged) ++figureVersion_;
   }
   if (!LayerUpToDate(kOverlayLayer)) {
     overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,

@@ -18,6 +18,7 @@
 
 #include "draw/DeviceCanvas.h"
 #include "draw/LayerReuse.h"
+#include "figure/FigureMeasureResolver.h"
 #include "figure/FillPolygon.h"
 #include "figwin/PointDrawing.h"
 #include "figwin/PointDrawingValueTexts.h"
@@ -207,12 +208,15 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   const FigureGraphState& GraphStateOfFigure() const { return graphState_; }
   void ResetGraphState();
 
-  // The angle options say how measured angles that turn clockwise are shown; a window kind that measures angles
-  // follows them (MeasuredAnglesChanged).
+  // The angle options say how measured angles that turn clockwise are shown; the typed expressions of a window
+  // kind that measures its figure follow them.
   bool NegativeAngles() const { return negativeAngles_; }
   bool CounterclockwiseAngles() const { return counterclockwiseAngles_; }
   void SetAngleOptions(bool negative, bool counterclockwise);
-  virtual void MeasuredAnglesChanged() {}
+  // A window kind that measures its figure in typed expressions gives its resolver here; it follows the options.
+  void SetMeasureResolver(std::unique_ptr<FigureMeasureResolver> resolver);
+  // The options the typed expressions use (a window with a measure resolver only).
+  AngleOptions& MeasuredAngles() { return measureResolver_->angles; }
 
   // Slots of the window kinds.
   // Whether a circle or segment still needs the point (the status to report: 134 circle, 133 segment); 0 here.
@@ -413,6 +417,7 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   LinkedGraph* graph_ = nullptr;  // a child window of this one
   bool negativeAngles_ = false;
   bool counterclockwiseAngles_ = false;
+  FigureMeasureResolver* measureResolver_ = nullptr;  // owned by the evaluator layer
   // The figure and overlay layers keep what a repaint left unchanged (a drag moves a few objects of many); the
   // versions count the repaints of the layers under them.
   LayerReuse figureReuse_;

@@ -54,11 +54,17 @@ void TKest10Win::CmEraseOnRedraw() {
 void TKest10Win::SetAngleOptions(bool negative, bool counterclockwise) {
   negativeAngles_ = negative;
   counterclockwiseAngles_ = counterclockwise;
-  MeasuredAnglesChanged();
+  if (measureResolver_) measureResolver_->angles = {negative, counterclockwise};
   RefreshMenuChecks(false);
   // The shown measures follow.
   InvalidateLayer(kOverlayLayer);
   Invalidate();
+}
+
+void TKest10Win::SetMeasureResolver(std::unique_ptr<FigureMeasureResolver> resolver) {
+  measureResolver_ = resolver.get();
+  measureResolver_->angles = {negativeAngles_, counterclockwiseAngles_};
+  SetExpressionResolver(std::move(resolver));
 }
 
 void TKest10Win::CmAsciiValues() {

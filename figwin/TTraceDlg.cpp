@@ -58,7 +58,13 @@ TraceNode DefaultTraceNode() {
 // The editor.
 
 TTrEditDlg::TTrEditDlg(TKest10Win& window, TraceNode& trace)
-    : TDlg(&window, DialogName{"TRACEEDIT"}), window_(window), trace_(trace) {}
+    : ColourDialog(window, DialogName{"TRACEEDIT"}), trace_(trace) {}
+
+DialogButtons<TTrEditDlg> TTrEditDlg::Buttons() {
+  static constexpr DialogButton<TTrEditDlg> kButtons[] = {{TRACEEDIT::COLOUR, &TTrEditDlg::EditColour},
+                                                          {TRACEEDIT::POINT_DRIVER, &TTrEditDlg::FocusDriverPoint}};
+  return kButtons;
+}
 
 void TTrEditDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -132,24 +138,21 @@ bool TTrEditDlg::CanClose() {
   return false;
 }
 
-bool TTrEditDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case TRACEEDIT::COLOUR: window_.EditColorSlot(kTraceColourSlot); return true;
-    case TRACEEDIT::POINT_DRIVER:
-      FocusControl(TRACEEDIT::DRIVER);
-      return true;
-    default: return false;
-  }
-}
+void TTrEditDlg::EditColour() { window_.EditColorSlot(kTraceColourSlot); }
 
-void TTrEditDlg::CleanupDialog() {
-  window_.CloseColorPicker();
-  TDlg::CleanupDialog();
-}
+void TTrEditDlg::FocusDriverPoint() { FocusControl(TRACEEDIT::DRIVER); }
 
 // The list.
 
-TTraceDlg::TTraceDlg(TKest10Win& window) : TDlg(&window, DialogName{"TRACEINV"}), window_(window) {}
+TTraceDlg::TTraceDlg(TKest10Win& window) : WindowDialog(window, DialogName{"TRACEINV"}) {}
+
+DialogButtons<TTraceDlg> TTraceDlg::Buttons() {
+  static constexpr DialogButton<TTraceDlg> kButtons[] = {{TRACEINV::NEW, &TTraceDlg::NewTrace},
+                                                         {TRACEINV::EDIT, &TTraceDlg::EditTrace},
+                                                         {TRACEINV::DELETE, &TTraceDlg::DeleteTrace},
+                                                         {TRACEINV::DELETE_ALL, &TTraceDlg::DeleteAllTraces}};
+  return kButtons;
+}
 
 void TTraceDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -160,16 +163,6 @@ void TTraceDlg::ShowList(int selected) {
   ClearList(TRACEINV::TRACES);
   for (const TraceNode& node : window_.Traces()) AddListItem(TRACEINV::TRACES, DescribeTrace(node, window_.Points()));
   if (selected >= 0 && selected < ListCount(TRACEINV::TRACES)) SelectListItem(TRACEINV::TRACES, selected);
-}
-
-bool TTraceDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case TRACEINV::NEW: NewTrace(); return true;
-    case TRACEINV::EDIT: EditTrace(); return true;
-    case TRACEINV::DELETE: DeleteTrace(); return true;
-    case TRACEINV::DELETE_ALL: DeleteAllTraces(); return true;
-    default: return false;
-  }
 }
 
 void TTraceDlg::TracesChanged() {

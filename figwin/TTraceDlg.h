@@ -2,7 +2,7 @@
 // The figure's traces: the list dialog ("nov", "uredi", "briši", "briši sve"), and the editor of one trace, which
 // closes with "u redu" only on input it can take.
 #include "figure/Traces.h"
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKest10Win;
 
@@ -13,26 +13,28 @@ TraceNode DefaultTraceNode();
 // thickness of 128 would turn the word negative).
 inline constexpr int TRACE_THICKEST = 127;
 
-class TTrEditDlg : public TDlg {
+class TTrEditDlg : public ColourDialog<TTrEditDlg, TKest10Win> {
  public:
   TTrEditDlg(TKest10Win& window, TraceNode& trace);
+  static DialogButtons<TTrEditDlg> Buttons();
   // The typed trace, when it can be taken; the trace is left as it was otherwise.
   bool TakeInput();
 
  protected:
   void SetupDialog() override;
   bool CanClose() override;
-  bool HandleButton(ControlId id) override;
-  void CleanupDialog() override;
 
  private:
-  TKest10Win& window_;
+  void EditColour();
+  void FocusDriverPoint();
+
   TraceNode& trace_;
 };
 
-class TTraceDlg : public TDlg {
+class TTraceDlg : public WindowDialog<TTraceDlg, TKest10Win> {
  public:
   explicit TTraceDlg(TKest10Win& window);
+  static DialogButtons<TTraceDlg> Buttons();
 
   void NewTrace();
   void EditTrace();
@@ -41,12 +43,9 @@ class TTraceDlg : public TDlg {
 
  protected:
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
 
  private:
   void ShowList(int selected);
   // The traces changed: the trails go, the background with the traces is drawn anew.
   void TracesChanged();
-
-  TKest10Win& window_;
 };

@@ -57,6 +57,7 @@ short ReadDistinctLabels(const PointTables& points, const std::string& text, con
 
 // Shows the row's dialog over `texts`: false when the user cancelled.
 bool AskTypedTexts(TKest10Win& window, const TypedConstruction& row, std::string* texts, bool& checked) {
+  if (row.ask != nullptr) return row.ask(window, texts);
   const int n = row.AskedCount();
   if (row.dialog == nullptr) {
     TInpDlg dialog(&window, ResourceStringOrEmpty(row.caption), ResourceStringOrEmpty(row.prompt), &texts[0],
@@ -191,7 +192,7 @@ short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, std
   const unsigned char variant = row.checkSetsVariant ? (checked ? 1 : 0) : row.variant;
   const short status = BuildTypedStep(window.Figure(), row, texts, variant, step);
   if (status != 0) {
-    window.ErrorBox(status);
+    if (status != kRefusedQuietly) window.ErrorBox(status);
     return status;
   }
   return run(step);

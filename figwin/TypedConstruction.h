@@ -91,7 +91,14 @@ inline constexpr int kTypedFieldsMax = 7;
 // operands, operands computed from the typed ones): 0, or the status that refuses the step.
 using TypedCompletion = short (*)(BaseFigure& figure, const std::string* texts, ConstructionStep& step);
 
+// The row's own dialog: shows the texts, writes back what the user confirmed (a choice among its buttons as a
+// text of its own field); false when the user cancelled.
+using TypedAsk = bool (*)(TKest10Win& window, std::string* texts);
+
 inline constexpr int kFixedOperandsMax = 3;
+
+// A row's refusal of a label text that ends the command without a message.
+inline constexpr short kRefusedQuietly = -1;
 
 struct TypedConstruction {
   StepCode code = 0;
@@ -112,9 +119,11 @@ struct TypedConstruction {
   unsigned char variant = 0;
   // The dialog shows the first `asked` fields; the later ones go to the step as proposed.
   int asked = kTypedFieldsMax;
-  // The status of a refused text of point labels; 0: the reading's own.
+  // The status of a refused text of point labels; 0: the reading's own; kRefusedQuietly: none shown.
   short refused = 0;
   TypedCompletion complete = nullptr;
+  // In place of `dialog`: the row's own dialog.
+  TypedAsk ask = nullptr;
 
   int FieldCount() const;
   int AskedCount() const;
@@ -134,7 +143,8 @@ short BuildTypedStep(BaseFigure& figure, const TypedConstruction& row, const std
                      unsigned char variant, ConstructionStep& step);
 // A whole number typed as an expression: 0, or ERR_UNINTELLIGIBLE for a text that is none or lies beyond 32767.
 short ReadTypedWhole(ExpressionEvaluator& evaluator, const std::string& text, int& n);
-// The command: proposes, asks (0 when the user cancels), builds (a refused label is shown and returned) and runs.
+// The command: proposes, asks (0 when the user cancels), builds (a refused text is shown, unless the row refuses
+// quietly, and returned) and runs.
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run);
 // The same with the dialog's texts proposed by the caller (one per field).
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, std::string* texts,

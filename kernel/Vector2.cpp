@@ -9,6 +9,21 @@
 namespace {
 // Above this size the plane cosine counts as +-1, so that nearly straight angles snap to 0 or pi.
 constexpr Real COSINE_CLAMP = 0.9999999999999;
+
+// Moves the low or the high end of one axis out to `value`; true when either moved.
+bool ExtendAxis(Real& lo, Real value, Real& hi) {
+  bool moved = false;
+  if (lo > value) {
+    lo = value;
+    moved = true;
+  }
+  if (value > hi) {
+    hi = value;
+    moved = true;
+  }
+  return moved;
+}
+
 }  // namespace
 
 bool Normalize2(Point2& v) {
@@ -144,24 +159,9 @@ void PolygonAreaPerimeter2(Point2* points, short last, Point2& out) {
 }
 
 bool ExtendBounds2(Point2& lo, Point2 p, Point2& hi) {
-  bool moved = false;
-  if (lo.x > p.x) {
-    lo.x = p.x;
-    moved = true;
-  }
-  if (p.x > hi.x) {
-    hi.x = p.x;
-    moved = true;
-  }
-  if (lo.y > p.y) {
-    lo.y = p.y;
-    moved = true;
-  }
-  if (p.y > hi.y) {
-    hi.y = p.y;
-    moved = true;
-  }
-  return moved;
+  const bool movedX = ExtendAxis(lo.x, p.x, hi.x);
+  const bool movedY = ExtendAxis(lo.y, p.y, hi.y);
+  return movedX || movedY;
 }
 
 bool PointInRect2(Point2 p, Real xmin, Real xmax, Real ymin, Real ymax) {

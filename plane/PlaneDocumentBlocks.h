@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "base/BinaryIo.h"
-#include "draw/TextList.h"
-#include "draw/pictures/PictureList.h"
-#include "figure/FillPolygon.h"
-#include "figure/Traces.h"
-#include "figure/UserFunctions.h"
+#include "commands/FigureDocumentFile.h"
 #include "plane/model/KeptRecordLists.h"
 
-struct PlaneFigureLists {
-  TextList texts;
-  TraceList traces;
-  std::vector<FillPolygon> fills;
-  TextList measureTexts;
-  UserFunctionLibrary functions;
-  PictureList pictures;
+struct PlaneFigureLists : FigureDocumentLists {
   KeptPlaneLists kept;  // marks and conic lists B, C and A
 };
 

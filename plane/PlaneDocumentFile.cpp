@@ -83,17 +83,10 @@ void RepairSettings(const PlaneReadScreen& screen, PlaneFileSettings& settings) 
   }
 }
 
-bool ReadSettings(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneFileSettings& settings) {
-  const int16_t keptColumnWidth = settings.shorts[PLANE_SHORT_COLUMN_WIDTH];
-  if (!ReadRecordOver(in, settings, SoundSettings)) return false;
-  if (version < PLANE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
-  RepairSettings(screen, settings);
-  return true;
-}
-
 bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, PlaneDocument& document) {
   PlaneFileSettings& settings = document.settings;
-  if (!ReadSettings(in, version, screen, settings)) return false;
+  if (!ReadFigureSettings(in, version >= PLANE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
+  RepairSettings(screen, settings);
   const auto& flags = settings.flags;
   // Up to version 23 the last parameter's value and upper bound stand in the view reals.
   auto& reals = settings.reals;
@@ -103,8 +96,7 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
     return false;
   }
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
-  if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
-  if (flags[PLANE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
+  if (!ReadMacroLists(in, flags[PLANE_FLAG_NO_SECOND_MACRO_LIST] == 0, document)) return false;
   PlaneNamesForm names;
   if (!ReadRecord(in, names)) return false;
   document.title = std::move(names.title);
@@ -113,10 +105,8 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   if (settings.shorts[PLANE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
   if (!ReadHistoryBlock(in, document.history)) return false;
   if (!ReadPlaneListsToPictures(in, flags[PLANE_FLAG_OLD_CONICS_B] != 0, document.lists)) return false;
-  document.hasGraphState = flags[PLANE_FLAG_NO_GRAPH_STATE] == 0;
-  document.hasNotebook = flags[PLANE_FLAG_NO_NOTEBOOK] == 0;
-  if (!ReadGraphStateAndNotebook(in, document.hasGraphState, document.graphState, document.hasNotebook,
-                                 document.notebook)) {
+  if (!ReadGraphStateAndNotebook(in, flags[PLANE_FLAG_NO_GRAPH_STATE] == 0, flags[PLANE_FLAG_NO_NOTEBOOK] == 0,
+                                 document)) {
     return false;
   }
   KeptPlaneLists& kept = document.lists.kept;
@@ -156,9 +146,6 @@ PlaneDocument::PlaneDocument() {
   reals[PLANE_REAL_SLIDER_PAGE] = PLANE_DEFAULT_SLIDER_PAGE;
   settings.characters = {248, 227, 253, 251, 232, 246, 244, 112};
   settings.markSizes = {11, 30, 10, 11};
-  temporaryTrace.fill(-1);
-  macroVariables.fill(-1);
-  mapOnto.fill(-1);
 }
 
 void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
@@ -178,15 +165,13 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   WriteRecord(out, settings);
   WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, document.temporaryTrace);
-  WriteRecord(out, document.macroVariables);
-  WriteRecord(out, document.mapOnto);
+  WriteMacroLists(out, document);
   WriteRecord(out, PlaneNamesForm{document.title, document.pictureName});
   WritePlanePointTablesAfter(out, document.points);
   if (shorts[PLANE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
   WritePlaneListsToPictures(out, document.lists);
-  WriteGraphStateAndNotebook(out, document.hasGraphState, document.graphState, document.hasNotebook,
-                             document.notebook);
+  WriteGraphStateAndNotebook(out, document);
   document.lists.kept.conicsC.Write(out);
   document.lists.kept.conicsA.Write(out);
 }

@@ -19,10 +19,7 @@
 #include <string>
 
 #include "base/BinaryIo.h"
-#include "figwin/GraphStateBlock.h"
-#include "docwin/Protection.h"
-#include "figure/AnimationParameters.h"
-#include "figure/ConstructionHistory.h"
+#include "commands/FigureDocumentFile.h"
 #include "figure/FigureFileLayout.h"
 #include "plane/PlaneDocumentBlocks.h"
 #include "plane/PlanePointBlocks.h"
@@ -140,36 +137,23 @@ inline constexpr int32_t PLANE_DEFAULT_SLIDER_PAGE = 10;
 // The most steps the calibration of the sliders takes (an int32), so that every calibration comes back as it was.
 inline constexpr Real PLANE_MOST_SLIDER_STEPS = 2147483647;
 
-struct PlaneFileSettings {
-  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
-  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
-  std::array<Real, FIGURE_FILE_REALS> reals{};
-  std::array<int16_t, FIGURE_FILE_SHORTS> characters{};
+struct PlaneFileSettings : FigureSettingsArrays {
+  FigureFileShorts characters{};
   int32_t measureDialogX = -1;
   int32_t measureDialogY = 0;
   std::array<int16_t, 4> markSizes{};
 };
 
-struct PlaneDocument {
+struct PlaneDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   PlaneDocument();
 
   PlaneFileSettings settings;
-  AnimationParameters parameters;
-  FigurePointList temporaryTrace;
-  FigurePointList macroVariables;
-  FigurePointList mapOnto;
-  std::string title;
+  FigurePointList temporaryTrace = EmptyPointList();
   // The background picture's name as stored (flag 27 says whether there is one).
   std::string pictureName;
   PlanePointTables points;
-  ProtectionTexts protection;
-  StepList history;
   PlaneFigureLists lists;
-  bool hasGraphState = false;
-  FigureGraphState graphState;
-  bool hasNotebook = false;
-  std::string notebook;
 
   int LastPoint() const { return static_cast<int>(points.positions.size()) - 1; }
   bool HasBackgroundPicture() const { return settings.flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] == 0; }

@@ -42,7 +42,16 @@ bool AllDifferent(const std::vector<int>& points) {
 
 // The shared part.
 
-TConicListDlg::TConicListDlg(TKestEWin& window, DialogName resource) : TDlg(&window, resource), window_(window) {}
+TConicListDlg::TConicListDlg(TKestEWin& window, DialogName resource) : KeptColourDialog(window, resource) {}
+
+DialogButtons<TConicListDlg> TConicListDlg::Buttons() {
+  // CONIC5PT has neither DRAW_CONIC nor UNDO: its conic is drawn by the button under its list.
+  static constexpr DialogButton<TConicListDlg> kButtons[] = {
+      {CONIC_LIST::DELETE, &TConicListDlg::DeleteConic},    {CONIC_LIST::DELETE_ALL, &TConicListDlg::DeleteAllConics},
+      {CONIC_LIST::COLOUR, &TConicListDlg::EditColour},     {CONIC_LIST::DRAW_CONIC, &TConicListDlg::DrawConic},
+      {CONIC_LIST::APPLY, &TConicListDlg::ApplyBelowList}, {CONIC_LIST::UNDO, &TConicListDlg::UndoPointOnConic}};
+  return kButtons;
+}
 
 void TConicListDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -50,19 +59,9 @@ void TConicListDlg::SetupDialog() {
   ShowConicList();
 }
 
-bool TConicListDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case CONIC_LIST::DELETE: DeleteConic(); return true;
-    case CONIC_LIST::DELETE_ALL: DeleteAllConics(); return true;
-    case CONIC_LIST::COLOUR: window_.EditColorSlot(kColourSlot); return true;
-    default: return false;
-  }
-}
+void TConicListDlg::EditColour() { window_.EditColorSlot(kColourSlot); }
 
-void TConicListDlg::Cancel() {
-  window_.CloseColorPicker();
-  HideDialog();
-}
+void TConicListDlg::UndoPointOnConic() { window_.UndoRedoStep(STEP_POINT_ON_CONIC); }
 
 int TConicListDlg::SelectedConicIndex() {
   const int count = ListCount(CONIC_LIST::CONICS);
@@ -142,15 +141,6 @@ void TConicDlg::OnControlChanged(ControlId id) {
   if (id != CONIC_LIST::ELLIPSE && id != CONIC_LIST::ECCENTRICITY_MODE && id != CONIC_LIST::HYPERBOLA) return;
   ShowPrompts();
   FocusControl(id == CONIC_LIST::ECCENTRICITY_MODE ? CONIC_LIST::ECCENTRICITY : CONIC_LIST::FIRST_POINTS);
-}
-
-bool TConicDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case CONIC_LIST::DRAW_CONIC: DrawConic(); return true;
-    case CONIC_LIST::APPLY: PlacePoint(); return true;
-    case CONIC_LIST::UNDO: window_.UndoRedoStep(STEP_POINT_ON_CONIC); return true;
-    default: return TConicListDlg::HandleButton(id);
-  }
 }
 
 void TConicDlg::ShowConicList() {
@@ -247,14 +237,6 @@ void TConic5Dlg::SetupDialog() {
   SetTextLimit(CONIC_LIST::POINTS, kTextLimit);
   SetControlText(CONIC_LIST::POINTS, LabelsOfPoints(points, points.LastPoint() - 4, points.LastPoint()));
   TConicListDlg::SetupDialog();
-}
-
-bool TConic5Dlg::HandleButton(ControlId id) {
-  if (id == CONIC_LIST::APPLY) {
-    DrawConic();
-    return true;
-  }
-  return TConicListDlg::HandleButton(id);
 }
 
 void TConic5Dlg::ShowConicList() {

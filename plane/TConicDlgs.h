@@ -6,19 +6,22 @@
 // document is modified. The lists show the conics newest first.
 #include <string>
 
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestEWin;
 class KeptRecordList;
 struct ConicNode;
 
-// What the conic dialogs share: the list box, deleting one conic or all, the colour of new conics (colour slot 4)
-// and closing.
-class TConicListDlg : public TDlg {
+// What the conic dialogs share: the list box, deleting one conic or all, the colour of new conics (colour slot 4),
+// the buttons and closing (the close button and the close box hide the dialog and the colour picker).
+class TConicListDlg : public KeptColourDialog<TConicListDlg, TKestEWin> {
  public:
   TConicListDlg(TKestEWin& window, DialogName resource);
+  static DialogButtons<TConicListDlg> Buttons();
   // Refills the list box from the window's list.
   virtual void ShowConicList() = 0;
+  // "crtaj": a new conic at the head of the list; the status (shown when positive).
+  virtual short DrawConic() = 0;
   // The line the next action works on: -1 for an empty list, 0 for a list of one line, else the selected line;
   // with several lines and none selected "odaberi" is shown and the result is negative.
   int SelectedConicIndex();
@@ -27,15 +30,16 @@ class TConicListDlg : public TDlg {
 
  protected:
   virtual KeptRecordList& Nodes() = 0;
+  // The button under the list: a point on the chosen conic, or the conic typed; the status (shown when positive).
+  virtual short ApplyBelowList() = 0;
   // After a conic was added or deleted: the window's lists follow, this list is refilled, the window repainted
   // and the document marked modified.
   void ConicsChanged();
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
-  // Button 2 and the close box hide the dialog (and the colour picker).
-  void Cancel() override;
 
-  TKestEWin& window_;
+ private:
+  void EditColour();
+  void UndoPointOnConic();
 };
 
 // List A (twoFoci) or list B, on CONIC3PT.
@@ -43,16 +47,15 @@ class TConicDlg : public TConicListDlg {
  public:
   TConicDlg(TKestEWin& window, bool twoFoci);
   void ShowConicList() override;
-  // "crtaj": a new conic at the head of the list. The status (shown when positive); list B refuses malformed
-  // points silently (-1).
-  short DrawConic();
+  // List B refuses malformed points silently (-1).
+  short DrawConic() override;
   // "crtaj točku s rel. koordinatom": a point on the chosen conic. The status (shown when positive).
   short PlacePoint();
 
  protected:
   KeptRecordList& Nodes() override;
+  short ApplyBelowList() override { return PlacePoint(); }
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
   void OnControlChanged(ControlId id) override;
 
  private:
@@ -71,11 +74,11 @@ class TConic5Dlg : public TConicListDlg {
  public:
   explicit TConic5Dlg(TKestEWin& window);
   void ShowConicList() override;
-  // "crtaj": the conic through the five typed points at the head of the list; the status (shown when positive).
-  short DrawConic();
+  // The conic through the five typed points.
+  short DrawConic() override;
 
  protected:
   KeptRecordList& Nodes() override;
+  short ApplyBelowList() override { return DrawConic(); }
   void SetupDialog() override;
-  bool HandleButton(ControlId id) override;
 };

@@ -25,25 +25,33 @@ constexpr Real kDiskHalfView = 1.07L;
 // The grain of the point dots a file stores; one that is not positive is the default one.
 int16_t GrainOf(int16_t stored) { return stored > 0 ? stored : int16_t{2}; }
 
+// What the plane and the hyperbolic window differ in: the menu (with its accelerators), the document kind, the
+// settings file, the help and the file dialogs' filter and extension.
+struct PlaneWindowKind {
+  const char* menu;
+  int32_t fileKind;
+  const char* settingsFile;
+  const char* help;
+  StringId filter;
+  const char* extension;
+};
+
+constexpr PlaneWindowKind kPlaneKind{"KES2MENU", PLANE_FILE_KIND, "quelmar2.ini", "QL2HELP", STR_PLANE_FILE_FILTER,
+                                     "ql2"};
+constexpr PlaneWindowKind kHyperbolicKind{"KESHMENU", HYPERBOLIC_FILE_KIND, "quelmarh.ini", "QLHHELP",
+                                          STR_HYPERBOLIC_FILE_FILTER, "qlh"};
+
 }  // namespace
 
 TKest2Win::TKest2Win(Window* parent, const std::string& title, int hyperbolic)
     : TKestEWin(parent, title, hyperbolic, 0), hyperbolic_(hyperbolic != 0) {
-  if (hyperbolic_) {
-    AssignMenu(MenuName{"KESHMENU"});
-    LoadAccelerators(AcceleratorName{"KESHMENU"});
-    SetFileKind(HYPERBOLIC_FILE_KIND, kFormatVersion);
-    SetSettingsFileName("quelmarh.ini");
-    SetMainHelpName("QLHHELP");
-    SetDocumentFilter(ResourceStringOrEmpty(STR_HYPERBOLIC_FILE_FILTER), "qlh");
-  } else {
-    AssignMenu(MenuName{"KES2MENU"});
-    LoadAccelerators(AcceleratorName{"KES2MENU"});
-    SetFileKind(PLANE_FILE_KIND, kFormatVersion);
-    SetSettingsFileName("quelmar2.ini");
-    SetMainHelpName("QL2HELP");
-    SetDocumentFilter(ResourceStringOrEmpty(STR_PLANE_FILE_FILTER), "ql2");
-  }
+  const PlaneWindowKind& kind = hyperbolic_ ? kHyperbolicKind : kPlaneKind;
+  AssignMenu(MenuName{kind.menu});
+  LoadAccelerators(AcceleratorName{kind.menu});
+  SetFileKind(kind.fileKind, kFormatVersion);
+  SetSettingsFileName(kind.settingsFile);
+  SetMainHelpName(kind.help);
+  SetDocumentFilter(ResourceStringOrEmpty(kind.filter), kind.extension);
 }
 
 void TKest2Win::SetupWindow() {

@@ -1,5 +1,7 @@
 #include "plane/TKestEWin.h"
 
+#include "plane/model/PlaneExpressionResolver.h"
+
 #include "base/Random.h"
 #include "base/RandomSource.h"
 #include "figwin/PointDrawingColours.h"
@@ -53,9 +55,7 @@ TKestEWin::TKestEWin(Window* parent, const std::string& title, int hyperbolic, i
     const View& view = GetView();
     return PlaneFigure::ViewBox{view.Centre(), view.HalfSizes(), view.UnitsPerPixel().x};
   });
-  auto resolver = std::make_unique<PlaneExpressionResolver>(Figure());
-  resolver_ = resolver.get();
-  SetExpressionResolver(std::move(resolver));
+  SetMeasureResolver(std::make_unique<PlaneExpressionResolver>(Figure()));
   ColorSlotAt(kBackgroundColourSlot).index = kWhite;
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kAxesColourSlot).index = kBlack;

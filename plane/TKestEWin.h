@@ -15,7 +15,6 @@
 #include "plane/model/Conics.h"
 #include "plane/model/KeptRecordLists.h"
 #include "plane/model/Marks.h"
-#include "plane/model/PlaneExpressionResolver.h"
 #include "plane/PlanePicking.h"
 
 struct PlaneBaseSolid;
@@ -171,11 +170,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
     bool highlightMovedPoint = true;  // the point being moved drawn once more in colour slot 2
   };
   DragDisplay dragDisplay;
-  // How the window's typed texts show measured angles that turn clockwise (both options off when it is built).
-  AngleOptions& MeasuredAngles() { return resolver_->angles; }
-  // The window's angle options (commands 618 and 619) reach the typed texts.
-  void MeasuredAnglesChanged() override { MeasuredAngles() = {NegativeAngles(), CounterclockwiseAngles()}; }
-
   // A circle or a two-point segment that still needs the point (the figure's check).
   short CheckPointUnused(int point) override;
 
@@ -404,7 +398,6 @@ class TKestEWin : public CommandLayer<TKestEWin, TMacWin> {
   Point2 rotationCentre_;
   bool rotationCentreSet_ = false;
 
-  PlaneExpressionResolver* resolver_ = nullptr;  // owned by the evaluator layer
   KeptPlaneLists planeLists_;
   std::array<std::unique_ptr<TConicListDlg>, 3> conicDialogs_;
   std::array<std::unique_ptr<TEquationDlg>, 2> equationDialogs_;

@@ -243,29 +243,25 @@ int TKestEWin::MeetAt(const PlanePicks& picks) {
   };
   ConstructionStep step;
   short* op = step.operands;
+  // The two objects' defining points at operands 0..3, the objects themselves at 4 and 5.
+  const auto meet = [&step, op](StepCode code, auto firstPoints, int first, auto secondPoints, int second) {
+    NewConstructionStep(step, code);
+    firstPoints(first, op);
+    secondPoints(second, op + 2);
+    op[4] = static_cast<short>(first);
+    op[5] = static_cast<short>(second);
+  };
   if (s1 >= 0 && s2 >= 0) {
-    NewConstructionStep(step, STEP_LINE_LINE_INTERSECTION);
-    lineEnds(s1, op);
-    lineEnds(s2, op + 2);
-    op[4] = static_cast<short>(s1);
-    op[5] = static_cast<short>(s2);
+    meet(STEP_LINE_LINE_INTERSECTION, lineEnds, s1, lineEnds, s2);
   } else if (s1 >= 0 && k1 >= 0) {
-    NewConstructionStep(step, STEP_LINE_CIRCLE_INTERSECTION);
-    lineEnds(s1, op);
-    circlePoints(k1, op + 2);
-    op[4] = static_cast<short>(s1);
-    op[5] = static_cast<short>(k1);
+    meet(STEP_LINE_CIRCLE_INTERSECTION, lineEnds, s1, circlePoints, k1);
     // A point both list already is a meeting the step does not make again.
     short common[2] = {-1, -1};
     FindCommonPoints(objects.segments[s1].points + 1, objects.segments[s1].count, objects.circles[k1].points,
                      objects.circles[k1].count, common);
     op[6] = common[0];
   } else if (k1 >= 0 && k2 >= 0) {
-    NewConstructionStep(step, STEP_CIRCLE_CIRCLE_INTERSECTION);
-    circlePoints(k1, op);
-    circlePoints(k2, op + 2);
-    op[4] = static_cast<short>(k1);
-    op[5] = static_cast<short>(k2);
+    meet(STEP_CIRCLE_CIRCLE_INTERSECTION, circlePoints, k1, circlePoints, k2);
   } else {
     // The meetings with the curves of the hyperbolic plane: the two curves and a point both list already, whose
     // meeting is not made again.

@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,32 @@ class Bitmap {
   Bitmap(int width, int height)
       : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
         pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFFFFFFFFu) {}
+  // A copy is a picture of its own: it gets a stamp of its own. A move takes the stamp along with the pixels.
+  Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+  Bitmap(Bitmap&& other) noexcept
+      : width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)), stamp_(other.stamp_),
+        stampRead_(other.stampRead_) {
+    other.Forget();
+  }
+  Bitmap& operator=(const Bitmap& other) {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;  // into the memory this picture has, when it is large enough
+    Written();
+    return *this;
+  }
+  Bitmap& operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    stamp_ = other.stamp_;
+    stampRead_ = other.stampRead_;
+    other.Forget();
+    return *this;
+  }
+  ~Bitmap() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -25,20 +52,54 @@ class Bitmap {
     return Contains(x, y) ? ColorFromArgb(pixels_[Index(x, y)]) : kNoColor;
   }
   void SetPixel(int x, int y, ColorRef color) {
-    if (Contains(x, y)) pixels_[Index(x, y)] = ArgbFromColor(color);
+    if (!Contains(x, y)) return;
+    Written();
+    pixels_[Index(x, y)] = ArgbFromColor(color);
   }
-  void Fill(ColorRef color) { pixels_.assign(pixels_.size(), ArgbFromColor(color)); }
+  void Fill(ColorRef color) {
+    Written();
+    pixels_.assign(pixels_.size(), ArgbFromColor(color));
+  }
 
-  // Rows of 0xFFRRGGBB words, for back ends that paint straight into the memory.
-  uint32_t* Data() { return pixels_.data(); }
+  // Rows of 0xFFRRGGBB words, for back ends that paint straight into the memory. Handing the memory out for
+  // writing counts as a write (a device context made on the picture takes it once, when it is made).
+  uint32_t* Data() {
+    Written();
+    return pixels_.data();
+  }
   const uint32_t* Data() const { return pixels_.data(); }
+
+  // A number that no other picture's stamp has been and that changes at every write after it was read: a picture
+  // whose stamp is still the one read holds the pixels it held then (so a layer need not be copied again).
+  uint64_t Stamp() const {
+    stampRead_ = true;
+    return stamp_;
+  }
 
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  static uint64_t NextStamp() {
+    static std::atomic<uint64_t> stamps{0};
+    return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  // A new stamp only when the old one was read: a write of every pixel costs a test, not a count.
+  void Written() {
+    if (!stampRead_) return;
+    stamp_ = NextStamp();
+    stampRead_ = false;
+  }
+  void Forget() {
+    width_ = height_ = 0;
+    pixels_.clear();
+    stamp_ = NextStamp();
+    stampRead_ = false;
+  }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
+  uint64_t stamp_ = NextStamp();
+  mutable bool stampRead_ = false;
 };
 
 inline bool operator==(const Bitmap& a, const Bitmap& b) {

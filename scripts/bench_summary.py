@@ -47,7 +47,9 @@ REPAINTS = {**{f"BM_SpaceRepaint/{s}/{m}/real_time": (f"BM_SpaceFigurePaint/{s}/
                for s in SPACE_SCENES for m in (0, 1, 3)},
             **{f"BM_SpaceTurnStep/{s}/3/real_time": (f"BM_SpaceFigurePaint/{s}/3/real_time",
                                                     f"turn step, {SPACE_SCENES[s]}, shaded") for s in SPACE_SCENES},
-            "BM_PlaneRepaint/1000/real_time": ("BM_PlaneFigurePaint/1000/real_time", "plane repaint, 1000 steps")}
+            "BM_PlaneRepaint/1000/real_time": ("BM_PlaneFigurePaint/1000/real_time", "plane repaint, 1000 steps"),
+            "BM_PlaneRepaintAfterPan/1000/real_time": ("BM_PlaneFigurePaint/1000/real_time",
+                                                       "plane repaint after a pan, 1000 steps")}
 
 
 def load(out):

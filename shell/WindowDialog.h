@@ -3,6 +3,8 @@
 // the member that handles it, as a window's command table names its commands. A button's member either only acts or
 // returns the status it showed (0 when done), so that callers and tests can run the same member a press runs. A kept
 // dialog is made once by its window and stays: Enter does nothing, and cancel (the close box, Escape) only hides it.
+// A family of dialogs that share their buttons (one resource's variants, or two resources of one layout) keeps one
+// table in the family's base, naming a virtual member where each variant does its own thing.
 //
 //   class TCopyDlg : public KeptWindowDialog<TCopyDlg, TKest11Win> {
 //    public:
@@ -76,5 +78,19 @@ class KeptColourDialog : public KeptWindowDialog<Self, Owner> {
   void Cancel() override {
     this->window_.CloseColorPicker();
     this->HideDialog();
+  }
+};
+
+// A dialog made for one use with a colour button: the colour picker it may have opened on its window goes with it,
+// however it ends.
+template <typename Self, typename Owner>
+class ColourDialog : public WindowDialog<Self, Owner> {
+ public:
+  using WindowDialog<Self, Owner>::WindowDialog;
+
+ protected:
+  void CleanupDialog() override {
+    this->window_.CloseColorPicker();
+    TDlg::CleanupDialog();
   }
 };

@@ -107,9 +107,7 @@ bool ReadHighlights(BinReader& in, std::vector<HighlightSegment>& highlights) {
 
 bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   SpaceFileSettings& settings = document.settings;
-  const int16_t keptColumnWidth = settings.shorts[SPACE_SHORT_COLUMN_WIDTH];
-  if (!ReadRecord(in, settings, SoundSettings)) return false;
-  if (version < SPACE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[SPACE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
+  if (!ReadFigureSettings(in, version >= SPACE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
   if (version < SPACE_FILE_SURFACE_IDS_VERSION) settings.shorts[SPACE_SHORT_NEXT_SURFACE_ID] = 0;
   const auto& flags = settings.flags;
   // n + 4 parameter records, from version 24 on with their stop-at values, before then n + 3 without.
@@ -120,8 +118,7 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   if (!ReadRecord(in, view, SoundView)) return false;
   document.axisLengths = view.axisLengths;
   document.eye = view.eye;
-  if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
-  if (flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
+  if (!ReadMacroLists(in, flags[SPACE_FLAG_NO_SECOND_MACRO_LIST] == 0, document)) return false;
   SpaceNamesForm names;
   if (!ReadRecord(in, names)) return false;
   document.title = std::move(names.title);
@@ -137,10 +134,8 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   if (!pictures) return false;
   document.pictures = std::move(*pictures);
   if (flags[SPACE_FLAG_NO_HIGHLIGHTS] == 0 && !ReadHighlights(in, document.highlights)) return false;
-  document.hasGraphState = flags[SPACE_FLAG_NO_GRAPH_STATE] == 0;
-  document.hasNotebook = flags[SPACE_FLAG_NO_NOTEBOOK] == 0;
-  return ReadGraphStateAndNotebook(in, document.hasGraphState, document.graphState, document.hasNotebook,
-                                   document.notebook);
+  return ReadGraphStateAndNotebook(in, flags[SPACE_FLAG_NO_GRAPH_STATE] == 0, flags[SPACE_FLAG_NO_NOTEBOOK] == 0,
+                                   document);
 }
 
 }  // namespace
@@ -165,8 +160,6 @@ SpaceDocument::SpaceDocument() {
   reals[SPACE_REAL_ANIMATION_SPEED] = 0.2L;
   reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
   reals[SPACE_REAL_ZOOM] = 1.01L;
-  macroVariables.fill(-1);
-  mapOnto.fill(-1);
 }
 
 void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
@@ -186,8 +179,7 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   WriteRecord(out, settings);
   WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, SpaceViewForm{document.axisLengths, document.eye});
-  WriteRecord(out, document.macroVariables);
-  WriteRecord(out, document.mapOnto);
+  WriteMacroLists(out, document);
   WriteRecord(out, SpaceNamesForm{document.title});
   for (const Point3& p : document.positions) WriteRecord(out, p);
   for (const PointLabelRecord& label : document.labels) WriteRecord(out, label);
@@ -204,8 +196,7 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   document.functions.Write(out);
   WritePictures(out, document.pictures);
   WriteRecordList(out, document.highlights, static_cast<std::size_t>(kMostHighlights));
-  WriteGraphStateAndNotebook(out, document.hasGraphState, document.graphState, document.hasNotebook,
-                             document.notebook);
+  WriteGraphStateAndNotebook(out, document);
 }
 
 bool ReadSpaceDocument(BinReader& in, int32_t version, SpaceDocument& document) {

@@ -19,12 +19,9 @@
 #include <vector>
 
 #include "base/BinaryIo.h"
-#include "figwin/GraphStateBlock.h"
-#include "docwin/Protection.h"
+#include "commands/FigureDocumentFile.h"
 #include "draw/TextList.h"
 #include "draw/pictures/PictureList.h"
-#include "figure/AnimationParameters.h"
-#include "figure/ConstructionHistory.h"
 #include "figure/FigureFileLayout.h"
 #include "figure/PointRecords.h"
 #include "figure/Traces.h"
@@ -94,41 +91,28 @@ enum SpaceFileReal : int {
 };
 
 
-struct SpaceFileSettings {
-  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
-  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
-  std::array<Real, FIGURE_FILE_REALS> reals{};
+struct SpaceFileSettings : FigureSettingsArrays {
   int32_t measureDialogX = 0;
   int32_t measureDialogY = 0;
 };
 
-struct SpaceDocument {
+struct SpaceDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SpaceDocument();
 
   SpaceFileSettings settings;
-  AnimationParameters parameters;
   Point3 axisLengths{0, 0, 0};
   Point3 eye{0, 0, 0};
-  FigurePointList macroVariables;
-  FigurePointList mapOnto;
-  std::string title;
   // Points 0..n: their positions, label records and, per label code 0..n, the point that bears it (-1: none).
   std::vector<Point3> positions;
   std::vector<PointLabelRecord> labels;
   std::vector<int16_t> labelMap;
-  ProtectionTexts protection;
-  StepList history;
   TraceList traces;
   TextList texts;
   TextList measureTexts;
   UserFunctionLibrary functions;
   PictureList pictures;
   std::vector<HighlightSegment> highlights;
-  bool hasGraphState = false;
-  FigureGraphState graphState;
-  bool hasNotebook = false;
-  std::string notebook;
 
   int LastPoint() const { return static_cast<int>(positions.size()) - 1; }
 };

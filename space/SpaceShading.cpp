@@ -115,6 +115,73 @@ struct SpaceShader::RowFace {
   double lengthD = 0;
   double diffusePerLength = 0;  // the diffuse light over |n|
   bool sure = true;
+  // On the row being painted: n . V = rowP + rowQ x, and how near zero n . V counts as grazing the face.
+  double rowP = 0;
+  double rowQ = 0;
+  double rowGrazing = 0;
+  // Whether n . V keeps clear of grazing and, in front of the eye, the face keeps clear of the eye over all its
+  // pixels in the row (checked once per row, so that the stretches need not), and on which side (+1 or -1).
+  bool rowClear = false;
+  double rowSide = 0;
+};
+
+// Where a face's pixels in the row begin (entering) or end (the pixel after its last one), packed into one number
+// that sorts by the pixel: the pixel (never negative) in the high half, the face and whether it enters below.
+struct SpaceShader::RowEvent {
+  uint64_t key = 0;
+  RowEvent(int32_t x, int face, bool entering)
+      : key(uint64_t{static_cast<uint32_t>(x)} << 32 | uint64_t{static_cast<uint32_t>(face)} << 1 |
+            (entering ? 1u : 0u)) {}
+  int32_t X() const { return static_cast<int32_t>(key >> 32); }
+  int Face() const { return static_cast<int>((key & 0xFFFFFFFFu) >> 1); }
+  bool Entering() const { return (key & 1u) != 0; }
+  bool operator<(const RowEvent& other) const { return key < other.key; }
+};
+
+// Pixels from..to of the row: on face `face` for sure, on none for sure (kNoFace) or to shade one by one
+// (kPixelByPixel).
+struct SpaceShader::Piece {
+  int32_t from = 0;
+  int32_t to = -1;
+  int face = -1;
+};
+
+namespace {
+
+constexpr int kNoFace = -1;
+constexpr int kPixelByPixel = -2;
+// A stretch that fails the conditions at its middle is halved down to this many pixels, then done pixel by pixel.
+constexpr int32_t kShortestSplit = 8;
+
+// The quick pass's look at face f (index i) on the ray of one pixel, n . V being nV there: the nearest face so far
+// (the largest 1 / t, `best`, and `face`) is kept, and the pixel marked unsure where the doubles could decide
+// otherwise than the exact arithmetic (a ray grazing the face, two faces at nearly one distance, a face nearly
+// through the eye).
+template <typename RowFaceT, typename Flag>
+void QuickMeet(const RowFaceT& f, int i, double nV, double& best, int& face, Flag& unsure) {
+  if (!f.sure || !(std::fabs(nV) > f.rowGrazing)) {
+    unsure = 1;
+    return;
+  }
+  const double inverseT = nV * f.inverseReach;
+  if (!(inverseT > 0)) return;
+  if (inverseT > kNearestInverseT) {
+    unsure = 1;
+  } else if (std::fabs(inverseT - best) <= kSureMargin * std::max(inverseT, best)) {
+    unsure = 1;
+  } else if (inverseT > best) {
+    best = inverseT;
+    face = i;
+  }
+}
+
+}  // namespace
+
+// g0 + g1 x > 0: one condition along a row.
+struct SpaceShader::AffineCondition {
+  double g0 = 0;
+  double g1 = 0;
+  bool HoldsAt(double x) const { return g0 + g1 * x > 0; }
 };
 
 SpaceShader::SpaceShader(TKestPWin& window, ShadingLights lights)
@@ -408,48 +475,199 @@ void SpaceShader::BucketFaces(int height) {
 // exact arithmetic (a ray grazing a face, two faces at nearly one distance, a face nearly through the eye) is
 // marked unsure and left to ShadeExactly.
 void SpaceShader::ShadeFacesOfRow(int y, int32_t from, int32_t to) {
+  ForEachFaceSpan(y, from, to, [this](int i, int32_t a, int32_t b) {
+    const RowFace& f = faces_[static_cast<std::size_t>(i)];
+    for (int32_t x = a; x <= b; ++x) {
+      const std::size_t at = static_cast<std::size_t>(x);
+      QuickMeet(f, i, f.rowP + f.rowQ * x, rowInverseT_[at], rowFace_[at], rowUnsure_[at]);
+    }
+  });
+}
+
+template <typename EachSpan>
+void SpaceShader::ForEachFaceSpan(int y, int32_t from, int32_t to, const EachSpan& each) {
   if (bands_.empty()) return;
   RowSpan spans[FACE_MAX_VERTICES];
   const D3 origin{rowOrigin_[0], rowOrigin_[1], rowOrigin_[2]};
   const D3 step{rowStep_[0], rowStep_[1], rowStep_[2]};
   for (const int i : bands_[static_cast<std::size_t>(y / kBandRows)]) {
-    const RowFace& f = faces_[static_cast<std::size_t>(i)];
+    RowFace& f = faces_[static_cast<std::size_t>(i)];
     if (y < f.box.top || y >= f.box.bottom) continue;
     const int count = PolygonRowSpans(f.vertices, f.count, y, spans);
     const int32_t left = std::max(from, f.box.left);
     const int32_t right = std::min(to, f.box.right - 1);
     // n . V is affine in x; a ray counts as grazing the face against the longest ray of the stretch.
-    const double nV0 = Dot(f.normalD, origin);
-    const double nVStep = Dot(f.normalD, step);
-    const double grazing = std::max(kSureMargin * f.lengthD * rowLongest_, kSureLength);
+    f.rowP = Dot(f.normalD, origin);
+    f.rowQ = Dot(f.normalD, step);
+    f.rowGrazing = std::max(kSureMargin * f.lengthD * rowLongest_, kSureLength);
+    f.rowClear = false;
+    f.rowSide = 0;
     for (int s = 0; s < count; ++s) {
       const int32_t a = std::max(left, spans[s].from);
       const int32_t b = std::min(right, spans[s].to);
-      for (int32_t x = a; x <= b; ++x) {
-        const std::size_t at = static_cast<std::size_t>(x);
-        if (!f.sure) {
-          rowUnsure_[at] = 1;
-          continue;
-        }
-        const double nV = nV0 + nVStep * x;
-        if (!(std::fabs(nV) > grazing)) {
-          rowUnsure_[at] = 1;
-          continue;
-        }
-        const double inverseT = nV * f.inverseReach;
-        if (!(inverseT > 0)) continue;
-        if (inverseT > kNearestInverseT) {
-          rowUnsure_[at] = 1;
-          continue;
-        }
-        const double best = rowInverseT_[at];
-        if (std::fabs(inverseT - best) <= kSureMargin * std::max(inverseT, best)) {
-          rowUnsure_[at] = 1;
-        } else if (inverseT > best) {
-          rowInverseT_[at] = inverseT;
-          rowFace_[at] = i;
-        }
+      if (a <= b) each(i, a, b);
+    }
+  }
+}
+
+void SpaceShader::DecidePixelsOfActive(int32_t a, int32_t b) {
+  for (int32_t x = a; x <= b; ++x) {
+    double best = 0;
+    int face = kNoFace;
+    uint8_t unsure = 0;
+    for (const int i : active_) {
+      const RowFace& f = faces_[static_cast<std::size_t>(i)];
+      QuickMeet(f, i, f.rowP + f.rowQ * x, best, face, unsure);
+    }
+    rowFace_[static_cast<std::size_t>(x)] = face;
+    rowUnsure_[static_cast<std::size_t>(x)] = unsure;
+  }
+}
+int SpaceShader::OwnConditions(const RowFace& f, double side, AffineCondition* out) {
+  out[0] = AffineCondition{side * f.rowP - 2 * f.rowGrazing, side * f.rowQ};
+  if (!(side * f.inverseReach > 0)) return 1;
+  out[1] = AffineCondition{0.5 * kNearestInverseT - f.rowP * f.inverseReach, -f.rowQ * f.inverseReach};
+  return 2;
+}
+
+void SpaceShader::MarkClearOver(RowFace& f, int32_t a, int32_t b) {
+  const double side = f.rowP + f.rowQ * a >= 0 ? 1.0 : -1.0;
+  AffineCondition own[2];
+  const int n = OwnConditions(f, side, own);
+  bool clear = f.sure && (f.rowSide == 0 || f.rowSide == side);
+  for (int k = 0; k < n && clear; ++k) clear = own[k].HoldsAt(a) && own[k].HoldsAt(b);
+  f.rowClear = clear && (f.rowSide == 0 || f.rowClear);
+  f.rowSide = side;
+}
+
+void SpaceShader::SplitStretch(int32_t a, int32_t b) {
+  for (const int i : active_) {
+    if (!faces_[static_cast<std::size_t>(i)].sure) {
+      DecidePixelsOfActive(a, b);
+      pieces_.push_back(Piece{a, b, kPixelByPixel});
+      return;
+    }
+  }
+  // Up to three conditions per face.
+  conditions_.resize(3 * active_.size());
+  AffineCondition* conditions = conditions_.data();
+  pending_.clear();
+  pending_.push_back(Piece{a, b, kPixelByPixel});
+  while (!pending_.empty()) {
+    const Piece piece = pending_.back();
+    pending_.pop_back();
+    const int32_t r = piece.from + (piece.to - piece.from) / 2;
+    // Each face's side of the eye at the middle pixel, and the nearest face in front there.
+    int winner = kNoFace;
+    double best = 0;
+    for (const int i : active_) {
+      const RowFace& f = faces_[static_cast<std::size_t>(i)];
+      const double inverseT = (f.rowP + f.rowQ * r) * f.inverseReach;
+      if (inverseT > best) {
+        best = inverseT;
+        winner = i;
       }
+    }
+    // With these sides kept, every condition is affine in x: n . V clear of grazing, a face in front not nearly
+    // through the eye, and every other face in front clearly farther than the winner (the margins doubled, so that
+    // the pixels between the ends keep the quick pass's own margins with room for rounding).
+    int n = 0;
+    const RowFace* w = winner >= 0 ? &faces_[static_cast<std::size_t>(winner)] : nullptr;
+    for (const int i : active_) {
+      const RowFace& f = faces_[static_cast<std::size_t>(i)];
+      double side = f.rowSide;
+      if (!f.rowClear) {
+        side = f.rowP + f.rowQ * r >= 0 ? 1.0 : -1.0;
+        n += OwnConditions(f, side, conditions + n);
+      }
+      if (!(side * f.inverseReach > 0)) continue;
+      const double p = f.rowP * f.inverseReach, q = f.rowQ * f.inverseReach;
+      if (i != winner && w != nullptr) {
+        const double keep = 1 - 2 * kSureMargin;
+        conditions[n++] = AffineCondition{keep * w->rowP * w->inverseReach - p, keep * w->rowQ * w->inverseReach - q};
+      }
+    }
+    // The pixels about r where every condition holds: one that fails at an end of the piece holds up to where it
+    // turns zero (a pixel to spare, and checked there); one that holds at r and at both ends holds between.
+    int32_t lo = piece.from, hi = piece.to;
+    bool holds = true;
+    for (int k = 0; k < n && holds; ++k) {
+      const AffineCondition& c = conditions[k];
+      holds = c.HoldsAt(r);
+      if (!holds) break;
+      // Where the condition turns zero, kept between the end and r (so that it converts to a pixel safely).
+      const auto zeroBetween = [&c](int32_t end, int32_t middle) {
+        const double zero = -c.g0 / c.g1;
+        const double low = std::min(end, middle), high = std::max(end, middle);
+        return std::isnan(zero) ? static_cast<double>(middle) : std::clamp(zero, low, high);
+      };
+      if (!c.HoldsAt(lo)) {
+        lo = c.g1 > 0 ? std::min(static_cast<int32_t>(std::floor(zeroBetween(lo, r))) + 2, r) : r;
+        if (!c.HoldsAt(lo)) lo = r;
+      }
+      if (!c.HoldsAt(hi)) {
+        hi = c.g1 < 0 ? std::max(static_cast<int32_t>(std::ceil(zeroBetween(hi, r))) - 2, r) : r;
+        if (!c.HoldsAt(hi)) hi = r;
+      }
+    }
+    if (!holds) {
+      if (piece.to - piece.from + 1 <= kShortestSplit) {
+        DecidePixelsOfActive(piece.from, piece.to);
+        pieces_.push_back(piece);
+      } else {
+        pending_.push_back(Piece{piece.from, r, kPixelByPixel});
+        pending_.push_back(Piece{r + 1, piece.to, kPixelByPixel});
+      }
+      continue;
+    }
+    pieces_.push_back(Piece{lo, hi, winner});
+    if (piece.from < lo) pending_.push_back(Piece{piece.from, lo - 1, kPixelByPixel});
+    if (hi < piece.to) pending_.push_back(Piece{hi + 1, piece.to, kPixelByPixel});
+  }
+}
+
+template <typename ColourOf>
+void SpaceShader::PaintFaceRow(int y, int32_t from, int32_t to, uint32_t* row, uint32_t emptyArgb,
+                               const ColourOf& colourOf) {
+  events_.clear();
+  active_.clear();
+  pieces_.clear();
+  ForEachFaceSpan(y, from, to, [this](int i, int32_t a, int32_t b) {
+    MarkClearOver(faces_[static_cast<std::size_t>(i)], a, b);
+    events_.emplace_back(a, i, true);
+    events_.emplace_back(b + 1, i, false);
+  });
+  std::sort(events_.begin(), events_.end());
+  // The sweep: between two ends the faces covering the row stay the same.
+  int32_t x = from;
+  for (std::size_t e = 0; e <= events_.size();) {
+    const int32_t next = e < events_.size() ? events_[e].X() : to + 1;
+    if (next > x) {
+      if (active_.empty()) pieces_.push_back(Piece{x, next - 1, kNoFace});
+      else SplitStretch(x, next - 1);
+      x = next;
+    }
+    if (e == events_.size()) break;
+    for (; e < events_.size() && events_[e].X() == next; ++e) {
+      const int face = events_[e].Face();
+      const auto at = std::lower_bound(active_.begin(), active_.end(), face);
+      if (events_[e].Entering()) active_.insert(at, face);
+      else if (at != active_.end() && *at == face) active_.erase(at);
+    }
+  }
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& l, const Piece& r) { return l.from < r.from; });
+  // Neighbouring pieces of one face are filled as one run.
+  for (std::size_t k = 0; k < pieces_.size();) {
+    Piece run = pieces_[k++];
+    if (run.face != kPixelByPixel) {
+      while (k < pieces_.size() && pieces_[k].face == run.face && pieces_[k].from == run.to + 1) run.to = pieces_[k++].to;
+    }
+    if (run.face == kNoFace) {
+      std::fill(row + run.from, row + run.to + 1, emptyArgb);
+    } else if (run.face >= 0) {
+      FillFaceRun(faces_[static_cast<std::size_t>(run.face)], run.from, run.to, y, row, colourOf);
+    } else {
+      for (int32_t at = run.from; at <= run.to; ++at) row[at] = colourOf(ShadeInStretch(at, y));
     }
   }
 }
@@ -611,6 +829,16 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
   // The screen's colours of the picture (0: not made yet; a made one has its top byte set).
   std::vector<uint32_t> argbs(colours.size(), 0);
   const uint32_t emptyArgb = ArgbFromColor(ShadedColour(empty));
+  // On screen a pixel's colour does not depend on where it is: each is worked out once.
+  const auto screenColour = [&](const ShadedPixel& pixel) {
+    if (pixel.colour >= 0 && pixel.colour < kPaletteColorCount && pixel.brightness >= 0 &&
+        pixel.brightness < kBrightnessLevels) {
+      uint32_t& argb = argbs[static_cast<std::size_t>(pixel.colour * kBrightnessLevels + pixel.brightness)];
+      if (argb == 0) argb = ArgbFromColor(ShadedColour(pixel));
+      return argb;
+    }
+    return ArgbFromColor(ShadedColour(pixel));
+  };
   const int width = picture.Width();
   const std::size_t columns = static_cast<std::size_t>(std::max(width, 0));
   rowInverseT_.assign(columns, 0);
@@ -657,6 +885,12 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     const double shortest = std::min({lengthAt(from), lengthAt(to),
                                       lengthAt(std::isfinite(nearest) ? std::clamp<double>(nearest, from, to) : from)});
     rowLong_ = std::isfinite(rowLongest_) && shortest > 2 * kSureLength;
+    if (!monochrome && rowSurfaces_.empty() && rowLong_) {
+      std::fill(row, row + from, emptyArgb);
+      std::fill(row + to + 1, row + width, emptyArgb);
+      PaintFaceRow(y, from, to, row, emptyArgb, screenColour);
+      continue;
+    }
     std::fill(rowInverseT_.begin() + from, rowInverseT_.begin() + to + 1, 0.0);
     std::fill(rowFace_.begin() + from, rowFace_.begin() + to + 1, -1);
     std::fill(rowUnsure_.begin() + from, rowUnsure_.begin() + to + 1, uint8_t{0});
@@ -668,42 +902,9 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
       }
       continue;
     }
-    // On screen a pixel's colour does not depend on where it is: the background's is worked out once, and the
-    // pixels that the quick pass found sure and on no face are the background at once.
-    const auto screenColour = [&](const ShadedPixel& pixel) {
-      if (pixel.colour >= 0 && pixel.colour < kPaletteColorCount && pixel.brightness >= 0 &&
-          pixel.brightness < kBrightnessLevels) {
-        uint32_t& argb = argbs[static_cast<std::size_t>(pixel.colour * kBrightnessLevels + pixel.brightness)];
-        if (argb == 0) argb = ArgbFromColor(ShadedColour(pixel));
-        return argb;
-      }
-      return ArgbFromColor(ShadedColour(pixel));
-    };
     std::fill(row, row + from, emptyArgb);
     std::fill(row + to + 1, row + width, emptyArgb);
-    if (!rowSurfaces_.empty() || !rowLong_) {
-      for (int32_t x = from; x <= to; ++x) row[x] = screenColour(ShadeInStretch(x, y));
-      continue;
-    }
-    // Without round surfaces, the row goes by runs of pixels that the quick pass found sure on one face (or none).
-    int32_t x = from;
-    while (x <= to) {
-      const std::size_t at = static_cast<std::size_t>(x);
-      if (rowUnsure_[at] != 0) {
-        row[x] = screenColour(ShadeExactly(x, y));
-        ++x;
-        continue;
-      }
-      const int face = rowFace_[at];
-      int32_t end = x;
-      while (end < to && rowFace_[static_cast<std::size_t>(end + 1)] == face &&
-             rowUnsure_[static_cast<std::size_t>(end + 1)] == 0) {
-        ++end;
-      }
-      if (face < 0) std::fill(row + x, row + end + 1, emptyArgb);
-      else FillFaceRun(faces_[static_cast<std::size_t>(face)], x, end, y, row, screenColour);
-      x = end + 1;
-    }
+    for (int32_t x = from; x <= to; ++x) row[x] = screenColour(ShadeInStretch(x, y));
   }
 }
 

@@ -66,6 +66,7 @@ class SpaceShader {
   // per picture, in doubles (the per-pixel arithmetic of the rays is done in doubles too).
   struct Prepared;
   struct RowFace;
+  struct AffineCondition;
 
  private:
   void PrepareSurfaces();
@@ -79,6 +80,28 @@ class SpaceShader {
   void PrepareFaces();
   void BucketFaces(int height);
   void ShadeFacesOfRow(int y, int32_t from, int32_t to);
+  // A row without round surfaces, pixels from..to, by stretches: the faces' pixels in the row cut it into
+  // stretches each covered by one set of faces; along a stretch every face's 1 / t and n . V are affine in x, so
+  // where the conditions under which the quick pass is sure of one face (or of none) hold at both ends of a piece
+  // they hold at every pixel between, and the piece takes that face without looking at its pixels one by one.
+  // What cannot be decided so goes pixel by pixel.
+  template <typename ColourOf>
+  void PaintFaceRow(int y, int32_t from, int32_t to, uint32_t* row, uint32_t emptyArgb, const ColourOf& colourOf);
+  // The pieces of stretch a..b, covered by the faces of active_, that are sure of one face or of none, into
+  // pieces_ (the rest as pieces to shade pixel by pixel).
+  void SplitStretch(int32_t a, int32_t b);
+  // The conditions of face f alone along the row, on its side `side` of the eye: n . V clear of grazing and, for a
+  // face in front, not nearly through the eye, into `out` (room for 2); returns how many.
+  static int OwnConditions(const RowFace& f, double side, AffineCondition* out);
+  // Face f's own conditions checked at both ends of its pixels a..b in the row (rowClear stays true only while
+  // they hold over every stretch of its pixels, on one side of the eye).
+  static void MarkClearOver(RowFace& f, int32_t a, int32_t b);
+  // The quick pass over the faces of active_ at pixels a..b, into rowFace_ and rowUnsure_.
+  void DecidePixelsOfActive(int32_t a, int32_t b);
+  // Each face of row y's band with its pixels in the row within from..to: sets the face's row terms and calls
+  // each(face, first, last) per stretch of its pixels.
+  template <typename EachSpan>
+  void ForEachFaceSpan(int y, int32_t from, int32_t to, const EachSpan& each);
   bool CastExactly(int x, int y);
   void MeetFace(const RowFace& f);
   ShadedPixel ShadeExactly(int x, int y);
@@ -123,6 +146,15 @@ class SpaceShader {
   std::vector<double> rowInverseT_;
   std::vector<int> rowFace_;
   std::vector<uint8_t> rowUnsure_;
+  // The stretch logic's scratch: the ends of the faces' pixels in the row, the faces covering the stretch (in face
+  // order) and the decided pieces of the row.
+  struct RowEvent;
+  struct Piece;
+  std::vector<RowEvent> events_;
+  std::vector<int> active_;
+  std::vector<Piece> pieces_;
+  std::vector<Piece> pending_;
+  std::vector<AffineCondition> conditions_;
   double ambientD_ = 0;
   double diffuseD_ = 0;
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-// The buttons of the dialog beside the shared commands.
 // A face text is read as at most 128 characters.
 constexpr std::size_t kFaceTextLength = 128;
 // The colour picker reports a face colour with this kind.
@@ -27,7 +26,20 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-TFaceDlg::TFaceDlg(TKestQWin& window) : TDlg(&window, DialogName{"FACES"}), window_(window) {}
+TFaceDlg::TFaceDlg(TKestQWin& window) : KeptColourDialog(window, DialogName{"FACES"}) {}
+
+DialogButtons<TFaceDlg> TFaceDlg::Buttons() {
+  static constexpr DialogButton<TFaceDlg> kButtons[] = {{FACES::ADD, &TFaceDlg::AddFace},
+                                                        {FACES::DELETE, &TFaceDlg::DeleteFace},
+                                                        {FACES::UNDO, &TFaceDlg::Undo},
+                                                        {FACES::TRANSPARENT, &TFaceDlg::MakeTransparent},
+                                                        {FACES::FACE_CENTRE, &TFaceDlg::DivideAtCentre},
+                                                        {FACES::EDGE_MIDPOINTS, &TFaceDlg::DivideAtEdgeMidpoints},
+                                                        {FACES::NUMBERING, &TFaceDlg::ToggleNumbering},
+                                                        {FACES::LABELS, &TFaceDlg::ShowAllLabels},
+                                                        {FACES::COLOUR, &TFaceDlg::EditColour}};
+  return kButtons;
+}
 
 void TFaceDlg::SetupDialog() {
   TDlg::SetupDialog();
@@ -193,32 +205,18 @@ void TFaceDlg::ToggleNumbering() {
   Refresh();
 }
 
-void TFaceDlg::Cancel() {
-  HideDialog();
-  window_.CloseColorPicker();
+void TFaceDlg::ShowAllLabels() {
+  window_.ShowAllLabels(0);
   Repaint();
 }
 
-bool TFaceDlg::HandleButton(ControlId id) {
-  switch (id) {
-    case FACES::ADD: AddFace(); return true;
-    case FACES::DELETE: DeleteFace(); return true;
-    case FACES::UNDO: Undo(); return true;
-    case FACES::TRANSPARENT: MakeTransparent(); return true;
-    case FACES::FACE_CENTRE: Divide(true); return true;
-    case FACES::EDGE_MIDPOINTS: Divide(false); return true;
-    case FACES::NUMBERING: ToggleNumbering(); return true;
-    case FACES::LABELS:
-      window_.ShowAllLabels(0);
-      Repaint();
-      return true;
-    case FACES::COLOUR:
-      if (ValidFace(currentFace_)) {
-        window_.OpenColorPicker(STR_SOLID_FACE_COLOUR, &colour_, kFaceColourKind, nullptr);
-      }
-      return true;
-    default: return false;
-  }
+void TFaceDlg::EditColour() {
+  if (ValidFace(currentFace_)) window_.OpenColorPicker(STR_SOLID_FACE_COLOUR, &colour_, kFaceColourKind, nullptr);
+}
+
+void TFaceDlg::Cancel() {
+  KeptColourDialog::Cancel();
+  Repaint();
 }
 
 void TFaceDlg::OnControlChanged(ControlId id) {

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/TDlg.h"
+#include "shell/WindowDialog.h"
 
 class TKestQWin;
 
-class TFaceDlg : public TDlg {
+class TFaceDlg : public KeptColourDialog<TFaceDlg, TKestQWin> {
  public:
   explicit TFaceDlg(TKestQWin& window);
+  static DialogButtons<TFaceDlg> Buttons();
 
   // The face a text names by its vertex labels (at least two characters, not starting with "~"): the existing
   // face with the same vertices, else -1.
@@ -38,10 +39,13 @@ class TFaceDlg : public TDlg {
  protected:
   void SetupDialog() override;
   void Cancel() override;
-  bool HandleButton(ControlId id) override;
   void OnControlChanged(ControlId id) override;
 
  private:
+  short DivideAtCentre() { return Divide(true); }
+  short DivideAtEdgeMidpoints() { return Divide(false); }
+  void ShowAllLabels();
+  void EditColour();
   void FillList();
   void SelectLine(int line);
   void SelectFace();
@@ -49,7 +53,6 @@ class TFaceDlg : public TDlg {
   int FaceOfEdit() const;
   short Done(short status, short code);
 
-  TKestQWin& window_;
   bool numbered_ = true;
   int currentFace_ = -1;
   short colour_ = 1;

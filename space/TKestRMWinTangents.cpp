@@ -19,8 +19,6 @@ namespace {
 
 // A list line is the surface's description, at most this long.
 constexpr std::size_t kLineLength = 255;
-// The prompt beside the point's edit.
-
 // The points and the circles the tangent steps add.
 constexpr int kPointConePoints = 2;
 constexpr int kPointConeCircles = 1;

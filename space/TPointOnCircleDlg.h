@@ -14,7 +14,6 @@ class TPointOnCircleDlg : public TCurvPtDlg {
   explicit TPointOnCircleDlg(TKestQWin& window);
   // The angle first proposed.
   static constexpr const char* kFirstAngle = "120";
-  static constexpr int kPromptId = 7;
 
  protected:
   void SetupDialog() override;

@@ -65,9 +65,7 @@ bool SoundView(const SphereViewForm& view) { return FinitePosition(view.axisLeng
 
 bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   SphereFileSettings& settings = document.settings;
-  const int16_t keptColumnWidth = settings.shorts[SPHERE_SHORT_COLUMN_WIDTH];
-  if (!ReadRecordOver(in, settings, SoundSettings)) return false;
-  if (version < SPHERE_FILE_COLUMN_WIDTH_VERSION) settings.shorts[SPHERE_SHORT_COLUMN_WIDTH] = keptColumnWidth;
+  if (!ReadFigureSettings(in, version >= SPHERE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
   RepairSettings(settings);
   const auto& flags = settings.flags;
   // Up to version 23 the last parameter's value and upper bound stand in the view reals.
@@ -82,8 +80,7 @@ bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   document.axisLengths = view.axisLengths;
   document.eye = view.eye;
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
-  if (!ReadRecord(in, document.macroVariables, SoundPointList)) return false;
-  if (flags[SPHERE_FLAG_NO_SECOND_MACRO_LIST] == 0 && !ReadRecord(in, document.mapOnto, SoundPointList)) return false;
+  if (!ReadMacroLists(in, flags[SPHERE_FLAG_NO_SECOND_MACRO_LIST] == 0, document)) return false;
   FigureTitleForm title;
   if (!ReadRecord(in, title)) return false;
   document.title = std::move(title.title);
@@ -99,10 +96,8 @@ bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   std::optional<PictureList> pictures = ReadPictures(in);
   if (!pictures) return false;
   document.pictures = std::move(*pictures);
-  document.hasGraphState = flags[SPHERE_FLAG_NO_GRAPH_STATE] == 0;
-  document.hasNotebook = flags[SPHERE_FLAG_NO_NOTEBOOK] == 0;
-  return ReadGraphStateAndNotebook(in, document.hasGraphState, document.graphState, document.hasNotebook,
-                                   document.notebook);
+  return ReadGraphStateAndNotebook(in, flags[SPHERE_FLAG_NO_GRAPH_STATE] == 0, flags[SPHERE_FLAG_NO_NOTEBOOK] == 0,
+                                   document);
 }
 
 }  // namespace
@@ -133,9 +128,6 @@ SphereDocument::SphereDocument() {
   reals[SPHERE_REAL_SLIDER_STEPS] = kDefaultSliderSteps;
   reals[SPHERE_REAL_SLIDER_PAGE] = kDefaultSliderPage;
   settings.characters = {253, 227, 232, 251, 248, 246, 244, 112};
-  temporaryTrace.fill(-1);
-  macroVariables.fill(-1);
-  mapOnto.fill(-1);
 }
 
 void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
@@ -156,8 +148,7 @@ void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, SphereViewForm{document.axisLengths, document.eye});
   WriteRecord(out, document.temporaryTrace);
-  WriteRecord(out, document.macroVariables);
-  WriteRecord(out, document.mapOnto);
+  WriteMacroLists(out, document);
   WriteRecord(out, FigureTitleForm{document.title});
   WritePointSlotTables(out, document.points);
   if (shorts[SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
@@ -168,8 +159,7 @@ void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   WriteTextList(out, document.measureTexts);
   document.functions.Write(out);
   WritePictures(out, document.pictures);
-  WriteGraphStateAndNotebook(out, document.hasGraphState, document.graphState, document.hasNotebook,
-                             document.notebook);
+  WriteGraphStateAndNotebook(out, document);
 }
 
 bool ReadSphereDocument(BinReader& in, int32_t version, SphereDocument& document) {

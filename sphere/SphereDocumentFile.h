@@ -19,17 +19,9 @@
 #include <vector>
 
 #include "base/BinaryIo.h"
-#include "docwin/Protection.h"
-#include "draw/TextList.h"
-#include "draw/pictures/PictureList.h"
-#include "figure/AnimationParameters.h"
-#include "figure/ConstructionHistory.h"
+#include "commands/FigureDocumentFile.h"
 #include "figure/FigureFileLayout.h"
-#include "figure/FillPolygon.h"
 #include "figure/PointRecords.h"
-#include "figure/Traces.h"
-#include "figure/UserFunctions.h"
-#include "figwin/GraphStateBlock.h"
 #include "kernel/Point.h"
 
 // Older versions: before 25 the data column width is not stored; up to 23 the animation parameters are three
@@ -95,11 +87,8 @@ enum SphereFileReal : int {
 inline constexpr int16_t SPHERE_FILL_MODE_FIRST = 901;
 inline constexpr int16_t SPHERE_FILL_MODE_LAST = 903;
 
-struct SphereFileSettings {
-  std::array<int16_t, FIGURE_FILE_SHORTS> shorts{};
-  std::array<uint8_t, FIGURE_FILE_FLAGS> flags{};
-  std::array<Real, FIGURE_FILE_REALS> reals{};
-  std::array<int16_t, FIGURE_FILE_SHORTS> characters{};
+struct SphereFileSettings : FigureSettingsArrays {
+  FigureFileShorts characters{};
   int32_t measureDialogX = 0;
   int32_t measureDialogY = 0;
 };
@@ -110,31 +99,15 @@ struct SpherePointTables {
   std::vector<PointDefinition> definitions;
 };
 
-struct SphereDocument {
+struct SphereDocument : FigureDocumentBody, FigureDocumentLists {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SphereDocument();
 
   SphereFileSettings settings;
-  AnimationParameters parameters;
   Point3 axisLengths{1.35L, 1.35L, 1.35L};
   Point3 eye{6, 8, 5};
-  FigurePointList temporaryTrace;
-  FigurePointList macroVariables;
-  FigurePointList mapOnto;
-  std::string title;
+  FigurePointList temporaryTrace = EmptyPointList();
   SpherePointTables points;
-  ProtectionTexts protection;
-  StepList history;
-  TextList texts;
-  TraceList traces;
-  std::vector<FillPolygon> fills;
-  TextList measureTexts;
-  UserFunctionLibrary functions;
-  PictureList pictures;
-  bool hasGraphState = false;
-  FigureGraphState graphState;
-  bool hasNotebook = false;
-  std::string notebook;
 
   int LastPoint() const { return static_cast<int>(points.positions.size()) - 1; }
 };

@@ -32,7 +32,7 @@ TKestSWin::TKestSWin(Window* parent, const std::string& title)
   SetDocumentFilter(ResourceStringOrEmpty(STR_SPHERE_FILE_FILTER), "qls");
   SetMouseToolMode(CM_TOOL_SEGMENTS);
   // Typed expressions measure on the sphere.
-  SetExpressionResolver(std::make_unique<SphereExpressionResolver>(Figure()));
+  SetMeasureResolver(std::make_unique<SphereExpressionResolver>(Figure()));
   ColorSlot& rim = ColorSlotAt(kRimColourSlot);
   rim = {kWhite, kRimRefresh, STR_SPHERE_RIM_CAPTION};
   ColorSlot& face = ColorSlotAt(kFaceColourSlot);

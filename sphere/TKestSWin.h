@@ -97,6 +97,8 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void OnMouseUp(const MouseEvent& event) override;
   // The point of the sphere under a pixel; false when the line of sight misses it.
   bool SpherePointAt(DevicePoint pixel, Point3& X) const { return ScreenToSpherePoint(pixel, X); }
+  // The point under a pixel, within the pick tolerance; -1 for none, or when the line of sight misses the sphere.
+  int PointAtPixel(DevicePoint pixel) const;
   // Right button with a drawing tool: 1000 + i for the point i under the click (the caller deletes it), 0 when a
   // point was made (free, or on the arc or circle under the click, or where two of them cross), else a status.
   int AddOrDeletePointAt(DevicePoint mouse);

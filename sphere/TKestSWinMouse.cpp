@@ -197,10 +197,13 @@ short TKestSWin::DeletePointAt(int point) {
   return 0;
 }
 
-void TKestSWin::ToggleLabelOfPointAt(DevicePoint mouse) {
+int TKestSWin::PointAtPixel(DevicePoint pixel) const {
   Point3 X;
-  if (!SpherePointAt(mouse, X)) return;
-  const int point = Sphere().FindPointNear(X, kPickTolerance);
+  return SpherePointAt(pixel, X) ? Sphere().FindPointNear(X, kPickTolerance) : -1;
+}
+
+void TKestSWin::ToggleLabelOfPointAt(DevicePoint mouse) {
+  const int point = PointAtPixel(mouse);
   if (point < 0) return;
   PointLabelRecord& label = Points().LabelRecord(point);
   if (label.shown == 0) label.marker = static_cast<unsigned char>((label.marker + 1) % kMarkerKinds);
@@ -221,9 +224,7 @@ void TKestSWin::SetRotationCentreAt(DevicePoint mouse) {
 // The rubber band of the drawing tools.
 
 void TKestSWin::BeginBand(DevicePoint mouse) {
-  Point3 X;
-  if (!SpherePointAt(mouse, X)) return;
-  const int point = Sphere().FindPointNear(X, kPickTolerance);
+  const int point = PointAtPixel(mouse);
   if (point < 0) return;
   gesture_ = {};
   gesture_.kind = GestureKind::Band;
@@ -314,11 +315,9 @@ void TKestSWin::MakeCurve(int tool, int a, int b) {
 // Dragging a point.
 
 void TKestSWin::BeginDrag(DevicePoint mouse) {
-  Point3 X;
-  if (!SpherePointAt(mouse, X)) return;
-  SphereFigure& figure = Sphere();
-  const int point = figure.FindPointNear(X, kPickTolerance);
+  const int point = PointAtPixel(mouse);
   if (point < 0) return;
+  SphereFigure& figure = Sphere();
   StartPointGesture(GestureKind::Drag, point, mouse, highlightMovedPoint);
   if (Points().Definition(point).group != 0 || wholeFigureDrag) {
     for (int i = 0; i <= Points().LastPoint(); ++i) gesture_.snapshot.push_back(figure.Position(i));
@@ -405,11 +404,9 @@ void TKestSWin::FinishMove() {
 // Turning about the rotation centre.
 
 void TKestSWin::BeginRotation(DevicePoint mouse) {
-  Point3 X;
-  if (!SpherePointAt(mouse, X)) return;
-  SphereFigure& figure = Sphere();
-  const int point = figure.FindPointNear(X, kPickTolerance);
+  const int point = PointAtPixel(mouse);
   if (point < 0) return;
+  SphereFigure& figure = Sphere();
   const PointDefinition& definition = Points().Definition(point);
   // Only free points and rigid groups turn; a point at the centre has no direction to follow.
   if (definition.group < 0 || definition.references[0] >= 0 || definition.references[1] >= 0) return;

@@ -92,13 +92,7 @@ short TriangleFromData(StepRun& run) {
     const int first = figure.Points().LastPoint() + 1;
     for (int k = 0; k < 3; ++k) figure.SetPosition(first + k, vertices[k]);
   }
-  figure.AddStepPolygon(3, step);
-  if (rightTriangle) {
-    run.Render();
-  } else {
-    run.RenderWithWord(TriangleCaseWord(step.code));
-  }
-  return 0;
+  return EndTriangleFromData(run);
 }
 
 QuadrilateralKind KindOf(StepCode code) {

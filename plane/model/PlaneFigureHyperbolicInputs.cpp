@@ -35,32 +35,35 @@ short ReadLineAndPoint(const PlaneFigure& figure, const InputArgs& args, LineAnd
   return 0;
 }
 
+// Reads the line and the point, has `begin` start the step from them, keeps the typed line as the step's text
+// piece 0 and runs the step: 0, or the status that refuses it.
+template <typename Begin>
+short LineAndPointStep(PlaneFigure& figure, const InputArgs& args, Begin begin) {
+  LineAndPoint in;
+  if (const short status = ReadLineAndPoint(figure, args, in); status != 0) return status;
+  ConstructionStep step;
+  begin(step, in);
+  SetStepTextPiece(step, 0, args.text[0]);
+  return figure.ExecuteCreatingStep(step);
+}
+
 }  // namespace
 
 short PlaneFigure::InputHyperbolicParallel(const InputArgs& args) {
-  LineAndPoint in;
-  if (const short status = ReadLineAndPoint(*this, args, in); status != 0) return status;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_HYPERBOLIC_PARALLELS, in.point, in.a, in.b, in.segment);
-  StoreStepPen(step, kParallelsPen, CurrentPen());
-  SetStepTextPiece(step, 0, args.text[0]);
-  return ExecuteCreatingStep(step);
+  return LineAndPointStep(*this, args, [this](ConstructionStep& step, const LineAndPoint& in) {
+    NewConstructionStep(step, STEP_HYPERBOLIC_PARALLELS, in.point, in.a, in.b, in.segment);
+    StoreStepPen(step, kParallelsPen, CurrentPen());
+  });
 }
 
 short PlaneFigure::InputEquidistantCurve(const InputArgs& args) {
-  LineAndPoint in;
-  if (const short status = ReadLineAndPoint(*this, args, in); status != 0) return status;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_EQUIDISTANT_CURVE, in.segment, in.point);
-  SetStepTextPiece(step, 0, args.text[0]);
-  return ExecuteCreatingStep(step);
+  return LineAndPointStep(*this, args, [](ConstructionStep& step, const LineAndPoint& in) {
+    NewConstructionStep(step, STEP_EQUIDISTANT_CURVE, in.segment, in.point);
+  });
 }
 
 short PlaneFigure::InputHorocycle(const InputArgs& args) {
-  LineAndPoint in;
-  if (const short status = ReadLineAndPoint(*this, args, in); status != 0) return status;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_HOROCYCLE, in.a, in.b, in.segment, in.point);
-  SetStepTextPiece(step, 0, args.text[0]);
-  return ExecuteCreatingStep(step);
+  return LineAndPointStep(*this, args, [](ConstructionStep& step, const LineAndPoint& in) {
+    NewConstructionStep(step, STEP_HOROCYCLE, in.a, in.b, in.segment, in.point);
+  });
 }

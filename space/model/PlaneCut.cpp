@@ -382,9 +382,7 @@ bool PlaneCut::SectionSphere(int index) {
   if (!figure_.HasRoomForRoundSurfaces(1)) return false;
   RoundSurface disk;
   InitRoundSurface(disk, ROUND_DISK, s.cutPoints[0], s.cutPoints[1], rho, turn, 0, 0, s.cutPoints[2], -1);
-  const int made = figure_.AddRoundSurface(disk);
-  UpdateRoundSurface(figure_, made);
-  ++appendedSurfaces_;
+  AppendSectionSurface(disk);
   return true;
 }
 
@@ -579,10 +577,13 @@ bool PlaneCut::SectionQuadric(int index) {
   curve.variant = variant;
   curve.branchCount = branches;
   curve.sampleCount = static_cast<short>(std::clamp(samples, kFewestSamples, 10000));
-  const int made = figure_.AddRoundSurface(curve);
-  UpdateRoundSurface(figure_, made);
-  ++appendedSurfaces_;
+  AppendSectionSurface(curve);
   return true;
+}
+
+void PlaneCut::AppendSectionSurface(const RoundSurface& surface) {
+  UpdateRoundSurface(figure_, figure_.AddRoundSurface(surface));
+  ++appendedSurfaces_;
 }
 
 bool PlaneCut::CutSectionCurve(int index) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "figure/RoundSurface.h"
 #include "kernel/WorkingPlane.h"
 #include "kernel/Point.h"
 
@@ -63,6 +64,8 @@ class PlaneCut {
   // The chord the plane cuts from the circle of normal N, centre M and radius r: 0 two points, 20 tangent (both
   // the same), 30 parallel planes, 35 the plane misses the circle.
   int PlaneCircleChord(const Point3& N, const Point3& M, Real r, Point3& p, Point3& q) const;
+  // Appends a surface of the section, with its frame, and counts it; the caller has checked the room.
+  void AppendSectionSurface(const RoundSurface& surface);
   // Appends the drawn segment ab (a two-vertex face); false when there is no room.
   bool AddSegmentFace(short a, short b, unsigned char exists);
   // Claims a reserved point at p in the group, shown unless asked otherwise.

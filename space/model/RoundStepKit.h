@@ -32,6 +32,13 @@ inline short TypedNumber(StepRun& run, int piece, Real& out, bool pointAllowed =
   return ReadStepNumber(Fig(run), run.step, piece, form, out) ? short{0} : ERR_UNINTELLIGIBLE;
 }
 
+// Text piece `piece` as a length: 0 with the value, ERR_UNINTELLIGIBLE as TypedNumber, or ERR_NOT_POSITIVE for a
+// value below EPS_ZERO.
+inline short TypedLength(StepRun& run, int piece, Real& out) {
+  if (TypedNumber(run, piece, out) != 0) return ERR_UNINTELLIGIBLE;
+  return out >= EPS_ZERO ? short{0} : ERR_NOT_POSITIVE;
+}
+
 // The id of the step's first surface. A step that names none yet (a new step, or one of a document written before
 // surfaces had ids) takes `count` new ids from the figure's counter and keeps them, so every replay finds the same.
 inline short SurfaceIds(StepRun& run, int count) {

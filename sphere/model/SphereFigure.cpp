@@ -14,6 +14,31 @@ constexpr Real kNoArc = 1e-16L;
 // The default eye of a spherical window.
 constexpr Point3 kDefaultFacing{6, 8, 5};
 
+// The first two of the curves 0..last that pass within `tolerance` of X, into `near`. project(k, Y, t, arc) is
+// false for a curve that is dead or that X does not project onto, else gives the projection Y, how far along the
+// curve it lies (t) and the curve's whole arc. When only one curve passes, the fraction is how far along it X lies
+// (0 on a curve of no arc).
+template <typename Project>
+CurvesNear FirstTwoCurvesNear(CurvesNear near, int last, const Point3& X, Real tolerance, Project project) {
+  Real along = 0;
+  Real arc = 0;
+  for (int k = 0; k <= last && near.second < 0; ++k) {
+    Point3 Y;
+    Real t = 0;
+    Real whole = 0;
+    if (!project(k, Y, t, whole) || TaxicabDistance3(X, Y) >= tolerance) continue;
+    if (near.first < 0) {
+      near.first = k;
+      along = t;
+      arc = whole;
+    } else {
+      near.second = k;
+    }
+  }
+  if (near.first >= 0 && near.second < 0) near.fraction = arc < kNoArc ? 0 : along / arc;
+  return near;
+}
+
 }  // namespace
 
 SphereFigure::SphereFigure() : BaseFigure(FigureGeometry::Spherical) {
@@ -108,53 +133,27 @@ int SphereFigure::FindPointNear(const Point3& X, Real tolerance) const {
 CurvesNear SphereFigure::FindArcsThroughPoint(const Point3& X, Real tolerance) const {
   CurvesNear near;
   near.fraction = 0.5L;
-  Real along = 0;
-  Real arc = 0;
   const FigureObjectTables& objects = Objects();
-  for (int s = 0; s <= objects.segments.Last() && near.second < 0; ++s) {
-    if (!objects.segments[s].alive) continue;
+  return FirstTwoCurvesNear(near, objects.segments.Last(), X, tolerance, [&](int s, Point3& Y, Real& t, Real& arc) {
+    if (!objects.segments[s].alive) return false;
     const ArcFrame frame = SegmentFrame(s);
-    if (!frame.valid) continue;
-    Point3 Y;
-    Real t = 0;
-    if (!ProjectOntoGreatArc(frame, SegmentWhole(s), X, Y, t) || TaxicabDistance3(X, Y) >= tolerance) continue;
-    if (near.first < 0) {
-      near.first = s;
-      along = t;
-      arc = frame.angle;
-    } else {
-      near.second = s;
-    }
-  }
-  if (near.first >= 0 && near.second < 0) near.fraction = arc < kNoArc ? 0 : along / arc;
-  return near;
+    if (!frame.valid) return false;
+    arc = frame.angle;
+    return ProjectOntoGreatArc(frame, SegmentWhole(s), X, Y, t);
+  });
 }
 
 CurvesNear SphereFigure::FindCirclesThroughPoint(const Point3& X, Real tolerance) const {
-  CurvesNear near;
-  Real along = 0;
-  Real arc = 0;
   const FigureObjectTables& objects = Objects();
-  for (int c = 0; c <= objects.circles.Last() && near.second < 0; ++c) {
-    if (!objects.circles[c].alive) continue;
-    const ArcFrame frame = CircleFrame(c);
-    if (!frame.valid) continue;
-    Point3 Y;
-    Real t = 0;
-    const Point3 C = Position(objects.circles[c].centre);
-    if (!ProjectOntoCircleArc(frame, C, CircleArcDegrees(c), X, Y, t) || TaxicabDistance3(X, Y) >= tolerance) {
-      continue;
-    }
-    if (near.first < 0) {
-      near.first = c;
-      along = t;
-      arc = CircleArcDegrees(c) * RADIANS_PER_DEGREE;
-    } else {
-      near.second = c;
-    }
-  }
-  if (near.first >= 0 && near.second < 0) near.fraction = arc < kNoArc ? 0 : along / arc;
-  return near;
+  return FirstTwoCurvesNear(CurvesNear{}, objects.circles.Last(), X, tolerance,
+                            [&](int c, Point3& Y, Real& t, Real& arc) {
+                              if (!objects.circles[c].alive) return false;
+                              const ArcFrame frame = CircleFrame(c);
+                              if (!frame.valid) return false;
+                              arc = CircleArcDegrees(c) * RADIANS_PER_DEGREE;
+                              const Point3 C = Position(objects.circles[c].centre);
+                              return ProjectOntoCircleArc(frame, C, CircleArcDegrees(c), X, Y, t);
+                            });
 }
 
 short SphereFigure::CheckPointUnused(int point) const {

@@ -79,6 +79,35 @@ Bitmap PaintWhole(DeviceContext& maker, const Bitmap& base, const View& view,
   return picture;
 }
 
+// A layer of six static lines and one that moves, over the scripted base, repainted through one LayerReuse; every
+// repaint is checked against the whole paint.
+class ScriptedLayer {
+ public:
+  explicit ScriptedLayer(Backend& backend) : maker_(backend.CreateBitmapContext(host_)) {
+    view_.SetPicture(200, 200);
+    view_.Recompute();
+  }
+  Bitmap& Base() { return base_; }
+  Bitmap& Layer() { return layer_; }
+  const LayerReuse::Report& Repaint(uint64_t baseVersion, Real moved) {
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 6; ++k) lines.push_back({{-4.0L + k, -5}, {4.0L - k, 5}, MakeRgb(0, 0, 90), 2});
+    lines.push_back({{-4, -4 + moved}, {4, 3}, MakeRgb(255, 0, 0), 3});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse_.Paint(*maker_, base_, baseVersion, layer_, view_, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer_, PaintWhole(*maker_, base_, view_, paint)), 0);
+    return reuse_.LastPaint();
+  }
+
+ private:
+  View view_;
+  Bitmap base_ = ScriptBase();
+  Bitmap host_{200, 200};
+  std::unique_ptr<DeviceContext> maker_;
+  LayerReuse reuse_;
+  Bitmap layer_{200, 200};
+};
+
 }  // namespace
 
 using LayerReuseOnScreen = QtBackendTest;
@@ -262,6 +291,87 @@ TEST_F(LayerReuseOnScreen, KeptPartsAreDroppedWhenTheBaseOrTheViewChanges) {
     // the same part changed twice more.
     const bool reused[] = {false, false, false, true, false, false, false, false, false, true};
     EXPECT_EQ(reuse.LastPaint().reused, reused[frame]);
+  }
+}
+
+// A layer over a base that changes from paint to paint (the overlay while the figure changes) with the same
+// primitives: every paint shows the new base, never a kept picture of an old one; once the base stays, the whole
+// layer is kept and a repaint draws nothing; a changed primitive shows at once, and so does a base that changes
+// under primitives that stay.
+TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceTheBaseStays) {
+  ScriptedLayer layer(backend_);
+  struct Frame {
+    bool newBase;
+    bool lineMoved;
+    bool reused;
+  };
+  const Frame frames[] = {
+      {true, false, false},  {true, false, false},  {true, false, false}, {true, false, false},
+      {false, false, false}, {false, false, true},  {false, false, true}, {false, true, false},
+      {true, false, false},  {false, false, false}, {false, false, true}, {true, false, false},
+  };
+  uint64_t baseVersion = 1;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frames[frame].newBase) {
+      // A band across the base in a colour of its own each time.
+      const ColorRef colour = MakeRgb(static_cast<uint8_t>(20 * frame), 200, static_cast<uint8_t>(250 - 20 * frame));
+      for (int y = 150; y < 170; ++y) {
+        for (int x = 0; x < 200; ++x) layer.Base().SetPixel(x, y, colour);
+      }
+      ++baseVersion;
+    }
+    if (frames[frame].lineMoved) moved += 0.8L;
+    const LayerReuse::Report& report = layer.Repaint(baseVersion, moved);
+    EXPECT_EQ(report.reused, frames[frame].reused);
+    if (report.reused) EXPECT_EQ(report.drawn, 0u);
+  }
+}
+
+// A repaint of the same primitives over the same base leaves the layer as it is (nothing copied, nothing
+// drawn) only while nobody wrote on it: a stray pixel, another picture put in the layer's place, a new base or a
+// moved line each show at once.
+TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
+  ScriptedLayer layer(backend_);
+  enum class Before { Nothing, StrayPixel, LayerReplaced, NewBase, LineMoved };
+  struct Frame {
+    Before before;
+    bool unchanged;
+  };
+  const Frame frames[] = {
+      {Before::Nothing, false},    {Before::Nothing, false},     {Before::Nothing, true},
+      {Before::Nothing, true},     {Before::StrayPixel, false},  {Before::Nothing, true},
+      {Before::LayerReplaced, false}, {Before::Nothing, true},   {Before::NewBase, false},
+      {Before::Nothing, false},    {Before::Nothing, true},      {Before::LineMoved, false},
+      {Before::Nothing, false},    {Before::Nothing, true},
+  };
+  uint64_t baseVersion = 1;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].before) {
+      case Before::Nothing:
+        break;
+      case Before::StrayPixel:
+        layer.Layer().SetPixel(100, 100, MakeRgb(1, 250, 3));
+        break;
+      case Before::LayerReplaced:
+        // The same size and the same pixels but one, in a picture of its own.
+        layer.Layer() = Bitmap(layer.Layer());
+        layer.Layer().SetPixel(10, 190, MakeRgb(250, 1, 3));
+        break;
+      case Before::NewBase:
+        layer.Base().Fill(MakeRgb(30, 60, 90));
+        ++baseVersion;
+        break;
+      case Before::LineMoved:
+        moved += 0.8L;
+        break;
+    }
+    const LayerReuse::Report& report = layer.Repaint(baseVersion, moved);
+    EXPECT_EQ(report.unchanged, frames[frame].unchanged);
+    if (report.unchanged) EXPECT_EQ(report.drawn, 0u);
   }
 }
 
@@ -531,4 +641,32 @@ TEST_F(DraggedPlaneWindow, ADraggedFigureOfEveryKindIsPaintedAsFresh) {
     }
     TearDown();
   }
+}
+
+// A window repainted with nothing changed leaves its figure and overlay layers as they are, and the picture is the
+// whole paint; a point moved then shows in both layers at once.
+TEST_F(DraggedPlaneWindow, ARepaintWithNothingChangedLeavesTheLayersAsTheyAre) {
+  Open();
+  const short A = FreePoint(-3, -2);
+  const short B = FreePoint(2, -1);
+  const short C = FreePoint(0, 3);
+  Step(STEP_CIRCLE_CENTRE_POINT, A, B);
+  Step(STEP_SEGMENTS, B, C);
+  window_->Fills().push_back(MakePointFill({A, B, C}, 4));
+  window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window_->RepaintNow();
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    window_->InvalidateLayer(TKest10Win::kFigureLayer);
+    window_->RepaintNow();
+    EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+  }
+  EXPECT_TRUE(window_->FigureLayerPaint().unchanged);
+  EXPECT_TRUE(window_->OverlayLayerPaint().unchanged);
+
+  ASSERT_TRUE(window_->MoveFreePoint(A, {-2, 1}));
+  window_->RepaintNow();
+  EXPECT_FALSE(window_->FigureLayerPaint().unchanged);
+  EXPECT_FALSE(window_->OverlayLayerPaint().unchanged);
+  EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
 }

@@ -113,6 +113,33 @@ TEST_F(ConstructionDialogs, CircleAttributes) {
   dialog.Destroy();
 }
 
+// Both attribute dialogs open the colour picker on their colour slot, and the picker goes with the dialog however
+// it is closed: by its close button, or by the close box (Escape).
+TEST_F(ConstructionDialogs, TheAttributeDialogsTakeTheirColourPickerWithThem) {
+  TKest2Win& w = Figure();
+  struct Case {
+    const char* dialog;
+    int command;
+    bool closeBox;
+  };
+  const Case cases[] = {{"LINEATT", CM_LINE_ATTRIBUTES, false},
+                        {"CIRCATT", CM_CIRCLE_ATTRIBUTES, false},
+                        {"LINEATT", CM_LINE_ATTRIBUTES, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.dialog) + (k.closeBox ? " close box" : " close button"));
+    DialogScript script(k.dialog);
+    if (k.closeBox) {
+      script.Dismiss();
+    } else {
+      script.Press(kCancelButton);
+    }
+    backend_.QueueDialog(script);
+    ASSERT_TRUE(w.ExecuteCommand(k.command));
+    ASSERT_NE(w.ColorPicker(), nullptr);
+    EXPECT_FALSE(w.ColorPickerShown());
+  }
+}
+
 // "Lanac ...": in the Euclidean plane the congruent option is never shown, the outer radius only for an open chain;
 // a closed ring of 3 circles is made, of 2 refused; the undo takes the ring back.
 TEST_F(ConstructionDialogs, Ring) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace {
 
 TEST(RecordingDeviceContext, LogsPrimitivesWithTheirPensBrushesAndModes) {
@@ -108,6 +113,75 @@ TEST(RecordingDeviceContext, PaintsFillsPixelsAndBitmapsIntoItsTarget) {
   EXPECT_EQ(target.Pixel(7, 7), MakeRgb(0, 0, 0));
   EXPECT_EQ(target.Pixel(6, 6), MakeRgb(255, 255, 255));
   EXPECT_EQ(target.Pixel(8, 8), MakeRgb(0, 0, 0));  // the xor above, untouched by the outline
+}
+
+// A picture's stamp tells a layer whether the picture still holds what it held: every way of writing on it
+// changes the stamp once it was read, reading does not, and no two pictures ever show one stamp for different
+// pixels.
+TEST(BitmapStamp, ChangesAtEveryWriteAndAtNoRead) {
+  struct Case {
+    const char* what;
+    std::function<void(Bitmap&)> act;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"a pixel inside", [](Bitmap& b) { b.SetPixel(3, 4, MakeRgb(1, 2, 3)); }, true},
+      {"a pixel outside", [](Bitmap& b) { b.SetPixel(-1, 4, MakeRgb(1, 2, 3)); }, false},
+      {"a fill", [](Bitmap& b) { b.Fill(MakeRgb(9, 9, 9)); }, true},
+      {"its memory handed out for writing", [](Bitmap& b) { b.Data()[0] = 0xFF000000u; }, true},
+      {"another picture copied into it", [](Bitmap& b) { b = Bitmap(10, 10); }, true},
+      {"a same-sized copy of itself into it", [](Bitmap& b) { const Bitmap copy = b; b = copy; }, true},
+      {"a device context drawing on it",
+       [](Bitmap& b) {
+         RecordingDeviceContext screen;
+         std::unique_ptr<DeviceContext> dc = screen.CreateBitmapContext(b);
+         dc->FillRect({0, 0, 2, 2}, DeviceBrush::Solid(MakeRgb(255, 0, 0)));
+       },
+       true},
+      {"its pixels read", [](Bitmap& b) { EXPECT_NE(b.Pixel(3, 3), kNoColor); }, false},
+      {"its memory read",
+       [](Bitmap& b) { EXPECT_NE(static_cast<const Bitmap&>(b).Data()[0], 0u); }, false},
+      {"a copy taken of it", [](Bitmap& b) { const Bitmap copy = b; EXPECT_TRUE(copy == b); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap picture(10, 10);
+    const uint64_t before = picture.Stamp();
+    c.act(picture);
+    const uint64_t after = picture.Stamp();
+    EXPECT_EQ(after != before, c.writes);
+    // A second write after the stamp was read changes it again.
+    picture.SetPixel(0, 0, MakeRgb(4, 5, 6));
+    EXPECT_NE(picture.Stamp(), after);
+  }
+}
+
+TEST(BitmapStamp, CopiesGetStampsOfTheirOwnAndMovesTakeTheirsAlong) {
+  Bitmap picture(6, 6);
+  const uint64_t stamp = picture.Stamp();
+  const Bitmap copy = picture;
+  EXPECT_NE(copy.Stamp(), stamp);
+  // A picture made where another was (the same size, the same memory) is still a picture of its own.
+  std::vector<uint64_t> stamps;
+  for (int i = 0; i < 4; ++i) {
+    auto made = std::make_unique<Bitmap>(6, 6);
+    stamps.push_back(made->Stamp());
+  }
+  std::sort(stamps.begin(), stamps.end());
+  EXPECT_EQ(std::adjacent_find(stamps.begin(), stamps.end()), stamps.end());
+  EXPECT_EQ(std::count(stamps.begin(), stamps.end(), stamp), 0);
+
+  Bitmap moved = std::move(picture);
+  EXPECT_EQ(moved.Stamp(), stamp);
+  // The stamp was read before the move: a write after it changes the stamp.
+  moved.SetPixel(1, 1, 0);
+  EXPECT_NE(moved.Stamp(), stamp);
+  Bitmap target(6, 6);
+  const uint64_t movedStamp = moved.Stamp();
+  target = std::move(moved);
+  EXPECT_EQ(target.Stamp(), movedStamp);
+  target.Fill(0);
+  EXPECT_NE(target.Stamp(), movedStamp);
 }
 
 }  // namespace

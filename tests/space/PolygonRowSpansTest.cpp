@@ -66,6 +66,12 @@ TEST(PolygonRowSpans, VerticesFarOffThePictureNeedWideProducts) {
   const int32_t far = 2'000'000'000;
   ExpectSameAsPixelTest({{-far, -far}, {far, -far / 3}, {far / 2, far}, {-far, far - 7}}, -40, 40, -40, 40);
   ExpectSameAsPixelTest({{-far, 17}, {far, -23}, {3, far}}, -30, 30, -30, 30);
+  // Either side of the largest coordinates whose products 64 bits hold.
+  for (const int32_t big : {(1 << 30) - 1, 1 << 30}) {
+    SCOPED_TRACE(big);
+    ExpectSameAsPixelTest({{-big, -big}, {big, -big / 5}, {big / 3, big}, {-big, big - 3}}, -40, 40, -40, 40);
+    ExpectSameAsPixelTest({{-big, 11}, {big, -13}, {-big, -big}}, -30, 30, -30, 30);
+  }
 }
 
 TEST(PolygonRowSpans, FewerThanThreeVerticesHaveNone) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "docwin/Palette.h"
@@ -348,6 +349,43 @@ class ShadedSolids : public SpaceShading {
     }
     figure.SetSolidGroupCounter(group);
   }
+  // The pixels of the painted picture that differ from the picture of single rays (ShadePixel), the first few
+  // reported, and how many pixels show a face (colours 2 to 13).
+  int MismatchesWithSingleRays(int& facePixels) {
+    const View& view = window_->GetView();
+    Bitmap picture(view.PictureWidth(), view.PictureHeight());
+    SpaceShader(*window_).Paint(picture);
+    SpaceShader single(*window_);
+    int mismatches = 0;
+    facePixels = 0;
+    for (int y = 0; y < picture.Height() && mismatches < 5; ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const ShadedPixel p = single.ShadePixel(x, y);
+        facePixels += p.colour >= 2 && p.colour < 14 ? 1 : 0;
+        const PaletteEntry& e = PaletteEntryAt(p.colour);
+        const Real f = p.brightness * 0.01L;
+        const ColorRef expected =
+            MakeRgb(static_cast<int>(e.red * f), static_cast<int>(e.green * f), static_cast<int>(e.blue * f));
+        if (picture.Pixel(x, y) != expected) {
+          ++mismatches;
+          ADD_FAILURE() << "pixel " << x << ", " << y << ": colour " << p.colour << " at " << p.brightness;
+        }
+      }
+    }
+    return mismatches;
+  }
+  // The centre of face i's vertices and its plane's unit normal, pointing away from `inside`.
+  void FaceCentreAndNormal(int i, const Point3& inside, Point3& centre, Point3& normal) {
+    const SpaceFigure& figure = window_->Space();
+    const Face& face = figure.FaceAt(i);
+    centre = Point3{0, 0, 0};
+    for (int k = 0; k < face.vertexCount; ++k) centre = centre + figure.Position(face.vertices[k]);
+    centre = centre * (1 / static_cast<Real>(face.vertexCount));
+    const Plane3& plane = figure.FacePlane(i);
+    normal = Point3{plane.a, plane.b, plane.c};
+    Normalize3(normal);
+    if (Dot3(normal, centre - inside) < 0) normal = normal * -1;
+  }
 };
 
 TEST_F(ShadedSolids, ThePaintedPictureIsThePictureOfSingleRays) {
@@ -372,27 +410,100 @@ TEST_F(ShadedSolids, ThePaintedPictureIsThePictureOfSingleRays) {
     SCOPED_TRACE(eye.z);
     ASSERT_EQ(window_->SetEyePoint(eye), 0);
     window_->ProjectAllPoints(-1);
+    int faces = 0;
+    EXPECT_EQ(MismatchesWithSingleRays(faces), 0);
     const View& view = window_->GetView();
-    Bitmap picture(view.PictureWidth(), view.PictureHeight());
-    SpaceShader(*window_).Paint(picture);
-    SpaceShader single(*window_);
-    int mismatches = 0, faces = 0;
-    for (int y = 0; y < picture.Height() && mismatches < 5; ++y) {
-      for (int x = 0; x < picture.Width(); ++x) {
-        const ShadedPixel p = single.ShadePixel(x, y);
-        faces += p.colour >= 2 && p.colour < 14 ? 1 : 0;
-        const PaletteEntry& e = PaletteEntryAt(p.colour);
-        const Real f = p.brightness * 0.01L;
-        const ColorRef expected =
-            MakeRgb(static_cast<int>(e.red * f), static_cast<int>(e.green * f), static_cast<int>(e.blue * f));
-        if (picture.Pixel(x, y) != expected) {
-          ++mismatches;
-          ADD_FAILURE() << "pixel " << x << ", " << y << ": colour " << p.colour << " at " << p.brightness;
-        }
+    EXPECT_GT(faces, view.PictureWidth() * view.PictureHeight() / 20);
+  }
+}
+
+// Figures of faces alone, so that every row goes by stretches of one nearest face: where the stretches could go
+// wrong (a face seen edge-on, faces sharing an edge or a whole face, faces through one another, a face drawn twice,
+// faces reaching past the picture's border) the painted picture is still pixel for
+// pixel the picture of single rays.
+TEST_F(ShadedSolids, FacesAlonePaintAsSingleRaysWhereStretchesMeet) {
+  const Point3 origin{0, 0, 0};
+  const auto cube = [&](int) { AddSolid(Table(6, true), 2, origin, 1); };
+  // A point along face `first`'s outward normal from its centre, `out` away, then moved by `aside`.
+  const auto offFace = [&](int first, Real out, const Point3& aside) {
+    Point3 centre, normal;
+    FaceCentreAndNormal(first, origin, centre, normal);
+    return centre + normal * out + aside;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(int)> build;                       // given the index of the first face it adds
+    std::function<Point3(const Point3&, int)> eye;        // given the fitted view's target and that index
+    Real zoom = 1;                                        // more than 1: the figure reaches past the picture
+  };
+  const std::vector<Case> cases = {
+      {"a cube seen from a corner", cube, [](const Point3& T, int) { return T + Point3{9, 12, 10}; }},
+      {"a cube with a face edge-on", cube,
+       [&](const Point3&, int first) {
+         Point3 centre, normal;
+         FaceCentreAndNormal(first, origin, centre, normal);
+         // Along a direction within the face's plane: the eye lies in that plane.
+         Point3 along;
+         Cross3(along, normal, Point3{Real{0.3}, 1, Real{0.2}});
+         Normalize3(along);
+         return centre + along * 9;
+       }},
+      {"two cubes sharing a face",
+       [&](int first) {
+         cube(first);
+         Point3 centre, normal;
+         FaceCentreAndNormal(first, origin, centre, normal);
+         AddSolid(Table(6, true), 2, normal * 2, 2);
+       },
+       [&](const Point3&, int first) { return offFace(first, 3, Point3{7, 9, 8}); }},
+      {"solids through one another, a face drawn twice",
+       [&](int first) {
+         AddSolid(Table(20, false), Real{1.5}, origin, 1);
+         AddSolid(Table(20, true), 1, {Real{0.3}, Real{0.2}, Real{0.1}}, 2);
+         AddSolid(Table(6, true), Real{0.8}, {Real{-0.4}, Real{0.5}, Real{0.3}}, 3);
+         SpaceFigure& figure = window_->Space();
+         const Face twice = figure.FaceAt(first + 1);
+         figure.AddFace(twice.vertexCount, twice.vertices, 13);
+       },
+       [](const Point3& T, int) { return T + Point3{-12, 10, -14}; }},
+      {"a cube reaching past every border", cube, [](const Point3& T, int) { return T + Point3{9, 12, 10}; }, 6},
+      {"a face edge-on reaching past the border",
+       cube,
+       [&](const Point3&, int first) {
+         Point3 centre, normal;
+         FaceCentreAndNormal(first, origin, centre, normal);
+         Point3 along;
+         Cross3(along, normal, Point3{1, Real{0.2}, Real{-0.7}});
+         Normalize3(along);
+         return centre + along * 7;
+       },
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpaceFigure& figure = window_->Space();
+    for (int i = 0; i <= figure.LastFace(); ++i) figure.FaceAt(i).exists = 0;
+    const int first = figure.LastFace() + 1;
+    c.build(first);
+    ASSERT_GT(figure.LastFace(), first);
+    window_->FitViewToFigure(0);
+    ASSERT_EQ(window_->SetEyePoint(c.eye(window_->Camera().lookAt, first)), 0);
+    if (c.zoom > 1) window_->GetView().ZoomView(false, c.zoom);
+    window_->ProjectAllPoints(-1);
+    int faces = 0;
+    EXPECT_EQ(MismatchesWithSingleRays(faces), 0);
+    const View& view = window_->GetView();
+    EXPECT_GT(faces, view.PictureWidth() * view.PictureHeight() / 50);
+    if (c.zoom > 1) {
+      // Faces cover pixels on the picture's border.
+      SpaceShader single(*window_);
+      bool onBorder = false;
+      for (int x = 0; x < view.PictureWidth(); ++x) {
+        onBorder = onBorder || single.ShadePixel(x, 0).colour >= 2 ||
+                   single.ShadePixel(x, view.PictureHeight() - 1).colour >= 2;
       }
+      EXPECT_TRUE(onBorder);
     }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(faces, picture.Width() * picture.Height() / 20);
   }
 }
 

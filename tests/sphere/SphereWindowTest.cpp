@@ -78,6 +78,45 @@ TEST_F(SphereWindow, TheMenuOffersTheSphereCommandsWhereTheUserLooks) {
   for (int id : window_->GetMenu().CommandIds()) EXPECT_TRUE(window_->HasCommandHandler(id)) << id;
 }
 
+// The angle options of the menu decide how a typed angle that turns clockwise shows, and a saved document brings
+// them back.
+TEST_F(SphereWindow, TypedAnglesShowAsTheMenusAngleOptionsSay) {
+  ASSERT_FALSE(MenuPath(CM_NEGATIVE_ANGLES).empty());
+  ASSERT_FALSE(MenuPath(CM_COUNTERCLOCKWISE_ANGLES).empty());
+  std::string text = "<";
+  for (const Point3& p : {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}}) {
+    text += window_->Sphere().Points().PointLabelText(AddPoint(p));
+  }
+  const auto shown = [&](TKestSMWin& window) {
+    ExprValue value;
+    std::string typed = text;
+    EXPECT_LE(window.Sphere().Evaluator().EvaluateExpression(typed, value), 0);
+    return value.x;
+  };
+  struct Options {
+    bool negative, counterclockwise;
+    Real shown;  // the clockwise right angle
+  };
+  for (const Options& o : {Options{true, true, -90}, Options{false, true, 270}, Options{false, false, 90}}) {
+    for (int press = 0; press < 4 && window_->NegativeAngles() != o.negative; ++press) {
+      window_->ExecuteCommand(CM_NEGATIVE_ANGLES);
+    }
+    for (int press = 0; press < 4 && window_->CounterclockwiseAngles() != o.counterclockwise; ++press) {
+      window_->ExecuteCommand(CM_COUNTERCLOCKWISE_ANGLES);
+    }
+    ASSERT_EQ(window_->NegativeAngles(), o.negative);
+    ASSERT_EQ(window_->CounterclockwiseAngles(), o.counterclockwise);
+    EXPECT_NEAR(shown(*window_), o.shown, 1e-13L) << o.negative << o.counterclockwise;
+
+    DocumentBytes("angles.qls");
+    std::unique_ptr<TKestSMWin> reopened = NewWindow();
+    reopened->SetDocumentPath(folders_.Dir().File("angles.qls"), true);
+    ASSERT_EQ(reopened->LoadDocument(), 0);
+    EXPECT_NEAR(shown(*reopened), o.shown, 1e-13L) << "reopened " << o.negative << o.counterclockwise;
+    reopened->Destroy();
+  }
+}
+
 TEST_F(SphereWindow, ThirtyTwoKeysOfTheSphericalWindow) {
   const AcceleratorResource* keys = window_->Accelerators();
   ASSERT_NE(keys, nullptr);

@@ -173,7 +173,6 @@ short LayFourthVertex(const Anchor& anchor, StepCode code) {
 
 // Steps 50 to 53 and 67: reals 0..2 the typed measures.
 short HyperbolicTriangleFromData(StepRun& run) {
-  PlaneFigure& figure = run.As<PlaneFigure>();
   ConstructionStep& step = run.step;
   Real* r = step.reals;
   const bool rightTriangle = step.code == STEP_TRIANGLE_HL;
@@ -213,13 +212,7 @@ short HyperbolicTriangleFromData(StepRun& run) {
     }
   }
   if (status != 0) return status;
-  figure.AddStepPolygon(3, step);
-  if (rightTriangle) {
-    run.Render();
-  } else {
-    run.RenderWithWord(TriangleCaseWord(step.code));
-  }
-  return 0;
+  return EndTriangleFromData(run);
 }
 
 // Steps 56, 58 and 63: the side a (piece 0) from W to the first vertex, the angle at W in degrees (piece 1, kept in

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure/RandomPolygonLine.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
 #include "kernel/Vector2.h"
 #include "plane/model/PlaneFigure.h"
 #include "plane/model/PlaneSteps.h"
-#include "resources/StringIds.h"
 
 namespace {
 
@@ -168,12 +168,8 @@ short RandomPolygonOfK(StepRun& run, Real radius0, CentreOf centreOf, Place plac
     }
     return true;
   });
-  if (status != 0 || run.line == nullptr) return status;
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(k));
-  tpl.SetWord(0, convex ? STR_RANDOM_CONVEX_POLYGON : STR_RANDOM_INSCRIBED_POLYGON);
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(k));
-  run.Render(tpl.View());
+  if (status != 0) return status;
+  RenderRandomPolygonLine(run, k, convex);
   return 0;
 }
 

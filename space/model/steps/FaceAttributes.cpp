@@ -175,21 +175,24 @@ short SurfaceColour(StepRun& run, bool fill) {
 short FillColour(StepRun& run) { return SurfaceColour(run, true); }
 short TraceColour(StepRun& run) { return SurfaceColour(run, false); }
 
-short WhiteFaces(StepRun& run) {
+// The steps that change every face alike: `change` on each, then the row's line.
+template <typename Change>
+short ChangeEveryFace(StepRun& run, Change change) {
   SpaceFigure& figure = Fig(run);
-  for (int f = 0; f <= figure.LastFace(); ++f) {
-    figure.FaceAt(f).fillColor = 1;
-    figure.FaceAt(f).flag = 0;
-  }
+  for (int f = 0; f <= figure.LastFace(); ++f) change(figure.FaceAt(f));
   run.Render();
   return 0;
 }
 
+short WhiteFaces(StepRun& run) {
+  return ChangeEveryFace(run, [](Face& face) {
+    face.fillColor = 1;
+    face.flag = 0;
+  });
+}
+
 short AllFacesVisible(StepRun& run) {
-  SpaceFigure& figure = Fig(run);
-  for (int f = 0; f <= figure.LastFace(); ++f) figure.FaceAt(f).flag = 1;
-  run.Render();
-  return 0;
+  return ChangeEveryFace(run, [](Face& face) { face.flag = 1; });
 }
 
 short OpaqueFaces(StepRun& run) {
@@ -297,10 +300,7 @@ short DeletePoints(StepRun& run) {
 
 // The segments of a space figure are its faces of two vertices: deleting all segments deletes every face.
 short DeleteAllFaces(StepRun& run) {
-  SpaceFigure& figure = Fig(run);
-  for (int f = 0; f <= figure.LastFace(); ++f) figure.FaceAt(f).exists = 0;
-  run.Render();
-  return 0;
+  return ChangeEveryFace(run, [](Face& face) { face.exists = 0; });
 }
 
 constexpr StepRow kDeletionRows[] = {

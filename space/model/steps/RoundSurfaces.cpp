@@ -142,12 +142,7 @@ short RunSphereInCone(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const int A = run.step.operands[0], V = run.step.operands[1];
   Real R = 0;
-  short status = 0;
-  if (TypedNumber(run, 0, R) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  } else if (!(R >= EPS_ZERO)) {
-    status = ERR_NOT_POSITIVE;
-  }
+  short status = TypedLength(run, 0, R);
   const Point3 a = figure.Position(A), axis = figure.Position(V) - a;
   const Real h = std::sqrt(Dot3(axis, axis));
   if (status == 0 && !(h >= EPS_ZERO)) status = ERR_COINCIDENT_POINTS;
@@ -204,13 +199,8 @@ short DandelinSphere(Point3 points[5], ExprValue& value, bool farSide) {
 short RunDandelinSphere(StepRun& run) {
   SpaceFigure& figure = Fig(run);
   const short* args = run.step.operands;
-  short status = 0;
   Real R = 0;
-  if (TypedNumber(run, 0, R) != 0) {
-    status = ERR_UNINTELLIGIBLE;
-  } else if (!(R >= EPS_ZERO)) {
-    status = ERR_NOT_POSITIVE;
-  }
+  short status = TypedLength(run, 0, R);
   Point3 p[5];
   ExprValue value;
   value.x = R;

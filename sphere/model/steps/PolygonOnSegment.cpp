@@ -13,18 +13,11 @@
 
 namespace {
 
-namespace op = operands;
-
-constexpr int kMostVertices = GLUED_POLYGON_MAX_VERTICES;
 constexpr Real kSideSlack = 1e-13L;
 
-// Operand 0 the vertices n, operands 1 and 2 the ends A and B of the first side, operand 3 that side's segment
-// (-1: the step makes it), operands 4..6 the pen, operand 39 negative: a vertex at the place of an existing point
-// (the snap tolerance) is that point. The step always takes n - 2 point slots (a vertex that is an existing point
-// leaves its slot reserved) and its n sides, or n - 1 with a given side; when it fails it reserves them.
+// The operands are those of GluedPolygonRow; a vertex falls on an existing point within the snap tolerance.
 short PolygonOnSegment(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
-  PointTables& points = figure.Points();
   const int n = run.Operand(0);
   const short a = run.Operand(1);
   const short b = run.Operand(2);
@@ -38,31 +31,16 @@ short PolygonOnSegment(StepRun& run) {
   if (const short status = run.Geo().RegularPolygonOnSide(corners.data(), n); status != 0) return status;
   figure.SetCurrentPen(run.Operand(4), run.Operand(5), run.Operand(6));
   if (run.Operand(3) < 0) figure.AddArc(a, b, false);
-  const bool reuse = run.Operand(STEP_LABEL_MODE_OPERAND) < 0;
-  const short group = points.CommonDefinitionGroup(a, b);
-  int previous = b;
-  for (int i = 2; i < n; ++i) {
-    const Point3& corner = corners[static_cast<std::size_t>(i)];
-    int vertex = reuse ? figure.FindPointNear(corner, figure.SnapTolerance()) : -1;
-    if (vertex >= 0) {
-      run.KeepPointSlot();
-    } else {
-      vertex = figure.AddPointAt(corner, group);
-    }
-    figure.AddArc(previous, vertex, false);
-    previous = vertex;
-  }
-  figure.AddArc(previous, a, false);
+  const auto corner = [&corners](int i) -> const Point3& { return corners[static_cast<std::size_t>(i)]; };
+  PlaceGluedVertices(
+      run, n, a, b, [&](int i) { return figure.FindPointNear(corner(i), figure.SnapTolerance()); },
+      [&](int i, short group) { return figure.AddPointAt(corner(i), group); },
+      [&figure](int from, int to) { figure.AddArc(from, to, false); });
   RenderGluedPolygonLine(run, n);
   return 0;
 }
 
-constexpr StepRow kRows[] = {
-    {.code = STEP_REGULAR_POLYGON_ON_SEGMENT,
-     .operands = Operands(op::Count(0, 3, kMostVertices), op::Point(1), op::Point(2), op::Value(3), op::Pen(4),
-                          op::Value(STEP_LABEL_MODE_OPERAND)),
-     .history = HT_REGULAR_POLYGON_ON_SEGMENT, .reserves = ReservesBy(GluedPolygonShare), .execute = PolygonOnSegment},
-};
+constexpr StepRow kRows[] = {GluedPolygonRow(PolygonOnSegment)};
 
 }  // namespace
 

@@ -11,10 +11,10 @@
 
 #include "base/Angles.h"
 #include "figure/HistoryNotation.h"
+#include "figure/RandomPolygonLine.h"
 #include "figure/StepCodes.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/Vector3.h"
-#include "resources/StringIds.h"
 #include "sphere/model/SphereFiguresFromData.h"
 #include "sphere/model/SphereFigure.h"
 #include "sphere/model/SphereSteps.h"
@@ -92,12 +92,7 @@ short RandomPolygon(StepRun& run) {
     }
   }
   LabelPolygon(run, n, convex ? short{0} : figure.NextGroup());
-  if (run.line == nullptr) return 0;
-  PatchedTemplate tpl(GetHistoryTemplate(run.row.history));
-  tpl.SetArgument(HT_CODE_RECENT_LABELS, 0, static_cast<short>(n));
-  tpl.SetWord(0, convex ? STR_RANDOM_CONVEX_POLYGON : STR_RANDOM_INSCRIBED_POLYGON);
-  tpl.SetArgument(HT_CODE_NUMBER, 0, static_cast<short>(n));
-  run.Render(tpl.View());
+  RenderRandomPolygonLine(run, n, convex);
   return 0;
 }
 

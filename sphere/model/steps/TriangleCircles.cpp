@@ -280,10 +280,8 @@ constexpr StepRow kRows[] = {
      .execute = Incircle},
     {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
      .execute = Excircle},
-    // What the step makes depends on its Soddy circles; operands 7..9 are the numbers of the circles it makes.
-    {.code = STEP_TANGENT_CIRCLES,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Value(3), op::Pen(4), op::Value(7),
-                          op::Value(8), op::Value(9)),
+    // What the step makes depends on its Soddy circles.
+    {.code = STEP_TANGENT_CIRCLES, .operands = triangle_circles::kTangentCircles,
      .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7), op::Circle(8),
