@@ -360,8 +360,9 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::unique_ptr<TSurfIntDlg> surfaceDialog_;
   std::unique_ptr<TCurvDlg> curvesDialog_;
 
-  // Runs a step as new; hides the labels and markers of its points on success.
-  short RunStepHidingLabels(const ConstructionStep& step);
+  // Runs a step as new with its needs checked, the view fitted, and hides the labels and markers of its points;
+  // the status, a failure not shown.
+  short RunStepHidingLabels(const ConstructionStep& step, const StepNeeds& needs);
 
   // The labels of the first n points, of the last point, and the existing points a typed text names (at most
   // most; out holds most + 1): their count.
