@@ -328,9 +328,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
 
  private:
   // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
-  // the point of a typed label, or ERR_NOT_FOUND shown; the label of a point ("" for none); the proposals.
+  // the label of a point ("" for none); the proposals.
   short RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints);
-  short ReadLabelledPoint(const std::string& text, short& point);
   std::string LabelOfPoint(int point) const;
   // A typed round surface of the table in TKestRMWinRound.cpp, its dialog proposing its row's texts or `proposed`.
   void RunRoundConstruction(const RoundConstruction& row, const std::string* proposed = nullptr);
