@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "base/Angles.h"
@@ -108,6 +109,30 @@ short CompleteSides(BaseFigure& /*figure*/, const std::string* /*texts*/, Constr
 
 constexpr TypedField Whole(int operand) { return {{}, ToWhole(operand)}; }
 
+// The library's side number: digits alone (blanks before and after them allowed), 3..24.
+short CompleteLibraryPrism(BaseFigure& /*figure*/, const std::string* texts, ConstructionStep& step) {
+  const std::string& text = texts[1];
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  while (end != nullptr && *end == ' ') ++end;
+  if (end == text.c_str() || end == nullptr || *end != '\0' || n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) {
+    return ERR_OUT_OF_RANGE;
+  }
+  step.operands[0] = static_cast<short>(n);
+  SetStepTextPiece(step, 1, texts[0]);
+  // The height of the uniform antiprism of unit edge.
+  const Real c = 2 * std::cos(PI / (2 * n));
+  step.reals[0] = std::sqrt(1 - 1 / (c * c));
+  return 0;
+}
+
+constexpr TypedConstruction LibraryPrism(StepCode code) {
+  return {.code = code,
+          .fields = {Value(0), {{}, ToCompletion()}},
+          .fixed = {{1, 1}},
+          .complete = CompleteLibraryPrism};
+}
+
 constexpr TypedConstruction Sided(StepCode code, unsigned char variant = 0, FixedOperand fixed = {}) {
   return {.code = code,
           .fields = {Whole(0), Value(0), Value(1)},
@@ -206,6 +231,10 @@ const TypedConstruction kAntiprism = Sided(STEP_ANTIPRISM);
 const TypedConstruction kRandomPrism = RandomSided(0);
 const TypedConstruction kRandomPyramid = RandomSided(1);
 
+const TypedConstruction kLibraryPolyhedron{.code = STEP_LIBRARY_TETRAHEDRON, .fields = {Value(0)}};
+const TypedConstruction kLibraryPrism = LibraryPrism(STEP_PRISM);
+const TypedConstruction kLibraryAntiprism = LibraryPrism(STEP_ANTIPRISM);
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kCuboid,         &kGreatCircle,         &kMeridian,           &kLatitudeCircle, &kPointByLatLong,
@@ -213,7 +242,7 @@ std::span<const TypedConstruction* const> All() {
       &kRegularPolygon, &kTetrahedron,         &kVertexConfiguration, &kCubePyramid,
       &kSquarePyramidPacking, &kTriangularPyramidPacking, &kCubePacking, &kSphereApproximation,
       &kPrism, &kPyramid, &kPyramidByLateralEdge, &kPyramidBySlantHeight, &kAntiprism, &kRandomPrism,
-      &kRandomPyramid};
+      &kRandomPyramid, &kLibraryPolyhedron, &kLibraryPrism, &kLibraryAntiprism};
   return kRows;
 }
 

@@ -60,6 +60,13 @@ extern const TypedConstruction kAntiprism;
 // the random prism and pyramid of n typed sides.
 extern const TypedConstruction kRandomPrism;
 extern const TypedConstruction kRandomPyramid;
+// The library dialog's solids, from its texts (the window sets the centre and the colour):
+// a polyhedron of the library (the window sets the code the list chose, the variant the mirror image): the edge;
+extern const TypedConstruction kLibraryPolyhedron;
+// the uniform n-prism and n-antiprism: the edge, which the lateral edges take too, and the side number as digits
+// alone (3..24, else out of range); the antiprism's height of unit edge.
+extern const TypedConstruction kLibraryPrism;
+extern const TypedConstruction kLibraryAntiprism;
 // All of them, for the checks against their steps' rows.
 std::span<const TypedConstruction* const> All();
 }  // namespace SpaceTypedRows

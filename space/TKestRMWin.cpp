@@ -185,12 +185,16 @@ short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step, const StepNe
 short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre) {
   const PolyhedronTable* table = FindPolyhedronTable(code, variant != 0);
   if (table == nullptr) return ERR_NO_EXECUTOR;
-  ConstructionStep step;
-  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(centre));
-  step.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
-  step.reals[5] = colour + 1;
-  SetStepTextPiece(step, 0, edge);
-  const short status = RunStepHidingLabels(step, Needs(LibraryVertexCount(*table), LibraryFaceCount(*table), 0));
+  TypedConstruction row = SpaceTypedRows::kLibraryPolyhedron;
+  row.code = static_cast<StepCode>(code);
+  row.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
+  const StepNeeds needs = Needs(LibraryVertexCount(*table), LibraryFaceCount(*table), 0);
+  const short status = RunTypedTexts(Figure(), row, &edge, [&](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    step.operands[0] = static_cast<short>(centre);
+    step.reals[5] = colour + 1;
+    return RunStepHidingLabels(step, needs);
+  });
   if (status > 0) ShowStatus(status);
   if (status == 0 && !IsConvexLibraryCode(code) && RenderSettings().assumedConvexity) {
     RenderSettings().assumedConvexity = false;
@@ -201,21 +205,21 @@ short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int c
   return status;
 }
 
-short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre) {
-  if ((code != STEP_PRISM && code != STEP_ANTIPRISM) || n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) {
-    ShowStatus(ERR_OUT_OF_RANGE);
-    return ERR_OUT_OF_RANGE;
-  }
-  const int faces = code == STEP_PRISM ? n + 2 : 2 * n + 2;
-  ConstructionStep step;
-  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(n), 1, static_cast<short>(centre),
-                      static_cast<short>(colour));
-  SetStepTextPiece(step, 0, edge);
-  SetStepTextPiece(step, 1, edge);
-  // The height of the uniform antiprism of unit edge.
-  const Real c = 2 * std::cos(PI / (2 * n));
-  step.reals[0] = std::sqrt(1 - 1 / (c * c));
-  const short status = RunStepHidingLabels(step, Needs(2 * n, faces, 0));
+short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, const std::string& sides, int colour,
+                                   int centre) {
+  const TypedConstruction* row = code == STEP_PRISM       ? &SpaceTypedRows::kLibraryPrism
+                                 : code == STEP_ANTIPRISM ? &SpaceTypedRows::kLibraryAntiprism
+                                                          : nullptr;
+  const std::string texts[] = {edge, sides};
+  const short status = row == nullptr ? ERR_OUT_OF_RANGE
+                                      : RunTypedTexts(Figure(), *row, texts, [&](const ConstructionStep& typed) {
+                                          ConstructionStep step = typed;
+                                          step.operands[2] = static_cast<short>(centre);
+                                          step.operands[3] = static_cast<short>(colour);
+                                          const int n = step.operands[0];
+                                          const int faces = code == STEP_PRISM ? n + 2 : 2 * n + 2;
+                                          return RunStepHidingLabels(step, Needs(2 * n, faces, 0));
+                                        });
   if (status > 0) ShowStatus(status);
   return status;
 }

@@ -80,13 +80,14 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmPolyhedraLibrary();
   TPolyLibDlg* PolyhedraLibrary() const { return polyLib_.get(); }
 
-  // What the library dialog draws. A library solid of the StepCode (edge text, one colour for every face or -1,
-  // the variant byte, a centre point or -1), or the uniform n-prism (303) or n-antiprism (306) of that edge. The
-  // step runs as a new one: refused with ERR_DOMAIN_EXHAUSTED before it is built when the tables cannot take the
-  // solid; committed with its points' labels and markers hidden when it succeeds; otherwise dropped with its
-  // message. A non-convex solid switches the convexity assumption off. The status.
+  // What the library dialog draws, built from its texts by the typed rows of the library. A library solid of the
+  // StepCode (edge text, one colour for every face or -1, the variant byte, a centre point or -1), or the uniform
+  // n-prism (303) or n-antiprism (306) of that edge and of the typed side number (digits alone, 3..24, else
+  // ERR_OUT_OF_RANGE). The step runs as a new one: refused with ERR_DOMAIN_EXHAUSTED before it is built when the
+  // tables cannot take the solid; committed with its points' labels and markers hidden when it succeeds; otherwise
+  // dropped with its message. A non-convex solid switches the convexity assumption off. The status.
   short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
-  short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
+  short DrawLibraryPrism(int code, const std::string& edge, const std::string& sides, int colour, int centre);
 
   // The operand of a face step (380, 381) that holds the count of its vertices.
   static constexpr int kFaceCountOperand = 39;
