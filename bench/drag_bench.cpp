@@ -33,7 +33,10 @@ namespace {
 }
 // The first frame of a drag and the timed ones, apart for the same reason (--toggle-collect=FirstDragFrame* or
 // SteadyDragFrames*).
-[[gnu::noinline]] void FirstDragFrame(TKest2Win& window, Point2 where) { DragFrame(window, where); }
+[[gnu::noinline]] void FirstDragFrame(TKest2Win& window, Point2 where) {
+  DragFrame(window, where);
+  benchmark::ClobberMemory();  // no tail call: the frame stays on the stack for a sampling profiler
+}
 [[gnu::noinline]] void SteadyDragFrames(benchmark::State& state, TKest2Win& window, Point2 start, int& frame) {
   for (auto _ : state) {
     const Real angle = 0.05L * frame++;
