@@ -22,6 +22,14 @@ constexpr int kUprightCrossMarker = 9;
 
 DeviceRect DiscBounds(DevicePoint p, int r) { return {p.x - r, p.y - r, p.x + r + 1, p.y + r + 1}; }
 
+// The whole number at or below x (|x| far below 2^63), as std::floor gives it but without switching the x87
+// rounding mode there and back, a stall each time: a whole paint that keeps parts tells the rows of every
+// primitive. llrint rounds in the mode that is set, whichever it is; one step down when it rounded up.
+Real WholeBelow(Real x) {
+  const long long n = std::llrint(x);
+  return static_cast<Real>(n) > x ? static_cast<Real>(n - 1) : static_cast<Real>(n);
+}
+
 }  // namespace
 
 DeviceCanvas::DeviceCanvas(DeviceContext& dc, const View& view, bool paper)
@@ -75,9 +83,11 @@ void DeviceCanvas::TellRows(Real top, Real bottom, int margin) {
   if (top > bottom) std::swap(top, bottom);
   // Far beyond the picture is as good as just beyond it.
   constexpr Real kFar = 1e9;
-  const Real from = std::clamp(std::floor(top) - margin, -kFar, kFar);
-  const Real to = std::clamp(std::ceil(bottom) + margin + 1, -kFar, kFar);
-  sieve_->Rows(static_cast<int>(from), static_cast<int>(to));
+  top = std::clamp(top, -2 * kFar, 2 * kFar);
+  bottom = std::clamp(bottom, -2 * kFar, 2 * kFar);
+  const Real from = std::clamp(WholeBelow(top) - margin, -kFar, kFar);
+  const Real to = std::clamp(-WholeBelow(-bottom) + margin + 1, -kFar, kFar);
+  sieve_->Rows(static_cast<int>(std::llrint(from)), static_cast<int>(std::llrint(to)));
 }
 
 int DeviceCanvas::PenMargin(const DevicePen& pen) const {
