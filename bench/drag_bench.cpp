@@ -31,11 +31,14 @@ namespace {
   window.RepaintNow();
   QApplication::processEvents();
 }
-// The first frame of a drag and the timed ones, apart for the same reason (--toggle-collect=FirstDragFrame* or
-// SteadyDragFrames*).
-[[gnu::noinline]] void FirstDragFrame(TKest2Win& window, Point2 where) {
+// The first frames of a drag and the timed ones, apart for the same reason (--toggle-collect='*EarlyDragFrame<1>*'
+// for the first, or SteadyDragFrames*).
+volatile int lastEarlyFrame = 0;
+template <int K>
+[[gnu::noinline]] void EarlyDragFrame(TKest2Win& window, Point2 where) {
   DragFrame(window, where);
-  benchmark::ClobberMemory();  // no tail call: the frame stays on the stack for a sampling profiler
+  // Each its own code, and no tail call: the frame stays on the stack for a sampling profiler.
+  lastEarlyFrame = K;
 }
 [[gnu::noinline]] void SteadyDragFrames(benchmark::State& state, TKest2Win& window, Point2 start, int& frame) {
   for (auto _ : state) {
@@ -86,9 +89,11 @@ void Drag(benchmark::State& state, RoundPoint how) {
     const Real angle = 0.05L * frame++;
     const Point2 where{start.x + std::cos(angle), start.y + std::sin(angle)};
     if (k == 0) {
-      FirstDragFrame(window, where);
+      EarlyDragFrame<1>(window, where);
+    } else if (k == 1) {
+      EarlyDragFrame<2>(window, where);
     } else {
-      DragFrame(window, where);
+      EarlyDragFrame<3>(window, where);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     slowest = std::max(slowest, ms);
