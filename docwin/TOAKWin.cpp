@@ -109,6 +109,8 @@ void TOAKWin::CmDecimals() {
   numberFormat_.fieldWidth = FieldWidthForDecimals(d, scientific);
   numberFormat_.scientific = scientific;
   numberFormat_.replaceE = replaceE;
+  // The measure texts and coordinates in the pictures show numbers in this format.
+  RepaintAllLayers();
 }
 
 void TOAKWin::CmAnimationDelay() {

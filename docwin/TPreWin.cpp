@@ -73,6 +73,17 @@ void TPreWin::InvalidateLayer(int layer) {
   upToDate_[LayerSlot(layer)] = false;
 }
 
+void TPreWin::RepaintAllLayers() {
+  for (int layer = 0; layer < kPictureLayerCount; ++layer) InvalidateLayer(layer);
+  Invalidate();
+}
+
+bool TPreWin::ChooseSlotFont(int slot) {
+  if (!TFontWin::ChooseSlotFont(slot)) return false;
+  RepaintAllLayers();
+  return true;
+}
+
 void TPreWin::OnResize(ScreenSize /*size*/) {
   for (int layer = 0; layer < kPictureLayerCount; ++layer) InvalidateLayer(layer);
 }

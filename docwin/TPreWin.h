@@ -33,6 +33,11 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   void BlitPictureLayer(int layer, DeviceContext& dc);
   // Marks the layer out of date (k >= 2 layer 2); a negative layer does nothing.
   void InvalidateLayer(int layer);
+  // Every layer out of date and the window to be repainted: for a setting that every layer may show (the fonts,
+  // the number format).
+  void RepaintAllLayers();
+  // A font chosen for a slot shows at once in every layer that draws with it.
+  bool ChooseSlotFont(int slot) override;
   bool LayerUpToDate(int layer) const { return upToDate_[LayerSlot(layer)]; }
   void SetLayerUpToDate(int layer) { upToDate_[LayerSlot(layer)] = true; }
   Bitmap* LayerBitmap(int layer) { return layers_[LayerSlot(layer)].get(); }
