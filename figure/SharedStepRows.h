@@ -122,9 +122,3 @@ inline constexpr StepRow kRandomPolygon{
     .reserves = kPolygonSides};
 
 }  // namespace shared_rows
-
-// The row with the family's executor.
-constexpr StepRow Bound(StepRow row, StepFunction execute) {
-  row.execute = execute;
-  return row;
-}
