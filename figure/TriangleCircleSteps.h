@@ -100,7 +100,7 @@ inline void WriteSoddyLine(StepRun& run, const std::string& text, bool afterTang
 
 // The rows every geometry shares: the circumscribed circle, and the tangent circles, whose share depends on their
 // Soddy circles.
-inline constexpr StepRow kCircumcircle{
+inline constexpr StepRow kCircumcircleRow{
     .code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1)};
 inline constexpr StepRow kTangentCirclesRow{
     .code = STEP_TANGENT_CIRCLES, .operands = kTangentCircles, .reserves = ReservesBy(TangentCirclesShare)};

@@ -422,7 +422,7 @@ short TangentCircles(StepRun& run, BaseFigure& figure, const Vertices& t) {
 }
 
 constexpr StepRow kRows[] = {
-    Bound(triangle_circles::kCircumcircle, OfVertices<Circumcircle>),
+    Bound(triangle_circles::kCircumcircleRow, OfVertices<Circumcircle>),
     TouchingSidesRow(STEP_INCIRCLE, HT_INCIRCLE, OfVertices<Incircle>),
     Bound(triangle_circles::kTangentCirclesRow, OfVertices<TangentCircles>),
     {.code = STEP_SODDY_CIRCLES,

@@ -268,7 +268,7 @@ short TangentCircles(StepRun& run, SphereFigure& figure, const Vertices& t) {
 }
 
 constexpr StepRow kRows[] = {
-    Bound(triangle_circles::kCircumcircle, OfVertices<Circumcircle>),
+    Bound(triangle_circles::kCircumcircleRow, OfVertices<Circumcircle>),
     TouchingSidesRow(STEP_INCIRCLE, HT_INCIRCLE_NO_PEN, OfVertices<Incircle>),
     TouchingSidesRow(STEP_EXCIRCLE, HT_EXCIRCLE_NO_PEN, OfVertices<Excircle>),
     Bound(triangle_circles::kTangentCirclesRow, OfVertices<TangentCircles>),
