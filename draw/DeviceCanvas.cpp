@@ -84,7 +84,7 @@ void DeviceCanvas::TellArea(Real left, Real right, Real top, Real bottom, int ma
   if (top > bottom) std::swap(top, bottom);
   // Far beyond the picture is as good as just beyond it.
   // Without std::floor, std::ceil or casts of 80-bit reals: each switches the x87 rounding mode and back.
-  constexpr Real kFar = 1e9;
+  static constexpr Real kFar = 1e9;
   const auto from = [margin](Real v) {
     v = std::clamp(v, -2 * kFar, 2 * kFar);
     return static_cast<int>(std::llrint(std::clamp(WholeBelow(v) - margin, -kFar, kFar)));
