@@ -62,6 +62,16 @@ void TPreWin::RebuildPictureBitmaps(int last, DeviceContext& dc) {
   MakeClipPolygon();
 }
 
+void TPreWin::PaintSingleLayer(DeviceContext& dc, const std::function<void(DeviceContext& layer)>& draw) {
+  if (UpdatePictureSize() || LayerBitmap(0) == nullptr) RebuildPictureBitmaps(0, dc);
+  if (!LayerUpToDate(0)) {
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
+    draw(*layer);
+    SetLayerUpToDate(0);
+  }
+  BlitPictureLayer(0, dc);
+}
+
 void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc) {
   const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
   if (bitmap == nullptr) return;

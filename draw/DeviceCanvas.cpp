@@ -22,6 +22,14 @@ constexpr int kUprightCrossMarker = 9;
 
 DeviceRect DiscBounds(DevicePoint p, int r) { return {p.x - r, p.y - r, p.x + r + 1, p.y + r + 1}; }
 
+// The whole number at or below x (|x| far below 2^63), as std::floor gives it but without switching the x87
+// rounding mode there and back, a stall each time: a whole paint that keeps parts tells the rows of every
+// primitive. llrint rounds in the mode that is set, whichever it is; one step down when it rounded up.
+Real WholeBelow(Real x) {
+  const long long n = std::llrint(x);
+  return static_cast<Real>(n) > x ? static_cast<Real>(n - 1) : static_cast<Real>(n);
+}
+
 }  // namespace
 
 DeviceCanvas::DeviceCanvas(DeviceContext& dc, const View& view, bool paper)
@@ -69,15 +77,23 @@ bool DeviceCanvas::HeldBack(uint64_t fingerprint, RasterOp op) {
   return sieve_ != nullptr && !sieve_->Pass(fingerprint, op == RasterOp::Copy);
 }
 
-void DeviceCanvas::TellRows(Real top, Real bottom, int margin) {
+void DeviceCanvas::TellArea(Real left, Real right, Real top, Real bottom, int margin) {
   // Not told: the primitive may draw anywhere.
-  if (!std::isfinite(top) || !std::isfinite(bottom)) return;
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return;
+  if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   // Far beyond the picture is as good as just beyond it.
-  constexpr Real kFar = 1e9;
-  const Real from = std::clamp(std::floor(top) - margin, -kFar, kFar);
-  const Real to = std::clamp(std::ceil(bottom) + margin + 1, -kFar, kFar);
-  sieve_->Rows(static_cast<int>(from), static_cast<int>(to));
+  // Without std::floor, std::ceil or casts of 80-bit reals: each switches the x87 rounding mode and back.
+  static constexpr Real kFar = 1e9;
+  const auto from = [margin](Real v) {
+    v = std::clamp(v, -2 * kFar, 2 * kFar);
+    return static_cast<int>(std::llrint(std::clamp(WholeBelow(v) - margin, -kFar, kFar)));
+  };
+  const auto to = [margin](Real v) {
+    v = std::clamp(v, -2 * kFar, 2 * kFar);
+    return static_cast<int>(std::llrint(std::clamp(-WholeBelow(-v) + margin + 1, -kFar, kFar)));
+  };
+  sieve_->Area({from(left), from(top), to(right), to(bottom)});
 }
 
 int DeviceCanvas::PenMargin(const DevicePen& pen) const {
@@ -107,7 +123,11 @@ void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (RowsWanted()) TellRows(ToPicture(P).y, ToPicture(Q).y, PenMargin(state.pen.device));
+  if (AreaWanted()) {
+    const DevicePoint p = ToPicture(P);
+    const DevicePoint q = ToPicture(Q);
+    TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+  }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -126,7 +146,11 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (RowsWanted()) TellRows(ToPicture(from).y, ToPicture(to).y, PenMargin(state.pen.device));
+  if (AreaWanted()) {
+    const DevicePoint p = ToPicture(from);
+    const DevicePoint q = ToPicture(to);
+    TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+  }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -145,10 +169,11 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (RowsWanted()) {
+  if (AreaWanted()) {
     // Every chord lies within the circle through S (the last one ends at E).
     const Real reach = std::max(std::hypot(S.x - Z.x, S.y - Z.y), std::hypot(E.x - Z.x, E.y - Z.y));
-    TellRows(GetView().WorldToScreenYReal(Z.y + reach), GetView().WorldToScreenYReal(Z.y - reach),
+    TellArea(GetView().WorldToScreenXReal(Z.x - reach), GetView().WorldToScreenXReal(Z.x + reach),
+             GetView().WorldToScreenYReal(Z.y + reach), GetView().WorldToScreenYReal(Z.y - reach),
              PenMargin(state.pen.device));
   }
   if (sieve_ != nullptr &&
@@ -190,11 +215,12 @@ void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool
   if (!ArrowheadPoints(direction, length, GetView().Aspect(), widthRatio, A, B)) return;
   const State& state = CurrentState();
   const auto heldBack = [&] {
-    if (RowsWanted()) {
-      const Real a = ToPicture(tip + A).y;
-      const Real b = ToPicture(tip + B).y;
-      const Real t = ToPicture(tip).y;
-      TellRows(std::min({a, b, t}), std::max({a, b, t}), PenMargin(state.pen.device));
+    if (AreaWanted()) {
+      const DevicePoint a = ToPicture(tip + A);
+      const DevicePoint b = ToPicture(tip + B);
+      const DevicePoint t = ToPicture(tip);
+      TellArea(std::min({a.x, b.x, t.x}), std::max({a.x, b.x, t.x}), std::min({a.y, b.y, t.y}),
+               std::max({a.y, b.y, t.y}), PenMargin(state.pen.device));
     }
     return sieve_ != nullptr &&
            HeldBack((PrimitiveFingerprint(PrimitiveKind::Arrowhead) << tip << A << B << filled << state.pen.device
@@ -221,9 +247,9 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   const DevicePoint p = ToPicture(at);
   ApplyStyle();
   const State& state = CurrentState();
-  if (RowsWanted()) {
+  if (AreaWanted()) {
     const int reach = 2 * std::max(std::abs(radius), std::abs(radiusY)) + 1;
-    TellRows(Real(p.y) - reach, Real(p.y) + reach, PenMargin(state.pen.device));
+    TellArea(Real(p.x) - reach, Real(p.x) + reach, Real(p.y) - reach, Real(p.y) + reach, PenMargin(state.pen.device));
   }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius << radiusY
@@ -247,14 +273,18 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   }
 }
 
-void DeviceCanvas::TellPolygonRows(std::span<const DevicePoint> pixels, int margin) {
+void DeviceCanvas::TellPolygonArea(std::span<const DevicePoint> pixels, int margin) {
+  int left = pixels.front().x;
+  int right = left;
   int top = pixels.front().y;
   int bottom = top;
   for (DevicePoint p : pixels) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
-  TellRows(top, bottom, margin);
+  TellArea(left, right, top, bottom, margin);
 }
 
 uint64_t DeviceCanvas::PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const {
@@ -276,7 +306,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
     pixels.reserve(points.size());
     for (Point2 p : points) pixels.push_back(ToDevice(p));
     ApplyStyle();
-    if (RowsWanted()) TellPolygonRows(pixels, PenMargin(CurrentState().pen.device));
+    if (AreaWanted()) TellPolygonArea(pixels, PenMargin(CurrentState().pen.device));
     if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, true), CurrentState().rasterOp)) return;
     dc_.Polygon(pixels);
     return;
@@ -297,7 +327,7 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   ApplyPen(DevicePen::Null());
   ApplyBrush(CurrentState().brush.device);
   ApplyRasterOp(CurrentState().rasterOp);
-  if (RowsWanted()) TellPolygonRows(pixels, 1);
+  if (AreaWanted()) TellPolygonArea(pixels, 1);
   if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, false), CurrentState().rasterOp)) return;
   dc_.SaveState();
   dc_.SetFillMode(FillMode::Winding);
@@ -311,7 +341,7 @@ void DeviceCanvas::DrawFillDisc(Point2 Z, Real radius, Point2 /*start*/, std::sp
   const DevicePoint bottomRight = ToDevice({Z.x + radius, Z.y - radius});
   ApplyStyle();
   const State& state = CurrentState();
-  if (RowsWanted()) TellRows(topLeft.y, bottomRight.y, PenMargin(state.pen.device));
+  if (AreaWanted()) TellArea(topLeft.x, bottomRight.x, topLeft.y, bottomRight.y, PenMargin(state.pen.device));
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::FillDisc) << topLeft << bottomRight << state.pen.device << state.brush.device
                 << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
@@ -327,7 +357,7 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
     PrimitiveFingerprint f(PrimitiveKind::Text);
     f << text.text << text.at << text.h << text.v << text.font << uint64_t{text.colour}
       << static_cast<int>(text.box) << uint64_t{text.boxColour} << text.skipBeyondOrigin << static_cast<int>(op);
-    if (RowsWanted()) {
+    if (AreaWanted()) {
       const DeviceSize extent = TextExtent(text.font, text.text);
       const Real w = std::abs(Real(extent.width));
       const Real h = std::abs(Real(extent.height));
@@ -335,8 +365,8 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
       // A turned text turns about the box's corner, so it stays within the box's diagonal of it. Glyphs may reach
       // a little beyond the measured box (accents, italics): a line's height more on each side.
       const Real reach = text.font.escapement != 0 || text.font.orientation != 0 ? w + h : 0;
-      TellRows(Real(corner.y) - reach, Real(corner.y) + std::max(reach, h),
-               static_cast<int>(std::min<Real>(h, 1e6)) + 2);
+      TellArea(Real(corner.x) - reach, Real(corner.x) + std::max(reach, w), Real(corner.y) - reach,
+               Real(corner.y) + std::max(reach, h), static_cast<int>(std::min<Real>(h, 1e6)) + 2);
     }
     if (HeldBack(f.Value(), op)) return;
   }

@@ -18,20 +18,17 @@ class PrimitiveSieve {
   virtual ~PrimitiveSieve() = default;
   // True: the primitive is drawn.
   virtual bool Pass(uint64_t fingerprint, bool replaces) = 0;
-  // A sieve that asks for them is told, before each primitive that puts down whole pixels, device rows from `top`
-  // up to, not including, `bottom` that hold every pixel the primitive may draw (a few more are fine). A
-  // primitive it is not told of may draw anywhere.
-  bool WantsRows() const { return wantsRows_; }
-  virtual void Rows(int top, int bottom) {
-    (void)top;
-    (void)bottom;
-  }
+  // A sieve that asks for it is told, before each primitive, a device rectangle (the right and bottom edges not
+  // included) that holds every pixel the primitive may draw (a few more are fine). A primitive it is not told of
+  // may draw anywhere.
+  bool WantsArea() const { return wantsArea_; }
+  virtual void Area(const DeviceRect& area) { (void)area; }
 
  protected:
-  void AskForRows() { wantsRows_ = true; }
+  void AskForArea() { wantsArea_ = true; }
 
  private:
-  bool wantsRows_ = false;
+  bool wantsArea_ = false;
 };
 
 class DeviceCanvas : public Canvas {
@@ -70,12 +67,12 @@ class DeviceCanvas : public Canvas {
   void ApplyStyle();
   // True when there is a sieve and it holds the primitive back; `op` is the raster operation it is drawn with.
   bool HeldBack(uint64_t fingerprint, RasterOp op);
-  // Tells a sieve that asks for rows that the next primitive draws between the device rows `top` and `bottom`
-  // (both drawn on), `margin` more on each side.
-  bool RowsWanted() const { return sieve_ != nullptr && sieve_->WantsRows(); }
-  void TellRows(Real top, Real bottom, int margin);
+  // Tells a sieve that asks for it that the next primitive draws between the device columns `left` and `right`
+  // and the rows `top` and `bottom` (all drawn on), `margin` more on each side.
+  bool AreaWanted() const { return sieve_ != nullptr && sieve_->WantsArea(); }
+  void TellArea(Real left, Real right, Real top, Real bottom, int margin);
   int PenMargin(const DevicePen& pen) const;
-  void TellPolygonRows(std::span<const DevicePoint> pixels, int margin);
+  void TellPolygonArea(std::span<const DevicePoint> pixels, int margin);
   uint64_t PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const;
 
   PrimitiveSieve* sieve_ = nullptr;

@@ -15,6 +15,8 @@ constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
 // A paint done whole on a new view is kept in about this many pieces.
 constexpr std::size_t kPieces = 32;
+// Where a primitive that tells nothing of its pixels may draw: anywhere.
+constexpr DeviceRect kEverywhere{-1000000000, -1000000000, 1000000000, 1000000000};
 
 using Entry = LayerReuse::Entry;
 using KeptRun = LayerReuse::KeptRun;
@@ -59,6 +61,13 @@ bool TakeMarkedPixels(Bitmap& picture, int top, int bottom, KeptRun& run) {
     while (i < n && (p[i] >> 24) == 0xFFu) ++i;
     run.pixels.insert(run.pixels.end(), p + first, p + i);
     run.spans.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(i - first));
+    // A span that goes on into the next row covers the rows' whole width.
+    const int firstRow = static_cast<int>(first / width);
+    const int lastRow = static_cast<int>((i - 1) / width);
+    const DeviceRect area = firstRow == lastRow ? DeviceRect{static_cast<int>(first % width), firstRow,
+                                                             static_cast<int>((i - 1) % width) + 1, firstRow + 1}
+                                                : DeviceRect{0, firstRow, picture.Width(), lastRow + 1};
+    run.area = RectUnion(run.area, area);
   }
   return whole;
 }
@@ -67,6 +76,7 @@ bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) { return TakeMarkedPixels(p
 }  // namespace
 
 void LayerReuse::SparePictures::Give(KeptRun&& run) {
+  run.area = {};
   run.prints.clear();
   run.spans.clear();
   run.pixels.clear();
@@ -99,11 +109,18 @@ void LayerReuse::SparePictures::Prepare(int width, int height, std::size_t runs)
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (picture_.Width() != width || picture_.Height() != height) picture_ = Bitmap(width, height);
   while (runs_.size() < runs) runs_.emplace_back();
+  // A dense figure's run has a span every few pixels: room for one every fourth.
+  const std::size_t spans = pixels / 4;
   for (KeptRun& run : runs_) {
-    if (run.pixels.capacity() >= pixels) continue;
     // Written once, so that the memory is the process's before a drag needs it.
-    run.pixels.assign(pixels, 0);
-    run.pixels.clear();
+    if (run.pixels.capacity() < pixels) {
+      run.pixels.assign(pixels, 0);
+      run.pixels.clear();
+    }
+    if (run.spans.capacity() < spans) {
+      run.spans.assign(spans, {});
+      run.spans.clear();
+    }
   }
 }
 
@@ -119,36 +136,40 @@ class PartsOnTheWay {
       : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
-  // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`.
-  void At(std::size_t i, int top, int bottom) {
+  // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`; the paint
+  // drew on `drawn` before it.
+  void At(std::size_t i, int top, int bottom, const DeviceRect& drawn) {
     if (open_ && i == ranges_[next_].second) Close(true);
-    if (i == startAt_) Snap();
+    if (i == startAt_) Snap(drawn);
     if (!open_ && next_ < ranges_.size() && i == ranges_[next_].first) {
       open_ = true;
       top_ = bottom_ = 0;
     }
     if (open_) Cover(top, bottom);
   }
-  // After the last of `n` primitives; the picture is whole again, whatever came.
-  void Finish(std::size_t n) {
+  // After the last of `n` primitives, which drew on `drawn`; the picture is whole again, whatever came.
+  void Finish(std::size_t n, const DeviceRect& drawn) {
     if (open_) Close(n == ranges_[next_].second && n == count_);
-    if (startAt_ == n) Snap();
+    if (startAt_ == n) Snap(drawn);
   }
   // False when a part could not be taken whole.
   bool Whole() const { return whole_; }
   bool HasStart() const { return hasStart_; }
   Bitmap& Start() { return start_; }
+  // Where the start differs from the picture the paint began on.
+  const DeviceRect& StartArea() const { return startArea_; }
   // The runs taken, in order; the last primitives' come last.
   std::vector<KeptRun>& Runs() { return runs_; }
 
  private:
-  void Snap() {
+  void Snap(const DeviceRect& drawn) {
     if (open_) {
       whole_ = false;
       return;
     }
     start_ = spare_.TakePicture();
     start_ = target_;
+    startArea_ = drawn;
     hasStart_ = true;
   }
   // Marks the rows from `top` to `bottom` that the open run has not marked yet (none of them is drawn on yet: the
@@ -193,6 +214,7 @@ class PartsOnTheWay {
   bool whole_ = true;
   bool hasStart_ = false;
   Bitmap start_;
+  DeviceRect startArea_;
   std::vector<KeptRun> runs_;
 };
 
@@ -200,17 +222,14 @@ namespace {
 
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
-// kept run down once the walk is past it.
+// kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
 class WalkSieve : public PrimitiveSieve {
  public:
   WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
       : out_(out), from_(from), to_(to), parts_(parts) {
-    if (parts_ != nullptr) AskForRows();
+    AskForArea();
   }
-  void Rows(int top, int bottom) override {
-    top_ = top;
-    bottom_ = bottom;
-  }
+  void Area(const DeviceRect& area) override { told_ = area; }
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
     start_ = start;
     runs_ = runs;
@@ -219,14 +238,12 @@ class WalkSieve : public PrimitiveSieve {
   bool Pass(uint64_t fingerprint, bool replaces) override {
     const std::size_t i = out_.size();
     out_.push_back({fingerprint, replaces});
+    // The next primitive may draw anywhere unless the canvas says where.
+    const DeviceRect area = told_;
+    told_ = kEverywhere;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
-    if (parts_ != nullptr) {
-      parts_->At(i, top_, bottom_);
-      // The next primitive may draw anywhere unless the canvas says where.
-      top_ = std::numeric_limits<int>::min();
-      bottom_ = std::numeric_limits<int>::max();
-    }
+    if (parts_ != nullptr) parts_->At(i, area.top, area.bottom, drawn_);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
     if (runs_ != nullptr) {
       // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
@@ -240,13 +257,16 @@ class WalkSieve : public PrimitiveSieve {
         return false;
       }
     }
-    return !mismatch_ && i >= from_ && i < to_;
+    const bool drawn = !mismatch_ && i >= from_ && i < to_;
+    if (drawn) drawn_ = RectUnion(drawn_, area);
+    return drawn;
   }
   // Puts down the kept runs that end at or before primitive `i`.
   void PutRunsBefore(std::size_t i) {
     while (runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from + (*runs_)[next_].prints.size()) {
       if (!mismatch_) {
         PutRun((*runs_)[next_], *target_);
+        drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
@@ -255,14 +275,16 @@ class WalkSieve : public PrimitiveSieve {
   bool Mismatch() const { return mismatch_; }
   // The primitives of the kept runs put down.
   std::size_t Kept() const { return kept_; }
+  // Where the primitives passed and the runs put down may have drawn.
+  const DeviceRect& Drawn() const { return drawn_; }
 
  private:
   std::vector<Entry>& out_;
   std::size_t from_;
   std::size_t to_;
   PartsOnTheWay* parts_;
-  int top_ = std::numeric_limits<int>::min();
-  int bottom_ = std::numeric_limits<int>::max();
+  DeviceRect told_ = kEverywhere;
+  DeviceRect drawn_;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
@@ -283,19 +305,20 @@ uint64_t ViewKey(const View& view, uint64_t setupKey) {
 }
 
 // The paint walked whole onto `onto`, taking down every primitive's fingerprint and, when `parts` is given, the
-// parts to keep on the way. A walk that does not `draw` only takes down the fingerprints.
-void Walk(DeviceContext& maker, Bitmap& onto, const View& view, const LayerReuse::SetupFunction& setup,
-          const LayerReuse::PaintFunction& paint, std::vector<Entry>& prints, PartsOnTheWay* parts,
-          bool draw = true) {
+// parts to keep on the way. A walk that does not `draw` only takes down the fingerprints. Where it drew.
+DeviceRect Walk(DeviceContext& maker, Bitmap& onto, const View& view, const LayerReuse::SetupFunction& setup,
+                const LayerReuse::PaintFunction& paint, std::vector<Entry>& prints, PartsOnTheWay* parts,
+                bool draw = true) {
+  WalkSieve sieve(prints, 0, draw ? kAll : 0, parts);
   {
     std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(onto);
     if (setup) setup(*dc);
     DeviceCanvas canvas(*dc, view);
-    WalkSieve sieve(prints, 0, draw ? kAll : 0, parts);
     canvas.SetSieve(&sieve);
     paint(canvas);
   }
-  if (parts != nullptr) parts->Finish(prints.size());
+  if (parts != nullptr) parts->Finish(prints.size(), sieve.Drawn());
+  return sieve.Drawn();
 }
 
 // The pixels that the primitives numbered from `from` up to, not including, `to` cover, drawn apart on a marked
@@ -399,13 +422,54 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
   }
   if (change.start > 0) {
     start_ = std::move(parts.Start());
+    startArea_ = parts.StartArea();
     for (std::size_t i = 0; i < change.start; ++i) startPrints_.push_back(now[i].fingerprint);
   }
+}
+
+void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const DeviceRect& area) {
+  changeFrom_ = from;
+  changeTo_ = to;
+  changeArea_ = area;
+}
+
+void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea,
+                            uint64_t baseVersion) {
+  const int width = source.Width();
+  const int height = source.Height();
+  std::optional<DeviceRect> baseChange;
+  if (held_ && target.Width() == width && target.Height() == height) {
+    if (heldBase_ == baseVersion) {
+      baseChange = DeviceRect{};
+    } else if (changeFrom_ == heldBase_ && changeTo_ == baseVersion) {
+      baseChange = changeArea_;
+    }
+  }
+  if (baseChange) {
+    // The target is the base with heldArea_ drawn on it, the base changed only inside baseChange since, and the
+    // source differs from the base only inside sourceArea: elsewhere the target is the source already.
+    const DeviceRect copy = RectInPicture(RectUnion(RectUnion(heldArea_, *baseChange), sourceArea), width, height);
+    target.CopyArea(source, copy.left, copy.top, copy.right, copy.bottom);
+    changed_ = RectUnion(changed_, copy);
+  } else {
+    target = source;
+    changed_ = {0, 0, width, height};
+  }
+  held_ = true;
+  heldBase_ = baseVersion;
+  heldArea_ = RectInPicture(sourceArea, width, height);
+}
+
+void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area) {
+  const DeviceRect in = RectInPicture(area, target.Width(), target.Height());
+  heldArea_ = RectUnion(heldArea_, in);
+  changed_ = RectUnion(changed_, in);
 }
 
 void LayerReuse::DropKeptParts() {
   spare_.Give(std::move(start_));
   start_ = Bitmap();
+  startArea_ = {};
   startPrints_.clear();
   for (KeptRun& run : runs_) spare_.Give(std::move(run));
   runs_.clear();
@@ -423,7 +487,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   if (last_.size() < endCount + (useStart ? startCount : 0)) return false;
   // A target that still holds the start (nobody wrote on it since) need not get it again.
   bool holdsStart = useStart && leftStart_ && target.Stamp() == leftStamp_;
-  if (!holdsStart) target = useStart ? start_ : base;
+  if (!holdsStart) TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion);
   const std::size_t from = useStart ? startCount : 0;
   // A few primitives more than in the last paint may come before the kept end (ones that come and go): kept ones
   // drawn as well are put down again by the kept end, over everything drawn before them.
@@ -439,6 +503,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     paint(canvas);
   }
   sieve.PutRunsBefore(now.size());
+  Drew(target, sieve.Drawn());
   const std::size_t n = now.size();
   if (sieve.Mismatch() || n < from + endCount) return false;
   if (!runs_.empty() && runs_.back().from + runs_.back().prints.size() > n - endCount) return false;
@@ -449,6 +514,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
       if (now[endFrom + i].fingerprint != end_.prints[i]) return false;
     }
     PutRun(end_, target);
+    Drew(target, end_.area);
   }
   // Every primitive in the start: the target is the start's picture.
   leftStart_ = useStart && n == startCount && runs_.empty() && endCount == 0;
@@ -459,6 +525,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     DropKeptParts();
     start_ = spare_.TakePicture();
     start_ = target;
+    startArea_ = heldArea_;
     startPrints_.reserve(n);
     for (const Entry& entry : now) startPrints_.push_back(entry.fingerprint);
     startBase_ = baseVersion;
@@ -466,7 +533,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     leftStart_ = true;
     holdsStart = false;
   }
-  report_ = {n, std::min(to, n) - from - sieve.Kept(), true, holdsStart && leftStart_};
+  report_ = {n, std::min(to, n) - from - sieve.Kept(), true, holdsStart && leftStart_, changed_};
   return true;
 }
 
@@ -515,6 +582,9 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
                        const View& view, uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint) {
   const uint64_t key = ViewKey(view, setupKey);
   const bool sameKey = key == key_ && base.Width() == width_ && base.Height() == height_;
+  // What the target holds is known while nobody else wrote on it since the last paint.
+  held_ = held_ && target.Stamp() == leftStamp_;
+  changed_ = {};
   if (!sameKey) {
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
@@ -534,7 +604,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
   // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says).
   if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
-    Walk(maker, target, view, setup, paint, now, nullptr, false);
+    (void)Walk(maker, target, view, setup, paint, now, nullptr, false);
   }
   const std::size_t n = now.size();
   std::optional<Change> expected;
@@ -569,7 +639,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
 
   std::vector<Entry> painted;
   painted.reserve(n);
-  target = base;
+  TakeSource(target, base, {}, baseVersion);
   WalkSieve sieve(painted, 0, kAll, parts ? &*parts : nullptr);
   {
     std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
@@ -580,7 +650,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     paint(canvas);
   }
   sieve.PutRunsBefore(painted.size());
-  if (parts) parts->Finish(painted.size());
+  if (parts) parts->Finish(painted.size(), sieve.Drawn());
+  Drew(target, sieve.Drawn());
   std::size_t kept = sieve.Kept();
   if (sieve.Mismatch() || (!pieces.empty() && painted.size() != n)) {
     // The paint drew something else than the walk before it found: it is done again, whole.
@@ -589,10 +660,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     parts.reset();
     kept = 0;
     painted.clear();
-    target = base;
-    Walk(maker, target, view, setup, paint, painted, nullptr);
+    TakeSource(target, base, {}, baseVersion);
+    Drew(target, Walk(maker, target, view, setup, paint, painted, nullptr));
   }
-  report_ = {painted.size(), painted.size() - kept, kept > 0};
+  report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   DropKeptParts();
@@ -602,6 +673,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     // changes from paint to paint, as the overlay is while the figure changes, would copy it for nothing).
     start_ = spare_.TakePicture();
     start_ = target;
+    startArea_ = heldArea_;
     startPrints_.reserve(painted.size());
     for (const Entry& entry : painted) startPrints_.push_back(entry.fingerprint);
   } else if ((aroundChange ? expected == change : speculated == change) && parts && parts->Whole() &&

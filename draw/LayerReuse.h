@@ -17,6 +17,11 @@
 // So the layer comes out pixel for pixel as a whole paint would make it. The parts are kept for the next paints,
 // which draw only what changed as long as the same parts change (a drag); when the kept primitives no longer
 // match, the layer is painted whole again.
+// A repaint copies only what it must: while the target still holds what the last paint left in it, the layer
+// knows the rectangle its paints drew on since it was last a copy of the base, and puts back from the base (or
+// the kept start) only that rectangle, together with the rectangle where the base itself changed, when the
+// window says so (NoteBaseChange). The rectangle of the target that a paint changed is in its report, for the
+// layer above it and the screen.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,6 +45,9 @@ class LayerReuse {
   // every context before the paint.
   void Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target, const View& view,
              uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
+  // The base of version `to` differs from the base of version `from` only inside `area`. Without a note (or with
+  // one for other versions) a new base counts as changed everywhere.
+  void NoteBaseChange(uint64_t from, uint64_t to, const DeviceRect& area);
 
   // What the last paint did: its device primitives, how many of them were drawn on the layer, whether kept
   // pictures stood in for the others, and whether the layer was left as it was (the same primitives over the same
@@ -49,6 +57,9 @@ class LayerReuse {
     std::size_t drawn = 0;
     bool reused = false;
     bool unchanged = false;
+    // The rectangle of the target whose pixels may differ from what the last paint left there: the whole
+    // picture when that is not known.
+    DeviceRect changed;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -63,6 +74,7 @@ class LayerReuse {
     std::vector<uint64_t> prints;
     std::vector<std::pair<uint32_t, uint32_t>> spans;
     std::vector<uint32_t> pixels;
+    DeviceRect area;  // holds every span
   };
   // Pictures and runs no longer kept, whose memory the next parts are taken into: fresh memory costs a page
   // fault per page on its first use, which the first frame of a drag should not pay.
@@ -99,6 +111,11 @@ class LayerReuse {
                  const PaintFunction& paint, const std::vector<Entry>& now, const Change& change,
                  PartsOnTheWay& parts);
   void DropKeptParts();
+  // Makes the target a copy of `source`, which is the base of version `baseVersion` with `sourceArea` drawn on it:
+  // only the rectangle where the two may differ, when the target holds what the last paint left.
+  void TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea, uint64_t baseVersion);
+  // The target was drawn on inside `area`.
+  void Drew(const Bitmap& target, const DeviceRect& area);
   // The kept pieces whose primitives `now` has unchanged, where it has them, none with any of `boundaries` inside
   // it; the others are dropped.
   std::vector<KeptRun> UsablePieces(const std::vector<Entry>& now, const std::vector<std::size_t>& boundaries);
@@ -112,6 +129,7 @@ class LayerReuse {
   std::optional<Change> lastChange_;
   // The base with the leading primitives drawn on it.
   Bitmap start_;
+  DeviceRect startArea_;  // where the start differs from its base
   std::vector<uint64_t> startPrints_;
   uint64_t startBase_ = 0;
   std::vector<KeptRun> runs_;  // in paint order, by their numbers
@@ -124,5 +142,14 @@ class LayerReuse {
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;
   uint64_t leftStamp_ = 0;
+  // What the target holds, while it is known: the base of version heldBase_ with heldArea_ drawn on it.
+  bool held_ = false;
+  uint64_t heldBase_ = 0;
+  DeviceRect heldArea_;
+  // The window's note of where the base changed (NoteBaseChange).
+  uint64_t changeFrom_ = 0;
+  uint64_t changeTo_ = 0;
+  DeviceRect changeArea_;
+  DeviceRect changed_;  // what this paint changed in the target so far
   Report report_;
 };

@@ -135,8 +135,12 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
           PaintFigureLayer(canvas);
         });
     SetLayerUpToDate(kFigureLayer);
-    // A figure layer left as it was keeps its version, so that the overlay over it may be kept too.
-    if (!figureReuse_.LastPaint().unchanged) ++figureVersion_;
+    // A figure layer left as it was keeps its version, so that the overlay over it may be kept too; the overlay
+    // is told where a new one changed, so that it copies only that.
+    if (!figureReuse_.LastPaint().unchanged) {
+      overlayReuse_.NoteBaseChange(figureVersion_, figureVersion_ + 1, figureReuse_.LastPaint().changed);
+      ++figureVersion_;
+    }
   }
   if (!LayerUpToDate(kOverlayLayer)) {
     overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,22 @@ class Bitmap {
     return pixels_.data();
   }
   const uint32_t* Data() const { return pixels_.data(); }
+
+  // Copies the rectangle from `left`, `top` up to, not including, `right`, `bottom` of a picture of the same size;
+  // a rectangle beyond either picture is cut to it.
+  void CopyArea(const Bitmap& from, int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min({right, width_, from.width_});
+    bottom = std::min({bottom, height_, from.height_});
+    if (left >= right || top >= bottom || from.width_ != width_) return;
+    Written();
+    for (int y = top; y < bottom; ++y) {
+      std::copy(from.pixels_.begin() + static_cast<std::ptrdiff_t>(Index(left, y)),
+                from.pixels_.begin() + static_cast<std::ptrdiff_t>(Index(right, y)),
+                pixels_.begin() + static_cast<std::ptrdiff_t>(Index(left, y)));
+    }
+  }
 
   // A number that no other picture's stamp has been and that changes at every write after it was read: a picture
   // whose stamp is still the one read holds the pixels it held then (so a layer need not be copied again).

@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/LogicalFont.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -52,6 +53,18 @@ struct DeviceRect {
 };
 inline bool operator==(const DeviceRect& a, const DeviceRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline bool IsEmptyRect(const DeviceRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+// The smallest rectangle holding both (an empty one holds nothing).
+inline DeviceRect RectUnion(const DeviceRect& a, const DeviceRect& b) {
+  if (IsEmptyRect(a)) return b;
+  if (IsEmptyRect(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+// The part of `r` inside a picture of `width` by `height` ({} when none).
+inline DeviceRect RectInPicture(const DeviceRect& r, int width, int height) {
+  const DeviceRect in{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width), std::min(r.bottom, height)};
+  return IsEmptyRect(in) ? DeviceRect{} : in;
 }
 
 enum class PenStyle : uint8_t { Solid, Dot, Dash, DashDot, DashDotDot, Null };

@@ -377,6 +377,175 @@ TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
 
 namespace {
 
+// Every pixel where `before` and `after` differ lies inside `changed`.
+int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const DeviceRect& changed) {
+  int count = 0;
+  for (int y = 0; y < after.Height(); ++y) {
+    for (int x = 0; x < after.Width(); ++x) {
+      const bool inside = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
+      if (!inside && before.Pixel(x, y) != after.Pixel(x, y)) ++count;
+    }
+  }
+  return count;
+}
+
+int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
+
+}  // namespace
+
+// A primitive of every kind that moves about, goes and comes back among static lines leaves no trace where it
+// was: the layer puts back from the base only the rectangle its paints drew on, so a primitive whose pixels reach
+// beyond the rectangle reckoned for it (a wide pen's ends, a turned text, a marker's cross, a text box) would
+// leave pixels behind. The rectangle the repaint reports as changed holds every pixel that changed (the layer
+// above and the screen copy only that) and, but for what is drawn on the device unseen, is well short of the
+// whole picture.
+TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHoldsEveryChangedPixel) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  const Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  const ColorRef colour = MakeRgb(200, 30, 90);
+  // A turned text may draw anywhere within its length of its corner: the turned ones are short.
+  const auto text = [](Real x, Real y, int escapement, TextBox box) {
+    CanvasText t;
+    t.text = escapement == 0 ? "\xC8vor \x8Eg" : "\xC8g";
+    t.at = {static_cast<int>(std::lround((x + 5) * 20)), static_cast<int>(std::lround((5 - y) * 20))};
+    t.font.height = -15;
+    t.font.charSet = 238;
+    t.font.escapement = escapement;
+    t.colour = colour;
+    t.box = box;
+    t.boxColour = MakeRgb(255, 255, 160);
+    return t;
+  };
+  struct Case {
+    std::string name;
+    std::function<void(Canvas&, Real, Real)> draw;
+    bool toldWhere = true;  // the canvas says where it draws
+  };
+  const Case cases[] = {
+      {"a wide line", [](Canvas& c, Real x, Real y) { c.Line({x, y}, {x + 0.1L, y}); }},
+      {"an arc", [](Canvas& c, Real x, Real y) { c.Arc({x, y}, {x + 1, y}, {x, y + 1}, 4.5L); }},
+      {"an open arrowhead", [](Canvas& c, Real x, Real y) { c.Arrowhead({x, y}, {1, 1}, 0.8L, false, 0.7L); }},
+      {"a filled arrowhead", [](Canvas& c, Real x, Real y) { c.Arrowhead({x, y}, {-1, 0}, 0.8L, true, 0.7L); }},
+      {"a disc marker", [](Canvas& c, Real x, Real y) { c.Marker({x, y}, MarkerShape::BlackDisc, 6); }},
+      {"a cross marker", [](Canvas& c, Real x, Real y) { c.Marker({x, y}, MarkerShape::Cross, 7); }},
+      {"a small cross marker", [](Canvas& c, Real x, Real y) { c.Marker({x, y}, MarkerShape::SmallCross, 7); }},
+      {"a grid dot", [](Canvas& c, Real x, Real y) { c.Marker({x, y}, MarkerShape::GridDot, 3, 8); }},
+      {"a polygon",
+       [](Canvas& c, Real x, Real y) {
+         const Point2 corners[] = {{x - 1, y - 0.5L}, {x + 1.2L, y - 0.2L}, {x, y + 1.1L}};
+         c.FillPolygon(corners, false);
+       }},
+      {"a disc", [](Canvas& c, Real x, Real y) { c.FillDisc({x, y}, 0.9L, {x + 0.9L, y}, {}, false); }},
+      {"a text in a box", [&](Canvas& c, Real x, Real y) { c.Text(text(x, y, 0, TextBox::Filled)); }},
+      {"a turned text", [&](Canvas& c, Real x, Real y) { c.Text(text(x, y, 900, TextBox::None)); }},
+      {"a text turned the other way", [&](Canvas& c, Real x, Real y) { c.Text(text(x, y, 2700, TextBox::None)); }},
+      {"a drawing on the device",
+       [](Canvas& c, Real x, Real y) {
+         const DeviceRect box{static_cast<int>((x + 5) * 20), static_cast<int>((5 - y) * 20),
+                              static_cast<int>((x + 5) * 20) + 15, static_cast<int>((5 - y) * 20) + 9};
+         c.PlayOnDevice([box](DeviceContext& dc) { dc.FillRect(box, DeviceBrush::Solid(colour)); });
+       },
+       false},
+  };
+  // Where the primitive is, frame by frame; frame 3 goes without it, and it comes back where it went from.
+  struct Place {
+    bool shown;
+    Real x;
+    Real y;
+  };
+  const Place places[] = {{true, -2, 1},  {true, -1.9L, 1.1L}, {true, 2, -2},
+                          {false, 0, 0},  {true, -2, 1},       {true, -2, 1}, {true, 3.5L, 3.5L}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    for (std::size_t frame = 0; frame < std::size(places); ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      const Place place = places[frame];
+      const auto paint = [&](Canvas& canvas) {
+        // Short static lines among the places the primitive goes to.
+        for (int k = 0; k < 3; ++k) {
+          canvas.SetPen({DevicePen::Solid(MakeRgb(0, 0, 90), 1), PenSpec{0, 0, 0}});
+          canvas.Line({-1 + 0.2L * k, -0.5L}, {-0.5L + 0.2L * k, 0.2L});
+        }
+        canvas.SetPen({DevicePen::Solid(colour, 7), PenSpec{0, 0, 0}});
+        canvas.SetBrush({DeviceBrush::Solid(MakeRgb(20, 160, 60)), -1, 0});
+        if (place.shown) c.draw(canvas, place.x, place.y);
+      };
+      const Bitmap before = layer;
+      reuse.Paint(*maker, base, 1, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      const DeviceRect changed = reuse.LastPaint().changed;
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+      if (frame > 0 && c.toldWhere) EXPECT_LT(RectPixels(changed), 200 * 200 * 7 / 8);
+    }
+  }
+}
+
+// The layer over a base that changed: where the window notes the rectangle the base changed in, the layer copies
+// that and what it drew, and shows the new base everywhere; a new base without a note, a note for other
+// versions, and a base of another size are copied whole. The layer draws only a short line in a corner, far from
+// where the base changes.
+TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWholeNewBase) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap base = ScriptBase();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  enum class Base { Same, ChangedAndNoted, ChangedNotNoted, NotedForOtherVersions, OtherSize };
+  struct Frame {
+    Base base;
+    bool copiedWhole;
+  };
+  const Frame frames[] = {
+      {Base::Same, true},           {Base::ChangedAndNoted, false},       {Base::ChangedAndNoted, false},
+      {Base::ChangedNotNoted, true}, {Base::ChangedAndNoted, false},      {Base::NotedForOtherVersions, true},
+      {Base::ChangedAndNoted, false}, {Base::Same, false},                {Base::OtherSize, true},
+  };
+  uint64_t baseVersion = 1;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const int k = static_cast<int>(frame);
+    // A small square of the base in a colour of its own, somewhere else each time.
+    const DeviceRect square{80 + 12 * k, 170 - 12 * k, 95 + 12 * k, 180 - 12 * k};
+    const ColorRef colour = MakeRgb(static_cast<uint8_t>(30 * k), 220, static_cast<uint8_t>(240 - 25 * k));
+    const Base change = frames[frame].base;
+    if (change == Base::ChangedAndNoted || change == Base::ChangedNotNoted || change == Base::NotedForOtherVersions) {
+      for (int y = square.top; y < square.bottom; ++y) {
+        for (int x = square.left; x < square.right; ++x) base.SetPixel(x, y, colour);
+      }
+      if (change == Base::ChangedAndNoted) reuse.NoteBaseChange(baseVersion, baseVersion + 1, square);
+      if (change == Base::NotedForOtherVersions) reuse.NoteBaseChange(baseVersion - 1, baseVersion + 1, square);
+      ++baseVersion;
+    }
+    if (change == Base::OtherSize) {
+      base = Bitmap(190, 200);
+      base.Fill(colour);
+      ++baseVersion;
+    }
+    // A short line that moves a little every frame, so that the layer is drawn on every time.
+    const auto paint = [k](Canvas& canvas) {
+      canvas.SetPen({DevicePen::Solid(MakeRgb(0, 0, 90), 2), PenSpec{0, 0, 0}});
+      canvas.Line({-4.5L, 4.5L - 0.05L * k}, {-3.5L, 4});
+    };
+    const Bitmap before = layer;
+    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    const DeviceRect changed = reuse.LastPaint().changed;
+    EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
+    if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+  }
+}
+
+namespace {
+
 constexpr int kSide = 360;
 
 class DraggedPlaneWindow : public QtBackendTest {
