@@ -9,10 +9,17 @@
 #include "figure/StepCodes.h"
 #include "plane/model/Conics.h"
 #include "plane/TKest2Win.h"
+#include "platform/qt/QtWindow.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/FigureSteps.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -590,7 +597,9 @@ class DraggedPlaneWindow : public QtBackendTest {
   // The window's layers painted as one paint each, without anything kept: the figure over the background, the
   // overlay over the figure.
   Bitmap WholePaint() {
-    std::unique_ptr<DeviceContext> maker = window_->DrawingContext();
+    // Contexts made on a picture of its own: the window's picture is left alone.
+    Bitmap host(1, 1);
+    std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
     Bitmap figure = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
     {
       std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(figure);
@@ -607,10 +616,105 @@ class DraggedPlaneWindow : public QtBackendTest {
     return overlay;
   }
 
+  // What the screen shows of the window's picture (below its menu bar).
+  Bitmap ScreenPicture() {
+    auto* widget = qobject_cast<QMainWindow*>(static_cast<QtWindow*>(window_->Native())->Widget());
+    const Bitmap& picture = window_->Picture();
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(widget->winId(), 0, widget->menuBar()->height(), picture.Width(),
+                                          picture.Height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    Bitmap out(shown.width(), shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb c = shown.pixel(x, y);
+        out.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
+                                   static_cast<uint8_t>(qBlue(c))));
+      }
+    }
+    return out;
+  }
+
   std::unique_ptr<TKest2Win> window_;
 };
 
 }  // namespace
+
+// A repaint copies to the window's picture, and shows on the screen, only the rectangle it changed: after every
+// change the picture is the window's whole paint, every pixel that changed lies in the rectangle, and the screen
+// shows the picture. A point moved far away leaves no trace where it was, a new point changes only the overlay
+// over a figure that stays, a stray drawing on the picture (as a rubber box leaves) is painted over, a new
+// background is copied whole, and a new size shows whole.
+TEST_F(DraggedPlaneWindow, ARepaintCopiesAndShowsOnlyWhatItChanged) {
+  Open();
+  const short A = FreePoint(-3, -2);
+  const short B = FreePoint(2, -1);
+  const short C = FreePoint(0, 3);
+  Step(STEP_SEGMENTS, A, B);
+  Step(STEP_CIRCLE_CENTRE_POINT, C, A);
+  window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window_->RepaintNow();
+  Settle();
+  enum class Change { MovePoint, MoveFar, NewPoint, StrayDrawing, NewBackground, Resize, Nothing };
+  enum class Copied { Part, Whole, Nothing, Any };
+  struct Frame {
+    Change change;
+    Copied copied;
+  };
+  const Frame frames[] = {
+      {Change::MovePoint, Copied::Part},     {Change::MoveFar, Copied::Part},      {Change::MovePoint, Copied::Part},
+      {Change::NewPoint, Copied::Part},      {Change::StrayDrawing, Copied::Whole}, {Change::MovePoint, Copied::Part},
+      {Change::NewBackground, Copied::Whole}, {Change::MovePoint, Copied::Part},   {Change::Resize, Copied::Any},
+      {Change::MovePoint, Copied::Part},     {Change::Nothing, Copied::Nothing},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::MovePoint:
+        ASSERT_TRUE(window_->MoveFreePoint(A, {-3 + 0.2L * static_cast<Real>(frame), -2}));
+        break;
+      case Change::MoveFar:
+        ASSERT_TRUE(window_->MoveFreePoint(A, {4, 4}));
+        break;
+      case Change::NewPoint:
+        FreePoint(-1, 1);
+        window_->InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      case Change::StrayDrawing:
+        if (std::unique_ptr<DeviceContext> dc = window_->DrawingContext()) {
+          dc->FillRect({20, 20, 90, 60}, DeviceBrush::Solid(MakeRgb(250, 0, 0)));
+        }
+        window_->ShowPicture();
+        break;
+      case Change::NewBackground:
+        window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+        break;
+      case Change::Resize:
+        window_->SetFrame({40, 40, kSide + 30, kSide - 20});
+        Settle();
+        break;
+      case Change::Nothing:
+        break;
+    }
+    const Bitmap before = window_->Picture();
+    window_->RepaintNow();
+    const Bitmap& picture = window_->Picture();
+    EXPECT_EQ(DifferentPixels(picture, WholePaint()), 0);
+    const DeviceRect area = window_->LastPictureChange();
+    const DeviceRect whole{0, 0, picture.Width(), picture.Height()};
+    switch (frames[frame].copied) {
+      case Copied::Part: EXPECT_TRUE(!IsEmptyRect(area) && RectPixels(area) < RectPixels(whole)); break;
+      case Copied::Whole: EXPECT_EQ(area, whole); break;
+      case Copied::Nothing: EXPECT_TRUE(IsEmptyRect(area)); break;
+      case Copied::Any: break;
+    }
+    if (before.Width() == picture.Width() && before.Height() == picture.Height()) {
+      EXPECT_EQ(ChangedPixelsOutside(before, picture, area), 0);
+    }
+    EXPECT_EQ(DifferentPixels(ScreenPicture(), picture), 0);
+  }
+}
 
 TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
   enum class Order { MovingFirst, MovingBetween, MovingLast };
