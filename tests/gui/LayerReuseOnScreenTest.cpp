@@ -398,6 +398,17 @@ int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const Device
 
 int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
 
+// A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
+struct ScriptedView {
+  explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
+    view.SetPicture(200, 200);
+    view.Recompute();
+  }
+  View view;
+  Bitmap host{200, 200};
+  std::unique_ptr<DeviceContext> maker;
+};
+
 }  // namespace
 
 // A primitive of every kind that moves about, goes and comes back among static lines leaves no trace where it
@@ -407,12 +418,10 @@ int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.
 // above and the screen copy only that) and, but for what is drawn on the device unseen, is well short of the
 // whole picture.
 TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHoldsEveryChangedPixel) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   const Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
   const ColorRef colour = MakeRgb(200, 30, 90);
   // A turned text may draw anywhere within its length of its corner: the turned ones are short.
   const auto text = [](Real x, Real y, int escapement, TextBox box) {
@@ -484,8 +493,8 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
         if (place.shown) c.draw(canvas, place.x, place.y);
       };
       const Bitmap before = layer;
-      reuse.Paint(*maker, base, 1, layer, view, 0, nullptr, paint);
-      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      reuse.Paint(maker, base, 1, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
       const DeviceRect changed = reuse.LastPaint().changed;
       EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
       if (frame > 0 && c.toldWhere) EXPECT_LT(RectPixels(changed), 200 * 200 * 7 / 8);
@@ -498,12 +507,10 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
 // versions, and a base of another size are copied whole. The layer draws only a short line in a corner, far from
 // where the base changes.
 TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWholeNewBase) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
   LayerReuse reuse;
   Bitmap layer(200, 200);
   enum class Base { Same, ChangedAndNoted, ChangedNotNoted, NotedForOtherVersions, OtherSize };
@@ -543,8 +550,8 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
       canvas.Line({-4.5L, 4.5L - 0.05L * k}, {-3.5L, 4});
     };
     const Bitmap before = layer;
-    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    reuse.Paint(maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
     const DeviceRect changed = reuse.LastPaint().changed;
     EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
     if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
