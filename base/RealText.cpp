@@ -14,12 +14,18 @@ int RoundToInt(Real x) {
   if (a > 2147483647.0) {
     return sign * 2147483647;
   }
-  Real whole = std::floor(a);
-  if (a - whole > 0.5) {
-    whole += 1.0;
+  // The whole part of a without std::floor or a cast to int: on the x87 each of those switches the rounding mode
+  // and back, a stall every time, and every coordinate of every paint comes through here. llrint rounds in the
+  // mode that is set, whichever it is; one step back when it rounded up gives the whole part.
+  long long whole = std::llrint(a);
+  if (static_cast<Real>(whole) > a) {
+    --whole;
   }
-  // The 0.01 keeps an integer that came out a hair low from truncating to the one below.
-  return sign * static_cast<int>(whole + 0.01);
+  // Exactly half rounds toward zero.
+  if (a - static_cast<Real>(whole) > 0.5) {
+    ++whole;
+  }
+  return sign * static_cast<int>(whole);
 }
 
 void FormatReal(Real x, int width, int decimals, std::string& output) {

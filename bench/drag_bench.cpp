@@ -17,6 +17,8 @@
 #include <ctime>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "bench/PlaneWindowBench.h"
 
 namespace {
@@ -29,6 +31,21 @@ namespace {
   window.RepaintNow();
   QApplication::processEvents();
 }
+// The first frames of a drag and the timed ones, apart for the same reason (--toggle-collect='*EarlyDragFrame<1>*'
+// for the first, or SteadyDragFrames*).
+volatile int lastEarlyFrame = 0;
+template <int K>
+[[gnu::noinline]] void EarlyDragFrame(TKest2Win& window, Point2 where) {
+  DragFrame(window, where);
+  // Each its own code, and no tail call: the frame stays on the stack for a sampling profiler.
+  lastEarlyFrame = K;
+}
+[[gnu::noinline]] void SteadyDragFrames(benchmark::State& state, TKest2Win& window, Point2 start, int& frame) {
+  for (auto _ : state) {
+    const Real angle = 0.05L * frame++;
+    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
+  }
+}
 
 [[gnu::noinline]] void FullPaint(TKest2Win& window) {
   window.InvalidateLayer(TKest10Win::kBackgroundLayer);
@@ -37,6 +54,13 @@ namespace {
 }
 
 constexpr int kFirstFrames = 3;
+
+// Page faults so far: a frame that takes fresh memory pays one per page it first writes.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
 
 // How much of the last frame's figure and overlay was drawn, of all their primitives, where the window says so
 // (older code that --baseline builds repaints its layers whole and has no such report).
@@ -61,21 +85,27 @@ void Drag(benchmark::State& state, RoundPoint how) {
   for (int k = 0; k < kFirstFrames; ++k) {
     const auto began = std::chrono::steady_clock::now();
     const std::clock_t cpuBegan = std::clock();
+    const long faultsBefore = PageFaults();
     const Real angle = 0.05L * frame++;
-    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
+    const Point2 where{start.x + std::cos(angle), start.y + std::sin(angle)};
+    if (k == 0) {
+      EarlyDragFrame<1>(window, where);
+    } else if (k == 1) {
+      EarlyDragFrame<2>(window, where);
+    } else {
+      EarlyDragFrame<3>(window, where);
+    }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     slowest = std::max(slowest, ms);
     all += ms;
     state.counters["first_frame_" + std::to_string(k + 1) + "_ms"] = ms;
     state.counters["first_frame_" + std::to_string(k + 1) + "_cpu_ms"] =
         1000.0 * static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+    state.counters["first_frame_" + std::to_string(k + 1) + "_faults"] = static_cast<double>(PageFaults() - faultsBefore);
   }
   state.counters["first_frames_ms"] = all;
   state.counters["slowest_first_frame_ms"] = slowest;
-  for (auto _ : state) {
-    const Real angle = 0.05L * frame++;
-    DragFrame(window, Point2{start.x + std::cos(angle), start.y + std::sin(angle)});
-  }
+  SteadyDragFrames(state, window, start, frame);
   state.counters["steps"] = bench.Steps();
   state.counters["points"] = window.Points().LastPoint() + 1;
   LayerCounters(state, window);

@@ -7,20 +7,19 @@
 PicturePlacement PrintedPicturePlacement(const DeviceCaps& printer, Real widthInches, Real leftOffset,
                                          Real topOffset, int screenWidth, int screenHeight) {
   const Real w = std::max(widthInches, static_cast<Real>(0.25));
-  PicturePlacement picture;
-  picture.originX = RoundToInt(printer.logPixelsX * leftOffset) - printer.physicalOffsetX;
-  picture.originY = RoundToInt(printer.logPixelsY * topOffset) - printer.physicalOffsetY;
-  picture.width = RoundToInt(printer.logPixelsX * w);
+  const int left = RoundToInt(printer.logPixelsX * leftOffset) - printer.physicalOffsetX;
+  const int top = RoundToInt(printer.logPixelsY * topOffset) - printer.physicalOffsetY;
+  const int width = RoundToInt(printer.logPixelsX * w);
   const int oldWidth = std::max(screenWidth, 1);
-  picture.height = RoundToInt(printer.logPixelsY * static_cast<Real>(screenHeight) * w / oldWidth);
-  return picture;
+  const int height = RoundToInt(printer.logPixelsY * static_cast<Real>(screenHeight) * w / oldWidth);
+  return {left, top, SaturatedInt(int64_t{left} + width), SaturatedInt(int64_t{top} + height)};
 }
 
 void DrawPictureFrame(DeviceContext& dc, const PicturePlacement& picture, int penWidth) {
-  const int ox = picture.originX;
-  const int oy = picture.originY;
-  const int w = picture.width;
-  const int h = picture.height;
+  const int ox = picture.left;
+  const int oy = picture.top;
+  const int w = picture.Width();
+  const int h = picture.Height();
   dc.SaveState();
   dc.SetPen(DevicePen::Solid(0, penWidth + 1));
   dc.MoveTo(ox, oy);

@@ -4,13 +4,8 @@
 #include "base/Real.h"
 #include "platform/DeviceContext.h"
 
-// The picture on a device: its top-left corner and size in device pixels.
-struct PicturePlacement {
-  int originX = 0;
-  int originY = 0;
-  int width = 0;
-  int height = 0;
-};
+// The picture on a device: its rectangle in device pixels.
+using PicturePlacement = DeviceRect;
 
 // The printed picture: `widthInches` wide (at least 0.25) from the left and top offsets, keeping the proportions
 // of the picture on screen (screenWidth by screenHeight pixels).

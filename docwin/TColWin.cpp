@@ -47,13 +47,7 @@ void TColWin::SetTarget(int16_t* variable, int32_t refreshKind, StringId caption
 }
 
 void TColWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
-  if (UpdatePictureSize() || LayerBitmap(0) == nullptr) RebuildPictureBitmaps(0, dc);
-  if (!LayerUpToDate(0)) {
-    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
-    DrawPicker(*layer);
-    SetLayerUpToDate(0);
-  }
-  BlitPictureLayer(0, dc);
+  PaintSingleLayer(dc, [this](DeviceContext& layer) { DrawPicker(layer); });
 }
 
 void TColWin::DrawPicker(DeviceContext& dc) {

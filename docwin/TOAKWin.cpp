@@ -109,6 +109,8 @@ void TOAKWin::CmDecimals() {
   numberFormat_.fieldWidth = FieldWidthForDecimals(d, scientific);
   numberFormat_.scientific = scientific;
   numberFormat_.replaceE = replaceE;
+  // The measure texts and coordinates in the pictures show numbers in this format.
+  RepaintAllLayers();
 }
 
 void TOAKWin::CmAnimationDelay() {
@@ -361,11 +363,5 @@ void TOAKWin::ReportBatchFailures(const std::vector<BatchFailure>& failures) {
 }
 
 void TOAKWin::Paint(DeviceContext& dc, const DeviceRect& /*area*/) {
-  if (UpdatePictureSize() || LayerBitmap(0) == nullptr) RebuildPictureBitmaps(0, dc);
-  if (!LayerUpToDate(0)) {
-    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
-    PaintBackground(*layer);
-    SetLayerUpToDate(0);
-  }
-  BlitPictureLayer(0, dc);
+  PaintSingleLayer(dc, [this](DeviceContext& layer) { PaintBackground(layer); });
 }

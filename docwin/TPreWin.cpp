@@ -62,6 +62,16 @@ void TPreWin::RebuildPictureBitmaps(int last, DeviceContext& dc) {
   MakeClipPolygon();
 }
 
+void TPreWin::PaintSingleLayer(DeviceContext& dc, const std::function<void(DeviceContext& layer)>& draw) {
+  if (UpdatePictureSize() || LayerBitmap(0) == nullptr) RebuildPictureBitmaps(0, dc);
+  if (!LayerUpToDate(0)) {
+    std::unique_ptr<DeviceContext> layer = dc.CreateBitmapContext(*LayerBitmap(0));
+    draw(*layer);
+    SetLayerUpToDate(0);
+  }
+  BlitPictureLayer(0, dc);
+}
+
 void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc) {
   const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
   if (bitmap == nullptr) return;
@@ -81,6 +91,17 @@ void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc, const DeviceRect& a
 void TPreWin::InvalidateLayer(int layer) {
   if (layer < 0) return;
   upToDate_[LayerSlot(layer)] = false;
+}
+
+void TPreWin::RepaintAllLayers() {
+  for (int layer = 0; layer < kPictureLayerCount; ++layer) InvalidateLayer(layer);
+  Invalidate();
+}
+
+bool TPreWin::ChooseSlotFont(int slot) {
+  if (!TFontWin::ChooseSlotFont(slot)) return false;
+  RepaintAllLayers();
+  return true;
 }
 
 void TPreWin::OnResize(ScreenSize /*size*/) {

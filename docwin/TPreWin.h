@@ -9,6 +9,7 @@
 #include "platform/FileDialog.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,10 +36,18 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   void BlitPictureLayer(int layer, DeviceContext& dc, const DeviceRect& area);
   // Marks the layer out of date (k >= 2 layer 2); a negative layer does nothing.
   void InvalidateLayer(int layer);
+  // Every layer out of date and the window to be repainted: for a setting that every layer may show (the fonts,
+  // the number format).
+  void RepaintAllLayers();
+  // A font chosen for a slot shows at once in every layer that draws with it.
+  bool ChooseSlotFont(int slot) override;
   bool LayerUpToDate(int layer) const { return upToDate_[LayerSlot(layer)]; }
   void SetLayerUpToDate(int layer) { upToDate_[LayerSlot(layer)] = true; }
   Bitmap* LayerBitmap(int layer) { return layers_[LayerSlot(layer)].get(); }
   void SetBackgroundLayer(int layer) { backgroundLayer_ = layer; }
+  // The paint of a picture of one layer: layer 0 made anew when the picture's size changed, redrawn by `draw`
+  // when out of date, then shown on `dc`.
+  void PaintSingleLayer(DeviceContext& dc, const std::function<void(DeviceContext& layer)>& draw);
 
   // Fills the picture with colour slot 0, reads the actual background colour back at (5, 5), and draws the
   // background picture at the top-left corner, uncut only as far as the picture reaches.

@@ -27,9 +27,7 @@ void TTextout::PrintPage(DeviceContext& dc) {
   dc.SetTextAlign({HorizontalAlign::Left, VerticalAlign::Top});
   dc.SetBackgroundMode(BackgroundMode::Transparent);
   const int lineHeight = dc.TextExtent("M").height;
-  const PrinterPageMetrics metrics{caps.logPixelsX, caps.logPixelsY, caps.physicalOffsetX, caps.physicalOffsetY,
-                                   caps.horzSizeMm};
-  const TextPageLayout layout = LayoutTextPage(metrics, leftMargin_, topMargin_, lineHeight);
+  const TextPageLayout layout = LayoutTextPage(caps, leftMargin_, topMargin_, lineHeight);
   const TextPage page = NextTextPage(text_, position_, layout.linesPerPage);
   int y = layout.y;
   for (const std::string& line : page.lines) {

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-TextPageLayout LayoutTextPage(const PrinterPageMetrics& page, Real leftMargin, Real topMargin, int lineHeight) {
+TextPageLayout LayoutTextPage(const DeviceCaps& printer, Real leftMargin, Real topMargin, int lineHeight) {
   TextPageLayout layout;
-  layout.x = RoundToInt(page.pixelsPerInchX * leftMargin) - page.offsetX;
-  layout.y = RoundToInt(page.pixelsPerInchY * topMargin) - page.offsetY;
-  const Real pageWidthInches = page.pageWidthMm * static_cast<Real>(0.03937);
+  layout.x = RoundToInt(printer.logPixelsX * leftMargin) - printer.physicalOffsetX;
+  layout.y = RoundToInt(printer.logPixelsY * topMargin) - printer.physicalOffsetY;
+  const Real pageWidthInches = printer.horzSizeMm * static_cast<Real>(0.03937);
   const Real usable = (pageWidthInches > 9 ? static_cast<Real>(7.5) : static_cast<Real>(10)) - topMargin;
   const int height = std::max(lineHeight, 1);
-  layout.linesPerPage = std::max(RoundToInt(page.pixelsPerInchY * usable) / height, 1);
+  layout.linesPerPage = std::max(RoundToInt(printer.logPixelsY * usable) / height, 1);
   return layout;
 }
 

@@ -1,22 +1,13 @@
 #pragma once
-// Laying a text window's text out on printed pages, free of any device: where the text starts on the page, how
-// many lines a page holds, and which lines fall on which page.
+// Laying a text window's text out on printed pages, from the printer's caps alone (no device context is drawn
+// on): where the text starts on the page, how many lines a page holds, and which lines fall on which page.
 #include "base/Real.h"
+#include "platform/DeviceContext.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// What the printout reads from the printer: pixels per inch, the physical offsets of the printable area and the
-// page width in millimetres.
-struct PrinterPageMetrics {
-  int pixelsPerInchX = 0;
-  int pixelsPerInchY = 0;
-  int offsetX = 0;
-  int offsetY = 0;
-  int pageWidthMm = 0;
-};
 
 struct TextPageLayout {
   int x = 0;             // device position of the first line's left end
@@ -24,9 +15,11 @@ struct TextPageLayout {
   int linesPerPage = 1;  // at least 1
 };
 
-// The margins are in inches (at least 0.25 each, as the print format keeps them); lineHeight in device pixels.
-// A page wider than 9 inches (landscape) is used 7.5 inches down, a narrower one 10 inches, less the top margin.
-TextPageLayout LayoutTextPage(const PrinterPageMetrics& page, Real leftMargin, Real topMargin, int lineHeight);
+// What it reads of the printer: pixels per inch, the physical offsets of the printable area and the page width in
+// millimetres. The margins are in inches (at least 0.25 each, as the print format keeps them); lineHeight in device
+// pixels. A page wider than 9 inches (landscape) is used 7.5 inches down, a narrower one 10 inches, less the top
+// margin.
+TextPageLayout LayoutTextPage(const DeviceCaps& printer, Real leftMargin, Real topMargin, int lineHeight);
 
 // The longest line that is printed in one piece; a longer one continues on the next printed line.
 inline constexpr size_t kPrintedLineCapacity = 257;

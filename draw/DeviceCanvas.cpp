@@ -22,6 +22,14 @@ constexpr int kUprightCrossMarker = 9;
 
 DeviceRect DiscBounds(DevicePoint p, int r) { return {p.x - r, p.y - r, p.x + r + 1, p.y + r + 1}; }
 
+// The whole number at or below x (|x| far below 2^63), as std::floor gives it but without switching the x87
+// rounding mode there and back, a stall each time: a whole paint that keeps parts tells the rows of every
+// primitive. llrint rounds in the mode that is set, whichever it is; one step down when it rounded up.
+Real WholeBelow(Real x) {
+  const long long n = std::llrint(x);
+  return static_cast<Real>(n) > x ? static_cast<Real>(n - 1) : static_cast<Real>(n);
+}
+
 }  // namespace
 
 DeviceCanvas::DeviceCanvas(DeviceContext& dc, const View& view, bool paper)
@@ -75,9 +83,16 @@ void DeviceCanvas::TellArea(Real left, Real right, Real top, Real bottom, int ma
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   // Far beyond the picture is as good as just beyond it.
+  // Without std::floor, std::ceil or casts of 80-bit reals: each switches the x87 rounding mode and back.
   static constexpr Real kFar = 1e9;
-  const auto from = [margin](Real v) { return static_cast<int>(std::clamp(std::floor(v) - margin, -kFar, kFar)); };
-  const auto to = [margin](Real v) { return static_cast<int>(std::clamp(std::ceil(v) + margin + 1, -kFar, kFar)); };
+  const auto from = [margin](Real v) {
+    v = std::clamp(v, -2 * kFar, 2 * kFar);
+    return static_cast<int>(std::llrint(std::clamp(WholeBelow(v) - margin, -kFar, kFar)));
+  };
+  const auto to = [margin](Real v) {
+    v = std::clamp(v, -2 * kFar, 2 * kFar);
+    return static_cast<int>(std::llrint(std::clamp(-WholeBelow(-v) + margin + 1, -kFar, kFar)));
+  };
   sieve_->Area({from(left), from(top), to(right), to(bottom)});
 }
 

@@ -3,7 +3,12 @@
 #include "draw/TGridWin.h"
 #include "resources/ControlIds.h"
 
-TGridDlg::TGridDlg(TGridWin& window, DialogName resource) : TDlg(&window, resource), window_(window) {}
+TGridDlg::TGridDlg(TGridWin& window, DialogName resource) : KeptWindowDialog(window, resource) {}
+
+DialogButtons<TGridDlg> TGridDlg::Buttons() {
+  static constexpr DialogButton<TGridDlg> kButtons[] = {{GRID::APPLY, &TGridDlg::Apply}};
+  return kButtons;
+}
 
 void TGridDlg::SetupDialog() {
   screenWidth_ = CurrentBackend().Screen().width;
@@ -12,12 +17,8 @@ void TGridDlg::SetupDialog() {
   window_.FillGridDialog(*this);
 }
 
-bool TGridDlg::HandleButton(ControlId id) {
-  if (id != GRID::APPLY) return false;
-  window_.CmApplyGridDialog();
-  return true;
-}
+void TGridDlg::Apply() { window_.CmApplyGridDialog(); }
 
-TViewDlg::TViewDlg(TGridWin& window, DialogName resource) : TDlg(&window, resource), window_(window) {}
+TViewDlg::TViewDlg(TGridWin& window, DialogName resource) : KeptWindowDialog(window, resource) {}
 
 void TViewDlg::Ok() { window_.ApplyViewDialog(); }

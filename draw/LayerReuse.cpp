@@ -109,11 +109,18 @@ void LayerReuse::SparePictures::Prepare(int width, int height, std::size_t runs)
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (picture_.Width() != width || picture_.Height() != height) picture_ = Bitmap(width, height);
   while (runs_.size() < runs) runs_.emplace_back();
+  // A dense figure's run has a span every few pixels: room for one every fourth.
+  const std::size_t spans = pixels / 4;
   for (KeptRun& run : runs_) {
-    if (run.pixels.capacity() >= pixels) continue;
     // Written once, so that the memory is the process's before a drag needs it.
-    run.pixels.assign(pixels, 0);
-    run.pixels.clear();
+    if (run.pixels.capacity() < pixels) {
+      run.pixels.assign(pixels, 0);
+      run.pixels.clear();
+    }
+    if (run.spans.capacity() < spans) {
+      run.spans.assign(spans, {});
+      run.spans.clear();
+    }
   }
 }
 

@@ -70,11 +70,16 @@ class PrimitiveFingerprint {
     }
     return *this;
   }
+  // Every text of a paint stirs in its font: the fields go in packed four words to the text, not one by one.
   PrimitiveFingerprint& operator<<(const LogFontRecord& f) {
-    *this << f.height << f.width << f.escapement << f.orientation << f.weight
-          << uint64_t{f.italic} << uint64_t{f.underline} << uint64_t{f.strikeOut} << uint64_t{f.charSet}
-          << uint64_t{f.outPrecision} << uint64_t{f.clipPrecision} << uint64_t{f.quality}
-          << uint64_t{f.pitchAndFamily};
+    const auto pair = [](int32_t low, int32_t high) {
+      return uint64_t{static_cast<uint32_t>(low)} | uint64_t{static_cast<uint32_t>(high)} << 32;
+    };
+    *this << pair(f.height, f.width) << pair(f.escapement, f.orientation)
+          << (pair(f.weight, 0) | uint64_t{f.italic} << 32 | uint64_t{f.underline} << 40 |
+              uint64_t{f.strikeOut} << 48 | uint64_t{f.charSet} << 56)
+          << (uint64_t{f.outPrecision} | uint64_t{f.clipPrecision} << 8 | uint64_t{f.quality} << 16 |
+              uint64_t{f.pitchAndFamily} << 24);
     return *this << std::string_view(f.faceName.data(), strnlen(f.faceName.data(), f.faceName.size()));
   }
 

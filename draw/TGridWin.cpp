@@ -9,12 +9,7 @@ TGridWin::TGridWin(Window* parent, const std::string& title) : CommandLayer(pare
 
 TGridWin::~TGridWin() { DestroyDialogs(); }
 
-void TGridWin::DestroyDialogs() {
-  if (gridDialog_ != nullptr) gridDialog_->Destroy();
-  gridDialog_.reset();
-  if (viewDialog_ != nullptr) viewDialog_->Destroy();
-  viewDialog_.reset();
-}
+void TGridWin::DestroyDialogs() { DestroyKeptDialogs(gridDialog_, viewDialog_); }
 
 void TGridWin::CleanupWindow() {
   DestroyDialogs();

@@ -10,13 +10,7 @@
 
 #include "kernel/Point.h"
 #include "platform/DeviceContext.h"
-
-struct WorldRect {
-  Real xmin = -5;
-  Real xmax = 5;
-  Real ymin = -5;
-  Real ymax = 5;
-};
+#include "shell/Records.h"
 
 // One saved view: the corners in corner mode, else centre x, centre y, half width, half height.
 struct SavedView {

@@ -337,6 +337,12 @@ struct StepRow {
   const char* Name() const;
 };
 
+// A row written without its executor (figure/SharedStepRows.h), with the family's.
+constexpr StepRow Bound(StepRow row, StepFunction execute) {
+  row.execute = execute;
+  return row;
+}
+
 // The rows of one family, as a family file defines them.
 struct StepFamily {
   const char* name = "";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figure/BaseFigure.h"
+#include "figure/StepCodes.h"
 #include "figure/StepExecutor.h"
 #include "figure/TextBuffer.h"
 #include "resources/Resources.h"
@@ -82,13 +83,33 @@ inline StepShare TangentCirclesShare(const ConstructionStep& step) {
   return share;
 }
 
-// The word of the tangent circles, the text, a blank and the pen of operands 4..6, appended to the line.
-inline void AppendSoddyLine(StepRun& run, const std::string& text) {
+// The Soddy circles' line: the word of the tangent circles, the text, a blank and the pen of operands 4..6. It is
+// the whole line of the Soddy step, and follows "; " on the line of the tangent circles that make them.
+inline void WriteSoddyLine(StepRun& run, const std::string& text, bool afterTangentCircles) {
   if (run.line == nullptr) return;
+  if (afterTangentCircles) {
+    run.line->Append("; ");
+  } else {
+    run.line->Clear();
+  }
   run.line->Append(ResourceStringOrEmpty(STR_TANGENT_CIRCLES_WORD));
   run.line->Append(text);
   run.line->Append(' ');
   AppendPenText(*run.line, 4, {&run.step, &run.Figure().Points(), nullptr});
+}
+
+// The rows every geometry shares: the circumscribed circle, and the tangent circles, whose share depends on their
+// Soddy circles.
+inline constexpr StepRow kCircumcircleRow{
+    .code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1)};
+inline constexpr StepRow kTangentCirclesRow{
+    .code = STEP_TANGENT_CIRCLES, .operands = kTangentCircles, .reserves = ReservesBy(TangentCirclesShare)};
+
+// The row of a circle that touches the sides, or passes through points on them (the nine-point circle): four
+// points and the circle, the geometry's line.
+constexpr StepRow TouchingSidesRow(StepCode code, HistoryTemplateId history, StepFunction execute) {
+  return {.code = code, .operands = kTouchingSides, .history = history, .reserves = Reserves(4, 0, 1),
+          .execute = execute};
 }
 
 }  // namespace triangle_circles

@@ -157,13 +157,11 @@ void TFillWin::DrawPrinterPage(DeviceContext& dc, const PicturePlacement& pictur
   const View screenView = view;
   MeasureTextScale(dc);
   ScaleFontsForDevice(true, DevicePixelsPerInch());
-  view.SetPicture(picture.width, picture.height, picture.originX, picture.originY);
+  view.SetPicture(picture.Width(), picture.Height(), picture.left, picture.top);
   view.UpdateScale();
   dc.SaveState();
-  const int right = picture.originX + picture.width;
-  const int bottom = picture.originY + picture.height;
-  const DevicePoint corners[] = {{picture.originX, picture.originY}, {right, picture.originY}, {right, bottom},
-                                 {picture.originX, bottom}};
+  const DevicePoint corners[] = {{picture.left, picture.top}, {picture.right, picture.top},
+                                 {picture.right, picture.bottom}, {picture.left, picture.bottom}};
   dc.SetClipPolygon(corners, FillMode::Alternate);
   {
     DeviceCanvas canvas(dc, view, PaperOutput());

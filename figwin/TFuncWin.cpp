@@ -1,6 +1,7 @@
 #include "figwin/TFuncWin.h"
 
 #include "figwin/TFuncDlg.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 
 TFuncWin::TFuncWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure)
@@ -53,7 +54,6 @@ void TFuncWin::CmUserFunctions() {
 }
 
 void TFuncWin::CleanupWindow() {
-  if (functionDialog_) functionDialog_->Destroy();
-  functionDialog_.reset();
+  DestroyKeptDialogs(functionDialog_);
   TFillWin::CleanupWindow();
 }

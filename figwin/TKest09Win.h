@@ -2,21 +2,15 @@
 // The step layer of a figure window: the object tables and the base step executors of the window's figure, and the
 // step dispatcher that sends each step to them. The executors live in the figure (figure/BaseFigure and the
 // figures of each geometry), so they are tested without a window; this layer forwards to them.
-#include <memory>
-#include <string>
-
 #include "figure/StepDispatcher.h"
 #include "figwin/TKestWin.h"
-#include "platform/CommandRouting.h"
 
 class TextBuffer;
 
-class TKest09Win : public CommandLayer<TKest09Win, TKestWin> {
+// The layer adds no command of its own, so it routes none: commands pass straight to TKestWin's table.
+class TKest09Win : public TKestWin {
  public:
-  TKest09Win(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
-  ~TKest09Win() override;
-
-  static CommandTable<TKest09Win> Commands();
+  using TKestWin::TKestWin;
 
   FigureObjectTables& Objects() { return Figure().Objects(); }
   const FigureObjectTables& Objects() const { return Figure().Objects(); }

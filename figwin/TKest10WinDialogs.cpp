@@ -5,6 +5,7 @@
 #include "figwin/TKest10Win.h"
 #include "figwin/TSlideDlg.h"
 #include "figwin/TToolDlg.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/ControlIds.h"
 
 TDoUndoDlg* TKest10Win::ShowInputDialog(InputDialogId id, const InputDialogTexts& texts) {
@@ -72,16 +73,7 @@ void TKest10Win::RefreshMenuChecks(bool redrawMenuBar) {
 }
 
 void TKest10Win::DestroyInputDialogs() {
-  for (std::unique_ptr<TDoUndoDlg>& dialog : inputDialogs_) {
-    if (dialog != nullptr) dialog->Destroy();
-    dialog.reset();
-  }
-  for (std::unique_ptr<TSlideDlg>& dialog : sliders_) {
-    if (dialog != nullptr) dialog->Destroy();
-    dialog.reset();
-  }
-  if (toolPalette_ != nullptr) toolPalette_->Destroy();
-  toolPalette_.reset();
-  if (penDialog_ != nullptr) penDialog_->Destroy();
-  penDialog_.reset();
+  DestroyKeptDialogs(inputDialogs_);
+  DestroyKeptDialogs(sliders_);
+  DestroyKeptDialogs(toolPalette_, penDialog_);
 }

@@ -9,12 +9,33 @@
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
 
+#include <optional>
+
 namespace {
 
 // The font slot of the text windows.
 constexpr int32_t kTextWindowFontSlot = 2;
 
 std::string TextFileName(StringId word) { return ResourceStringOrEmpty(word) + std::string(".txt"); }
+
+void AppendHeading(std::string& text, StringId heading) {
+  text += ResourceStringOrEmpty(heading);
+  text += ":";
+  text += kLineEnd;
+}
+
+// A section of the history listing: nothing for no items; else the heading, a line for each item the listing still
+// has room for (none for an item `line` passes over with nullopt) and an empty line.
+template <typename Items, typename Line>
+void AppendSection(std::string& text, StringId heading, const Items& items, Line line) {
+  if (items.empty()) return;
+  AppendHeading(text, heading);
+  for (const auto& item : items) {
+    if (text.size() >= HISTORY_TEXT_LIMIT) break;
+    if (const std::optional<std::string> itemLine = line(item)) text += *itemLine + kLineEnd;
+  }
+  text += kLineEnd;
+}
 
 }  // namespace
 
@@ -62,9 +83,7 @@ std::string TKest10Win::HistoryListing() {
   Figure().RebuildFigure(&text);
   text += kLineEnd;
   text += kLineEnd;
-  text += ResourceStringOrEmpty(STR_PARAMETER_VALUES);
-  text += ":";
-  text += kLineEnd;
+  AppendHeading(text, STR_PARAMETER_VALUES);
   const AnimationParameters& parameters = Evaluator().Parameters();
   for (int p = 0; p < ANIMATION_PARAMETER_COUNT; ++p) {
     std::string value;
@@ -77,38 +96,14 @@ std::string TKest10Win::HistoryListing() {
     text += kLineEnd;
   }
   text += kLineEnd;
-  const UserFunctionLibrary& functions = Evaluator().Functions();
-  if (!functions.Empty()) {
-    text += ResourceStringOrEmpty(STR_USER_FUNCTIONS_HEADING);
-    text += ":";
-    text += kLineEnd;
-    for (const UserFunction& f : functions.All()) {
-      if (text.size() >= HISTORY_TEXT_LIMIT) break;
-      text += f.name + "(X) = " + f.body + kLineEnd;
-    }
-    text += kLineEnd;
-  }
-  if (!Traces().empty()) {
-    text += ResourceStringOrEmpty(STR_TRACES_HEADING);
-    text += ":";
-    text += kLineEnd;
-    for (const TraceNode& node : Traces()) {
-      if (text.size() >= HISTORY_TEXT_LIMIT) break;
-      text += DescribeTrace(node, Points()) + kLineEnd;
-    }
-    text += kLineEnd;
-  }
-  if (!ValueTexts().empty()) {
-    text += ResourceStringOrEmpty(STR_CURRENT_MEASURE);
-    text += ":";
-    text += kLineEnd;
-    for (const TextItem& item : ValueTexts()) {
-      if (text.size() >= HISTORY_TEXT_LIMIT) break;
-      if (item.visible == 0) continue;
-      text += item.text + Evaluator().FormatExpressionValue(item.text) + kLineEnd;
-    }
-    text += kLineEnd;
-  }
+  AppendSection(text, STR_USER_FUNCTIONS_HEADING, Evaluator().Functions().All(),
+                [](const UserFunction& f) -> std::optional<std::string> { return f.name + "(X) = " + f.body; });
+  AppendSection(text, STR_TRACES_HEADING, Traces(),
+                [this](const TraceNode& node) -> std::optional<std::string> { return DescribeTrace(node, Points()); });
+  AppendSection(text, STR_CURRENT_MEASURE, ValueTexts(), [this](const TextItem& item) -> std::optional<std::string> {
+    if (item.visible == 0) return std::nullopt;
+    return item.text + Evaluator().FormatExpressionValue(item.text);
+  });
   // The window holds what its capacity allows: the last lines go rather than any line being cut short.
   if (text.size() > TTextWin::kTextCapacity) {
     const std::size_t end = text.rfind(kLineEnd, TTextWin::kTextCapacity - 2);

@@ -8,15 +8,13 @@
 #include "draw/TOAKWinm.h"
 #include "figure/BaseFigure.h"
 #include "figwin/FigureKinds.h"
-#include "platform/CommandRouting.h"
 
-class TPreKestWin : public CommandLayer<TPreKestWin, TOAKWinm> {
+// The layer adds no command of its own, so it routes none: commands pass straight to TOAKWinm's table.
+class TPreKestWin : public TOAKWinm {
  public:
   // figure: the figure of the window's geometry; null gives an empty Euclidean plane figure.
   TPreKestWin(Window* parent, const std::string& title, std::unique_ptr<BaseFigure> figure = nullptr);
   ~TPreKestWin() override;
-
-  static CommandTable<TPreKestWin> Commands();
 
   BaseFigure& Figure() { return *figure_; }
   const BaseFigure& Figure() const { return *figure_; }

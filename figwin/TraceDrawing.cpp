@@ -4,6 +4,11 @@
 
 #include "docwin/Palette.h"
 
+Real& TraceDriverValue(FigureModel& figure, const TraceNode& node) {
+  if (node.driverKind == kTraceDriverAnimationParameter) return figure.Evaluator().Parameters()[node.driver].value;
+  return figure.Points().Definition(node.driver).parameter;
+}
+
 namespace {
 
 // What every trace host asks of the figure: its driver, its rebuild and where the traced point is.
@@ -12,17 +17,8 @@ class FigureTraceHost : public TraceHost {
   FigureTraceHost(PointLayer& layer, FigureModel& figure, const TraceDrawingHooks& hooks)
       : layer_(layer), figure_(figure), hooks_(hooks) {}
 
-  Real DriverValue(const TraceNode& node) override {
-    if (node.driverKind == kTraceDriverAnimationParameter) return figure_.Evaluator().Parameters()[node.driver].value;
-    return figure_.Points().Definition(node.driver).parameter;
-  }
-  void SetDriverValue(const TraceNode& node, Real value) override {
-    if (node.driverKind == kTraceDriverAnimationParameter) {
-      figure_.Evaluator().Parameters()[node.driver].value = value;
-    } else {
-      figure_.Points().Definition(node.driver).parameter = value;
-    }
-  }
+  Real DriverValue(const TraceNode& node) override { return TraceDriverValue(figure_, node); }
+  void SetDriverValue(const TraceNode& node, Real value) override { TraceDriverValue(figure_, node) = value; }
   void RebuildFigure() override { figure_.RebuildFigure(nullptr); }
   bool TracedPointVisible(const TraceNode& node, Point2& position) override {
     const PointArrays& arrays = figure_.Points().Arrays();

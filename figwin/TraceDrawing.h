@@ -18,6 +18,10 @@ struct TraceDrawingHooks {
   std::function<TraceHost::Poll()> pollStop;
 };
 
+// What a trace's driver moves in the figure: the animation parameter's value, or the point's position parameter.
+// The driver must exist.
+Real& TraceDriverValue(FigureModel& figure, const TraceNode& node);
+
 // Draws one trace of the figure; true when the user asked to stop.
 bool DrawTrace(PointLayer& layer, FigureModel& figure, Canvas& canvas, const TraceNode& node,
                const TraceDrawingHooks& hooks, TraceOutcome* outcome = nullptr);

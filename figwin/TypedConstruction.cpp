@@ -178,6 +178,13 @@ short BuildTypedStep(BaseFigure& figure, const TypedConstruction& row, const std
   return row.complete != nullptr ? row.complete(figure, texts, step) : 0;
 }
 
+short RunTypedTexts(BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
+                    const TypedStepRun& run) {
+  ConstructionStep step;
+  const short status = BuildTypedStep(figure, row, texts, row.variant, step);
+  return status != 0 ? status : run(step);
+}
+
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run) {
   std::string texts[kTypedFieldsMax];
   ProposeTypedTexts(window.Figure(), row, texts);

@@ -143,6 +143,11 @@ short BuildTypedStep(BaseFigure& figure, const TypedConstruction& row, const std
                      unsigned char variant, ConstructionStep& step);
 // A whole number typed as an expression: 0, or ERR_UNINTELLIGIBLE for a text that is none or lies beyond 32767.
 short ReadTypedWhole(ExpressionEvaluator& evaluator, const std::string& text, int& n);
+// The command for texts a dialog already asked (a modeless input that keeps them for a fix, or a dialog of the
+// caller's own): builds the step, of the row's variant, and runs it. The status; a refused text is returned, not shown
+// (the caller shows it), a failed run shows what `run` shows.
+short RunTypedTexts(BaseFigure& figure, const TypedConstruction& row, const std::string* texts,
+                    const TypedStepRun& run);
 // The command: proposes, asks (0 when the user cancels), builds (a refused text is shown, unless the row refuses
 // quietly, and returned) and runs.
 short RunTypedConstruction(TKest10Win& window, const TypedConstruction& row, const TypedStepRun& run);

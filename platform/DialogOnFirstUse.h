@@ -1,9 +1,12 @@
 #pragma once
-// A window's modeless dialog made on first use and kept for the next: the dialog is built from `args` and
-// created (not shown) when `kept` holds none. Null, with nothing kept, when its creation fails (no resource).
+// A window's modeless dialogs, made on first use and kept for the next until the window destroys them.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
+// The dialog is built from `args` and created (not shown) when `kept` holds none. Null, with nothing kept, when its
+// creation fails (no resource).
 template <typename Dialog, typename... Args>
 Dialog* DialogOnFirstUse(std::unique_ptr<Dialog>& kept, Args&&... args) {
   if (kept == nullptr) {
@@ -14,4 +17,19 @@ Dialog* DialogOnFirstUse(std::unique_ptr<Dialog>& kept, Args&&... args) {
     }
   }
   return kept.get();
+}
+
+// Destroys the kept dialogs, each in turn, and lets them go; an empty place is passed over.
+template <typename... Dialogs>
+void DestroyKeptDialogs(std::unique_ptr<Dialogs>&... kept) {
+  const auto destroy = [](auto& dialog) {
+    if (dialog != nullptr) dialog->Destroy();
+    dialog.reset();
+  };
+  (destroy(kept), ...);
+}
+
+template <typename Dialog, std::size_t N>
+void DestroyKeptDialogs(std::array<std::unique_ptr<Dialog>, N>& kept) {
+  for (std::unique_ptr<Dialog>& dialog : kept) DestroyKeptDialogs(dialog);
 }

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-// The corners of a view or the box of a text or picture, in world units.
+// The corners of a view or the box of a text or picture, in world units; a new one is a new window's view.
 struct WorldRect {
-  Real xMin = 0;
-  Real xMax = 0;
-  Real yMin = 0;
-  Real yMax = 0;
+  Real xmin = -5;
+  Real xmax = 5;
+  Real ymin = -5;
+  Real ymax = 5;
 };
 
 struct ShortTriple {
@@ -19,11 +19,11 @@ struct ShortTriple {
   int16_t c = 0;
 };
 
-inline void InitWorldRect(WorldRect& rect, Real xMin, Real xMax, Real yMin, Real yMax) {
-  rect.xMin = xMin;
-  rect.xMax = xMax;
-  rect.yMin = yMin;
-  rect.yMax = yMax;
+inline void InitWorldRect(WorldRect& rect, Real xmin, Real xmax, Real ymin, Real ymax) {
+  rect.xmin = xmin;
+  rect.xmax = xmax;
+  rect.ymin = ymin;
+  rect.ymax = ymax;
 }
 
 inline void InitShortTriple(ShortTriple& triple, int16_t a, int16_t b, int16_t c) {

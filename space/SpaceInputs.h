@@ -3,7 +3,11 @@
 // solids, its view): the perpendicular onto a line or a plane, the circles and points of a sphere, and the prisms,
 // pyramids and antiprisms. Each reads its texts, refuses what it can before a step is built, and builds the step
 // through the window's creating-step pattern; it returns 0 or the status for the dialog to show.
+#include <string>
+
 #include "figure/InputDispatcher.h"
+
+struct TypedConstruction;
 
 class TKestPSWin;
 
@@ -38,8 +42,9 @@ class SpaceInputs : public InputHandlers {
   short InputAntiprism(const InputArgs& args) override;
 
  private:
-  // The side number of text 1: 0 with n in 3..24, 1 for no whole number, 4 outside.
-  short ReadSides(const std::string& text, int& n) const;
+  // The solid of the row built from the texts, in the window's colour of new solids (a random base of that form),
+  // run with the points and faces its sides need.
+  short RunSolid(const TypedConstruction& row, const std::string* texts, short form = 0);
 
   TKestPSWin& window_;
 };

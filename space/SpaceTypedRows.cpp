@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "base/Angles.h"
@@ -89,6 +90,61 @@ short CompletePacking(BaseFigure& /*figure*/, const std::string* /*texts*/, Cons
   return 0;
 }
 
+// The zones and lunes, and the points and faces they make.
+short CompleteSphereApproximation(BaseFigure& /*figure*/, const std::string* /*texts*/, ConstructionStep& step) {
+  const int zones = step.operands[1];
+  const int lunes = step.operands[2];
+  if (zones <= 1 || lunes <= 2 || zones > LAST_FACE_SLOT || lunes > LAST_FACE_SLOT) return ERR_OUT_OF_RANGE;
+  if (zones * lunes > FACE_CAPACITY) return ERR_OUT_OF_RANGE;
+  step.operands[5] = static_cast<short>((zones - 1) * lunes + 2);
+  step.operands[6] = static_cast<short>(zones * lunes);
+  return 0;
+}
+
+// The side count of a prism or pyramid.
+short CompleteSides(BaseFigure& /*figure*/, const std::string* /*texts*/, ConstructionStep& step) {
+  const int n = step.operands[0];
+  return n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES ? ERR_DOMAIN_EXHAUSTED : short{0};
+}
+
+constexpr TypedField Whole(int operand) { return {{}, ToWhole(operand)}; }
+
+// The library's side number: digits alone (blanks before and after them allowed), 3..24.
+short CompleteLibraryPrism(BaseFigure& /*figure*/, const std::string* texts, ConstructionStep& step) {
+  const std::string& text = texts[1];
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  while (end != nullptr && *end == ' ') ++end;
+  if (end == text.c_str() || end == nullptr || *end != '\0' || n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) {
+    return ERR_OUT_OF_RANGE;
+  }
+  step.operands[0] = static_cast<short>(n);
+  SetStepTextPiece(step, 1, texts[0]);
+  // The height of the uniform antiprism of unit edge.
+  const Real c = 2 * std::cos(PI / (2 * n));
+  step.reals[0] = std::sqrt(1 - 1 / (c * c));
+  return 0;
+}
+
+constexpr TypedConstruction LibraryPrism(StepCode code) {
+  return {.code = code,
+          .fields = {Value(0), {{}, ToCompletion()}},
+          .fixed = {{1, 1}},
+          .complete = CompleteLibraryPrism};
+}
+
+constexpr TypedConstruction Sided(StepCode code, unsigned char variant = 0, FixedOperand fixed = {}) {
+  return {.code = code,
+          .fields = {Whole(0), Value(0), Value(1)},
+          .fixed = {fixed},
+          .variant = variant,
+          .complete = CompleteSides};
+}
+
+constexpr TypedConstruction RandomSided(unsigned char variant) {
+  return {.code = STEP_RANDOM_PRISM, .fields = {Whole(0)}, .variant = variant, .complete = CompleteSides};
+}
+
 template <StepCode code>
 constexpr TypedConstruction Packing() {
   return {.code = code,
@@ -163,12 +219,30 @@ const TypedConstruction kSquarePyramidPacking = Packing<STEP_SPHERES_SQUARE_PYRA
 const TypedConstruction kTriangularPyramidPacking = Packing<STEP_SPHERES_TRIANGULAR_PYRAMID>();
 const TypedConstruction kCubePacking = Packing<STEP_SPHERES_CUBE>();
 
+const TypedConstruction kSphereApproximation{.code = STEP_SPHERE_APPROXIMATION,
+                                             .fields = {Whole(1), Whole(2), Value(0)},
+                                             .fixed = {{0, 1}, {3, 0}, {4, 1}},
+                                             .complete = CompleteSphereApproximation};
+const TypedConstruction kPrism = Sided(STEP_PRISM);
+const TypedConstruction kPyramid = Sided(STEP_PYRAMID);
+const TypedConstruction kPyramidByLateralEdge = Sided(STEP_PYRAMID, 1);
+const TypedConstruction kPyramidBySlantHeight = Sided(STEP_PYRAMID, 0, {1, 1});
+const TypedConstruction kAntiprism = Sided(STEP_ANTIPRISM);
+const TypedConstruction kRandomPrism = RandomSided(0);
+const TypedConstruction kRandomPyramid = RandomSided(1);
+
+const TypedConstruction kLibraryPolyhedron{.code = STEP_LIBRARY_TETRAHEDRON, .fields = {Value(0)}};
+const TypedConstruction kLibraryPrism = LibraryPrism(STEP_PRISM);
+const TypedConstruction kLibraryAntiprism = LibraryPrism(STEP_ANTIPRISM);
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kCuboid,         &kGreatCircle,         &kMeridian,           &kLatitudeCircle, &kPointByLatLong,
       &kSphereOfTypedRadius, &kSphereThroughPoint, &kStretch, &kTranslation,    &kTranslationAlongNormal,
       &kRegularPolygon, &kTetrahedron,         &kVertexConfiguration, &kCubePyramid,
-      &kSquarePyramidPacking, &kTriangularPyramidPacking, &kCubePacking};
+      &kSquarePyramidPacking, &kTriangularPyramidPacking, &kCubePacking, &kSphereApproximation,
+      &kPrism, &kPyramid, &kPyramidByLateralEdge, &kPyramidBySlantHeight, &kAntiprism, &kRandomPrism,
+      &kRandomPyramid, &kLibraryPolyhedron, &kLibraryPrism, &kLibraryAntiprism};
   return kRows;
 }
 

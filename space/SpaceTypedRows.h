@@ -45,6 +45,28 @@ extern const TypedConstruction kCubePyramid;
 extern const TypedConstruction kSquarePyramidPacking;
 extern const TypedConstruction kTriangularPyramidPacking;
 extern const TypedConstruction kCubePacking;
+// The solids of the modeless inputs, built from the texts they asked; the window adds the colour of its solids
+// (and the form a choice gives) and runs them with their room checked:
+// the sphere approximation of typed zones (2 or more) and lunes (3 or more), each at most the faces' last slot, and
+// the radius (SPHPOLY): other counts, or more faces than the table takes, are out of range;
+extern const TypedConstruction kSphereApproximation;
+// the regular prism, pyramid and antiprism of n typed sides (3..24, else the table is said to be exhausted) and
+// two typed lengths; the pyramid's second length is its height, its lateral edge or its slant height;
+extern const TypedConstruction kPrism;
+extern const TypedConstruction kPyramid;
+extern const TypedConstruction kPyramidByLateralEdge;
+extern const TypedConstruction kPyramidBySlantHeight;
+extern const TypedConstruction kAntiprism;
+// the random prism and pyramid of n typed sides.
+extern const TypedConstruction kRandomPrism;
+extern const TypedConstruction kRandomPyramid;
+// The library dialog's solids, from its texts (the window sets the centre and the colour):
+// a polyhedron of the library (the window sets the code the list chose, the variant the mirror image): the edge;
+extern const TypedConstruction kLibraryPolyhedron;
+// the uniform n-prism and n-antiprism: the edge, which the lateral edges take too, and the side number as digits
+// alone (3..24, else out of range); the antiprism's height of unit edge.
+extern const TypedConstruction kLibraryPrism;
+extern const TypedConstruction kLibraryAntiprism;
 // All of them, for the checks against their steps' rows.
 std::span<const TypedConstruction* const> All();
 }  // namespace SpaceTypedRows

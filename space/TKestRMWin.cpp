@@ -168,10 +168,10 @@ void TKestRMWin::CleanupWindow() {
   TKestQWin::CleanupWindow();
 }
 
-short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step) {
+short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step, const StepNeeds& needs) {
   const int first = Points().LastPoint() + 1;
-  // A failure has shown its message and left nothing behind.
-  const short status = RunNewStep(step);
+  // A failure leaves nothing behind; the caller shows its message.
+  const short status = RunCreatingStep(step, needs, AfterStep::FitView, false);
   if (status > 0) return status;
   for (int i = first; i <= Points().LastPoint(); ++i) {
     PointLabelRecord& label = Points().LabelRecord(i);
@@ -185,16 +185,17 @@ short TKestRMWin::RunStepHidingLabels(const ConstructionStep& step) {
 short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre) {
   const PolyhedronTable* table = FindPolyhedronTable(code, variant != 0);
   if (table == nullptr) return ERR_NO_EXECUTOR;
-  if (!Space().HasRoomForPoints(LibraryVertexCount(*table)) || !Space().HasRoomForFaces(LibraryFaceCount(*table))) {
-    ShowStatus(ERR_DOMAIN_EXHAUSTED);
-    return ERR_DOMAIN_EXHAUSTED;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(centre));
-  step.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
-  step.reals[5] = colour + 1;
-  SetStepTextPiece(step, 0, edge);
-  const short status = RunStepHidingLabels(step);
+  TypedConstruction row = SpaceTypedRows::kLibraryPolyhedron;
+  row.code = static_cast<StepCode>(code);
+  row.variant = static_cast<unsigned char>(variant != 0 ? 1 : 0);
+  const StepNeeds needs = Needs(LibraryVertexCount(*table), LibraryFaceCount(*table), 0);
+  const short status = RunTypedTexts(Figure(), row, &edge, [&](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    step.operands[0] = static_cast<short>(centre);
+    step.reals[5] = colour + 1;
+    return RunStepHidingLabels(step, needs);
+  });
+  if (status > 0) ShowStatus(status);
   if (status == 0 && !IsConvexLibraryCode(code) && RenderSettings().assumedConvexity) {
     RenderSettings().assumedConvexity = false;
     RefreshMenuChecks(true);
@@ -204,25 +205,23 @@ short TKestRMWin::DrawLibraryPolyhedron(int code, const std::string& edge, int c
   return status;
 }
 
-short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre) {
-  if ((code != STEP_PRISM && code != STEP_ANTIPRISM) || n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES) {
-    ShowStatus(ERR_OUT_OF_RANGE);
-    return ERR_OUT_OF_RANGE;
-  }
-  const int faces = code == STEP_PRISM ? n + 2 : 2 * n + 2;
-  if (!Space().HasRoomForPoints(2 * n) || !Space().HasRoomForFaces(faces)) {
-    ShowStatus(ERR_DOMAIN_EXHAUSTED);
-    return ERR_DOMAIN_EXHAUSTED;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, static_cast<StepCode>(code), static_cast<short>(n), 1, static_cast<short>(centre),
-                      static_cast<short>(colour));
-  SetStepTextPiece(step, 0, edge);
-  SetStepTextPiece(step, 1, edge);
-  // The height of the uniform antiprism of unit edge.
-  const Real c = 2 * std::cos(PI / (2 * n));
-  step.reals[0] = std::sqrt(1 - 1 / (c * c));
-  return RunStepHidingLabels(step);
+short TKestRMWin::DrawLibraryPrism(int code, const std::string& edge, const std::string& sides, int colour,
+                                   int centre) {
+  const TypedConstruction* row = code == STEP_PRISM       ? &SpaceTypedRows::kLibraryPrism
+                                 : code == STEP_ANTIPRISM ? &SpaceTypedRows::kLibraryAntiprism
+                                                          : nullptr;
+  const std::string texts[] = {edge, sides};
+  const short status = row == nullptr ? ERR_OUT_OF_RANGE
+                                      : RunTypedTexts(Figure(), *row, texts, [&](const ConstructionStep& typed) {
+                                          ConstructionStep step = typed;
+                                          step.operands[2] = static_cast<short>(centre);
+                                          step.operands[3] = static_cast<short>(colour);
+                                          const int n = step.operands[0];
+                                          const int faces = code == STEP_PRISM ? n + 2 : 2 * n + 2;
+                                          return RunStepHidingLabels(step, Needs(2 * n, faces, 0));
+                                        });
+  if (status > 0) ShowStatus(status);
+  return status;
 }
 
 void TKestRMWin::CmRegularPolygon() {
@@ -263,27 +262,16 @@ bool TKestRMWin::DispatchInput(InputKind kind, const InputTexts& input) {
 }
 
 short TKestRMWin::InputSphereApproximation(const InputTexts& input) {
-  int zones = 0, lunes = 0;
-  short status = ReadWholeNumber(input.text[0], zones);
-  if (status == 0) status = ReadWholeNumber(input.text[1], lunes);
-  if (status == 0 && (zones <= 1 || lunes <= 2 || zones > LAST_FACE_SLOT || lunes > LAST_FACE_SLOT)) {
-    status = ERR_OUT_OF_RANGE;
-  }
-  const int faces = status == 0 ? zones * lunes : 0;
-  const int points = status == 0 ? (zones - 1) * lunes + 2 : 0;
-  if (status == 0 && (!Space().HasRoomForFaces(faces) || !Space().HasRoomForPoints(points))) status = ERR_OUT_OF_RANGE;
-  if (status != 0) {
-    ShowStatus(status);
-    return status;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_SPHERE_APPROXIMATION, 1, static_cast<short>(zones), static_cast<short>(lunes), 0, 1,
-                      static_cast<short>(points));
-  step.operands[6] = static_cast<short>(faces);
-  step.operands[7] = SolidColour();
-  SetStepTextPiece(step, 0, input.text[2]);
-  // A failed step has shown its own message.
-  return RunStepHidingLabels(step);
+  const short status =
+      RunTypedTexts(Figure(), SpaceTypedRows::kSphereApproximation, input.text, [this](const ConstructionStep& typed) {
+        StepNeeds needs = Needs(typed.operands[5], typed.operands[6], 0, ERR_OUT_OF_RANGE);
+        needs.facesFull = ERR_OUT_OF_RANGE;
+        ConstructionStep step = typed;
+        step.operands[7] = SolidColour();
+        return RunStepHidingLabels(step, needs);
+      });
+  if (status > 0) ShowStatus(status);
+  return status;
 }
 
 void TKestRMWin::CmTetrahedron() {

@@ -80,13 +80,14 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   void CmPolyhedraLibrary();
   TPolyLibDlg* PolyhedraLibrary() const { return polyLib_.get(); }
 
-  // What the library dialog draws. A library solid of the StepCode (edge text, one colour for every face or -1,
-  // the variant byte, a centre point or -1), or the uniform n-prism (303) or n-antiprism (306) of that edge. The
-  // step runs as a new one: refused with ERR_DOMAIN_EXHAUSTED before it is built when the tables cannot take the
-  // solid; committed with its points' labels and markers hidden when it succeeds; otherwise dropped with its
-  // message. A non-convex solid switches the convexity assumption off. The status.
+  // What the library dialog draws, built from its texts by the typed rows of the library. A library solid of the
+  // StepCode (edge text, one colour for every face or -1, the variant byte, a centre point or -1), or the uniform
+  // n-prism (303) or n-antiprism (306) of that edge and of the typed side number (digits alone, 3..24, else
+  // ERR_OUT_OF_RANGE). The step runs as a new one: refused with ERR_DOMAIN_EXHAUSTED before it is built when the
+  // tables cannot take the solid; committed with its points' labels and markers hidden when it succeeds; otherwise
+  // dropped with its message. A non-convex solid switches the convexity assumption off. The status.
   short DrawLibraryPolyhedron(int code, const std::string& edge, int colour, int variant, int centre);
-  short DrawLibraryPrism(int code, const std::string& edge, int n, int colour, int centre);
+  short DrawLibraryPrism(int code, const std::string& edge, const std::string& sides, int colour, int centre);
 
   // The operand of a face step (380, 381) that holds the count of its vertices.
   static constexpr int kFaceCountOperand = 39;
@@ -328,9 +329,8 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
 
  private:
   // Round surfaces: a new step run (on existing points: projected, else the view fitted) with the dialogs refilled;
-  // the point of a typed label, or ERR_NOT_FOUND shown; the label of a point ("" for none); the proposals.
+  // the label of a point ("" for none); the proposals.
   short RunRoundStep(const ConstructionStep& step, const StepNeeds& needs, bool onExistingPoints);
-  short ReadLabelledPoint(const std::string& text, short& point);
   std::string LabelOfPoint(int point) const;
   // A typed round surface of the table in TKestRMWinRound.cpp, its dialog proposing its row's texts or `proposed`.
   void RunRoundConstruction(const RoundConstruction& row, const std::string* proposed = nullptr);
@@ -360,8 +360,9 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   std::unique_ptr<TSurfIntDlg> surfaceDialog_;
   std::unique_ptr<TCurvDlg> curvesDialog_;
 
-  // Runs a step as new; hides the labels and markers of its points on success.
-  short RunStepHidingLabels(const ConstructionStep& step);
+  // Runs a step as new with its needs checked, the view fitted, and hides the labels and markers of its points;
+  // the status, a failure not shown.
+  short RunStepHidingLabels(const ConstructionStep& step, const StepNeeds& needs);
 
   // The labels of the first n points, of the last point, and the existing points a typed text names (at most
   // most; out holds most + 1): their count.

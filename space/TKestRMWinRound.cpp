@@ -17,7 +17,6 @@
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
-#include "shell/TGenDlg.h"
 #include "shell/TInpDlg.h"
 #include "space/RoundSurfaceDialogs.h"
 #include "space/SpaceTypedRows.h"
@@ -47,13 +46,6 @@ short TKestRMWin::RunRoundStep(const ConstructionStep& step, const StepNeeds& ne
   const short status = RunCreatingStep(step, needs, onExistingPoints ? AfterStep::Reproject : AfterStep::FitView, true);
   if (status == 0) RefreshRoundSurfaceDialogs();
   return status;
-}
-
-short TKestRMWin::ReadLabelledPoint(const std::string& text, short& point) {
-  point = static_cast<short>(Points().FindPointByLabel(text));
-  if (Space().PointExists(point)) return 0;
-  ShowStatus(ERR_NOT_FOUND);
-  return ERR_NOT_FOUND;
 }
 
 // The typed round surfaces: each a row of the table below, run by the one typed-construction command. A row is
@@ -122,6 +114,13 @@ const RoundConstruction kSphereInCone{
     {.code = STEP_SPHERE_IN_CONE, .dialog = "SPHCONE",
      .fields = {{Proposed(""), ToPoint(0)}, Value("", 0), {Proposed(""), ToPoint(1)}}},
     Needs(3, 0, 2), true};
+// Dandelin's sphere of a cone and a plane: the plane's three points, the apex, the radius and the base's centre,
+// proposed by the command from the first cone; the check box puts the sphere on the far side of the plane.
+const RoundConstruction kDandelinSphere{
+    {.code = STEP_DANDELIN_SPHERE, .dialog = "DANDELIN", .checkSetsVariant = true,
+     .fields = {{Proposed("ABC"), ToPoints(2, 3)}, {Proposed(""), ToPoint(1)}, Value("", 0), {Proposed(""), ToPoint(0)}},
+     .refused = ERR_NOT_FOUND},
+    Needs(4, 0, 2), true};
 
 }  // namespace
 
@@ -129,7 +128,8 @@ std::span<const TypedConstruction* const> TKestRMWin::RoundConstructionRows() {
   static const TypedConstruction* const kRows[] = {
       &kFreeCylinder.typed, &kFreeFrustum.typed, &kFreeCone.typed, &kFreeDisk.typed,
       &kFreeSphere.typed,   &kFreeHemisphere.typed, &kCylinder.typed, &kFrustum.typed,
-      &kCone.typed,         &kDisk.typed,         &kSphereSegment.typed, &kSphereInCone.typed};
+      &kCone.typed,         &kDisk.typed,         &kSphereSegment.typed, &kSphereInCone.typed,
+      &kDandelinSphere.typed};
   return kRows;
 }
 
@@ -231,30 +231,9 @@ void TKestRMWin::CmSphereInCone() {
 }
 
 void TKestRMWin::CmDandelinSphere() {
-  const StepNeeds needs = Needs(4, 0, 2);
-  if (const short refused = CheckCreatingStep(Space(), STEP_DANDELIN_SPHERE, needs); refused != 0) {
-    ShowStatus(refused);
-    return;
-  }
   std::string texts[4] = {"ABC"};
   ProposedCone(texts[3], texts[1], texts[2]);
-  bool farSide = false;
-  TGenBoolDlg dialog(this, DialogName{"DANDELIN"}, &farSide, nullptr, kTextBuffer,
-                     {&texts[0], &texts[1], &texts[2], &texts[3]});
-  if (dialog.Execute() != kIdOk) return;
-  short A = -1, V = -1;
-  if (ReadLabelledPoint(texts[3], A) != 0 || ReadLabelledPoint(texts[1], V) != 0) return;
-  short plane[4] = {-1, -1, -1, -1};
-  std::string planeText = texts[0];
-  if (Points().ParseExistingPoints(planeText, plane, 3) != 3) {
-    ShowStatus(ERR_NOT_FOUND);
-    return;
-  }
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_DANDELIN_SPHERE, A, V, plane[0], plane[1], plane[2]);
-  step.variant = farSide ? 1 : 0;
-  SetStepTextPiece(step, 0, texts[2]);
-  RunRoundStep(step, needs, true);
+  RunRoundConstruction(kDandelinSphere, texts);
 }
 
 // Packings of equal spheres: k layers (or spheres along an edge of the cube), c spheres, each with its centre and

@@ -16,15 +16,6 @@ namespace {
 constexpr int kLabelLength = 8;
 constexpr int kSidesLength = 4;
 
-// The typed side number: a whole number 3..24, else 0.
-int ReadSides(const std::string& text) {
-  char* end = nullptr;
-  const long n = std::strtol(text.c_str(), &end, 10);
-  while (end != nullptr && *end == ' ') ++end;
-  if (end == text.c_str() || end == nullptr || *end != '\0') return 0;
-  return n >= SOLID_MIN_SIDES && n <= SOLID_MAX_SIDES ? static_cast<int>(n) : 0;
-}
-
 }  // namespace
 
 TPolyLibDlg::TPolyLibDlg(TKestRMWin& window) : KeptColourDialog(window, DialogName{"POLYLIB"}) {}
@@ -107,12 +98,7 @@ void TPolyLibDlg::DrawSelected() {
   const int code = LibraryStepCode(category_, row);
   short status = 0;
   if (PolyLibNeedsN(category_, row)) {
-    const int n = ReadSides(ControlText(POLYLIB::SIDES));
-    if (n == 0) {
-      window_.ErrorBox(ERR_OUT_OF_RANGE);
-      return;
-    }
-    status = window_.DrawLibraryPrism(code, edge, n, colour, centre);
+    status = window_.DrawLibraryPrism(code, edge, ControlText(POLYLIB::SIDES), colour, centre);
   } else {
     const int variant = LibraryRowVariant(category_, row, IsChecked(POLYLIB::MIRROR));
     status = window_.DrawLibraryPolyhedron(code, edge, colour, variant, centre);

@@ -103,6 +103,10 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
   QButtonGroup* radioGroup = nullptr;
   QPushButton* defaultButton = nullptr;
   QPushButton* okButton = nullptr;
+  // A control reaches the dialog through one of its signals, as a press (Pressed) or as a change (Changed).
+  const auto forward = [this](auto* widget, auto signal, int id, void (QtDialog::*to)(int)) {
+    QObject::connect(widget, signal, [this, id, to] { (this->*to)(id); });
+  };
   for (int i = 0; i < resource.count; ++i) {
     const DialogControlResource& control = resource.controls[i];
     if (control.row != row) {
@@ -136,18 +140,16 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
       case ControlKind::Button:
       case ControlKind::DefaultButton: {
         auto* button = new QPushButton(text);
-        const int id = control.id;
-        QObject::connect(button, &QPushButton::clicked, [this, id] { Pressed(id); });
+        forward(button, &QPushButton::clicked, control.id, &QtDialog::Pressed);
         if (control.kind == ControlKind::DefaultButton) defaultButton = button;
-        if (id == kIdOk) okButton = button;
+        if (control.id == kIdOk) okButton = button;
         widget = button;
         break;
       }
       case ControlKind::CheckBox: {
         // A click on a check box reaches the dialog like a button, for dialogs that act on it at once.
         auto* box = new QCheckBox(text);
-        const int id = control.id;
-        QObject::connect(box, &QCheckBox::clicked, [this, id] { Pressed(id); });
+        forward(box, &QCheckBox::clicked, control.id, &QtDialog::Pressed);
         widget = box;
         break;
       }
@@ -159,8 +161,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
           radioGroup->setExclusive(true);
         }
         radioGroup->addButton(radio);
-        const int id = control.id;
-        QObject::connect(radio, &QRadioButton::clicked, [this, id] { Changed(id); });
+        forward(radio, &QRadioButton::clicked, control.id, &QtDialog::Changed);
         widget = radio;
         break;
       }
@@ -169,9 +170,8 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         if (ControlOptions(control.options).Has("multiple")) {
           list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         }
-        const int id = control.id;
         // Lines chosen by the program block this signal (SelectListItem, ClearList).
-        QObject::connect(list, &QListWidget::currentRowChanged, [this, id] { Changed(id); });
+        forward(list, &QListWidget::currentRowChanged, control.id, &QtDialog::Changed);
         widget = list;
         break;
       }
@@ -186,7 +186,7 @@ QtDialog::QtDialog(Dialog& owner, const DialogResource& resource, bool modal, QW
         auto* bar = new QScrollBar(Qt::Horizontal);
         const int id = control.id;
         // Positions set by the program block this signal (SetScrollRange, SetScrollPosition).
-        QObject::connect(bar, &QScrollBar::valueChanged, [this, id] { Changed(id); });
+        forward(bar, &QScrollBar::valueChanged, id, &QtDialog::Changed);
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->installEventFilter(new FocusLossWatcher(bar, [this, id, alive = alive_] {
           if (*alive && owner_ != nullptr) owner_->ControlLostFocus(ControlId{id});
@@ -238,6 +238,19 @@ QWidget* QtDialog::Control(int id) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
+template <class Widget>
+Widget* QtDialog::ControlAs(ControlId which) const {
+  return qobject_cast<Widget*>(Control(ControlNumber(which)));
+}
+
+template <class Widget, class Change>
+void QtDialog::ChangeQuietly(ControlId which, Change change) {
+  if (auto* widget = ControlAs<Widget>(which)) {
+    const QSignalBlocker quiet(widget);
+    change(*widget);
+  }
+}
+
 void QtDialog::SetTitle(const std::string& title) {
   if (dialog_) dialog_->setWindowTitle(ToQt(title));
 }
@@ -274,76 +287,58 @@ std::string QtDialog::ControlText(ControlId which) const {
 }
 
 void QtDialog::SetControlFont(ControlId which, const LogFontRecord& font) {
-  const int id = ControlNumber(which);
-  if (QWidget* control = Control(id)) control->setFont(QtFontFor(font));
+  if (QWidget* control = Control(ControlNumber(which))) control->setFont(QtFontFor(font));
 }
 
 void QtDialog::SetTextLimit(ControlId which, int maxChars) {
-  const int id = ControlNumber(which);
-  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->setMaxLength(maxChars < 0 ? 0 : maxChars);
+  if (auto* edit = ControlAs<QLineEdit>(which)) edit->setMaxLength(maxChars < 0 ? 0 : maxChars);
 }
 
 void QtDialog::SetChecked(ControlId which, bool checked) {
-  const int id = ControlNumber(which);
-  if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
+  if (auto* button = ControlAs<QAbstractButton>(which)) button->setChecked(checked);
 }
 
 bool QtDialog::IsChecked(ControlId which) const {
-  const int id = ControlNumber(which);
-  auto* button = qobject_cast<QAbstractButton*>(Control(id));
+  const auto* button = ControlAs<QAbstractButton>(which);
   return button != nullptr && button->isChecked();
 }
 
 void QtDialog::EnableControl(ControlId which, bool enabled) {
-  const int id = ControlNumber(which);
-  if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
+  if (QWidget* widget = Control(ControlNumber(which))) widget->setEnabled(enabled);
 }
 
 void QtDialog::ClearList(ControlId which) {
-  const int id = ControlNumber(which);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-  }
+  ChangeQuietly<QListWidget>(which, [](QListWidget& list) { list.clear(); });
 }
 
 void QtDialog::AddListItem(ControlId which, const std::string& text) {
-  const int id = ControlNumber(which);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ToControl(id, text));
+  if (auto* list = ControlAs<QListWidget>(which)) list->addItem(ToControl(ControlNumber(which), text));
 }
 
 int QtDialog::ListCount(ControlId which) const {
-  const int id = ControlNumber(which);
-  auto* list = qobject_cast<QListWidget*>(Control(id));
+  const auto* list = ControlAs<QListWidget>(which);
   return list != nullptr ? list->count() : 0;
 }
 
 std::string QtDialog::ListItem(ControlId which, int index) const {
-  const int id = ControlNumber(which);
-  auto* list = qobject_cast<QListWidget*>(Control(id));
-  QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
-  return item != nullptr ? FromControl(id, item->text()) : std::string();
+  const auto* list = ControlAs<QListWidget>(which);
+  const QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+  return item != nullptr ? FromControl(ControlNumber(which), item->text()) : std::string();
 }
 
 void QtDialog::SelectListItem(ControlId which, int index) {
-  const int id = ControlNumber(which);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(index);
-  }
+  ChangeQuietly<QListWidget>(which, [index](QListWidget& list) { list.setCurrentRow(index); });
 }
 
 int QtDialog::SelectedListItem(ControlId which) const {
-  const int id = ControlNumber(which);
-  auto* list = qobject_cast<QListWidget*>(Control(id));
+  const auto* list = ControlAs<QListWidget>(which);
   if (list == nullptr || list->selectedItems().isEmpty()) return -1;
   return list->currentRow();
 }
 
 std::vector<int> QtDialog::SelectedListItems(ControlId which) const {
-  const int id = ControlNumber(which);
   std::vector<int> lines;
-  auto* list = qobject_cast<QListWidget*>(Control(id));
+  const auto* list = ControlAs<QListWidget>(which);
   if (list == nullptr) return lines;
   for (const QListWidgetItem* item : list->selectedItems()) lines.push_back(list->row(item));
   std::sort(lines.begin(), lines.end());
@@ -351,36 +346,27 @@ std::vector<int> QtDialog::SelectedListItems(ControlId which) const {
 }
 
 void QtDialog::FocusControl(ControlId which) {
-  const int id = ControlNumber(which);
-  if (QWidget* widget = Control(id)) widget->setFocus();
+  if (QWidget* widget = Control(ControlNumber(which))) widget->setFocus();
 }
 
 void QtDialog::SetScrollRange(ControlId which, int maximum, int pageStep) {
-  const int id = ControlNumber(which);
-  if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
-    const QSignalBlocker quiet(bar);
-    bar->setRange(0, maximum < 0 ? 0 : maximum);
-    bar->setPageStep(pageStep < 1 ? 1 : pageStep);
-  }
+  ChangeQuietly<QScrollBar>(which, [maximum, pageStep](QScrollBar& bar) {
+    bar.setRange(0, maximum < 0 ? 0 : maximum);
+    bar.setPageStep(pageStep < 1 ? 1 : pageStep);
+  });
 }
 
 void QtDialog::SetScrollPosition(ControlId which, int position) {
-  const int id = ControlNumber(which);
-  if (auto* bar = qobject_cast<QScrollBar*>(Control(id))) {
-    const QSignalBlocker quiet(bar);
-    bar->setValue(position);
-  }
+  ChangeQuietly<QScrollBar>(which, [position](QScrollBar& bar) { bar.setValue(position); });
 }
 
 int QtDialog::ScrollPosition(ControlId which) const {
-  const int id = ControlNumber(which);
-  auto* bar = qobject_cast<QScrollBar*>(Control(id));
+  const auto* bar = ControlAs<QScrollBar>(which);
   return bar != nullptr ? bar->value() : 0;
 }
 
 void QtDialog::ShowControl(ControlId which, bool shown) {
-  const int id = ControlNumber(which);
-  if (QWidget* widget = Control(id)) widget->setVisible(shown);
+  if (QWidget* widget = Control(ControlNumber(which))) widget->setVisible(shown);
 }
 
 ScreenRect QtDialog::Frame() const {

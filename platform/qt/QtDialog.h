@@ -55,6 +55,12 @@ class QtDialog : public NativeDialog {
 
  private:
   QWidget* Control(int id) const;
+  // The control as a widget of that kind; null when it is none (or there is no such control).
+  template <class Widget>
+  Widget* ControlAs(ControlId which) const;
+  // Changes a control of that kind without its change signal: what the program sets is no user's change.
+  template <class Widget, class Change>
+  void ChangeQuietly(ControlId which, Change change);
   // Texts of a control: expression controls (option "expression") convert their symbols.
   QString ToControl(int id, const std::string& text) const;
   std::string FromControl(int id, const QString& text) const;

@@ -83,11 +83,6 @@ short SpaceInputs::Dispatch(InputKind kind, const InputTexts& input) {
   return (this->*(entry->handler))(args);
 }
 
-short SpaceInputs::ReadSides(const std::string& text, int& n) const {
-  if (window_.ReadWholeNumber(text, n) != 0) return ERR_UNINTELLIGIBLE;
-  return n < SOLID_MIN_SIDES || n > SOLID_MAX_SIDES ? ERR_DOMAIN_EXHAUSTED : short{0};
-}
-
 short SpaceInputs::InputPerpendicular3(const InputArgs& args) {
   const bool ontoPlane = args.value == 2;
   const PointTables& points = window_.Points();
@@ -149,41 +144,29 @@ short SpaceInputs::InputPointByLatLong(const InputArgs& args) {
 }
 
 short SpaceInputs::InputRegularPrismOrPyramid(const InputArgs& args) {
-  const bool pyramid = args.value != 0;
-  int n = 0;
-  if (const short status = ReadSides(args.text[0], n); status != 0) return status;
-  ConstructionStep step;
-  NewConstructionStep(step, pyramid ? STEP_PYRAMID : STEP_PRISM, static_cast<short>(n));
-  step.operands[3] = window_.SolidColour();
-  if (pyramid && args.choice == kPyramidLateralEdge) step.variant = 1;
-  if (pyramid && args.choice == kPyramidSlantHeight) step.operands[1] = 1;
-  SetStepTextPiece(step, 0, args.text[1]);
-  SetStepTextPiece(step, 1, args.text[2]);
-  return window_.RunCreatingStep(step, pyramid ? Needs(n + 1, n + 1, 0) : Needs(2 * n, n + 2, 0),
-                                 AfterStep::FitView, false);
+  if (args.value == 0) return RunSolid(SpaceTypedRows::kPrism, args.text);
+  if (args.choice == kPyramidLateralEdge) return RunSolid(SpaceTypedRows::kPyramidByLateralEdge, args.text);
+  if (args.choice == kPyramidSlantHeight) return RunSolid(SpaceTypedRows::kPyramidBySlantHeight, args.text);
+  return RunSolid(SpaceTypedRows::kPyramid, args.text);
 }
 
 short SpaceInputs::InputRandomPrismOrPyramid(const InputArgs& args) {
-  const bool pyramid = args.value != 0;
-  int n = 0;
-  if (const short status = ReadSides(args.text[0], n); status != 0) return status;
   // Radio 1 (or none) a regular base, 2 its corners turned, 3 also stretched.
   const short form = static_cast<short>(std::clamp(args.choice, 1, 3) - 1);
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_RANDOM_PRISM, static_cast<short>(n), form);
-  step.operands[3] = window_.SolidColour();
-  step.variant = pyramid ? 1 : 0;
-  return window_.RunCreatingStep(step, pyramid ? Needs(n + 1, n + 1, 0) : Needs(2 * n, n + 2, 0),
-                                 AfterStep::FitView, false);
+  return RunSolid(args.value != 0 ? SpaceTypedRows::kRandomPyramid : SpaceTypedRows::kRandomPrism, args.text, form);
 }
 
-short SpaceInputs::InputAntiprism(const InputArgs& args) {
-  int n = 0;
-  if (const short status = ReadSides(args.text[0], n); status != 0) return status;
-  ConstructionStep step;
-  NewConstructionStep(step, STEP_ANTIPRISM, static_cast<short>(n));
-  step.operands[3] = window_.SolidColour();
-  SetStepTextPiece(step, 0, args.text[1]);
-  SetStepTextPiece(step, 1, args.text[2]);
-  return window_.RunCreatingStep(step, Needs(2 * n, 2 * n + 2, 0), AfterStep::FitView, false);
+short SpaceInputs::InputAntiprism(const InputArgs& args) { return RunSolid(SpaceTypedRows::kAntiprism, args.text); }
+
+short SpaceInputs::RunSolid(const TypedConstruction& row, const std::string* texts, short form) {
+  return RunTypedTexts(window_.Space(), row, texts, [&](const ConstructionStep& typed) {
+    ConstructionStep step = typed;
+    step.operands[3] = window_.SolidColour();
+    if (step.code == STEP_RANDOM_PRISM) step.operands[1] = form;
+    const int n = step.operands[0];
+    const bool pyramid = step.code == STEP_PYRAMID || (step.code == STEP_RANDOM_PRISM && step.variant != 0);
+    StepNeeds needs = pyramid ? Needs(n + 1, n + 1, 0) : Needs(2 * n, n + 2, 0);
+    if (step.code == STEP_ANTIPRISM) needs = Needs(2 * n, 2 * n + 2, 0);
+    return window_.RunCreatingStep(step, needs, AfterStep::FitView, false);
+  });
 }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/NumberText.h"
+#include "base/PaletteColours.h"
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "figwin/TSlideDlg.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kBrightness = 0;  // parameter "#"
 constexpr int kMixingPoint = 3;
 constexpr int kBackgroundSlot = 0;
-constexpr int16_t kWhite = 1;
 // Only the mixing point shows its marker.
 constexpr short kHiddenMarker = 0;
 constexpr short kMixingMarker = 2;
@@ -68,7 +68,7 @@ CommandTable<TRGBWin> TRGBWin::Commands() {
 
 void TRGBWin::SetupWindow() {
   TKestEWin::SetupWindow();
-  ColorSlotAt(kBackgroundSlot).index = kWhite;
+  ColorSlotAt(kBackgroundSlot).index = PALETTE_WHITE;
   BuildRgbFigure();
   ShowBrightnessSlider();
   ShowRgbDialog();

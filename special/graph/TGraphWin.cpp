@@ -9,6 +9,7 @@
 #include "docwin/Palette.h"
 #include "figwin/PointDrawingSegments.h"
 #include "figwin/TTraceDlg.h"
+#include "figwin/TraceDrawing.h"
 #include "resources/CommandIds.h"
 #include "docwin/StringResource.h"
 #include "resources/Resources.h"
@@ -242,17 +243,8 @@ GraphCurve TGraphWin::SweepCurve() {
   class Host : public GraphSweepHost {
    public:
     explicit Host(TGraphWin& graph) : graph_(graph), owner_(graph.Owner()) {}
-    Real DriverValue(const TraceNode& node) override {
-      if (node.driverKind == kTraceDriverAnimationParameter) return owner_.Evaluator().Parameters()[node.driver].value;
-      return owner_.Points().Definition(node.driver).parameter;
-    }
-    void SetDriverValue(const TraceNode& node, Real value) override {
-      if (node.driverKind == kTraceDriverAnimationParameter) {
-        owner_.Evaluator().Parameters()[node.driver].value = value;
-      } else {
-        owner_.Points().Definition(node.driver).parameter = value;
-      }
-    }
+    Real DriverValue(const TraceNode& node) override { return TraceDriverValue(owner_.Figure(), node); }
+    void SetDriverValue(const TraceNode& node, Real value) override { TraceDriverValue(owner_.Figure(), node) = value; }
     void RebuildFigure() override { owner_.Figure().RebuildFigure(nullptr); }
     std::optional<Point2> GraphPoint() override { return graph_.EvaluateGraphPoint(); }
     bool InView(Point2 p) override { return graph_.InGraphView(p); }

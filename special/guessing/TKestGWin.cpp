@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/NumberText.h"
+#include "base/PaletteColours.h"
 #include "base/Random.h"
 #include "base/StatusCodes.h"
 #include "docwin/Palette.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-constexpr int16_t kRed = 4;
-constexpr int16_t kBlue = 6;
-constexpr int16_t kBlack = 0;
 // The blue vertices get letters from G to Z.
 constexpr int kFirstBlueLetter = 6;
 constexpr int kBlueLetters = 20;
@@ -113,8 +111,8 @@ void TKestGWin::MakeGuessExample() {
     NewConstructionStep(step, STEP_RELABEL, Points().LabelRecord(point).code, point, static_cast<short>(letter));
     figure.ExecuteNewStep(step);
   }
-  Fills().push_back(TriangleFill(0, 0, kRed));
-  Fills().push_back(TriangleFill(1, 3, kBlue));
+  Fills().push_back(TriangleFill(0, 0, PALETTE_RED));
+  Fills().push_back(TriangleFill(1, 3, PALETTE_BLUE));
   if (!History().DoneList().empty()) History().SetFixedPrefix(History().DoneList().back().sequence);
   SetDocumentPath(Cp1250ToPath(StringResource(STR_GUESS_TASK)), false);
   UpdateCaption(false);
@@ -156,7 +154,7 @@ void TKestGWin::NoteTransformApplied() {
   const Real tolerance = 0.001L * GetView().UnitsPerPixel().x;
   if (!solved_ && GuessSucceeded(images, [&figure](int p) { return figure.Plane(p); }, tolerance)) {
     solved_ = true;
-    if (Fills().size() > 1) Fills()[1].color = kRed;
+    if (Fills().size() > 1) Fills()[1].color = PALETTE_RED;
     InvalidateLayer(kFigureLayer);
   }
   const std::string success = " : " + StringResource(STR_GUESS_SUCCESS);
@@ -216,7 +214,7 @@ void TKestGWin::PaintGuessHint(Canvas& canvas) {
   for (int i = 0; i < 6; ++i) P[static_cast<std::size_t>(i)] = Figure().Plane(i);
   const GuessHint hint = HintOfExample(kind_, P, GetView().Corners());
   const bool wide = kind_ == GUESS_TRANSLATION || kind_ == GUESS_REFLECTION || kind_ == GUESS_GLIDE_REFLECTION;
-  const PenSpec pen{kBlack, static_cast<short>(wide ? 2 : 1), 0};
+  const PenSpec pen{PALETTE_BLACK, static_cast<short>(wide ? 2 : 1), 0};
   CanvasStateScope scope(canvas);
   if (hint.shape == GuessHint::kArrow) DrawHintArrow(canvas, hint.from, hint.to, pen);
   if (hint.shape == GuessHint::kAxis) {
@@ -228,7 +226,7 @@ void TKestGWin::PaintGuessHint(Canvas& canvas) {
   const int height = GetView().PictureHeight();
   CanvasText text;
   text.font = FontSlotAt(kLabelFontSlot).font;
-  text.colour = PaletteColor(kRed);
+  text.colour = PaletteColor(PALETTE_RED);
   text.box = TextBox::Cells;
   text.boxColour = PaletteColor(ColorSlotAt(kBackgroundSlot).index);
   text.text = label;
@@ -250,7 +248,7 @@ void TKestGWin::PaintGuessHint(Canvas& canvas) {
   const int grain = figureOptions.grainSize > 0 ? figureOptions.grainSize : 1;
   const int n = std::max(1, 1250 / grain);
   const int radius = std::max(1, (canvas.Caps().horzRes + 150) / n);
-  canvas.SetPen({CreateScaledPen(PaletteColor(kBlack), 1, PenStyle::Solid), PenSpec{kBlack, 1, 0}});
-  canvas.SetBrush({DeviceBrush::Solid(PaletteColor(kBlack)), kBlack, 0});
+  canvas.SetPen({CreateScaledPen(PaletteColor(PALETTE_BLACK), 1, PenStyle::Solid), PenSpec{PALETTE_BLACK, 1, 0}});
+  canvas.SetBrush({DeviceBrush::Solid(PaletteColor(PALETTE_BLACK)), PALETTE_BLACK, 0});
   canvas.Marker(hint.centre, MarkerShape::FilledDisc, radius);
 }

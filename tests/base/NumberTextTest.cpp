@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,46 @@ TEST(RoundToInt, HalvesGoTowardZeroAndLargeValuesSaturate) {
       {"huge", 1e300, 2147483647},
   };
   for (const Row& row : rows) EXPECT_EQ(RoundToInt(row.x), row.expected) << row.name;
+}
+
+// The rule written out plainly (whole part by floor, more than a half rounds away from zero), against the quick
+// form, on values a hair either side of halves and whole numbers at the full 80 bits, across the whole range and
+// in every rounding mode the processor may be left in.
+TEST(RoundToInt, AgreesWithTheRuleAtEveryHalfAndWholeNumberInEveryRoundingMode) {
+  const auto rule = [](Real x) {
+    if (std::isnan(x)) return 0;
+    const Real a = std::fabs(x);
+    if (a > 2147483647.0L) return x >= 0 ? 2147483647 : -2147483647;
+    Real whole = std::floor(a);
+    if (a - whole > 0.5L) whole += 1;
+    return (x >= 0 ? 1 : -1) * static_cast<int>(static_cast<long long>(whole));
+  };
+  std::vector<Real> values{0.0L, -0.0L, std::numeric_limits<Real>::denorm_min(), 1e-4000L, 2147483646.5L,
+                           2147483647.0L, -2147483647.0L, std::numeric_limits<Real>::infinity(),
+                           -std::numeric_limits<Real>::infinity(), std::numeric_limits<Real>::quiet_NaN()};
+  for (Real base : {0.0L, 1.0L, 2.0L, 7.0L, 1023.0L, 65536.0L, 1e6L, 123456789.0L, 2147483646.0L}) {
+    for (Real offset : {0.0L, 0.5L, 1.0L}) {
+      const Real x = base + offset;
+      for (Real y : {x, std::nextafter(x, 0.0L), std::nextafter(x, 1e10L), x + 0.25L, x - 0.25L}) {
+        values.push_back(y);
+        values.push_back(-y);
+      }
+    }
+  }
+  Real x = 0.37L;
+  for (int k = 0; k < 2000; ++k, x = x * 1.013L + 0.11L) {
+    values.push_back(x);
+    values.push_back(-x);
+  }
+  const int saved = std::fegetround();
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    for (Real v : values) {
+      const int expected = rule(v);
+      ASSERT_EQ(RoundToInt(v), expected) << static_cast<double>(v) << " in rounding mode " << mode;
+    }
+  }
+  std::fesetround(saved);
 }
 
 TEST(FormatReal, FixedNotationWithBlanksInFront) {

@@ -69,10 +69,10 @@ TEST(Paths, FileTitleAndSeparator) {
 TEST(Records, InitialisersFillEveryField) {
   WorldRect rect;
   InitWorldRect(rect, -1, 2, -3, 4);
-  EXPECT_EQ(rect.xMin, -1);
-  EXPECT_EQ(rect.xMax, 2);
-  EXPECT_EQ(rect.yMin, -3);
-  EXPECT_EQ(rect.yMax, 4);
+  EXPECT_EQ(rect.xmin, -1);
+  EXPECT_EQ(rect.xmax, 2);
+  EXPECT_EQ(rect.ymin, -3);
+  EXPECT_EQ(rect.ymax, 4);
   ShortTriple triple;
   InitShortTriple(triple, 1, -2, 3);
   EXPECT_EQ(triple.b, -2);

@@ -6,9 +6,13 @@
 
 #include "base/TextEncoding.h"
 #include "docwin/TTextWin.h"
+#include "draw/TextItem.h"
 #include "figure/HistoryText.h"
+#include "figure/Traces.h"
 #include "resources/CommandIds.h"
 #include "resources/ControlIds.h"
+#include "resources/Resources.h"
+#include "resources/StringIds.h"
 #include "tests/commands/FigureWindowFixture.h"
 #include "tests/support/WindowAnswers.h"
 
@@ -188,6 +192,33 @@ TEST_F(FigureWindowTest, HistoryListingShowsTheNumberedHistoryAndTheParameters) 
   // No user functions, traces or measures: no headings for them.
   EXPECT_EQ(listing.find("tragovi"), std::string::npos);
   EXPECT_EQ(listing.find(Utf8ToCp1250("Korisnički")), std::string::npos);
+}
+
+// With user functions, traces and measures, each has its section after the parameters, in that order: a heading,
+// a line per item (a measure whose expression flag is off has none) and an empty line.
+TEST_F(FigureWindowTest, HistoryListingEndsWithTheFunctionsTheTracesAndTheShownMeasures) {
+  BuildTriangleAndSegments(1);
+  Window().Evaluator().Functions().Append("F", "X*X");
+  Window().Evaluator().Functions().Append("G", "X+1");
+  TraceNode trace;
+  trace.mode = static_cast<int16_t>(TraceMode::WholeFigure);
+  Window().Traces().push_back(trace);
+  TextItem shown;
+  shown.text = "AB";
+  TextItem hidden;
+  hidden.text = "CA";
+  hidden.visible = 0;
+  Window().ValueTexts() = {shown, hidden};
+  ASSERT_TRUE(Window().ExecuteCommand(CM_LIST_HISTORY));
+  const std::string& listing = Window().HistoryWindow()->StoredText();
+  const std::string tail = std::string(ResourceStringOrEmpty(STR_USER_FUNCTIONS_HEADING)) +
+                           ":\r\nF(X) = X*X\r\nG(X) = X+1\r\n\r\n" + ResourceStringOrEmpty(STR_TRACES_HEADING) +
+                           ":\r\n" + DescribeTrace(trace, Window().Points()) + "\r\n\r\n" +
+                           ResourceStringOrEmpty(STR_CURRENT_MEASURE) + ":\r\nAB" +
+                           Window().Evaluator().FormatExpressionValue("AB") + "\r\n\r\n";
+  ASSERT_GE(listing.size(), tail.size()) << listing;
+  EXPECT_EQ(listing.substr(listing.size() - tail.size()), tail) << listing;
+  EXPECT_EQ(listing.find("\r\nCA"), std::string::npos) << listing;
 }
 
 // The history text of a replay.

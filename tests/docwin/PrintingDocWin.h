@@ -20,7 +20,7 @@ class TPrintingDocWin : public TTestDocWin {
     drawnAt.push_back(picture);
     printingSeen = Printing();
     backgroundWhilePrinting = ColorSlotAt(0).index;
-    for (int16_t value : values) dc.TextOut(picture.originX, picture.originY, std::to_string(value));
+    for (int16_t value : values) dc.TextOut(picture.left, picture.top, std::to_string(value));
     return true;
   }
   DeviceSize ScreenPictureSize() const override { return {400, 300}; }

@@ -45,17 +45,17 @@ TEST(TextPrintout, LinesFollowEachOtherByTheHeightOfM) {
 TEST(PicturePlacement, FollowsThePrintFormatAndKeepsTheProportions) {
   const DeviceCaps caps = RecordingDeviceContext::PrinterCaps(600, true);  // offsets of 100 pixels
   const PicturePlacement picture = PrintedPicturePlacement(caps, 3.0L, 1.0L, 1.5L, 400, 300);
-  EXPECT_EQ(picture.originX, 500);
-  EXPECT_EQ(picture.originY, 800);
-  EXPECT_EQ(picture.width, 1800);
-  EXPECT_EQ(picture.height, 1350);
+  EXPECT_EQ(picture.left, 500);
+  EXPECT_EQ(picture.top, 800);
+  EXPECT_EQ(picture.Width(), 1800);
+  EXPECT_EQ(picture.Height(), 1350);
   // A width below a quarter inch prints a quarter inch wide.
-  EXPECT_EQ(PrintedPicturePlacement(caps, 0.1L, 1.0L, 1.0L, 400, 300).width, 150);
+  EXPECT_EQ(PrintedPicturePlacement(caps, 0.1L, 1.0L, 1.0L, 400, 300).Width(), 150);
 }
 
 TEST(PicturePlacement, TheFrameRunsInsideTheRightAndBottomEdges) {
   RecordingDeviceContext dc(RecordingDeviceContext::PrinterCaps(600, true));
-  DrawPictureFrame(dc, {10, 20, 100, 50}, 2);
+  DrawPictureFrame(dc, {10, 20, 110, 70}, 2);  // 100 by 50 pixels at (10, 20)
   const auto lines = dc.RecordsOf(DrawKind::Line);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].points, (std::vector<DevicePoint>{{10, 20}, {110, 20}}));
@@ -74,8 +74,8 @@ TEST_F(PrintingTest, ThePicturePrintsAtItsPlaceWithItsFrame) {
   RecordingDeviceContext printer(RecordingDeviceContext::PrinterCaps(600, true));
   ASSERT_TRUE(window.PrintPicturePage(printer, {}));
   ASSERT_EQ(window.drawnAt.size(), 1u);
-  EXPECT_EQ(window.drawnAt[0].originX, 500);
-  EXPECT_EQ(window.drawnAt[0].width, 1800);
+  EXPECT_EQ(window.drawnAt[0].left, 500);
+  EXPECT_EQ(window.drawnAt[0].Width(), 1800);
   EXPECT_TRUE(window.printingSeen);
   EXPECT_FALSE(window.Printing());
   EXPECT_EQ(window.PrinterMetrics().logPixelsX, 600);

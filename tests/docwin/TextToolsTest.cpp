@@ -145,14 +145,26 @@ TEST(Pagination, ALongLineContinuesOnTheNextPrintedLine) {
   EXPECT_EQ(exact[0].size(), 2u);
 }
 
+// A printer of 600 ppi whose printable area starts `offset` pixels in, on a page `widthMm` wide.
+DeviceCaps Printer(int offset, int widthMm) {
+  DeviceCaps caps;
+  caps.technology = DeviceTechnology::Printer;
+  caps.logPixelsX = 600;
+  caps.logPixelsY = 600;
+  caps.physicalOffsetX = offset;
+  caps.physicalOffsetY = offset;
+  caps.horzSizeMm = widthMm;
+  return caps;
+}
+
 TEST(Pagination, PageLayoutFromThePrinterAndTheMargins) {
   // A portrait A4 page at 600 ppi with an offset of 100 pixels; one inch margins; lines of 100 pixels.
-  PrinterPageMetrics portrait{600, 600, 100, 100, 210};
+  const DeviceCaps portrait = Printer(100, 210);
   TextPageLayout layout = LayoutTextPage(portrait, 1.0L, 1.0L, 100);
   EXPECT_EQ(layout.x, 500);
   EXPECT_EQ(layout.y, 500);
   EXPECT_EQ(layout.linesPerPage, 54);  // 600 x (10 - 1) / 100
-  PrinterPageMetrics landscape{600, 600, 0, 0, 297};
+  const DeviceCaps landscape = Printer(0, 297);
   EXPECT_EQ(LayoutTextPage(landscape, 1.0L, 1.0L, 100).linesPerPage, 39);  // 600 x 6.5 / 100
   EXPECT_EQ(LayoutTextPage(landscape, 1.0L, 1.0L, 0).linesPerPage, 3900);  // no division by zero
   EXPECT_GE(LayoutTextPage(landscape, 1.0L, 9.0L, 100).linesPerPage, 1);

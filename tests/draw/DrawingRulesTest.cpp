@@ -4,6 +4,10 @@
 #include "draw/Labels.h"
 #include "draw/Markers.h"
 #include "draw/PenRules.h"
+#include "draw/PrimitiveFingerprint.h"
+
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -146,6 +150,45 @@ TEST(PlaceLabel, AlignmentsWithFixedMetrics) {
   EXPECT_FALSE(LabelVisible(PlaceLabel(view, 30, 14, corner, 0, 1)));
   Point2 inside{0, 0};
   EXPECT_TRUE(LabelVisible(PlaceLabel(view, 30, 14, inside, 0, 1)));
+}
+
+// A text's fingerprint tells every field of its font apart, also fields packed into one word with others: a font
+// that differs in any one field (or in two that could cancel out if packed carelessly) never keeps a kept text.
+TEST(PrimitiveFingerprint, EveryFieldOfAFontTellsAText) {
+  LogFontRecord base;
+  base.height = -14;
+  base.weight = 400;
+  base.charSet = 238;
+  base.SetFaceName("Arial");
+  const std::function<void(LogFontRecord&)> changes[] = {
+      [](LogFontRecord& f) { f.height = -15; },
+      [](LogFontRecord& f) { f.height = 14; },
+      [](LogFontRecord& f) { f.width = 1; },
+      [](LogFontRecord& f) { f.width = -1; },
+      [](LogFontRecord& f) { f.escapement = 900; },
+      [](LogFontRecord& f) { f.orientation = 900; },
+      [](LogFontRecord& f) { f.escapement = 900, f.orientation = 900; },
+      [](LogFontRecord& f) { f.weight = 700; },
+      [](LogFontRecord& f) { f.italic = 1; },
+      [](LogFontRecord& f) { f.underline = 1; },
+      [](LogFontRecord& f) { f.strikeOut = 1; },
+      [](LogFontRecord& f) { f.charSet = 2; },
+      [](LogFontRecord& f) { f.outPrecision = 3; },
+      [](LogFontRecord& f) { f.clipPrecision = 2; },
+      [](LogFontRecord& f) { f.quality = 1; },
+      [](LogFontRecord& f) { f.pitchAndFamily = 34; },
+      [](LogFontRecord& f) { f.SetFaceName("Arial Black"); },
+      [](LogFontRecord& f) { f.SetFaceName("Ariam"); },
+      [](LogFontRecord& f) { f.height = -1, f.width = -1; },
+  };
+  const auto print = [](const LogFontRecord& font) { return (PrimitiveFingerprint(PrimitiveKind::Text) << font).Value(); };
+  std::set<uint64_t> seen{print(base)};
+  for (std::size_t k = 0; k < std::size(changes); ++k) {
+    LogFontRecord font = base;
+    changes[k](font);
+    EXPECT_TRUE(seen.insert(print(font)).second) << "change " << k;
+  }
+  EXPECT_EQ(print(base), print(LogFontRecord(base)));
 }
 
 }  // namespace

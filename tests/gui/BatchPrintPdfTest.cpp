@@ -45,9 +45,9 @@ class TBandDocWin : public TOAKWin {
     return 0;
   }
   bool DrawOnPrinter(DeviceContext& dc, const PicturePlacement& picture) override {
-    const int height = picture.height / 3;
-    const int top = picture.originY + band * height;
-    dc.FillRect({picture.originX, top, picture.originX + picture.width, top + height}, DeviceBrush::Solid(color));
+    const int height = picture.Height() / 3;
+    const int top = picture.top + band * height;
+    dc.FillRect({picture.left, top, picture.right, top + height}, DeviceBrush::Solid(color));
     return true;
   }
   DeviceSize ScreenPictureSize() const override { return {300, 300}; }

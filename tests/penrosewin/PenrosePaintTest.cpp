@@ -284,7 +284,7 @@ TEST_F(PenrosePaint, APrintedPageHasEveryTileAndTheScreenKeepsItsView) {
   const Point2 centre = window.GetView().Centre();
   const Point2 half = window.GetView().HalfSizes();
   RecordingDeviceContext page(RecordingDeviceContext::PrinterCaps(300, true));
-  ASSERT_TRUE(window.DrawOnPrinter(page, {100, 100, 1200, 1000}));
+  ASSERT_TRUE(window.DrawOnPrinter(page, {100, 100, 1300, 1100}));  // 1200 by 1000 pixels at (100, 100)
   EXPECT_EQ(page.RecordsOf(DrawKind::Polygon).size(), 3u);
   EXPECT_TRUE(window.GetView().Centre() == centre);
   EXPECT_TRUE(window.GetView().HalfSizes() == half);

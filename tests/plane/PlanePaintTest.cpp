@@ -3,8 +3,10 @@
 // same drawing serves the SVG and PiCTeX exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "base/RandomSource.h"
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
+#include "figwin/PointDrawing.h"
 #include "plane/TKest2Win.h"
 #include "resources/CommandIds.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -468,6 +471,68 @@ TEST_F(PlanePaint, ShowingUnitsRepaintsTheMeasureTexts) {
     ASSERT_TRUE(window.ExecuteCommand(CM_SHOW_UNITS)) << turn;
     EXPECT_NE(window.Evaluator().ShowUnits(), units) << turn;
     EXPECT_TRUE(native.NeedsPaint()) << turn;
+  }
+}
+
+// The number of decimals and the fonts are the window's settings, not the figure's: a change through the menu
+// command shows at once, in the paint that follows the dialog, as a fresh paint of the window shows it (the
+// measure text in its new number form, the labels and texts in their new font, the axes' numbers in theirs): the
+// kept pictures that show it are painted again.
+TEST_F(PlanePaint, NewDecimalsAndFontsShowInTheNextPaint) {
+  CountingPlaneWindow& window = Window();
+  BuildFigure(window);
+  window.axes.shown = true;
+  window.tickSettings.labelFlags = kXLabels | kYLabels;
+  TextItem item;
+  item.text = "AB";
+  window.ValueTexts().push_back(item);
+  // The texts of a fresh paint of the window's pictures, each with its font's height.
+  const auto freshTexts = [&] {
+    RecordedCanvas recorded(window.GetView());
+    window.PaintFigureLayer(recorded.canvas);
+    window.PaintOverlay(recorded.canvas, TKest10Win::kAllOverlay);
+    std::vector<std::string> texts;
+    for (const DrawRecord& r : recorded.dc.RecordsOf(DrawKind::Text)) {
+      texts.push_back(r.text + " @" + std::to_string(r.font.height));
+    }
+    return texts;
+  };
+  const auto taller = [&](int slot, int command) {
+    HeadlessBackend::FontDialogAnswer answer;
+    answer.confirm = true;
+    answer.data.font = window.Fonts()[static_cast<std::size_t>(slot)].font;
+    answer.data.font.height -= 9;
+    answer.data.pointSizeTenths = 180;
+    backend_.QueueFontDialogAnswer(answer);
+    return window.ExecuteCommand(command);
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> change;
+    bool figureLayer;  // what changed is drawn in the figure picture, under the overlay
+  };
+  const Case cases[] = {
+      {"two decimals",
+       [&] {
+         backend_.QueueDialog(DialogScript("DP").Type(DP::DECIMALS, "2").Press(kOkButton));
+         return window.ExecuteCommand(CM_DECIMALS);
+       },
+       false},
+      {"a taller font of the measure texts", [&] { return taller(kValueTextFontSlot, CM_FONT_SLOT2); }, false},
+      {"a taller font of the labels", [&] { return taller(kLabelFontSlot, CM_FONT_SLOT0); }, false},
+      {"a taller font of the axes' numbers", [&] { return taller(1, CM_FONT_SLOT1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.RepaintNow();
+    const std::vector<std::string> before = freshTexts();
+    ASSERT_TRUE(c.change());
+    ASSERT_NE(freshTexts(), before);
+    const int figurePaints = window.figurePaints;
+    const int overlayPaints = window.overlayPaints;
+    window.RepaintNow();
+    EXPECT_GT(window.overlayPaints, overlayPaints);
+    if (c.figureLayer) EXPECT_GT(window.figurePaints, figurePaints);
   }
 }
 

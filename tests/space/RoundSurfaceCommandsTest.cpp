@@ -183,6 +183,64 @@ TEST_F(RoundSurfaceCommands, TheSphereInACone) {
   EXPECT_TRUE(BoxTexts(backend_).empty());
 }
 
+// Dandelin's sphere proposes the plane ABC and the first cone's apex, base radius and base centre; it takes the
+// plane of three existing points and existing apex and centre, the check box choosing the far side. A plane of fewer
+// points, or an apex or centre that names no point, is not found and builds nothing.
+TEST_F(RoundSurfaceCommands, DandelinsSphere) {
+  // A, B, C span the plane z = 1; D (0,0,0) and E (0,0,4) are the cone's base centre and apex.
+  AddPoints({{5, 0, 1}, {0, 5, 1}, {-5, 0, 1}, {0, 0, 0}, {0, 0, 4}});
+  backend_.QueueDialog(DialogScript("CONEY").Type(CONEY::RADIUS, "3").Press(kOkButton));
+  ASSERT_TRUE(window_->ExecuteCommand(CM_CONE));
+  const SpaceFigure& figure = window_->Space();
+  ASSERT_EQ(figure.LastRoundSurface(), 1);
+
+  struct Case {
+    const char* what;
+    const char* plane;
+    const char* apex;
+    const char* centre;
+    bool farSide;
+    short refused;  // 0: built
+  };
+  const Case cases[] = {
+      {"plane of two points", "AB", "E", "D", false, ERR_NOT_FOUND},
+      {"apex that names no point", "ABC", "Q", "D", false, ERR_NOT_FOUND},
+      {"centre that names no point", "ABC", "E", "", false, ERR_NOT_FOUND},
+      {"near side", "ABC", "E", "D", false, 0},
+      {"far side", "abc", "E", "D", true, 0},
+  };
+  std::string radius;
+  window_->FormatMeasure(3, radius);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t at = backend_.Dialogs().size();
+    const Tables before = Snapshot();
+    const std::size_t steps = window_->History().DoneList().size();
+    backend_.QueueDialog(DialogScript("DANDELIN")
+                             .Type(DANDELIN::PLANE, c.plane)
+                             .Type(DANDELIN::APEX, c.apex)
+                             .Type(DANDELIN::BASE_CENTRE, c.centre)
+                             .Check(DANDELIN::FAR_SIDE, c.farSide)
+                             .Press(kOkButton));
+    ASSERT_TRUE(window_->ExecuteCommand(CM_DANDELIN_SPHERE));
+    EXPECT_EQ(Shown(at, DANDELIN::PLANE), "ABC");
+    EXPECT_EQ(Shown(at, DANDELIN::APEX), "E");
+    EXPECT_EQ(Shown(at, DANDELIN::BASE_RADIUS), radius);
+    EXPECT_EQ(Shown(at, DANDELIN::BASE_CENTRE), "D");
+    if (c.refused != 0) {
+      EXPECT_EQ(LastBoxText(backend_), StatusBoxText(c.refused));
+      EXPECT_EQ(Snapshot(), before);
+      continue;
+    }
+    ASSERT_EQ(window_->History().DoneList().size(), steps + 1);
+    const ConstructionStep& step = window_->History().DoneList().back();
+    EXPECT_EQ(step.code, STEP_DANDELIN_SPHERE);
+    EXPECT_EQ(step.variant, c.farSide ? 1 : 0);
+    const short expected[] = {3, 4, 0, 1, 2};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(step.operands[k], expected[k]) << k;
+  }
+}
+
 // Packings: one layer is nothing to do, a cube of 7 needs 343 surfaces and is too big; two layers of the square
 // pyramid are 5 spheres with 5 consecutive ids.
 TEST_F(RoundSurfaceCommands, PackingsOfSpheres) {

@@ -271,6 +271,43 @@ TEST_F(SpaceInputBuilders, PrismsPyramidsAndAntiprisms) {
   }
 }
 
+// What the dialog's radio buttons and the window's colour of new solids choose lands in the step the history keeps:
+// the pyramid's second length read as height, lateral edge or slant height, the random base's form.
+TEST_F(SpaceInputBuilders, TheSolidsKeepTheirChoicesInTheirSteps) {
+  struct Case {
+    const char* what;
+    InputKind kind;
+    std::vector<std::string> texts;
+    int choice;
+    StepCode code;
+    int variant;
+    short operands[4];  // sides, the form or the slant-height flag, -1, the colour
+  };
+  const Case cases[] = {
+      {"prism", INPUT_REGULAR_PRISM, {"5", "1", "2"}, 0, STEP_PRISM, 0, {5, -1, -1, 4}},
+      {"pyramid by height", INPUT_REGULAR_PYRAMID, {"6", "1", "2"}, 1, STEP_PYRAMID, 0, {6, -1, -1, 4}},
+      {"pyramid by lateral edge", INPUT_REGULAR_PYRAMID, {"4", "1", "2"}, 2, STEP_PYRAMID, 1, {4, -1, -1, 4}},
+      {"pyramid by slant height", INPUT_REGULAR_PYRAMID, {"4", "1", "2"}, 3, STEP_PYRAMID, 0, {4, 1, -1, 4}},
+      {"antiprism", INPUT_ANTIPRISM, {"2+1", "1", "1.5"}, 0, STEP_ANTIPRISM, 0, {3, -1, -1, 4}},
+      {"random prism, regular", INPUT_RANDOM_PRISM, {"7"}, 0, STEP_RANDOM_PRISM, 0, {7, 0, -1, 4}},
+      {"random prism, turned", INPUT_RANDOM_PRISM, {"7"}, 2, STEP_RANDOM_PRISM, 0, {7, 1, -1, 4}},
+      {"random pyramid, stretched", INPUT_RANDOM_PYRAMID, {"3"}, 3, STEP_RANDOM_PRISM, 1, {3, 2, -1, 4}},
+  };
+  window_->ColorSlotAt(TKestPWin::kSolidColourSlot).index = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Dispatch(c.kind, c.texts, c.choice));
+    const ConstructionStep& step = window_->History().DoneList().back();
+    EXPECT_EQ(step.code, c.code);
+    EXPECT_EQ(step.variant, c.variant);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(step.operands[k], c.operands[k]) << k;
+    if (c.texts.size() == 3) {
+      EXPECT_EQ(StepTextPiece(step, 0), c.texts[1]);
+      EXPECT_EQ(StepTextPiece(step, 1), c.texts[2]);
+    }
+  }
+}
+
 // The perpendicular onto a line or a plane is offered by the space window's altitude dialogs: its label checks
 // come first and build nothing.
 TEST_F(SpaceInputBuilders, PerpendicularsRefuseWhatTheyCannotBuild) {

@@ -2,6 +2,7 @@
 // of a typed angle (94) in both plane geometries, and the end of a sum of vectors (208) in the Euclidean plane.
 #include <cmath>
 
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
@@ -82,10 +83,8 @@ short VectorSum(StepRun& run) {
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_ARC_CENTRE_ENDS, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(3)),
-     .history = HT_ARC_CENTRE_ENDS, .reserves = Reserves(0, 0, 1), .execute = ArcCentreEnds},
-    {.code = STEP_ARC_CENTRE_ANGLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3)),
-     .history = HT_ARC_CENTRE_ANGLE, .reserves = Reserves(1, 0, 1), .execute = ArcCentreAngle},
+    Bound(shared_rows::kArcCentreEnds, ArcCentreEnds),
+    Bound(shared_rows::kArcCentreAngle, ArcCentreAngle),
 };
 
 // The sum of coordinate differences is a Euclidean vector sum only.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/CircleTangents2.h"
@@ -113,21 +114,16 @@ short CommonTangents(StepRun& run) {
   return 0;
 }
 
-// 116 without room for the points, 117 without room for the lines.
-constexpr Reservation Tangents(int points, int lines) {
-  return Reserves(points, lines).FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES);
+// Every tangent step of the plane fails with 116 without room for its points, 117 without room for its lines.
+constexpr StepRow Tangents(StepRow row, StepFunction execute) {
+  row.reserves = row.reserves.FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES);
+  return Bound(row, execute);
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_TANGENTS_FROM_POINT,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Circle(3), op::Pen(4)),
-     .history = HT_TANGENTS_FROM_POINT, .reserves = Tangents(2, 2), .execute = TangentsFromPoint},
-    {.code = STEP_TANGENT_AT_POINT, .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Pen(3)),
-     .history = HT_TANGENT_AT_POINT, .reserves = Tangents(1, 1), .execute = TangentAtPoint},
-    {.code = STEP_COMMON_TANGENTS,
-     .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Point(3), op::Point(4), op::Circle(5),
-                          op::Pen(6)),
-     .history = HT_COMMON_TANGENTS, .reserves = Tangents(4, 2), .execute = CommonTangents},
+    Tangents(shared_rows::kTangentsFromPoint, TangentsFromPoint),
+    Tangents(shared_rows::kTangentAtPoint, TangentAtPoint),
+    Tangents(shared_rows::kCommonTangents, CommonTangents),
 };
 
 }  // namespace

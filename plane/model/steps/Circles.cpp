@@ -1,4 +1,5 @@
 // The circle about a point with a typed radius (92) of the plane windows.
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "plane/model/PlaneFigure.h"
@@ -35,10 +36,7 @@ short CircleCentreRadius(StepRun& run) {
   return 0;
 }
 
-constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCLE_CENTRE_RADIUS, .operands = Operands(op::Point(0), op::Value(1), op::Text(0), op::Pen(3)),
-     .history = HT_CIRCLE_CENTRE_RADIUS, .reserves = Reserves(1, 0, 1), .execute = CircleCentreRadius},
-};
+constexpr StepRow kRows[] = {Bound(shared_rows::kCircleCentreRadius, CircleCentreRadius)};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
@@ -349,8 +350,6 @@ short CommonPerpendicular(StepRun& run) {
   return 0;
 }
 
-constexpr OperandSpec kBisector = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(2), op::Pen(3));
-constexpr OperandSpec kRay = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3));
 // The kind (operand 4) is refused with 6 when it lies outside the known ones (the executor refuses the gaps
 // between them); the line's points and segment are read only by the kinds below 5, which are all known.
 constexpr OperandSpec kPerpendicular =
@@ -359,10 +358,8 @@ constexpr OperandSpec kPerpendicular =
              op::Segment(3).If(4, kKindParallel, kKindFoot), op::Pen(5), op::Text(2));
 
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_ANGLE_BISECTOR, .operands = kBisector, .history = HT_ANGLE_BISECTOR, .reserves = Reserves(1, 1),
-     .execute = EuclideanAngleBisector},
-    {.code = STEP_RAY_AT_ANGLE, .operands = kRay, .history = HT_RAY_AT_ANGLE, .reserves = Reserves(1, 1),
-     .execute = EuclideanRayAtAngle},
+    Bound(shared_rows::kAngleBisector, EuclideanAngleBisector),
+    Bound(shared_rows::kRayAtAngle, EuclideanRayAtAngle),
     {.code = STEP_PERPENDICULAR, .operands = kPerpendicular, .history = HT_PERPENDICULAR,
      .reserves = Reserves(1, 1), .execute = EuclideanPerpendicular},
     {.code = STEP_POINCARE_LINK, .operands = Operands(op::CircleWithPoints(0), op::Point(1), op::Point(2)),
@@ -370,10 +367,8 @@ constexpr StepRow kEuclideanRows[] = {
 };
 
 constexpr StepRow kHyperbolicRows[] = {
-    {.code = STEP_ANGLE_BISECTOR, .operands = kBisector, .history = HT_ANGLE_BISECTOR, .reserves = Reserves(1, 1),
-     .execute = HyperbolicAngleBisector},
-    {.code = STEP_RAY_AT_ANGLE, .operands = kRay, .history = HT_RAY_AT_ANGLE, .reserves = Reserves(1, 1),
-     .execute = HyperbolicRayAtAngle},
+    Bound(shared_rows::kAngleBisector, HyperbolicAngleBisector),
+    Bound(shared_rows::kRayAtAngle, HyperbolicRayAtAngle),
     {.code = STEP_PERPENDICULAR, .operands = kPerpendicular, .history = HT_PERPENDICULAR,
      .reserves = Reserves(1, 1), .execute = HyperbolicPerpendicular},
     {.code = STEP_HYPERBOLIC_PARALLELS,

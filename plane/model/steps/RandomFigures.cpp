@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "figure/RandomPolygonLine.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
@@ -27,7 +28,6 @@ namespace op = operands;
 // radius of the hyperbolic ones.
 constexpr Real kTriangleRadius = 0.705L;
 constexpr Real kDiskFigureRadius = 0.618L;
-constexpr int kMostPolygonVertices = LAST_POINT_SLOT + 1;
 
 Real Degrees(Real d) { return d * PI / 180; }
 
@@ -473,33 +473,8 @@ short EuclideanRandomRectangle(StepRun& run) {
   });
 }
 
-constexpr OperandSpec kPenOnly = Operands(op::Pen(3));
-constexpr Reservation kTriangle = Reserves(3, 3);
-constexpr Reservation kQuadrilateral = Reserves(4, 4);
-constexpr Reservation kPolygonOfK =
-    FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, 0, kMostPolygonVertices), RESERVED_SEGMENTS, 0,
-                kMostPolygonVertices);
-
-constexpr OperandSpec kPolygonOfKOperands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Pen(3));
-
-// Where the circle, the triangles and the polygon go differs between the geometries (the view's middle, the
-// disk's): each geometry's family has these rows with its own executors.
-constexpr StepRow RandomCircleRow(StepFunction execute) {
-  return {.code = STEP_RANDOM_CIRCLE, .operands = kPenOnly, .history = HT_RANDOM_CIRCLE,
-          .reserves = Reserves(2, 0, 1), .execute = execute};
-}
-constexpr StepRow RandomTriangleRow(StepFunction execute) {
-  return {.code = STEP_RANDOM_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_TRIANGLE, .reserves = kTriangle,
-          .execute = execute};
-}
-constexpr StepRow RandomIsoscelesTriangleRow(StepFunction execute) {
-  return {.code = STEP_RANDOM_ISOSCELES_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_ISOSCELES_TRIANGLE,
-          .reserves = kTriangle, .execute = execute};
-}
-constexpr StepRow RandomPolygonRow(StepFunction execute) {
-  return {.code = STEP_RANDOM_POLYGON, .operands = kPolygonOfKOperands, .history = HT_RANDOM_POLYGON,
-          .reserves = kPolygonOfK, .execute = execute};
-}
+using shared_rows::kPenOnly;
+constexpr Reservation kQuadrilateral = shared_rows::kQuadrilateralSides;
 
 constexpr StepRow kShared[] = {
     {.code = STEP_RANDOM_POINT_ON_SEGMENT, .operands = Operands(op::Point(0), op::Point(1), op::Segment(2)),
@@ -508,17 +483,16 @@ constexpr StepRow kShared[] = {
      .history = HT_RANDOM_POINT_ON_CIRCLE, .reserves = Reserves(1), .execute = RandomPointOnCircle},
 };
 
+// Where a random figure goes differs between the geometries (the view's middle, the disk's): each geometry's family
+// binds the shared rows to its own executors.
 constexpr StepRow kEuclidean[] = {
-    RandomCircleRow(EuclideanRandomCircle),
-    RandomTriangleRow(EuclideanRandomTriangle),
-    RandomIsoscelesTriangleRow(EuclideanRandomIsoscelesTriangle),
-    RandomPolygonRow(EuclideanRandomPolygonOfK),
-    {.code = STEP_RANDOM_RIGHT_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_RIGHT_TRIANGLE,
-     .reserves = kTriangle, .execute = EuclideanRandomRightTriangle},
-    {.code = STEP_RANDOM_KITE, .operands = kPenOnly, .history = HT_RANDOM_KITE, .reserves = kQuadrilateral,
-     .execute = EuclideanRandomKite},
-    {.code = STEP_RANDOM_RHOMBUS, .operands = kPenOnly, .history = HT_RANDOM_RHOMBUS, .reserves = kQuadrilateral,
-     .execute = EuclideanRandomRhombus},
+    Bound(shared_rows::kRandomCircle, EuclideanRandomCircle),
+    Bound(shared_rows::kRandomTriangle, EuclideanRandomTriangle),
+    Bound(shared_rows::kRandomIsoscelesTriangle, EuclideanRandomIsoscelesTriangle),
+    Bound(shared_rows::kRandomPolygon, EuclideanRandomPolygonOfK),
+    Bound(shared_rows::kRandomRightTriangle, EuclideanRandomRightTriangle),
+    Bound(shared_rows::kRandomKite, EuclideanRandomKite),
+    Bound(shared_rows::kRandomRhombus, EuclideanRandomRhombus),
     {.code = STEP_RANDOM_TRAPEZOID, .operands = kPenOnly, .history = HT_RANDOM_TRAPEZOID,
      .reserves = kQuadrilateral, .execute = EuclideanRandomTrapezoid},
     {.code = STEP_RANDOM_PARALLELOGRAM, .operands = kPenOnly, .history = HT_RANDOM_PARALLELOGRAM,
@@ -530,16 +504,13 @@ constexpr StepRow kEuclidean[] = {
 };
 
 constexpr StepRow kHyperbolic[] = {
-    RandomCircleRow(HyperbolicRandomCircle),
-    RandomTriangleRow(HyperbolicRandomTriangle),
-    RandomIsoscelesTriangleRow(HyperbolicRandomIsoscelesTriangle),
-    RandomPolygonRow(HyperbolicRandomPolygonOfK),
-    {.code = STEP_RANDOM_RIGHT_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_RIGHT_TRIANGLE,
-     .reserves = kTriangle, .execute = HyperbolicRandomRightTriangle},
-    {.code = STEP_RANDOM_KITE, .operands = kPenOnly, .history = HT_RANDOM_KITE, .reserves = kQuadrilateral,
-     .execute = HyperbolicRandomKite},
-    {.code = STEP_RANDOM_RHOMBUS, .operands = kPenOnly, .history = HT_RANDOM_RHOMBUS, .reserves = kQuadrilateral,
-     .execute = HyperbolicRandomRhombus},
+    Bound(shared_rows::kRandomCircle, HyperbolicRandomCircle),
+    Bound(shared_rows::kRandomTriangle, HyperbolicRandomTriangle),
+    Bound(shared_rows::kRandomIsoscelesTriangle, HyperbolicRandomIsoscelesTriangle),
+    Bound(shared_rows::kRandomPolygon, HyperbolicRandomPolygonOfK),
+    Bound(shared_rows::kRandomRightTriangle, HyperbolicRandomRightTriangle),
+    Bound(shared_rows::kRandomKite, HyperbolicRandomKite),
+    Bound(shared_rows::kRandomRhombus, HyperbolicRandomRhombus),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "figure/HistoryNotation.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
@@ -30,7 +31,7 @@ constexpr Real kDegrees = PI / 180;
 constexpr Real kPositive = 1e-16L;
 // The angle sum a hyperbolic polygon must stay below a Euclidean one by.
 constexpr Real kAngleMargin = 1e-13L;
-constexpr int kMostPolygonVertices = LAST_POINT_SLOT + 1;
+using shared_rows::kMostPolygonVertices;
 // A grid row or column is one segment, which holds at most 50 points.
 constexpr int kMostGridLine = SEGMENT_POINT_SLOTS - 1;
 
@@ -255,17 +256,13 @@ StepShare GridShare(const ConstructionStep& step) {
   return share;
 }
 
-constexpr Reservation kPolygonReserves =
-    FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, 0, kMostPolygonVertices), RESERVED_SEGMENTS, 0,
-                kMostPolygonVertices);
-
 // The segment and the grid are laid out with Euclidean lengths and angles: they are steps of the Euclidean plane
 // only (in a model of the hyperbolic plane their points would not be at the typed distances, and could fall
 // outside the model).
 constexpr StepRow kEuclideanRows[] = {
     {.code = STEP_REGULAR_POLYGON,
      .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Value(1), op::Text(0), op::Pen(3)),
-     .history = HT_REGULAR_POLYGON, .reserves = kPolygonReserves, .execute = EuclideanRegularPolygon},
+     .history = HT_REGULAR_POLYGON, .reserves = shared_rows::kPolygonSides, .execute = EuclideanRegularPolygon},
     {.code = STEP_SEGMENT_LENGTH_DIRECTION, .operands = Operands(op::Text(0), op::Text(1), op::Pen(3)),
      .history = HT_SEGMENT_LENGTH_DIRECTION, .reserves = Reserves(2, 1), .execute = SegmentLengthDirection},
     {.code = STEP_GRID,
@@ -277,7 +274,7 @@ constexpr StepRow kHyperbolicRows[] = {
     {.code = STEP_REGULAR_POLYGON,
      .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Count(1, kSideGiven, kAngleGiven), op::Text(0),
                           op::Text(1), op::Pen(3)),
-     .history = HT_REGULAR_POLYGON_HYPERBOLIC, .reserves = kPolygonReserves, .execute = HyperbolicRegularPolygon},
+     .history = HT_REGULAR_POLYGON_HYPERBOLIC, .reserves = shared_rows::kPolygonSides, .execute = HyperbolicRegularPolygon},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // keeps the object counts of its first run (the rows' reservation), so that later steps keep their numbers.
 #include <cmath>
 
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/HyperbolicModels.h"
@@ -62,15 +63,9 @@ short Reflection(StepRun& run) {
   return 0;
 }
 
-// The angle and the ratio are read before the centre: a text that is no number is refused (1) before a missing
-// centre (2).
 constexpr StepRow kRows[] = {
-    {.code = STEP_ROTATE_DILATE,
-     .operands = Operands(op::Number(0), op::Number(1), op::Point(0), op::Text(2)),
-     .history = HT_ROTATE_DILATE, .reserves = KeepsStoredCounts(), .execute = RotateDilate},
-    {.code = STEP_REFLECTION,
-     .operands = Operands(op::Point(0), op::Point(1), op::Text(1)),
-     .history = HT_REFLECTION, .reserves = KeepsStoredCounts(), .execute = Reflection},
+    Bound(shared_rows::kRotateDilate, RotateDilate),
+    Bound(shared_rows::kReflection, Reflection),
 };
 
 }  // namespace

@@ -53,14 +53,20 @@ short ReadVertices(const BaseFigure& figure, const ConstructionStep& step, Verti
   return 0;
 }
 
-// The circle through the vertices about their circumcentre (a new point in the triangle's group): none for
-// collinear vertices (129), none in the hyperbolic plane when the perpendicular bisectors do not meet (2). Pen at
-// operands 4..6.
-short Circumcircle(StepRun& run) {
+// The executor of a step on the triangle of operands 0..2 that computes from its vertices read.
+template <short (*Compute)(StepRun& run, BaseFigure& figure, const Vertices& t)>
+short OfVertices(StepRun& run) {
   BaseFigure& figure = run.Figure();
   Vertices t;
   const short status = ReadVertices(figure, run.step, t);
   if (status != 0) return status;
+  return Compute(run, figure, t);
+}
+
+// The circle through the vertices about their circumcentre (a new point in the triangle's group): none for
+// collinear vertices (129), none in the hyperbolic plane when the perpendicular bisectors do not meet (2). Pen at
+// operands 4..6.
+short Circumcircle(StepRun& run, BaseFigure& figure, const Vertices& t) {
   const Position v[3] = {AsPosition(t.at[0]), AsPosition(t.at[1]), AsPosition(t.at[2])};
   Position centre;
   if (const short found = run.Geo().Circumcentre(v, centre); found != 0) return found;
@@ -109,11 +115,7 @@ void AddCircleOnSides(StepRun& run, const Vertices& t, Point2 centre, const Poin
 // midpoints, which lie on the same circle and never fall together: in a right triangle two feet are the vertex
 // of the right angle, and the circle is still made. Side segments at operands 3..5 (a dead one gives 105), pen at
 // operands 6..8; collinear vertices give 129.
-short NinePointCircle(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
+short NinePointCircle(StepRun& run, BaseFigure&, const Vertices& t) {
   const Point2* at = t.at;
   Point2 middle[3];
   for (int i = 0; i < 3; ++i) Midpoint2(middle[i], at[(i + 1) % 3], at[(i + 2) % 3]);
@@ -152,11 +154,7 @@ short InscribedCircle(const BaseFigure& figure, const Point2 at[3], Point2 found
 
 // The circle touching the three sides from inside. Side segments at operands 3..5 (a dead one gives 105), pen at
 // operands 6..8.
-short Incircle(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
+short Incircle(StepRun& run, BaseFigure& figure, const Vertices& t) {
   Point2 found[4];
   const short made = InscribedCircle(figure, t.at, found);
   if (made != 0) return made;
@@ -177,11 +175,7 @@ void ExtendBeyond(BaseFigure& figure, int side, short a, short b) {
 // The circle beyond the side opposite the first vertex, touching that side and the other two sides extended past
 // it (which the step opens into rays). Touch points T1 on AB beyond B, T2 on BC, T3 on CA beyond C. Side segments
 // at operands 3..5 (a dead one gives 105), pen at operands 6..8; collinear vertices give 129.
-short Excircle(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  Vertices t;
-  const short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
+short Excircle(StepRun& run, BaseFigure& figure, const Vertices& t) {
   const short* v = t.v;
   const Point2* at = t.at;
   Point2 found[4];
@@ -204,8 +198,7 @@ short MutualTouchPoints(const BaseFigure& figure, const Point2 at[3], Point2 tou
 // Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
 // (TriangleCircleSteps.h).
 using triangle_circles::kSoddyExisting;
-using triangle_circles::kTouchingSides;
-using triangle_circles::kVertices;
+using triangle_circles::TouchingSidesRow;
 using triangle_circles::kSoddyMade;
 using triangle_circles::kSoddyPoints;
 
@@ -353,11 +346,8 @@ short AddSoddy(StepRun& run, const SoddyPlan& plan, short group, std::string& te
 // The two circles touching three mutually touching circles about the points of operands 0..2: with the variant
 // byte the circles of operands 7..9, else the circles about the vertices that touch where the incircle touches the
 // sides (the tangent circles' step). Counts and reservations in operands 10..12, pen 4..6.
-short SoddyCircles(StepRun& run) {
-  BaseFigure& figure = run.Figure();
-  Vertices t;
-  short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
+short SoddyCircles(StepRun& run, BaseFigure& figure, const Vertices& t) {
+  short status = 0;
   const Point2* at = t.at;
   const short group = t.group;
   Point2 t01, t12;
@@ -378,8 +368,7 @@ short SoddyCircles(StepRun& run) {
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
-  if (run.line) run.line->Clear();
-  triangle_circles::AppendSoddyLine(run, text);
+  triangle_circles::WriteSoddyLine(run, text, false);
   return 0;
 }
 
@@ -387,17 +376,13 @@ short SoddyCircles(StepRun& run) {
 // vertex, so that they touch each other there; the touch points join the sides that exist. Operand 3 above 0 also
 // makes the Soddy circles of the three. The new circles' numbers go to operands 7..9, the pen is at 4..6. A step
 // that fails keeps its 3 points and 3 circles reserved and the Soddy circles' (4 points each) with them.
-short TangentCircles(StepRun& run) {
+short TangentCircles(StepRun& run, BaseFigure& figure, const Vertices& t) {
   const bool soddy = run.Operand(3) > 0;
-  BaseFigure& figure = run.Figure();
-  Vertices t;
-  short status = ReadVertices(figure, run.step, t);
-  if (status != 0) return status;
   const short* v = t.v;
   const Point2* at = t.at;
   const short group = t.group;
   Point2 touch[3];
-  status = MutualTouchPoints(figure, at, touch);
+  short status = MutualTouchPoints(figure, at, touch);
   if (status != 0) return status;
   SoddyPlan plan;
   if (soddy) {
@@ -432,30 +417,23 @@ short TangentCircles(StepRun& run) {
   std::string text;
   status = AddSoddy(run, plan, group, text);
   if (status != 0) return status;
-  if (run.line) run.line->Append("; ");
-  triangle_circles::AppendSoddyLine(run, text);
+  triangle_circles::WriteSoddyLine(run, text, true);
   return 0;
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
-     .execute = Circumcircle},
-    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE, .reserves = Reserves(4, 0, 1),
-     .execute = Incircle},
-    // What the step makes depends on its Soddy circles.
-    {.code = STEP_TANGENT_CIRCLES, .operands = triangle_circles::kTangentCircles,
-     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
+    Bound(triangle_circles::kCircumcircleRow, OfVertices<Circumcircle>),
+    TouchingSidesRow(STEP_INCIRCLE, HT_INCIRCLE, OfVertices<Incircle>),
+    Bound(triangle_circles::kTangentCirclesRow, OfVertices<TangentCircles>),
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7).When(1),
                           op::Circle(8).When(1), op::Circle(9).When(1)),
-     .reserves = triangle_circles::kSoddyReservation, .execute = SoddyCircles},
+     .reserves = triangle_circles::kSoddyReservation, .execute = OfVertices<SoddyCircles>},
 };
 
 constexpr StepRow kEuclideanRows[] = {
-    {.code = STEP_NINE_POINT_CIRCLE, .operands = kTouchingSides, .history = HT_NINE_POINT_CIRCLE,
-     .reserves = Reserves(4, 0, 1), .execute = NinePointCircle},
-    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE, .reserves = Reserves(4, 0, 1),
-     .execute = Excircle},
+    TouchingSidesRow(STEP_NINE_POINT_CIRCLE, HT_NINE_POINT_CIRCLE, OfVertices<NinePointCircle>),
+    TouchingSidesRow(STEP_EXCIRCLE, HT_EXCIRCLE, OfVertices<Excircle>),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "figure/TextBuffer.h"
 #include "kernel/Constants.h"
@@ -167,22 +168,17 @@ short PolygonCentroid(StepRun& run) {
   return 0;
 }
 
-constexpr OperandSpec kTriangle = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0));
+using shared_rows::kTriangle;
 constexpr OperandSpec kInTriangle = Operands(op::Point(1), op::Point(2), op::Point(3), op::Text(0), op::Text(1));
-constexpr OperandSpec kCentroid = Operands(op::Value(0), op::Text(1));
 
 // The steps of both plane geometries.
 constexpr StepRow kRows[] = {
     {.code = STEP_POINT_IN_TRIANGLE, .operands = kInTriangle, .history = HT_POINT_IN_TRIANGLE,
      .reserves = Reserves(1), .execute = PointInTriangle},
-    {.code = STEP_INCENTRE, .operands = kTriangle, .history = HT_INCENTRE, .reserves = Reserves(1),
-     .execute = Incentre},
-    {.code = STEP_POLYGON_CENTROID, .operands = kCentroid, .history = HT_POLYGON_CENTROID, .reserves = Reserves(1),
-     .execute = PolygonCentroid},
-    {.code = STEP_CIRCUMCENTRE, .operands = kTriangle, .history = HT_CIRCUMCENTRE, .reserves = Reserves(1),
-     .execute = Circumcentre},
-    {.code = STEP_ORTHOCENTRE, .operands = kTriangle, .history = HT_ORTHOCENTRE, .reserves = Reserves(1),
-     .execute = Orthocentre},
+    Bound(shared_rows::kIncentre, Incentre),
+    Bound(shared_rows::kPolygonCentroid, PolygonCentroid),
+    Bound(shared_rows::kCircumcentre, Circumcentre),
+    Bound(shared_rows::kOrthocentre, Orthocentre),
 };
 
 // The Fermat and Brocard points are the Euclidean plane's.

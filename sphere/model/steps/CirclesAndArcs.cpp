@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Angles.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "sphere/model/SphereFigure.h"
@@ -75,12 +76,9 @@ short ArcCentreAngle(StepRun& run) {
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCLE_CENTRE_RADIUS, .operands = Operands(op::Point(0), op::Value(1), op::Text(0), op::Pen(3)),
-     .history = HT_CIRCLE_CENTRE_RADIUS, .reserves = Reserves(1, 0, 1), .execute = CircleCentreRadius},
-    {.code = STEP_ARC_CENTRE_ENDS, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(3)),
-     .history = HT_ARC_CENTRE_ENDS, .reserves = Reserves(0, 0, 1), .execute = ArcCentreEnds},
-    {.code = STEP_ARC_CENTRE_ANGLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3)),
-     .history = HT_ARC_CENTRE_ANGLE, .reserves = Reserves(1, 0, 1), .execute = ArcCentreAngle},
+    Bound(shared_rows::kCircleCentreRadius, CircleCentreRadius),
+    Bound(shared_rows::kArcCentreEnds, ArcCentreEnds),
+    Bound(shared_rows::kArcCentreAngle, ArcCentreAngle),
 };
 
 }  // namespace

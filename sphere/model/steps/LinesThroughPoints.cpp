@@ -10,6 +10,7 @@
 
 #include "base/Angles.h"
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "sphere/model/SphereFigure.h"
@@ -114,11 +115,8 @@ short Perpendicular(StepRun& run) {
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_ANGLE_BISECTOR, .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(3),
-                                                       op::LineText(2)),
-     .history = HT_ANGLE_BISECTOR, .reserves = Reserves(1, 1), .execute = AngleBisector},
-    {.code = STEP_RAY_AT_ANGLE, .operands = Operands(op::Point(0), op::Point(1), op::Text(0), op::Pen(3)),
-     .history = HT_RAY_AT_ANGLE, .reserves = Reserves(1, 1), .execute = RayAtAngle},
+    Bound(shared_rows::kAngleBisector, AngleBisector),
+    Bound(shared_rows::kRayAtAngle, RayAtAngle),
     {.code = STEP_PERPENDICULAR,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Segment(3), op::Value(4), op::Pen(5),
                           op::Text(2)),

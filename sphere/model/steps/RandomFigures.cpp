@@ -12,6 +12,7 @@
 #include "base/Angles.h"
 #include "figure/HistoryNotation.h"
 #include "figure/RandomPolygonLine.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/SphereArcs.h"
 #include "kernel/Vector3.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace op = operands;
 
-constexpr int kMostPolygonVertices = LAST_POINT_SLOT + 1;
 constexpr Real kLengthSlack = 1e-13L;
 constexpr Real kSameArc = 1e-15L;
 
@@ -154,26 +154,14 @@ short RandomKite(StepRun& run) { return RandomFromSas(run, {0.4L, 1.2L, 0.4L, 2.
 short RandomIsoscelesTriangle(StepRun& run) { return RandomFromSas(run, {0.4L, 1.3L, 0.5L, 2.6L, true, false}); }
 short RandomRhombus(StepRun& run) { return RandomFromSas(run, {0.4L, 1.0L, 0.5L, 2.6L, true, true}); }
 
-constexpr OperandSpec kPenOnly = Operands(op::Pen(3));
-constexpr Reservation kTriangle = Reserves(3, 3);
-constexpr Reservation kQuadrilateral = Reserves(4, 4);
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_RANDOM_RIGHT_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_RIGHT_TRIANGLE,
-     .reserves = kTriangle, .execute = RandomRightTriangle},
-    {.code = STEP_RANDOM_POLYGON, .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Pen(3)),
-     .history = HT_RANDOM_POLYGON,
-     .reserves = FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, 0, kMostPolygonVertices), RESERVED_SEGMENTS,
-                             0, kMostPolygonVertices),
-     .execute = RandomPolygon},
+    Bound(shared_rows::kRandomRightTriangle, RandomRightTriangle),
+    Bound(shared_rows::kRandomPolygon, RandomPolygon),
     {.code = STEP_SEGMENT_LENGTH_DIRECTION, .operands = Operands(op::Text(0), op::Pen(3)),
      .history = HT_SEGMENT_LENGTH, .reserves = Reserves(2, 1), .execute = SegmentOfLength},
-    {.code = STEP_RANDOM_KITE, .operands = kPenOnly, .history = HT_RANDOM_KITE, .reserves = kQuadrilateral,
-     .execute = RandomKite},
-    {.code = STEP_RANDOM_ISOSCELES_TRIANGLE, .operands = kPenOnly, .history = HT_RANDOM_ISOSCELES_TRIANGLE,
-     .reserves = kTriangle, .execute = RandomIsoscelesTriangle},
-    {.code = STEP_RANDOM_RHOMBUS, .operands = kPenOnly, .history = HT_RANDOM_RHOMBUS, .reserves = kQuadrilateral,
-     .execute = RandomRhombus},
+    Bound(shared_rows::kRandomKite, RandomKite),
+    Bound(shared_rows::kRandomIsoscelesTriangle, RandomIsoscelesTriangle),
+    Bound(shared_rows::kRandomRhombus, RandomRhombus),
 };
 
 }  // namespace

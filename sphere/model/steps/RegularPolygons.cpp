@@ -10,6 +10,7 @@
 #include "base/Angles.h"
 #include "base/RandomSource.h"
 #include "figure/HistoryNotation.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/RegularPolygons.h"
 #include "kernel/SphereArcs.h"
@@ -22,7 +23,7 @@ namespace {
 namespace op = operands;
 
 constexpr Real kPositive = 1e-16L;
-constexpr int kMostPolygonVertices = LAST_POINT_SLOT + 1;
+using shared_rows::kMostPolygonVertices;
 // Operand 1 of the regular polygon: which measure is typed.
 constexpr short kSideGiven = 1;
 constexpr short kAngleGiven = 2;
@@ -117,19 +118,13 @@ short RandomTriangle(StepRun& run) {
   return 0;
 }
 
-constexpr Reservation kPolygonReserves =
-    FromOperand(FromOperand(Reserves(0), RESERVED_POINTS, 0, kMostPolygonVertices), RESERVED_SEGMENTS, 0,
-                kMostPolygonVertices);
-
 constexpr StepRow kRows[] = {
     {.code = STEP_REGULAR_POLYGON,
      .operands = Operands(op::Count(0, 3, kMostPolygonVertices), op::Count(1, kSideGiven, kAngleGiven), op::Text(0),
                           op::Text(1), op::Pen(3)),
-     .history = HT_REGULAR_POLYGON, .reserves = kPolygonReserves, .execute = RegularPolygon},
-    {.code = STEP_RANDOM_CIRCLE, .operands = Operands(op::Pen(3)), .history = HT_RANDOM_CIRCLE,
-     .reserves = Reserves(2, 0, 1), .execute = RandomCircle},
-    {.code = STEP_RANDOM_TRIANGLE, .operands = Operands(op::Pen(3)), .history = HT_RANDOM_TRIANGLE,
-     .reserves = Reserves(3, 3), .execute = RandomTriangle},
+     .history = HT_REGULAR_POLYGON, .reserves = shared_rows::kPolygonSides, .execute = RegularPolygon},
+    Bound(shared_rows::kRandomCircle, RandomCircle),
+    Bound(shared_rows::kRandomTriangle, RandomTriangle),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "kernel/Vector3.h"
 #include "sphere/model/SphereFigure.h"
@@ -83,16 +84,9 @@ short CommonTangents(StepRun& run) {
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_TANGENTS_FROM_POINT,
-     .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Circle(3), op::Pen(4)),
-     .history = HT_TANGENTS_FROM_POINT, .reserves = Reserves(2, 2), .execute = TangentsFromPoint},
-    {.code = STEP_TANGENT_AT_POINT, .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Pen(3)),
-     .history = HT_TANGENT_AT_POINT, .reserves = Reserves(1, 1), .execute = TangentAtPoint},
-    {.code = STEP_COMMON_TANGENTS,
-     .operands = Operands(op::Point(0), op::Point(1), op::Circle(2), op::Point(3), op::Point(4), op::Circle(5),
-                          op::Pen(6)),
-     .history = HT_COMMON_TANGENTS,
-     .reserves = Reserves(4, 2).FullStatus(ERR_OUT_OF_LABELS, ERR_TOO_MANY_LINES), .execute = CommonTangents},
+    Bound(shared_rows::kTangentsFromPoint, TangentsFromPoint),
+    Bound(shared_rows::kTangentAtPoint, TangentAtPoint),
+    Bound(shared_rows::kCommonTangents, CommonTangents),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // most recent transformation is transformed again.
 #include "base/Angles.h"
 #include "figure/ImageSteps.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "sphere/model/SphereFigure.h"
 #include "sphere/model/SphereSteps.h"
@@ -49,13 +50,9 @@ short MirrorInGreatCircle(StepRun& run) {
   return 0;
 }
 
-// Every run brings the tables to the counts the first run stored in the step, a failed replay too, so that later
-// steps keep their numbers.
 constexpr StepRow kRows[] = {
-    {.code = STEP_ROTATE_DILATE, .operands = Operands(op::Number(0), op::Number(1), op::Point(0), op::Text(2)),
-     .history = HT_ROTATE_DILATE, .reserves = KeepsStoredCounts(), .execute = TurnAndStretch},
-    {.code = STEP_REFLECTION, .operands = Operands(op::Point(0), op::Point(1), op::Text(1)),
-     .history = HT_REFLECTION, .reserves = KeepsStoredCounts(), .execute = MirrorInGreatCircle},
+    Bound(shared_rows::kRotateDilate, TurnAndStretch),
+    Bound(shared_rows::kReflection, MirrorInGreatCircle),
 };
 
 }  // namespace

@@ -46,11 +46,17 @@ short ReadVertices(const SphereFigure& figure, ConstructionStep& step, Vertices&
   return 0;
 }
 
-// The circle through the vertices about the circumcentre (a new point). Pen at operands 4..6.
-short Circumcircle(StepRun& run) {
+// The executor of a step on the triangle of operands 0..2 that computes from its vertices read.
+template <short (*Compute)(StepRun& run, SphereFigure& figure, const Vertices& t)>
+short OfVertices(StepRun& run) {
   SphereFigure& figure = run.As<SphereFigure>();
   Vertices t;
   if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
+  return Compute(run, figure, t);
+}
+
+// The circle through the vertices about the circumcentre (a new point). Pen at operands 4..6.
+short Circumcircle(StepRun& run, SphereFigure& figure, const Vertices& t) {
   Position centre;
   if (const short status = run.Geo().Circumcentre(t.at, centre); status != 0) return status;
   const int pole = figure.AddPointAt(centre, t.group);
@@ -75,10 +81,7 @@ void AddTouchingCircle(StepRun& run, const Vertices& t, const Point3 found[4]) {
 }
 
 // The circle touching the three sides from inside.
-short Incircle(StepRun& run) {
-  SphereFigure& figure = run.As<SphereFigure>();
-  Vertices t;
-  if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
+short Incircle(StepRun& run, SphereFigure&, const Vertices& t) {
   // The geometry gives the touch points on AB, BC, CA.
   Position found[4];
   if (const short status = run.Geo().Incircle(t.at, found); status != 0) return status;
@@ -88,10 +91,7 @@ short Incircle(StepRun& run) {
 }
 
 // The circle beyond BC that touches BC and the great circles of AB and CA, which become whole great circles.
-short Excircle(StepRun& run) {
-  SphereFigure& figure = run.As<SphereFigure>();
-  Vertices t;
-  if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
+short Excircle(StepRun& run, SphereFigure& figure, const Vertices& t) {
   Point3 found[4];
   if (!SphericalExcircle(t.at, found)) return ERR_CONTRADICTORY_DATA;
   for (const int k : {3, 5}) {
@@ -106,8 +106,7 @@ short Excircle(StepRun& run) {
 // Soddy operands: 7..9 the three given circles, 4..6 the pen, 10..12 what the first run counted
 // (TriangleCircleSteps.h).
 using triangle_circles::kSoddyExisting;
-using triangle_circles::kTouchingSides;
-using triangle_circles::kVertices;
+using triangle_circles::TouchingSidesRow;
 using triangle_circles::kSoddyMade;
 using triangle_circles::kSoddyPoints;
 
@@ -227,8 +226,7 @@ short SoddyCircles(StepRun& run) {
   std::string text;
   const short group = run.Figure().Points().CommonDefinitionGroup(run.Operand(0), run.Operand(1), run.Operand(2));
   if (const short status = AddSoddyCircles(run, group, text); status != 0) return status;
-  if (run.line) run.line->Clear();
-  triangle_circles::AppendSoddyLine(run, text);
+  triangle_circles::WriteSoddyLine(run, text, false);
   return 0;
 }
 
@@ -236,10 +234,7 @@ short SoddyCircles(StepRun& run) {
 // vertex, so that they touch each other there; each touch point joins the side it lies on when a segment joins
 // its two vertices. The new circles' numbers go to operands 7..9, the pen is at 4..6. With operand 3 above 0 the
 // Soddy circles of the three follow on the same step.
-short TangentCircles(StepRun& run) {
-  SphereFigure& figure = run.As<SphereFigure>();
-  Vertices t;
-  if (const short status = ReadVertices(figure, run.step, t); status != 0) return status;
+short TangentCircles(StepRun& run, SphereFigure& figure, const Vertices& t) {
   Position found[4];
   if (const short status = run.Geo().Incircle(t.at, found); status != 0) return status;
   // touch[k] on the side opposite vertex k: found[1..3] lie on AB, BC, CA.
@@ -268,21 +263,15 @@ short TangentCircles(StepRun& run) {
     triangle_circles::KeepSoddySlots(run);
     return 0;
   }
-  if (run.line) run.line->Append("; ");
-  triangle_circles::AppendSoddyLine(run, text);
+  triangle_circles::WriteSoddyLine(run, text, true);
   return 0;
 }
 
 constexpr StepRow kRows[] = {
-    {.code = STEP_CIRCUMCIRCLE, .operands = kVertices, .history = HT_CIRCUMCIRCLE, .reserves = Reserves(1, 0, 1),
-     .execute = Circumcircle},
-    {.code = STEP_INCIRCLE, .operands = kTouchingSides, .history = HT_INCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
-     .execute = Incircle},
-    {.code = STEP_EXCIRCLE, .operands = kTouchingSides, .history = HT_EXCIRCLE_NO_PEN, .reserves = Reserves(4, 0, 1),
-     .execute = Excircle},
-    // What the step makes depends on its Soddy circles.
-    {.code = STEP_TANGENT_CIRCLES, .operands = triangle_circles::kTangentCircles,
-     .reserves = ReservesBy(triangle_circles::TangentCirclesShare), .execute = TangentCircles},
+    Bound(triangle_circles::kCircumcircleRow, OfVertices<Circumcircle>),
+    TouchingSidesRow(STEP_INCIRCLE, HT_INCIRCLE_NO_PEN, OfVertices<Incircle>),
+    TouchingSidesRow(STEP_EXCIRCLE, HT_EXCIRCLE_NO_PEN, OfVertices<Excircle>),
+    Bound(triangle_circles::kTangentCirclesRow, OfVertices<TangentCircles>),
     {.code = STEP_SODDY_CIRCLES,
      .operands = Operands(op::Point(0), op::Point(1), op::Point(2), op::Pen(4), op::Circle(7), op::Circle(8),
                           op::Circle(9)),

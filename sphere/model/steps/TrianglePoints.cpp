@@ -4,6 +4,7 @@
 #include <string>
 
 #include "figure/ObjectLookup.h"
+#include "figure/SharedStepRows.h"
 #include "figure/StepCodes.h"
 #include "resources/StringIds.h"
 #include "sphere/model/SphereFigure.h"
@@ -54,17 +55,11 @@ short Centroid(StepRun& run) {
   return 0;
 }
 
-constexpr OperandSpec kTriangle = Operands(op::Point(0), op::Point(1), op::Point(2), op::LineText(0));
-
 constexpr StepRow kRows[] = {
-    {.code = STEP_INCENTRE, .operands = kTriangle, .history = HT_INCENTRE, .reserves = Reserves(1),
-     .execute = Incentre},
-    {.code = STEP_POLYGON_CENTROID, .operands = Operands(op::Value(0), op::Text(1)), .history = HT_POLYGON_CENTROID,
-     .reserves = Reserves(1), .execute = Centroid},
-    {.code = STEP_CIRCUMCENTRE, .operands = kTriangle, .history = HT_CIRCUMCENTRE, .reserves = Reserves(1),
-     .execute = Circumcentre},
-    {.code = STEP_ORTHOCENTRE, .operands = kTriangle, .history = HT_ORTHOCENTRE, .reserves = Reserves(1),
-     .execute = Orthocentre},
+    Bound(shared_rows::kIncentre, Incentre),
+    Bound(shared_rows::kPolygonCentroid, Centroid),
+    Bound(shared_rows::kCircumcentre, Circumcentre),
+    Bound(shared_rows::kOrthocentre, Orthocentre),
 };
 
 }  // namespace
