@@ -108,10 +108,18 @@ Bitmap LayerReuse::SparePictures::TakePicture() {
 void LayerReuse::SparePictures::Prepare(int width, int height, std::size_t runs) {
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (picture_.Width() != width || picture_.Height() != height) picture_ = Bitmap(width, height);
-  while (runs_.size() < runs) runs_.emplace_back();
   // A dense figure's run has a span every few pixels: room for one every fourth.
   const std::size_t spans = pixels / 4;
-  for (KeptRun& run : runs_) {
+  const auto roomy = [&](const KeptRun& run) {
+    return run.pixels.capacity() >= pixels && run.spans.capacity() >= spans;
+  };
+  // Only as many runs as asked for are made ready: the pool also holds the pieces of earlier paints, and writing
+  // room into every one of them on every paint costs far more than the page faults it saves.
+  std::size_t ready = static_cast<std::size_t>(std::count_if(runs_.begin(), runs_.end(), roomy));
+  for (std::size_t i = 0; ready < runs; ++i) {
+    if (i == runs_.size()) runs_.emplace_back();
+    KeptRun& run = runs_[i];
+    if (roomy(run)) continue;
     // Written once, so that the memory is the process's before a drag needs it.
     if (run.pixels.capacity() < pixels) {
       run.pixels.assign(pixels, 0);
@@ -121,6 +129,7 @@ void LayerReuse::SparePictures::Prepare(int width, int height, std::size_t runs)
       run.spans.assign(spans, {});
       run.spans.clear();
     }
+    ++ready;
   }
 }
 
