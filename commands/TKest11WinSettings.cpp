@@ -147,8 +147,7 @@ void TKest11Win::NewDocument() {
   UseUntitledPath();
   SetDataWindowCaption();
   RestoreDefaultView();
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
   UpdateCaption(false);
   RefreshMenuChecks(true);
 }

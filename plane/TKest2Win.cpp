@@ -321,8 +321,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   FindBilliardStartObject();
   RefreshMenuChecks(true);
   if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }
 
 namespace {

@@ -124,6 +124,5 @@ void TKestEWin::RestoreDefaultView() {
   ValueTextLayer texts = MeasureTextLayer();
   StackTexts(texts);
   ClearTrail();
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }

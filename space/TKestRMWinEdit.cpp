@@ -16,8 +16,7 @@ void TKestRMWin::ShowMeasurementsDialog() {
   for (int i = 0; i <= points.LastPoint() && i < static_cast<int>(shown.size()); ++i) {
     points.LabelRecord(i).shown = shown[static_cast<std::size_t>(i)];
   }
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }
 
 void TKestRMWin::RestoreDefaultView() {
