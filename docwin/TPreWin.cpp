@@ -78,6 +78,16 @@ void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc) {
   dc.DrawBitmap(pictureOrigin_.x, pictureOrigin_.y, {pictureWidth_, pictureHeight_}, *bitmap, 0, 0, RasterOp::Copy);
 }
 
+void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc, const DeviceRect& area) {
+  const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
+  if (bitmap == nullptr) return;
+  const DeviceRect part = RectInPicture(area, std::min(pictureWidth_, bitmap->Width()),
+                                        std::min(pictureHeight_, bitmap->Height()));
+  if (IsEmptyRect(part)) return;
+  dc.DrawBitmap(pictureOrigin_.x + part.left, pictureOrigin_.y + part.top, {part.Width(), part.Height()}, *bitmap,
+                part.left, part.top, RasterOp::Copy);
+}
+
 void TPreWin::InvalidateLayer(int layer) {
   if (layer < 0) return;
   upToDate_[LayerSlot(layer)] = false;

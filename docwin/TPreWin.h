@@ -32,6 +32,8 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   void RebuildPictureBitmaps(int last, DeviceContext& dc);
   // Copies the layer (k >= 2 layer 2, k <= 0 layer 0) to the device at the picture origin.
   void BlitPictureLayer(int layer, DeviceContext& dc);
+  // Only the part `area` of it, in the layer's pixels.
+  void BlitPictureLayer(int layer, DeviceContext& dc, const DeviceRect& area);
   // Marks the layer out of date (k >= 2 layer 2); a negative layer does nothing.
   void InvalidateLayer(int layer);
   // Every layer out of date and the window to be repainted: for a setting that every layer may show (the fonts,

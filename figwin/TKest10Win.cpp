@@ -142,6 +142,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
       ++figureVersion_;
     }
   }
+  DeviceRect overlayChanged;  // nothing while the overlay stays as it is
   if (!LayerUpToDate(kOverlayLayer)) {
     overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
                         nullptr, [this, flags](Canvas& canvas) {
@@ -150,16 +151,35 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
                           PaintTrail(canvas);
                         });
     SetLayerUpToDate(kOverlayLayer);
+    overlayChanged = overlayReuse_.LastPaint().changed;
   }
   view.viewPainted = true;
-  BlitPictureLayer(kOverlayLayer, dc);
+  // The window's picture holds the overlay as the last of these copies left it while no other context was made on
+  // it since the one that copied (this one is the next): then only what changed in the overlay is copied.
+  const DevicePoint origin = PictureOrigin();
+  const DeviceRect placed{origin.x, origin.y, origin.x + PictureWidth(), origin.y + PictureHeight()};
+  if (overlayCopiedAt_ != 0 && &dc == LastPictureContext() && PictureHandouts() == overlayCopiedAt_ + 1 &&
+      placed == overlayCopiedTo_) {
+    BlitPictureLayer(kOverlayLayer, dc, overlayChanged);
+    const DeviceRect part = RectInPicture(overlayChanged, PictureWidth(), PictureHeight());
+    pictureChanged_ = IsEmptyRect(part) ? DeviceRect{}
+                                        : DeviceRect{origin.x + part.left, origin.y + part.top,
+                                                     origin.x + part.right, origin.y + part.bottom};
+  } else {
+    BlitPictureLayer(kOverlayLayer, dc);
+    pictureChanged_ = {0, 0, Picture().Width(), Picture().Height()};
+  }
+  overlayCopiedAt_ = &dc == LastPictureContext() ? PictureHandouts() : 0;
+  overlayCopiedTo_ = placed;
 }
 
 void TKest10Win::RepaintNow(int flags) {
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     PaintFromLayers(*dc, flags);
     dc.reset();
-    ShowPicture();
+    // Only what the repaint changed goes to the screen.
+    pictureShown_ = pictureChanged_;
+    ShowPicture(pictureShown_);
   }
 }
 

@@ -78,6 +78,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // What the last repaints of the figure and overlay layers drew (see LayerReuse).
   const LayerReuse::Report& FigureLayerPaint() const { return figureReuse_.LastPaint(); }
   const LayerReuse::Report& OverlayLayerPaint() const { return overlayReuse_.LastPaint(); }
+  // The part of the window's picture the last RepaintNow changed, and showed.
+  const DeviceRect& LastPictureChange() const { return pictureShown_; }
 
   // The figure's filled polygons and circle regions, in painting order.
   std::vector<FillPolygon>& Fills() { return fills_; }
@@ -422,6 +424,13 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // versions count the repaints of the layers under them.
   LayerReuse figureReuse_;
   LayerReuse overlayReuse_;
+  // The window picture's handout (Window::PictureHandouts) through which the overlay was last copied to it (0:
+  // none known), and where it went; the part of the picture the last repaint from the layers changed, and the part
+  // the last RepaintNow changed and showed.
+  uint64_t overlayCopiedAt_ = 0;
+  DeviceRect overlayCopiedTo_;
+  DeviceRect pictureChanged_;
+  DeviceRect pictureShown_;
   // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
   TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;

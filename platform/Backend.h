@@ -18,6 +18,7 @@
 #include <vector>
 
 class DeviceContext;
+struct DeviceRect;
 class Dialog;
 class Window;
 
@@ -57,6 +58,11 @@ class NativeWindow {
   virtual ScreenSize ClientSize() const = 0;
   // The owner drew into its backing picture outside a paint: show the new picture.
   virtual void PictureChanged() = 0;
+  // The same for the part `area` of the picture, in its pixels: only that changed. By default all is shown.
+  virtual void PictureAreaChanged(const DeviceRect& area) {
+    (void)area;
+    PictureChanged();
+  }
   // Input (see platform/Input.h): every mouse event goes to this window while it holds the capture; timers tick
   // with the id they were set with until killed or until the window goes.
   virtual void SetMouseCapture(bool capture) = 0;

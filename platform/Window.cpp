@@ -182,6 +182,7 @@ void Window::PaintPicture() {
   if (size.width != picture_.Width() || size.height != picture_.Height()) {
     picture_ = Bitmap(size.width, size.height);
     picture_.Fill(background_);
+    ++pictureHandouts_;
     pictureStale_ = true;
   }
   NoteClientSize(size);
@@ -192,10 +193,19 @@ void Window::PaintPicture() {
   Paint(*dc, DeviceRect{0, 0, picture_.Width(), picture_.Height()});
 }
 
-std::unique_ptr<DeviceContext> Window::DrawingContext() { return CurrentBackend().CreateBitmapContext(picture_); }
+std::unique_ptr<DeviceContext> Window::DrawingContext() {
+  std::unique_ptr<DeviceContext> dc = CurrentBackend().CreateBitmapContext(picture_);
+  ++pictureHandouts_;
+  lastPictureContext_ = dc.get();
+  return dc;
+}
 
 void Window::ShowPicture() {
   if (native_) native_->PictureChanged();
+}
+
+void Window::ShowPicture(const DeviceRect& area) {
+  if (native_) native_->PictureAreaChanged(area);
 }
 
 void Window::PostTask(std::function<void()> task) {

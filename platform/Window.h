@@ -89,6 +89,13 @@ class Window {
   const Bitmap& Picture() const { return picture_; }
   std::unique_ptr<DeviceContext> DrawingContext();
   void ShowPicture();
+  // Shows only the part `area` of the picture, in its pixels: nothing else changed since it was last shown.
+  void ShowPicture(const DeviceRect& area);
+  // How many times the picture was handed out for drawing (DrawingContext) or made anew, and the context handed out
+  // last: a window that knows what it left in the picture through a context knows the picture still holds it
+  // while no other context was made since.
+  uint64_t PictureHandouts() const { return pictureHandouts_; }
+  const DeviceContext* LastPictureContext() const { return lastPictureContext_; }
   ScreenSize ClientSize() const;
   // Text windows show an editable text instead of a picture (platform/TextView.h); nothing before Create.
   void ShowTextView(const TextViewState& state);
@@ -197,6 +204,8 @@ class Window {
   bool hasPendingFrame_ = false;
   std::unique_ptr<NativeWindow> native_;
   Bitmap picture_;
+  uint64_t pictureHandouts_ = 0;
+  const DeviceContext* lastPictureContext_ = nullptr;
   bool pictureStale_ = true;
   std::vector<std::unique_ptr<Window>> children_;
   void ForgetInputState();

@@ -126,6 +126,18 @@ short CompleteLibraryPrism(BaseFigure& /*figure*/, const std::string* texts, Con
   return 0;
 }
 
+// The equation's length, and the vertex of the side to discard (whether or not it exists).
+short CompleteCutByEquation(BaseFigure& figure, const std::string* texts, ConstructionStep& step) {
+  constexpr std::size_t kLongestEquation = 80;
+  std::size_t length = 0;
+  for (int k = 0; k < 4; ++k) length += texts[k].size() + 1;
+  if (length > kLongestEquation) return ERR_TEXT_TOO_LONG;
+  step.operands[3] = static_cast<short>(figure.Points().FindPointByLabel(texts[4]));
+  return 0;
+}
+
+constexpr TypedField Points(int first, int count) { return {{}, ToPoints(first, count)}; }
+
 constexpr TypedConstruction LibraryPrism(StepCode code) {
   return {.code = code,
           .fields = {Value(0), {{}, ToCompletion()}},
@@ -235,6 +247,22 @@ const TypedConstruction kLibraryPolyhedron{.code = STEP_LIBRARY_TETRAHEDRON, .fi
 const TypedConstruction kLibraryPrism = LibraryPrism(STEP_PRISM);
 const TypedConstruction kLibraryAntiprism = LibraryPrism(STEP_ANTIPRISM);
 
+const TypedConstruction kCutByEquation{.code = STEP_CUT_BY_PLANE,
+                                       .fields = {{{}, ToJoinedText()},
+                                                  {{}, ToJoinedText()},
+                                                  {{}, ToJoinedText()},
+                                                  {{}, ToJoinedText()},
+                                                  {{}, ToCompletion()}},
+                                       .complete = CompleteCutByEquation};
+const TypedConstruction kCutThroughPoints{
+    .code = STEP_CUT_BY_PLANE, .fields = {Points(0, 3)}, .variant = 1, .refused = ERR_NOT_FOUND};
+const TypedConstruction kCutPerpendicularToLine{
+    .code = STEP_CUT_BY_EQUATION, .fields = {Points(0, 1), Points(1, 2)}, .refused = ERR_NOT_FOUND};
+const TypedConstruction kCutParallelToLines{.code = STEP_CUT_BY_EQUATION,
+                                            .fields = {Points(0, 1), Points(1, 2), Points(3, 2)},
+                                            .variant = 1,
+                                            .refused = ERR_NOT_FOUND};
+
 std::span<const TypedConstruction* const> All() {
   static const TypedConstruction* const kRows[] = {
       &kCuboid,         &kGreatCircle,         &kMeridian,           &kLatitudeCircle, &kPointByLatLong,
@@ -242,7 +270,8 @@ std::span<const TypedConstruction* const> All() {
       &kRegularPolygon, &kTetrahedron,         &kVertexConfiguration, &kCubePyramid,
       &kSquarePyramidPacking, &kTriangularPyramidPacking, &kCubePacking, &kSphereApproximation,
       &kPrism, &kPyramid, &kPyramidByLateralEdge, &kPyramidBySlantHeight, &kAntiprism, &kRandomPrism,
-      &kRandomPyramid, &kLibraryPolyhedron, &kLibraryPrism, &kLibraryAntiprism};
+      &kRandomPyramid, &kLibraryPolyhedron, &kLibraryPrism, &kLibraryAntiprism, &kCutByEquation,
+      &kCutThroughPoints, &kCutPerpendicularToLine, &kCutParallelToLines};
   return kRows;
 }
 

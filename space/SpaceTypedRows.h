@@ -67,6 +67,15 @@ extern const TypedConstruction kLibraryPolyhedron;
 // alone (3..24, else out of range); the antiprism's height of unit edge.
 extern const TypedConstruction kLibraryPrism;
 extern const TypedConstruction kLibraryAntiprism;
+// The cuts of the slicing dialog, from its texts (the window adds the vertices to cut and what it keeps):
+// by the equation a x + b y + c z = d: the four coefficients, each followed by a comma in the step's text (at most
+// 80 characters, else too long), and the label of the vertex whose side may be discarded;
+extern const TypedConstruction kCutByEquation;
+// through three typed points;
+extern const TypedConstruction kCutThroughPoints;
+// through a typed point, perpendicular to a typed line, or parallel to two typed lines.
+extern const TypedConstruction kCutPerpendicularToLine;
+extern const TypedConstruction kCutParallelToLines;
 // All of them, for the checks against their steps' rows.
 std::span<const TypedConstruction* const> All();
 }  // namespace SpaceTypedRows

@@ -373,6 +373,10 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
   short RunTransformStep(ConstructionStep& step);
   // The transformation of the row (space/SpaceTypedRows.h), its vertices field proposed as the window's default.
   short RunTransformRow(const TypedConstruction& row, int verticesField);
+  // The cut of the row built from the slicing dialog's texts, run with the removal of the side of the vertex
+  // `side` when asked (that vertex must exist then); a refusal shows its message. True when the cut was made.
+  bool RunCut(const TypedConstruction& row, const std::string* texts, const std::string& vertices,
+              const std::string& side, bool discard, bool hide);
   // Runs a cut step made by a slice operation, with the removal of a side when asked.
   bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
   static FigureDocumentView DocumentView(SpaceDocument& document);

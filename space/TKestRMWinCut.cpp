@@ -10,12 +10,11 @@
 #include "platform/DialogOnFirstUse.h"
 #include "space/model/PlaneCut.h"
 #include "space/model/SpaceSteps.h"
+#include "space/SpaceTypedRows.h"
 #include "space/TKestRMWin.h"
 #include "space/TSliceDlg.h"
 
 namespace {
-
-constexpr std::size_t kLongestEquation = 80;
 
 std::string Upper(std::string text) {
   UpperCaseText(text);
@@ -86,54 +85,36 @@ bool TKestRMWin::RunSlice(ConstructionStep cut, const std::string& vertices, sho
   return true;
 }
 
+bool TKestRMWin::RunCut(const TypedConstruction& row, const std::string* texts, const std::string& vertices,
+                        const std::string& side, bool discard, bool hide) {
+  const int sideVertex = Points().FindPointByLabel(side);
+  const short status = RunTypedTexts(Figure(), row, texts, [&](const ConstructionStep& cut) -> short {
+    if (discard && !Points().PointExists(sideVertex)) return ERR_NOT_FOUND;
+    // A failed slice has shown its message.
+    return RunSlice(cut, vertices, static_cast<short>(sideVertex), discard, hide) ? short{0} : kRefusedQuietly;
+  });
+  if (status > 0) ShowStatus(status);
+  return status == 0;
+}
+
 bool TKestRMWin::SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b,
                                  const std::string& c, const std::string& d, const std::string& side, bool discard,
                                  bool hide) {
-  const std::string equation = a + "," + b + "," + c + "," + d + ",";
-  if (equation.size() > kLongestEquation) {
-    ShowStatus(ERR_TEXT_TOO_LONG);
-    return false;
-  }
-  const int sideVertex = Points().FindPointByLabel(side);
-  if (discard && !Points().PointExists(sideVertex)) {
-    ShowStatus(ERR_NOT_FOUND);
-    return false;
-  }
-  ConstructionStep cut;
-  NewConstructionStep(cut, STEP_CUT_BY_PLANE, -1, -1, -1, static_cast<short>(sideVertex));
-  SetStepText(cut, equation);
-  return RunSlice(cut, vertices, static_cast<short>(sideVertex), discard, hide);
+  const std::string texts[] = {a, b, c, d, side};
+  return RunCut(SpaceTypedRows::kCutByEquation, texts, vertices, side, discard, hide);
 }
 
 bool TKestRMWin::SliceThroughThreePoints(const std::string& vertices, const std::string& points,
                                          const std::string& side, bool discard, bool hide) {
-  short plane[4];
-  const int sideVertex = Points().FindPointByLabel(side);
-  if (ReadTypedPoints(points, plane, 3) != 3 || (discard && !Points().PointExists(sideVertex))) {
-    ShowStatus(ERR_NOT_FOUND);
-    return false;
-  }
-  ConstructionStep cut;
-  NewConstructionStep(cut, STEP_CUT_BY_PLANE, plane[0], plane[1], plane[2]);
-  cut.variant = 1;
-  return RunSlice(cut, vertices, static_cast<short>(sideVertex), discard, hide);
+  return RunCut(SpaceTypedRows::kCutThroughPoints, &points, vertices, side, discard, hide);
 }
 
 bool TKestRMWin::SliceThroughPointByDirections(const std::string& vertices, const std::string& point,
                                                const std::string& line1, const std::string& line2,
                                                const std::string& side, bool discard, bool hide, bool parallel) {
-  short through[2], first[3], second[3] = {-1, -1, -1};
-  const int sideVertex = Points().FindPointByLabel(side);
-  const bool known = ReadTypedPoints(point, through, 1) == 1 && ReadTypedPoints(line1, first, 2) == 2 &&
-                     (!parallel || ReadTypedPoints(line2, second, 2) == 2);
-  if (!known || (discard && !Points().PointExists(sideVertex))) {
-    ShowStatus(ERR_NOT_FOUND);
-    return false;
-  }
-  ConstructionStep cut;
-  NewConstructionStep(cut, STEP_CUT_BY_EQUATION, through[0], first[0], first[1], second[0], second[1]);
-  cut.variant = parallel ? 1 : 0;
-  return RunSlice(cut, vertices, static_cast<short>(sideVertex), discard, hide);
+  const std::string texts[] = {point, line1, line2};
+  return RunCut(parallel ? SpaceTypedRows::kCutParallelToLines : SpaceTypedRows::kCutPerpendicularToLine, texts,
+                vertices, side, discard, hide);
 }
 
 void TKestRMWin::UndoLastCut() {

@@ -35,7 +35,14 @@ class HeadlessWindow : public NativeWindow {
   void SetClient(NativeWindow* client) override { client_ = client; }
   void Invalidate() override { needsPaint_ = true; }
   ScreenSize ClientSize() const override;
-  void PictureChanged() override { ++pictureChanges_; }
+  void PictureChanged() override {
+    ++pictureChanges_;
+    lastPictureArea_.reset();
+  }
+  void PictureAreaChanged(const DeviceRect& area) override {
+    ++pictureChanges_;
+    lastPictureArea_ = area;
+  }
   // Input: the capture and the timers are recorded here; the back end routes and ticks them.
   void SetMouseCapture(bool capture) override { captured_ = capture; }
   void SetTimer(int id, int intervalMs) override { (void)id; (void)intervalMs; }
@@ -63,6 +70,8 @@ class HeadlessWindow : public NativeWindow {
   NativeWindow* Client() const { return client_; }
   bool NeedsPaint() const { return needsPaint_; }
   int PictureChanges() const { return pictureChanges_; }
+  // The part of the picture the last change showed: nothing when it showed all of it.
+  const std::optional<DeviceRect>& LastPictureArea() const { return lastPictureArea_; }
   void ClearNeedsPaint() { needsPaint_ = false; }
 
  private:
@@ -80,6 +89,7 @@ class HeadlessWindow : public NativeWindow {
   int raiseCount_ = 0;
   int menuChanges_ = 0;
   int pictureChanges_ = 0;
+  std::optional<DeviceRect> lastPictureArea_;
   bool captured_ = false;
   NativeWindow* client_ = nullptr;
   bool hasTextView_ = false;

@@ -497,6 +497,17 @@ void QtWindow::PictureChanged() {
   widget_->repaint();
 }
 
+void QtWindow::PictureAreaChanged(const DeviceRect& area) {
+  if (!widget_ || IsEmptyRect(area)) return;
+  if (mainWindow_ != nullptr && mainWindow_->centralWidget() != nullptr) {
+    PictureChanged();
+    return;
+  }
+  // The picture starts below a document window's menu bar.
+  const int top = mainWindow_ != nullptr ? MenuBarHeightOf(*mainWindow_) : 0;
+  widget_->repaint(QRect(area.left, top + area.top, area.Width(), area.Height()));
+}
+
 void QtWindow::SetMouseCapture(bool capture) {
   if (!widget_) return;
   if (capture) {

@@ -40,6 +40,7 @@ class QtWindow : public NativeWindow {
   void Invalidate() override;
   ScreenSize ClientSize() const override;
   void PictureChanged() override;
+  void PictureAreaChanged(const DeviceRect& area) override;
   void SetMouseCapture(bool capture) override;
   void SetTimer(int id, int intervalMs) override;
   void KillTimer(int id) override;

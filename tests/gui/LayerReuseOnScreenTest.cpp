@@ -9,10 +9,17 @@
 #include "figure/StepCodes.h"
 #include "plane/model/Conics.h"
 #include "plane/TKest2Win.h"
+#include "platform/qt/QtWindow.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/FigureSteps.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -391,6 +398,17 @@ int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const Device
 
 int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
 
+// A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
+struct ScriptedView {
+  explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
+    view.SetPicture(200, 200);
+    view.Recompute();
+  }
+  View view;
+  Bitmap host{200, 200};
+  std::unique_ptr<DeviceContext> maker;
+};
+
 }  // namespace
 
 // A primitive of every kind that moves about, goes and comes back among static lines leaves no trace where it
@@ -400,12 +418,10 @@ int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.
 // above and the screen copy only that) and, but for what is drawn on the device unseen, is well short of the
 // whole picture.
 TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHoldsEveryChangedPixel) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   const Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
   const ColorRef colour = MakeRgb(200, 30, 90);
   // A turned text may draw anywhere within its length of its corner: the turned ones are short.
   const auto text = [](Real x, Real y, int escapement, TextBox box) {
@@ -477,8 +493,8 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
         if (place.shown) c.draw(canvas, place.x, place.y);
       };
       const Bitmap before = layer;
-      reuse.Paint(*maker, base, 1, layer, view, 0, nullptr, paint);
-      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      reuse.Paint(maker, base, 1, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
       const DeviceRect changed = reuse.LastPaint().changed;
       EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
       if (frame > 0 && c.toldWhere) EXPECT_LT(RectPixels(changed), 200 * 200 * 7 / 8);
@@ -491,12 +507,10 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
 // versions, and a base of another size are copied whole. The layer draws only a short line in a corner, far from
 // where the base changes.
 TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWholeNewBase) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   Bitmap base = ScriptBase();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
   LayerReuse reuse;
   Bitmap layer(200, 200);
   enum class Base { Same, ChangedAndNoted, ChangedNotNoted, NotedForOtherVersions, OtherSize };
@@ -536,8 +550,8 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
       canvas.Line({-4.5L, 4.5L - 0.05L * k}, {-3.5L, 4});
     };
     const Bitmap before = layer;
-    reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+    reuse.Paint(maker, base, baseVersion, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
     const DeviceRect changed = reuse.LastPaint().changed;
     EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
     if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
@@ -590,7 +604,9 @@ class DraggedPlaneWindow : public QtBackendTest {
   // The window's layers painted as one paint each, without anything kept: the figure over the background, the
   // overlay over the figure.
   Bitmap WholePaint() {
-    std::unique_ptr<DeviceContext> maker = window_->DrawingContext();
+    // Contexts made on a picture of its own: the window's picture is left alone.
+    Bitmap host(1, 1);
+    std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
     Bitmap figure = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
     {
       std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(figure);
@@ -607,10 +623,105 @@ class DraggedPlaneWindow : public QtBackendTest {
     return overlay;
   }
 
+  // What the screen shows of the window's picture (below its menu bar).
+  Bitmap ScreenPicture() {
+    auto* widget = qobject_cast<QMainWindow*>(static_cast<QtWindow*>(window_->Native())->Widget());
+    const Bitmap& picture = window_->Picture();
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(widget->winId(), 0, widget->menuBar()->height(), picture.Width(),
+                                          picture.Height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    Bitmap out(shown.width(), shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb c = shown.pixel(x, y);
+        out.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
+                                   static_cast<uint8_t>(qBlue(c))));
+      }
+    }
+    return out;
+  }
+
   std::unique_ptr<TKest2Win> window_;
 };
 
 }  // namespace
+
+// A repaint copies to the window's picture, and shows on the screen, only the rectangle it changed: after every
+// change the picture is the window's whole paint, every pixel that changed lies in the rectangle, and the screen
+// shows the picture. A point moved far away leaves no trace where it was, a new point changes only the overlay
+// over a figure that stays, a stray drawing on the picture (as a rubber box leaves) is painted over, a new
+// background is copied whole, and a new size shows whole.
+TEST_F(DraggedPlaneWindow, ARepaintCopiesAndShowsOnlyWhatItChanged) {
+  Open();
+  const short A = FreePoint(-3, -2);
+  const short B = FreePoint(2, -1);
+  const short C = FreePoint(0, 3);
+  Step(STEP_SEGMENTS, A, B);
+  Step(STEP_CIRCLE_CENTRE_POINT, C, A);
+  window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window_->RepaintNow();
+  Settle();
+  enum class Change { MovePoint, MoveFar, NewPoint, StrayDrawing, NewBackground, Resize, Nothing };
+  enum class Copied { Part, Whole, Nothing, Any };
+  struct Frame {
+    Change change;
+    Copied copied;
+  };
+  const Frame frames[] = {
+      {Change::MovePoint, Copied::Part},     {Change::MoveFar, Copied::Part},      {Change::MovePoint, Copied::Part},
+      {Change::NewPoint, Copied::Part},      {Change::StrayDrawing, Copied::Whole}, {Change::MovePoint, Copied::Part},
+      {Change::NewBackground, Copied::Whole}, {Change::MovePoint, Copied::Part},   {Change::Resize, Copied::Any},
+      {Change::MovePoint, Copied::Part},     {Change::Nothing, Copied::Nothing},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::MovePoint:
+        ASSERT_TRUE(window_->MoveFreePoint(A, {-3 + 0.2L * static_cast<Real>(frame), -2}));
+        break;
+      case Change::MoveFar:
+        ASSERT_TRUE(window_->MoveFreePoint(A, {4, 4}));
+        break;
+      case Change::NewPoint:
+        FreePoint(-1, 1);
+        window_->InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      case Change::StrayDrawing:
+        if (std::unique_ptr<DeviceContext> dc = window_->DrawingContext()) {
+          dc->FillRect({20, 20, 90, 60}, DeviceBrush::Solid(MakeRgb(250, 0, 0)));
+        }
+        window_->ShowPicture();
+        break;
+      case Change::NewBackground:
+        window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+        break;
+      case Change::Resize:
+        window_->SetFrame({40, 40, kSide + 30, kSide - 20});
+        Settle();
+        break;
+      case Change::Nothing:
+        break;
+    }
+    const Bitmap before = window_->Picture();
+    window_->RepaintNow();
+    const Bitmap& picture = window_->Picture();
+    EXPECT_EQ(DifferentPixels(picture, WholePaint()), 0);
+    const DeviceRect area = window_->LastPictureChange();
+    const DeviceRect whole{0, 0, picture.Width(), picture.Height()};
+    switch (frames[frame].copied) {
+      case Copied::Part: EXPECT_TRUE(!IsEmptyRect(area) && RectPixels(area) < RectPixels(whole)); break;
+      case Copied::Whole: EXPECT_EQ(area, whole); break;
+      case Copied::Nothing: EXPECT_TRUE(IsEmptyRect(area)); break;
+      case Copied::Any: break;
+    }
+    if (before.Width() == picture.Width() && before.Height() == picture.Height()) {
+      EXPECT_EQ(ChangedPixelsOutside(before, picture, area), 0);
+    }
+    EXPECT_EQ(DifferentPixels(ScreenPicture(), picture), 0);
+  }
+}
 
 TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
   enum class Order { MovingFirst, MovingBetween, MovingLast };

@@ -122,6 +122,59 @@ TEST_F(SliceDialog, RefusalsShowTheirMessageAndLeaveTheHistory) {
   EXPECT_EQ(Steps(), before);
 }
 
+// Each way of giving the plane keeps it in the cut step the history replays: the equation as its text with the
+// side's vertex, the three points, the point and the line or the two lines; an equation longer than the step's 80
+// characters is refused before anything is cut.
+TEST_F(SliceDialog, EachPlaneIsKeptInItsCutStep) {
+  HeadlessDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  struct Case {
+    const char* what;
+    ControlId form;
+    StepCode code;
+    int variant;
+    short operands[5];
+    const char* text;
+  };
+  // A (0,0,0), B (2,0,0), C (2,2,0), D (0,2,0), E..H above them at z = 2.
+  const Case cases[] = {
+      {"equation", NEWSLICE::BY_EQUATION, STEP_CUT_BY_PLANE, 0, {-1, -1, -1, 6, -1}, "0,0,1,1,"},
+      {"three points", NEWSLICE::THROUGH_POINTS, STEP_CUT_BY_PLANE, 1, {0, 1, 6, -1, -1}, ""},
+      {"point and line", NEWSLICE::PERPENDICULAR, STEP_CUT_BY_EQUATION, 0, {1, 0, 6, -1, -1}, ""},
+      {"point and two lines", NEWSLICE::PARALLEL, STEP_CUT_BY_EQUATION, 1, {1, 0, 6, 3, 5}, ""},
+  };
+  dialog->Type(NEWSLICE::PLANE_POINTS, "abg");
+  dialog->Type(NEWSLICE::POINT, "B");
+  dialog->Type(NEWSLICE::LINE, "AG");
+  dialog->Type(NEWSLICE::FIRST_LINE, "AG");
+  dialog->Type(NEWSLICE::SECOND_LINE, "DF");
+  dialog->Type(NEWSLICE::SIDE_VERTEX, "G");
+  const char* coefficients[4] = {"0", "0", "1", "1"};
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), coefficients[k]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog->Check(c.form);
+    const std::size_t before = Steps();
+    dialog->Press(NEWSLICE::APPLY);
+    ASSERT_EQ(Steps(), before + 1);
+    const ConstructionStep& cut = window_->History().DoneList().back();
+    EXPECT_EQ(cut.code, c.code);
+    EXPECT_EQ(cut.variant, c.variant);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(cut.operands[k], c.operands[k]) << k;
+    EXPECT_EQ(StepTextPiece(cut, 0), c.text);
+    EXPECT_EQ(StepTextPiece(cut, 2), "A-H");
+    dialog->Press(NEWSLICE::UNDO);
+    ASSERT_EQ(Steps(), before);
+  }
+  dialog->Check(NEWSLICE::BY_EQUATION);
+  const std::string twenty(20, '1');
+  for (int k = 0; k < 4; ++k) dialog->Type(NEWSLICE::COEFFICIENTS.At(k), twenty);
+  const std::size_t before = Steps();
+  dialog->Press(NEWSLICE::APPLY);
+  EXPECT_EQ(LastBoxText(backend_), StatusBoxText(ERR_TEXT_TOO_LONG));
+  EXPECT_EQ(Steps(), before);
+}
+
 // A vertex list that names no point of the figure (empty, blank or unknown labels) would cut nothing: it is
 // refused, where it was taken as a cut.
 TEST_F(SliceDialog, AVertexListOfNoPointIsRefused) {
