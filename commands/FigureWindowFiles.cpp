@@ -12,8 +12,6 @@ constexpr std::size_t kToolPaletteShownFlag = 13;
 constexpr int32_t kFirstTool = 120;
 constexpr int32_t kLastTool = 128;
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
 }  // namespace
 
 void CollectOpenPanels(const TMacWin& window, std::array<uint8_t, FIGURE_FILE_FLAGS>& flags, int hiddenFlag) {
@@ -46,6 +44,11 @@ void SetShownDecimals(TMacWin& window, int16_t decimals) {
   window.SetNumberFormat(format);
 }
 
+int32_t& SettingsIntSlot(SettingsAreas& areas, int k) {
+  return k < kSettingsAreaSize ? areas.b[static_cast<std::size_t>(k)]
+                               : areas.c[static_cast<std::size_t>(k - kSettingsAreaSize)];
+}
+
 void StoreSharedSettings(TMacWin& window, SettingsAreas& areas, const SharedSettingSlots& slots) {
   const auto slot = [&areas](int k) -> int32_t& { return areas.b[static_cast<std::size_t>(k)]; };
   slot(slots.mouseTool) = window.MouseToolMode();
@@ -62,15 +65,15 @@ bool RestoreSharedSettings(TMacWin& window, const SettingsAreas& areas, const Sh
   const auto slot = [&areas](int k) { return areas.b[static_cast<std::size_t>(k)]; };
   const auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
   const int32_t tool = slot(slots.mouseTool);
-  if ((tool == 0 && slots.noToolComesBack) || InRange(tool, kFirstTool, kLastTool)) {
+  if ((tool == 0 && slots.noToolComesBack) || InSettingsRange(tool, kFirstTool, kLastTool)) {
     window.SetMouseToolMode(asShort(tool));
   }
   window.drawing.opaqueLabels = slot(slots.opaqueLabels) != 0;
   window.drawing.coloredDottedLines = slot(slots.colouredDottedLines) != 0;
   const int32_t colour = slot(slots.dottedLineColour);
-  if (InRange(colour, 0, kPaletteColorCount - 1)) window.drawing.dottedLineColor = asShort(colour);
+  if (InSettingsRange(colour, 0, kPaletteColorCount - 1)) window.drawing.dottedLineColor = asShort(colour);
   const int32_t decimals = slot(slots.decimals);
-  if (InRange(decimals, 0, kMostDecimals)) SetShownDecimals(window, asShort(decimals));
+  if (InSettingsRange(decimals, 0, kMostDecimals)) SetShownDecimals(window, asShort(decimals));
   window.Evaluator().SetShowUnits(slot(slots.showUnits) != 0);
   return slot(slots.toolPalette) != 0;
 }

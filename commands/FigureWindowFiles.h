@@ -43,6 +43,12 @@ void ReopenPanels(TMacWin& window, const std::array<uint8_t, FIGURE_FILE_FLAGS>&
 // The decimals shown, with the field width that goes with them.
 void SetShownDecimals(TMacWin& window, int16_t decimals);
 
+// Int slot k of a figure window's settings file: slots 0..20 in the second int area, the slots after them in the
+// third.
+int32_t& SettingsIntSlot(SettingsAreas& areas, int k);
+// Whether a stored setting lies in low..high (a value outside keeps the window's own).
+inline bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
 // Where a window kind keeps, in the second int area of its settings file, what every figure window stores there.
 struct SharedSettingSlots {
   int mouseTool;

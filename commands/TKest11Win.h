@@ -4,6 +4,7 @@
 // triangle centres and circles, triangles from data, centroids, the vector sum), the deletions of lines, the
 // repetition of the last transformation. Its command table is the one place
 // that says when each of these commands is enabled.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -366,6 +367,7 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   // The number of spheres of a space figure (none at this layer).
   virtual int SphereCount() const { return 0; }
   // The pick-a-curve dialogs, made on first use.
+  std::array<TNonLinDlg*, 8> CurvePickDialogs() const;
   std::unique_ptr<TLCIntDlg> lineCircleDialog_;
   std::unique_ptr<TLCIntDlg> lineConicDialog_;
   std::unique_ptr<TCurvCurvDlg> circleCircleDialog_;

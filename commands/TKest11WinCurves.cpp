@@ -92,12 +92,15 @@ short CheckTwoCircles(const FigureObjectTables& objects, int a, int b) {
 
 bool TKest11Win::MakesStep(StepCode code) const { return Figure().Steps().Find(code) != nullptr; }
 
+std::array<TNonLinDlg*, 8> TKest11Win::CurvePickDialogs() const {
+  return {circleTangentDialog_.get(), pointCircleTangentDialog_.get(), pointConicTangentDialog_.get(),
+          deleteCircleDialog_.get(), lineCircleDialog_.get(), lineConicDialog_.get(), circleCircleDialog_.get(),
+          soddyDialog_.get()};
+}
+
 void TKest11Win::CleanupWindow() {
   // The dialogs go before the window.
-  for (TNonLinDlg* dialog : std::initializer_list<TNonLinDlg*>{
-           circleTangentDialog_.get(), pointCircleTangentDialog_.get(), pointConicTangentDialog_.get(),
-           deleteCircleDialog_.get(), lineCircleDialog_.get(), lineConicDialog_.get(), circleCircleDialog_.get(),
-           soddyDialog_.get()}) {
+  for (TNonLinDlg* dialog : CurvePickDialogs()) {
     if (dialog != nullptr && dialog->IsCreated()) dialog->Destroy();
   }
   circleTangentDialog_.reset();
@@ -113,10 +116,7 @@ void TKest11Win::CleanupWindow() {
 }
 
 void TKest11Win::RefreshDialogs() {
-  for (TNonLinDlg* dialog : std::initializer_list<TNonLinDlg*>{
-           circleTangentDialog_.get(), pointCircleTangentDialog_.get(), pointConicTangentDialog_.get(),
-           deleteCircleDialog_.get(), lineCircleDialog_.get(), lineConicDialog_.get(), circleCircleDialog_.get(),
-           soddyDialog_.get()}) {
+  for (TNonLinDlg* dialog : CurvePickDialogs()) {
     if (dialog != nullptr && dialog->IsCreated()) dialog->RefreshLists();
   }
   RefreshFillDialog();

@@ -7,6 +7,7 @@
 #include "commands/TFillDlg.h"
 #include "commands/TKest11Win.h"
 #include "figure/TextBuffer.h"
+#include "platform/DialogOnFirstUse.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ D* ShowOnce(std::unique_ptr<D>& dialog, TKest11Win& window) {
 
 void TKest11Win::DestroyFillAndConstructionDialogs() {
   CloseColorPicker();
-  if (fillDialog_) fillDialog_->Destroy();
-  fillDialog_.reset();
-  if (copyDialog_) copyDialog_->Destroy();
-  copyDialog_.reset();
-  if (ringDialog_) ringDialog_->Destroy();
-  ringDialog_.reset();
-  if (arcDialog_) arcDialog_->Destroy();
-  arcDialog_.reset();
+  DestroyKeptDialogs(fillDialog_, copyDialog_, ringDialog_, arcDialog_);
 }
 
 TFillDlg* TKest11Win::ShowFillDialog() {

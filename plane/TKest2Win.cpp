@@ -321,8 +321,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   FindBilliardStartObject();
   RefreshMenuChecks(true);
   if (document.HasBackgroundPicture()) LoadStoredBackground(document.pictureName);
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }
 
 namespace {
@@ -364,11 +363,6 @@ constexpr int32_t kWindowValue = 4;
 constexpr int32_t kSmallestCharacter = 32;
 constexpr int32_t kDefaultScalePi = 112;
 
-int32_t& IntSlot(SettingsAreas& areas, int k) {
-  return k < kSettingsAreaSize ? areas.b[static_cast<std::size_t>(k)]
-                               : areas.c[static_cast<std::size_t>(k - kSettingsAreaSize)];
-}
-
 Real& RealSlot(SettingsAreas& areas, int k) { return areas.e[static_cast<std::size_t>(k)]; }
 
 // The special characters' slots, in the order the window keeps them (degree, pi, square, root, golden ratio), with
@@ -380,8 +374,6 @@ struct CharacterSlot {
 constexpr CharacterSlot kCharacterSlots[] = {
     {SLOT_DEGREE, 248}, {SLOT_PI, 227}, {SLOT_SQUARE, 253}, {SLOT_ROOT, 251}, {SLOT_GOLDEN, 232}};
 
-bool InSettingsRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
 constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, SLOT_COLOURED_DOTTED_LINES,
                                           SLOT_DOTTED_LINE_COLOUR, SLOT_DECIMALS, SLOT_SHOW_UNITS, SLOT_TOOL_PALETTE, true};
 
@@ -390,23 +382,23 @@ constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, S
 void TKest2Win::StoreSettings() {
   SettingsAreas& areas = Areas();
   StoreSharedSettings(*this, areas, kSharedSlots);
-  IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
-  IntSlot(areas, SLOT_UNUSED_10) = 0;
-  IntSlot(areas, SLOT_UNUSED_11) = 0;
+  SettingsIntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
+  SettingsIntSlot(areas, SLOT_UNUSED_10) = 0;
+  SettingsIntSlot(areas, SLOT_UNUSED_11) = 0;
   const short* markSizes = MarkSizeSettings();
-  for (int k = 0; k < 4; ++k) IntSlot(areas, SLOT_MARK_SIZES + k) = markSizes[k];
-  IntSlot(areas, SLOT_TICK_LENGTH) = axes.tickLength;
-  IntSlot(areas, SLOT_FIELD_WIDTH) = GetNumberFormat().fieldWidth;
-  IntSlot(areas, SLOT_X_SCALE_DECIMALS) = tickSettings.xDecimals;
-  IntSlot(areas, SLOT_Y_SCALE_DECIMALS) = tickSettings.yDecimals;
-  IntSlot(areas, SLOT_GRID_BITS) = axes.gridFlags;
-  IntSlot(areas, SLOT_SCALE_BITS) = tickSettings.labelFlags;
-  IntSlot(areas, SLOT_X_LABEL_FREQUENCY) = tickSettings.xLabelFrequency;
-  IntSlot(areas, SLOT_Y_LABEL_FREQUENCY) = tickSettings.yLabelFrequency;
+  for (int k = 0; k < 4; ++k) SettingsIntSlot(areas, SLOT_MARK_SIZES + k) = markSizes[k];
+  SettingsIntSlot(areas, SLOT_TICK_LENGTH) = axes.tickLength;
+  SettingsIntSlot(areas, SLOT_FIELD_WIDTH) = GetNumberFormat().fieldWidth;
+  SettingsIntSlot(areas, SLOT_X_SCALE_DECIMALS) = tickSettings.xDecimals;
+  SettingsIntSlot(areas, SLOT_Y_SCALE_DECIMALS) = tickSettings.yDecimals;
+  SettingsIntSlot(areas, SLOT_GRID_BITS) = axes.gridFlags;
+  SettingsIntSlot(areas, SLOT_SCALE_BITS) = tickSettings.labelFlags;
+  SettingsIntSlot(areas, SLOT_X_LABEL_FREQUENCY) = tickSettings.xLabelFrequency;
+  SettingsIntSlot(areas, SLOT_Y_LABEL_FREQUENCY) = tickSettings.yLabelFrequency;
   const auto& characters = figureOptions.specialCharacters;
-  for (std::size_t k = 0; k < characters.size(); ++k) IntSlot(areas, kCharacterSlots[k].slot) = characters[k];
-  IntSlot(areas, SLOT_SCALE_PI) = axes.piCharacter;
-  IntSlot(areas, SLOT_ERASE_ON_REDRAW) = figureOptions.eraseOnRedraw ? 1 : 0;
+  for (std::size_t k = 0; k < characters.size(); ++k) SettingsIntSlot(areas, kCharacterSlots[k].slot) = characters[k];
+  SettingsIntSlot(areas, SLOT_SCALE_PI) = axes.piCharacter;
+  SettingsIntSlot(areas, SLOT_ERASE_ON_REDRAW) = figureOptions.eraseOnRedraw ? 1 : 0;
   RealSlot(areas, REAL_ANIMATION_RATE) = Animation().Settings().speed;
   RealSlot(areas, REAL_ZOOM) = viewSteps.zoomFactor;
   RealSlot(areas, REAL_PAN) = viewSteps.panStep - kPanStoredLess;
@@ -414,7 +406,7 @@ void TKest2Win::StoreSettings() {
 
 bool TKest2Win::RestoreSettings() {
   SettingsAreas& areas = Areas();
-  auto slot = [&areas](int k) { return IntSlot(areas, k); };
+  auto slot = [&areas](int k) { return SettingsIntSlot(areas, k); };
   // A plane window always writes 4 in slot 3: a file without it was written before its areas held these values.
   if (slot(SLOT_WINDOW_VALUE) != kWindowValue) return false;
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };

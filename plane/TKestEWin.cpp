@@ -9,6 +9,7 @@
 #include "plane/TConicDlgs.h"
 #include "plane/TEquationDlgs.h"
 #include "plane/TPoincareDlg.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 
@@ -103,15 +104,8 @@ void TKestEWin::SetupWindow() {
 
 void TKestEWin::CleanupWindow() {
   EndCoveringDemo();
-  for (std::unique_ptr<TConicListDlg>& dialog : conicDialogs_) {
-    if (dialog != nullptr) dialog->Destroy();
-    dialog.reset();
-  }
-  for (std::unique_ptr<TEquationDlg>& dialog : equationDialogs_) {
-    if (dialog != nullptr) dialog->Destroy();
-    dialog.reset();
-  }
-  if (poincareDialog_ != nullptr) poincareDialog_->Destroy();
-  poincareDialog_.reset();
+  DestroyKeptDialogs(conicDialogs_);
+  DestroyKeptDialogs(equationDialogs_);
+  DestroyKeptDialogs(poincareDialog_);
   TMacWin::CleanupWindow();
 }

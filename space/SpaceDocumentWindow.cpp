@@ -118,8 +118,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   SetupProjection();
   ProjectAllPoints(-1);
   RefreshMenuChecks(true);
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }
 
 void TKestRMWin::ClearDocument() {

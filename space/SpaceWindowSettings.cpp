@@ -33,13 +33,6 @@ enum SpaceSettingsSlot : int {
 constexpr int32_t kWindowValue = 3;
 constexpr int32_t kMostGrain = 100;
 
-int32_t& IntSlot(SettingsAreas& areas, int k) {
-  return k < kSettingsAreaSize ? areas.b[static_cast<std::size_t>(k)]
-                               : areas.c[static_cast<std::size_t>(k - kSettingsAreaSize)];
-}
-
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
 constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, SLOT_COLOURED_DOTTED_LINES,
                                           SLOT_DOTTED_LINE_COLOUR, SLOT_DECIMALS, SLOT_SHOW_UNITS, SLOT_TOOL_PALETTE, true};
 
@@ -49,27 +42,27 @@ void TKestRMWin::StoreSettings() {
   SettingsAreas& areas = Areas();
   const SpaceRenderSettings& render = RenderSettings();
   StoreSharedSettings(*this, areas, kSharedSlots);
-  IntSlot(areas, SLOT_GRAIN_SIZE) = figureOptions.grainSize;
-  IntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
-  IntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
-  IntSlot(areas, SLOT_EDGES_SHOWN) = render.edgesShown ? 1 : 0;
-  IntSlot(areas, SLOT_ASSUMED_CONVEXITY) = render.assumedConvexity ? 1 : 0;
-  IntSlot(areas, SLOT_LABELS_IN_DOTTED_VIEW) = render.labelsInDottedView ? 1 : 0;
-  IntSlot(areas, SLOT_FIELD_WIDTH) = GetNumberFormat().fieldWidth;
+  SettingsIntSlot(areas, SLOT_GRAIN_SIZE) = figureOptions.grainSize;
+  SettingsIntSlot(areas, SLOT_WINDOW_VALUE) = kWindowValue;
+  SettingsIntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
+  SettingsIntSlot(areas, SLOT_EDGES_SHOWN) = render.edgesShown ? 1 : 0;
+  SettingsIntSlot(areas, SLOT_ASSUMED_CONVEXITY) = render.assumedConvexity ? 1 : 0;
+  SettingsIntSlot(areas, SLOT_LABELS_IN_DOTTED_VIEW) = render.labelsInDottedView ? 1 : 0;
+  SettingsIntSlot(areas, SLOT_FIELD_WIDTH) = GetNumberFormat().fieldWidth;
   StoreCameraSettings(*this, areas);
 }
 
 bool TKestRMWin::RestoreSettings() {
   SettingsAreas& areas = Areas();
-  auto slot = [&areas](int k) { return IntSlot(areas, k); };
+  auto slot = [&areas](int k) { return SettingsIntSlot(areas, k); };
   if (slot(SLOT_WINDOW_VALUE) != kWindowValue) return false;
   auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
   const bool palette = RestoreSharedSettings(*this, areas, kSharedSlots);
-  if (InRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) figureOptions.grainSize = asShort(slot(SLOT_GRAIN_SIZE));
+  if (InSettingsRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) figureOptions.grainSize = asShort(slot(SLOT_GRAIN_SIZE));
   SpaceRenderSettings& render = RenderSettings();
   // The shaded display is slow to paint: a window never opens in it.
   const int32_t mode = slot(SLOT_DISPLAY_MODE);
-  if (InRange(mode, DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) {
+  if (InSettingsRange(mode, DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) {
     render.displayMode = mode == DISPLAY_SHADED ? asShort(DISPLAY_COLOURED) : asShort(mode);
   }
   render.edgesShown = slot(SLOT_EDGES_SHOWN) != 0;

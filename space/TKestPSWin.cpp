@@ -1,11 +1,5 @@
 #include "space/TKestPSWin.h"
 
-TKestPSWin::TKestPSWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
-
-TKestPSWin::~TKestPSWin() = default;
-
-CommandTable<TKestPSWin> TKestPSWin::Commands() { return {}; }
-
 short TKestPSWin::RunCreatingStep(const ConstructionStep& step, const StepNeeds& needs, AfterStep after,
                                   bool showFailure) {
   const short status = ::RunCreatingStep(Space(), step, needs);

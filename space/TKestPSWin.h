@@ -3,7 +3,6 @@
 // layer runs a new one as its creating command does and reads typed faces.
 #include <string>
 
-#include "platform/CommandRouting.h"
 #include "space/TKestPWin.h"
 #include "space/model/CreatingStep.h"
 
@@ -14,12 +13,10 @@ enum class AfterStep {
   Repaint,    // the figure layer is repainted
 };
 
-class TKestPSWin : public CommandLayer<TKestPSWin, TKestPWin> {
+// The layer adds no command of its own, so it routes none: commands pass straight to TSpaceViewWin's table.
+class TKestPSWin : public TKestPWin {
  public:
-  TKestPSWin(Window* parent, const std::string& title);
-  ~TKestPSWin() override;
-
-  static CommandTable<TKestPSWin> Commands();
+  using TKestPWin::TKestPWin;
 
   // The creating-step pattern of every builder of the space window (see CreatingStep.h): refused or
   // failed, nothing of the step stays and, with showFailure, the message is shown (otherwise the caller, a

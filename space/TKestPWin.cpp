@@ -35,7 +35,7 @@ TKestPWin::MadeFigure TKestPWin::MakeSpaceFigure() {
 TKestPWin::TKestPWin(Window* parent, const std::string& title) : TKestPWin(parent, title, MakeSpaceFigure()) {}
 
 TKestPWin::TKestPWin(Window* parent, const std::string& title, MadeFigure made)
-    : CommandLayer(parent, title, std::move(made.figure), made.camera) {
+    : TSpaceViewWin(parent, title, std::move(made.figure), made.camera) {
   ColorSlotAt(kBackgroundColourSlot).index = kWhite;
   ColorSlotAt(kFigureColourSlot).index = kBlack;
   ColorSlotAt(kValueTextColourSlot).index = kBlue;
@@ -47,8 +47,6 @@ TKestPWin::TKestPWin(Window* parent, const std::string& title, MadeFigure made)
 }
 
 TKestPWin::~TKestPWin() = default;
-
-CommandTable<TKestPWin> TKestPWin::Commands() { return {}; }
 
 void TKestPWin::SetupWindow() {
   TSpaceViewWin::SetupWindow();

@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/CommandRouting.h"
 #include "space/model/SpaceFigure.h"
 #include "space/SpaceRender.h"
 #include "space/SpaceVisibility.h"
 #include "space/TSpaceViewWin.h"
 
-class TKestPWin : public CommandLayer<TKestPWin, TSpaceViewWin> {
+// The layer adds no command of its own, so it routes none: commands pass straight to TSpaceViewWin's table.
+class TKestPWin : public TSpaceViewWin {
  public:
   TKestPWin(Window* parent, const std::string& title);
   ~TKestPWin() override;
-
-  static CommandTable<TKestPWin> Commands();
 
   SpaceFigure& Space() { return static_cast<SpaceFigure&>(Figure()); }
   const SpaceFigure& Space() const { return static_cast<const SpaceFigure&>(Figure()); }

@@ -1,5 +1,6 @@
 #include "space/TKestQWin.h"
 
+#include "platform/DialogOnFirstUse.h"
 #include "resources/CommandIds.h"
 #include "space/THLDlg.h"
 #include "figwin/InputDialogs.h"
@@ -9,8 +10,7 @@ TKestQWin::TKestQWin(Window* parent, const std::string& title) : CommandLayer(pa
 TKestQWin::~TKestQWin() = default;
 
 void TKestQWin::CleanupWindow() {
-  if (highlightDialog_ != nullptr) highlightDialog_->Destroy();
-  highlightDialog_.reset();
+  DestroyKeptDialogs(highlightDialog_);
   TKestPSWin::CleanupWindow();
 }
 

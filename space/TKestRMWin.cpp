@@ -158,11 +158,9 @@ void TKestRMWin::SetupWindow() {
 void TKestRMWin::CleanupWindow() {
   if (rotating_) EndRotation(false);
   StoreSettings();
-  if (polyLib_ != nullptr) polyLib_->Destroy();
-  polyLib_.reset();
+  DestroyKeptDialogs(polyLib_);
   DestroySolidDialogs();
-  if (slice_ != nullptr) slice_->Destroy();
-  slice_.reset();
+  DestroyKeptDialogs(slice_);
   DestroyRoundSurfaceDialogs();
   DestroyTangentDialogs();
   TKestQWin::CleanupWindow();

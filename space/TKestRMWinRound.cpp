@@ -359,12 +359,5 @@ void TKestRMWin::RefreshDialogs() {
 }
 
 void TKestRMWin::DestroyRoundSurfaceDialogs() {
-  if (sphereDialog_ != nullptr) sphereDialog_->Destroy();
-  if (segmentDialog_ != nullptr) segmentDialog_->Destroy();
-  if (surfaceDialog_ != nullptr) surfaceDialog_->Destroy();
-  if (curvesDialog_ != nullptr) curvesDialog_->Destroy();
-  sphereDialog_.reset();
-  segmentDialog_.reset();
-  surfaceDialog_.reset();
-  curvesDialog_.reset();
+  DestroyKeptDialogs(sphereDialog_, segmentDialog_, surfaceDialog_, curvesDialog_);
 }

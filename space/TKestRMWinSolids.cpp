@@ -273,11 +273,5 @@ void TKestRMWin::RefreshFaceDialog() {
 bool TKestRMWin::FaceDialogShown() const { return faceDlg_ != nullptr && faceDlg_->IsCreated() && !faceDlg_->IsHidden(); }
 
 void TKestRMWin::DestroySolidDialogs() {
-  for (TDlg* dialog : std::initializer_list<TDlg*>{faceDlg_.get(), volumeDlg_.get(), areaDlg_.get(), pipedDlg_.get()}) {
-    if (dialog != nullptr) dialog->Destroy();
-  }
-  faceDlg_.reset();
-  volumeDlg_.reset();
-  areaDlg_.reset();
-  pipedDlg_.reset();
+  DestroyKeptDialogs(faceDlg_, volumeDlg_, areaDlg_, pipedDlg_);
 }

@@ -8,6 +8,7 @@
 #include "base/StatusCodes.h"
 #include "commands/TNonLinDlg.h"
 #include "figure/StepCodes.h"
+#include "platform/DialogOnFirstUse.h"
 #include "resources/ControlIds.h"
 #include "resources/Resources.h"
 #include "resources/StringIds.h"
@@ -122,10 +123,5 @@ void TKestRMWin::RefreshTangentDialogs() {
 }
 
 void TKestRMWin::DestroyTangentDialogs() {
-  if (pointConeDialog_ != nullptr) pointConeDialog_->Destroy();
-  if (commonConeDialog_ != nullptr) commonConeDialog_->Destroy();
-  if (pointOnCircleDialog_ != nullptr) pointOnCircleDialog_->Destroy();
-  pointConeDialog_.reset();
-  commonConeDialog_.reset();
-  pointOnCircleDialog_.reset();
+  DestroyKeptDialogs(pointConeDialog_, commonConeDialog_, pointOnCircleDialog_);
 }

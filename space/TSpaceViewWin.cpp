@@ -58,8 +58,7 @@ CommandTable<TSpaceViewWin> TSpaceViewWin::Commands() {
 }
 
 void TSpaceViewWin::CleanupWindow() {
-  if (eyeDialog_ != nullptr) eyeDialog_->Destroy();
-  eyeDialog_.reset();
+  DestroyKeptDialogs(eyeDialog_);
   TMacWin::CleanupWindow();
 }
 

@@ -152,8 +152,7 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   UpdateMacroCaption();
   ProjectAllPoints(-1);
   RefreshMenuChecks(true);
-  for (int layer : {kBackgroundLayer, kFigureLayer, kOverlayLayer}) InvalidateLayer(layer);
-  Invalidate();
+  RepaintAllLayers();
 }
 
 void TKestSWin::ClearDocument() {

@@ -32,8 +32,6 @@ constexpr int kSlotsWrittenZero[] = {10, 11, 12, 13, 18};
 
 constexpr int32_t kMostGrain = 100;
 
-int32_t& IntSlot(SettingsAreas& areas, int k) { return areas.b[static_cast<std::size_t>(k)]; }
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 // The stored mouse tool comes back only as one of the tools: the sphere always has one.
 constexpr SharedSettingSlots kSharedSlots{SLOT_MOUSE_TOOL, SLOT_OPAQUE_LABELS, SLOT_COLOURED_DOTTED_LINES,
@@ -65,24 +63,24 @@ void TKestSWin::StoreSettings() {
   SettingsAreas& areas = Areas();
   const SpaceRenderSettings& render = RenderSettings();
   StoreSharedSettings(*this, areas, kSharedSlots);
-  IntSlot(areas, SLOT_GRAIN_SIZE) = figureOptions.grainSize;
-  IntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
-  IntSlot(areas, SLOT_LABELS_IN_DOTTED_VIEW) = render.labelsInDottedView ? 1 : 0;
-  IntSlot(areas, SLOT_HIGH_RESOLUTION) = HighResolution() ? 1 : 0;
-  for (int k : kSlotsWrittenMinusOne) IntSlot(areas, k) = -1;
-  for (int k : kSlotsWrittenZero) IntSlot(areas, k) = 0;
+  SettingsIntSlot(areas, SLOT_GRAIN_SIZE) = figureOptions.grainSize;
+  SettingsIntSlot(areas, SLOT_DISPLAY_MODE) = render.displayMode;
+  SettingsIntSlot(areas, SLOT_LABELS_IN_DOTTED_VIEW) = render.labelsInDottedView ? 1 : 0;
+  SettingsIntSlot(areas, SLOT_HIGH_RESOLUTION) = HighResolution() ? 1 : 0;
+  for (int k : kSlotsWrittenMinusOne) SettingsIntSlot(areas, k) = -1;
+  for (int k : kSlotsWrittenZero) SettingsIntSlot(areas, k) = 0;
   StoreCameraSettings(*this, areas);
 }
 
 bool TKestSWin::RestoreSettings() {
   SettingsAreas& areas = Areas();
-  const auto slot = [&areas](int k) { return IntSlot(areas, k); };
+  const auto slot = [&areas](int k) { return SettingsIntSlot(areas, k); };
   const auto asShort = [](int32_t value) { return static_cast<int16_t>(value); };
   const bool palette = RestoreSharedSettings(*this, areas, kSharedSlots);
-  if (InRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) figureOptions.grainSize = asShort(slot(SLOT_GRAIN_SIZE));
+  if (InSettingsRange(slot(SLOT_GRAIN_SIZE), 1, kMostGrain)) figureOptions.grainSize = asShort(slot(SLOT_GRAIN_SIZE));
   SpaceRenderSettings& render = RenderSettings();
   // Every display mode comes back as stored, the shaded one included.
-  if (InRange(slot(SLOT_DISPLAY_MODE), DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) {
+  if (InSettingsRange(slot(SLOT_DISPLAY_MODE), DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) {
     render.displayMode = asShort(slot(SLOT_DISPLAY_MODE));
   }
   render.labelsInDottedView = slot(SLOT_LABELS_IN_DOTTED_VIEW) != 0;
