@@ -12,6 +12,7 @@
 #include "platform/qt/QtWindow.h"
 #include "tests/support/QtBackendTest.h"
 #include "tests/support/FigureSteps.h"
+#include "tests/support/WindowPictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,16 +36,6 @@ namespace {
 
 void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-// The pixels where two pictures of one size differ.
-int DifferentPixels(const Bitmap& a, const Bitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
-  }
-  return count;
 }
 
 // One line of the scripted paint, in world units of a view of -5..5 on 200 by 200 pixels.
@@ -384,18 +375,6 @@ TEST_F(LayerReuseOnScreen, ALayerLeftAsItWasIsRepaintedOnceSomethingWroteOnIt) {
 
 namespace {
 
-// Every pixel where `before` and `after` differ lies inside `changed`.
-int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const DeviceRect& changed) {
-  int count = 0;
-  for (int y = 0; y < after.Height(); ++y) {
-    for (int x = 0; x < after.Width(); ++x) {
-      const bool inside = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
-      if (!inside && before.Pixel(x, y) != after.Pixel(x, y)) ++count;
-    }
-  }
-  return count;
-}
-
 int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
 
 // A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
@@ -603,45 +582,10 @@ class DraggedPlaneWindow : public QtBackendTest {
 
   // The window's layers painted as one paint each, without anything kept: the figure over the background, the
   // overlay over the figure.
-  Bitmap WholePaint() {
-    // Contexts made on a picture of its own: the window's picture is left alone.
-    Bitmap host(1, 1);
-    std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
-    Bitmap figure = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
-    {
-      std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(figure);
-      dc->SetBackgroundColor(window_->ActualBackgroundColor());
-      DeviceCanvas canvas(*dc, window_->GetView());
-      window_->PaintFigureLayer(canvas);
-    }
-    Bitmap overlay = figure;
-    {
-      std::unique_ptr<DeviceContext> dc = maker->CreateBitmapContext(overlay);
-      DeviceCanvas canvas(*dc, window_->GetView());
-      window_->PaintOverlay(canvas, TKest10Win::kAllOverlay);
-    }
-    return overlay;
-  }
+  Bitmap WholePaint() { return WholeLayersPaint(backend_, *window_); }
 
   // What the screen shows of the window's picture (below its menu bar).
-  Bitmap ScreenPicture() {
-    auto* widget = qobject_cast<QMainWindow*>(static_cast<QtWindow*>(window_->Native())->Widget());
-    const Bitmap& picture = window_->Picture();
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(widget->winId(), 0, widget->menuBar()->height(), picture.Width(),
-                                          picture.Height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    Bitmap out(shown.width(), shown.height());
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        const QRgb c = shown.pixel(x, y);
-        out.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
-                                   static_cast<uint8_t>(qBlue(c))));
-      }
-    }
-    return out;
-  }
+  Bitmap ScreenPicture() { return ScreenPictureOf(*window_); }
 
   std::unique_ptr<TKest2Win> window_;
 };
