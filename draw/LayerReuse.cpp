@@ -87,13 +87,12 @@ void LayerReuse::SparePictures::Give(Bitmap&& picture) {
   if (picture.Width() * picture.Height() > picture_.Width() * picture_.Height()) picture_ = std::move(picture);
 }
 
-LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun() {
+LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun(bool small) {
   if (runs_.empty()) return KeptRun();
-  // The one with the most room.
-  const auto most = std::max_element(runs_.begin(), runs_.end(), [](const KeptRun& a, const KeptRun& b) {
-    return a.pixels.capacity() < b.pixels.capacity();
-  });
-  std::swap(*most, runs_.back());
+  const auto less = [](const KeptRun& a, const KeptRun& b) { return a.pixels.capacity() < b.pixels.capacity(); };
+  const auto chosen =
+      small ? std::min_element(runs_.begin(), runs_.end(), less) : std::max_element(runs_.begin(), runs_.end(), less);
+  std::swap(*chosen, runs_.back());
   KeptRun run = std::move(runs_.back());
   runs_.pop_back();
   return run;
@@ -140,9 +139,10 @@ class PartsOnTheWay {
  public:
   // The parts are taken into the pictures and runs of `spare` (memory the layer has used before), as far as it
   // has them.
+  // Pieces of a whole paint are small parts, each taken into the spare run with the least room.
   PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
-                std::size_t endFrom, std::size_t count, SparePictures& spare)
-      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare) {
+                std::size_t endFrom, std::size_t count, SparePictures& spare, bool pieces = false)
+      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare), pieces_(pieces) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
   // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`; the paint
@@ -199,7 +199,7 @@ class PartsOnTheWay {
     bottom_ = std::max(bottom_, bottom);
   }
   void Close(bool keep) {
-    KeptRun run = spare_.TakeRun();
+    KeptRun run = spare_.TakeRun(pieces_);
     run.from = ranges_[next_].first;
     if (!TakeMarkedPixels(target_, top_, bottom_, run)) whole_ = false;
     if (keep) {
@@ -216,6 +216,7 @@ class PartsOnTheWay {
   std::vector<std::pair<std::size_t, std::size_t>> ranges_;
   std::size_t count_;
   SparePictures& spare_;
+  bool pieces_;
   std::size_t next_ = 0;
   bool open_ = false;
   int top_ = 0;  // the rows the open run has marked
@@ -601,6 +602,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   std::vector<Entry> now;
   now.reserve(last_.size() + 64);
   if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
+    lastChangedAll_ = false;
     last_ = std::move(now);
     lastBase_ = baseVersion;
     leftStamp_ = target.Stamp();
@@ -611,7 +613,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // draws nothing does (it costs a small part of a whole paint). The paint then puts down the pieces that did not
   // change, so that the first frame of a drag does not draw everything, and takes the parts around the change on
   // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
-  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says).
+  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says), unless
+  // the last paint changed everything too.
   if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
     (void)Walk(maker, target, view, setup, paint, now, nullptr, false);
   }
@@ -640,10 +643,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     speculated = lastChange_;
     parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
                   last_.size() - lastChange_->end, last_.size(), spare_);
-  } else if (!expected) {
+  } else if (!expected && !lastChangedAll_) {
     const std::vector<Entry>& like = now.empty() ? last_ : now;
     pieceRanges = PieceRanges(like);
-    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_);
+    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
   }
 
   std::vector<Entry> painted;
@@ -675,6 +678,9 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
+  // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)
+  lastChangedAll_ = !samePrints && change.start == 0 && change.end == 0 && change.runs.empty() &&
+                    painted.size() >= kShortestRun && last_.size() >= kShortestRun;
   DropKeptParts();
   leftStart_ = samePrints && baseVersion == lastBase_;
   if (leftStart_) {
@@ -715,6 +721,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
       pieces_.push_back(std::move(piece));
     }
     piecesCount_ = painted.size();
+    report_.piecesTaken = pieces_.size();
     // The memory the first frame of a drag takes its parts into is made ready now, before the drag.
     spare_.Prepare(base.Width(), base.Height(), kMostRuns + 1);
   } else if (!samePrints) {

@@ -60,6 +60,8 @@ class LayerReuse {
     // The rectangle of the target whose pixels may differ from what the last paint left there: the whole
     // picture when that is not known.
     DeviceRect changed;
+    // The pieces this paint was kept in, for a drag that may follow it.
+    std::size_t piecesTaken = 0;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -82,7 +84,9 @@ class LayerReuse {
    public:
     void Give(KeptRun&& run);
     void Give(Bitmap&& picture);  // kept when it is larger than the spare picture
-    KeptRun TakeRun();            // an empty run, with room when there is a spare one
+    // An empty run: the one with the most room, or for a small part (a piece of a paint) the one with the least,
+    // so that the runs made ready for a drag's first frame stay ready.
+    KeptRun TakeRun(bool small = false);
     Bitmap TakePicture();
     // At least `runs` spare runs with room for a whole picture of `width` by `height`, and such a picture, all
     // written once.
@@ -138,6 +142,10 @@ class LayerReuse {
   // number of primitives of the paint they were last put down in.
   std::vector<KeptRun> pieces_;
   std::size_t piecesCount_ = 0;
+  // Whether the last paint changed everything (nothing of the paint before it stayed) and was large enough to be
+  // kept in pieces. A paint like that after another one (a pan, a turn, a figure moved as a whole, again and
+  // again) is not kept in pieces: a drag is not likely to follow it, and taking them costs more than the paint.
+  bool lastChangedAll_ = false;
   SparePictures spare_;
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;

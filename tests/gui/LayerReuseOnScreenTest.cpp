@@ -558,6 +558,57 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
   }
 }
 
+// A paint that changes everything is kept in pieces for a drag that may follow it, but not when the paint before
+// it changed everything too (a pan, a turn, a figure moved as a whole, again and again): taking pieces costs
+// several times the paint. A paint that keeps part of the one before breaks the row, and a drag's first frame
+// after a new view still puts down the pieces that view's paint was kept in.
+TEST_F(LayerReuseOnScreen, OnlyTheFirstOfSeveralPaintsThatChangeEverythingIsKeptInPieces) {
+  ScriptedView scripted(backend_);
+  View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  enum class Change { First, AllMoved, OneMoved, Pan };
+  struct Frame {
+    Change change;
+    bool pieces;  // the paint was kept in pieces
+    bool reused;  // the paint put down kept parts or pieces
+  };
+  const Frame frames[] = {
+      {Change::First, true, false},     {Change::AllMoved, false, false}, {Change::AllMoved, false, false},
+      {Change::AllMoved, false, false}, {Change::OneMoved, false, false}, {Change::OneMoved, false, false},
+      {Change::OneMoved, false, true},  {Change::Pan, true, false},       {Change::OneMoved, false, true},
+      {Change::Pan, true, false},       {Change::Pan, false, false},      {Change::Pan, false, false},
+      {Change::AllMoved, false, false},
+  };
+  Real shift = 0;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::First: break;
+      case Change::AllMoved: shift += 0.05L; break;
+      case Change::OneMoved: moved += 0.3L; break;
+      case Change::Pan: view.PanView(0.2L, 0); break;
+    }
+    // Many lines across the whole picture, and one more in the middle of them that moves alone.
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 120; ++k) {
+      const Real c = -4.5L + 0.075L * k + shift;
+      lines.push_back({{c, -5}, {-c, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 0, 200), 1 + k % 3});
+      if (k == 60) lines.push_back({{-4, -4 + moved}, {4, 3 - moved}, MakeRgb(255, 0, 0), 3});
+    }
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(maker, base, 1, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(report.piecesTaken > 0, frames[frame].pieces);
+    EXPECT_EQ(report.reused, frames[frame].reused);
+    if (report.reused) EXPECT_LT(report.drawn, report.primitives / 2);
+  }
+}
+
 namespace {
 
 constexpr int kSide = 360;
