@@ -69,14 +69,17 @@ class LayerReuse {
     uint64_t fingerprint = 0;
     bool replaces = false;
   };
-  // A run of primitives kept as the pixels it covers: runs of the picture's pixels (offset, count) and their
-  // colours one after the other.
+  // A run of primitives kept as the pixels it covers, in one of two forms: runs of the picture's pixels (offset,
+  // count) and their colours one after the other; or, for a run that covers much of its rows (a dense figure's
+  // pixels come in spans of a few pixels), those whole rows (`rows`) as they were with the run's pixels marked
+  // (their top byte 0xFF, the others' 0), put back by a select that needs no test per span.
   struct KeptRun {
     std::size_t from = 0;  // the number of its first primitive (not used for the last run)
     std::vector<uint64_t> prints;
     std::vector<std::pair<uint32_t, uint32_t>> spans;
     std::vector<uint32_t> pixels;
-    DeviceRect area;  // holds every span
+    DeviceRect rows;  // whole rows of the picture, in the second form; empty in the first
+    DeviceRect area;  // holds every pixel of the run
   };
   // Pictures and runs no longer kept, whose memory the next parts are taken into: fresh memory costs a page
   // fault per page on its first use, which the first frame of a drag should not pay.

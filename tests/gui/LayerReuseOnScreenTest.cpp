@@ -411,6 +411,44 @@ struct ScriptedView {
 
 }  // namespace
 
+// A kept run is kept as spans of pixels, or, where it has many short spans (a dense hatching), as the whole box it
+// may draw on with its pixels marked. Runs of both kinds, each in a box that grows as its primitives reach further
+// (left, right, up and down), stay pixel for pixel what a whole paint gives while a line moves between and over them.
+TEST_F(LayerReuseOnScreen, DenseAndSparseKeptRunsBothKeepAllTheirPixels) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real t = 0.5L * frame;
+    std::vector<ScriptLine> lines;
+    lines.push_back({{-4 + t, -4}, {4 - t, 4}, MakeRgb(230, 40, 0), 3});
+    // A dense hatching of short one-pixel lines two pixels apart, from the middle outwards, so that its box grows
+    // on every side.
+    for (int k = 0; k < 40; ++k) {
+      const Real x = (k % 2 == 0 ? 1 : -1) * 0.1L * (k / 2);
+      const Real reach = 1 + 0.05L * k;
+      lines.push_back({{x, -reach}, {x, reach}, MakeRgb(0, static_cast<uint8_t>(5 * k), 120), 1});
+    }
+    // A few far-apart lines.
+    for (int k = 0; k < 36; ++k) {
+      const Real y = -4.5L + 0.25L * k;
+      lines.push_back({{-4.8L, y}, {-4.8L + 0.05L * k, y}, MakeRgb(90, 0, static_cast<uint8_t>(7 * k)), 1});
+    }
+    lines.push_back({{-3, 4 - t}, {3, -4 + t}, MakeRgb(0, 200, 230), 2});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    // From the third frame on, the runs between and after the moving lines are put down, not drawn (the second
+    // frame puts down the pieces the first paint was kept in).
+    if (frame >= 2) {
+      EXPECT_TRUE(reuse.LastPaint().reused);
+      EXPECT_LE(reuse.LastPaint().drawn, 4u);
+    }
+  }
+}
+
 // A primitive of every kind that moves about, goes and comes back among static lines leaves no trace where it
 // was: the layer puts back from the base only the rectangle its paints drew on, so a primitive whose pixels reach
 // beyond the rectangle reckoned for it (a wide pen's ends, a turned text, a marker's cross, a text box) would
