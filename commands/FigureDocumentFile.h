@@ -77,6 +77,22 @@ bool SoundViewReals(const FigureFileReals& reals, int first, int last);
 // 100 and 10.
 void RepairSliderCalibration(Real& steps, Real& page, Real most);
 
+// What the plane and spherical documents, whose settings blocks share the PLANE_SPHERE_ entries
+// (figure/FigureFileLayout.h), check, repair and set alike. Sound: the shared shorts with the parameter count in
+// short 26, a fill mode up to 903, the view reals 0..10 finite numbers and a half width above 0.
+bool SoundPlaneSphereSettings(const FigureSettingsArrays& settings);
+// The repairs: opaque labels become 0 or 1, a fill mode below 901 becomes 901, a zoom factor too small to zoom the
+// default one, and the slider calibration as RepairSliderCalibration with `mostSliderSteps`.
+void RepairPlaneSphereSettings(FigureSettingsArrays& settings, Real mostSliderSteps);
+// A new document's entries: decimals, no points, the first fill mode, the stored parameter count, dotted lines in
+// palette colour 20, no graph state, sliders 3..5 closed, no erasing on redraw, clockwise angles, no notebook, a
+// half width of 1, an animation rate of 0.2, ticks 1 apart, the default zoom and slider calibration.
+void SetNewPlaneSphereSettings(FigureSettingsArrays& settings);
+// The parameter records that follow the settings of a plane or spherical document of `version`
+// (ReadDocumentParameters, with the count in short 26 and the older form's time values in reals 7 and 8).
+bool ReadPlaneSphereParameters(BinReader& in, int32_t version, FigureSettingsArrays& settings,
+                               AnimationParameters& parameters);
+
 // The parameter records: count + 4 whole ones (`whole`), or count + 3 without the stop-at value, the time
 // parameter's value and upper bound (one less) then standing in the settings' reals `oldValue` and `oldUpper`,
 // which whole records leave 0. The parameters change only when every record was read.

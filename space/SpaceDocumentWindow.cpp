@@ -23,7 +23,7 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   auto& reals = settings.reals;
   const SpaceRenderSettings& render = RenderSettings();
   const SpaceView& camera = Camera();
-  shorts[SPACE_SHORT_MOUSE_TOOL] = MouseToolMode();
+  shorts[FIGURE_SHORT_MOUSE_TOOL] = MouseToolMode();
   shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
   shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
   flags[SPACE_FLAG_CONVEXITY] = render.assumedConvexity ? 1 : 0;
@@ -31,9 +31,9 @@ void TKestRMWin::CollectDocument(SpaceDocument& document) {
   flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] = render.labelsInDottedView ? 1 : 0;
   flags[SPACE_FLAG_EDGES] = render.edgesShown ? 1 : 0;
   const View& view = GetView();
-  reals[SPACE_REAL_VIEW_X] = view.Centre().x;
-  reals[SPACE_REAL_VIEW_Y] = view.Centre().y;
-  reals[SPACE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  reals[FIGURE_REAL_VIEW_X] = view.Centre().x;
+  reals[FIGURE_REAL_VIEW_Y] = view.Centre().y;
+  reals[FIGURE_REAL_HALF_WIDTH] = view.HalfSizes().x;
   reals[SPACE_REAL_TURN_STEP] = camera.rotationStep;
   reals[SPACE_REAL_SCENE_SCALE] = camera.sceneScale;
 
@@ -85,7 +85,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   CarryStoredListedLabels(document.history, storedLabels);
   TakeOverFigureDocument(DocumentView(document));
 
-  SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
+  SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
   SpaceRenderSettings& render = RenderSettings();
   render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
   render.assumedConvexity = flags[SPACE_FLAG_CONVEXITY] != 0;
@@ -109,7 +109,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
 
   View& view = GetView();
-  view.SetViewCentre(reals[SPACE_REAL_VIEW_X], reals[SPACE_REAL_VIEW_Y], reals[SPACE_REAL_HALF_WIDTH]);
+  view.SetViewCentre(reals[FIGURE_REAL_VIEW_X], reals[FIGURE_REAL_VIEW_Y], reals[FIGURE_REAL_HALF_WIDTH]);
   RecomputeView();
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
