@@ -61,10 +61,17 @@ void RepairPlaneSphereSettings(FigureSettingsArrays& settings, Real mostSliderSt
                           mostSliderSteps);
 }
 
+void SetNewFigureSettings(FigureSettingsArrays& settings) {
+  settings.shorts[FIGURE_SHORT_DECIMALS] = NumberFormat{}.decimals;
+  settings.shorts[FIGURE_SHORT_LAST_POINT] = -1;
+  settings.reals[FIGURE_REAL_HALF_WIDTH] = 1;
+  settings.reals[FIGURE_REAL_ANIMATION_RATE] = kNewAnimationRate;
+  settings.reals[FIGURE_REAL_ZOOM] = FIGURE_DEFAULT_ZOOM;
+}
+
 void SetNewPlaneSphereSettings(FigureSettingsArrays& settings) {
+  SetNewFigureSettings(settings);
   auto& shorts = settings.shorts;
-  shorts[FIGURE_SHORT_DECIMALS] = NumberFormat{}.decimals;
-  shorts[FIGURE_SHORT_LAST_POINT] = -1;
   shorts[FIGURE_SHORT_DOTTED_LINE_COLOUR] = kNewDottedLineColour;
   shorts[PLANE_SPHERE_SHORT_FILL_MODE] = PLANE_SPHERE_FILL_MODE_FIRST;
   shorts[PLANE_SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
@@ -75,13 +82,20 @@ void SetNewPlaneSphereSettings(FigureSettingsArrays& settings) {
   flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] = 1;
   flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] = 1;
   auto& reals = settings.reals;
-  reals[FIGURE_REAL_HALF_WIDTH] = 1;
-  reals[FIGURE_REAL_ANIMATION_RATE] = kNewAnimationRate;
   reals[PLANE_SPHERE_REAL_X_TICK] = 1;
   reals[PLANE_SPHERE_REAL_Y_TICK] = 1;
-  reals[FIGURE_REAL_ZOOM] = FIGURE_DEFAULT_ZOOM;
   reals[PLANE_SPHERE_REAL_SLIDER_STEPS] = FIGURE_DEFAULT_SLIDER_STEPS;
   reals[PLANE_SPHERE_REAL_SLIDER_PAGE] = FIGURE_DEFAULT_SLIDER_PAGE;
+}
+
+void SetPlaneSphereWrittenEntries(FigureSettingsArrays& settings, const FigureDocumentBody& body, int lastPoint) {
+  settings.shorts[FIGURE_SHORT_LAST_POINT] = static_cast<int16_t>(lastPoint);
+  settings.shorts[PLANE_SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
+  auto& flags = settings.flags;
+  flags[PLANE_SPHERE_FLAG_NO_GRAPH_STATE] = body.hasGraphState ? 0 : 1;
+  flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] = body.hasNotebook ? 0 : 1;
+  flags[PLANE_SPHERE_FLAG_NO_SECOND_MACRO_LIST] = 0;
+  flags[PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS] = 0;
 }
 
 bool ReadPlaneSphereParameters(BinReader& in, int32_t version, FigureSettingsArrays& settings,

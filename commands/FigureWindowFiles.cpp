@@ -37,6 +37,18 @@ void ReopenPanels(TMacWin& window, const std::array<uint8_t, FIGURE_FILE_FLAGS>&
   if (flags[kToolPaletteShownFlag] == 1) window.ShowToolPalette();
 }
 
+void CollectDocumentView(const TMacWin& window, FigureFileReals& reals) {
+  const View& view = window.GetView();
+  reals[FIGURE_REAL_VIEW_X] = view.Centre().x;
+  reals[FIGURE_REAL_VIEW_Y] = view.Centre().y;
+  reals[FIGURE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+}
+
+void TakeOverDocumentView(TMacWin& window, const FigureFileReals& reals) {
+  window.GetView().SetViewCentre(reals[FIGURE_REAL_VIEW_X], reals[FIGURE_REAL_VIEW_Y], reals[FIGURE_REAL_HALF_WIDTH]);
+  window.RecomputeView();
+}
+
 void CollectPlaneSphereSettings(TMacWin& window, FigureSettingsArrays& settings) {
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
@@ -54,10 +66,7 @@ void CollectPlaneSphereSettings(TMacWin& window, FigureSettingsArrays& settings)
   flags[PLANE_SPHERE_FLAG_REVIEW_TRACES] = window.animationOptions.reviewTraces ? 1 : 0;
   flags[PLANE_SPHERE_FLAG_NO_ERASE_ON_REDRAW] = window.figureOptions.eraseOnRedraw ? 0 : 1;
   flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] = window.CounterclockwiseAngles() ? 0 : 1;
-  const View& view = window.GetView();
-  reals[FIGURE_REAL_VIEW_X] = view.Centre().x;
-  reals[FIGURE_REAL_VIEW_Y] = view.Centre().y;
-  reals[FIGURE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  CollectDocumentView(window, reals);
   reals[FIGURE_REAL_ANIMATION_RATE] = window.Animation().Settings().speed;
   reals[PLANE_SPHERE_REAL_X_TICK] = window.tickSettings.interval.x;
   reals[PLANE_SPHERE_REAL_Y_TICK] = window.tickSettings.interval.y;

@@ -6,23 +6,15 @@
 
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "docwin/NumberFormat.h"
 #include "draw/AxesSettings.h"
 #include "figure/HistoryBlock.h"
 #include "figure/RecordIo.h"
 
-// The settings block: the shorts, the flags, the view reals, the special characters (held only while flag 21 is
-// 0; the writer always writes them), the measurements dialog's place, the mark sizes and the reserved bytes. The
-// flags are read before the characters, so the reader knows whether they follow; without them the document keeps
-// its own (read with ReadRecordOver).
+// The settings block: what the spherical one holds too (to the measurements dialog's place), then the mark sizes
+// and the reserved bytes.
 template <typename Fields, RecordOf<PlaneFileSettings> Settings>
 constexpr void DescribeFields(Fields& io, Settings& s) {
-  io.Field(s.shorts);
-  io.Field(s.flags);
-  io.Field(s.reals);
-  if (s.flags[PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS] == 0) io.Field(s.characters);
-  io.Field(s.measureDialogX);
-  io.Field(s.measureDialogY);
+  DescribePlaneSphereSettingsFields(io, s);
   io.Field(s.markSizes);
   io.Reserved(FIGURE_FILE_RESERVED_BYTES);
 }
@@ -46,10 +38,9 @@ constexpr int kMostScaleDecimals = 99;
 // The measurements dialog is placed only where it lies wholly on the screen.
 constexpr int64_t kMeasureDialogWidth = 200;
 constexpr int64_t kMeasureDialogHeight = 100;
-// The flags written 0 whatever the window holds: the blocks they could leave out are always written, and conic
-// list B always in its current form.
-constexpr int kFlagsWrittenOff[] = {PLANE_SPHERE_FLAG_NO_SECOND_MACRO_LIST, PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS,
-                                    PLANE_FLAG_NO_CONICS_C, PLANE_FLAG_OLD_CONICS_B, PLANE_FLAG_NO_CONICS_A};
+// The plane's own flags written 0 whatever the window holds: the conic lists they could leave out are always
+// written, and conic list B always in its current form.
+constexpr int kFlagsWrittenOff[] = {PLANE_FLAG_NO_CONICS_C, PLANE_FLAG_OLD_CONICS_B, PLANE_FLAG_NO_CONICS_A};
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -115,14 +106,9 @@ PlaneDocument::PlaneDocument() {
 
 void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   PlaneFileSettings settings = document.settings;
-  auto& shorts = settings.shorts;
-  auto& flags = settings.flags;
-  shorts[FIGURE_SHORT_LAST_POINT] = static_cast<int16_t>(document.LastPoint());
-  shorts[PLANE_SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
-  shorts[29] = 0;
-  flags[PLANE_SPHERE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
-  flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
-  for (int k : kFlagsWrittenOff) flags[static_cast<std::size_t>(k)] = 0;
+  SetPlaneSphereWrittenEntries(settings, document, document.LastPoint());
+  settings.shorts[29] = 0;
+  for (int k : kFlagsWrittenOff) settings.flags[static_cast<std::size_t>(k)] = 0;
   for (int k = PLANE_SPHERE_REAL_OLD_T_VALUE; k < FIGURE_FILE_REALS; ++k) {
     if (k != PLANE_SPHERE_REAL_SLIDER_STEPS && k != PLANE_SPHERE_REAL_SLIDER_PAGE) {
       settings.reals[static_cast<std::size_t>(k)] = 0;
@@ -137,7 +123,7 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   WriteMacroLists(out, document);
   WriteRecord(out, PlaneNamesForm{document.title, document.pictureName});
   WritePlanePointTablesAfter(out, document.points);
-  if (shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
+  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
   WritePlaneListsToPictures(out, document.lists);
   WriteGraphStateAndNotebook(out, document);

@@ -79,6 +79,7 @@ struct PlaneFileSettings : FigureSettingsArrays {
 struct PlaneDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   PlaneDocument();
+  static constexpr int kProtectionShort = PLANE_SPHERE_SHORT_PROTECTION;
 
   PlaneFileSettings settings;
   FigurePointList temporaryTrace = EmptyPointList();

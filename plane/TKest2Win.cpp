@@ -149,14 +149,10 @@ void TKest2Win::LoadStoredBackground(const std::string& stored) {
   if (status > 0) ErrorBox(status);
 }
 
-FigureDocumentView TKest2Win::DocumentView(PlaneDocument& document) {
-  return FigureDocumentViewOf(document, document.lists, PLANE_SPHERE_SHORT_PROTECTION);
-}
-
 void TKest2Win::CollectDocument(PlaneDocument& document) {
   PlaneFileSettings& settings = document.settings;
   settings = keptSettings_;
-  CollectFigureDocument(DocumentView(document));
+  CollectFigureDocument(FigureDocumentViewOf(document, document.lists));
   CollectPlaneSphereSettings(*this, settings);
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
@@ -222,12 +218,11 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   const PlaneFileSettings& settings = document.settings;
   const auto& shorts = settings.shorts;
   const auto& flags = settings.flags;
-  const auto& reals = settings.reals;
   keptSettings_ = settings;
   keptTitle_ = document.title;
   Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
-  TakeOverFigureDocument(DocumentView(document));
+  TakeOverFigureDocument(FigureDocumentViewOf(document, document.lists));
 
   TakeOverPlaneSphereSettings(*this, settings);
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
@@ -272,8 +267,7 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   if (HalfPlaneFlag()) {
     SetDefaultHyperbolicView();
   } else {
-    GetView().SetViewCentre(reals[FIGURE_REAL_VIEW_X], reals[FIGURE_REAL_VIEW_Y], reals[FIGURE_REAL_HALF_WIDTH]);
-    RecomputeView();
+    TakeOverDocumentView(*this, settings.reals);
   }
   ReopenPanels(*this, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
   // The menu checks below show the tool on the palette too.

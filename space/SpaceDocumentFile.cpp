@@ -8,7 +8,6 @@
 #include "base/PaletteSize.h"
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "docwin/NumberFormat.h"
 #include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
@@ -141,11 +140,10 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
 }  // namespace
 
 SpaceDocument::SpaceDocument() {
+  SetNewFigureSettings(settings);
   auto& shorts = settings.shorts;
-  shorts[FIGURE_SHORT_DECIMALS] = NumberFormat{}.decimals;
   shorts[SPACE_SHORT_SLIDER_STEPS] = 100;
   shorts[SPACE_SHORT_SLIDER_GRADUATION] = 10;
-  shorts[FIGURE_SHORT_LAST_POINT] = -1;
   shorts[SPACE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   auto& flags = settings.flags;
   for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
@@ -155,11 +153,7 @@ SpaceDocument::SpaceDocument() {
   flags[SPACE_FLAG_EDGES] = 1;
   flags[SPACE_FLAG_CONVEXITY] = 1;
   flags[FIGURE_FLAG_KEEP_LABELS] = 1;
-  auto& reals = settings.reals;
-  reals[FIGURE_REAL_HALF_WIDTH] = 1;
-  reals[FIGURE_REAL_ANIMATION_RATE] = 0.2L;
-  reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
-  reals[FIGURE_REAL_ZOOM] = 1.01L;
+  settings.reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
 }
 
 void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {

@@ -69,6 +69,7 @@ struct SpaceFileSettings : FigureSettingsArrays {
 struct SpaceDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SpaceDocument();
+  static constexpr int kProtectionShort = SPACE_SHORT_PROTECTION;
 
   SpaceFileSettings settings;
   Point3 axisLengths{0, 0, 0};

@@ -6,23 +6,15 @@
 
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "docwin/NumberFormat.h"
 #include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
 
-// The settings block: the shorts, the flags, the view reals, the special characters (held only while flag 21 is
-// 0; the writer always writes them) and the measurements dialog's place. The flags are read before the
-// characters, so the reader knows whether they follow; without them the document keeps its own.
+// The settings block: the start the plane one has too, to the measurements dialog's place.
 template <typename Fields, RecordOf<SphereFileSettings> Settings>
 constexpr void DescribeFields(Fields& io, Settings& s) {
-  io.Field(s.shorts);
-  io.Field(s.flags);
-  io.Field(s.reals);
-  if (s.flags[PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS] == 0) io.Field(s.characters);
-  io.Field(s.measureDialogX);
-  io.Field(s.measureDialogY);
+  DescribePlaneSphereSettingsFields(io, s);
 }
 
 namespace {
@@ -90,16 +82,8 @@ SphereDocument::SphereDocument() {
 
 void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   SphereFileSettings settings = document.settings;
-  auto& shorts = settings.shorts;
-  auto& flags = settings.flags;
-  shorts[FIGURE_SHORT_LAST_POINT] = static_cast<int16_t>(document.LastPoint());
-  shorts[PLANE_SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
-  flags[PLANE_SPHERE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
-  flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
-  // The blocks these flags could leave out are always written.
-  flags[PLANE_SPHERE_FLAG_NO_SECOND_MACRO_LIST] = 0;
-  flags[PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS] = 0;
-  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) flags[static_cast<std::size_t>(k)] = 1;
+  SetPlaneSphereWrittenEntries(settings, document, document.LastPoint());
+  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) settings.flags[static_cast<std::size_t>(k)] = 1;
   settings.reals[PLANE_SPHERE_REAL_OLD_T_VALUE] = 0;
   settings.reals[PLANE_SPHERE_REAL_OLD_T_UPPER] = 0;
   WriteRecord(out, settings);
@@ -109,7 +93,7 @@ void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   WriteMacroLists(out, document);
   WriteRecord(out, FigureTitleForm{document.title});
   WritePointSlotTables(out, document.points);
-  if (shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
+  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
   WriteTextList(out, document.texts);
   WriteTraces(out, document.traces);

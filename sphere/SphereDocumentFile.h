@@ -44,6 +44,7 @@ struct SpherePointTables {
 struct SphereDocument : FigureDocumentBody, FigureDocumentLists {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SphereDocument();
+  static constexpr int kProtectionShort = PLANE_SPHERE_SHORT_PROTECTION;
 
   SphereFileSettings settings;
   Point3 axisLengths{1.35L, 1.35L, 1.35L};

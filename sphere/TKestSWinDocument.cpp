@@ -19,14 +19,10 @@ constexpr std::size_t kCharacterEntries[] = {4, 1, 0, 3, 2};
 
 }  // namespace
 
-FigureDocumentView TKestSWin::DocumentView(SphereDocument& document) {
-  return FigureDocumentViewOf(document, document, PLANE_SPHERE_SHORT_PROTECTION);
-}
-
 void TKestSWin::CollectDocument(SphereDocument& document) {
   SphereFileSettings& settings = document.settings;
   settings = keptSettings_;
-  CollectFigureDocument(DocumentView(document));
+  CollectFigureDocument(FigureDocumentViewOf(document, document));
   CollectPlaneSphereSettings(*this, settings);
   settings.shorts[FIGURE_SHORT_GRAIN_SIZE] = figureOptions.grainSize;
   settings.flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] = NegativeAngles() ? 0 : 1;
@@ -66,12 +62,11 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   const SphereFileSettings& settings = document.settings;
   const auto& shorts = settings.shorts;
   const auto& flags = settings.flags;
-  const auto& reals = settings.reals;
   keptSettings_ = settings;
   keptTitle_ = document.title;
   keptHasGraphState_ = document.hasGraphState;
   Figure().SetTitle(document.title);
-  TakeOverFigureDocument(DocumentView(document));
+  TakeOverFigureDocument(FigureDocumentViewOf(document, document));
 
   TakeOverPlaneSphereSettings(*this, settings);
   figureOptions.grainSize = shorts[FIGURE_SHORT_GRAIN_SIZE];
@@ -96,8 +91,7 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   Fills() = std::move(document.fills);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
 
-  GetView().SetViewCentre(reals[FIGURE_REAL_VIEW_X], reals[FIGURE_REAL_VIEW_Y], reals[FIGURE_REAL_HALF_WIDTH]);
-  RecomputeView();
+  TakeOverDocumentView(*this, settings.reals);
   ReopenPanels(*this, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
   SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
   SetupProjection();
