@@ -5,6 +5,7 @@
 #include "base/PaletteSize.h"
 #include "docwin/NumberFormat.h"
 #include "docwin/TNoteWin.h"
+#include "figure/HistoryBlock.h"
 #include "figure/PointTables.h"
 #include "figure/RecordLayouts.h"
 
@@ -135,6 +136,16 @@ void WriteMacroLists(BinWriter& out, const FigureDocumentBody& body) {
 bool ReadMacroLists(BinReader& in, bool hasMapOnto, FigureDocumentBody& body) {
   if (!ReadRecord(in, body.macroVariables, SoundPointList)) return false;
   return !hasMapOnto || ReadRecord(in, body.mapOnto, SoundPointList);
+}
+
+void WriteProtectionAndHistory(BinWriter& out, int16_t protectionFlags, const FigureDocumentBody& body) {
+  if (protectionFlags > 0) WriteProtectionBlock(out, body.protection);
+  WriteHistoryBlock(out, body.history);
+}
+
+bool ReadProtectionAndHistory(BinReader& in, int16_t protectionFlags, FigureDocumentBody& body) {
+  if (protectionFlags > 0 && !ReadProtectionBlock(in, body.protection)) return false;
+  return ReadHistoryBlock(in, body.history);
 }
 
 void WriteGraphStateAndNotebook(BinWriter& out, const FigureDocumentBody& body) {

@@ -135,6 +135,11 @@ constexpr void DescribeFields(Fields& io, Title& form) {
 void WriteMacroLists(BinWriter& out, const FigureDocumentBody& body);
 bool ReadMacroLists(BinReader& in, bool hasMapOnto, FigureDocumentBody& body);
 
+// The protection block, stored only when the document's protection flags (`protectionFlags`) are above 0, then
+// the history: every kind keeps them one after the other after its points.
+void WriteProtectionAndHistory(BinWriter& out, int16_t protectionFlags, const FigureDocumentBody& body);
+bool ReadProtectionAndHistory(BinReader& in, int16_t protectionFlags, FigureDocumentBody& body);
+
 // The graph state, then the notebook, each only when the document has it; the reader takes whether it has them
 // from the settings flags that say so.
 void WriteGraphStateAndNotebook(BinWriter& out, const FigureDocumentBody& body);

@@ -7,7 +7,6 @@
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
 #include "draw/AxesSettings.h"
-#include "figure/HistoryBlock.h"
 #include "figure/RecordIo.h"
 
 // The settings block: what the spherical one holds too (to the measurements dialog's place), then the mark sizes
@@ -76,8 +75,7 @@ bool ReadBody(BinReader& in, int32_t version, const PlaneReadScreen& screen, Pla
   document.title = std::move(names.title);
   document.pictureName = std::move(names.pictureName);
   if (!ReadPlanePointTablesAfter(in, settings.shorts[FIGURE_SHORT_LAST_POINT], document.points)) return false;
-  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
-  if (!ReadHistoryBlock(in, document.history)) return false;
+  if (!ReadProtectionAndHistory(in, settings.shorts[PLANE_SPHERE_SHORT_PROTECTION], document)) return false;
   if (!ReadPlaneListsToPictures(in, flags[PLANE_FLAG_OLD_CONICS_B] != 0, document.lists)) return false;
   if (!ReadGraphStateAndNotebook(in, flags[PLANE_SPHERE_FLAG_NO_GRAPH_STATE] == 0,
                                  flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] == 0, document)) {
@@ -123,8 +121,7 @@ void WritePlaneDocument(BinWriter& out, const PlaneDocument& document) {
   WriteMacroLists(out, document);
   WriteRecord(out, PlaneNamesForm{document.title, document.pictureName});
   WritePlanePointTablesAfter(out, document.points);
-  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
-  WriteHistoryBlock(out, document.history);
+  WriteProtectionAndHistory(out, settings.shorts[PLANE_SPHERE_SHORT_PROTECTION], document);
   WritePlaneListsToPictures(out, document.lists);
   WriteGraphStateAndNotebook(out, document);
   document.lists.kept.conicsC.Write(out);

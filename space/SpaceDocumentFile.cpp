@@ -8,7 +8,6 @@
 #include "base/PaletteSize.h"
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
@@ -122,9 +121,8 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   if (!ReadRecord(in, names)) return false;
   document.title = std::move(names.title);
   if (!ReadPoints(in, settings.shorts[FIGURE_SHORT_LAST_POINT], document)) return false;
-  if (settings.shorts[SPACE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
+  if (!ReadProtectionAndHistory(in, settings.shorts[SPACE_SHORT_PROTECTION], document)) return false;
   constexpr bool kMarkVisible = true;
-  if (!ReadHistoryBlock(in, document.history)) return false;
   if (!ReadTraces(in, document.traces)) return false;
   if (!ReadTextList(in, kMarkVisible, document.texts)) return false;
   if (!ReadTextList(in, kMarkVisible, document.measureTexts)) return false;
@@ -182,8 +180,7 @@ void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
     const std::size_t entry = static_cast<std::size_t>(code);
     WriteRecord(out, entry < document.labelMap.size() ? document.labelMap[entry] : int16_t{-1});
   }
-  if (settings.shorts[SPACE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
-  WriteHistoryBlock(out, document.history);
+  WriteProtectionAndHistory(out, settings.shorts[SPACE_SHORT_PROTECTION], document);
   WriteTraces(out, document.traces);
   WriteTextList(out, document.texts);
   WriteTextList(out, document.measureTexts);

@@ -6,7 +6,6 @@
 
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
@@ -53,8 +52,7 @@ bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   if (!ReadRecord(in, title)) return false;
   document.title = std::move(title.title);
   if (!ReadPointSlotTables(in, settings.shorts[FIGURE_SHORT_LAST_POINT], document.points)) return false;
-  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
-  if (!ReadHistoryBlock(in, document.history)) return false;
+  if (!ReadProtectionAndHistory(in, settings.shorts[PLANE_SPHERE_SHORT_PROTECTION], document)) return false;
   constexpr bool kMarkVisible = true;
   if (!ReadTextList(in, kMarkVisible, document.texts)) return false;
   if (!ReadTraces(in, document.traces)) return false;
@@ -93,8 +91,7 @@ void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   WriteMacroLists(out, document);
   WriteRecord(out, FigureTitleForm{document.title});
   WritePointSlotTables(out, document.points);
-  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
-  WriteHistoryBlock(out, document.history);
+  WriteProtectionAndHistory(out, settings.shorts[PLANE_SPHERE_SHORT_PROTECTION], document);
   WriteTextList(out, document.texts);
   WriteTraces(out, document.traces);
   WriteFillList(out, document.fills);

@@ -60,8 +60,6 @@ int16_t TKestSWin::ReadDocument() {
 
 void TKestSWin::TakeOverDocument(SphereDocument& document) {
   const SphereFileSettings& settings = document.settings;
-  const auto& shorts = settings.shorts;
-  const auto& flags = settings.flags;
   keptSettings_ = settings;
   keptTitle_ = document.title;
   keptHasGraphState_ = document.hasGraphState;
@@ -69,9 +67,10 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   TakeOverFigureDocument(FigureDocumentViewOf(document, document));
 
   TakeOverPlaneSphereSettings(*this, settings);
-  figureOptions.grainSize = shorts[FIGURE_SHORT_GRAIN_SIZE];
+  figureOptions.grainSize = settings.shorts[FIGURE_SHORT_GRAIN_SIZE];
   dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
-  SetAngleOptions(flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] == 0, flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
+  SetAngleOptions(settings.flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] == 0,
+                  settings.flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
   auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) characters[k] = settings.characters[kCharacterEntries[k]];
   axes.piCharacter = settings.characters[PLANE_SPHERE_CHAR_SCALE_PI];
@@ -92,8 +91,8 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
 
   TakeOverDocumentView(*this, settings.reals);
-  ReopenPanels(*this, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
-  SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
+  ReopenPanels(*this, settings.flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
+  SetMouseToolMode(settings.shorts[FIGURE_SHORT_MOUSE_TOOL]);
   SetupProjection();
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
