@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+// A run with at least one span in this many pixels of its rows is kept as those rows (KeptRun::rows): putting a
+// span down costs about as much as this many pixels of rows.
+constexpr std::size_t kDenseShare = 8;
 // Runs inside the paint are kept when they are this long at least, and no more of them than this.
 constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
@@ -25,58 +28,175 @@ using SparePictures = LayerReuse::SparePictures;
 void PutRun(const KeptRun& run, Bitmap& target) {
   uint32_t* out = target.Data();
   const uint32_t* colours = run.pixels.data();
+  if (!IsEmptyRect(run.rows)) {
+    // Each marked pixel (its top bit set) over the target's, the others left; no branch, so the loop vectorises.
+    const std::size_t width = static_cast<std::size_t>(target.Width());
+    const std::size_t columns = static_cast<std::size_t>(run.rows.Width());
+    for (int y = run.rows.top; y < run.rows.bottom; ++y) {
+      uint32_t* to = out + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(run.rows.left);
+      for (std::size_t x = 0; x < columns; ++x) {
+        const uint32_t mask = static_cast<uint32_t>(static_cast<int32_t>(colours[x]) >> 31);
+        to[x] = (colours[x] & mask) | (to[x] & ~mask);
+      }
+      colours += columns;
+    }
+    return;
+  }
   for (const auto& [offset, count] : run.spans) {
-    std::memcpy(out + offset, colours, count * sizeof(uint32_t));
+    // A dense figure's spans are a few pixels long: copied in place, not by a call each.
+    uint32_t* to = out + offset;
+    switch (count) {
+      case 4: to[3] = colours[3]; [[fallthrough]];
+      case 3: to[2] = colours[2]; [[fallthrough]];
+      case 2: to[1] = colours[1]; [[fallthrough]];
+      case 1: to[0] = colours[0]; break;
+      default: std::memcpy(to, colours, count * sizeof(uint32_t)); break;
+    }
     colours += count;
   }
 }
 
 // A run's pixels are found by the spare top byte of the picture's words: it is cleared before the run is drawn,
 // every pixel drawn sets it again (the devices write whole 0xFFRRGGBB words), so the pixels with it set after the
-// run are the run's. Only the rows from `top` up to, not including, `bottom` are marked and taken: the rows the run
-// may draw on.
-void ClearMarks(Bitmap& picture, int top, int bottom) {
-  uint32_t* p = picture.Data();
+// run are the run's. Only a box that holds every pixel the run may draw on is marked and taken.
+void ClearMarks(Bitmap& picture, const DeviceRect& box) {
   const std::size_t width = static_cast<std::size_t>(picture.Width());
-  const std::size_t end = static_cast<std::size_t>(bottom) * width;
-  for (std::size_t i = static_cast<std::size_t>(top) * width; i < end; ++i) p[i] &= 0x00FFFFFFu;
+  const std::size_t columns = static_cast<std::size_t>(std::max(box.right - box.left, 0));
+  for (int y = box.top; y < box.bottom; ++y) {
+    uint32_t* row = picture.Data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
+    for (std::size_t x = 0; x < columns; ++x) row[x] &= 0x00FFFFFFu;
+  }
 }
-void ClearMarks(Bitmap& picture) { ClearMarks(picture, 0, picture.Height()); }
 
-// Takes the marked pixels of the rows from `top` to `bottom` into `run` and leaves the picture whole again. False
-// when some pixel was drawn in part (blended over what was there): such a run cannot be kept apart from what lies
-// under it.
-bool TakeMarkedPixels(Bitmap& picture, int top, int bottom, KeptRun& run) {
+// Eight pixels from `p` on when none of them is marked and none was drawn in part (their top bytes are all 0): they
+// are left whole again (the top bytes set) and true is returned; otherwise nothing is changed.
+bool RestoreUnmarked(uint32_t* p) {
+  constexpr uint64_t kTops = 0xFF000000FF000000u;
+  uint64_t words[4];
+  std::memcpy(words, p, sizeof words);
+  if (((words[0] | words[1] | words[2] | words[3]) & kTops) != 0) return false;
+  for (uint64_t& word : words) word |= kTops;
+  std::memcpy(p, words, sizeof words);
+  return true;
+}
+
+// The marked pixels of the box's rows from `row` on, as spans inside each row, into `run`; the box is left whole
+// again (every top byte set). False when some pixel was drawn in part.
+bool TakeSpans(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
   bool whole = true;
-  uint32_t* p = picture.Data();
   const std::size_t width = static_cast<std::size_t>(picture.Width());
-  const std::size_t n = static_cast<std::size_t>(bottom) * width;
-  for (std::size_t i = static_cast<std::size_t>(top) * width; i < n;) {
-    if ((p[i] >> 24) != 0xFFu) {
-      if ((p[i] >> 24) != 0) whole = false;
-      p[i++] |= 0xFF000000u;
-      continue;
+  const std::size_t columns = static_cast<std::size_t>(box.Width());
+  // A row's pixels and spans go to room for a whole row first, then to the run at once: the loop below writes
+  // without a check per pixel.
+  thread_local std::vector<uint32_t> rowPixels;
+  thread_local std::vector<uint32_t> rowStarts;
+  thread_local std::vector<uint32_t> rowEnds;
+  if (rowPixels.size() < columns) rowPixels.resize(columns);
+  if (rowStarts.size() < columns / 2 + 1) {
+    rowStarts.resize(columns / 2 + 1);
+    rowEnds.resize(columns / 2 + 1);
+  }
+  for (int y = box.top; y < box.bottom; ++y) {
+    const std::size_t rowOffset = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
+    uint32_t* row = picture.Data() + rowOffset;
+    uint32_t* __restrict out = rowPixels.data();
+    uint32_t* __restrict starts = rowStarts.data();
+    uint32_t* __restrict ends = rowEnds.data();
+    bool open = false;
+    for (std::size_t x = 0; x < columns;) {
+      if (x + 8 <= columns && RestoreUnmarked(row + x)) {
+        if (open) *ends++ = static_cast<uint32_t>(x);
+        open = false;
+        x += 8;
+        continue;
+      }
+      for (const std::size_t end = std::min(x + 8, columns); x < end; ++x) {
+        const uint32_t pixel = row[x];
+        const uint32_t mark = pixel >> 24;
+        if (mark == 0xFFu) {
+          if (!open) *starts++ = static_cast<uint32_t>(x);
+          open = true;
+          *out++ = pixel;
+          continue;
+        }
+        if (mark != 0) whole = false;
+        if (open) *ends++ = static_cast<uint32_t>(x);
+        open = false;
+        row[x] = pixel | 0xFF000000u;
+      }
     }
-    const std::size_t first = i;
-    while (i < n && (p[i] >> 24) == 0xFFu) ++i;
-    run.pixels.insert(run.pixels.end(), p + first, p + i);
-    run.spans.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(i - first));
-    // A span that goes on into the next row covers the rows' whole width.
-    const int firstRow = static_cast<int>(first / width);
-    const int lastRow = static_cast<int>((i - 1) / width);
-    const DeviceRect area = firstRow == lastRow ? DeviceRect{static_cast<int>(first % width), firstRow,
-                                                             static_cast<int>((i - 1) % width) + 1, firstRow + 1}
-                                                : DeviceRect{0, firstRow, picture.Width(), lastRow + 1};
-    run.area = RectUnion(run.area, area);
+    if (open) *ends++ = static_cast<uint32_t>(columns);
+    const std::size_t count = static_cast<std::size_t>(ends - rowEnds.data());
+    for (std::size_t k = 0; k < count; ++k) {
+      run.spans.emplace_back(static_cast<uint32_t>(rowOffset) + rowStarts[k], rowEnds[k] - rowStarts[k]);
+    }
+    run.pixels.insert(run.pixels.end(), rowPixels.data(), out);
+    if (count > 0) {
+      run.area = RectUnion(run.area, DeviceRect{box.left + static_cast<int>(rowStarts[0]), y,
+                                                box.left + static_cast<int>(rowEnds[count - 1]), y + 1});
+    }
   }
   return whole;
 }
-bool TakeMarkedPixels(Bitmap& picture, KeptRun& run) { return TakeMarkedPixels(picture, 0, picture.Height(), run); }
+
+// Takes the marked pixels of `box` into the empty `run` and leaves the picture whole again. False when some pixel
+// was drawn in part (blended over what was there): such a run cannot be kept apart from what lies under it.
+bool TakeMarkedPixels(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
+  if (IsEmptyRect(box)) return true;
+  const std::size_t width = static_cast<std::size_t>(picture.Width());
+  const std::size_t columns = static_cast<std::size_t>(box.Width());
+  const auto row = [&](int y) {
+    return picture.Data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
+  };
+  // How many spans there are, and whether any pixel was drawn in part (a top byte neither 0 nor 0xFF): passes
+  // without branches.
+  std::size_t edges = 0;  // where a marked pixel follows an unmarked one or the other way round
+  uint32_t inPart = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    const uint32_t* p = row(y);
+    for (std::size_t x = 0; x < columns; ++x) {
+      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
+    }
+    for (std::size_t x = 1; x < columns; ++x) edges += (p[x] ^ p[x - 1]) >> 31;
+    edges += p[0] >> 31;
+  }
+  const auto restore = [&] {
+    for (int y = box.top; y < box.bottom; ++y) {
+      uint32_t* p = row(y);
+      for (std::size_t x = 0; x < columns; ++x) p[x] |= 0xFF000000u;
+    }
+  };
+  if (inPart != 0) {
+    restore();
+    return false;
+  }
+  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
+  if (edges * kDenseShare < 2 * area) return TakeSpans(picture, box, run);
+  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again.
+  run.pixels.resize(area);
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::memcpy(run.pixels.data() + static_cast<std::size_t>(y - box.top) * columns, row(y), columns * sizeof(uint32_t));
+  }
+  restore();
+  run.rows = box;
+  // The area holds the marked pixels only: the layer above and the screen copy no more than that.
+  for (int y = box.top; y < box.bottom; ++y) {
+    const uint32_t* p = run.pixels.data() + static_cast<std::size_t>(y - box.top) * columns;
+    std::size_t left = 0;
+    while (left < columns && (p[left] >> 31) == 0) ++left;
+    if (left == columns) continue;
+    std::size_t right = columns;
+    while ((p[right - 1] >> 31) == 0) --right;
+    run.area = RectUnion(run.area, DeviceRect{box.left + static_cast<int>(left), y, box.left + static_cast<int>(right), y + 1});
+  }
+  return true;
+}
 
 }  // namespace
 
 void LayerReuse::SparePictures::Give(KeptRun&& run) {
   run.area = {};
+  run.rows = {};
   run.prints.clear();
   run.spans.clear();
   run.pixels.clear();
@@ -87,13 +207,12 @@ void LayerReuse::SparePictures::Give(Bitmap&& picture) {
   if (picture.Width() * picture.Height() > picture_.Width() * picture_.Height()) picture_ = std::move(picture);
 }
 
-LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun() {
+LayerReuse::KeptRun LayerReuse::SparePictures::TakeRun(bool small) {
   if (runs_.empty()) return KeptRun();
-  // The one with the most room.
-  const auto most = std::max_element(runs_.begin(), runs_.end(), [](const KeptRun& a, const KeptRun& b) {
-    return a.pixels.capacity() < b.pixels.capacity();
-  });
-  std::swap(*most, runs_.back());
+  const auto less = [](const KeptRun& a, const KeptRun& b) { return a.pixels.capacity() < b.pixels.capacity(); };
+  const auto chosen =
+      small ? std::min_element(runs_.begin(), runs_.end(), less) : std::max_element(runs_.begin(), runs_.end(), less);
+  std::swap(*chosen, runs_.back());
   KeptRun run = std::move(runs_.back());
   runs_.pop_back();
   return run;
@@ -140,21 +259,21 @@ class PartsOnTheWay {
  public:
   // The parts are taken into the pictures and runs of `spare` (memory the layer has used before), as far as it
   // has them.
+  // Pieces of a whole paint are small parts, each taken into the spare run with the least room.
   PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
-                std::size_t endFrom, std::size_t count, SparePictures& spare)
-      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare) {
+                std::size_t endFrom, std::size_t count, SparePictures& spare, bool pieces = false)
+      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare), pieces_(pieces) {
     if (endFrom < count) ranges_.emplace_back(endFrom, count);
   }
-  // Before primitive `i` is drawn, which draws on the rows from `top` up to, not including, `bottom`; the paint
-  // drew on `drawn` before it.
-  void At(std::size_t i, int top, int bottom, const DeviceRect& drawn) {
+  // Before primitive `i` is drawn, which draws inside `area`; the paint drew on `drawn` before it.
+  void At(std::size_t i, const DeviceRect& area, const DeviceRect& drawn) {
     if (open_ && i == ranges_[next_].second) Close(true);
     if (i == startAt_) Snap(drawn);
     if (!open_ && next_ < ranges_.size() && i == ranges_[next_].first) {
       open_ = true;
-      top_ = bottom_ = 0;
+      box_ = {};
     }
-    if (open_) Cover(top, bottom);
+    if (open_) Cover(area);
   }
   // After the last of `n` primitives, which drew on `drawn`; the picture is whole again, whatever came.
   void Finish(std::size_t n, const DeviceRect& drawn) {
@@ -181,27 +300,29 @@ class PartsOnTheWay {
     startArea_ = drawn;
     hasStart_ = true;
   }
-  // Marks the rows from `top` to `bottom` that the open run has not marked yet (none of them is drawn on yet: the
-  // run's primitives before drew on the rows marked).
-  void Cover(int top, int bottom) {
-    top = std::clamp(top, 0, target_.Height());
-    bottom = std::clamp(bottom, top, target_.Height());
-    if (top == bottom) return;
-    if (top_ == bottom_) {
-      ClearMarks(target_, top, bottom);
-      top_ = top;
-      bottom_ = bottom;
+  // Marks the part of `area` that the open run has not marked yet (none of it is drawn on yet: the run's
+  // primitives before drew inside the box marked).
+  void Cover(const DeviceRect& area) {
+    const DeviceRect in = RectInPicture(area, target_.Width(), target_.Height());
+    if (IsEmptyRect(in)) return;
+    if (IsEmptyRect(box_)) {
+      ClearMarks(target_, in);
+      box_ = in;
       return;
     }
-    if (top < top_) ClearMarks(target_, top, top_);
-    if (bottom > bottom_) ClearMarks(target_, bottom_, bottom);
-    top_ = std::min(top_, top);
-    bottom_ = std::max(bottom_, bottom);
+    const DeviceRect grown = RectUnion(box_, in);
+    if (grown == box_) return;
+    // The grown box but the old one: the rows above and below it whole, beside it the columns left and right.
+    ClearMarks(target_, {grown.left, grown.top, grown.right, box_.top});
+    ClearMarks(target_, {grown.left, box_.bottom, grown.right, grown.bottom});
+    ClearMarks(target_, {grown.left, box_.top, box_.left, box_.bottom});
+    ClearMarks(target_, {box_.right, box_.top, grown.right, box_.bottom});
+    box_ = grown;
   }
   void Close(bool keep) {
-    KeptRun run = spare_.TakeRun();
+    KeptRun run = spare_.TakeRun(pieces_);
     run.from = ranges_[next_].first;
-    if (!TakeMarkedPixels(target_, top_, bottom_, run)) whole_ = false;
+    if (!TakeMarkedPixels(target_, box_, run)) whole_ = false;
     if (keep) {
       runs_.push_back(std::move(run));
     } else {
@@ -216,10 +337,10 @@ class PartsOnTheWay {
   std::vector<std::pair<std::size_t, std::size_t>> ranges_;
   std::size_t count_;
   SparePictures& spare_;
+  bool pieces_;
   std::size_t next_ = 0;
   bool open_ = false;
-  int top_ = 0;  // the rows the open run has marked
-  int bottom_ = 0;
+  DeviceRect box_;  // what the open run has marked
   bool whole_ = true;
   bool hasStart_ = false;
   Bitmap start_;
@@ -252,7 +373,7 @@ class WalkSieve : public PrimitiveSieve {
     told_ = kEverywhere;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
-    if (parts_ != nullptr) parts_->At(i, area.top, area.bottom, drawn_);
+    if (parts_ != nullptr) parts_->At(i, area, drawn_);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
     if (runs_ != nullptr) {
       // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
@@ -335,7 +456,8 @@ DeviceRect Walk(DeviceContext& maker, Bitmap& onto, const View& view, const Laye
 bool TakeApart(DeviceContext& maker, const Bitmap& like, const View& view, const LayerReuse::SetupFunction& setup,
                const LayerReuse::PaintFunction& paint, std::size_t from, std::size_t to, KeptRun& run) {
   Bitmap picture = like;
-  ClearMarks(picture);
+  const DeviceRect whole{0, 0, picture.Width(), picture.Height()};
+  ClearMarks(picture, whole);
   std::vector<Entry> ignored;
   {
     std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(picture);
@@ -345,7 +467,7 @@ bool TakeApart(DeviceContext& maker, const Bitmap& like, const View& view, const
     canvas.SetSieve(&sieve);
     paint(canvas);
   }
-  return TakeMarkedPixels(picture, run);
+  return TakeMarkedPixels(picture, whole, run);
 }
 
 // The pieces a paint of the primitives `now` is kept in: runs of about n / kPieces primitives that put down
@@ -601,6 +723,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   std::vector<Entry> now;
   now.reserve(last_.size() + 64);
   if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
+    lastChangedAll_ = false;
     last_ = std::move(now);
     lastBase_ = baseVersion;
     leftStamp_ = target.Stamp();
@@ -611,7 +734,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // draws nothing does (it costs a small part of a whole paint). The paint then puts down the pieces that did not
   // change, so that the first frame of a drag does not draw everything, and takes the parts around the change on
   // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
-  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says).
+  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says), unless
+  // the last paint changed everything too.
   if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
     (void)Walk(maker, target, view, setup, paint, now, nullptr, false);
   }
@@ -640,10 +764,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     speculated = lastChange_;
     parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
                   last_.size() - lastChange_->end, last_.size(), spare_);
-  } else if (!expected) {
+  } else if (!expected && !lastChangedAll_) {
     const std::vector<Entry>& like = now.empty() ? last_ : now;
     pieceRanges = PieceRanges(like);
-    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_);
+    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
   }
 
   std::vector<Entry> painted;
@@ -675,6 +799,9 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
+  // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)
+  lastChangedAll_ = !samePrints && change.start == 0 && change.end == 0 && change.runs.empty() &&
+                    painted.size() >= kShortestRun && last_.size() >= kShortestRun;
   DropKeptParts();
   leftStart_ = samePrints && baseVersion == lastBase_;
   if (leftStart_) {
@@ -715,6 +842,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
       pieces_.push_back(std::move(piece));
     }
     piecesCount_ = painted.size();
+    report_.piecesTaken = pieces_.size();
     // The memory the first frame of a drag takes its parts into is made ready now, before the drag.
     spare_.Prepare(base.Width(), base.Height(), kMostRuns + 1);
   } else if (!samePrints) {

@@ -60,6 +60,8 @@ class LayerReuse {
     // The rectangle of the target whose pixels may differ from what the last paint left there: the whole
     // picture when that is not known.
     DeviceRect changed;
+    // The pieces this paint was kept in, for a drag that may follow it.
+    std::size_t piecesTaken = 0;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -67,14 +69,17 @@ class LayerReuse {
     uint64_t fingerprint = 0;
     bool replaces = false;
   };
-  // A run of primitives kept as the pixels it covers: runs of the picture's pixels (offset, count) and their
-  // colours one after the other.
+  // A run of primitives kept as the pixels it covers, in one of two forms: runs of the picture's pixels (offset,
+  // count) and their colours one after the other; or, for a run that covers much of its rows (a dense figure's
+  // pixels come in spans of a few pixels), those whole rows (`rows`) as they were with the run's pixels marked
+  // (their top byte 0xFF, the others' 0), put back by a select that needs no test per span.
   struct KeptRun {
     std::size_t from = 0;  // the number of its first primitive (not used for the last run)
     std::vector<uint64_t> prints;
     std::vector<std::pair<uint32_t, uint32_t>> spans;
     std::vector<uint32_t> pixels;
-    DeviceRect area;  // holds every span
+    DeviceRect rows;  // whole rows of the picture, in the second form; empty in the first
+    DeviceRect area;  // holds every pixel of the run
   };
   // Pictures and runs no longer kept, whose memory the next parts are taken into: fresh memory costs a page
   // fault per page on its first use, which the first frame of a drag should not pay.
@@ -82,7 +87,9 @@ class LayerReuse {
    public:
     void Give(KeptRun&& run);
     void Give(Bitmap&& picture);  // kept when it is larger than the spare picture
-    KeptRun TakeRun();            // an empty run, with room when there is a spare one
+    // An empty run: the one with the most room, or for a small part (a piece of a paint) the one with the least,
+    // so that the runs made ready for a drag's first frame stay ready.
+    KeptRun TakeRun(bool small = false);
     Bitmap TakePicture();
     // At least `runs` spare runs with room for a whole picture of `width` by `height`, and such a picture, all
     // written once.
@@ -138,6 +145,10 @@ class LayerReuse {
   // number of primitives of the paint they were last put down in.
   std::vector<KeptRun> pieces_;
   std::size_t piecesCount_ = 0;
+  // Whether the last paint changed everything (nothing of the paint before it stayed) and was large enough to be
+  // kept in pieces. A paint like that after another one (a pan, a turn, a figure moved as a whole, again and
+  // again) is not kept in pieces: a drag is not likely to follow it, and taking them costs more than the paint.
+  bool lastChangedAll_ = false;
   SparePictures spare_;
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;

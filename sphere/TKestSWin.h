@@ -121,7 +121,6 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void CollectDocument(SphereDocument& document);
   void TakeOverDocument(SphereDocument& document);
   // The parts every figure window keeps alike go through the shared blocks (commands/FigureDocumentBlocks.h).
-  static FigureDocumentView DocumentView(SphereDocument& document);
 
  protected:
   void SetupWindow() override;

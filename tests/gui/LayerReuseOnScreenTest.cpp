@@ -411,6 +411,44 @@ struct ScriptedView {
 
 }  // namespace
 
+// A kept run is kept as spans of pixels, or, where it has many short spans (a dense hatching), as the whole box it
+// may draw on with its pixels marked. Runs of both kinds, each in a box that grows as its primitives reach further
+// (left, right, up and down), stay pixel for pixel what a whole paint gives while a line moves between and over them.
+TEST_F(LayerReuseOnScreen, DenseAndSparseKeptRunsBothKeepAllTheirPixels) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real t = 0.5L * frame;
+    std::vector<ScriptLine> lines;
+    lines.push_back({{-4 + t, -4}, {4 - t, 4}, MakeRgb(230, 40, 0), 3});
+    // A dense hatching of short one-pixel lines two pixels apart, from the middle outwards, so that its box grows
+    // on every side.
+    for (int k = 0; k < 40; ++k) {
+      const Real x = (k % 2 == 0 ? 1 : -1) * 0.1L * (k / 2);
+      const Real reach = 1 + 0.05L * k;
+      lines.push_back({{x, -reach}, {x, reach}, MakeRgb(0, static_cast<uint8_t>(5 * k), 120), 1});
+    }
+    // A few far-apart lines.
+    for (int k = 0; k < 36; ++k) {
+      const Real y = -4.5L + 0.25L * k;
+      lines.push_back({{-4.8L, y}, {-4.8L + 0.05L * k, y}, MakeRgb(90, 0, static_cast<uint8_t>(7 * k)), 1});
+    }
+    lines.push_back({{-3, 4 - t}, {3, -4 + t}, MakeRgb(0, 200, 230), 2});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    // From the third frame on, the runs between and after the moving lines are put down, not drawn (the second
+    // frame puts down the pieces the first paint was kept in).
+    if (frame >= 2) {
+      EXPECT_TRUE(reuse.LastPaint().reused);
+      EXPECT_LE(reuse.LastPaint().drawn, 4u);
+    }
+  }
+}
+
 // A primitive of every kind that moves about, goes and comes back among static lines leaves no trace where it
 // was: the layer puts back from the base only the rectangle its paints drew on, so a primitive whose pixels reach
 // beyond the rectangle reckoned for it (a wide pen's ends, a turned text, a marker's cross, a text box) would
@@ -555,6 +593,57 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
     const DeviceRect changed = reuse.LastPaint().changed;
     EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
     if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+  }
+}
+
+// A paint that changes everything is kept in pieces for a drag that may follow it, but not when the paint before
+// it changed everything too (a pan, a turn, a figure moved as a whole, again and again): taking pieces costs
+// several times the paint. A paint that keeps part of the one before breaks the row, and a drag's first frame
+// after a new view still puts down the pieces that view's paint was kept in.
+TEST_F(LayerReuseOnScreen, OnlyTheFirstOfSeveralPaintsThatChangeEverythingIsKeptInPieces) {
+  ScriptedView scripted(backend_);
+  View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  enum class Change { First, AllMoved, OneMoved, Pan };
+  struct Frame {
+    Change change;
+    bool pieces;  // the paint was kept in pieces
+    bool reused;  // the paint put down kept parts or pieces
+  };
+  const Frame frames[] = {
+      {Change::First, true, false},     {Change::AllMoved, false, false}, {Change::AllMoved, false, false},
+      {Change::AllMoved, false, false}, {Change::OneMoved, false, false}, {Change::OneMoved, false, false},
+      {Change::OneMoved, false, true},  {Change::Pan, true, false},       {Change::OneMoved, false, true},
+      {Change::Pan, true, false},       {Change::Pan, false, false},      {Change::Pan, false, false},
+      {Change::AllMoved, false, false},
+  };
+  Real shift = 0;
+  Real moved = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::First: break;
+      case Change::AllMoved: shift += 0.05L; break;
+      case Change::OneMoved: moved += 0.3L; break;
+      case Change::Pan: view.PanView(0.2L, 0); break;
+    }
+    // Many lines across the whole picture, and one more in the middle of them that moves alone.
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 120; ++k) {
+      const Real c = -4.5L + 0.075L * k + shift;
+      lines.push_back({{c, -5}, {-c, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 0, 200), 1 + k % 3});
+      if (k == 60) lines.push_back({{-4, -4 + moved}, {4, 3 - moved}, MakeRgb(255, 0, 0), 3});
+    }
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    reuse.Paint(maker, base, 1, layer, view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(report.piecesTaken > 0, frames[frame].pieces);
+    EXPECT_EQ(report.reused, frames[frame].reused);
+    if (report.reused) EXPECT_LT(report.drawn, report.primitives / 2);
   }
 }
 
