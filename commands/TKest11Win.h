@@ -55,8 +55,6 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   short IntersectLineAndConic(const std::string& line, int conic);
   // Two circles (105).
   short IntersectCircles(int a, int b);
-  // Two curves of a hyperbolic figure (171 to 177: line, circle, equidistant curve or horocycle by the code).
-  short IntersectHyperbolicCurves(StepCode code, int a, int b);
   // Tangents from the point of a typed label to circle `curve` (kind 0: 135 from outside, 136 at a point of it)
   // or to conic `curve` (kind 1: 210). The space window takes its spheres instead.
   virtual short MakeTangentsFromPoint(int curve, const std::string& point, int kind);

@@ -1,6 +1,6 @@
-// The shared constructions that start from curves picked in a list: intersections of lines, circles and conics
-// and of the hyperbolic curves, tangents from a point and common tangents, the arc orthogonal to a circle, the
-// Soddy circles and the deletion of a circle; the openers of their dialogs and the lists the dialogs show.
+// The shared constructions that start from curves picked in a list: intersections of lines, circles and conics,
+// tangents from a point and common tangents, the arc orthogonal to a circle, the Soddy circles and the deletion of
+// a circle; the openers of their dialogs and the lists the dialogs show.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -40,49 +40,6 @@ int TypedSegment(const BaseFigure& figure, const std::string& text, short& a, sh
   if (FindSegmentPoint(seg, a) > FindSegmentPoint(seg, b)) std::swap(a, b);
   return segment;
 }
-
-// The tables the hyperbolic meetings take their two curves from.
-enum class CurveTable { Segment, Circle, Hypercycle, Horocycle };
-
-const ObjectTable<SegmentRecord>* LineLikeTable(const FigureObjectTables& objects, CurveTable table) {
-  switch (table) {
-    case CurveTable::Segment: return &objects.segments;
-    case CurveTable::Hypercycle: return &objects.hypercycles;
-    case CurveTable::Horocycle: return &objects.horocycles;
-    case CurveTable::Circle: return nullptr;
-  }
-  return nullptr;
-}
-
-// Whether curve `index` of the table is alive; its point list.
-bool CurvePoints(const FigureObjectTables& objects, CurveTable table, int index, const short*& list, int& count) {
-  if (table == CurveTable::Circle) {
-    if (index > objects.circles.Last() || objects.circles[index].alive == 0) return false;
-    list = objects.circles[index].points;
-    count = objects.circles[index].count;
-    return true;
-  }
-  const ObjectTable<SegmentRecord>& records = *LineLikeTable(objects, table);
-  if (index > records.Last() || records[index].alive == 0) return false;
-  list = records[index].points;
-  count = records[index].count;
-  return true;
-}
-
-struct HyperbolicPair {
-  StepCode code;
-  CurveTable first;
-  CurveTable second;
-};
-constexpr HyperbolicPair kHyperbolicPairs[] = {
-    {STEP_LINE_EQUIDISTANT_INTERSECTION, CurveTable::Segment, CurveTable::Hypercycle},
-    {STEP_CIRCLE_EQUIDISTANT_INTERSECTION, CurveTable::Circle, CurveTable::Hypercycle},
-    {STEP_EQUIDISTANT_EQUIDISTANT_INTERSECTION, CurveTable::Hypercycle, CurveTable::Hypercycle},
-    {STEP_HOROCYCLE_HOROCYCLE_INTERSECTION, CurveTable::Horocycle, CurveTable::Horocycle},
-    {STEP_LINE_HOROCYCLE_INTERSECTION, CurveTable::Segment, CurveTable::Horocycle},
-    {STEP_CIRCLE_HOROCYCLE_INTERSECTION, CurveTable::Circle, CurveTable::Horocycle},
-    {STEP_HOROCYCLE_EQUIDISTANT_INTERSECTION, CurveTable::Horocycle, CurveTable::Hypercycle},
-};
 
 // Two different live circles chosen: 0, or the status that refuses the choice.
 short CheckTwoCircles(const FigureObjectTables& objects, int a, int b) {
@@ -217,29 +174,6 @@ short TKest11Win::IntersectCircles(int a, int b) {
   NewConstructionStep(step, STEP_CIRCLE_CIRCLE_INTERSECTION, c1.centre, c1.points[0], c2.centre, c2.points[0],
                       static_cast<short>(a), static_cast<short>(b));
   step.operands[6] = common == 1 ? shared[0] : short{-1};
-  return RunCurveStep(step);
-}
-
-short TKest11Win::IntersectHyperbolicCurves(StepCode code, int a, int b) {
-  const HyperbolicPair* pair = nullptr;
-  for (const HyperbolicPair& p : kHyperbolicPairs) {
-    if (p.code == code) pair = &p;
-  }
-  if (pair == nullptr) return ERR_NOTHING_TO_DO;
-  if (a < 0 || b < 0) return ERR_CHOOSE;
-  const short* first = nullptr;
-  const short* second = nullptr;
-  int n = 0;
-  int m = 0;
-  if (!CurvePoints(Objects(), pair->first, a, first, n) || !CurvePoints(Objects(), pair->second, b, second, m)) {
-    return ERR_NOT_FOUND;
-  }
-  if (pair->first == pair->second && a == b) return ERR_NOTHING_TO_DO;
-  short shared[2] = {-1, -1};
-  const int common = FindCommonPoints(first, n, second, m, shared);
-  if (common >= 2) return ERR_POINT_ALREADY_LABELLED;
-  ConstructionStep step;
-  NewConstructionStep(step, code, static_cast<short>(a), static_cast<short>(b), common == 1 ? shared[0] : short{-1});
   return RunCurveStep(step);
 }
 
