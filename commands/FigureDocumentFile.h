@@ -77,6 +77,43 @@ bool SoundViewReals(const FigureFileReals& reals, int first, int last);
 // 100 and 10.
 void RepairSliderCalibration(Real& steps, Real& page, Real most);
 
+// The start of the plane and spherical settings blocks: the shorts, the flags, the view reals, the special
+// characters (held only while flag 21 is 0; the writers always write them) and the measurements dialog's place.
+// The flags are read before the characters, so the reader knows whether they follow; without them the document
+// keeps its own (the settings are read with ReadRecordOver).
+template <typename Fields, typename Settings>
+constexpr void DescribePlaneSphereSettingsFields(Fields& io, Settings& s) {
+  io.Field(s.shorts);
+  io.Field(s.flags);
+  io.Field(s.reals);
+  if (s.flags[PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS] == 0) io.Field(s.characters);
+  io.Field(s.measureDialogX);
+  io.Field(s.measureDialogY);
+}
+
+// What the plane and spherical documents, whose settings blocks share the PLANE_SPHERE_ entries
+// (figure/FigureFileLayout.h), check, repair and set alike. Sound: the shared shorts with the parameter count in
+// short 26, a fill mode up to 903, the view reals 0..10 finite numbers and a half width above 0.
+bool SoundPlaneSphereSettings(const FigureSettingsArrays& settings);
+// The repairs: opaque labels become 0 or 1, a fill mode below 901 becomes 901, a zoom factor too small to zoom the
+// default one, and the slider calibration as RepairSliderCalibration with `mostSliderSteps`.
+void RepairPlaneSphereSettings(FigureSettingsArrays& settings, Real mostSliderSteps);
+// A new document's entries every kind sets alike: the decimals, no points, a half width of 1, an animation rate of
+// 0.2 and the default zoom.
+void SetNewFigureSettings(FigureSettingsArrays& settings);
+// A new plane or spherical document's entries: those above, the first fill mode, the stored parameter count,
+// dotted lines in palette colour 20, no graph state, sliders 3..5 closed, no erasing on redraw, clockwise angles,
+// no notebook, ticks 1 apart and the default slider calibration.
+void SetNewPlaneSphereSettings(FigureSettingsArrays& settings);
+// The entries a plane or spherical document is written with whatever its settings hold, so that what is written
+// always reads back: the last point (`lastPoint`), the stored parameter count, whether the graph state and the
+// notebook follow, and the second macro list and the special characters, always written.
+void SetPlaneSphereWrittenEntries(FigureSettingsArrays& settings, const FigureDocumentBody& body, int lastPoint);
+// The parameter records that follow the settings of a plane or spherical document of `version`
+// (ReadDocumentParameters, with the count in short 26 and the older form's time values in reals 7 and 8).
+bool ReadPlaneSphereParameters(BinReader& in, int32_t version, FigureSettingsArrays& settings,
+                               AnimationParameters& parameters);
+
 // The parameter records: count + 4 whole ones (`whole`), or count + 3 without the stop-at value, the time
 // parameter's value and upper bound (one less) then standing in the settings' reals `oldValue` and `oldUpper`,
 // which whole records leave 0. The parameters change only when every record was read.

@@ -37,6 +37,63 @@ void ReopenPanels(TMacWin& window, const std::array<uint8_t, FIGURE_FILE_FLAGS>&
   if (flags[kToolPaletteShownFlag] == 1) window.ShowToolPalette();
 }
 
+void CollectDocumentView(const TMacWin& window, FigureFileReals& reals) {
+  const View& view = window.GetView();
+  reals[FIGURE_REAL_VIEW_X] = view.Centre().x;
+  reals[FIGURE_REAL_VIEW_Y] = view.Centre().y;
+  reals[FIGURE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+}
+
+void TakeOverDocumentView(TMacWin& window, const FigureFileReals& reals) {
+  window.GetView().SetViewCentre(reals[FIGURE_REAL_VIEW_X], reals[FIGURE_REAL_VIEW_Y], reals[FIGURE_REAL_HALF_WIDTH]);
+  window.RecomputeView();
+}
+
+void CollectPlaneSphereSettings(TMacWin& window, FigureSettingsArrays& settings) {
+  auto& shorts = settings.shorts;
+  auto& flags = settings.flags;
+  auto& reals = settings.reals;
+  shorts[FIGURE_SHORT_MOUSE_TOOL] = window.MouseToolMode();
+  shorts[PLANE_SPHERE_SHORT_FILL_MODE] = window.figureOptions.fillMode;
+  shorts[PLANE_SPHERE_SHORT_PICTEX_FORM] = static_cast<int16_t>(window.pictexSettings.mode & 0xFFFF);
+  shorts[PLANE_SPHERE_SHORT_THICKER_PRINT] = window.PrinterPenWidth();
+  flags[PLANE_SPHERE_FLAG_GRID_POINTS] = window.axes.gridDots ? 1 : 0;
+  flags[PLANE_SPHERE_FLAG_TICKS] = window.tickSettings.ticks ? 1 : 0;
+  flags[PLANE_SPHERE_FLAG_AXIS_ARROWS] = window.axes.arrows ? 1 : 0;
+  CollectOpenPanels(window, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
+  flags[FIGURE_FLAG_COPY_PROPERTIES] = window.Figure().CopyImageProperties() ? 1 : 0;
+  flags[FIGURE_FLAG_FILL_IMAGE] = window.transformOptions.fillImages ? 1 : 0;
+  flags[PLANE_SPHERE_FLAG_REVIEW_TRACES] = window.animationOptions.reviewTraces ? 1 : 0;
+  flags[PLANE_SPHERE_FLAG_NO_ERASE_ON_REDRAW] = window.figureOptions.eraseOnRedraw ? 0 : 1;
+  flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] = window.CounterclockwiseAngles() ? 0 : 1;
+  CollectDocumentView(window, reals);
+  reals[FIGURE_REAL_ANIMATION_RATE] = window.Animation().Settings().speed;
+  reals[PLANE_SPHERE_REAL_X_TICK] = window.tickSettings.interval.x;
+  reals[PLANE_SPHERE_REAL_Y_TICK] = window.tickSettings.interval.y;
+  reals[PLANE_SPHERE_REAL_SLIDER_STEPS] = window.sliderScale.steps;
+  reals[PLANE_SPHERE_REAL_SLIDER_PAGE] = window.sliderScale.pageStep;
+}
+
+void TakeOverPlaneSphereSettings(TMacWin& window, const FigureSettingsArrays& settings) {
+  const auto& shorts = settings.shorts;
+  const auto& flags = settings.flags;
+  const auto& reals = settings.reals;
+  window.figureOptions.fillMode = shorts[PLANE_SPHERE_SHORT_FILL_MODE];
+  window.pictexSettings.mode = shorts[PLANE_SPHERE_SHORT_PICTEX_FORM];
+  window.SetPrinterPenWidth(shorts[PLANE_SPHERE_SHORT_THICKER_PRINT]);
+  window.axes.gridDots = flags[PLANE_SPHERE_FLAG_GRID_POINTS] != 0;
+  window.tickSettings.ticks = flags[PLANE_SPHERE_FLAG_TICKS] != 0;
+  window.axes.arrows = flags[PLANE_SPHERE_FLAG_AXIS_ARROWS] != 0;
+  window.Figure().SetCopyImageProperties(flags[FIGURE_FLAG_COPY_PROPERTIES] != 0);
+  window.transformOptions.fillImages = flags[FIGURE_FLAG_FILL_IMAGE] != 0;
+  window.animationOptions.reviewTraces = flags[PLANE_SPHERE_FLAG_REVIEW_TRACES] != 0;
+  window.figureOptions.eraseOnRedraw = flags[PLANE_SPHERE_FLAG_NO_ERASE_ON_REDRAW] == 0;
+  window.Animation().Settings().speed = reals[FIGURE_REAL_ANIMATION_RATE];
+  window.tickSettings.interval = {reals[PLANE_SPHERE_REAL_X_TICK], reals[PLANE_SPHERE_REAL_Y_TICK]};
+  window.sliderScale.steps = static_cast<int32_t>(reals[PLANE_SPHERE_REAL_SLIDER_STEPS]);
+  window.sliderScale.pageStep = static_cast<int32_t>(reals[PLANE_SPHERE_REAL_SLIDER_PAGE]);
+}
+
 void SetShownDecimals(TMacWin& window, int16_t decimals) {
   NumberFormat format = window.GetNumberFormat();
   format.decimals = decimals;

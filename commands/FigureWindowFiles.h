@@ -4,6 +4,7 @@
 // window stores in its settings file, each kind in slots of its own.
 #include <cstdint>
 
+#include "commands/FigureDocumentFile.h"
 #include "commands/TMacWin.h"
 #include "docwin/SettingsFile.h"
 
@@ -39,6 +40,18 @@ int16_t ReadFigureDocument(TMacWin& window, Read read, TakeOver takeOver) {
 // nothing.
 void CollectOpenPanels(const TMacWin& window, std::array<uint8_t, FIGURE_FILE_FLAGS>& flags, int hiddenFlag);
 void ReopenPanels(TMacWin& window, const std::array<uint8_t, FIGURE_FILE_FLAGS>& flags, int hiddenFlag);
+
+// The view every figure window keeps in its document's view reals (centre and half width): collected from the
+// window, and taken over from a document read whole.
+void CollectDocumentView(const TMacWin& window, FigureFileReals& reals);
+void TakeOverDocumentView(TMacWin& window, const FigureFileReals& reals);
+
+// The settings the plane and spherical windows keep alike in their documents' settings blocks (the mouse tool,
+// the view and the PLANE_SPHERE_ entries of figure/FigureFileLayout.h): collected from the window, and taken over
+// from a document read whole. Taking over leaves to the window kind what it does in an order of its own: the view,
+// the open panels, the mouse tool and the angle options.
+void CollectPlaneSphereSettings(TMacWin& window, FigureSettingsArrays& settings);
+void TakeOverPlaneSphereSettings(TMacWin& window, const FigureSettingsArrays& settings);
 
 // The decimals shown, with the field width that goes with them.
 void SetShownDecimals(TMacWin& window, int16_t decimals);

@@ -56,9 +56,20 @@ void TMeasDlg::OnControlChanged(ControlId id) {
   ShowLines();
 }
 
-void TMeasDlg::FigureChanged() {
+short TMeasDlg::FigureChanged() {
   window_.InvalidateLayer(TKest10Win::kFigureLayer);
   window_.Invalidate();
+  window_.SetModified();
+  return 0;
+}
+
+short TMeasDlg::ChangeEachChosen(void (*change)(TextItem& text)) {
+  if (chosen_.empty()) return ERR_CHOOSE;
+  TextList& texts = window_.ValueTexts();
+  for (int k : chosen_) {
+    if (k < static_cast<int>(texts.size())) change(texts[static_cast<std::size_t>(k)]);
+  }
+  return FigureChanged();
 }
 
 short TMeasDlg::ApplyFormula() {
@@ -74,9 +85,7 @@ short TMeasDlg::ApplyFormula() {
   chosen_.assign(1, static_cast<int>(window_.ValueTexts().size()) - 1);
   ShowLines();
   SetControlText(MEAS::FORMULA, "");
-  FigureChanged();
-  window_.SetModified();
-  return 0;
+  return FigureChanged();
 }
 
 short TMeasDlg::DeleteChosen() {
@@ -91,34 +100,19 @@ short TMeasDlg::DeleteChosen() {
   for (std::size_t k = 0; k < texts.size(); ++k) texts[k].ordinal = static_cast<int16_t>(k);
   chosen_.clear();
   ShowLines();
-  FigureChanged();
-  window_.SetModified();
-  return 0;
+  return FigureChanged();
 }
 
 short TMeasDlg::ToggleShown() {
-  if (chosen_.empty()) return ERR_CHOOSE;
-  TextList& texts = window_.ValueTexts();
-  for (int k : chosen_) {
-    if (k < static_cast<int>(texts.size())) texts[static_cast<std::size_t>(k)].visible ^= 1;
-  }
-  FigureChanged();
-  window_.SetModified();
-  return 0;
+  return ChangeEachChosen([](TextItem& text) { text.visible ^= 1; });
 }
 
 short TMeasDlg::ToggleFormula() {
-  if (chosen_.empty()) return ERR_CHOOSE;
-  TextList& texts = window_.ValueTexts();
-  for (int k : chosen_) {
-    if (k >= static_cast<int>(texts.size())) continue;
-    int16_t& mode = texts[static_cast<std::size_t>(k)].displayMode;
+  return ChangeEachChosen([](TextItem& text) {
+    int16_t& mode = text.displayMode;
     const int thousands = (mode / kValueOnly) % 10;
     mode = static_cast<int16_t>(thousands == 0 ? mode + kValueOnly : mode - kValueOnly);
-  }
-  FigureChanged();
-  window_.SetModified();
-  return 0;
+  });
 }
 
 short TMeasDlg::CopyChosen() {

@@ -11,6 +11,7 @@
 #include "shell/TDlg.h"
 
 class TKest11Win;
+struct TextItem;
 
 class TMeasDlg : public TDlg {
  public:
@@ -45,7 +46,10 @@ class TMeasDlg : public TDlg {
 
  private:
   void ShowLines();
-  void FigureChanged();
+  // Repaints the figure and marks the document changed; 0, the status of a button that did its work.
+  short FigureChanged();
+  // Changes each chosen line that still exists; ERR_CHOOSE when none is chosen.
+  short ChangeEachChosen(void (*change)(TextItem& text));
   TKest11Win& window_;
   std::vector<int> chosen_;
 };

@@ -4,8 +4,10 @@
 // one (a program part that has no space windows) nothing opens.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/InstalledHook.h"
 #include "kernel/Point.h"
 
 class Window;
@@ -24,6 +26,11 @@ struct PlaneBaseSolid {
 // Opens the space window of the solid beside `from` (owned by from's parent, or by `from` when it has none) and
 // builds the solid in it; true when the solid was built.
 using PlaneBaseSolidOpener = std::function<bool(Window& from, const PlaneBaseSolid& solid)>;
-void SetPlaneBaseSolidOpener(PlaneBaseSolidOpener opener);
+inline void SetPlaneBaseSolidOpener(PlaneBaseSolidOpener opener) {
+  InstalledHook<PlaneBaseSolidOpener>() = std::move(opener);
+}
 // False when no opener is installed or it built nothing.
-bool OpenPlaneBaseSolid(Window& from, const PlaneBaseSolid& solid);
+inline bool OpenPlaneBaseSolid(Window& from, const PlaneBaseSolid& solid) {
+  const PlaneBaseSolidOpener& open = InstalledHook<PlaneBaseSolidOpener>();
+  return open != nullptr && open(from, solid);
+}

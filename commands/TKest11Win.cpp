@@ -123,19 +123,24 @@ short TKest11Win::FinishCommand(short status, bool made) {
 
 // The input dialogs.
 
-void TKest11Win::OpenLineIntersectionDialog() {
+void TKest11Win::ShowSuggestedLinesDialog(InputDialogId id, int mode) {
   std::string first;
   std::string second;
-  if (!SuggestLineLabels(Figure(), 2, first, &second)) return;
-  ShowInputDialog(InputDialogId::LineIntersection, {first, second, "", "", ""});
+  if (SuggestLineLabels(Figure(), mode, first, &second)) ShowInputDialog(id, {first, second, "", "", ""});
 }
+
+bool TKest11Win::SuggestsLines(int mode) const {
+  std::string first;
+  std::string second;
+  return SuggestLineLabels(Figure(), mode, first, &second);
+}
+
+void TKest11Win::OpenLineIntersectionDialog() { ShowSuggestedLinesDialog(InputDialogId::LineIntersection, 2); }
 
 void TKest11Win::CePerpendicular(CommandState& state) const {
   // Where lines are curves a perpendicular wants a line to stand on.
   if (KindOfFigure().curved) {
-    std::string first;
-    std::string second;
-    state.enabled = SuggestLineLabels(Figure(), 1, first, &second);
+    state.enabled = SuggestsLines(1);
     return;
   }
   state.enabled = LastPoint() >= 0;

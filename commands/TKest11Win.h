@@ -213,6 +213,10 @@ class TKest11Win : public CommandLayer<TKest11Win, TKest10Win> {
   void CleanupWindow() override;
   // Whether this window computes steps of the code (a command whose step no executor makes stays disabled).
   bool MakesStep(StepCode code) const;
+  // The construction-input dialog `id` opened on the two labels SuggestLineLabels proposes in `mode` (a line and a
+  // point, or two lines); not opened when the figure has none to propose.
+  void ShowSuggestedLinesDialog(InputDialogId id, int mode);
+  bool SuggestsLines(int mode) const;
   // The random whole figures (TKest11WinRandomFigures.cpp) of the windows whose figures make them: each builds its
   // step with the current pen in operands 3..5 and runs it as a creating command; a polygon asks for its vertex
   // count first.

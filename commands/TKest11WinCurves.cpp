@@ -27,13 +27,18 @@ constexpr short kFivePointConic = 5;
 constexpr int kLastSegmentForTangents = 8999;
 constexpr int kLastPointForTangents = 7876;
 
-// The two points a typed line names: exactly two labels of existing, different points.
-bool LinePoints(const PointTables& points, const std::string& text, short& a, short& b) {
-  const std::vector<int> labels = Flatten(TypedLabelGroups(points, text));
-  if (labels.size() != 2 || labels[0] < 0 || labels[1] < 0 || labels[0] == labels[1]) return false;
+// The segment a typed line names (exactly two labels of existing, different points that one segment holds) and
+// its two points in the order the segment holds them; -1 when the text names none.
+int TypedSegment(const BaseFigure& figure, const std::string& text, short& a, short& b) {
+  const std::vector<int> labels = Flatten(TypedLabelGroups(figure.Points(), text));
+  if (labels.size() != 2 || labels[0] < 0 || labels[1] < 0 || labels[0] == labels[1]) return -1;
   a = static_cast<short>(labels[0]);
   b = static_cast<short>(labels[1]);
-  return true;
+  const int segment = FindSegment(figure, a, b);
+  if (segment < 0) return -1;
+  const SegmentRecord& seg = figure.Objects().segments[segment];
+  if (FindSegmentPoint(seg, a) > FindSegmentPoint(seg, b)) std::swap(a, b);
+  return segment;
 }
 
 // The tables the hyperbolic meetings take their two curves from.
@@ -163,13 +168,11 @@ short TKest11Win::RunCurveStep(const ConstructionStep& step) {
 short TKest11Win::IntersectLineCircle(const std::string& line, int circle) {
   short a = -1;
   short b = -1;
-  if (!LinePoints(Points(), line, a, b)) return ERR_UNINTELLIGIBLE;
-  const int segment = FindSegment(Figure(), a, b);
+  const int segment = TypedSegment(Figure(), line, a, b);
   if (segment < 0) return ERR_UNINTELLIGIBLE;
   if (circle < 0 || circle > LastCircle() || Objects().circles[circle].alive == 0) return ERR_NOT_FOUND;
   const SegmentRecord& seg = Objects().segments[segment];
   const CircleRecord& c = Objects().circles[circle];
-  if (FindSegmentPoint(seg, a) > FindSegmentPoint(seg, b)) std::swap(a, b);
   short shared[2] = {-1, -1};
   const int common = FindCommonPoints(seg.points, seg.count, c.points, c.count, shared);
   if (common >= 2) return ERR_POINT_ALREADY_LABELLED;
@@ -183,16 +186,13 @@ short TKest11Win::IntersectLineCircle(const std::string& line, int circle) {
 short TKest11Win::IntersectLineAndConic(const std::string& line, int conic) {
   short a = -1;
   short b = -1;
-  if (!LinePoints(Points(), line, a, b)) return ERR_UNINTELLIGIBLE;
-  const int segment = FindSegment(Figure(), a, b);
+  const int segment = TypedSegment(Figure(), line, a, b);
   if (segment < 0) return ERR_UNINTELLIGIBLE;
   int count = 0;
   short kind = 0;
   short points[5] = {-1, -1, -1, -1, -1};
   std::string text;
   if (conic < 0 || !ConicDefinition(conic, count, kind, points, text)) return ERR_NOT_FOUND;
-  const SegmentRecord& seg = Objects().segments[segment];
-  if (FindSegmentPoint(seg, a) > FindSegmentPoint(seg, b)) std::swap(a, b);
   ConstructionStep step;
   NewConstructionStep(step, STEP_LINE_CONIC_INTERSECTION, a, b);
   // The meeting step takes a conic by directrix and focus with its focus first.

@@ -13,18 +13,16 @@ namespace {
 
 constexpr int kRingPenOperand = 4;
 
-// Makes the dialog on its first use; shows it (again). Null when it could not be made.
-template <typename D>
-D* ShowOnce(std::unique_ptr<D>& dialog, TKest11Win& window) {
-  if (!dialog) {
-    dialog = std::make_unique<D>(window);
-    if (!dialog->Create()) {
-      dialog.reset();
-      return nullptr;
-    }
+// Runs the modal attribute dialog of lines or circles when the figure has one (`last`, the last one's index, at
+// least 0).
+template <typename Dialog>
+void RunAttributeDialog(TKest11Win& window, int last) {
+  if (last < 0) {
+    window.ErrorBox(ERR_NOTHING_TO_DO);
+    return;
   }
-  dialog->ShowDialog();
-  return dialog.get();
+  Dialog dialog(window);
+  dialog.Execute();
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void TKest11Win::DestroyFillAndConstructionDialogs() {
 
 TFillDlg* TKest11Win::ShowFillDialog() {
   const bool made = fillDialog_ != nullptr;
-  TFillDlg* dialog = ShowOnce(fillDialog_, *this);
+  TFillDlg* dialog = ShowDialogOnFirstUse(fillDialog_, *this);
   if (dialog && made && dialog->stale) dialog->Refresh();
   return dialog;
 }
@@ -56,35 +54,21 @@ void TKest11Win::RefreshFillDialog() {
   }
 }
 
-void TKest11Win::CmLineAttributes() {
-  if (LastSegment() < 0) {
-    ErrorBox(ERR_NOTHING_TO_DO);
-    return;
-  }
-  TLineAttrDlg dialog(*this);
-  dialog.Execute();
-}
+void TKest11Win::CmLineAttributes() { RunAttributeDialog<TLineAttrDlg>(*this, LastSegment()); }
 
-void TKest11Win::CmCircleAttributes() {
-  if (LastCircle() < 0) {
-    ErrorBox(ERR_NOTHING_TO_DO);
-    return;
-  }
-  TCircAttrDlg dialog(*this);
-  dialog.Execute();
-}
+void TKest11Win::CmCircleAttributes() { RunAttributeDialog<TCircAttrDlg>(*this, LastCircle()); }
 
 TCopyDlg* TKest11Win::ShowCopyDialog() {
-  TCopyDlg* dialog = ShowOnce(copyDialog_, *this);
+  TCopyDlg* dialog = ShowDialogOnFirstUse(copyDialog_, *this);
   if (dialog) dialog->ProposeVertices();
   return dialog;
 }
 
-TRingDlg* TKest11Win::ShowRingDialog() { return ShowOnce(ringDialog_, *this); }
+TRingDlg* TKest11Win::ShowRingDialog() { return ShowDialogOnFirstUse(ringDialog_, *this); }
 
 TArcDlg* TKest11Win::ShowArcDialog() {
   if (LastPoint() < 0 || LastPoint() >= LAST_POINT_SLOT) return nullptr;
-  return ShowOnce(arcDialog_, *this);
+  return ShowDialogOnFirstUse(arcDialog_, *this);
 }
 
 short TKest11Win::DrawCircleRing(const std::string& inner, const std::string& outer, int count, int variant) {

@@ -245,17 +245,10 @@ bool TKest11Win::DispatchInput(InputKind kind, const InputTexts& input) {
   return done;
 }
 
-void TKest11Win::CmGlueFigure() {
-  std::string polygon;
-  std::string edges;
-  if (!SuggestLineLabels(Figure(), 2, polygon, &edges)) return;
-  ShowInputDialog(InputDialogId::GluePolygon, {polygon, edges, "", "", ""});
-}
+void TKest11Win::CmGlueFigure() { ShowSuggestedLinesDialog(InputDialogId::GluePolygon, 2); }
 
 void TKest11Win::CeGlueFigure(CommandState& state) const {
-  std::string polygon;
-  std::string edges;
-  state.enabled = MakesStep(STEP_ATTACH_COPY) && SuggestLineLabels(Figure(), 2, polygon, &edges);
+  state.enabled = MakesStep(STEP_ATTACH_COPY) && SuggestsLines(2);
 }
 
 void TKest11Win::TransformFills() {

@@ -53,6 +53,7 @@ bool TPreWin::UpdatePictureSize() {
 
 void TPreWin::RebuildPictureBitmaps(int last, DeviceContext& dc) {
   last = std::clamp(last, 0, kPictureLayerCount - 1);
+  heldIn_ = {0, 1, 2};
   for (int k = 0; k <= last; ++k) {
     layers_[static_cast<size_t>(k)] = std::make_unique<Bitmap>(pictureWidth_, pictureHeight_);
     upToDate_[static_cast<size_t>(k)] = false;
@@ -72,14 +73,19 @@ void TPreWin::PaintSingleLayer(DeviceContext& dc, const std::function<void(Devic
   BlitPictureLayer(0, dc);
 }
 
+void TPreWin::ShareLayerBelow(int layer) {
+  const size_t slot = LayerSlot(layer);
+  if (slot + 1 < kPictureLayerCount) heldIn_[slot] = HeldIn(slot + 1);
+}
+
 void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc) {
-  const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
+  const Bitmap* bitmap = LayerBitmap(layer);
   if (bitmap == nullptr) return;
   dc.DrawBitmap(pictureOrigin_.x, pictureOrigin_.y, {pictureWidth_, pictureHeight_}, *bitmap, 0, 0, RasterOp::Copy);
 }
 
 void TPreWin::BlitPictureLayer(int layer, DeviceContext& dc, const DeviceRect& area) {
-  const Bitmap* bitmap = layers_[LayerSlot(layer)].get();
+  const Bitmap* bitmap = LayerBitmap(layer);
   if (bitmap == nullptr) return;
   const DeviceRect part = RectInPicture(area, std::min(pictureWidth_, bitmap->Width()),
                                         std::min(pictureHeight_, bitmap->Height()));

@@ -43,7 +43,13 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   bool ChooseSlotFont(int slot) override;
   bool LayerUpToDate(int layer) const { return upToDate_[LayerSlot(layer)]; }
   void SetLayerUpToDate(int layer) { upToDate_[LayerSlot(layer)] = true; }
-  Bitmap* LayerBitmap(int layer) { return layers_[LayerSlot(layer)].get(); }
+  Bitmap* LayerBitmap(int layer) { return layers_[HeldIn(LayerSlot(layer))].get(); }
+  // A layer whose paint draws nothing holds the same picture as the layer under it: while it shares that layer,
+  // LayerBitmap and BlitPictureLayer give the lower layer's bitmap for it (nothing is copied), and its own bitmap
+  // stays as it was. New bitmaps end the sharing.
+  void ShareLayerBelow(int layer);
+  void SeparateLayer(int layer) { heldIn_[LayerSlot(layer)] = LayerSlot(layer); }
+  bool SharesLayerBelow(int layer) const { return HeldIn(LayerSlot(layer)) != LayerSlot(layer); }
   void SetBackgroundLayer(int layer) { backgroundLayer_ = layer; }
   // The paint of a picture of one layer: layer 0 made anew when the picture's size changed, redrawn by `draw`
   // when out of date, then shown on `dc`.
@@ -99,6 +105,8 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
 
  private:
   static size_t LayerSlot(int layer) { return layer >= 2 ? 2 : (layer <= 0 ? 0 : 1); }
+  // The slot whose bitmap holds the picture of the layer in `slot`.
+  size_t HeldIn(size_t slot) const { return heldIn_[slot]; }
   void MakeClipPolygon();
   void TakeBackground(std::unique_ptr<Bitmap> picture, bool fromFile);
   void CmLoadBackgroundBitmap();
@@ -113,6 +121,7 @@ class TPreWin : public CommandLayer<TPreWin, TFontWin> {
   DevicePoint pictureOrigin_{};
   int backgroundLayer_ = 0;
   std::array<std::unique_ptr<Bitmap>, kPictureLayerCount> layers_;
+  std::array<size_t, kPictureLayerCount> heldIn_{0, 1, 2};
   std::unique_ptr<Bitmap> background_;
   bool backgroundFromFile_ = false;
   std::vector<DevicePoint> clip_;

@@ -60,14 +60,10 @@ void TGridWin::CmDefaultView() {
   Invalidate();
 }
 
-void TGridWin::CmGridSettings() {
-  if (DialogOnFirstUse(gridDialog_, *this, gridDialogResource) == nullptr) return;
-  gridDialog_->ShowDialog();
-}
+void TGridWin::CmGridSettings() { ShowDialogOnFirstUse(gridDialog_, *this, gridDialogResource); }
 
 void TGridWin::CmView() {
-  if (DialogOnFirstUse(viewDialog_, *this, viewDialogResource) == nullptr) return;
-  viewDialog_->ShowDialog();
+  if (ShowDialogOnFirstUse(viewDialog_, *this, viewDialogResource) == nullptr) return;
   FillViewDialog(true);
 }
 

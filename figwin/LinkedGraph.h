@@ -4,6 +4,9 @@
 // (the graph window lives above the figure windows), owns it as a child window and calls it when the figure
 // moves, when its parameters' bounds change and before its document is saved.
 #include <functional>
+#include <utility>
+
+#include "base/InstalledHook.h"
 
 class TKest10Win;
 class Window;
@@ -29,5 +32,8 @@ class LinkedGraph {
 
 // Makes the graph window of a figure window, adopted by it; null when there is none to make.
 using LinkedGraphMaker = std::function<LinkedGraph*(TKest10Win& owner)>;
-void SetLinkedGraphMaker(LinkedGraphMaker maker);
-LinkedGraph* MakeLinkedGraph(TKest10Win& owner);
+inline void SetLinkedGraphMaker(LinkedGraphMaker maker) { InstalledHook<LinkedGraphMaker>() = std::move(maker); }
+inline LinkedGraph* MakeLinkedGraph(TKest10Win& owner) {
+  const LinkedGraphMaker& make = InstalledHook<LinkedGraphMaker>();
+  return make != nullptr ? make(owner) : nullptr;
+}

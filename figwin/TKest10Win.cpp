@@ -124,7 +124,8 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     SetLayerUpToDate(kBackgroundLayer);
     ++backgroundVersion_;
   }
-  if (!LayerUpToDate(kFigureLayer)) {
+  const bool figurePainted = !LayerUpToDate(kFigureLayer);
+  if (figurePainted) {
     // Hatched fills show the background between their lines.
     const ColorRef background = ActualBackgroundColor();
     figureReuse_.Paint(
@@ -143,15 +144,30 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     }
   }
   DeviceRect overlayChanged;  // nothing while the overlay stays as it is
+  const DeviceRect whole{0, 0, PictureWidth(), PictureHeight()};
   if (!LayerUpToDate(kOverlayLayer)) {
-    overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
-                        nullptr, [this, flags](Canvas& canvas) {
-                          canvas.UseExtentCache(&textExtents_);
-                          PaintOverlay(canvas, flags);
-                          PaintTrail(canvas);
-                        });
+    // An overlay that draws nothing (no points, labels or texts shown) is the figure layer itself: it is not
+    // copied. Whether it draws anything is seen by a walk that draws nothing, tried only while the last overlay
+    // paint drew nothing, so that a window whose overlay draws does not walk it twice.
+    const bool wasShared = SharesLayerBelow(kOverlayLayer);
+    const bool mayBeEmpty = wasShared || overlayReuse_.LastPaint().primitives == 0;
+    if (mayBeEmpty && OverlayPrimitives(dc, flags) == 0) {
+      // The overlay held (shared, or drew nothing over) the figure layer of version overlayBase_: it changes
+      // where the figure layer changed since, as far as that is known.
+      ShareLayerBelow(kOverlayLayer);
+      overlayChanged = overlayBase_ == figureVersion_ ? DeviceRect{}
+                       : overlayBase_ && *overlayBase_ + 1 == figureVersion_ && figurePainted
+                           ? figureReuse_.LastPaint().changed
+                           : whole;
+    } else {
+      SeparateLayer(kOverlayLayer);
+      overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
+                          nullptr, [this, flags](Canvas& canvas) { PaintOverlayLayer(canvas, flags); });
+      // The window's picture held the figure layer while the overlay shared it.
+      overlayChanged = wasShared ? whole : overlayReuse_.LastPaint().changed;
+    }
+    overlayBase_ = figureVersion_;
     SetLayerUpToDate(kOverlayLayer);
-    overlayChanged = overlayReuse_.LastPaint().changed;
   }
   view.viewPainted = true;
   // The window's picture holds the overlay as the last of these copies left it while no other context was made on
@@ -171,6 +187,34 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   }
   overlayCopiedAt_ = &dc == LastPictureContext() ? PictureHandouts() : 0;
   overlayCopiedTo_ = placed;
+}
+
+void TKest10Win::PaintOverlayLayer(Canvas& canvas, int flags) {
+  canvas.UseExtentCache(&textExtents_);
+  PaintOverlay(canvas, flags);
+  PaintTrail(canvas);
+}
+
+namespace {
+
+// Counts a paint's primitives and lets none of them through.
+class PrimitiveCount : public PrimitiveSieve {
+ public:
+  bool Pass(uint64_t /*fingerprint*/, bool /*replaces*/) override {
+    ++count;
+    return false;
+  }
+  std::size_t count = 0;
+};
+
+}  // namespace
+
+std::size_t TKest10Win::OverlayPrimitives(DeviceContext& dc, int flags) {
+  PrimitiveCount counter;
+  DeviceCanvas canvas(dc, GetView());
+  canvas.SetSieve(&counter);
+  PaintOverlayLayer(canvas, flags);
+  return counter.count;
 }
 
 void TKest10Win::RepaintNow(int flags) {

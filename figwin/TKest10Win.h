@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -388,6 +389,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   void CmPastePoints();
   void CePastePoints(CommandState& state) const;
 
+  // The overlay layer's paint: the points, labels and texts, and the trail.
+  void PaintOverlayLayer(Canvas& canvas, int flags);
+  // How many device primitives the overlay's paint has; nothing is drawn on `dc`.
+  std::size_t OverlayPrimitives(DeviceContext& dc, int flags);
   // The slow replay between its steps: the keys waiting, the step painted, the end.
   void SlowReplayTick();
   void PaintSlowReplayStep();
@@ -435,4 +440,6 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;
   uint64_t figureVersion_ = 0;
+  // The version of the figure layer the overlay layer was last painted over or shared.
+  std::optional<uint64_t> overlayBase_;
 };

@@ -53,9 +53,7 @@ void TKest10Win::CmLabelsIndividually() {
 }
 
 TCTSDlg* TKest10Win::ShowPenDialog() {
-  if (DialogOnFirstUse(penDialog_, *this) == nullptr) return nullptr;
-  penDialog_->ShowDialog();
-  return penDialog_.get();
+  return ShowDialogOnFirstUse(penDialog_, *this);
 }
 
 void TKest10Win::ColorSlotChanged(int32_t refreshKind) {

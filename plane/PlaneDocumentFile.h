@@ -28,112 +28,44 @@ inline constexpr int32_t PLANE_FILE_KIND = 625;
 inline constexpr int32_t HYPERBOLIC_FILE_KIND = 441;
 inline constexpr int32_t VORONOI_FILE_KIND = 1936;
 inline constexpr int32_t PLANE_FILE_VERSION = 28;
-// Older versions: before 25 the data column width is not stored; up to 23 the animation parameters are three
-// reals each and one fewer, the last one's value and upper bound standing in the view reals.
-inline constexpr int32_t PLANE_FILE_COLUMN_WIDTH_VERSION = 25;
-inline constexpr int32_t PLANE_FILE_FULL_PARAMETERS_VERSION = 24;
 
-// Entries of the settings shorts.
-enum PlaneFileShort : int {
-  PLANE_SHORT_DECIMALS = FIGURE_SHORT_DECIMALS,
-  PLANE_SHORT_MOUSE_TOOL = FIGURE_SHORT_MOUSE_TOOL,
-  PLANE_SHORT_GRAIN_SIZE = 2,
-  PLANE_SHORT_BILLIARD_MARK = 3,
-  PLANE_SHORT_OPAQUE_LABELS = FIGURE_SHORT_OPAQUE_LABELS,
-  PLANE_SHORT_DOTTED_LINE_COLOUR = FIGURE_SHORT_DOTTED_LINE_COLOUR,
-  PLANE_SHORT_LAST_POINT = 6,
-  PLANE_SHORT_WINDOW_VALUE = 7,
-  PLANE_SHORT_VERTEX_LABELS = 8,
-  PLANE_SHORT_MACRO_FIRST = FIGURE_SHORT_MACRO_FIRST,
-  PLANE_SHORT_MACRO_LAST = FIGURE_SHORT_MACRO_LAST,
-  PLANE_SHORT_AXES_KIND = 11,
-  PLANE_SHORT_TICK_LENGTH = 12,
-  PLANE_SHORT_COLUMN_WIDTH = FIGURE_SHORT_COLUMN_WIDTH,
-  PLANE_SHORT_GRID_BITS = 14,
-  PLANE_SHORT_BILLIARD_MARK_AGAIN = 15,
-  PLANE_SHORT_SCALE_BITS = 16,
-  PLANE_SHORT_X_SCALE_DECIMALS = 17,
-  PLANE_SHORT_Y_SCALE_DECIMALS = 18,
-  PLANE_SHORT_X_LABEL_FREQUENCY = 19,
-  PLANE_SHORT_Y_LABEL_FREQUENCY = 20,
-  PLANE_SHORT_BILLIARD_START = 21,
-  PLANE_SHORT_BILLIARD_SECOND = 22,
-  PLANE_SHORT_BILLIARD_BOUNCES = 23,
-  PLANE_SHORT_FILL_MODE = 24,
-  PLANE_SHORT_PICTEX_FORM = 25,
-  PLANE_SHORT_PARAMETER_COUNT = 26,
-  PLANE_SHORT_PROTECTION = 27,
-  PLANE_SHORT_THICKER_PRINT = 28,
-};
+// The plane document's own entries of the settings shorts; the others are the ones every kind keeps alike
+// (figure/FigureFileLayout.h).
+inline constexpr int PLANE_SHORT_BILLIARD_MARK = 3;
+inline constexpr int PLANE_SHORT_WINDOW_VALUE = 7;
+inline constexpr int PLANE_SHORT_AXES_KIND = 11;
+inline constexpr int PLANE_SHORT_TICK_LENGTH = 12;
+inline constexpr int PLANE_SHORT_GRID_BITS = 14;
+inline constexpr int PLANE_SHORT_BILLIARD_MARK_AGAIN = 15;
+inline constexpr int PLANE_SHORT_SCALE_BITS = 16;
+inline constexpr int PLANE_SHORT_X_SCALE_DECIMALS = 17;
+inline constexpr int PLANE_SHORT_Y_SCALE_DECIMALS = 18;
+inline constexpr int PLANE_SHORT_X_LABEL_FREQUENCY = 19;
+inline constexpr int PLANE_SHORT_Y_LABEL_FREQUENCY = 20;
+inline constexpr int PLANE_SHORT_BILLIARD_START = 21;
+inline constexpr int PLANE_SHORT_BILLIARD_SECOND = 22;
+inline constexpr int PLANE_SHORT_BILLIARD_BOUNCES = 23;
 
-// Entries of the settings flags.
-enum PlaneFileFlag : int {
-  PLANE_FLAG_SHOW_UNITS = FIGURE_FLAG_SHOW_UNITS,
-  PLANE_FLAG_AUTO_EXTEND = 1,
-  PLANE_FLAG_KEEP_LABELS = FIGURE_FLAG_KEEP_LABELS,
-  PLANE_FLAG_GRID_POINTS = 3,
-  PLANE_FLAG_AXES = FIGURE_FLAG_AXES,
-  PLANE_FLAG_TICKS = 5,
-  PLANE_FLAG_AXIS_ARROWS = 6,
-  PLANE_FLAG_NO_GRAPH_STATE = 7,
-  PLANE_FLAG_COLOURED_DOTTED_LINES = FIGURE_FLAG_COLOURED_DOTTED_LINES,
-  PLANE_FLAG_NEGATIVE_ANGLES = 9,
-  PLANE_FLAG_SLIDER_0_SHOWN = 10,  // 10, 11, 12: sliders of parameters 0..2 open
-  PLANE_FLAG_TOOL_PALETTE_SHOWN = 13,
-  PLANE_FLAG_COPY_PROPERTIES = 14,
-  PLANE_FLAG_FILL_IMAGE = 15,
-  PLANE_FLAG_REVIEW_TRACES = 16,
-  PLANE_FLAG_NO_SECOND_MACRO_LIST = 17,
-  PLANE_FLAG_SLIDER_3_HIDDEN = 18,  // 18, 19, 20: sliders of parameters 3..5 closed (the other sense)
-  PLANE_FLAG_NO_SPECIAL_CHARACTERS = 21,
-  PLANE_FLAG_NO_ERASE_ON_REDRAW = 22,
-  PLANE_FLAG_CLOCKWISE_ANGLES = 23,
-  PLANE_FLAG_NO_NOTEBOOK = 24,
-  PLANE_FLAG_NO_CONICS_C = 25,
-  PLANE_FLAG_OLD_CONICS_B = 26,
-  PLANE_FLAG_NO_BACKGROUND_PICTURE = 27,
-  PLANE_FLAG_HOLLOW_ARROWHEADS = 28,
-  PLANE_FLAG_NO_CONICS_A = 29,
-};
+// The plane document's own entries of the settings flags.
+inline constexpr int PLANE_FLAG_NEGATIVE_ANGLES = 9;
+inline constexpr int PLANE_FLAG_NO_CONICS_C = 25;
+inline constexpr int PLANE_FLAG_OLD_CONICS_B = 26;
+inline constexpr int PLANE_FLAG_NO_BACKGROUND_PICTURE = 27;
+inline constexpr int PLANE_FLAG_HOLLOW_ARROWHEADS = 28;
+inline constexpr int PLANE_FLAG_NO_CONICS_A = 29;
 
-// Entries of the view reals.
-enum PlaneFileReal : int {
-  PLANE_REAL_VIEW_X = FIGURE_REAL_VIEW_X,
-  PLANE_REAL_VIEW_Y = FIGURE_REAL_VIEW_Y,
-  PLANE_REAL_HALF_WIDTH = FIGURE_REAL_HALF_WIDTH,
-  PLANE_REAL_ANIMATION_RATE = 3,
-  PLANE_REAL_X_TICK = 4,
-  PLANE_REAL_Y_TICK = 5,
-  PLANE_REAL_ZOOM = FIGURE_REAL_ZOOM,
-  PLANE_REAL_OLD_T_VALUE = 7,
-  PLANE_REAL_OLD_T_UPPER = 8,
-  PLANE_REAL_SLIDER_STEPS = 9,
-  PLANE_REAL_SLIDER_PAGE = 10,
-};
-
-// Entries of the special characters.
-enum PlaneFileCharacter : int {
-  PLANE_CHAR_DEGREE = 0,
-  PLANE_CHAR_PI = 1,
-  PLANE_CHAR_SQUARE = 2,
-  PLANE_CHAR_ROOT = 3,
-  PLANE_CHAR_GOLDEN = 4,
-  PLANE_CHAR_MEASURE_5 = 5,
-  PLANE_CHAR_MEASURE_6 = 6,
-  PLANE_CHAR_SCALE_PI = 7,
-};
+// Entries of the special characters (the pi character of the axes is PLANE_SPHERE_CHAR_SCALE_PI).
+inline constexpr int PLANE_CHAR_DEGREE = 0;
+inline constexpr int PLANE_CHAR_PI = 1;
+inline constexpr int PLANE_CHAR_SQUARE = 2;
+inline constexpr int PLANE_CHAR_ROOT = 3;
+inline constexpr int PLANE_CHAR_GOLDEN = 4;
+inline constexpr int PLANE_CHAR_MEASURE_5 = 5;
+inline constexpr int PLANE_CHAR_MEASURE_6 = 6;
 
 inline constexpr std::size_t PLANE_PICTURE_NAME_SIZE = 256;
-// The fill modes, as their command ids.
-inline constexpr int16_t PLANE_FILL_MODE_FIRST = 901;
-inline constexpr int16_t PLANE_FILL_MODE_LAST = 903;
 // What marks a shown billiard path, in both of its shorts.
 inline constexpr int16_t PLANE_BILLIARD_SHOWN = 137;
-// The reader's repairs: a zoom factor too small to zoom, slider steps or a page step too small (or too large) to
-// move by.
-inline constexpr Real PLANE_DEFAULT_ZOOM = 1.01L;
-inline constexpr int32_t PLANE_DEFAULT_SLIDER_STEPS = 100;
-inline constexpr int32_t PLANE_DEFAULT_SLIDER_PAGE = 10;
 // The most steps the calibration of the sliders takes (an int32), so that every calibration comes back as it was.
 inline constexpr Real PLANE_MOST_SLIDER_STEPS = 2147483647;
 
@@ -147,6 +79,7 @@ struct PlaneFileSettings : FigureSettingsArrays {
 struct PlaneDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   PlaneDocument();
+  static constexpr int kProtectionShort = PLANE_SPHERE_SHORT_PROTECTION;
 
   PlaneFileSettings settings;
   FigurePointList temporaryTrace = EmptyPointList();

@@ -149,32 +149,24 @@ void TKest2Win::LoadStoredBackground(const std::string& stored) {
   if (status > 0) ErrorBox(status);
 }
 
-FigureDocumentView TKest2Win::DocumentView(PlaneDocument& document) {
-  return FigureDocumentViewOf(document, document.lists, PLANE_SHORT_PROTECTION);
-}
-
 void TKest2Win::CollectDocument(PlaneDocument& document) {
   PlaneFileSettings& settings = document.settings;
   settings = keptSettings_;
-  CollectFigureDocument(DocumentView(document));
+  CollectFigureDocument(FigureDocumentViewOf(document, document.lists));
+  CollectPlaneSphereSettings(*this, settings);
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
-  auto& reals = settings.reals;
-  shorts[PLANE_SHORT_MOUSE_TOOL] = MouseToolMode();
   shorts[PLANE_SHORT_AXES_KIND] = axes.kind;
   shorts[PLANE_SHORT_TICK_LENGTH] = axes.tickLength;
   // The grain as read stays as it was stored unless it was changed.
   const int16_t grain = figureOptions.grainSize;
-  if (grain != GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE])) shorts[PLANE_SHORT_GRAIN_SIZE] = grain;
+  if (grain != GrainOf(shorts[FIGURE_SHORT_GRAIN_SIZE])) shorts[FIGURE_SHORT_GRAIN_SIZE] = grain;
   shorts[PLANE_SHORT_GRID_BITS] = axes.gridFlags;
   shorts[PLANE_SHORT_SCALE_BITS] = tickSettings.labelFlags;
   shorts[PLANE_SHORT_X_SCALE_DECIMALS] = tickSettings.xDecimals;
   shorts[PLANE_SHORT_Y_SCALE_DECIMALS] = tickSettings.yDecimals;
   shorts[PLANE_SHORT_X_LABEL_FREQUENCY] = tickSettings.xLabelFrequency;
   shorts[PLANE_SHORT_Y_LABEL_FREQUENCY] = tickSettings.yLabelFrequency;
-  shorts[PLANE_SHORT_FILL_MODE] = figureOptions.fillMode;
-  shorts[PLANE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
-  shorts[PLANE_SHORT_THICKER_PRINT] = PrinterPenWidth();
   // The billiard ball: a marker in one place only (not shown) is written back as it was read.
   const BilliardSettings& billiard = Billiard();
   const bool marked = shorts[PLANE_SHORT_BILLIARD_MARK] == PLANE_BILLIARD_SHOWN &&
@@ -189,39 +181,20 @@ void TKest2Win::CollectDocument(PlaneDocument& document) {
   settings.measureDialogX = dialogPlaces.measurements.x;
   settings.measureDialogY = dialogPlaces.measurements.y;
 
-  flags[PLANE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
-  flags[PLANE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
-  flags[PLANE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
-  flags[PLANE_FLAG_GRID_POINTS] = axes.gridDots ? 1 : 0;
-  flags[PLANE_FLAG_TICKS] = tickSettings.ticks ? 1 : 0;
-  flags[PLANE_FLAG_AXIS_ARROWS] = axes.arrows ? 1 : 0;
+  flags[PLANE_SPHERE_FLAG_AUTO_EXTEND] = static_cast<PlaneFigure&>(Figure()).AutoExtendLines() ? 1 : 0;
   flags[PLANE_FLAG_NEGATIVE_ANGLES] = NegativeAngles() ? 1 : 0;
-  flags[PLANE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
-  CollectOpenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
-  flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] = figureOptions.eraseOnRedraw ? 0 : 1;
-  flags[PLANE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
   flags[PLANE_FLAG_NO_BACKGROUND_PICTURE] = BackgroundBitmap() != nullptr ? 0 : 1;
   flags[PLANE_FLAG_HOLLOW_ARROWHEADS] = axes.filledArrowheads ? 0 : 1;
-
-  const View& view = GetView();
-  reals[PLANE_REAL_VIEW_X] = view.Centre().x;
-  reals[PLANE_REAL_VIEW_Y] = view.Centre().y;
-  reals[PLANE_REAL_HALF_WIDTH] = view.HalfSizes().x;
   if (HalfPlaneFlag()) {
     // The document keeps the disk's coordinates whatever the window shows, and the disk's own view with them.
-    reals[PLANE_REAL_VIEW_X] = 0;
-    reals[PLANE_REAL_VIEW_Y] = 0;
-    reals[PLANE_REAL_HALF_WIDTH] = kDiskHalfView;
+    settings.reals[FIGURE_REAL_VIEW_X] = 0;
+    settings.reals[FIGURE_REAL_VIEW_Y] = 0;
+    settings.reals[FIGURE_REAL_HALF_WIDTH] = kDiskHalfView;
   }
-  reals[PLANE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
-  reals[PLANE_REAL_X_TICK] = tickSettings.interval.x;
-  reals[PLANE_REAL_Y_TICK] = tickSettings.interval.y;
-  reals[PLANE_REAL_SLIDER_STEPS] = sliderScale.steps;
-  reals[PLANE_REAL_SLIDER_PAGE] = sliderScale.pageStep;
 
   const auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) settings.characters[k] = characters[k];
-  settings.characters[PLANE_CHAR_SCALE_PI] = axes.piCharacter;
+  settings.characters[PLANE_SPHERE_CHAR_SCALE_PI] = axes.piCharacter;
   const short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) settings.markSizes[k] = markSizes[k];
 
@@ -245,25 +218,22 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   const PlaneFileSettings& settings = document.settings;
   const auto& shorts = settings.shorts;
   const auto& flags = settings.flags;
-  const auto& reals = settings.reals;
   keptSettings_ = settings;
   keptTitle_ = document.title;
   Figure().SetTitle(document.title);
   keptHasGraphState_ = document.hasGraphState;
-  TakeOverFigureDocument(DocumentView(document));
+  TakeOverFigureDocument(FigureDocumentViewOf(document, document.lists));
 
+  TakeOverPlaneSphereSettings(*this, settings);
   axes.kind = shorts[PLANE_SHORT_AXES_KIND];
   axes.tickLength = shorts[PLANE_SHORT_TICK_LENGTH];
-  figureOptions.grainSize = GrainOf(shorts[PLANE_SHORT_GRAIN_SIZE]);
+  figureOptions.grainSize = GrainOf(shorts[FIGURE_SHORT_GRAIN_SIZE]);
   axes.gridFlags = shorts[PLANE_SHORT_GRID_BITS];
   tickSettings.labelFlags = shorts[PLANE_SHORT_SCALE_BITS];
   tickSettings.xDecimals = shorts[PLANE_SHORT_X_SCALE_DECIMALS];
   tickSettings.yDecimals = shorts[PLANE_SHORT_Y_SCALE_DECIMALS];
   tickSettings.xLabelFrequency = shorts[PLANE_SHORT_X_LABEL_FREQUENCY];
   tickSettings.yLabelFrequency = shorts[PLANE_SHORT_Y_LABEL_FREQUENCY];
-  figureOptions.fillMode = shorts[PLANE_SHORT_FILL_MODE];
-  pictexSettings.mode = shorts[PLANE_SHORT_PICTEX_FORM];
-  SetPrinterPenWidth(shorts[PLANE_SHORT_THICKER_PRINT]);
   BilliardSettings& billiard = Billiard();
   billiard.on = shorts[PLANE_SHORT_BILLIARD_MARK] == PLANE_BILLIARD_SHOWN &&
                 shorts[PLANE_SHORT_BILLIARD_MARK_AGAIN] == PLANE_BILLIARD_SHOWN;
@@ -273,24 +243,13 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   // The measurements dialog opens where it was left (x -1: beside the window).
   dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
 
-  static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_FLAG_AUTO_EXTEND] != 0);
-  Figure().SetCopyImageProperties(flags[PLANE_FLAG_COPY_PROPERTIES] != 0);
-  transformOptions.fillImages = flags[PLANE_FLAG_FILL_IMAGE] != 0;
-  axes.gridDots = flags[PLANE_FLAG_GRID_POINTS] != 0;
-  tickSettings.ticks = flags[PLANE_FLAG_TICKS] != 0;
-  axes.arrows = flags[PLANE_FLAG_AXIS_ARROWS] != 0;
-  SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_FLAG_CLOCKWISE_ANGLES] == 0);
-  figureOptions.eraseOnRedraw = flags[PLANE_FLAG_NO_ERASE_ON_REDRAW] == 0;
-  animationOptions.reviewTraces = flags[PLANE_FLAG_REVIEW_TRACES] != 0;
+  static_cast<PlaneFigure&>(Figure()).SetAutoExtendLines(flags[PLANE_SPHERE_FLAG_AUTO_EXTEND] != 0);
+  SetAngleOptions(flags[PLANE_FLAG_NEGATIVE_ANGLES] != 0, flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
   axes.filledArrowheads = flags[PLANE_FLAG_HOLLOW_ARROWHEADS] == 0;
 
-  Animation().Settings().speed = reals[PLANE_REAL_ANIMATION_RATE];
-  tickSettings.interval = {reals[PLANE_REAL_X_TICK], reals[PLANE_REAL_Y_TICK]};
-  sliderScale.steps = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_STEPS]);
-  sliderScale.pageStep = static_cast<int32_t>(reals[PLANE_REAL_SLIDER_PAGE]);
   auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) characters[k] = settings.characters[k];
-  axes.piCharacter = settings.characters[PLANE_CHAR_SCALE_PI];
+  axes.piCharacter = settings.characters[PLANE_SPHERE_CHAR_SCALE_PI];
   short* markSizes = MarkSizeSettings();
   for (std::size_t k = 0; k < settings.markSizes.size(); ++k) markSizes[k] = settings.markSizes[k];
 
@@ -308,12 +267,11 @@ void TKest2Win::TakeOverDocument(PlaneDocument& document) {
   if (HalfPlaneFlag()) {
     SetDefaultHyperbolicView();
   } else {
-    GetView().SetViewCentre(reals[PLANE_REAL_VIEW_X], reals[PLANE_REAL_VIEW_Y], reals[PLANE_REAL_HALF_WIDTH]);
-    RecomputeView();
+    TakeOverDocumentView(*this, settings.reals);
   }
-  ReopenPanels(*this, flags, PLANE_FLAG_SLIDER_3_HIDDEN);
+  ReopenPanels(*this, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
   // The menu checks below show the tool on the palette too.
-  SetMouseToolMode(shorts[PLANE_SHORT_MOUSE_TOOL]);
+  SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
   UpdateMacroCaption();
@@ -437,7 +395,7 @@ bool TKest2Win::RestoreSettings() {
   const Real rate = RealSlot(areas, REAL_ANIMATION_RATE);
   Animation().Settings().speed = std::isfinite(rate) && rate >= 1e-16L ? rate : 0.2L;
   const Real zoom = RealSlot(areas, REAL_ZOOM);
-  viewSteps.zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : PLANE_DEFAULT_ZOOM;
+  viewSteps.zoomFactor = std::isfinite(zoom) && zoom >= 1e-13L ? zoom : FIGURE_DEFAULT_ZOOM;
   const Real pan = RealSlot(areas, REAL_PAN) + kPanStoredLess;
   if (std::isfinite(pan) && pan > 0) viewSteps.panStep = pan;
   return palette;

@@ -30,7 +30,6 @@ class TKest2Win : public TKestEWin {
   // The parts every figure window keeps alike go through the shared blocks (commands/FigureDocumentBlocks.h).
   void CollectDocument(PlaneDocument& document);
   void TakeOverDocument(PlaneDocument& document);
-  static FigureDocumentView DocumentView(PlaneDocument& document);
 
   // The name a document stores for the background picture: the picture's path relative to the document's
   // folder (a pasted picture: the name it is saved under beside the document).

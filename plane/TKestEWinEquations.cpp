@@ -9,9 +9,7 @@ void TKestEWin::CeFromEquation(CommandState& state) const { state.enabled = Kind
 
 TEquationDlg* TKestEWin::OpenEquationDialog(bool line) {
   std::unique_ptr<TEquationDlg>& dialog = equationDialogs_[line ? 0 : 1];
-  if (DialogOnFirstUse(dialog, *this, line) == nullptr) return nullptr;
-  dialog->ShowDialog();
-  return dialog.get();
+  return ShowDialogOnFirstUse(dialog, *this, line);
 }
 
 short TKestEWin::RunEquationStep(ConstructionStep& step, short colour) {

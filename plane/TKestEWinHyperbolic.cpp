@@ -71,15 +71,11 @@ void TKestEWin::CmEquidistantCurve() { OpenHyperbolicCurveDialog(false); }
 void TKestEWin::CmHorocycle() { OpenHyperbolicCurveDialog(true); }
 
 void TKestEWin::CeEquidistantCurve(CommandState& state) const {
-  std::string line;
-  std::string point;
-  state.enabled = KindOfFigure().model != nullptr && SuggestLineLabels(Figure(), kLineAndPointOff, line, &point);
+  state.enabled = KindOfFigure().model != nullptr && SuggestsLines(kLineAndPointOff);
 }
 
 void TKestEWin::CeHorocycle(CommandState& state) const {
-  std::string line;
-  std::string point;
-  state.enabled = KindOfFigure().model != nullptr && SuggestLineLabels(Figure(), kLineAndItsPoint, line, &point);
+  state.enabled = KindOfFigure().model != nullptr && SuggestsLines(kLineAndItsPoint);
 }
 
 void TKestEWin::DuplicatePoint(int point) {

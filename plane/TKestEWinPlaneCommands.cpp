@@ -34,6 +34,15 @@ constexpr Real kMostPackingCount = 1000;
 // A sliding point outside the drawn part of its line is put back in its middle when lines stop growing.
 constexpr Real kEndTolerance = 1e-16L;
 
+// Two typed counts, each evaluated and its fraction dropped; false when either is not understood.
+bool EvaluateTwoCounts(ExpressionEvaluator& evaluator, const std::string& first, const std::string& second, Real& a,
+                       Real& b) {
+  if (evaluator.EvaluateToNumber(first, a) != 0 || evaluator.EvaluateToNumber(second, b) != 0) return false;
+  a = std::trunc(a);
+  b = std::trunc(b);
+  return true;
+}
+
 }  // namespace
 
 // Marks.
@@ -67,9 +76,7 @@ void TKestEWin::CeParallels(CommandState& state) const {
     state.enabled = Points().LastPoint() >= 0;
     return;
   }
-  std::string line;
-  std::string point;
-  state.enabled = SuggestLineLabels(Figure(), 1, line, &point);
+  state.enabled = SuggestsLines(1);
 }
 
 void TKestEWin::CmParallels() {
@@ -138,11 +145,7 @@ short TKestEWin::PackCircles(bool triangular) {
   if (dialog.Execute() != kIdOk) return 0;
   Real r = 0;
   Real k = 0;
-  if (Evaluator().EvaluateToNumber(rows, r) != 0 || Evaluator().EvaluateToNumber(second, k) != 0) {
-    return ShowStatus(ERR_UNINTELLIGIBLE);
-  }
-  r = std::trunc(r);
-  k = std::trunc(k);
+  if (!EvaluateTwoCounts(Evaluator(), rows, second, r, k)) return ShowStatus(ERR_UNINTELLIGIBLE);
   if (!(r > 0) || !(k > 0)) return ShowStatus(ERR_NOTHING_TO_DO);
   if (r > kMostPackingCount || k > kMostPackingCount) return ShowStatus(ERR_TOO_BIG);
   const int n = static_cast<int>(r);
@@ -170,11 +173,7 @@ short TKestEWin::ConstructGrid() {
   if (dialog.Execute() != kIdOk) return 0;
   Real c = 0;
   Real r = 0;
-  if (Evaluator().EvaluateToNumber(across, c) != 0 || Evaluator().EvaluateToNumber(up, r) != 0) {
-    return ShowStatus(ERR_UNINTELLIGIBLE);
-  }
-  c = std::trunc(c);
-  r = std::trunc(r);
+  if (!EvaluateTwoCounts(Evaluator(), across, up, c, r)) return ShowStatus(ERR_UNINTELLIGIBLE);
   if (!(c >= kLeastGridPoints && c <= kMostGridPoints && r >= kLeastGridPoints && r <= kMostGridPoints)) {
     return ShowStatus(ERR_OUT_OF_RANGE);
   }

@@ -19,6 +19,14 @@ Dialog* DialogOnFirstUse(std::unique_ptr<Dialog>& kept, Args&&... args) {
   return kept.get();
 }
 
+// The same, and the dialog shown (again); null when it could not be made.
+template <typename Dialog, typename... Args>
+Dialog* ShowDialogOnFirstUse(std::unique_ptr<Dialog>& kept, Args&&... args) {
+  Dialog* dialog = DialogOnFirstUse(kept, std::forward<Args>(args)...);
+  if (dialog != nullptr) dialog->ShowDialog();
+  return dialog;
+}
+
 // Destroys the kept dialogs, each in turn, and lets them go; an empty place is passed over.
 template <typename... Dialogs>
 void DestroyKeptDialogs(std::unique_ptr<Dialogs>&... kept) {

@@ -8,7 +8,6 @@
 #include "base/PaletteSize.h"
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "docwin/NumberFormat.h"
 #include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
@@ -79,8 +78,8 @@ bool SoundSettings(const SpaceFileSettings& s) {
   if (!SoundSharedShorts(s.shorts, SPACE_SHORT_PARAMETER_COUNT)) return false;
   if (!InRange(s.shorts[SPACE_SHORT_DISPLAY_MODE], DISPLAY_COLOURED, DISPLAY_COLOURED_DOTTED)) return false;
   // The scene scale (real 5) is not checked.
-  return SoundViewReals(s.reals, SPACE_REAL_VIEW_X, SPACE_REAL_TURN_STEP) &&
-         std::isfinite(s.reals[SPACE_REAL_ZOOM]) && s.reals[SPACE_REAL_ZOOM] > 0;
+  return SoundViewReals(s.reals, FIGURE_REAL_VIEW_X, SPACE_REAL_TURN_STEP) &&
+         std::isfinite(s.reals[FIGURE_REAL_ZOOM]) && s.reals[FIGURE_REAL_ZOOM] > 0;
 }
 
 bool ReadPoints(BinReader& in, int last, SpaceDocument& document) {
@@ -107,12 +106,12 @@ bool ReadHighlights(BinReader& in, std::vector<HighlightSegment>& highlights) {
 
 bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   SpaceFileSettings& settings = document.settings;
-  if (!ReadFigureSettings(in, version >= SPACE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
+  if (!ReadFigureSettings(in, version >= FIGURE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
   if (version < SPACE_FILE_SURFACE_IDS_VERSION) settings.shorts[SPACE_SHORT_NEXT_SURFACE_ID] = 0;
   const auto& flags = settings.flags;
   // n + 4 parameter records, from version 24 on with their stop-at values, before then n + 3 without.
   const int count = settings.shorts[SPACE_SHORT_PARAMETER_COUNT];
-  const bool whole = version >= SPACE_FILE_FULL_PARAMETERS_VERSION;
+  const bool whole = version >= FIGURE_FILE_FULL_PARAMETERS_VERSION;
   if (!document.parameters.ReadDocumentRecords(in, whole, whole ? count + 4 : count + 3)) return false;
   SpaceViewForm view;
   if (!ReadRecord(in, view, SoundView)) return false;
@@ -122,7 +121,7 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
   SpaceNamesForm names;
   if (!ReadRecord(in, names)) return false;
   document.title = std::move(names.title);
-  if (!ReadPoints(in, settings.shorts[SPACE_SHORT_LAST_POINT], document)) return false;
+  if (!ReadPoints(in, settings.shorts[FIGURE_SHORT_LAST_POINT], document)) return false;
   if (settings.shorts[SPACE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
   constexpr bool kMarkVisible = true;
   if (!ReadHistoryBlock(in, document.history)) return false;
@@ -141,11 +140,10 @@ bool ReadBody(BinReader& in, int32_t version, SpaceDocument& document) {
 }  // namespace
 
 SpaceDocument::SpaceDocument() {
+  SetNewFigureSettings(settings);
   auto& shorts = settings.shorts;
-  shorts[SPACE_SHORT_DECIMALS] = NumberFormat{}.decimals;
   shorts[SPACE_SHORT_SLIDER_STEPS] = 100;
   shorts[SPACE_SHORT_SLIDER_GRADUATION] = 10;
-  shorts[SPACE_SHORT_LAST_POINT] = -1;
   shorts[SPACE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   auto& flags = settings.flags;
   for (int k : {7, 9, 23, 24, 25, 26, 27, 28, 29}) flags[static_cast<std::size_t>(k)] = 1;
@@ -154,18 +152,14 @@ SpaceDocument::SpaceDocument() {
   for (int k = 0; k < 3; ++k) flags[static_cast<std::size_t>(SPACE_FLAG_SLIDER_3_HIDDEN + k)] = 1;
   flags[SPACE_FLAG_EDGES] = 1;
   flags[SPACE_FLAG_CONVEXITY] = 1;
-  flags[SPACE_FLAG_KEEP_LABELS] = 1;
-  auto& reals = settings.reals;
-  reals[SPACE_REAL_HALF_WIDTH] = 1;
-  reals[SPACE_REAL_ANIMATION_SPEED] = 0.2L;
-  reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
-  reals[SPACE_REAL_ZOOM] = 1.01L;
+  flags[FIGURE_FLAG_KEEP_LABELS] = 1;
+  settings.reals[SPACE_REAL_TURN_STEP] = DEFAULT_ROTATION_STEP;
 }
 
 void WriteSpaceDocument(BinWriter& out, const SpaceDocument& document) {
   SpaceFileSettings settings = document.settings;
   const int last = document.LastPoint();
-  settings.shorts[SPACE_SHORT_LAST_POINT] = static_cast<int16_t>(last);
+  settings.shorts[FIGURE_SHORT_LAST_POINT] = static_cast<int16_t>(last);
   settings.shorts[SPACE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
   settings.shorts[12] = 0;
   for (int k = 18; k < FIGURE_FILE_SHORTS; ++k) settings.shorts[static_cast<std::size_t>(k)] = 0;

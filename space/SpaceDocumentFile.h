@@ -31,65 +31,35 @@
 
 inline constexpr int32_t SPACE_FILE_KIND = 676;
 inline constexpr int32_t SPACE_FILE_VERSION = 28;
-// Older versions: before 25 the data column width is not stored, before 24 the animation parameters are three
-// reals each and one fewer, before 23 the round-surface id counter is not kept.
-inline constexpr int32_t SPACE_FILE_COLUMN_WIDTH_VERSION = 25;
-inline constexpr int32_t SPACE_FILE_FULL_PARAMETERS_VERSION = 24;
+// Before version 23 the round-surface id counter is not kept.
 inline constexpr int32_t SPACE_FILE_SURFACE_IDS_VERSION = 23;
 
-// Entries of the settings shorts.
-enum SpaceFileShort : int {
-  SPACE_SHORT_DECIMALS = FIGURE_SHORT_DECIMALS,
-  SPACE_SHORT_MOUSE_TOOL = FIGURE_SHORT_MOUSE_TOOL,
-  SPACE_SHORT_GRAIN_SIZE = 2,
-  SPACE_SHORT_SLIDER_STEPS = 3,
-  SPACE_SHORT_OPAQUE_LABELS = FIGURE_SHORT_OPAQUE_LABELS,
-  SPACE_SHORT_DOTTED_LINE_COLOUR = FIGURE_SHORT_DOTTED_LINE_COLOUR,
-  SPACE_SHORT_LAST_POINT = 6,
-  SPACE_SHORT_DISPLAY_MODE = 7,
-  SPACE_SHORT_LABEL_OFFSET = 8,
-  SPACE_SHORT_MACRO_FIRST = FIGURE_SHORT_MACRO_FIRST,
-  SPACE_SHORT_MACRO_LAST = FIGURE_SHORT_MACRO_LAST,
-  SPACE_SHORT_PICTEX_KIND = 11,
-  SPACE_SHORT_COLUMN_WIDTH = FIGURE_SHORT_COLUMN_WIDTH,
-  SPACE_SHORT_SLIDER_GRADUATION = 14,
-  SPACE_SHORT_PARAMETER_COUNT = 15,
-  SPACE_SHORT_PROTECTION = 16,
-  SPACE_SHORT_NEXT_SURFACE_ID = 17,
-};
+// The space document's own entries of the settings shorts; the others are the ones every kind keeps alike
+// (figure/FigureFileLayout.h).
+inline constexpr int SPACE_SHORT_SLIDER_STEPS = 3;
+inline constexpr int SPACE_SHORT_DISPLAY_MODE = 7;
+inline constexpr int SPACE_SHORT_LABEL_OFFSET = 8;
+inline constexpr int SPACE_SHORT_PICTEX_KIND = 11;
+inline constexpr int SPACE_SHORT_SLIDER_GRADUATION = 14;
+inline constexpr int SPACE_SHORT_PARAMETER_COUNT = 15;
+inline constexpr int SPACE_SHORT_PROTECTION = 16;
+inline constexpr int SPACE_SHORT_NEXT_SURFACE_ID = 17;
 
-// Entries of the settings flags.
-enum SpaceFileFlag : int {
-  SPACE_FLAG_SHOW_UNITS = FIGURE_FLAG_SHOW_UNITS,
-  SPACE_FLAG_CONVEXITY = 1,
-  SPACE_FLAG_KEEP_LABELS = FIGURE_FLAG_KEEP_LABELS,
-  SPACE_FLAG_NO_GRAPH_STATE = 3,
-  SPACE_FLAG_AXES = FIGURE_FLAG_AXES,
-  SPACE_FLAG_AXIS_LENGTHS_BY_HAND = 5,
-  SPACE_FLAG_LABELS_IN_DOTTED_VIEW = 6,
-  SPACE_FLAG_COLOURED_DOTTED_LINES = FIGURE_FLAG_COLOURED_DOTTED_LINES,
-  SPACE_FLAG_SLIDER_0_SHOWN = 10,  // 10, 11, 12: sliders of parameters 0..2 open
-  SPACE_FLAG_TOOL_PALETTE_SHOWN = 13,
-  SPACE_FLAG_COPY_PROPERTIES = 14,
-  SPACE_FLAG_FILL_IMAGE = 15,
-  SPACE_FLAG_NO_SECOND_MACRO_LIST = 16,
-  SPACE_FLAG_SLIDER_3_HIDDEN = 17,  // 17, 18, 19: sliders of parameters 3..5 closed (the other sense)
-  SPACE_FLAG_NO_HIGHLIGHTS = 20,
-  SPACE_FLAG_NO_NOTEBOOK = 21,
-  SPACE_FLAG_EDGES = 22,
-};
+// The space document's own entries of the settings flags.
+inline constexpr int SPACE_FLAG_CONVEXITY = 1;
+inline constexpr int SPACE_FLAG_NO_GRAPH_STATE = 3;
+inline constexpr int SPACE_FLAG_AXIS_LENGTHS_BY_HAND = 5;
+inline constexpr int SPACE_FLAG_LABELS_IN_DOTTED_VIEW = 6;
+inline constexpr int SPACE_FLAG_NO_SECOND_MACRO_LIST = 16;
+// 17, 18, 19: sliders of parameters 3..5 closed (the other sense of flags 10..12).
+inline constexpr int SPACE_FLAG_SLIDER_3_HIDDEN = 17;
+inline constexpr int SPACE_FLAG_NO_HIGHLIGHTS = 20;
+inline constexpr int SPACE_FLAG_NO_NOTEBOOK = 21;
+inline constexpr int SPACE_FLAG_EDGES = 22;
 
-// Entries of the view reals.
-enum SpaceFileReal : int {
-  SPACE_REAL_VIEW_X = FIGURE_REAL_VIEW_X,
-  SPACE_REAL_VIEW_Y = FIGURE_REAL_VIEW_Y,
-  SPACE_REAL_HALF_WIDTH = FIGURE_REAL_HALF_WIDTH,
-  SPACE_REAL_ANIMATION_SPEED = 3,
-  SPACE_REAL_TURN_STEP = 4,
-  SPACE_REAL_SCENE_SCALE = 5,
-  SPACE_REAL_ZOOM = FIGURE_REAL_ZOOM,
-};
-
+// The space document's own entries of the view reals.
+inline constexpr int SPACE_REAL_TURN_STEP = 4;
+inline constexpr int SPACE_REAL_SCENE_SCALE = 5;
 
 struct SpaceFileSettings : FigureSettingsArrays {
   int32_t measureDialogX = 0;
@@ -99,6 +69,7 @@ struct SpaceFileSettings : FigureSettingsArrays {
 struct SpaceDocument : FigureDocumentBody {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SpaceDocument();
+  static constexpr int kProtectionShort = SPACE_SHORT_PROTECTION;
 
   SpaceFileSettings settings;
   Point3 axisLengths{0, 0, 0};

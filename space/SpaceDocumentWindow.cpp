@@ -10,30 +10,23 @@
 #include "space/TKestRMWin.h"
 #include "space/model/ListedVertexLabels.h"
 
-FigureDocumentView TKestRMWin::DocumentView(SpaceDocument& document) {
-  return FigureDocumentViewOf(document, document, SPACE_SHORT_PROTECTION);
-}
-
 void TKestRMWin::CollectDocument(SpaceDocument& document) {
   SpaceFileSettings& settings = document.settings;
   settings = keptSettings_;
-  CollectFigureDocument(DocumentView(document));
+  CollectFigureDocument(FigureDocumentViewOf(document, document));
   auto& shorts = settings.shorts;
   auto& flags = settings.flags;
   auto& reals = settings.reals;
   const SpaceRenderSettings& render = RenderSettings();
   const SpaceView& camera = Camera();
-  shorts[SPACE_SHORT_MOUSE_TOOL] = MouseToolMode();
+  shorts[FIGURE_SHORT_MOUSE_TOOL] = MouseToolMode();
   shorts[SPACE_SHORT_DISPLAY_MODE] = render.displayMode;
   shorts[SPACE_SHORT_NEXT_SURFACE_ID] = Space().SurfaceIdCounter();
   flags[SPACE_FLAG_CONVEXITY] = render.assumedConvexity ? 1 : 0;
   flags[SPACE_FLAG_AXIS_LENGTHS_BY_HAND] = camera.axisLengthsByHand ? 1 : 0;
   flags[SPACE_FLAG_LABELS_IN_DOTTED_VIEW] = render.labelsInDottedView ? 1 : 0;
   flags[SPACE_FLAG_EDGES] = render.edgesShown ? 1 : 0;
-  const View& view = GetView();
-  reals[SPACE_REAL_VIEW_X] = view.Centre().x;
-  reals[SPACE_REAL_VIEW_Y] = view.Centre().y;
-  reals[SPACE_REAL_HALF_WIDTH] = view.HalfSizes().x;
+  CollectDocumentView(*this, reals);
   reals[SPACE_REAL_TURN_STEP] = camera.rotationStep;
   reals[SPACE_REAL_SCENE_SCALE] = camera.sceneScale;
 
@@ -83,9 +76,9 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   std::vector<short> storedLabels;
   for (const PointLabelRecord& record : document.labels) storedLabels.push_back(record.code);
   CarryStoredListedLabels(document.history, storedLabels);
-  TakeOverFigureDocument(DocumentView(document));
+  TakeOverFigureDocument(FigureDocumentViewOf(document, document));
 
-  SetMouseToolMode(shorts[SPACE_SHORT_MOUSE_TOOL]);
+  SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
   SpaceRenderSettings& render = RenderSettings();
   render.displayMode = shorts[SPACE_SHORT_DISPLAY_MODE];
   render.assumedConvexity = flags[SPACE_FLAG_CONVEXITY] != 0;
@@ -108,9 +101,7 @@ void TKestRMWin::TakeOverDocument(SpaceDocument& document) {
   Highlights() = std::move(document.highlights);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
 
-  View& view = GetView();
-  view.SetViewCentre(reals[SPACE_REAL_VIEW_X], reals[SPACE_REAL_VIEW_Y], reals[SPACE_REAL_HALF_WIDTH]);
-  RecomputeView();
+  TakeOverDocumentView(*this, reals);
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);
   UpdateMacroCaption();

@@ -5,8 +5,6 @@
 #include "space/THLDlg.h"
 #include "figwin/InputDialogs.h"
 
-TKestQWin::TKestQWin(Window* parent, const std::string& title) : CommandLayer(parent, title) {}
-
 TKestQWin::~TKestQWin() = default;
 
 void TKestQWin::CleanupWindow() {

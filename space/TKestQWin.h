@@ -8,13 +8,13 @@
 #include "platform/CommandRouting.h"
 #include "space/TKestPSWin.h"
 #include "space/SpaceInputs.h"
+#include "space/THLDlg.h"
 
-class THLDlg;
 class TDoUndoDlg;
 
 class TKestQWin : public CommandLayer<TKestQWin, TKestPSWin> {
  public:
-  TKestQWin(Window* parent, const std::string& title);
+  using CommandLayer::CommandLayer;
   ~TKestQWin() override;
 
   static CommandTable<TKestQWin> Commands();

@@ -379,7 +379,6 @@ class TKestRMWin : public CommandLayer<TKestRMWin, TKestQWin> {
               const std::string& side, bool discard, bool hide);
   // Runs a cut step made by a slice operation, with the removal of a side when asked.
   bool RunSlice(ConstructionStep cut, const std::string& vertices, short sideVertex, bool discard, bool hide);
-  static FigureDocumentView DocumentView(SpaceDocument& document);
   void CollectDocument(SpaceDocument& document);
   void OpenHullMeasure(bool volume);
   void DestroySolidDialogs();

@@ -23,10 +23,7 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-void TKestRMWin::CmSlice() {
-  if (DialogOnFirstUse(slice_, *this) == nullptr) return;
-  slice_->ShowDialog();
-}
+void TKestRMWin::CmSlice() { ShowDialogOnFirstUse(slice_, *this); }
 
 int TKestRMWin::CountSlicePoints(const std::string& vertices) {
   std::string list = vertices;

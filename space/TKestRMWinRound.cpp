@@ -292,33 +292,35 @@ void TKestRMWin::CmSphereGreatCircle() {
 
 // The modeless dialogs, each made once.
 
-void TKestRMWin::CmSphereDialog() {
-  if (DialogOnFirstUse(sphereDialog_, *this) == nullptr) return;
-  sphereDialog_->ShowDialog();
+namespace {
+
+// A dialog listing the round surfaces: made on first use, its lists filled anew from the figure, shown.
+template <typename Dialog>
+void ShowRefilled(std::unique_ptr<Dialog>& kept, TKestRMWin& window) {
+  if (DialogOnFirstUse(kept, window) == nullptr) return;
+  kept->Refill();
+  kept->ShowDialog();
 }
 
-void TKestRMWin::CmIntersectLineSurface() {
-  if (DialogOnFirstUse(segmentDialog_, *this) == nullptr) return;
-  segmentDialog_->Refill();
-  segmentDialog_->ShowDialog();
+template <typename Dialog>
+void RefillIfMade(const std::unique_ptr<Dialog>& kept) {
+  if (kept != nullptr && kept->IsCreated()) kept->Refill();
 }
 
-void TKestRMWin::CmSurfaceIntersections() {
-  if (DialogOnFirstUse(surfaceDialog_, *this) == nullptr) return;
-  surfaceDialog_->Refill();
-  surfaceDialog_->ShowDialog();
-}
+}  // namespace
 
-void TKestRMWin::CmEditCurvedSurfaces() {
-  if (DialogOnFirstUse(curvesDialog_, *this) == nullptr) return;
-  curvesDialog_->Refill();
-  curvesDialog_->ShowDialog();
-}
+void TKestRMWin::CmSphereDialog() { ShowDialogOnFirstUse(sphereDialog_, *this); }
+
+void TKestRMWin::CmIntersectLineSurface() { ShowRefilled(segmentDialog_, *this); }
+
+void TKestRMWin::CmSurfaceIntersections() { ShowRefilled(surfaceDialog_, *this); }
+
+void TKestRMWin::CmEditCurvedSurfaces() { ShowRefilled(curvesDialog_, *this); }
 
 void TKestRMWin::RefreshRoundSurfaceDialogs() {
-  if (segmentDialog_ != nullptr && segmentDialog_->IsCreated()) segmentDialog_->Refill();
-  if (surfaceDialog_ != nullptr && surfaceDialog_->IsCreated()) surfaceDialog_->Refill();
-  if (curvesDialog_ != nullptr && curvesDialog_->IsCreated()) curvesDialog_->Refill();
+  RefillIfMade(segmentDialog_);
+  RefillIfMade(surfaceDialog_);
+  RefillIfMade(curvesDialog_);
 }
 
 StepCode TKestRMWin::MakeSegmentSurfaceIntersection(const std::string& text, int a, int b, int surface) {

@@ -246,10 +246,7 @@ void TKestRMWin::CmEnterSegments() {
   if (status > 0) ShowStatus(status);
 }
 
-void TKestRMWin::CmParallelepiped() {
-  if (DialogOnFirstUse(pipedDlg_, *this) == nullptr) return;
-  pipedDlg_->ShowDialog();
-}
+void TKestRMWin::CmParallelepiped() { ShowDialogOnFirstUse(pipedDlg_, *this); }
 
 void TKestRMWin::CmEditFaces() {
   const bool kept = faceDlg_ != nullptr;
@@ -262,8 +259,7 @@ void TKestRMWin::CmEditFaces() {
 
 void TKestRMWin::OpenHullMeasure(bool volume) {
   std::unique_ptr<TVolSurfDlg>& dialog = volume ? volumeDlg_ : areaDlg_;
-  if (DialogOnFirstUse(dialog, *this, volume) == nullptr) return;
-  dialog->ShowDialog();
+  ShowDialogOnFirstUse(dialog, *this, volume);
 }
 
 void TKestRMWin::RefreshFaceDialog() {

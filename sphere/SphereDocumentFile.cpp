@@ -6,23 +6,15 @@
 
 #include "base/RecordFields.h"
 #include "commands/FigureDocumentFile.h"
-#include "docwin/NumberFormat.h"
 #include "figure/HistoryBlock.h"
 #include "figure/PointSlotTables.h"
 #include "figure/RecordIo.h"
 #include "figure/RecordLayouts.h"
 
-// The settings block: the shorts, the flags, the view reals, the special characters (held only while flag 21 is
-// 0; the writer always writes them) and the measurements dialog's place. The flags are read before the
-// characters, so the reader knows whether they follow; without them the document keeps its own.
+// The settings block: the start the plane one has too, to the measurements dialog's place.
 template <typename Fields, RecordOf<SphereFileSettings> Settings>
 constexpr void DescribeFields(Fields& io, Settings& s) {
-  io.Field(s.shorts);
-  io.Field(s.flags);
-  io.Field(s.reals);
-  if (s.flags[SPHERE_FLAG_NO_SPECIAL_CHARACTERS] == 0) io.Field(s.characters);
-  io.Field(s.measureDialogX);
-  io.Field(s.measureDialogY);
+  DescribePlaneSphereSettingsFields(io, s);
 }
 
 namespace {
@@ -40,52 +32,28 @@ constexpr void DescribeFields(Fields& io, View& view) {
 }
 
 constexpr int16_t kFirstMouseTool = 120;
-constexpr Real kSmallestZoom = 1e-13L;
-constexpr Real kDefaultZoom = 1.01L;
-constexpr int32_t kDefaultSliderSteps = 100;
-constexpr int32_t kDefaultSliderPage = 10;
 constexpr Real kMostSliderSteps = 1000000;
-
-bool SoundSettings(const SphereFileSettings& settings) {
-  return SoundSharedShorts(settings.shorts, SPHERE_SHORT_PARAMETER_COUNT) &&
-         settings.shorts[SPHERE_SHORT_FILL_MODE] <= SPHERE_FILL_MODE_LAST &&
-         SoundViewReals(settings.reals, SPHERE_REAL_VIEW_X, SPHERE_REAL_SLIDER_PAGE);
-}
-
-void RepairSettings(SphereFileSettings& settings) {
-  auto& shorts = settings.shorts;
-  auto& reals = settings.reals;
-  if (shorts[SPHERE_SHORT_OPAQUE_LABELS] != 0) shorts[SPHERE_SHORT_OPAQUE_LABELS] = 1;
-  if (shorts[SPHERE_SHORT_FILL_MODE] < SPHERE_FILL_MODE_FIRST) shorts[SPHERE_SHORT_FILL_MODE] = SPHERE_FILL_MODE_FIRST;
-  if (reals[SPHERE_REAL_ZOOM] < kSmallestZoom) reals[SPHERE_REAL_ZOOM] = kDefaultZoom;
-  RepairSliderCalibration(reals[SPHERE_REAL_SLIDER_STEPS], reals[SPHERE_REAL_SLIDER_PAGE], kMostSliderSteps);
-}
 
 bool SoundView(const SphereViewForm& view) { return FinitePosition(view.axisLengths) && FinitePosition(view.eye); }
 
 bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   SphereFileSettings& settings = document.settings;
-  if (!ReadFigureSettings(in, version >= SPHERE_FILE_COLUMN_WIDTH_VERSION, settings, SoundSettings)) return false;
-  RepairSettings(settings);
+  const bool storesColumnWidth = version >= FIGURE_FILE_COLUMN_WIDTH_VERSION;
+  if (!ReadFigureSettings(in, storesColumnWidth, settings, SoundPlaneSphereSettings)) return false;
+  RepairPlaneSphereSettings(settings, kMostSliderSteps);
   const auto& flags = settings.flags;
-  // Up to version 23 the last parameter's value and upper bound stand in the view reals.
-  auto& reals = settings.reals;
-  if (!ReadDocumentParameters(in, version >= SPHERE_FILE_FULL_PARAMETERS_VERSION,
-                              settings.shorts[SPHERE_SHORT_PARAMETER_COUNT], reals[SPHERE_REAL_OLD_T_VALUE],
-                              reals[SPHERE_REAL_OLD_T_UPPER], document.parameters)) {
-    return false;
-  }
+  if (!ReadPlaneSphereParameters(in, version, settings, document.parameters)) return false;
   SphereViewForm view;
   if (!ReadRecord(in, view, SoundView)) return false;
   document.axisLengths = view.axisLengths;
   document.eye = view.eye;
   if (!ReadRecord(in, document.temporaryTrace, SoundPointList)) return false;
-  if (!ReadMacroLists(in, flags[SPHERE_FLAG_NO_SECOND_MACRO_LIST] == 0, document)) return false;
+  if (!ReadMacroLists(in, flags[PLANE_SPHERE_FLAG_NO_SECOND_MACRO_LIST] == 0, document)) return false;
   FigureTitleForm title;
   if (!ReadRecord(in, title)) return false;
   document.title = std::move(title.title);
-  if (!ReadPointSlotTables(in, settings.shorts[SPHERE_SHORT_LAST_POINT], document.points)) return false;
-  if (settings.shorts[SPHERE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
+  if (!ReadPointSlotTables(in, settings.shorts[FIGURE_SHORT_LAST_POINT], document.points)) return false;
+  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0 && !ReadProtectionBlock(in, document.protection)) return false;
   if (!ReadHistoryBlock(in, document.history)) return false;
   constexpr bool kMarkVisible = true;
   if (!ReadTextList(in, kMarkVisible, document.texts)) return false;
@@ -96,54 +64,28 @@ bool ReadBody(BinReader& in, int32_t version, SphereDocument& document) {
   std::optional<PictureList> pictures = ReadPictures(in);
   if (!pictures) return false;
   document.pictures = std::move(*pictures);
-  return ReadGraphStateAndNotebook(in, flags[SPHERE_FLAG_NO_GRAPH_STATE] == 0, flags[SPHERE_FLAG_NO_NOTEBOOK] == 0,
-                                   document);
+  return ReadGraphStateAndNotebook(in, flags[PLANE_SPHERE_FLAG_NO_GRAPH_STATE] == 0,
+                                   flags[PLANE_SPHERE_FLAG_NO_NOTEBOOK] == 0, document);
 }
 
 }  // namespace
 
 SphereDocument::SphereDocument() {
+  SetNewPlaneSphereSettings(settings);
   auto& shorts = settings.shorts;
-  shorts[SPHERE_SHORT_DECIMALS] = NumberFormat{}.decimals;
-  shorts[SPHERE_SHORT_MOUSE_TOOL] = kFirstMouseTool;
-  shorts[SPHERE_SHORT_GRAIN_SIZE] = 2;
-  shorts[SPHERE_SHORT_LAST_POINT] = -1;
-  shorts[SPHERE_SHORT_DOTTED_LINE_COLOUR] = 20;
-  shorts[SPHERE_SHORT_COLUMN_WIDTH] = 12;
-  shorts[SPHERE_SHORT_FILL_MODE] = SPHERE_FILL_MODE_FIRST;
-  shorts[SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
-  auto& flags = settings.flags;
-  flags[SPHERE_FLAG_NO_GRAPH_STATE] = 1;
-  for (int k = 0; k < 3; ++k) flags[static_cast<std::size_t>(SPHERE_FLAG_SLIDER_3_HIDDEN + k)] = 1;
-  flags[SPHERE_FLAG_NO_ERASE_ON_REDRAW] = 1;
-  flags[SPHERE_FLAG_CLOCKWISE_ANGLES] = 1;
-  flags[SPHERE_FLAG_NO_NOTEBOOK] = 1;
-  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) flags[static_cast<std::size_t>(k)] = 1;
-  auto& reals = settings.reals;
-  reals[SPHERE_REAL_HALF_WIDTH] = 1;
-  reals[SPHERE_REAL_ANIMATION_RATE] = 0.2L;
-  reals[SPHERE_REAL_X_GRID] = 1;
-  reals[SPHERE_REAL_Y_GRID] = 1;
-  reals[SPHERE_REAL_ZOOM] = kDefaultZoom;
-  reals[SPHERE_REAL_SLIDER_STEPS] = kDefaultSliderSteps;
-  reals[SPHERE_REAL_SLIDER_PAGE] = kDefaultSliderPage;
+  shorts[FIGURE_SHORT_MOUSE_TOOL] = kFirstMouseTool;
+  shorts[FIGURE_SHORT_GRAIN_SIZE] = 2;
+  shorts[FIGURE_SHORT_COLUMN_WIDTH] = 12;
+  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) settings.flags[static_cast<std::size_t>(k)] = 1;
   settings.characters = {253, 227, 232, 251, 248, 246, 244, 112};
 }
 
 void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   SphereFileSettings settings = document.settings;
-  auto& shorts = settings.shorts;
-  auto& flags = settings.flags;
-  shorts[SPHERE_SHORT_LAST_POINT] = static_cast<int16_t>(document.LastPoint());
-  shorts[SPHERE_SHORT_PARAMETER_COUNT] = FIGURE_FILE_PARAMETER_COUNT;
-  flags[SPHERE_FLAG_NO_GRAPH_STATE] = document.hasGraphState ? 0 : 1;
-  flags[SPHERE_FLAG_NO_NOTEBOOK] = document.hasNotebook ? 0 : 1;
-  // The blocks these flags could leave out are always written.
-  flags[SPHERE_FLAG_NO_SECOND_MACRO_LIST] = 0;
-  flags[SPHERE_FLAG_NO_SPECIAL_CHARACTERS] = 0;
-  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) flags[static_cast<std::size_t>(k)] = 1;
-  settings.reals[SPHERE_REAL_OLD_T_VALUE] = 0;
-  settings.reals[SPHERE_REAL_OLD_T_UPPER] = 0;
+  SetPlaneSphereWrittenEntries(settings, document, document.LastPoint());
+  for (int k = SPHERE_FLAG_FIRST_ONE; k < FIGURE_FILE_FLAGS; ++k) settings.flags[static_cast<std::size_t>(k)] = 1;
+  settings.reals[PLANE_SPHERE_REAL_OLD_T_VALUE] = 0;
+  settings.reals[PLANE_SPHERE_REAL_OLD_T_UPPER] = 0;
   WriteRecord(out, settings);
   WriteDocumentParameters(out, document.parameters);
   WriteRecord(out, SphereViewForm{document.axisLengths, document.eye});
@@ -151,7 +93,7 @@ void WriteSphereDocument(BinWriter& out, const SphereDocument& document) {
   WriteMacroLists(out, document);
   WriteRecord(out, FigureTitleForm{document.title});
   WritePointSlotTables(out, document.points);
-  if (shorts[SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
+  if (settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] > 0) WriteProtectionBlock(out, document.protection);
   WriteHistoryBlock(out, document.history);
   WriteTextList(out, document.texts);
   WriteTraces(out, document.traces);

@@ -24,68 +24,10 @@
 #include "figure/PointRecords.h"
 #include "kernel/Point.h"
 
-// Older versions: before 25 the data column width is not stored; up to 23 the animation parameters are three
-// reals each and one fewer, the last one's value and upper bound standing in the view reals.
-inline constexpr int32_t SPHERE_FILE_COLUMN_WIDTH_VERSION = 25;
-inline constexpr int32_t SPHERE_FILE_FULL_PARAMETERS_VERSION = 24;
-
-enum SphereFileShort : int {
-  SPHERE_SHORT_DECIMALS = FIGURE_SHORT_DECIMALS,
-  SPHERE_SHORT_MOUSE_TOOL = FIGURE_SHORT_MOUSE_TOOL,
-  SPHERE_SHORT_GRAIN_SIZE = 2,
-  SPHERE_SHORT_OPAQUE_LABELS = FIGURE_SHORT_OPAQUE_LABELS,
-  SPHERE_SHORT_DOTTED_LINE_COLOUR = FIGURE_SHORT_DOTTED_LINE_COLOUR,
-  SPHERE_SHORT_LAST_POINT = 6,
-  SPHERE_SHORT_VERTEX_LABELS = 8,
-  SPHERE_SHORT_MACRO_FIRST = FIGURE_SHORT_MACRO_FIRST,
-  SPHERE_SHORT_MACRO_LAST = FIGURE_SHORT_MACRO_LAST,
-  SPHERE_SHORT_COLUMN_WIDTH = FIGURE_SHORT_COLUMN_WIDTH,
-  SPHERE_SHORT_FILL_MODE = 24,
-  SPHERE_SHORT_PICTEX_FORM = 25,
-  SPHERE_SHORT_PARAMETER_COUNT = 26,
-  SPHERE_SHORT_PROTECTION = 27,
-  SPHERE_SHORT_THICKER_PRINT = 28,
-};
-
-enum SphereFileFlag : int {
-  SPHERE_FLAG_SHOW_UNITS = FIGURE_FLAG_SHOW_UNITS,
-  SPHERE_FLAG_AUTO_EXTEND = 1,
-  SPHERE_FLAG_KEEP_LABELS = FIGURE_FLAG_KEEP_LABELS,
-  SPHERE_FLAG_GRID_POINTS = 3,  // 3..6: the check boxes of the axes and grid dialog
-  SPHERE_FLAG_NO_GRAPH_STATE = 7,
-  SPHERE_FLAG_COLOURED_DOTTED_LINES = FIGURE_FLAG_COLOURED_DOTTED_LINES,
-  SPHERE_FLAG_ANGLES_NOT_NEGATIVE = 9,
-  SPHERE_FLAG_SLIDER_0_SHOWN = 10,  // 10, 11, 12: sliders of parameters 0..2 open
-  SPHERE_FLAG_TOOL_PALETTE_SHOWN = 13,
-  SPHERE_FLAG_COPY_PROPERTIES = 14,
-  SPHERE_FLAG_FILL_IMAGE = 15,
-  SPHERE_FLAG_REVIEW_TRACES = 16,
-  SPHERE_FLAG_NO_SECOND_MACRO_LIST = 17,
-  SPHERE_FLAG_SLIDER_3_HIDDEN = 18,  // 18, 19, 20: sliders of parameters 3..5 closed (the other sense)
-  SPHERE_FLAG_NO_SPECIAL_CHARACTERS = 21,
-  SPHERE_FLAG_NO_ERASE_ON_REDRAW = 22,
-  SPHERE_FLAG_CLOCKWISE_ANGLES = 23,
-  SPHERE_FLAG_NO_NOTEBOOK = 24,
-  SPHERE_FLAG_FIRST_ONE = 25,  // 25..29 are written 1
-};
-
-enum SphereFileReal : int {
-  SPHERE_REAL_VIEW_X = FIGURE_REAL_VIEW_X,
-  SPHERE_REAL_VIEW_Y = FIGURE_REAL_VIEW_Y,
-  SPHERE_REAL_HALF_WIDTH = FIGURE_REAL_HALF_WIDTH,
-  SPHERE_REAL_ANIMATION_RATE = 3,
-  SPHERE_REAL_X_GRID = 4,
-  SPHERE_REAL_Y_GRID = 5,
-  SPHERE_REAL_ZOOM = FIGURE_REAL_ZOOM,
-  SPHERE_REAL_OLD_T_VALUE = 7,
-  SPHERE_REAL_OLD_T_UPPER = 8,
-  SPHERE_REAL_SLIDER_STEPS = 9,
-  SPHERE_REAL_SLIDER_PAGE = 10,
-};
-
-// The fill modes, as their command ids.
-inline constexpr int16_t SPHERE_FILL_MODE_FIRST = 901;
-inline constexpr int16_t SPHERE_FILL_MODE_LAST = 903;
+// The spherical document's own entries of the settings flags; the others are the ones every kind keeps alike
+// and the ones it shares with the plane document (figure/FigureFileLayout.h).
+inline constexpr int SPHERE_FLAG_ANGLES_NOT_NEGATIVE = 9;
+inline constexpr int SPHERE_FLAG_FIRST_ONE = 25;  // 25..29 are written 1
 
 struct SphereFileSettings : FigureSettingsArrays {
   FigureFileShorts characters{};
@@ -102,6 +44,7 @@ struct SpherePointTables {
 struct SphereDocument : FigureDocumentBody, FigureDocumentLists {
   // The settings of a new document: the fixed entries as the format has them, the rest the window's defaults.
   SphereDocument();
+  static constexpr int kProtectionShort = PLANE_SPHERE_SHORT_PROTECTION;
 
   SphereFileSettings settings;
   Point3 axisLengths{1.35L, 1.35L, 1.35L};

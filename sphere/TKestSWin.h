@@ -121,7 +121,6 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void CollectDocument(SphereDocument& document);
   void TakeOverDocument(SphereDocument& document);
   // The parts every figure window keeps alike go through the shared blocks (commands/FigureDocumentBlocks.h).
-  static FigureDocumentView DocumentView(SphereDocument& document);
 
  protected:
   void SetupWindow() override;
@@ -173,6 +172,10 @@ class TKestSWin : public CommandLayer<TKestSWin, TSpaceViewWin> {
   void MakeCurve(int tool, int a, int b);
   void DrawCurveOf(Painter3D& painter, const PenSpec& pen, const Point3& O, const Point3& U, const Point3& W, Real a0,
                    Real a1, int pieces);
+  // Calls `draw(painter, record, index, zoom)` for each live record of the table whose pen paints, with one painter
+  // over the canvas for them all.
+  template <typename Record, typename Draw>
+  void DrawEachPaintedCurve(Canvas& canvas, const ObjectTable<Record>& table, Draw draw);
 
   SphereFileSettings keptSettings_;
   std::string keptTitle_;

@@ -16,56 +16,21 @@ namespace {
 
 // The window's special characters (degree, pi, square, root, golden ratio) and where the document stores each.
 constexpr std::size_t kCharacterEntries[] = {4, 1, 0, 3, 2};
-constexpr std::size_t kScalePiEntry = 7;
-// The check boxes of the axes and grid dialog in flags 3..6: grid points, axes (FIGURE_FLAG_AXES), ticks, arrows.
-constexpr std::size_t kGridDotsFlag = 3;
-constexpr std::size_t kTicksFlag = 5;
-constexpr std::size_t kArrowsFlag = 6;
 
 }  // namespace
-
-FigureDocumentView TKestSWin::DocumentView(SphereDocument& document) {
-  return FigureDocumentViewOf(document, document, SPHERE_SHORT_PROTECTION);
-}
 
 void TKestSWin::CollectDocument(SphereDocument& document) {
   SphereFileSettings& settings = document.settings;
   settings = keptSettings_;
-  CollectFigureDocument(DocumentView(document));
-  auto& shorts = settings.shorts;
-  auto& flags = settings.flags;
-  auto& reals = settings.reals;
-  shorts[SPHERE_SHORT_MOUSE_TOOL] = MouseToolMode();
-  shorts[SPHERE_SHORT_GRAIN_SIZE] = figureOptions.grainSize;
-  shorts[SPHERE_SHORT_FILL_MODE] = figureOptions.fillMode;
-  shorts[SPHERE_SHORT_PICTEX_FORM] = static_cast<int16_t>(pictexSettings.mode & 0xFFFF);
-  shorts[SPHERE_SHORT_THICKER_PRINT] = PrinterPenWidth();
+  CollectFigureDocument(FigureDocumentViewOf(document, document));
+  CollectPlaneSphereSettings(*this, settings);
+  settings.shorts[FIGURE_SHORT_GRAIN_SIZE] = figureOptions.grainSize;
+  settings.flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] = NegativeAngles() ? 0 : 1;
   settings.measureDialogX = dialogPlaces.measurements.x;
   settings.measureDialogY = dialogPlaces.measurements.y;
-
-  flags[kGridDotsFlag] = axes.gridDots ? 1 : 0;
-  flags[kTicksFlag] = tickSettings.ticks ? 1 : 0;
-  flags[kArrowsFlag] = axes.arrows ? 1 : 0;
-  flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] = NegativeAngles() ? 0 : 1;
-  CollectOpenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
-  flags[SPHERE_FLAG_COPY_PROPERTIES] = Figure().CopyImageProperties() ? 1 : 0;
-  flags[SPHERE_FLAG_FILL_IMAGE] = transformOptions.fillImages ? 1 : 0;
-  flags[SPHERE_FLAG_REVIEW_TRACES] = animationOptions.reviewTraces ? 1 : 0;
-  flags[SPHERE_FLAG_NO_ERASE_ON_REDRAW] = figureOptions.eraseOnRedraw ? 0 : 1;
-  flags[SPHERE_FLAG_CLOCKWISE_ANGLES] = CounterclockwiseAngles() ? 0 : 1;
-
-  const View& view = GetView();
-  reals[SPHERE_REAL_VIEW_X] = view.Centre().x;
-  reals[SPHERE_REAL_VIEW_Y] = view.Centre().y;
-  reals[SPHERE_REAL_HALF_WIDTH] = view.HalfSizes().x;
-  reals[SPHERE_REAL_ANIMATION_RATE] = Animation().Settings().speed;
-  reals[SPHERE_REAL_X_GRID] = tickSettings.interval.x;
-  reals[SPHERE_REAL_Y_GRID] = tickSettings.interval.y;
-  reals[SPHERE_REAL_SLIDER_STEPS] = sliderScale.steps;
-  reals[SPHERE_REAL_SLIDER_PAGE] = sliderScale.pageStep;
   const auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) settings.characters[kCharacterEntries[k]] = characters[k];
-  settings.characters[kScalePiEntry] = axes.piCharacter;
+  settings.characters[PLANE_SPHERE_CHAR_SCALE_PI] = axes.piCharacter;
 
   document.axisLengths = Camera().axisLengths;
   document.eye = Camera().eye;
@@ -97,35 +62,19 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   const SphereFileSettings& settings = document.settings;
   const auto& shorts = settings.shorts;
   const auto& flags = settings.flags;
-  const auto& reals = settings.reals;
   keptSettings_ = settings;
   keptTitle_ = document.title;
   keptHasGraphState_ = document.hasGraphState;
   Figure().SetTitle(document.title);
-  TakeOverFigureDocument(DocumentView(document));
+  TakeOverFigureDocument(FigureDocumentViewOf(document, document));
 
-  figureOptions.grainSize = shorts[SPHERE_SHORT_GRAIN_SIZE];
-  figureOptions.fillMode = shorts[SPHERE_SHORT_FILL_MODE];
-  pictexSettings.mode = shorts[SPHERE_SHORT_PICTEX_FORM];
-  SetPrinterPenWidth(shorts[SPHERE_SHORT_THICKER_PRINT]);
+  TakeOverPlaneSphereSettings(*this, settings);
+  figureOptions.grainSize = shorts[FIGURE_SHORT_GRAIN_SIZE];
   dialogPlaces.measurements = {settings.measureDialogX, settings.measureDialogY};
-
-  axes.gridDots = flags[kGridDotsFlag] != 0;
-  tickSettings.ticks = flags[kTicksFlag] != 0;
-  axes.arrows = flags[kArrowsFlag] != 0;
-  SetAngleOptions(flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] == 0, flags[SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
-  Figure().SetCopyImageProperties(flags[SPHERE_FLAG_COPY_PROPERTIES] != 0);
-  transformOptions.fillImages = flags[SPHERE_FLAG_FILL_IMAGE] != 0;
-  animationOptions.reviewTraces = flags[SPHERE_FLAG_REVIEW_TRACES] != 0;
-  figureOptions.eraseOnRedraw = flags[SPHERE_FLAG_NO_ERASE_ON_REDRAW] == 0;
-
-  Animation().Settings().speed = reals[SPHERE_REAL_ANIMATION_RATE];
-  tickSettings.interval = {reals[SPHERE_REAL_X_GRID], reals[SPHERE_REAL_Y_GRID]};
-  sliderScale.steps = static_cast<int32_t>(reals[SPHERE_REAL_SLIDER_STEPS]);
-  sliderScale.pageStep = static_cast<int32_t>(reals[SPHERE_REAL_SLIDER_PAGE]);
+  SetAngleOptions(flags[SPHERE_FLAG_ANGLES_NOT_NEGATIVE] == 0, flags[PLANE_SPHERE_FLAG_CLOCKWISE_ANGLES] == 0);
   auto& characters = figureOptions.specialCharacters;
   for (std::size_t k = 0; k < characters.size(); ++k) characters[k] = settings.characters[kCharacterEntries[k]];
-  axes.piCharacter = settings.characters[kScalePiEntry];
+  axes.piCharacter = settings.characters[PLANE_SPHERE_CHAR_SCALE_PI];
 
   Camera().axisLengths = document.axisLengths;
   Camera().eye = document.eye;
@@ -142,10 +91,9 @@ void TKestSWin::TakeOverDocument(SphereDocument& document) {
   Fills() = std::move(document.fills);
   if (document.hasGraphState) GraphStateOfFigure() = std::move(document.graphState);
 
-  GetView().SetViewCentre(reals[SPHERE_REAL_VIEW_X], reals[SPHERE_REAL_VIEW_Y], reals[SPHERE_REAL_HALF_WIDTH]);
-  RecomputeView();
-  ReopenPanels(*this, flags, SPHERE_FLAG_SLIDER_3_HIDDEN);
-  SetMouseToolMode(shorts[SPHERE_SHORT_MOUSE_TOOL]);
+  TakeOverDocumentView(*this, settings.reals);
+  ReopenPanels(*this, flags, PLANE_SPHERE_FLAG_SLIDER_3_HIDDEN);
+  SetMouseToolMode(shorts[FIGURE_SHORT_MOUSE_TOOL]);
   SetupProjection();
   // The steps may call the user functions, so the figure is rebuilt after they are back.
   Figure().RebuildFigure(nullptr);

@@ -121,18 +121,23 @@ void TKestSWin::DrawCurveOf(Painter3D& painter, const PenSpec& pen, const Point3
   painter.DrawSpaceCircle(O, U, W, a0, a1, pieces, pen, 0, true);
 }
 
-void TKestSWin::DrawArcs(Canvas& canvas) {
-  if (fillDisplay.hideLines) return;
-  const SphereFigure& figure = Sphere();
-  const ObjectTable<SegmentRecord>& segments = figure.Objects().segments;
+template <typename Record, typename Draw>
+void TKestSWin::DrawEachPaintedCurve(Canvas& canvas, const ObjectTable<Record>& table, Draw draw) {
   const SphereVisibility visibility(*this);
   Painter3D painter(*this, canvas, CameraPart(), visibility, RenderSettings());
   const Real zoom = Zoom();
-  for (int i = 0; i <= segments.Last(); ++i) {
-    const SegmentRecord& seg = segments[i];
-    if (seg.alive == 0 || seg.pen.style == kNeverPaintedStyle) continue;
+  for (int i = 0; i <= table.Last(); ++i) {
+    const Record& record = table[i];
+    if (record.alive != 0 && record.pen.style != kNeverPaintedStyle) draw(painter, record, i, zoom);
+  }
+}
+
+void TKestSWin::DrawArcs(Canvas& canvas) {
+  if (fillDisplay.hideLines) return;
+  const SphereFigure& figure = Sphere();
+  const auto drawArc = [&](Painter3D& painter, const SegmentRecord& seg, int i, Real zoom) {
     const ArcFrame frame = figure.SegmentFrame(i);
-    if (!frame.valid) continue;
+    if (!frame.valid) return;
     Real start = 0;
     Real end = TWO_PI;
     const bool afterLast = seg.extendsAfterLast != 0;
@@ -141,24 +146,20 @@ void TKestSWin::DrawArcs(Canvas& canvas) {
     if (!afterLast && !beforeFirst) end = frame.angle;
     if (afterLast != beforeFirst) start = frame.angle;
     DrawCurveOf(painter, seg.pen, ORIGIN3, frame.U, frame.W, start, end, GreatArcPieces(start, end, zoom));
-  }
+  };
+  DrawEachPaintedCurve(canvas, figure.Objects().segments, drawArc);
 }
 
 void TKestSWin::DrawSphericalCircles(Canvas& canvas) {
   const SphereFigure& figure = Sphere();
-  const ObjectTable<CircleRecord>& circles = figure.Objects().circles;
-  const SphereVisibility visibility(*this);
-  Painter3D painter(*this, canvas, CameraPart(), visibility, RenderSettings());
-  const Real zoom = Zoom();
-  for (int i = 0; i <= circles.Last(); ++i) {
-    const CircleRecord& circle = circles[i];
-    if (circle.alive == 0 || circle.pen.style == kNeverPaintedStyle) continue;
+  const auto drawCircle = [&](Painter3D& painter, const CircleRecord& circle, int i, Real zoom) {
     const ArcFrame frame = figure.CircleFrame(i);
-    if (!frame.valid) continue;
+    if (!frame.valid) return;
     const Real degrees = figure.CircleArcDegrees(i);
     DrawCurveOf(painter, circle.pen, frame.U, frame.W, frame.N, 0, degrees * RADIANS_PER_DEGREE,
                 CirclePieces(SphericalRadius(frame), degrees, zoom));
-  }
+  };
+  DrawEachPaintedCurve(canvas, figure.Objects().circles, drawCircle);
 }
 
 // Fills.

@@ -370,7 +370,7 @@ Corpus Documents() {
           document.points.labels.push_back(label);
           document.points.definitions.push_back(PointDefinition{});
         }
-        document.settings.shorts[PLANE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+        document.settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
         document.protection = SampleProtection();
         document.temporaryTrace = {1, -1};
         document.macroVariables = {0, -1};
@@ -496,7 +496,7 @@ Corpus SphereDocuments() {
       fill.points[3] = -1;
       fill.color = 5;
       document.fills.push_back(fill);
-      document.settings.shorts[SPHERE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
+      document.settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] = kProtectSave | kProtectHistory | kShowAuthorData;
       document.protection = SampleProtection();
       document.hasGraphState = true;
       document.hasNotebook = true;

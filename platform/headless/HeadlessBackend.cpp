@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "base/InstalledHook.h"
+
 #include "platform/MetafileClipboard.h"
 
 #include "platform/headless/RecordingDeviceContext.h"
@@ -87,21 +89,13 @@ void HeadlessBackend::QuitEventLoop(int exitCode) {
   exitCode_ = exitCode;
 }
 
-namespace {
-
-HeadlessBackend::UnscriptedPromptHandler& PromptHandler() {
-  static HeadlessBackend::UnscriptedPromptHandler handler;
-  return handler;
-}
-
-}  // namespace
-
 HeadlessBackend::UnscriptedPromptHandler HeadlessBackend::SetUnscriptedPromptHandler(UnscriptedPromptHandler handler) {
-  return std::exchange(PromptHandler(), std::move(handler));
+  return std::exchange(InstalledHook<UnscriptedPromptHandler>(), std::move(handler));
 }
 
 void HeadlessBackend::ReportUnscripted(const std::string& description) const {
-  if (strict_ && PromptHandler()) PromptHandler()(description);
+  const UnscriptedPromptHandler& handler = InstalledHook<UnscriptedPromptHandler>();
+  if (strict_ && handler) handler(description);
 }
 
 int HeadlessBackend::ShowMessageBox(Window* /*owner*/, const std::string& text, const std::string& caption,

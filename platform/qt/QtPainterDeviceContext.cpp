@@ -87,6 +87,14 @@ std::pair<int, int> ArcAngles(const DeviceRect& r, DevicePoint start, DevicePoin
 
 QRect ShapeRect(const DeviceRect& r) { return QRect(r.left, r.top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1)); }
 
+// An arc, chord or pie of the ellipse in `bounds` from the ray through `start` counter-clockwise to the ray through
+// `end`, drawn by `draw` (QPainter's drawArc, drawChord or drawPie).
+void DrawBoxedCurve(QPainter& painter, void (QPainter::*draw)(const QRect&, int, int), const DeviceRect& bounds,
+                    DevicePoint start, DevicePoint end) {
+  const auto [a, span] = ArcAngles(bounds, start, end);
+  (painter.*draw)(ShapeRect(bounds), a, span);
+}
+
 
 }  // namespace
 
@@ -512,8 +520,7 @@ void QtPainterDeviceContext::Polyline(std::span<const DevicePoint> points) {
 
 void QtPainterDeviceContext::Arc(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
   ApplyState(true, false);
-  const auto [a, span] = ArcAngles(bounds, start, end);
-  painter_.drawArc(ShapeRect(bounds), a, span);
+  DrawBoxedCurve(painter_, &QPainter::drawArc, bounds, start, end);
 }
 
 void QtPainterDeviceContext::Polygon(std::span<const DevicePoint> points) {
@@ -542,14 +549,12 @@ void QtPainterDeviceContext::Ellipse(const DeviceRect& bounds) {
 
 void QtPainterDeviceContext::Chord(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
   ApplyState(true, true);
-  const auto [a, span] = ArcAngles(bounds, start, end);
-  painter_.drawChord(ShapeRect(bounds), a, span);
+  DrawBoxedCurve(painter_, &QPainter::drawChord, bounds, start, end);
 }
 
 void QtPainterDeviceContext::Pie(const DeviceRect& bounds, DevicePoint start, DevicePoint end) {
   ApplyState(true, true);
-  const auto [a, span] = ArcAngles(bounds, start, end);
-  painter_.drawPie(ShapeRect(bounds), a, span);
+  DrawBoxedCurve(painter_, &QPainter::drawPie, bounds, start, end);
 }
 
 void QtPainterDeviceContext::FillRect(const DeviceRect& rect, const DeviceBrush& brush) {

@@ -1,13 +1,16 @@
 // A space figure on the Qt back end (offscreen): a cube's face nearest the eye filled in its colour in the coloured
 // display, empty in the dotted one, where a visible edge is drawn whole and a hidden edge dotted; a cylinder shown
-// as chosen by a surface dialog in red until the next repaint.
+// as chosen by a surface dialog in red until the next repaint; the repaints of a cube moved as a whole while its
+// overlay draws nothing, then a text, then nothing again.
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
 #include "resources/CommandIds.h"
 #include "space/TKestRMWin.h"
+#include "space/solids/PolyhedronTable.h"
 #include "tests/space/SpaceScenes.h"
 #include "tests/support/FigureSteps.h"
 #include "tests/support/QtPlaneWindowTest.h"
+#include "tests/support/WindowPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -148,3 +151,102 @@ TEST_F(SpaceFigureOnScreen, ASurfaceShownAsChosenIsRedUntilTheNextRepaint) {
 }
 
 }  // namespace
+
+// A cube whose overlay draws nothing is shown straight from the figure layer (the overlay shares it, nothing is
+// copied into it); a text put in the overlay separates the two, and the overlay shares the figure layer again
+// from the repaint after the one that took the text away. After every repaint the window's picture is the whole paint of its layers, every pixel
+// that changed lies in the rectangle it reports, and the screen shows the picture; the overlay layer as others
+// read it (a rubber box puts it back on the picture) is the whole paint too.
+TEST_F(SpaceFigureOnScreen, ACubeMovedWithAnOverlayThatComesAndGoesIsRepaintedAsAWhole) {
+  TKestRMWin& window = Open();
+  // The library's cube: its vertices are not shown as points.
+  const PolyhedronTable* table = &kPolyhedronTables[0];
+  while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
+  ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
+  window.ExecuteCommand(CM_DISPLAY_COLORED);
+  window.FitViewToFigure(0);
+  window.ProjectAllPoints(-1);
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QtPlaneWindowTest::ServePostedEvents();
+  ASSERT_EQ(window.OverlayLayerPaint().primitives, 0U);
+
+  enum class Change { MoveCube, NewText, TextGone, StrayDrawing, LayerPutBack, Nothing };
+  enum class Copied { Part, Whole, Nothing };
+  struct Frame {
+    Change change;
+    bool shared;  // whether the overlay shares the figure layer afterwards
+    Copied copied;
+  };
+  const Frame frames[] = {
+      {Change::MoveCube, true, Copied::Part},      {Change::MoveCube, true, Copied::Part},
+      {Change::NewText, false, Copied::Whole},     {Change::MoveCube, false, Copied::Part},
+      {Change::TextGone, false, Copied::Part},     {Change::MoveCube, true, Copied::Part},
+      {Change::StrayDrawing, true, Copied::Whole}, {Change::MoveCube, true, Copied::Part},
+      {Change::LayerPutBack, true, Copied::Whole}, {Change::Nothing, true, Copied::Nothing},
+  };
+  int turn = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::MoveCube: {
+        // Every point a few pixels along x, to and fro.
+        const Real dx = (turn++ % 2 == 0 ? 3 : -2) * window.GetView().UnitsPerPixel().x;
+        for (int i = 0; i <= window.Space().Points().LastPoint(); ++i) {
+          const Point3 p = window.Space().Position(i);
+          window.Space().SetPosition(i, {p.x + dx, p.y, p.z});
+        }
+        window.ProjectAllPoints(-1);
+        window.InvalidateLayer(TKest10Win::kFigureLayer);
+        break;
+      }
+      case Change::NewText: {
+        TextItem note;
+        note.text = "kocka";
+        note.leftX = window.GetView().Centre().x;
+        note.topY = window.GetView().Centre().y;
+        window.Texts().push_back(note);
+        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      }
+      case Change::TextGone:
+        window.Texts().clear();
+        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      case Change::StrayDrawing:
+        if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
+          dc->FillRect({20, 20, 90, 60}, DeviceBrush::Solid(MakeRgb(250, 0, 0)));
+        }
+        window.ShowPicture();
+        break;
+      case Change::LayerPutBack:
+        // As a rubber box does when it goes: the overlay layer drawn over the picture.
+        if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
+          dc->FillRect({20, 20, 90, 60}, DeviceBrush::Solid(MakeRgb(250, 0, 0)));
+          window.BlitPictureLayer(TKest10Win::kOverlayLayer, *dc);
+        }
+        window.ShowPicture();
+        break;
+      case Change::Nothing:
+        break;
+    }
+    const Bitmap before = window.Picture();
+    window.RepaintNow();
+    QtPlaneWindowTest::ServePostedEvents();
+    const Bitmap& picture = window.Picture();
+    EXPECT_EQ(window.SharesLayerBelow(TKest10Win::kOverlayLayer), frames[frame].shared);
+    EXPECT_EQ(DifferentPixels(picture, WholeLayersPaint(backend_, window)), 0);
+    EXPECT_EQ(DifferentPixels(*window.LayerBitmap(TKest10Win::kOverlayLayer), WholeLayersPaint(backend_, window)), 0);
+    const DeviceRect area = window.LastPictureChange();
+    const DeviceRect whole{0, 0, picture.Width(), picture.Height()};
+    switch (frames[frame].copied) {
+      case Copied::Part:
+        EXPECT_TRUE(!IsEmptyRect(area) && area.Width() * area.Height() < whole.Width() * whole.Height());
+        break;
+      case Copied::Whole: EXPECT_EQ(area, whole); break;
+      case Copied::Nothing: EXPECT_TRUE(IsEmptyRect(area)); break;
+    }
+    EXPECT_EQ(ChangedPixelsOutside(before, picture, area), 0);
+    EXPECT_EQ(DifferentPixels(ScreenPictureOf(window), picture), 0);
+  }
+}

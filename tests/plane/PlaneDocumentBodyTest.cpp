@@ -50,16 +50,16 @@ bool ReadBody(const std::vector<uint8_t>& bytes, PlaneDocument& document, int32_
 PlaneDocument MarkedDocument() {
   PlaneDocument document;
   PlaneFileSettings& s = document.settings;
-  s.shorts[PLANE_SHORT_DECIMALS] = 7;
-  s.shorts[PLANE_SHORT_COLUMN_WIDTH] = 12;
-  s.shorts[PLANE_SHORT_THICKER_PRINT] = 5;
-  s.flags[PLANE_FLAG_SHOW_UNITS] = 1;
-  s.flags[PLANE_FLAG_FILL_IMAGE] = 1;
-  s.reals[PLANE_REAL_VIEW_X] = 2.5L;
-  s.reals[PLANE_REAL_HALF_WIDTH] = 3;
-  s.reals[PLANE_REAL_SLIDER_PAGE] = 20;
+  s.shorts[FIGURE_SHORT_DECIMALS] = 7;
+  s.shorts[FIGURE_SHORT_COLUMN_WIDTH] = 12;
+  s.shorts[PLANE_SPHERE_SHORT_THICKER_PRINT] = 5;
+  s.flags[FIGURE_FLAG_SHOW_UNITS] = 1;
+  s.flags[FIGURE_FLAG_FILL_IMAGE] = 1;
+  s.reals[FIGURE_REAL_VIEW_X] = 2.5L;
+  s.reals[FIGURE_REAL_HALF_WIDTH] = 3;
+  s.reals[PLANE_SPHERE_REAL_SLIDER_PAGE] = 20;
   s.characters[PLANE_CHAR_DEGREE] = 176;
-  s.characters[PLANE_CHAR_SCALE_PI] = 960;
+  s.characters[PLANE_SPHERE_CHAR_SCALE_PI] = 960;
   s.measureDialogX = 40;
   s.measureDialogY = 30;
   s.markSizes = {12, 31, 9, 14};
@@ -166,12 +166,12 @@ std::vector<uint8_t> WithParts(const PlaneDocument& document, const Parts& parts
   if (!parts.secondMacroList) {
     body.erase(body.begin() + static_cast<std::ptrdiff_t>(kMapOnto),
                body.begin() + static_cast<std::ptrdiff_t>(kMapOnto + kMacroListSize));
-    PutU8(body, kFlags + PLANE_FLAG_NO_SECOND_MACRO_LIST, 1);
+    PutU8(body, kFlags + PLANE_SPHERE_FLAG_NO_SECOND_MACRO_LIST, 1);
   }
   if (!parts.characters) {
     body.erase(body.begin() + static_cast<std::ptrdiff_t>(kCharacters),
                body.begin() + static_cast<std::ptrdiff_t>(kCharacters + kCharactersSize));
-    PutU8(body, kFlags + PLANE_FLAG_NO_SPECIAL_CHARACTERS, 1);
+    PutU8(body, kFlags + PLANE_SPHERE_FLAG_NO_SPECIAL_CHARACTERS, 1);
   }
   return body;
 }
@@ -191,7 +191,7 @@ TEST(PlaneDocumentBody, EveryOptionalPartThereOrLeftOutReadsBack) {
     SCOPED_TRACE(parts.name);
     PlaneDocument document = MarkedDocument();
     if (parts.protection) {
-      document.settings.shorts[PLANE_SHORT_PROTECTION] = kShowAuthorData;
+      document.settings.shorts[PLANE_SPHERE_SHORT_PROTECTION] = kShowAuthorData;
       document.protection.author = "Ana";
     }
     document.hasGraphState = parts.graphState;
@@ -248,11 +248,11 @@ TEST(PlaneDocumentBody, BeforeItsVersionTheColumnWidthIsKept) {
   const std::vector<uint8_t> body = BodyBytes(MarkedDocument());
   for (const auto& [version, width] : {std::pair{28, 12}, std::pair{25, 12}, std::pair{24, 9}}) {
     PlaneDocument back;
-    back.settings.shorts[PLANE_SHORT_COLUMN_WIDTH] = 9;
+    back.settings.shorts[FIGURE_SHORT_COLUMN_WIDTH] = 9;
     // Version 24 has the parameter records of version 28.
     ASSERT_TRUE(ReadBody(body, back, version)) << version;
-    EXPECT_EQ(back.settings.shorts[PLANE_SHORT_COLUMN_WIDTH], width) << version;
-    EXPECT_EQ(back.settings.shorts[PLANE_SHORT_DECIMALS], 7) << version;
+    EXPECT_EQ(back.settings.shorts[FIGURE_SHORT_COLUMN_WIDTH], width) << version;
+    EXPECT_EQ(back.settings.shorts[FIGURE_SHORT_DECIMALS], 7) << version;
   }
 }
 
