@@ -173,10 +173,8 @@ bool TakeMarkedPixels(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
   const std::size_t area = columns * static_cast<std::size_t>(box.Height());
   if (edges * kDenseShare < 2 * area) return TakeSpans(picture, box, run);
   // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again.
-  run.pixels.resize(area);
-  for (int y = box.top; y < box.bottom; ++y) {
-    std::memcpy(run.pixels.data() + static_cast<std::size_t>(y - box.top) * columns, row(y), columns * sizeof(uint32_t));
-  }
+  run.pixels.reserve(area);
+  for (int y = box.top; y < box.bottom; ++y) run.pixels.insert(run.pixels.end(), row(y), row(y) + columns);
   restore();
   run.rows = box;
   // The area holds the marked pixels only: the layer above and the screen copy no more than that.
@@ -357,7 +355,8 @@ class WalkSieve : public PrimitiveSieve {
  public:
   WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
       : out_(out), from_(from), to_(to), parts_(parts) {
-    AskForArea();
+    // A walk that draws nothing and takes no parts (one that only finds the change) needs no primitive's rectangle.
+    if (from < to || parts != nullptr) AskForArea();
   }
   void Area(const DeviceRect& area) override { told_ = area; }
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
