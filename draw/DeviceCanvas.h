@@ -26,6 +26,7 @@ class PrimitiveSieve {
 
  protected:
   void AskForArea() { wantsArea_ = true; }
+  void StopAskingForArea() { wantsArea_ = false; }
 
  private:
   bool wantsArea_ = false;
