@@ -13,6 +13,8 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // A run with at least one span in this many pixels of its rows is kept as those rows (KeptRun::rows): putting a
 // span down costs about as much as this many pixels of rows.
 constexpr std::size_t kDenseShare = 8;
+// The spans of a run are counted on every this many rows of its box, to choose its form.
+constexpr int kCountedRows = 4;
 // Runs inside the paint are kept when they are this long at least, and no more of them than this.
 constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
@@ -148,34 +150,35 @@ bool TakeMarkedPixels(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
   const auto row = [&](int y) {
     return picture.Data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
   };
-  // How many spans there are, and whether any pixel was drawn in part (a top byte neither 0 nor 0xFF): passes
-  // without branches.
-  std::size_t edges = 0;  // where a marked pixel follows an unmarked one or the other way round
-  uint32_t inPart = 0;
-  for (int y = box.top; y < box.bottom; ++y) {
+  // How many spans there are, counted on every few rows (it only chooses the form): where a marked pixel follows
+  // an unmarked one or the other way round. A pass without branches.
+  std::size_t edges = 0;
+  std::size_t counted = 0;
+  for (int y = box.top; y < box.bottom; y += kCountedRows) {
     const uint32_t* p = row(y);
-    for (std::size_t x = 0; x < columns; ++x) {
-      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
-    }
     for (std::size_t x = 1; x < columns; ++x) edges += (p[x] ^ p[x - 1]) >> 31;
     edges += p[0] >> 31;
+    counted += columns;
   }
-  const auto restore = [&] {
-    for (int y = box.top; y < box.bottom; ++y) {
-      uint32_t* p = row(y);
-      for (std::size_t x = 0; x < columns; ++x) p[x] |= 0xFF000000u;
+  // The spans find pixels drawn in part on their way.
+  if (edges * kDenseShare < 2 * counted) return TakeSpans(picture, box, run);
+  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again, on the way seeing
+  // whether any pixel was drawn in part (a top byte neither 0 nor 0xFF).
+  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
+  run.pixels.reserve(area);
+  uint32_t inPart = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    uint32_t* p = row(y);
+    run.pixels.insert(run.pixels.end(), p, p + columns);
+    for (std::size_t x = 0; x < columns; ++x) {
+      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
+      p[x] |= 0xFF000000u;
     }
-  };
+  }
   if (inPart != 0) {
-    restore();
+    run.pixels.clear();
     return false;
   }
-  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
-  if (edges * kDenseShare < 2 * area) return TakeSpans(picture, box, run);
-  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again.
-  run.pixels.reserve(area);
-  for (int y = box.top; y < box.bottom; ++y) run.pixels.insert(run.pixels.end(), row(y), row(y) + columns);
-  restore();
   run.rows = box;
   // The area holds the marked pixels only: the layer above and the screen copy no more than that.
   for (int y = box.top; y < box.bottom; ++y) {
