@@ -351,6 +351,43 @@ class PartsOnTheWay {
 
 namespace {
 
+// A slanted line's rectangle is covered by pieces along it, each this many pixels across at least (so that their
+// margins do not add up to more than they save), and no more of them than this.
+constexpr int kLinePieceSide = 32;
+constexpr int kMostLinePieces = 4;
+
+// Adds the area of a line from `from` to `to` whose rectangle is `area`: pieces of the line, each the rectangle of
+// its part of the line with the margins `area` has round the whole line.
+void AddLineArea(RectList& list, const DeviceRect& area, DevicePoint from, DevicePoint to) {
+  const int64_t dx = int64_t{to.x} - from.x;
+  const int64_t dy = int64_t{to.y} - from.y;
+  const int64_t across = std::min(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const int64_t pieces = std::clamp<int64_t>(across / kLinePieceSide, 1, kMostLinePieces);
+  const int64_t marginLeft = std::min(from.x, to.x) - int64_t{area.left};
+  const int64_t marginTop = std::min(from.y, to.y) - int64_t{area.top};
+  const int64_t marginRight = int64_t{area.right} - std::max(from.x, to.x);
+  const int64_t marginBottom = int64_t{area.bottom} - std::max(from.y, to.y);
+  if (pieces == 1 || marginLeft < 0 || marginTop < 0 || marginRight < 0 || marginBottom < 0) {
+    list.Add(area);
+    return;
+  }
+  // The points i / pieces of the way along, times `pieces` so that they stay whole; the pieces' edges are rounded
+  // outwards.
+  const auto below = [pieces](int64_t scaled) { return scaled >= 0 ? scaled / pieces : -((-scaled + pieces - 1) / pieces); };
+  const auto above = [&below](int64_t scaled) { return -below(-scaled); };
+  for (int64_t i = 0; i < pieces; ++i) {
+    const int64_t x0 = from.x * pieces + dx * i;
+    const int64_t x1 = x0 + dx;
+    const int64_t y0 = from.y * pieces + dy * i;
+    const int64_t y1 = y0 + dy;
+    const DeviceRect piece{static_cast<int>(below(std::min(x0, x1)) - marginLeft),
+                           static_cast<int>(below(std::min(y0, y1)) - marginTop),
+                           static_cast<int>(above(std::max(x0, x1)) + marginRight),
+                           static_cast<int>(above(std::max(y0, y1)) + marginBottom)};
+    list.Add(piece);
+  }
+}
+
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
@@ -362,7 +399,15 @@ class WalkSieve : public PrimitiveSieve {
     // A walk that draws nothing and takes no parts (one that only finds the change) needs no primitive's rectangle.
     if (from < to || parts != nullptr) AskForArea();
   }
-  void Area(const DeviceRect& area) override { told_ = area; }
+  void Area(const DeviceRect& area) override {
+    told_ = area;
+    lineTold_ = false;
+  }
+  void Line(DevicePoint from, DevicePoint to) override {
+    lineFrom_ = from;
+    lineTo_ = to;
+    lineTold_ = true;
+  }
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
     start_ = start;
     runs_ = runs;
@@ -373,7 +418,9 @@ class WalkSieve : public PrimitiveSieve {
     out_.push_back({fingerprint, replaces});
     // The next primitive may draw anywhere unless the canvas says where.
     const DeviceRect area = told_;
+    const bool line = lineTold_ && !(area == kEverywhere);
     told_ = kEverywhere;
+    lineTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
     if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
@@ -392,7 +439,14 @@ class WalkSieve : public PrimitiveSieve {
       }
     }
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
-    if (drawn) drawn_ = RectUnion(drawn_, area);
+    if (drawn) {
+      drawn_ = RectUnion(drawn_, area);
+      if (line) {
+        AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
+      } else {
+        drawnParts_.Add(area);
+      }
+    }
     return drawn;
   }
   // Puts down the kept runs that end at or before primitive `i`.
@@ -401,6 +455,7 @@ class WalkSieve : public PrimitiveSieve {
       if (!mismatch_) {
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
+        drawnParts_.Add((*runs_)[next_].area);
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
@@ -414,6 +469,8 @@ class WalkSieve : public PrimitiveSieve {
   std::size_t Kept() const { return kept_; }
   // Where the primitives passed and the runs put down may have drawn.
   const DeviceRect& Drawn() const { return drawn_; }
+  // The same more closely.
+  const RectList& DrawnParts() const { return drawnParts_; }
 
  private:
   void Mismatched() {
@@ -426,7 +483,11 @@ class WalkSieve : public PrimitiveSieve {
   std::size_t to_;
   PartsOnTheWay* parts_;
   DeviceRect told_ = kEverywhere;
+  bool lineTold_ = false;
+  DevicePoint lineFrom_;
+  DevicePoint lineTo_;
   DeviceRect drawn_;
+  RectList drawnParts_;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
@@ -581,7 +642,7 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
   }
 }
 
-void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const DeviceRect& area) {
+void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const RectList& area) {
   changeFrom_ = from;
   changeTo_ = to;
   changeArea_ = area;
@@ -591,33 +652,44 @@ void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRe
                             uint64_t baseVersion) {
   const int width = source.Width();
   const int height = source.Height();
-  std::optional<DeviceRect> baseChange;
+  std::optional<RectList> baseChange;
   if (held_ && target.Width() == width && target.Height() == height) {
     if (heldBase_ == baseVersion) {
-      baseChange = DeviceRect{};
+      baseChange = RectList();
     } else if (changeFrom_ == heldBase_ && changeTo_ == baseVersion) {
       baseChange = changeArea_;
     }
   }
   if (baseChange) {
-    // The target is the base with heldArea_ drawn on it, the base changed only inside baseChange since, and the
+    // The target is the base with heldParts_ drawn on it, the base changed only inside baseChange since, and the
     // source differs from the base only inside sourceArea: elsewhere the target is the source already.
-    const DeviceRect copy = RectInPicture(RectUnion(RectUnion(heldArea_, *baseChange), sourceArea), width, height);
-    target.CopyArea(source, copy.left, copy.top, copy.right, copy.bottom);
-    changed_ = RectUnion(changed_, copy);
+    RectList copy = heldParts_;
+    copy.Add(*baseChange);
+    copy.Add(sourceArea);
+    copy = copy.InPicture(width, height);
+    for (const DeviceRect& part : copy) target.CopyArea(source, part.left, part.top, part.right, part.bottom);
+    changed_ = RectUnion(changed_, copy.Bounds());
+    changedParts_.Add(copy);
   } else {
     target = source;
     changed_ = {0, 0, width, height};
+    changedParts_ = RectList(changed_);
   }
   held_ = true;
   heldBase_ = baseVersion;
   heldArea_ = RectInPicture(sourceArea, width, height);
+  heldParts_ = RectList(heldArea_);
 }
 
-void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area) {
-  const DeviceRect in = RectInPicture(area, target.Width(), target.Height());
+void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area, const RectList* parts) {
+  const int width = target.Width();
+  const int height = target.Height();
+  const DeviceRect in = RectInPicture(area, width, height);
   heldArea_ = RectUnion(heldArea_, in);
   changed_ = RectUnion(changed_, in);
+  const RectList inParts = parts != nullptr ? parts->InPicture(width, height) : RectList(in);
+  heldParts_.Add(inParts);
+  changedParts_.Add(inParts);
 }
 
 void LayerReuse::DropKeptParts() {
@@ -657,7 +729,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     paint(canvas);
   }
   sieve.PutRunsBefore(now.size());
-  Drew(target, sieve.Drawn());
+  Drew(target, sieve.Drawn(), &sieve.DrawnParts());
   const std::size_t n = now.size();
   if (sieve.Mismatch() || n < from + endCount) return false;
   if (!runs_.empty() && runs_.back().from + runs_.back().prints.size() > n - endCount) return false;
@@ -739,6 +811,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // What the target holds is known while nobody else wrote on it since the last paint.
   held_ = held_ && target.Stamp() == leftStamp_;
   changed_ = {};
+  changedParts_.Clear();
   if (!sameKey) {
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
@@ -750,6 +823,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     last_ = std::move(now);
     lastBase_ = baseVersion;
     leftStamp_ = target.Stamp();
+    report_.changedParts = changedParts_;
     return;
   }
   // Kept pieces to put down are checked on the way of the paint, where they were, with no walk before it: a piece
@@ -813,7 +887,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     }
     sieve->PutRunsBefore(painted.size());
     if (parts) parts->Finish(painted.size(), sieve->Drawn());
-    Drew(target, sieve->Drawn());
+    Drew(target, sieve->Drawn(), &sieve->DrawnParts());
     if (!piecesOnTheWay || !sieve->Mismatch()) break;
     // A piece stopped matching halfway: the paint is done again around what this walk found changed.
     piecesOnTheWay = false;
@@ -837,6 +911,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     Drew(target, Walk(maker, target, view, setup, paint, painted, nullptr));
   }
   report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
+  report_.changedParts = changedParts_;
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)

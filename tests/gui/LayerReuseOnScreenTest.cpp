@@ -377,6 +377,19 @@ namespace {
 
 int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
 
+// The pixels of a picture of `width` by `height` that one rectangle of `parts` or more covers.
+int PixelsInside(const RectList& parts, int width, int height) {
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool inside = false;
+      for (const DeviceRect& r : parts) inside = inside || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+      count += inside ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 // A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
 struct ScriptedView {
   explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
@@ -513,7 +526,47 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
       EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
       const DeviceRect changed = reuse.LastPaint().changed;
       EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, reuse.LastPaint().changedParts), 0);
       if (frame > 0 && c.toldWhere) EXPECT_LT(RectPixels(changed), 200 * 200 * 7 / 8);
+    }
+  }
+}
+
+// A figure of slanted lines moved as a whole by a few pixels and back, again and again (an edited solid), then
+// further, then without one of its lines: the layer reports what it changed as rectangles along the lines, well short of
+// the box round them, and copies back from the base only those: every frame is still the whole paint, and every
+// pixel that changed lies in one of the rectangles.
+TEST_F(LayerReuseOnScreen, AFigureMovedALittleChangesOnlyRectanglesAlongItsLines) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  struct Frame {
+    Real dx;
+    bool allLines;
+  };
+  const Frame frames[] = {{0, true},      {0.15L, true},  {0, true},      {0.15L, true},
+                          {-0.4L, true}, {-0.4L, false}, {-0.25L, true}, {0, true}};
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real dx = frames[frame].dx;
+    // A slanted square across the picture and a line inside it, a few pens wide.
+    std::vector<ScriptLine> lines = {
+        {{-4.5L + dx, 0}, {dx, 4.5L}, MakeRgb(200, 0, 0), 1},   {{dx, 4.5L}, {4.5L + dx, 0}, MakeRgb(0, 120, 0), 3},
+        {{4.5L + dx, 0}, {dx, -4.5L}, MakeRgb(0, 0, 200), 1},   {{dx, -4.5L}, {-4.5L + dx, 0}, MakeRgb(90, 0, 90), 2},
+        {{-2 + dx, -1}, {2 + dx, 1.2L}, MakeRgb(150, 90, 0), 5},
+    };
+    if (!frames[frame].allLines) lines.erase(lines.begin() + 2);
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    const Bitmap before = layer;
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
+    EXPECT_EQ(report.changedParts.Bounds(), report.changed);
+    if (frame > 0) {
+      EXPECT_GT(report.changedParts.Size(), 1u);
+      EXPECT_LT(PixelsInside(report.changedParts, 200, 200), RectPixels(report.changed) * 3 / 4);
     }
   }
 }
@@ -570,7 +623,10 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
     const DeviceRect changed = reuse.LastPaint().changed;
     EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
-    if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+    if (before.Width() == layer.Width()) {
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, reuse.LastPaint().changedParts), 0);
+    }
   }
 }
 
@@ -814,7 +870,9 @@ TEST_F(DraggedPlaneWindow, ARepaintCopiesAndShowsOnlyWhatItChanged) {
     }
     if (before.Width() == picture.Width() && before.Height() == picture.Height()) {
       EXPECT_EQ(ChangedPixelsOutside(before, picture, area), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, picture, window_->LastPictureParts()), 0);
     }
+    EXPECT_EQ(window_->LastPictureParts().Bounds(), area);
     EXPECT_EQ(DifferentPixels(ScreenPicture(), picture), 0);
   }
 }
