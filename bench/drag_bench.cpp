@@ -7,7 +7,8 @@
 // each of them first_frame_K_ms (and its processor time first_frame_K_cpu_ms).
 // Only the first round depends on the dragged point. BM_DragWholeFigure drags the point on which the whole figure
 // depends: every round's first point lies on a segment of the round before. BM_FullPaint repaints every layer of
-// the same window, as after a change of the view.
+// the same window after a change of the view (its centre three pixels aside and back, in turns), which keeps
+// nothing of the paint before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,9 +48,8 @@ template <int K>
   }
 }
 
-[[gnu::noinline]] void FullPaint(TKest2Win& window) {
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.RepaintNow();
+[[gnu::noinline]] void FullPaint(TKest2Win& window, Point2 centre, Real halfWidth) {
+  window.SetViewCentre(centre.x, centre.y, halfWidth);
   QApplication::processEvents();
 }
 
@@ -129,7 +129,11 @@ BENCHMARK(BM_DragWholeFigure)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecon
 void BM_FullPaint(benchmark::State& state) {
   BenchPlaneWindow bench(static_cast<int>(state.range(0)) / kStepsPerRound, RoundPoint::NextSlot);
   TKest2Win& window = bench.Window();
-  for (auto _ : state) FullPaint(window);
+  const Real shift = 3 * window.GetView().UnitsPerPixel().x;
+  const Point2 centre = window.GetView().Centre();
+  const Real half = window.GetView().HalfSizes().x;
+  int turn = 0;
+  for (auto _ : state) FullPaint(window, {centre.x + (turn++ % 2 == 0 ? shift : 0), centre.y}, half);
   state.counters["steps"] = bench.Steps();
 }
 BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(FixFrames);
