@@ -127,6 +127,7 @@ void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
     const DevicePoint p = ToPicture(P);
     const DevicePoint q = ToPicture(Q);
     TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+    sieve_->Line(p, q);
   }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
@@ -150,6 +151,7 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
     const DevicePoint p = ToPicture(from);
     const DevicePoint q = ToPicture(to);
     TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+    sieve_->Line(p, q);
   }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device

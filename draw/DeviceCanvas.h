@@ -23,9 +23,16 @@ class PrimitiveSieve {
   // may draw anywhere.
   bool WantsArea() const { return wantsArea_; }
   virtual void Area(const DeviceRect& area) { (void)area; }
+  // Told after the rectangle of a straight line: its end pixels, so that a sieve may cover a slanted line more
+  // closely than by the rectangle (the rectangle's margins hold the pen's width).
+  virtual void Line(DevicePoint from, DevicePoint to) {
+    (void)from;
+    (void)to;
+  }
 
  protected:
   void AskForArea() { wantsArea_ = true; }
+  void StopAskingForArea() { wantsArea_ = false; }
 
  private:
   bool wantsArea_ = false;

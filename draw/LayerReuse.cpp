@@ -13,6 +13,8 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // A run with at least one span in this many pixels of its rows is kept as those rows (KeptRun::rows): putting a
 // span down costs about as much as this many pixels of rows.
 constexpr std::size_t kDenseShare = 8;
+// The spans of a run are counted on every this many rows of its box, to choose its form.
+constexpr int kCountedRows = 4;
 // Runs inside the paint are kept when they are this long at least, and no more of them than this.
 constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
@@ -148,34 +150,35 @@ bool TakeMarkedPixels(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
   const auto row = [&](int y) {
     return picture.Data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
   };
-  // How many spans there are, and whether any pixel was drawn in part (a top byte neither 0 nor 0xFF): passes
-  // without branches.
-  std::size_t edges = 0;  // where a marked pixel follows an unmarked one or the other way round
-  uint32_t inPart = 0;
-  for (int y = box.top; y < box.bottom; ++y) {
+  // How many spans there are, counted on every few rows (it only chooses the form): where a marked pixel follows
+  // an unmarked one or the other way round. A pass without branches.
+  std::size_t edges = 0;
+  std::size_t counted = 0;
+  for (int y = box.top; y < box.bottom; y += kCountedRows) {
     const uint32_t* p = row(y);
-    for (std::size_t x = 0; x < columns; ++x) {
-      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
-    }
     for (std::size_t x = 1; x < columns; ++x) edges += (p[x] ^ p[x - 1]) >> 31;
     edges += p[0] >> 31;
+    counted += columns;
   }
-  const auto restore = [&] {
-    for (int y = box.top; y < box.bottom; ++y) {
-      uint32_t* p = row(y);
-      for (std::size_t x = 0; x < columns; ++x) p[x] |= 0xFF000000u;
+  // The spans find pixels drawn in part on their way.
+  if (edges * kDenseShare < 2 * counted) return TakeSpans(picture, box, run);
+  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again, on the way seeing
+  // whether any pixel was drawn in part (a top byte neither 0 nor 0xFF).
+  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
+  run.pixels.reserve(area);
+  uint32_t inPart = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    uint32_t* p = row(y);
+    run.pixels.insert(run.pixels.end(), p, p + columns);
+    for (std::size_t x = 0; x < columns; ++x) {
+      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
+      p[x] |= 0xFF000000u;
     }
-  };
+  }
   if (inPart != 0) {
-    restore();
+    run.pixels.clear();
     return false;
   }
-  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
-  if (edges * kDenseShare < 2 * area) return TakeSpans(picture, box, run);
-  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again.
-  run.pixels.reserve(area);
-  for (int y = box.top; y < box.bottom; ++y) run.pixels.insert(run.pixels.end(), row(y), row(y) + columns);
-  restore();
   run.rows = box;
   // The area holds the marked pixels only: the layer above and the screen copy no more than that.
   for (int y = box.top; y < box.bottom; ++y) {
@@ -348,9 +351,47 @@ class PartsOnTheWay {
 
 namespace {
 
+// A slanted line's rectangle is covered by pieces along it, each this many pixels across at least (so that their
+// margins do not add up to more than they save), and no more of them than this.
+constexpr int kLinePieceSide = 32;
+constexpr int kMostLinePieces = 4;
+
+// Adds the area of a line from `from` to `to` whose rectangle is `area`: pieces of the line, each the rectangle of
+// its part of the line with the margins `area` has round the whole line.
+void AddLineArea(RectList& list, const DeviceRect& area, DevicePoint from, DevicePoint to) {
+  const int64_t dx = int64_t{to.x} - from.x;
+  const int64_t dy = int64_t{to.y} - from.y;
+  const int64_t across = std::min(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const int64_t pieces = std::clamp<int64_t>(across / kLinePieceSide, 1, kMostLinePieces);
+  const int64_t marginLeft = std::min(from.x, to.x) - int64_t{area.left};
+  const int64_t marginTop = std::min(from.y, to.y) - int64_t{area.top};
+  const int64_t marginRight = int64_t{area.right} - std::max(from.x, to.x);
+  const int64_t marginBottom = int64_t{area.bottom} - std::max(from.y, to.y);
+  if (pieces == 1 || marginLeft < 0 || marginTop < 0 || marginRight < 0 || marginBottom < 0) {
+    list.Add(area);
+    return;
+  }
+  // The points i / pieces of the way along, times `pieces` so that they stay whole; the pieces' edges are rounded
+  // outwards.
+  const auto below = [pieces](int64_t scaled) { return scaled >= 0 ? scaled / pieces : -((-scaled + pieces - 1) / pieces); };
+  const auto above = [&below](int64_t scaled) { return -below(-scaled); };
+  for (int64_t i = 0; i < pieces; ++i) {
+    const int64_t x0 = from.x * pieces + dx * i;
+    const int64_t x1 = x0 + dx;
+    const int64_t y0 = from.y * pieces + dy * i;
+    const int64_t y1 = y0 + dy;
+    const DeviceRect piece{static_cast<int>(below(std::min(x0, x1)) - marginLeft),
+                           static_cast<int>(below(std::min(y0, y1)) - marginTop),
+                           static_cast<int>(above(std::max(x0, x1)) + marginRight),
+                           static_cast<int>(above(std::max(y0, y1)) + marginBottom)};
+    list.Add(piece);
+  }
+}
+
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
+// Once a kept part does not match, the paint is done again: the rest of the walk only takes down fingerprints.
 class WalkSieve : public PrimitiveSieve {
  public:
   WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
@@ -358,7 +399,15 @@ class WalkSieve : public PrimitiveSieve {
     // A walk that draws nothing and takes no parts (one that only finds the change) needs no primitive's rectangle.
     if (from < to || parts != nullptr) AskForArea();
   }
-  void Area(const DeviceRect& area) override { told_ = area; }
+  void Area(const DeviceRect& area) override {
+    told_ = area;
+    lineTold_ = false;
+  }
+  void Line(DevicePoint from, DevicePoint to) override {
+    lineFrom_ = from;
+    lineTo_ = to;
+    lineTold_ = true;
+  }
   void Expect(const std::vector<uint64_t>* start, const std::vector<KeptRun>* runs, Bitmap* target) {
     start_ = start;
     runs_ = runs;
@@ -369,11 +418,13 @@ class WalkSieve : public PrimitiveSieve {
     out_.push_back({fingerprint, replaces});
     // The next primitive may draw anywhere unless the canvas says where.
     const DeviceRect area = told_;
+    const bool line = lineTold_ && !(area == kEverywhere);
     told_ = kEverywhere;
+    lineTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
-    if (parts_ != nullptr) parts_->At(i, area, drawn_);
-    if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
+    if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
+    if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) Mismatched();
     if (runs_ != nullptr) {
       // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
       // primitives are drawn. One that stops matching on the way cannot be, since the walk held back its first.
@@ -382,12 +433,20 @@ class WalkSieve : public PrimitiveSieve {
       }
       if (next_ < runs_->size() && i >= (*runs_)[next_].from) {
         const KeptRun& run = (*runs_)[next_];
-        if (run.prints[i - run.from] != fingerprint) mismatch_ = true;
+        if (run.prints[i - run.from] != fingerprint) Mismatched();
+        holding_ = true;
         return false;
       }
     }
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
-    if (drawn) drawn_ = RectUnion(drawn_, area);
+    if (drawn) {
+      drawn_ = RectUnion(drawn_, area);
+      if (line) {
+        AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
+      } else {
+        drawnParts_.Add(area);
+      }
+    }
     return drawn;
   }
   // Puts down the kept runs that end at or before primitive `i`.
@@ -396,30 +455,46 @@ class WalkSieve : public PrimitiveSieve {
       if (!mismatch_) {
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
+        drawnParts_.Add((*runs_)[next_].area);
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
+      holding_ = false;
     }
   }
-  bool Mismatch() const { return mismatch_; }
+  // After PutRunsBefore(the number of primitives): true when a kept part did not match, or a kept run's primitives
+  // were held back and the paint ended before the run did.
+  bool Mismatch() const { return mismatch_ || holding_; }
   // The primitives of the kept runs put down.
   std::size_t Kept() const { return kept_; }
   // Where the primitives passed and the runs put down may have drawn.
   const DeviceRect& Drawn() const { return drawn_; }
+  // The same more closely.
+  const RectList& DrawnParts() const { return drawnParts_; }
 
  private:
+  void Mismatched() {
+    mismatch_ = true;
+    StopAskingForArea();
+  }
+
   std::vector<Entry>& out_;
   std::size_t from_;
   std::size_t to_;
   PartsOnTheWay* parts_;
   DeviceRect told_ = kEverywhere;
+  bool lineTold_ = false;
+  DevicePoint lineFrom_;
+  DevicePoint lineTo_;
   DeviceRect drawn_;
+  RectList drawnParts_;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
   std::size_t next_ = 0;
   std::size_t kept_ = 0;
   bool mismatch_ = false;
+  bool holding_ = false;  // the primitives of the run at next_ are held back
 };
 
 // The mapping of world points to pixels, and the sampling of arcs, that the primitives' world values pass
@@ -487,6 +562,16 @@ std::vector<std::pair<std::size_t, std::size_t>> PieceRanges(const std::vector<E
   return ranges;
 }
 
+// Where the parts around `change`, in a paint of `n` primitives, begin and end.
+std::vector<std::size_t> Boundaries(const LayerReuse::Change& change, std::size_t n) {
+  std::vector<std::size_t> boundaries{change.start, n - change.end};
+  for (const auto& [first, second] : change.runs) {
+    boundaries.push_back(first);
+    boundaries.push_back(second);
+  }
+  return boundaries;
+}
+
 // True when the primitives of `now` from `at` on are the run's.
 bool RunMatches(const KeptRun& run, const std::vector<Entry>& now, std::size_t at) {
   if (at > now.size() || run.prints.size() > now.size() - at) return false;
@@ -498,19 +583,19 @@ bool RunMatches(const KeptRun& run, const std::vector<Entry>& now, std::size_t a
 
 }  // namespace
 
-std::vector<KeptRun> LayerReuse::UsablePieces(const std::vector<Entry>& now,
+std::vector<KeptRun> LayerReuse::UsablePieces(const std::vector<Entry>* now,
                                               const std::vector<std::size_t>& boundaries) {
   std::vector<KeptRun> usable;
-  const std::size_t n = now.size();
+  const std::size_t n = now != nullptr ? now->size() : piecesCount_;
   std::size_t free = 0;  // where the last usable piece ends
   for (KeptRun& piece : pieces_) {
     const std::size_t length = piece.prints.size();
     // Where the piece was, or as far from the end as it was (primitives before it came or went).
     std::size_t at = piece.from;
-    bool found = RunMatches(piece, now, at);
+    bool found = now == nullptr || RunMatches(piece, *now, at);
     if (!found && piece.from + n >= piecesCount_) {
       at = piece.from + n - piecesCount_;
-      found = RunMatches(piece, now, at);
+      found = RunMatches(piece, *now, at);
     }
     // A piece is put down whole, after its last primitive: none of the parts taken on the way may begin or end
     // inside it.
@@ -557,7 +642,7 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
   }
 }
 
-void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const DeviceRect& area) {
+void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const RectList& area) {
   changeFrom_ = from;
   changeTo_ = to;
   changeArea_ = area;
@@ -567,33 +652,44 @@ void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRe
                             uint64_t baseVersion) {
   const int width = source.Width();
   const int height = source.Height();
-  std::optional<DeviceRect> baseChange;
+  std::optional<RectList> baseChange;
   if (held_ && target.Width() == width && target.Height() == height) {
     if (heldBase_ == baseVersion) {
-      baseChange = DeviceRect{};
+      baseChange = RectList();
     } else if (changeFrom_ == heldBase_ && changeTo_ == baseVersion) {
       baseChange = changeArea_;
     }
   }
   if (baseChange) {
-    // The target is the base with heldArea_ drawn on it, the base changed only inside baseChange since, and the
+    // The target is the base with heldParts_ drawn on it, the base changed only inside baseChange since, and the
     // source differs from the base only inside sourceArea: elsewhere the target is the source already.
-    const DeviceRect copy = RectInPicture(RectUnion(RectUnion(heldArea_, *baseChange), sourceArea), width, height);
-    target.CopyArea(source, copy.left, copy.top, copy.right, copy.bottom);
-    changed_ = RectUnion(changed_, copy);
+    RectList copy = heldParts_;
+    copy.Add(*baseChange);
+    copy.Add(sourceArea);
+    copy = copy.InPicture(width, height);
+    for (const DeviceRect& part : copy) target.CopyArea(source, part.left, part.top, part.right, part.bottom);
+    changed_ = RectUnion(changed_, copy.Bounds());
+    changedParts_.Add(copy);
   } else {
     target = source;
     changed_ = {0, 0, width, height};
+    changedParts_ = RectList(changed_);
   }
   held_ = true;
   heldBase_ = baseVersion;
   heldArea_ = RectInPicture(sourceArea, width, height);
+  heldParts_ = RectList(heldArea_);
 }
 
-void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area) {
-  const DeviceRect in = RectInPicture(area, target.Width(), target.Height());
+void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area, const RectList* parts) {
+  const int width = target.Width();
+  const int height = target.Height();
+  const DeviceRect in = RectInPicture(area, width, height);
   heldArea_ = RectUnion(heldArea_, in);
   changed_ = RectUnion(changed_, in);
+  const RectList inParts = parts != nullptr ? parts->InPicture(width, height) : RectList(in);
+  heldParts_.Add(inParts);
+  changedParts_.Add(inParts);
 }
 
 void LayerReuse::DropKeptParts() {
@@ -633,7 +729,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     paint(canvas);
   }
   sieve.PutRunsBefore(now.size());
-  Drew(target, sieve.Drawn());
+  Drew(target, sieve.Drawn(), &sieve.DrawnParts());
   const std::size_t n = now.size();
   if (sieve.Mismatch() || n < from + endCount) return false;
   if (!runs_.empty() && runs_.back().from + runs_.back().prints.size() > n - endCount) return false;
@@ -715,6 +811,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // What the target holds is known while nobody else wrote on it since the last paint.
   held_ = held_ && target.Stamp() == leftStamp_;
   changed_ = {};
+  changedParts_.Clear();
   if (!sameKey) {
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
@@ -726,66 +823,84 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     last_ = std::move(now);
     lastBase_ = baseVersion;
     leftStamp_ = target.Stamp();
+    report_.changedParts = changedParts_;
     return;
   }
-  // What changed since the last paint is found before the paint is done when there are kept pieces to put
-  // down: a walk over kept parts that did not match took down every primitive already, otherwise a walk that
-  // draws nothing does (it costs a small part of a whole paint). The paint then puts down the pieces that did not
-  // change, so that the first frame of a drag does not draw everything, and takes the parts around the change on
-  // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
-  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says), unless
-  // the last paint changed everything too.
-  if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
+  // Kept pieces to put down are checked on the way of the paint, where they were, with no walk before it: a piece
+  // whose first primitive changed is drawn, and the paint goes on while every piece it holds back matches. The
+  // parts around the change are then taken by the next paint, which is expected to change the same (a drag). A
+  // piece that stops matching halfway cannot be put down: that walk took down every primitive, and finds what
+  // changed for the paint done again (as does a walk over kept parts that did not match). That paint puts down
+  // the pieces that did not change, so that the first frame of a drag does not draw everything, and takes the
+  // parts around the change on its way, so that the frames after it draw only what moves. Without a change to go
+  // by, the paint is kept in pieces (as the last paint, or on a new view after a paint too small for that a walk
+  // before it, says), unless the last paint changed everything too.
+  bool piecesOnTheWay = now.empty() && sameKey && !pieces_.empty() && !last_.empty() && !findFirst_;
+  if (now.empty() && ((findFirst_ && sameKey && !last_.empty()) ||
+                      (!sameKey && last_.size() < kShortestRun))) {
     (void)Walk(maker, target, view, setup, paint, now, nullptr, false);
   }
-  const std::size_t n = now.size();
   std::optional<Change> expected;
-  if (sameKey && !last_.empty() && !now.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
-  const bool aroundChange =
-      expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
+  bool aroundChange = false;
   std::optional<PartsOnTheWay> parts;
   std::vector<KeptRun> pieces;
   std::vector<std::pair<std::size_t, std::size_t>> pieceRanges;
   std::optional<Change> speculated;
-  if (aroundChange) {
-    parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
-                  spare_);
-    std::vector<std::size_t> boundaries{expected->start, n - expected->end};
-    for (const auto& [first, second] : expected->runs) {
-      boundaries.push_back(first);
-      boundaries.push_back(second);
-    }
-    pieces = UsablePieces(now, boundaries);
-  } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
-             (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
-    // No walk before: the paint is expected to change what the last one changed (the second frame of a drag
-    // with nothing kept), and the parts around that are taken on the way, to be kept if it does.
-    speculated = lastChange_;
-    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
-                  last_.size() - lastChange_->end, last_.size(), spare_);
-  } else if (!expected && !lastChangedAll_) {
-    const std::vector<Entry>& like = now.empty() ? last_ : now;
-    pieceRanges = PieceRanges(like);
-    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
-  }
-
   std::vector<Entry> painted;
-  painted.reserve(n);
-  TakeSource(target, base, {}, baseVersion);
-  WalkSieve sieve(painted, 0, kAll, parts ? &*parts : nullptr);
-  {
-    std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
-    if (setup) setup(*dc);
-    DeviceCanvas canvas(*dc, view);
-    sieve.Expect(nullptr, &pieces, &target);
-    canvas.SetSieve(&sieve);
-    paint(canvas);
+  std::optional<WalkSieve> sieve;
+  for (;;) {
+    const std::size_t n = now.size();
+    if (sameKey && !last_.empty() && !now.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
+    aroundChange =
+        expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
+    if (aroundChange) {
+      parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
+                    spare_);
+      pieces = UsablePieces(&now, Boundaries(*expected, n));
+    } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
+               (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
+      // No walk before: the paint is expected to change what the last one changed (the second frame of a drag),
+      // and the parts around that are taken on the way, to be kept if it does.
+      speculated = lastChange_;
+      const std::size_t m = last_.size();
+      parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
+                    m - lastChange_->end, m, spare_);
+      if (piecesOnTheWay) pieces = UsablePieces(nullptr, Boundaries(*lastChange_, m));
+    } else if (piecesOnTheWay) {
+      pieces = UsablePieces(nullptr, {});
+    } else if (!expected && !lastChangedAll_) {
+      const std::vector<Entry>& like = now.empty() ? last_ : now;
+      pieceRanges = PieceRanges(like);
+      if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
+    }
+
+    painted.reserve(std::max(n, last_.size()));
+    TakeSource(target, base, {}, baseVersion);
+    sieve.emplace(painted, 0, kAll, parts ? &*parts : nullptr);
+    {
+      std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
+      if (setup) setup(*dc);
+      DeviceCanvas canvas(*dc, view);
+      sieve->Expect(nullptr, &pieces, &target);
+      canvas.SetSieve(&*sieve);
+      paint(canvas);
+    }
+    sieve->PutRunsBefore(painted.size());
+    if (parts) parts->Finish(painted.size(), sieve->Drawn());
+    Drew(target, sieve->Drawn(), &sieve->DrawnParts());
+    if (!piecesOnTheWay || !sieve->Mismatch()) break;
+    // A piece stopped matching halfway: the paint is done again around what this walk found changed.
+    piecesOnTheWay = false;
+    for (KeptRun& piece : pieces) pieces_.push_back(std::move(piece));
+    pieces.clear();
+    parts.reset();
+    speculated.reset();
+    now = std::move(painted);
+    painted = {};
   }
-  sieve.PutRunsBefore(painted.size());
-  if (parts) parts->Finish(painted.size(), sieve.Drawn());
-  Drew(target, sieve.Drawn());
-  std::size_t kept = sieve.Kept();
-  if (sieve.Mismatch() || (!pieces.empty() && painted.size() != n)) {
+  const std::size_t n = now.size();
+  std::size_t kept = sieve->Kept();
+  if (sieve->Mismatch() || (!piecesOnTheWay && !pieces.empty() && painted.size() != n)) {
     // The paint drew something else than the walk before it found: it is done again, whole.
     pieces.clear();
     pieceRanges.clear();
@@ -796,6 +911,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     Drew(target, Walk(maker, target, view, setup, paint, painted, nullptr));
   }
   report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
+  report_.changedParts = changedParts_;
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)
@@ -820,6 +936,16 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   if (aroundChange) {
     // The pieces put down are still this paint's.
     pieces_ = std::move(pieces);
+    piecesCount_ = painted.size();
+  } else if (piecesOnTheWay) {
+    // The pieces put down are still this paint's, where they were; those whose first primitive changed are not.
+    for (KeptRun& piece : pieces) {
+      if (RunMatches(piece, painted, piece.from)) {
+        pieces_.push_back(std::move(piece));
+      } else {
+        spare_.Give(std::move(piece));
+      }
+    }
     piecesCount_ = painted.size();
   } else if (!pieceRanges.empty() && parts && parts->Whole()) {
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
@@ -848,7 +974,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
   }
-  lastChange_.reset();
+  // A paint that expected to change what the last one did and changed something else (primitives that come and
+  // go shift the parts) lets the next one find what changes first. A paint that changed nothing leaves the last
+  // change to go by (a window may repaint a layer unchanged between the frames of a drag).
+  findFirst_ = speculated && !samePrints && change != *speculated;
   if (!samePrints) lastChange_ = change;
   startBase_ = baseVersion;
   key_ = key;

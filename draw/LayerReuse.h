@@ -10,18 +10,20 @@
 //   run's pixels down when it gets past the run, so everything drawn after the run lies over it. Only primitives
 //   that put down whole pixels of their own colours (no xor, nothing played on the device) are kept this way,
 //   since only they give the same pixels over any picture.
-// Before a paint is done whole, a walk that draws nothing (or the walk over kept parts that did not match) finds
-// which primitives changed since the last paint. The parts around them are taken during the whole paint, on the
-// way: the picture as it stands before the first changing primitive, and for each run the pixels drawn while it
+// Before a paint is done whole, the walk over kept parts that did not match (or one that draws nothing) finds which
+// primitives changed since the last paint; a paint kept in pieces needs no walk before the first paint after it,
+// which checks the pieces on its way, and expects the next paint to change the same. The parts around the change
+// are taken during the whole paint, on the way: the picture as it stands before the first changing primitive, and for each run the pixels drawn while it
 // was being drawn (marked by the spare top byte of the picture's words, which every drawn pixel sets).
 // So the layer comes out pixel for pixel as a whole paint would make it. The parts are kept for the next paints,
 // which draw only what changed as long as the same parts change (a drag); when the kept primitives no longer
 // match, the layer is painted whole again.
 // A repaint copies only what it must: while the target still holds what the last paint left in it, the layer
 // knows the rectangle its paints drew on since it was last a copy of the base, and puts back from the base (or
-// the kept start) only that rectangle, together with the rectangle where the base itself changed, when the
-// window says so (NoteBaseChange). The rectangle of the target that a paint changed is in its report, for the
-// layer above it and the screen.
+// the kept start) only that area, together with the area where the base itself changed, when the window says so
+// (NoteBaseChange). Each area is a short list of rectangles (one for each primitive drawn, a slanted line in a few
+// pieces, merged where they mostly overlap), so that a figure moved a little copies little more than its lines.
+// The area of the target that a paint changed is in its report, for the layer above it and the screen.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,7 @@
 
 #include "draw/DeviceCanvas.h"
 #include "platform/Bitmap.h"
+#include "platform/RectList.h"
 
 // The parts a whole paint takes on its way (LayerReuse.cpp).
 class PartsOnTheWay;
@@ -47,7 +50,7 @@ class LayerReuse {
              uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint);
   // The base of version `to` differs from the base of version `from` only inside `area`. Without a note (or with
   // one for other versions) a new base counts as changed everywhere.
-  void NoteBaseChange(uint64_t from, uint64_t to, const DeviceRect& area);
+  void NoteBaseChange(uint64_t from, uint64_t to, const RectList& area);
 
   // What the last paint did: its device primitives, how many of them were drawn on the layer, whether kept
   // pictures stood in for the others, and whether the layer was left as it was (the same primitives over the same
@@ -60,6 +63,8 @@ class LayerReuse {
     // The rectangle of the target whose pixels may differ from what the last paint left there: the whole
     // picture when that is not known.
     DeviceRect changed;
+    // The same area more closely, as rectangles inside `changed` (none when nothing changed).
+    RectList changedParts{};
     // The pieces this paint was kept in, for a drag that may follow it.
     std::size_t piecesTaken = 0;
   };
@@ -121,11 +126,11 @@ class LayerReuse {
   // Makes the target a copy of `source`, which is the base of version `baseVersion` with `sourceArea` drawn on it:
   // only the rectangle where the two may differ, when the target holds what the last paint left.
   void TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea, uint64_t baseVersion);
-  // The target was drawn on inside `area`.
-  void Drew(const Bitmap& target, const DeviceRect& area);
+  // The target was drawn on inside `area`, and inside `parts` when they are given (all inside `area`).
+  void Drew(const Bitmap& target, const DeviceRect& area, const RectList* parts = nullptr);
   // The kept pieces whose primitives `now` has unchanged, where it has them, none with any of `boundaries` inside
-  // it; the others are dropped.
-  std::vector<KeptRun> UsablePieces(const std::vector<Entry>& now, const std::vector<std::size_t>& boundaries);
+  // it; the others are dropped. Without `now`, the pieces where they were, to be checked on the way of the paint.
+  std::vector<KeptRun> UsablePieces(const std::vector<Entry>* now, const std::vector<std::size_t>& boundaries);
 
   uint64_t key_ = 0;
   int width_ = 0;
@@ -149,6 +154,8 @@ class LayerReuse {
   // kept in pieces. A paint like that after another one (a pan, a turn, a figure moved as a whole, again and
   // again) is not kept in pieces: a drag is not likely to follow it, and taking them costs more than the paint.
   bool lastChangedAll_ = false;
+  // Whether the next paint finds what changed before it is done, rather than checking the pieces on its way.
+  bool findFirst_ = false;
   SparePictures spare_;
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;
@@ -157,10 +164,12 @@ class LayerReuse {
   bool held_ = false;
   uint64_t heldBase_ = 0;
   DeviceRect heldArea_;
+  RectList heldParts_;  // the same area more closely
   // The window's note of where the base changed (NoteBaseChange).
   uint64_t changeFrom_ = 0;
   uint64_t changeTo_ = 0;
-  DeviceRect changeArea_;
+  RectList changeArea_;
   DeviceRect changed_;  // what this paint changed in the target so far
+  RectList changedParts_;
   Report report_;
 };

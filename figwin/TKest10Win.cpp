@@ -139,12 +139,12 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
     // A figure layer left as it was keeps its version, so that the overlay over it may be kept too; the overlay
     // is told where a new one changed, so that it copies only that.
     if (!figureReuse_.LastPaint().unchanged) {
-      overlayReuse_.NoteBaseChange(figureVersion_, figureVersion_ + 1, figureReuse_.LastPaint().changed);
+      overlayReuse_.NoteBaseChange(figureVersion_, figureVersion_ + 1, figureReuse_.LastPaint().changedParts);
       ++figureVersion_;
     }
   }
-  DeviceRect overlayChanged;  // nothing while the overlay stays as it is
-  const DeviceRect whole{0, 0, PictureWidth(), PictureHeight()};
+  RectList overlayChanged;  // nothing while the overlay stays as it is
+  const RectList whole(DeviceRect{0, 0, PictureWidth(), PictureHeight()});
   if (!LayerUpToDate(kOverlayLayer)) {
     // An overlay that draws nothing (no points, labels or texts shown) is the figure layer itself: it is not
     // copied. Whether it draws anything is seen by a walk that draws nothing, tried only while the last overlay
@@ -155,16 +155,16 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
       // The overlay held (shared, or drew nothing over) the figure layer of version overlayBase_: it changes
       // where the figure layer changed since, as far as that is known.
       ShareLayerBelow(kOverlayLayer);
-      overlayChanged = overlayBase_ == figureVersion_ ? DeviceRect{}
+      overlayChanged = overlayBase_ == figureVersion_ ? RectList()
                        : overlayBase_ && *overlayBase_ + 1 == figureVersion_ && figurePainted
-                           ? figureReuse_.LastPaint().changed
+                           ? figureReuse_.LastPaint().changedParts
                            : whole;
     } else {
       SeparateLayer(kOverlayLayer);
       overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
                           nullptr, [this, flags](Canvas& canvas) { PaintOverlayLayer(canvas, flags); });
       // The window's picture held the figure layer while the overlay shared it.
-      overlayChanged = wasShared ? whole : overlayReuse_.LastPaint().changed;
+      overlayChanged = wasShared ? whole : overlayReuse_.LastPaint().changedParts;
     }
     overlayBase_ = figureVersion_;
     SetLayerUpToDate(kOverlayLayer);
@@ -176,14 +176,13 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   const DeviceRect placed{origin.x, origin.y, origin.x + PictureWidth(), origin.y + PictureHeight()};
   if (overlayCopiedAt_ != 0 && &dc == LastPictureContext() && PictureHandouts() == overlayCopiedAt_ + 1 &&
       placed == overlayCopiedTo_) {
-    BlitPictureLayer(kOverlayLayer, dc, overlayChanged);
-    const DeviceRect part = RectInPicture(overlayChanged, PictureWidth(), PictureHeight());
-    pictureChanged_ = IsEmptyRect(part) ? DeviceRect{}
-                                        : DeviceRect{origin.x + part.left, origin.y + part.top,
-                                                     origin.x + part.right, origin.y + part.bottom};
+    // Rectangle by rectangle: the parts of a figure moved a little lie along its lines.
+    const RectList parts = overlayChanged.InPicture(PictureWidth(), PictureHeight());
+    for (const DeviceRect& part : parts) BlitPictureLayer(kOverlayLayer, dc, part);
+    pictureChanged_ = parts.Moved(origin.x, origin.y);
   } else {
     BlitPictureLayer(kOverlayLayer, dc);
-    pictureChanged_ = {0, 0, Picture().Width(), Picture().Height()};
+    pictureChanged_ = RectList(DeviceRect{0, 0, Picture().Width(), Picture().Height()});
   }
   overlayCopiedAt_ = &dc == LastPictureContext() ? PictureHandouts() : 0;
   overlayCopiedTo_ = placed;

@@ -79,8 +79,10 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // What the last repaints of the figure and overlay layers drew (see LayerReuse).
   const LayerReuse::Report& FigureLayerPaint() const { return figureReuse_.LastPaint(); }
   const LayerReuse::Report& OverlayLayerPaint() const { return overlayReuse_.LastPaint(); }
-  // The part of the window's picture the last RepaintNow changed, and showed.
-  const DeviceRect& LastPictureChange() const { return pictureShown_; }
+  // The part of the window's picture the last RepaintNow changed, and showed: the rectangle round it, and the
+  // rectangles it was shown as.
+  const DeviceRect& LastPictureChange() const { return pictureShown_.Bounds(); }
+  const RectList& LastPictureParts() const { return pictureShown_; }
 
   // The figure's filled polygons and circle regions, in painting order.
   std::vector<FillPolygon>& Fills() { return fills_; }
@@ -434,8 +436,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   // the last RepaintNow changed and showed.
   uint64_t overlayCopiedAt_ = 0;
   DeviceRect overlayCopiedTo_;
-  DeviceRect pictureChanged_;
-  DeviceRect pictureShown_;
+  RectList pictureChanged_;
+  RectList pictureShown_;
   // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
   TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;

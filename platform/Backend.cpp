@@ -1,5 +1,7 @@
 #include "platform/Backend.h"
 
+#include "platform/RectList.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,3 +20,5 @@ Backend& CurrentBackend() {
 bool HasBackend() { return gBackend != nullptr; }
 
 void SetCurrentBackend(Backend* backend) { gBackend = backend; }
+
+void NativeWindow::PictureAreasChanged(const RectList& area) { PictureAreaChanged(area.Bounds()); }

@@ -19,6 +19,7 @@
 
 class DeviceContext;
 struct DeviceRect;
+class RectList;
 class Dialog;
 class Window;
 
@@ -63,6 +64,8 @@ class NativeWindow {
     (void)area;
     PictureChanged();
   }
+  // The same for the rectangles of `area`; by default the rectangle round them.
+  virtual void PictureAreasChanged(const RectList& area);
   // Input (see platform/Input.h): every mouse event goes to this window while it holds the capture; timers tick
   // with the id they were set with until killed or until the window goes.
   virtual void SetMouseCapture(bool capture) = 0;

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/DeviceContext.h"
+#include "platform/RectList.h"
 
 Window::Window(Window* parent, std::string title, WindowKind kind)
     : parent_(parent), title_(std::move(title)), kind_(kind) {
@@ -206,6 +207,10 @@ void Window::ShowPicture() {
 
 void Window::ShowPicture(const DeviceRect& area) {
   if (native_) native_->PictureAreaChanged(area);
+}
+
+void Window::ShowPicture(const RectList& area) {
+  if (native_) native_->PictureAreasChanged(area);
 }
 
 void Window::PostTask(std::function<void()> task) {

@@ -14,6 +14,7 @@
 
 class DeviceContext;
 struct DeviceRect;
+class RectList;
 
 class Window {
  public:
@@ -91,6 +92,8 @@ class Window {
   void ShowPicture();
   // Shows only the part `area` of the picture, in its pixels: nothing else changed since it was last shown.
   void ShowPicture(const DeviceRect& area);
+  // The same for an area given as rectangles.
+  void ShowPicture(const RectList& area);
   // How many times the picture was handed out for drawing (DrawingContext) or made anew, and the context handed out
   // last: a window that knows what it left in the picture through a context knows the picture still holds it
   // while no other context was made since.

@@ -4,6 +4,7 @@
 #include "platform/Backend.h"
 #include "platform/EmfReader.h"
 #include "platform/Input.h"
+#include "platform/RectList.h"
 #include "platform/headless/HeadlessDialog.h"
 #include "platform/headless/RecordingDeviceContext.h"
 
@@ -38,10 +39,17 @@ class HeadlessWindow : public NativeWindow {
   void PictureChanged() override {
     ++pictureChanges_;
     lastPictureArea_.reset();
+    lastPictureParts_.Clear();
   }
   void PictureAreaChanged(const DeviceRect& area) override {
     ++pictureChanges_;
     lastPictureArea_ = area;
+    lastPictureParts_ = RectList(area);
+  }
+  void PictureAreasChanged(const RectList& area) override {
+    ++pictureChanges_;
+    lastPictureArea_ = area.Bounds();
+    lastPictureParts_ = area;
   }
   // Input: the capture and the timers are recorded here; the back end routes and ticks them.
   void SetMouseCapture(bool capture) override { captured_ = capture; }
@@ -72,6 +80,8 @@ class HeadlessWindow : public NativeWindow {
   int PictureChanges() const { return pictureChanges_; }
   // The part of the picture the last change showed: nothing when it showed all of it.
   const std::optional<DeviceRect>& LastPictureArea() const { return lastPictureArea_; }
+  // The same as the rectangles it was shown as (none when it showed all of it).
+  const RectList& LastPictureParts() const { return lastPictureParts_; }
   void ClearNeedsPaint() { needsPaint_ = false; }
 
  private:
@@ -90,6 +100,7 @@ class HeadlessWindow : public NativeWindow {
   int menuChanges_ = 0;
   int pictureChanges_ = 0;
   std::optional<DeviceRect> lastPictureArea_;
+  RectList lastPictureParts_;
   bool captured_ = false;
   NativeWindow* client_ = nullptr;
   bool hasTextView_ = false;

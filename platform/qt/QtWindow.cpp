@@ -3,6 +3,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/Keys.h"
+#include "platform/RectList.h"
 #include "platform/qt/QtInput.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtText.h"
@@ -63,7 +64,12 @@ QRect ShowOwnerPicture(QWidget& widget, Window& owner, int top, const QRegion& a
                      picture.Width() * 4, QImage::Format_RGB32);
   const QRect covered(0, top, picture.Width(), picture.Height());
   QPainter painter(&widget);
-  for (const QRect& part : area.intersected(covered)) painter.drawImage(part.topLeft(), image, part.translated(0, -top));
+  const QRegion shown = area.intersected(covered);
+  for (const QRect& part : shown) {
+    // Each part clipped to itself: under a clip of many rectangles the picture would be drawn span by span.
+    if (shown.rectCount() > 1) painter.setClipRect(part);
+    painter.drawImage(part.topLeft(), image, part.translated(0, -top));
+  }
   return covered;
 }
 
@@ -506,6 +512,18 @@ void QtWindow::PictureAreaChanged(const DeviceRect& area) {
   // The picture starts below a document window's menu bar.
   const int top = mainWindow_ != nullptr ? MenuBarHeightOf(*mainWindow_) : 0;
   widget_->repaint(QRect(area.left, top + area.top, area.Width(), area.Height()));
+}
+
+void QtWindow::PictureAreasChanged(const RectList& area) {
+  if (!widget_ || area.IsEmpty()) return;
+  if (area.Size() == 1 || (mainWindow_ != nullptr && mainWindow_->centralWidget() != nullptr)) {
+    PictureAreaChanged(area.Bounds());
+    return;
+  }
+  const int top = mainWindow_ != nullptr ? MenuBarHeightOf(*mainWindow_) : 0;
+  QRegion region;
+  for (const DeviceRect& part : area) region += QRect(part.left, top + part.top, part.Width(), part.Height());
+  widget_->repaint(region);
 }
 
 void QtWindow::SetMouseCapture(bool capture) {

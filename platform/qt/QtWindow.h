@@ -41,6 +41,7 @@ class QtWindow : public NativeWindow {
   ScreenSize ClientSize() const override;
   void PictureChanged() override;
   void PictureAreaChanged(const DeviceRect& area) override;
+  void PictureAreasChanged(const RectList& area) override;
   void SetMouseCapture(bool capture) override;
   void SetTimer(int id, int intervalMs) override;
   void KillTimer(int id) override;

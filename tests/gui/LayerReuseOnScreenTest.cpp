@@ -377,6 +377,19 @@ namespace {
 
 int RectPixels(const DeviceRect& r) { return IsEmptyRect(r) ? 0 : r.Width() * r.Height(); }
 
+// The pixels of a picture of `width` by `height` that one rectangle of `parts` or more covers.
+int PixelsInside(const RectList& parts, int width, int height) {
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool inside = false;
+      for (const DeviceRect& r : parts) inside = inside || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+      count += inside ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 // A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
 struct ScriptedView {
   explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
@@ -419,12 +432,11 @@ TEST_F(LayerReuseOnScreen, DenseAndSparseKeptRunsBothKeepAllTheirPixels) {
     const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
     reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
-    // From the third frame on, the runs between and after the moving lines are put down, not drawn (the second
-    // frame puts down the pieces the first paint was kept in).
-    if (frame >= 2) {
-      EXPECT_TRUE(reuse.LastPaint().reused);
-      EXPECT_LE(reuse.LastPaint().drawn, 4u);
-    }
+    // The second and third frames put down the pieces the first paint was kept in (the third takes the parts
+    // around the moving lines on its way); from the fourth frame on, the runs between and after the moving lines
+    // are put down, not drawn.
+    if (frame >= 1) EXPECT_TRUE(reuse.LastPaint().reused);
+    if (frame >= 3) EXPECT_LE(reuse.LastPaint().drawn, 4u);
   }
 }
 
@@ -514,7 +526,47 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
       EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
       const DeviceRect changed = reuse.LastPaint().changed;
       EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, reuse.LastPaint().changedParts), 0);
       if (frame > 0 && c.toldWhere) EXPECT_LT(RectPixels(changed), 200 * 200 * 7 / 8);
+    }
+  }
+}
+
+// A figure of slanted lines moved as a whole by a few pixels and back, again and again (an edited solid), then
+// further, then without one of its lines: the layer reports what it changed as rectangles along the lines, well short of
+// the box round them, and copies back from the base only those: every frame is still the whole paint, and every
+// pixel that changed lies in one of the rectangles.
+TEST_F(LayerReuseOnScreen, AFigureMovedALittleChangesOnlyRectanglesAlongItsLines) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  struct Frame {
+    Real dx;
+    bool allLines;
+  };
+  const Frame frames[] = {{0, true},      {0.15L, true},  {0, true},      {0.15L, true},
+                          {-0.4L, true}, {-0.4L, false}, {-0.25L, true}, {0, true}};
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real dx = frames[frame].dx;
+    // A slanted square across the picture and a line inside it, a few pens wide.
+    std::vector<ScriptLine> lines = {
+        {{-4.5L + dx, 0}, {dx, 4.5L}, MakeRgb(200, 0, 0), 1},   {{dx, 4.5L}, {4.5L + dx, 0}, MakeRgb(0, 120, 0), 3},
+        {{4.5L + dx, 0}, {dx, -4.5L}, MakeRgb(0, 0, 200), 1},   {{dx, -4.5L}, {-4.5L + dx, 0}, MakeRgb(90, 0, 90), 2},
+        {{-2 + dx, -1}, {2 + dx, 1.2L}, MakeRgb(150, 90, 0), 5},
+    };
+    if (!frames[frame].allLines) lines.erase(lines.begin() + 2);
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    const Bitmap before = layer;
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
+    EXPECT_EQ(report.changedParts.Bounds(), report.changed);
+    if (frame > 0) {
+      EXPECT_GT(report.changedParts.Size(), 1u);
+      EXPECT_LT(PixelsInside(report.changedParts, 200, 200), RectPixels(report.changed) * 3 / 4);
     }
   }
 }
@@ -571,7 +623,10 @@ TEST_F(LayerReuseOnScreen, ALayerOverABaseThatChangedInANotedRectangleShowsTheWh
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
     const DeviceRect changed = reuse.LastPaint().changed;
     EXPECT_EQ(changed == (DeviceRect{0, 0, base.Width(), base.Height()}), frames[frame].copiedWhole);
-    if (before.Width() == layer.Width()) EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+    if (before.Width() == layer.Width()) {
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, changed), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, reuse.LastPaint().changedParts), 0);
+    }
   }
 }
 
@@ -623,6 +678,70 @@ TEST_F(LayerReuseOnScreen, OnlyTheFirstOfSeveralPaintsThatChangeEverythingIsKept
     EXPECT_EQ(report.piecesTaken > 0, frames[frame].pieces);
     EXPECT_EQ(report.reused, frames[frame].reused);
     if (report.reused) EXPECT_LT(report.drawn, report.primitives / 2);
+  }
+}
+
+// The first frame of a drag puts down the pieces the paint at rest was kept in, checking each on its way, with no
+// walk before the paint to find what changed: one call of the paint when every piece it holds back matches. A
+// piece that stops matching halfway (its primitives held back so far are nowhere) makes the paint start again,
+// from the base, around what that walk found changed; so does a paint that ends inside a piece. Either way the
+// layer is the whole paint, an xor line drawn before the piece that broke included (drawn twice on the same
+// picture it would vanish), and from the fourth frame on only what moves (and a few lines next to it) is drawn.
+TEST_F(LayerReuseOnScreen, PiecesCheckedOnTheWayOfTheFirstFrameNeverLoseAPrimitive) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  struct Case {
+    std::string name;
+    int movingAt;       // the moving line's place among the static ones, or -1
+    bool xorFirst;      // an xor line before everything
+    int lastDropped;    // static lines left out at the end from the first frame that moves on
+    int firstFrameCalls;
+  };
+  // The paint at rest is kept in pieces of 32 lines, counted from the first that is not xor.
+  const Case cases[] = {
+      {"the moving line first in its piece", 32, false, 0, 1},
+      {"the moving line first, after an xor line", 32, true, 0, 1},
+      {"the moving line halfway through a piece", 40, false, 0, 2},
+      {"the moving line halfway, after an xor line", 40, true, 0, 2},
+      {"the paint ends inside a piece", -1, true, 20, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      const Real t = 0.4L * frame;
+      std::vector<ScriptLine> lines;
+      if (c.xorFirst) lines.push_back({{-5, 1}, {5, 1.5L}, 0xFFFFFF, 3, RasterOp::Xor});
+      const int statics = 96 - (frame > 0 ? c.lastDropped : 0);
+      for (int k = 0; k < statics; ++k) {
+        const Real x = -4.8L + 0.1L * k;
+        lines.push_back({{x, -5}, {x + 0.5L, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 60, 200), 1 + k % 2});
+      }
+      if (c.movingAt >= 0) {
+        const ScriptLine moving{{-4, -4 + t}, {4, 3 - t}, MakeRgb(255, 0, 0), 3};
+        lines.insert(lines.begin() + (c.xorFirst ? 1 : 0) + c.movingAt, moving);
+      }
+      int calls = 0;
+      const auto paint = [&lines, &calls](Canvas& canvas) {
+        ++calls;
+        PaintScript(canvas, lines);
+      };
+      reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+      const int paintCalls = calls;
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+      const LayerReuse::Report& report = reuse.LastPaint();
+      EXPECT_EQ(report.primitives, lines.size());
+      if (frame == 1) {
+        EXPECT_EQ(paintCalls, c.firstFrameCalls);
+        EXPECT_TRUE(report.reused);
+      }
+      if (frame >= 3) {
+        EXPECT_TRUE(report.reused);
+        EXPECT_LE(report.drawn, 8u);
+      }
+    }
   }
 }
 
@@ -751,7 +870,9 @@ TEST_F(DraggedPlaneWindow, ARepaintCopiesAndShowsOnlyWhatItChanged) {
     }
     if (before.Width() == picture.Width() && before.Height() == picture.Height()) {
       EXPECT_EQ(ChangedPixelsOutside(before, picture, area), 0);
+      EXPECT_EQ(ChangedPixelsOutside(before, picture, window_->LastPictureParts()), 0);
     }
+    EXPECT_EQ(window_->LastPictureParts().Bounds(), area);
     EXPECT_EQ(DifferentPixels(ScreenPicture(), picture), 0);
   }
 }

@@ -5,6 +5,7 @@
 #include "draw/DeviceCanvas.h"
 #include "figwin/TKest10Win.h"
 #include "platform/Backend.h"
+#include "platform/RectList.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QGuiApplication>
@@ -26,12 +27,13 @@ inline int DifferentPixels(const Bitmap& a, const Bitmap& b) {
   return count;
 }
 
-// The pixels that differ between `before` and `after` outside the rectangle `changed`.
-inline int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const DeviceRect& changed) {
+// The pixels that differ between `before` and `after` outside the rectangles `changed` (one or a list).
+inline int ChangedPixelsOutside(const Bitmap& before, const Bitmap& after, const RectList& changed) {
   int count = 0;
   for (int y = 0; y < after.Height(); ++y) {
     for (int x = 0; x < after.Width(); ++x) {
-      const bool inside = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
+      bool inside = false;
+      for (const DeviceRect& r : changed) inside = inside || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
       if (!inside && before.Pixel(x, y) != after.Pixel(x, y)) ++count;
     }
   }
