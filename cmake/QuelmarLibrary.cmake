@@ -3,6 +3,13 @@
 
 set(QUELMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-psabi -Wsuggest-override -Woverloaded-virtual -Wshadow
                       -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC (Debian 12's, the program's own build) counts every member a designated initializer leaves at its default
+  # as missing, though that is how the command and step rows are written (clang, the test build's compiler, still
+  # warns about positional initializers that fall short); and at -O2 it reports overlapping copies of absurd sizes
+  # inside std::string's own operator+ (GCC bug 105329).
+  list(APPEND QUELMAR_WARNINGS -Wno-missing-field-initializers -Wno-restrict)
+endif()
 if(QUELMAR_WERROR)
   list(APPEND QUELMAR_WARNINGS -Werror)
 endif()

@@ -319,10 +319,10 @@ void TGraphWin::PaintGraphMarker(Canvas& canvas) {
     canvas.Marker(p, MarkerShape::FilledDisc, radius);
   }
   if (mode > 3) {
-    const int decimals = owner_.GetNumberFormat().decimals;
+    const int shownDecimals = owner_.GetNumberFormat().decimals;
     std::string x, y;
-    FormatReal(p.x, decimals + 2, decimals, x);
-    FormatReal(p.y, decimals + 2, decimals, y);
+    FormatReal(p.x, shownDecimals + 2, shownDecimals, x);
+    FormatReal(p.y, shownDecimals + 2, shownDecimals, y);
     DevicePoint at;
     CanvasText text;
     text.font = FontSlotAt(0).font;
