@@ -355,6 +355,8 @@ namespace {
 // them than this.
 constexpr int kLinePieceSide = 32;
 constexpr int kMostLinePieces = 4;
+// A paint that draws more primitives than this changes the box round them.
+constexpr std::size_t kMostPartsPrimitives = 256;
 
 // Adds the area of a line from `from` to `to` whose rectangle is `area`: pieces of the line, each the rectangle of
 // its part of the line with the margins `area` has round the whole line.
@@ -501,13 +503,18 @@ class WalkSieve : public PrimitiveSieve {
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
     if (drawn) {
       drawn_ = RectUnion(drawn_, area);
-      if (line) {
+      // Pieces along a line or polygon while the list has room for them; a full one takes its rectangle.
+      const bool room = drawnParts_.Size() < RectList::kMostRects;
+      if (partsWhole_) {
+        // Only the box is kept.
+      } else if (line && room) {
         AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
-      } else if (polygon) {
+      } else if (polygon && room) {
         AddPolygonArea(drawnParts_, area, polygon_);
       } else {
         drawnParts_.Add(area);
       }
+      CheckPartsWhole();
     }
     return drawn;
   }
@@ -517,11 +524,19 @@ class WalkSieve : public PrimitiveSieve {
       if (!mismatch_) {
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
-        drawnParts_.Add((*runs_)[next_].area);
+        if (!partsWhole_) drawnParts_.Add((*runs_)[next_].area);
+        CheckPartsWhole();
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
     }
+  }
+  // Once a full list of rectangles covers most of the box round them (a paint all over the picture), or after many
+  // primitives, only the box is kept: more rectangles would cost more to add up than they save.
+  void CheckPartsWhole() {
+    if (partsWhole_ || (++partsAdded_ < kMostPartsPrimitives && drawnParts_.Size() < RectList::kMostRects)) return;
+    partsWhole_ = partsAdded_ >= kMostPartsPrimitives ||
+                  drawnParts_.PixelsCovered() * 4 >= int64_t{drawn_.Width()} * drawn_.Height() * 3;
   }
   bool Mismatch() const { return mismatch_; }
   // The primitives of the kept runs put down.
@@ -529,7 +544,10 @@ class WalkSieve : public PrimitiveSieve {
   // Where the primitives passed and the runs put down may have drawn.
   const DeviceRect& Drawn() const { return drawn_; }
   // The same more closely.
-  const RectList& DrawnParts() const { return drawnParts_; }
+  const RectList& DrawnParts() {
+    if (partsWhole_) drawnParts_ = RectList(drawn_);
+    return drawnParts_;
+  }
 
  private:
   std::vector<Entry>& out_;
@@ -544,6 +562,9 @@ class WalkSieve : public PrimitiveSieve {
   std::vector<DevicePoint> polygon_;
   DeviceRect drawn_;
   RectList drawnParts_;
+  // Whether the rectangles gave way to the box round them (CheckPartsWhole), and how many were added.
+  bool partsWhole_ = false;
+  std::size_t partsAdded_ = 0;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;
