@@ -154,6 +154,15 @@ void Canvas::PlayOnDevice(const std::function<void(DeviceContext&)>& draw) {
   if (Shown()) DrawOnDevice(draw);
 }
 
+void Canvas::PutPicture(const DeviceRect& area, ColorRef plain,
+                        const std::function<void(Bitmap&, const DeviceRect&)>& paint) {
+  if (journal_ != nullptr) {
+    Note("Picture " + std::to_string(area.left) + "," + std::to_string(area.top) + "-" + std::to_string(area.right) +
+         "," + std::to_string(area.bottom) + " plain " + ColorHex(plain));
+  }
+  if (Shown()) DrawPicture(area, plain, paint);
+}
+
 std::span<const Point2> Canvas::CutToView(std::span<const Point2> points, bool clip,
                                           std::vector<Point2>& storage) const {
   if (!clip) return points;

@@ -221,6 +221,14 @@ class Canvas {
   // Drawing that only a device has a form for (the embedded metafile pictures): run on the device's context with
   // its state saved around it.
   void PlayOnDevice(const std::function<void(DeviceContext&)>& draw);
+  // A picture of the whole drawing area that only a device has a form for: the colour `plain` everywhere but in
+  // `area` (device pixels, the right and bottom edges not included). `paint` puts the pixels of the part it is
+  // given (the area, or the whole drawing area) into the picture it is given, at their own places, and writes
+  // nothing outside that part. A screen or a picture in memory gets the plain colour and the area as two
+  // primitives that cover whatever lies under them, so that a layer keeps the plain colour from paint to paint
+  // and knows where the area was and is; a printer page or a metafile gets one picture of the whole drawing area.
+  void PutPicture(const DeviceRect& area, ColorRef plain,
+                  const std::function<void(Bitmap&, const DeviceRect&)>& paint);
 
   // Every primitive asked of the canvas, with its forms, pen, brush and tag, one readable line each, whether or not
   // the canvas has the element's form: the same paint gives the same journal on every canvas.
@@ -248,6 +256,12 @@ class Canvas {
   virtual void DrawText(const CanvasText& text) { (void)text; }
   virtual void DrawTypeset(const TypesetText& text) { (void)text; }
   virtual void DrawOnDevice(const std::function<void(DeviceContext&)>& draw) { (void)draw; }
+  virtual void DrawPicture(const DeviceRect& area, ColorRef plain,
+                           const std::function<void(Bitmap&, const DeviceRect&)>& paint) {
+    (void)area;
+    (void)plain;
+    (void)paint;
+  }
 
  private:
   bool Shown() const { return (state_.forms & ownForm_) != 0; }

@@ -397,11 +397,67 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
   dc_.RestoreState();
 }
 
+// What is played on the device is new every time.
+uint64_t DeviceCanvas::NewPlayFingerprint() {
+  static uint64_t calls = 0;
+  return ++calls;
+}
+
 void DeviceCanvas::DrawOnDevice(const std::function<void(DeviceContext&)>& draw) {
   // What it draws is not known: never the same as before, and never only whole pixels of its own.
-  static uint64_t calls = 0;
-  if (sieve_ != nullptr && HeldBack(++calls, RasterOp::Xor)) return;
+  if (sieve_ != nullptr && HeldBack(NewPlayFingerprint(), RasterOp::Xor)) return;
   dc_.SaveState();
   draw(dc_);
+  dc_.RestoreState();
+}
+
+bool DeviceCanvas::PixelsHeldBack(const DeviceRect& area, bool plain, uint64_t fingerprint) {
+  if (sieve_ == nullptr) return false;
+  if (sieve_->WantsArea()) sieve_->Area(area);
+  return HeldBack((PrimitiveFingerprint(PrimitiveKind::Pixels)
+                   << plain << fingerprint << area.left << area.top << area.right << area.bottom)
+                      .Value(),
+                  RasterOp::Copy);
+}
+
+namespace {
+
+// The picture the area of a screen's picture is made in, kept from paint to paint: a new one of a window's size
+// costs more to set up than many a picture takes to make. Only the area's pixels are written and read.
+Bitmap& ScreenPicture(int width, int height) {
+  static Bitmap picture;
+  if (picture.Width() != width || picture.Height() != height) picture = Bitmap(width, height);
+  return picture;
+}
+
+}  // namespace
+
+void DeviceCanvas::DrawPicture(const DeviceRect& area, ColorRef plain,
+                               const std::function<void(Bitmap&, const DeviceRect&)>& paint) {
+  const View& view = GetView();
+  const int width = view.PictureWidth();
+  const int height = view.PictureHeight();
+  const DeviceRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
+  const DeviceRect inside = RectInPicture(area, whole.right, whole.bottom);
+  const DeviceCaps caps = dc_.Caps();
+  if (caps.IsPrinter() || caps.IsMetafile()) {
+    // Pages and recordings get one picture of the whole drawing area, played as it is.
+    DrawOnDevice([&](DeviceContext& dc) {
+      Bitmap picture(width, height);
+      paint(picture, whole);
+      dc.DrawBitmap(0, 0, DeviceSize{picture.Width(), picture.Height()}, picture, 0, 0);
+    });
+    return;
+  }
+  // The plain colour is the same primitive from paint to paint; the area's pixels are new every time.
+  dc_.SaveState();
+  dc_.SetRasterOp(RasterOp::Copy);
+  if (!IsEmptyRect(whole) && !PixelsHeldBack(whole, true, plain)) dc_.FillRect(whole, DeviceBrush::Solid(plain));
+  if (!IsEmptyRect(inside) && !PixelsHeldBack(inside, false, NewPlayFingerprint())) {
+    Bitmap& picture = ScreenPicture(width, height);
+    paint(picture, inside);
+    dc_.DrawBitmap(inside.left, inside.top, DeviceSize{inside.Width(), inside.Height()}, picture, inside.left,
+                   inside.top);
+  }
   dc_.RestoreState();
 }

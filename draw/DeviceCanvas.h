@@ -36,6 +36,7 @@ class PrimitiveSieve {
 
  protected:
   void AskForArea() { wantsArea_ = true; }
+  void StopAskingForArea() { wantsArea_ = false; }
 
  private:
   bool wantsArea_ = false;
@@ -66,6 +67,8 @@ class DeviceCanvas : public Canvas {
                     bool outlineLeavesView) override;
   void DrawText(const CanvasText& text) override;
   void DrawOnDevice(const std::function<void(DeviceContext&)>& draw) override;
+  void DrawPicture(const DeviceRect& area, ColorRef plain,
+                   const std::function<void(Bitmap&, const DeviceRect&)>& paint) override;
 
  private:
   DevicePoint ToDevice(Point2 p) const;         // rounded, not clamped
@@ -77,6 +80,9 @@ class DeviceCanvas : public Canvas {
   void ApplyStyle();
   // True when there is a sieve and it holds the primitive back; `op` is the raster operation it is drawn with.
   bool HeldBack(uint64_t fingerprint, RasterOp op);
+  // The same for pixels put down whole over `area` (told to a sieve that asks for it): all of one plain colour, or
+  // a picture's.
+  bool PixelsHeldBack(const DeviceRect& area, bool plain, uint64_t fingerprint);
   // Tells a sieve that asks for it that the next primitive draws between the device columns `left` and `right`
   // and the rows `top` and `bottom` (all drawn on), `margin` more on each side.
   bool AreaWanted() const { return sieve_ != nullptr && sieve_->WantsArea(); }
@@ -84,6 +90,8 @@ class DeviceCanvas : public Canvas {
   int PenMargin(const DevicePen& pen) const;
   void TellPolygonArea(std::span<const DevicePoint> pixels, int margin);
   uint64_t PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const;
+
+  static uint64_t NewPlayFingerprint();
 
   PrimitiveSieve* sieve_ = nullptr;
 

@@ -15,6 +15,8 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // A run with at least one span in this many pixels of its rows is kept as those rows (KeptRun::rows): putting a
 // span down costs about as much as this many pixels of rows.
 constexpr std::size_t kDenseShare = 8;
+// The spans of a run are counted on every this many rows of its box, to choose its form.
+constexpr int kCountedRows = 4;
 // Runs inside the paint are kept when they are this long at least, and no more of them than this.
 constexpr std::size_t kShortestRun = 32;
 constexpr std::size_t kMostRuns = 3;
@@ -150,34 +152,35 @@ bool TakeMarkedPixels(Bitmap& picture, const DeviceRect& box, KeptRun& run) {
   const auto row = [&](int y) {
     return picture.Data() + static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
   };
-  // How many spans there are, and whether any pixel was drawn in part (a top byte neither 0 nor 0xFF): passes
-  // without branches.
-  std::size_t edges = 0;  // where a marked pixel follows an unmarked one or the other way round
-  uint32_t inPart = 0;
-  for (int y = box.top; y < box.bottom; ++y) {
+  // How many spans there are, counted on every few rows (it only chooses the form): where a marked pixel follows
+  // an unmarked one or the other way round. A pass without branches.
+  std::size_t edges = 0;
+  std::size_t counted = 0;
+  for (int y = box.top; y < box.bottom; y += kCountedRows) {
     const uint32_t* p = row(y);
-    for (std::size_t x = 0; x < columns; ++x) {
-      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
-    }
     for (std::size_t x = 1; x < columns; ++x) edges += (p[x] ^ p[x - 1]) >> 31;
     edges += p[0] >> 31;
+    counted += columns;
   }
-  const auto restore = [&] {
-    for (int y = box.top; y < box.bottom; ++y) {
-      uint32_t* p = row(y);
-      for (std::size_t x = 0; x < columns; ++x) p[x] |= 0xFF000000u;
+  // The spans find pixels drawn in part on their way.
+  if (edges * kDenseShare < 2 * counted) return TakeSpans(picture, box, run);
+  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again, on the way seeing
+  // whether any pixel was drawn in part (a top byte neither 0 nor 0xFF).
+  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
+  run.pixels.reserve(area);
+  uint32_t inPart = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    uint32_t* p = row(y);
+    run.pixels.insert(run.pixels.end(), p, p + columns);
+    for (std::size_t x = 0; x < columns; ++x) {
+      inPart |= static_cast<uint32_t>((static_cast<int32_t>(p[x]) >> 24) + 1) > 1 ? 1u : 0u;
+      p[x] |= 0xFF000000u;
     }
-  };
+  }
   if (inPart != 0) {
-    restore();
+    run.pixels.clear();
     return false;
   }
-  const std::size_t area = columns * static_cast<std::size_t>(box.Height());
-  if (edges * kDenseShare < 2 * area) return TakeSpans(picture, box, run);
-  // Many short spans (a dense figure's): the box is kept whole, as it is, and left whole again.
-  run.pixels.reserve(area);
-  for (int y = box.top; y < box.bottom; ++y) run.pixels.insert(run.pixels.end(), row(y), row(y) + columns);
-  restore();
   run.rows = box;
   // The area holds the marked pixels only: the layer above and the screen copy no more than that.
   for (int y = box.top; y < box.bottom; ++y) {
@@ -448,6 +451,7 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
+// Once a kept part does not match, the paint is done again: the rest of the walk only takes down fingerprints.
 class WalkSieve : public PrimitiveSieve {
  public:
   WalkSieve(std::vector<Entry>& out, std::size_t from, std::size_t to, PartsOnTheWay* parts = nullptr)
@@ -486,8 +490,8 @@ class WalkSieve : public PrimitiveSieve {
     polygonTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
-    if (parts_ != nullptr) parts_->At(i, area, drawn_);
-    if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) mismatch_ = true;
+    if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
+    if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) Mismatched();
     if (runs_ != nullptr) {
       // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
       // primitives are drawn. One that stops matching on the way cannot be, since the walk held back its first.
@@ -496,7 +500,8 @@ class WalkSieve : public PrimitiveSieve {
       }
       if (next_ < runs_->size() && i >= (*runs_)[next_].from) {
         const KeptRun& run = (*runs_)[next_];
-        if (run.prints[i - run.from] != fingerprint) mismatch_ = true;
+        if (run.prints[i - run.from] != fingerprint) Mismatched();
+        holding_ = true;
         return false;
       }
     }
@@ -529,6 +534,7 @@ class WalkSieve : public PrimitiveSieve {
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
+      holding_ = false;
     }
   }
   // Once a full list of rectangles covers most of the box round them (a paint all over the picture), or after many
@@ -538,7 +544,9 @@ class WalkSieve : public PrimitiveSieve {
     partsWhole_ = partsAdded_ >= kMostPartsPrimitives ||
                   drawnParts_.PixelsCovered() * 4 >= int64_t{drawn_.Width()} * drawn_.Height() * 3;
   }
-  bool Mismatch() const { return mismatch_; }
+  // After PutRunsBefore(the number of primitives): true when a kept part did not match, or a kept run's primitives
+  // were held back and the paint ended before the run did.
+  bool Mismatch() const { return mismatch_ || holding_; }
   // The primitives of the kept runs put down.
   std::size_t Kept() const { return kept_; }
   // Where the primitives passed and the runs put down may have drawn.
@@ -550,6 +558,11 @@ class WalkSieve : public PrimitiveSieve {
   }
 
  private:
+  void Mismatched() {
+    mismatch_ = true;
+    StopAskingForArea();
+  }
+
   std::vector<Entry>& out_;
   std::size_t from_;
   std::size_t to_;
@@ -571,6 +584,7 @@ class WalkSieve : public PrimitiveSieve {
   std::size_t next_ = 0;
   std::size_t kept_ = 0;
   bool mismatch_ = false;
+  bool holding_ = false;  // the primitives of the run at next_ are held back
 };
 
 // The mapping of world points to pixels, and the sampling of arcs, that the primitives' world values pass
@@ -638,6 +652,16 @@ std::vector<std::pair<std::size_t, std::size_t>> PieceRanges(const std::vector<E
   return ranges;
 }
 
+// Where the parts around `change`, in a paint of `n` primitives, begin and end.
+std::vector<std::size_t> Boundaries(const LayerReuse::Change& change, std::size_t n) {
+  std::vector<std::size_t> boundaries{change.start, n - change.end};
+  for (const auto& [first, second] : change.runs) {
+    boundaries.push_back(first);
+    boundaries.push_back(second);
+  }
+  return boundaries;
+}
+
 // True when the primitives of `now` from `at` on are the run's.
 bool RunMatches(const KeptRun& run, const std::vector<Entry>& now, std::size_t at) {
   if (at > now.size() || run.prints.size() > now.size() - at) return false;
@@ -649,19 +673,19 @@ bool RunMatches(const KeptRun& run, const std::vector<Entry>& now, std::size_t a
 
 }  // namespace
 
-std::vector<KeptRun> LayerReuse::UsablePieces(const std::vector<Entry>& now,
+std::vector<KeptRun> LayerReuse::UsablePieces(const std::vector<Entry>* now,
                                               const std::vector<std::size_t>& boundaries) {
   std::vector<KeptRun> usable;
-  const std::size_t n = now.size();
+  const std::size_t n = now != nullptr ? now->size() : piecesCount_;
   std::size_t free = 0;  // where the last usable piece ends
   for (KeptRun& piece : pieces_) {
     const std::size_t length = piece.prints.size();
     // Where the piece was, or as far from the end as it was (primitives before it came or went).
     std::size_t at = piece.from;
-    bool found = RunMatches(piece, now, at);
+    bool found = now == nullptr || RunMatches(piece, *now, at);
     if (!found && piece.from + n >= piecesCount_) {
       at = piece.from + n - piecesCount_;
-      found = RunMatches(piece, now, at);
+      found = RunMatches(piece, *now, at);
     }
     // A piece is put down whole, after its last primitive: none of the parts taken on the way may begin or end
     // inside it.
@@ -892,64 +916,81 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     report_.changedParts = changedParts_;
     return;
   }
-  // What changed since the last paint is found before the paint is done when there are kept pieces to put
-  // down: a walk over kept parts that did not match took down every primitive already, otherwise a walk that
-  // draws nothing does (it costs a small part of a whole paint). The paint then puts down the pieces that did not
-  // change, so that the first frame of a drag does not draw everything, and takes the parts around the change on
-  // its way, so that the frames after it draw only what moves. Without a change to go by, the paint is kept in
-  // pieces (as the last paint, or on a new view after a paint too small for that a walk before it, says), unless
-  // the last paint changed everything too.
-  if (now.empty() && ((sameKey && !pieces_.empty() && !last_.empty()) || (!sameKey && last_.size() < kShortestRun))) {
+  // Kept pieces to put down are checked on the way of the paint, where they were, with no walk before it: a piece
+  // whose first primitive changed is drawn, and the paint goes on while every piece it holds back matches. The
+  // parts around the change are then taken by the next paint, which is expected to change the same (a drag). A
+  // piece that stops matching halfway cannot be put down: that walk took down every primitive, and finds what
+  // changed for the paint done again (as does a walk over kept parts that did not match). That paint puts down
+  // the pieces that did not change, so that the first frame of a drag does not draw everything, and takes the
+  // parts around the change on its way, so that the frames after it draw only what moves. Without a change to go
+  // by, the paint is kept in pieces (as the last paint, or on a new view after a paint too small for that a walk
+  // before it, says), unless the last paint changed everything too.
+  bool piecesOnTheWay = now.empty() && sameKey && !pieces_.empty() && !last_.empty() && !findFirst_;
+  if (now.empty() && ((findFirst_ && sameKey && !last_.empty()) ||
+                      (!sameKey && last_.size() < kShortestRun))) {
     (void)Walk(maker, target, view, setup, paint, now, nullptr, false);
   }
-  const std::size_t n = now.size();
   std::optional<Change> expected;
-  if (sameKey && !last_.empty() && !now.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
-  const bool aroundChange =
-      expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
+  bool aroundChange = false;
   std::optional<PartsOnTheWay> parts;
   std::vector<KeptRun> pieces;
   std::vector<std::pair<std::size_t, std::size_t>> pieceRanges;
   std::optional<Change> speculated;
-  if (aroundChange) {
-    parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
-                  spare_);
-    std::vector<std::size_t> boundaries{expected->start, n - expected->end};
-    for (const auto& [first, second] : expected->runs) {
-      boundaries.push_back(first);
-      boundaries.push_back(second);
-    }
-    pieces = UsablePieces(now, boundaries);
-  } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
-             (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
-    // No walk before: the paint is expected to change what the last one changed (the second frame of a drag
-    // with nothing kept), and the parts around that are taken on the way, to be kept if it does.
-    speculated = lastChange_;
-    parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
-                  last_.size() - lastChange_->end, last_.size(), spare_);
-  } else if (!expected && !lastChangedAll_) {
-    const std::vector<Entry>& like = now.empty() ? last_ : now;
-    pieceRanges = PieceRanges(like);
-    if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
-  }
-
   std::vector<Entry> painted;
-  painted.reserve(n);
-  TakeSource(target, base, {}, baseVersion);
-  WalkSieve sieve(painted, 0, kAll, parts ? &*parts : nullptr);
-  {
-    std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
-    if (setup) setup(*dc);
-    DeviceCanvas canvas(*dc, view);
-    sieve.Expect(nullptr, &pieces, &target);
-    canvas.SetSieve(&sieve);
-    paint(canvas);
+  std::optional<WalkSieve> sieve;
+  for (;;) {
+    const std::size_t n = now.size();
+    if (sameKey && !last_.empty() && !now.empty()) expected = Compare(now, sameKey, baseVersion == lastBase_);
+    aroundChange =
+        expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
+    if (aroundChange) {
+      parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
+                    spare_);
+      pieces = UsablePieces(&now, Boundaries(*expected, n));
+    } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
+               (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
+      // No walk before: the paint is expected to change what the last one changed (the second frame of a drag),
+      // and the parts around that are taken on the way, to be kept if it does.
+      speculated = lastChange_;
+      const std::size_t m = last_.size();
+      parts.emplace(target, lastChange_->start > 0 ? lastChange_->start : kAll, lastChange_->runs,
+                    m - lastChange_->end, m, spare_);
+      if (piecesOnTheWay) pieces = UsablePieces(nullptr, Boundaries(*lastChange_, m));
+    } else if (piecesOnTheWay) {
+      pieces = UsablePieces(nullptr, {});
+    } else if (!expected && !lastChangedAll_) {
+      const std::vector<Entry>& like = now.empty() ? last_ : now;
+      pieceRanges = PieceRanges(like);
+      if (!pieceRanges.empty()) parts.emplace(target, kAll, pieceRanges, like.size(), like.size(), spare_, true);
+    }
+
+    painted.reserve(std::max(n, last_.size()));
+    TakeSource(target, base, {}, baseVersion);
+    sieve.emplace(painted, 0, kAll, parts ? &*parts : nullptr);
+    {
+      std::unique_ptr<DeviceContext> dc = maker.CreateBitmapContext(target);
+      if (setup) setup(*dc);
+      DeviceCanvas canvas(*dc, view);
+      sieve->Expect(nullptr, &pieces, &target);
+      canvas.SetSieve(&*sieve);
+      paint(canvas);
+    }
+    sieve->PutRunsBefore(painted.size());
+    if (parts) parts->Finish(painted.size(), sieve->Drawn());
+    Drew(target, sieve->Drawn(), &sieve->DrawnParts());
+    if (!piecesOnTheWay || !sieve->Mismatch()) break;
+    // A piece stopped matching halfway: the paint is done again around what this walk found changed.
+    piecesOnTheWay = false;
+    for (KeptRun& piece : pieces) pieces_.push_back(std::move(piece));
+    pieces.clear();
+    parts.reset();
+    speculated.reset();
+    now = std::move(painted);
+    painted = {};
   }
-  sieve.PutRunsBefore(painted.size());
-  if (parts) parts->Finish(painted.size(), sieve.Drawn());
-  Drew(target, sieve.Drawn(), &sieve.DrawnParts());
-  std::size_t kept = sieve.Kept();
-  if (sieve.Mismatch() || (!pieces.empty() && painted.size() != n)) {
+  const std::size_t n = now.size();
+  std::size_t kept = sieve->Kept();
+  if (sieve->Mismatch() || (!piecesOnTheWay && !pieces.empty() && painted.size() != n)) {
     // The paint drew something else than the walk before it found: it is done again, whole.
     pieces.clear();
     pieceRanges.clear();
@@ -986,6 +1027,16 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     // The pieces put down are still this paint's.
     pieces_ = std::move(pieces);
     piecesCount_ = painted.size();
+  } else if (piecesOnTheWay) {
+    // The pieces put down are still this paint's, where they were; those whose first primitive changed are not.
+    for (KeptRun& piece : pieces) {
+      if (RunMatches(piece, painted, piece.from)) {
+        pieces_.push_back(std::move(piece));
+      } else {
+        spare_.Give(std::move(piece));
+      }
+    }
+    piecesCount_ = painted.size();
   } else if (!pieceRanges.empty() && parts && parts->Whole()) {
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
@@ -1013,7 +1064,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     for (KeptRun& piece : pieces_) spare_.Give(std::move(piece));
     pieces_.clear();
   }
-  lastChange_.reset();
+  // A paint that expected to change what the last one did and changed something else (primitives that come and
+  // go shift the parts) lets the next one find what changes first. A paint that changed nothing leaves the last
+  // change to go by (a window may repaint a layer unchanged between the frames of a drag).
+  findFirst_ = speculated && !samePrints && change != *speculated;
   if (!samePrints) lastChange_ = change;
   startBase_ = baseVersion;
   key_ = key;

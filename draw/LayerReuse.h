@@ -10,9 +10,10 @@
 //   run's pixels down when it gets past the run, so everything drawn after the run lies over it. Only primitives
 //   that put down whole pixels of their own colours (no xor, nothing played on the device) are kept this way,
 //   since only they give the same pixels over any picture.
-// Before a paint is done whole, a walk that draws nothing (or the walk over kept parts that did not match) finds
-// which primitives changed since the last paint. The parts around them are taken during the whole paint, on the
-// way: the picture as it stands before the first changing primitive, and for each run the pixels drawn while it
+// Before a paint is done whole, the walk over kept parts that did not match (or one that draws nothing) finds which
+// primitives changed since the last paint; a paint kept in pieces needs no walk before the first paint after it,
+// which checks the pieces on its way, and expects the next paint to change the same. The parts around the change
+// are taken during the whole paint, on the way: the picture as it stands before the first changing primitive, and for each run the pixels drawn while it
 // was being drawn (marked by the spare top byte of the picture's words, which every drawn pixel sets).
 // So the layer comes out pixel for pixel as a whole paint would make it. The parts are kept for the next paints,
 // which draw only what changed as long as the same parts change (a drag); when the kept primitives no longer
@@ -128,8 +129,8 @@ class LayerReuse {
   // The target was drawn on inside `area`, and inside `parts` when they are given (all inside `area`).
   void Drew(const Bitmap& target, const DeviceRect& area, const RectList* parts = nullptr);
   // The kept pieces whose primitives `now` has unchanged, where it has them, none with any of `boundaries` inside
-  // it; the others are dropped.
-  std::vector<KeptRun> UsablePieces(const std::vector<Entry>& now, const std::vector<std::size_t>& boundaries);
+  // it; the others are dropped. Without `now`, the pieces where they were, to be checked on the way of the paint.
+  std::vector<KeptRun> UsablePieces(const std::vector<Entry>* now, const std::vector<std::size_t>& boundaries);
 
   uint64_t key_ = 0;
   int width_ = 0;
@@ -153,6 +154,8 @@ class LayerReuse {
   // kept in pieces. A paint like that after another one (a pan, a turn, a figure moved as a whole, again and
   // again) is not kept in pieces: a drag is not likely to follow it, and taking them costs more than the paint.
   bool lastChangedAll_ = false;
+  // Whether the next paint finds what changed before it is done, rather than checking the pieces on its way.
+  bool findFirst_ = false;
   SparePictures spare_;
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;

@@ -22,6 +22,7 @@ enum class PrimitiveKind : uint64_t {
   FillDisc,
   Text,
   View,
+  Pixels,
 };
 
 class PrimitiveFingerprint {

@@ -792,8 +792,38 @@ void SpaceShader::FillFaceRun(const RowFace& f, int32_t from, int32_t to, int y,
 }
 
 void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
+  PaintRows(picture, {0, 0, picture.Width(), picture.Height()}, monochrome);
+}
+
+void SpaceShader::PaintArea(Bitmap& picture, const DeviceRect& area) { PaintRows(picture, area, false); }
+
+void SpaceShader::PrepareFacesOnce(int height) {
+  if (facesPrepared_ == height) return;
   PrepareFaces();
-  BucketFaces(picture.Height());
+  BucketFaces(height);
+  facesPrepared_ = height;
+}
+
+DeviceRect SpaceShader::CoveredArea(int width, int height) {
+  PrepareFacesOnce(height);
+  const DeviceRect picture{0, 0, std::max(width, 0), std::max(height, 0)};
+  DeviceRect covered;
+  for (const RowFace& f : faces_) covered = RectUnion(covered, {f.box.left, f.box.top, f.box.right, f.box.bottom});
+  for (const Prepared& p : surfaces_) {
+    if (p.box.everywhere) return picture;
+    // A surface's box holds its right and bottom edges.
+    covered = RectUnion(covered, {p.box.left, p.box.top, SaturatedInt(int64_t{p.box.right} + 1),
+                                  SaturatedInt(int64_t{p.box.bottom} + 1)});
+  }
+  return RectInPicture(covered, picture.right, picture.bottom);
+}
+
+ColorRef SpaceShader::EmptyColour() const { return ShadedColour(ShadedPixel{background_, 100}); }
+
+void SpaceShader::PaintRows(Bitmap& picture, const DeviceRect& area, bool monochrome) {
+  PrepareFacesOnce(picture.Height());
+  const DeviceRect rows = RectInPicture(area, picture.Width(), picture.Height());
+  if (IsEmptyRect(rows)) return;
   // The pixels that some face may cover.
   int32_t faceLeft = 0, faceTop = 0, faceRight = -1, faceBottom = -1;
   bool anyFace = false;
@@ -852,7 +882,8 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
   rowStep_[0] = stepX.x;
   rowStep_[1] = stepX.y;
   rowStep_[2] = stepX.z;
-  for (int y = 0; y < picture.Height(); ++y) {
+  const int32_t left = rows.left, right = rows.right - 1;
+  for (int y = rows.top; y < rows.bottom; ++y) {
     CollectRow(y);
     // The stretch of the row that a face or a surface may reach; the rest is the background.
     int32_t from = width, to = -1;
@@ -865,8 +896,8 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
       to = p->box.everywhere ? width - 1 : std::max(to, p->box.right);
       if (p->box.everywhere) break;
     }
-    from = std::max(from, 0);
-    to = std::min(to, width - 1);
+    from = std::max(from, left);
+    to = std::min(to, right);
     // The rays of the stretch in doubles: |V| is convex in x, longest at an end of the stretch and shortest at an
     // end or where it turns.
     const D3 rowOrigin = origin + stepY * static_cast<double>(y);
@@ -876,7 +907,7 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     const auto lengthAt = [&](double x) { const D3 V = rowOrigin + stepX * x; return std::sqrt(Dot(V, V)); };
     uint32_t* row = picture.Data() + static_cast<std::size_t>(y) * columns;
     if (from > to) {
-      for (int x = 0; x < width; ++x) row[x] = monochrome ? ArgbFromColor(colourOf(empty, x, y)) : emptyArgb;
+      for (int x = left; x <= right; ++x) row[x] = monochrome ? ArgbFromColor(colourOf(empty, x, y)) : emptyArgb;
       continue;
     }
     rowLongest_ = std::max(lengthAt(from), lengthAt(to));
@@ -886,8 +917,8 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
                                       lengthAt(std::isfinite(nearest) ? std::clamp<double>(nearest, from, to) : from)});
     rowLong_ = std::isfinite(rowLongest_) && shortest > 2 * kSureLength;
     if (!monochrome && rowSurfaces_.empty() && rowLong_) {
-      std::fill(row, row + from, emptyArgb);
-      std::fill(row + to + 1, row + width, emptyArgb);
+      std::fill(row + left, row + from, emptyArgb);
+      std::fill(row + to + 1, row + right + 1, emptyArgb);
       PaintFaceRow(y, from, to, row, emptyArgb, screenColour);
       continue;
     }
@@ -896,14 +927,14 @@ void SpaceShader::Paint(Bitmap& picture, bool monochrome) {
     std::fill(rowUnsure_.begin() + from, rowUnsure_.begin() + to + 1, uint8_t{0});
     ShadeFacesOfRow(y, from, to);
     if (monochrome) {
-      for (int x = 0; x < width; ++x) {
+      for (int x = left; x <= right; ++x) {
         const bool inside = x >= from && x <= to;
         row[x] = ArgbFromColor(colourOf(inside ? ShadeInStretch(x, y) : empty, x, y));
       }
       continue;
     }
-    std::fill(row, row + from, emptyArgb);
-    std::fill(row + to + 1, row + width, emptyArgb);
+    std::fill(row + left, row + from, emptyArgb);
+    std::fill(row + to + 1, row + right + 1, emptyArgb);
     for (int32_t x = from; x <= to; ++x) row[x] = screenColour(ShadeInStretch(x, y));
   }
 }
@@ -917,13 +948,19 @@ ShadedPixel SpaceShader::ShadeInStretch(int x, int y) {
 void PaintShadedPicture(TKestPWin& window, Canvas& canvas) {
   SpaceShader shader(window);
   if (!shader.HasSomethingToShade()) return;
-  canvas.PlayOnDevice([&](DeviceContext& dc) {
-    const View& view = window.GetView();
-    const PenOutput& output = window.GetPenOutput();
-    const bool printing = output.printing || window.Printing();
-    const bool monochrome = printing && (!output.colorPrinter || !dc.Caps().color);
-    Bitmap picture(view.PictureWidth(), view.PictureHeight());
-    shader.Paint(picture, monochrome);
-    dc.DrawBitmap(0, 0, DeviceSize{picture.Width(), picture.Height()}, picture, 0, 0);
-  });
+  const View& view = window.GetView();
+  const PenOutput& output = window.GetPenOutput();
+  const bool printing = output.printing || window.Printing();
+  if (printing && (!output.colorPrinter || !canvas.Caps().color)) {
+    // Dithered black and white: no colour is the same everywhere.
+    canvas.PlayOnDevice([&](DeviceContext& dc) {
+      Bitmap picture(view.PictureWidth(), view.PictureHeight());
+      shader.Paint(picture, true);
+      dc.DrawBitmap(0, 0, DeviceSize{picture.Width(), picture.Height()}, picture, 0, 0);
+    });
+    return;
+  }
+  const DeviceRect covered = shader.CoveredArea(view.PictureWidth(), view.PictureHeight());
+  canvas.PutPicture(covered, shader.EmptyColour(),
+                    [&](Bitmap& picture, const DeviceRect& part) { shader.PaintArea(picture, part); });
 }

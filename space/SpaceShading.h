@@ -17,6 +17,7 @@
 #include "kernel/Face.h"
 #include "kernel/Point.h"
 #include "kernel/PolygonTests2.h"
+#include "platform/DeviceContext.h"
 #include "space/model/SpaceFigure.h"
 
 class Bitmap;
@@ -50,6 +51,13 @@ class SpaceShader {
   // for a monochrome printer black or white, ordered-dithered to the darkness of the colour's grey level, darker
   // where the brightness is lower (the dither counted from the bitmap's top left pixel).
   void Paint(Bitmap& picture, bool monochrome = false);
+  // The smallest rectangle of a picture of this size that holds every pixel a face or a round surface may cover
+  // (empty when none may); Paint gives every pixel outside it the empty colour.
+  DeviceRect CoveredArea(int width, int height);
+  // The screen colour of a pixel that no ray meets: the background's palette colour itself.
+  ColorRef EmptyColour() const;
+  // The pixels of `area` (cut to the picture) as Paint makes them in colour; the others are left as they are.
+  void PaintArea(Bitmap& picture, const DeviceRect& area);
   // The dither level (0 white .. 64 black) of a shaded pixel on a monochrome printer.
   static int DitherLevel(const ShadedPixel& pixel);
 
@@ -70,6 +78,9 @@ class SpaceShader {
 
  private:
   void PrepareSurfaces();
+  // The faces prepared and listed by bands for a picture of this height, once per height.
+  void PrepareFacesOnce(int height);
+  void PaintRows(Bitmap& picture, const DeviceRect& area, bool monochrome);
   // The prepared surfaces whose boxes reach row y, in surface order, into rowSurfaces_.
   void CollectRow(int y);
   ShadedPixel ShadeInRow(int x, int y);
@@ -135,6 +146,7 @@ class SpaceShader {
   std::vector<const Prepared*> rowSurfaces_;
   int row_ = -1;
   std::vector<RowFace> faces_;
+  int facesPrepared_ = -1;  // the picture height the faces were prepared for
   std::vector<std::vector<int>> bands_;
   // The row being painted, in doubles: the ray of its pixel 0 and the step to the next pixel (a pixel's ray is
   // affine in x), the longest ray of its stretch, whether every ray of the stretch is long enough to shade, and
@@ -161,5 +173,6 @@ class SpaceShader {
 
 // The shaded picture of the window's figure painted into the canvas's device (nothing for a figure with neither
 // faces nor round surfaces, and nothing on canvases without a device, such as PiCTeX), dithered while the window
-// prints on a monochrome printer.
+// prints on a monochrome printer; in colour, the background's colour with the pixels that faces and surfaces may
+// cover over it (Canvas::PutPicture).
 void PaintShadedPicture(TKestPWin& window, Canvas& canvas);

@@ -1,9 +1,12 @@
-// What each output says it can do, and the forms paint code gives an element that only some outputs can draw.
+// What each output says it can do, the forms paint code gives an element that only some outputs can draw, and how
+// each output puts down a picture over a plain colour.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "draw/DeviceCanvas.h"
+#include "draw/LayerReuse.h"
 #include "draw/PickerCanvas.h"
 #include "draw/PictexCanvas.h"
 #include "draw/SvgCanvas.h"
@@ -87,6 +90,139 @@ TEST(CanvasAbilities, AnElementGivenTheFormsThatCanReachesOnlyThoseOutputs) {
   }
   EXPECT_NE(o.svg.Text(), svgBefore);
   EXPECT_EQ(o.pictex.Text(), pictexBefore);
+}
+
+// A picture of a gradient in `area` over a plain colour, put on `canvas`.
+void PutGradient(Canvas& canvas, const DeviceRect& area, ColorRef plain) {
+  canvas.PutPicture(area, plain, [plain, area](Bitmap& picture, const DeviceRect& part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        const bool inArea = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+        picture.SetPixel(x, y, inArea ? MakeRgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90) : plain);
+      }
+    }
+  });
+}
+
+// A screen or a picture in memory gets the plain colour over the whole drawing area and then the area's pixels;
+// a printer page or a metafile one picture of the whole drawing area, as it always had; the picture is the same.
+TEST(CanvasPictures, ScreensGetThePlainColourAndTheAreaPagesOnePicture) {
+  const View view = SmallView();
+  const DeviceRect area{30, 20, 90, 70};
+  const ColorRef plain = MakeRgb(200, 10, 10);
+  Bitmap expected(200, 100);
+  expected.Fill(plain);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) expected.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90));
+  }
+  const struct {
+    const char* name;
+    DeviceTechnology technology;
+    bool whole;
+  } rows[] = {
+      {"screen", DeviceTechnology::RasterDisplay, false},
+      {"picture in memory", DeviceTechnology::Memory, false},
+      {"printer page", DeviceTechnology::Printer, true},
+      {"metafile", DeviceTechnology::Metafile, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
+    caps.technology = row.technology;
+    Bitmap picture(200, 100);
+    RecordingDeviceContext dc(caps, &picture);
+    {
+      DeviceCanvas canvas(dc, view);
+      PutGradient(canvas, area, plain);
+    }
+    std::vector<DrawKind> kinds;
+    for (const DrawRecord& r : dc.Records()) kinds.push_back(r.kind);
+    const DrawRecord& last = dc.Records().back();
+    if (row.whole) {
+      EXPECT_EQ(kinds, std::vector<DrawKind>{DrawKind::Bitmap});
+      EXPECT_EQ(last.points[0], (DevicePoint{0, 0}));
+      EXPECT_EQ(last.points[1], (DevicePoint{200, 100}));
+    } else {
+      EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::FillRect, DrawKind::Bitmap}));
+      EXPECT_EQ(last.points[0], (DevicePoint{area.left, area.top}));
+      EXPECT_EQ(last.points[1], (DevicePoint{area.Width(), area.Height()}));
+    }
+    EXPECT_TRUE(std::equal(picture.Data(), picture.Data() + 200 * 100, expected.Data()));
+  }
+}
+
+// A layer repainted as the area moves keeps the plain colour (the same primitive from paint to paint) and draws
+// only the area, and every frame is the picture of one whole paint; an area cut by the picture's edge or empty
+// covers no more than it says.
+TEST(CanvasPictures, ALayerKeepsThePlainColourAndDrawsTheAreaWhereItMoves) {
+  const View view = SmallView();
+  const ColorRef plain = MakeRgb(10, 120, 200);
+  RecordingDeviceContext maker;
+  Bitmap base(200, 100);
+  base.Fill(MakeRgb(0, 0, 0));
+  Bitmap layer(200, 100);
+  LayerReuse reuse;
+  const std::vector<DeviceRect> areas = {{30, 20, 90, 70},   {33, 20, 93, 70}, {30, 20, 90, 70}, {31, 21, 91, 71},
+                                         {150, 50, 260, 130}, {0, 0, 0, 0},     {-20, -5, 40, 30}, {30, 20, 90, 70}};
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DeviceRect area = areas[i];
+    reuse.Paint(maker, base, 1, layer, view, 0, nullptr, [&](Canvas& canvas) { PutGradient(canvas, area, plain); });
+    Bitmap whole = base;
+    {
+      RecordingDeviceContext dc(RecordingDeviceContext::DefaultCaps(), &whole);
+      DeviceCanvas canvas(dc, view);
+      PutGradient(canvas, area, plain);
+    }
+    EXPECT_TRUE(std::equal(layer.Data(), layer.Data() + 200 * 100, whole.Data()));
+    // From the fourth paint on the plain colour is kept.
+    if (i >= 3) {
+      EXPECT_TRUE(reuse.LastPaint().reused);
+      EXPECT_LE(reuse.LastPaint().drawn, 1u);
+    }
+  }
+}
+
+// A sieve is told, before each of the two primitives, the rectangle it covers (the whole drawing area, then the
+// area cut to it) and that it puts down whole pixels of its own; the plain colour's fingerprint is the same from
+// paint to paint while the colour is, the area's is new every time.
+TEST(CanvasPictures, ASieveIsToldWhereEachPrimitiveDrawsAndWhatStaysTheSame) {
+  class Sieve : public PrimitiveSieve {
+   public:
+    Sieve() { AskForArea(); }
+    void Area(const DeviceRect& area) override { areas.push_back(area); }
+    bool Pass(uint64_t fingerprint, bool replaces) override {
+      prints.push_back(fingerprint);
+      EXPECT_TRUE(replaces);
+      return true;
+    }
+    std::vector<DeviceRect> areas;
+    std::vector<uint64_t> prints;
+  };
+  const View view = SmallView();
+  RecordingDeviceContext dc;
+  Sieve sieve;
+  const auto paint = [&](const DeviceRect& area, ColorRef plain) {
+    DeviceCanvas canvas(dc, view);
+    canvas.SetSieve(&sieve);
+    PutGradient(canvas, area, plain);
+  };
+  paint({30, 20, 90, 70}, MakeRgb(1, 2, 3));
+  paint({30, 20, 90, 70}, MakeRgb(1, 2, 3));
+  paint({-20, 50, 90, 170}, MakeRgb(1, 2, 3));
+  paint({30, 20, 90, 70}, MakeRgb(1, 2, 4));
+  paint({300, 20, 390, 70}, MakeRgb(1, 2, 4));  // wholly outside: nothing but the plain colour
+  const DeviceRect whole{0, 0, 200, 100};
+  const std::vector<DeviceRect> areas = {whole, {30, 20, 90, 70}, whole, {30, 20, 90, 70}, whole, {0, 50, 90, 100},
+                                         whole, {30, 20, 90, 70}, whole};
+  EXPECT_EQ(sieve.areas, areas);
+  ASSERT_EQ(sieve.prints.size(), 9u);
+  EXPECT_EQ(sieve.prints[0], sieve.prints[2]);
+  EXPECT_EQ(sieve.prints[0], sieve.prints[4]);
+  EXPECT_NE(sieve.prints[0], sieve.prints[6]);
+  EXPECT_EQ(sieve.prints[6], sieve.prints[8]);
+  EXPECT_NE(sieve.prints[1], sieve.prints[3]);
+  EXPECT_NE(sieve.prints[1], sieve.prints[0]);
 }
 
 }  // namespace

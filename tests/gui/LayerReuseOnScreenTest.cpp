@@ -432,12 +432,11 @@ TEST_F(LayerReuseOnScreen, DenseAndSparseKeptRunsBothKeepAllTheirPixels) {
     const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
     reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
     EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
-    // From the third frame on, the runs between and after the moving lines are put down, not drawn (the second
-    // frame puts down the pieces the first paint was kept in).
-    if (frame >= 2) {
-      EXPECT_TRUE(reuse.LastPaint().reused);
-      EXPECT_LE(reuse.LastPaint().drawn, 4u);
-    }
+    // The second and third frames put down the pieces the first paint was kept in (the third takes the parts
+    // around the moving lines on its way); from the fourth frame on, the runs between and after the moving lines
+    // are put down, not drawn.
+    if (frame >= 1) EXPECT_TRUE(reuse.LastPaint().reused);
+    if (frame >= 3) EXPECT_LE(reuse.LastPaint().drawn, 4u);
   }
 }
 
@@ -691,6 +690,70 @@ TEST_F(LayerReuseOnScreen, OnlyTheFirstOfSeveralPaintsThatChangeEverythingIsKept
     EXPECT_EQ(report.piecesTaken > 0, frames[frame].pieces);
     EXPECT_EQ(report.reused, frames[frame].reused);
     if (report.reused) EXPECT_LT(report.drawn, report.primitives / 2);
+  }
+}
+
+// The first frame of a drag puts down the pieces the paint at rest was kept in, checking each on its way, with no
+// walk before the paint to find what changed: one call of the paint when every piece it holds back matches. A
+// piece that stops matching halfway (its primitives held back so far are nowhere) makes the paint start again,
+// from the base, around what that walk found changed; so does a paint that ends inside a piece. Either way the
+// layer is the whole paint, an xor line drawn before the piece that broke included (drawn twice on the same
+// picture it would vanish), and from the fourth frame on only what moves (and a few lines next to it) is drawn.
+TEST_F(LayerReuseOnScreen, PiecesCheckedOnTheWayOfTheFirstFrameNeverLoseAPrimitive) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  struct Case {
+    std::string name;
+    int movingAt;       // the moving line's place among the static ones, or -1
+    bool xorFirst;      // an xor line before everything
+    int lastDropped;    // static lines left out at the end from the first frame that moves on
+    int firstFrameCalls;
+  };
+  // The paint at rest is kept in pieces of 32 lines, counted from the first that is not xor.
+  const Case cases[] = {
+      {"the moving line first in its piece", 32, false, 0, 1},
+      {"the moving line first, after an xor line", 32, true, 0, 1},
+      {"the moving line halfway through a piece", 40, false, 0, 2},
+      {"the moving line halfway, after an xor line", 40, true, 0, 2},
+      {"the paint ends inside a piece", -1, true, 20, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      const Real t = 0.4L * frame;
+      std::vector<ScriptLine> lines;
+      if (c.xorFirst) lines.push_back({{-5, 1}, {5, 1.5L}, 0xFFFFFF, 3, RasterOp::Xor});
+      const int statics = 96 - (frame > 0 ? c.lastDropped : 0);
+      for (int k = 0; k < statics; ++k) {
+        const Real x = -4.8L + 0.1L * k;
+        lines.push_back({{x, -5}, {x + 0.5L, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 60, 200), 1 + k % 2});
+      }
+      if (c.movingAt >= 0) {
+        const ScriptLine moving{{-4, -4 + t}, {4, 3 - t}, MakeRgb(255, 0, 0), 3};
+        lines.insert(lines.begin() + (c.xorFirst ? 1 : 0) + c.movingAt, moving);
+      }
+      int calls = 0;
+      const auto paint = [&lines, &calls](Canvas& canvas) {
+        ++calls;
+        PaintScript(canvas, lines);
+      };
+      reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+      const int paintCalls = calls;
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+      const LayerReuse::Report& report = reuse.LastPaint();
+      EXPECT_EQ(report.primitives, lines.size());
+      if (frame == 1) {
+        EXPECT_EQ(paintCalls, c.firstFrameCalls);
+        EXPECT_TRUE(report.reused);
+      }
+      if (frame >= 3) {
+        EXPECT_TRUE(report.reused);
+        EXPECT_LE(report.drawn, 8u);
+      }
+    }
   }
 }
 

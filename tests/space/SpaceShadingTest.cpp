@@ -12,7 +12,9 @@
 #include "figure/StepCodes.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
+#include "draw/DeviceCanvas.h"
 #include "platform/Bitmap.h"
+#include "platform/headless/RecordingDeviceContext.h"
 #include "resources/CommandIds.h"
 #include "space/model/RoundLines.h"
 #include "space/model/RoundSurfaces.h"
@@ -504,6 +506,78 @@ TEST_F(ShadedSolids, FacesAlonePaintAsSingleRaysWhereStretchesMeet) {
       }
       EXPECT_TRUE(onBorder);
     }
+  }
+}
+
+// The shaded window's figure layer, repainted frame after frame as the figure moves and the eye turns (the layer
+// keeps the empty colour and redraws where the faces were and are), is pixel for pixel the figure painted whole
+// over the background with the shaded picture as one picture of the whole window, as a metafile gets it.
+TEST_F(ShadedSolids, TheLayeredPictureIsThePictureOfOneWholePaint) {
+  AddSolid(Table(6, true), 2, {0, 0, 0}, 1);
+  ConstructionStep sphere;
+  NewConstructionStep(sphere, STEP_SPHERE_CENTRE_RADIUS, -1, -1, 2);
+  SetStepTextPiece(sphere, 0, "0.7");
+  ASSERT_EQ(window_->RunNewStep(sphere), 0);
+  window_->RenderSettings().displayMode = DISPLAY_SHADED;
+  window_->FitViewToFigure(0);
+  ASSERT_EQ(window_->SetEyePoint(window_->Camera().lookAt + Point3{9, 12, 10}), 0);
+  // The window painted as the screen paints it, with its layers of the picture's size.
+  window_->Invalidate();
+  backend_.ProcessEvents();
+  const auto moveFigure = [this](int dx, int dy) {
+    SpaceFigure& figure = window_->Space();
+    const Point2 unit = window_->GetView().UnitsPerPixel();
+    for (int i = 0; i <= figure.Points().LastPoint(); ++i) {
+      const Point3 p = figure.Position(i);
+      figure.SetPosition(i, {p.x + dx * unit.x, p.y - dy * unit.y, p.z});
+    }
+  };
+  const Real turn = window_->Camera().rotationStep;
+  struct Frame {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Frame> frames = {
+      {"the first paint", [] {}},
+      {"moved 3 pixels right", [&] { moveFigure(3, 0); }},
+      {"moved back", [&] { moveFigure(-3, 0); }},
+      {"moved 1 pixel down", [&] { moveFigure(0, 1); }},
+      {"moved far to the left and up", [&] { moveFigure(-60, -25); }},
+      {"nothing changed", [] {}},
+      {"the eye turned", [&] { window_->TurnEye(turn); }},
+      {"turned back", [&] { window_->TurnEye(-turn); }},
+      {"moved 2 pixels left", [&] { moveFigure(-2, 0); }},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    frame.change();
+    window_->ProjectAllPoints(-1);
+    window_->InvalidateLayer(TKest10Win::kFigureLayer);
+    window_->RepaintNow();
+    const Bitmap& layer = *window_->LayerBitmap(TKest10Win::kFigureLayer);
+    Bitmap whole = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
+    {
+      DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
+      caps.technology = DeviceTechnology::Metafile;
+      RecordingDeviceContext dc(caps, &whole);
+      dc.SetBackgroundColor(window_->ActualBackgroundColor());
+      DeviceCanvas canvas(dc, window_->GetView());
+      window_->PaintFigureLayer(canvas);
+    }
+    ASSERT_EQ(layer.Width(), whole.Width());
+    ASSERT_EQ(layer.Height(), whole.Height());
+    int different = 0, shaded = 0;
+    const ColorRef empty = PaletteColor(window_->ColorSlotAt(0).index);
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        shaded += whole.Pixel(x, y) != empty ? 1 : 0;
+        if (layer.Pixel(x, y) != whole.Pixel(x, y) && ++different <= 3) {
+          ADD_FAILURE() << "pixel " << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(shaded, whole.Width() * whole.Height() / 20);
   }
 }
 
