@@ -287,6 +287,7 @@ void DeviceCanvas::TellPolygonArea(std::span<const DevicePoint> pixels, int marg
     bottom = std::max(bottom, p.y);
   }
   TellArea(left, right, top, bottom, margin);
+  sieve_->Polygon(pixels);
 }
 
 uint64_t DeviceCanvas::PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const {

@@ -4,6 +4,7 @@
 // they change, and the device context's own state is given back when the canvas goes.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "draw/Canvas.h"
@@ -29,6 +30,9 @@ class PrimitiveSieve {
     (void)from;
     (void)to;
   }
+  // Told after the rectangle of a filled polygon: its corners, so that a sieve may cover a slanted polygon more
+  // closely than by the rectangle (the rectangle's margins hold the pen's width). They last until the next call.
+  virtual void Polygon(std::span<const DevicePoint> corners) { (void)corners; }
 
  protected:
   void AskForArea() { wantsArea_ = true; }

@@ -1,9 +1,11 @@
 #include "draw/LayerReuse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 
 #include "draw/PrimitiveFingerprint.h"
 
@@ -351,10 +353,13 @@ class PartsOnTheWay {
 
 namespace {
 
-// A slanted line's rectangle is covered by pieces along it, each this many pixels across at least (so that their
-// margins do not add up to more than they save), and no more of them than this.
+// A slanted line's or filled polygon's rectangle is covered by pieces along it (bands of a polygon's rows), each
+// this many pixels across at least (so that their margins do not add up to more than they save), and no more of
+// them than this.
 constexpr int kLinePieceSide = 32;
 constexpr int kMostLinePieces = 4;
+// A paint that draws more primitives than this changes the box round them.
+constexpr std::size_t kMostPartsPrimitives = 256;
 
 // Adds the area of a line from `from` to `to` whose rectangle is `area`: pieces of the line, each the rectangle of
 // its part of the line with the margins `area` has round the whole line.
@@ -388,6 +393,61 @@ void AddLineArea(RectList& list, const DeviceRect& area, DevicePoint from, Devic
   }
 }
 
+// Adds the area of a filled polygon with the corners `corners` whose rectangle is `area`: bands of its rows, each
+// as wide as the polygon's edges reach inside it (a row of the polygon lies between two of its edges), with the
+// margins `area` has round the whole polygon.
+void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const DevicePoint> corners) {
+  int64_t left = corners.front().x;
+  int64_t right = left;
+  int64_t top = corners.front().y;
+  int64_t bottom = top;
+  for (const DevicePoint p : corners) {
+    left = std::min<int64_t>(left, p.x);
+    right = std::max<int64_t>(right, p.x);
+    top = std::min<int64_t>(top, p.y);
+    bottom = std::max<int64_t>(bottom, p.y);
+  }
+  const int64_t bands = std::clamp<int64_t>(std::min(right - left, bottom - top) / kLinePieceSide, 1, kMostLinePieces);
+  const int64_t marginLeft = left - area.left;
+  const int64_t marginTop = top - area.top;
+  const int64_t marginRight = area.right - right;
+  const int64_t marginBottom = area.bottom - bottom;
+  if (bands == 1 || marginLeft < 1 || marginTop < 1 || marginRight < 1 || marginBottom < 1) {
+    list.Add(area);
+    return;
+  }
+  for (int64_t band = 0; band < bands; ++band) {
+    // The rows from y0 to y1, both taken.
+    const int64_t y0 = top + (bottom - top) * band / bands;
+    const int64_t y1 = top + (bottom - top) * (band + 1) / bands;
+    double lo = static_cast<double>(right);
+    double hi = static_cast<double>(left);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const DevicePoint p = corners[i];
+      const DevicePoint q = corners[(i + 1) % corners.size()];
+      const int64_t low = std::min(p.y, q.y);
+      const int64_t high = std::max(p.y, q.y);
+      if (high < y0 || low > y1) continue;
+      if (p.y == q.y) {
+        lo = std::min<double>(lo, std::min(p.x, q.x));
+        hi = std::max<double>(hi, std::max(p.x, q.x));
+        continue;
+      }
+      // The edge's columns at the band's first and last rows, or at its own ends inside the band.
+      const double slope = static_cast<double>(q.x - p.x) / static_cast<double>(q.y - p.y);
+      for (const int64_t y : {std::max(low, y0), std::min(high, y1)}) {
+        const double x = p.x + slope * static_cast<double>(y - p.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+    if (lo > hi) continue;
+    list.Add({static_cast<int>(static_cast<int64_t>(std::floor(lo)) - marginLeft), static_cast<int>(y0 - marginTop),
+              static_cast<int>(static_cast<int64_t>(std::ceil(hi)) + marginRight),
+              static_cast<int>(y1 + marginBottom)});
+  }
+}
+
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
@@ -402,6 +462,11 @@ class WalkSieve : public PrimitiveSieve {
   void Area(const DeviceRect& area) override {
     told_ = area;
     lineTold_ = false;
+    polygonTold_ = false;
+  }
+  void Polygon(std::span<const DevicePoint> corners) override {
+    polygon_.assign(corners.begin(), corners.end());
+    polygonTold_ = !corners.empty();
   }
   void Line(DevicePoint from, DevicePoint to) override {
     lineFrom_ = from;
@@ -419,8 +484,10 @@ class WalkSieve : public PrimitiveSieve {
     // The next primitive may draw anywhere unless the canvas says where.
     const DeviceRect area = told_;
     const bool line = lineTold_ && !(area == kEverywhere);
+    const bool polygon = polygonTold_ && !(area == kEverywhere);
     told_ = kEverywhere;
     lineTold_ = false;
+    polygonTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
     if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
@@ -441,11 +508,18 @@ class WalkSieve : public PrimitiveSieve {
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
     if (drawn) {
       drawn_ = RectUnion(drawn_, area);
-      if (line) {
+      // Pieces along a line or polygon while the list has room for them; a full one takes its rectangle.
+      const bool room = drawnParts_.Size() < RectList::kMostRects;
+      if (partsWhole_) {
+        // Only the box is kept.
+      } else if (line && room) {
         AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
+      } else if (polygon && room) {
+        AddPolygonArea(drawnParts_, area, polygon_);
       } else {
         drawnParts_.Add(area);
       }
+      CheckPartsWhole();
     }
     return drawn;
   }
@@ -455,12 +529,20 @@ class WalkSieve : public PrimitiveSieve {
       if (!mismatch_) {
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
-        drawnParts_.Add((*runs_)[next_].area);
+        if (!partsWhole_) drawnParts_.Add((*runs_)[next_].area);
+        CheckPartsWhole();
         kept_ += (*runs_)[next_].prints.size();
       }
       ++next_;
       holding_ = false;
     }
+  }
+  // Once a full list of rectangles covers most of the box round them (a paint all over the picture), or after many
+  // primitives, only the box is kept: more rectangles would cost more to add up than they save.
+  void CheckPartsWhole() {
+    if (partsWhole_ || (++partsAdded_ < kMostPartsPrimitives && drawnParts_.Size() < RectList::kMostRects)) return;
+    partsWhole_ = partsAdded_ >= kMostPartsPrimitives ||
+                  drawnParts_.PixelsCovered() * 4 >= int64_t{drawn_.Width()} * drawn_.Height() * 3;
   }
   // After PutRunsBefore(the number of primitives): true when a kept part did not match, or a kept run's primitives
   // were held back and the paint ended before the run did.
@@ -470,7 +552,10 @@ class WalkSieve : public PrimitiveSieve {
   // Where the primitives passed and the runs put down may have drawn.
   const DeviceRect& Drawn() const { return drawn_; }
   // The same more closely.
-  const RectList& DrawnParts() const { return drawnParts_; }
+  const RectList& DrawnParts() {
+    if (partsWhole_) drawnParts_ = RectList(drawn_);
+    return drawnParts_;
+  }
 
  private:
   void Mismatched() {
@@ -486,8 +571,13 @@ class WalkSieve : public PrimitiveSieve {
   bool lineTold_ = false;
   DevicePoint lineFrom_;
   DevicePoint lineTo_;
+  bool polygonTold_ = false;
+  std::vector<DevicePoint> polygon_;
   DeviceRect drawn_;
   RectList drawnParts_;
+  // Whether the rectangles gave way to the box round them (CheckPartsWhole), and how many were added.
+  bool partsWhole_ = false;
+  std::size_t partsAdded_ = 0;
   const std::vector<uint64_t>* start_ = nullptr;
   const std::vector<KeptRun>* runs_ = nullptr;
   Bitmap* target_ = nullptr;

@@ -54,7 +54,7 @@ int MenuBarHeightOf(const QMainWindow& window) {
 // Lets the owner paint its picture, then copies the part of it that `area` asks for to the widget at `top`. The
 // owner may go away during its paint; the widget is then left as it is. The rectangle the picture covers (empty
 // when there is none).
-QRect ShowOwnerPicture(QWidget& widget, Window& owner, int top, const QRegion& area) {
+QRect ShowOwnerPicture(QWidget& widget, QtWindow& native, Window& owner, int top, const QRegion& area) {
   QPointer<QWidget> guard(&widget);
   owner.PaintPicture();
   if (guard.isNull()) return {};
@@ -65,10 +65,20 @@ QRect ShowOwnerPicture(QWidget& widget, Window& owner, int top, const QRegion& a
   const QRect covered(0, top, picture.Width(), picture.Height());
   QPainter painter(&widget);
   const QRegion shown = area.intersected(covered);
-  for (const QRect& part : shown) {
+  // The rectangles the window asked for when this paint is of just those (the region splits overlapping ones into
+  // more), else the region's own.
+  const bool asked = native.PendingRegion() != nullptr && *native.PendingRegion() == area;
+  const auto draw = [&](const QRect& part) {
     // Each part clipped to itself: under a clip of many rectangles the picture would be drawn span by span.
     if (shown.rectCount() > 1) painter.setClipRect(part);
     painter.drawImage(part.topLeft(), image, part.translated(0, -top));
+  };
+  if (asked) {
+    for (const QRect& part : native.PendingParts()) {
+      if (const QRect in = part.intersected(covered); !in.isEmpty()) draw(in);
+    }
+  } else {
+    for (const QRect& part : shown) draw(part);
   }
   return covered;
 }
@@ -133,7 +143,7 @@ class TopWidget : public PictureWidget<QMainWindow> {
     const QRect below(0, top, width(), height() - top);
     FillArea(area.subtracted(below), palette().brush(backgroundRole()));
     QRect covered;
-    if (Window* owner = native_.Owner()) covered = ShowOwnerPicture(*this, *owner, top, area.intersected(below));
+    if (Window* owner = native_.Owner()) covered = ShowOwnerPicture(*this, native_, *owner, top, area.intersected(below));
     FillArea(area.intersected(below).subtracted(covered), native_.Background());
   }
   void showEvent(QShowEvent* event) override {
@@ -170,7 +180,7 @@ class ChildWidget : public PictureWidget<QWidget> {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
-    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, *owner, 0, event->region());
+    if (Window* owner = native_.Owner()) ShowOwnerPicture(*this, native_, *owner, 0, event->region());
   }
   std::optional<int> PictureTop() const override { return 0; }
 };
@@ -522,8 +532,14 @@ void QtWindow::PictureAreasChanged(const RectList& area) {
   }
   const int top = mainWindow_ != nullptr ? MenuBarHeightOf(*mainWindow_) : 0;
   QRegion region;
-  for (const DeviceRect& part : area) region += QRect(part.left, top + part.top, part.Width(), part.Height());
+  pendingParts_.clear();
+  for (const DeviceRect& part : area) {
+    pendingParts_.emplace_back(part.left, top + part.top, part.Width(), part.Height());
+    region += pendingParts_.back();
+  }
+  pendingRegion_ = &region;
   widget_->repaint(region);
+  pendingRegion_ = nullptr;
 }
 
 void QtWindow::SetMouseCapture(bool capture) {

@@ -51,6 +51,10 @@ class QtWindow : public NativeWindow {
   // The colour under the picture (SetBackgroundColor).
   const QColor& Background() const { return background_; }
   Window* Owner() const { return owner_; }
+  // While PictureAreasChanged repaints: the region it asked for and the rectangles it was made of (in the widget's
+  // pixels), fewer than the region's own when they overlap. A paint of just that region draws those.
+  const QRegion* PendingRegion() const { return pendingRegion_; }
+  const std::vector<QRect>& PendingParts() const { return pendingParts_; }
   // The window object is going away: no more calls into it.
   void Detach() { owner_ = nullptr; }
   // The window is on screen: its window manager's decorations are about to be known.
@@ -73,6 +77,8 @@ class QtWindow : public NativeWindow {
 
   Window* owner_;
   WindowKind kind_;
+  const QRegion* pendingRegion_ = nullptr;
+  std::vector<QRect> pendingParts_;
   QPointer<QWidget> widget_;
   QMainWindow* mainWindow_ = nullptr;
   std::string menuShape_;

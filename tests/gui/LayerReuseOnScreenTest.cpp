@@ -532,41 +532,53 @@ TEST_F(LayerReuseOnScreen, WhatMovesAwayLeavesNoTraceAndTheChangedRectangleHolds
   }
 }
 
-// A figure of slanted lines moved as a whole by a few pixels and back, again and again (an edited solid), then
+// A figure of slanted lines and a face moved as a whole by a few pixels and back, again and again (an edited solid), then
 // further, then without one of its lines: the layer reports what it changed as rectangles along the lines, well short of
 // the box round them, and copies back from the base only those: every frame is still the whole paint, and every
 // pixel that changed lies in one of the rectangles.
 TEST_F(LayerReuseOnScreen, AFigureMovedALittleChangesOnlyRectanglesAlongItsLines) {
   ScriptedView scripted(backend_);
   const Bitmap base = ScriptBase();
-  LayerReuse reuse;
-  Bitmap layer(200, 200);
   struct Frame {
     Real dx;
     bool allLines;
   };
   const Frame frames[] = {{0, true},      {0.15L, true},  {0, true},      {0.15L, true},
                           {-0.4L, true}, {-0.4L, false}, {-0.25L, true}, {0, true}};
-  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
-    SCOPED_TRACE("frame " + std::to_string(frame));
-    const Real dx = frames[frame].dx;
-    // A slanted square across the picture and a line inside it, a few pens wide.
-    std::vector<ScriptLine> lines = {
-        {{-4.5L + dx, 0}, {dx, 4.5L}, MakeRgb(200, 0, 0), 1},   {{dx, 4.5L}, {4.5L + dx, 0}, MakeRgb(0, 120, 0), 3},
-        {{4.5L + dx, 0}, {dx, -4.5L}, MakeRgb(0, 0, 200), 1},   {{dx, -4.5L}, {-4.5L + dx, 0}, MakeRgb(90, 0, 90), 2},
-        {{-2 + dx, -1}, {2 + dx, 1.2L}, MakeRgb(150, 90, 0), 5},
-    };
-    if (!frames[frame].allLines) lines.erase(lines.begin() + 2);
-    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
-    const Bitmap before = layer;
-    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
-    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
-    const LayerReuse::Report& report = reuse.LastPaint();
-    EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
-    EXPECT_EQ(report.changedParts.Bounds(), report.changed);
-    if (frame > 0) {
-      EXPECT_GT(report.changedParts.Size(), 1u);
-      EXPECT_LT(PixelsInside(report.changedParts, 200, 200), RectPixels(report.changed) * 3 / 4);
+  // The face alone too, so that its own rectangles are not merged into the lines' ones.
+  for (const bool withLines : {true, false}) {
+    SCOPED_TRACE(withLines ? "lines and a face" : "a face alone");
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      const Real dx = frames[frame].dx;
+      // A slanted square across the picture and a line inside it, a few pens wide.
+      std::vector<ScriptLine> lines = {
+          {{-4.5L + dx, 0}, {dx, 4.5L}, MakeRgb(200, 0, 0), 1}, {{dx, 4.5L}, {4.5L + dx, 0}, MakeRgb(0, 120, 0), 3},
+          {{4.5L + dx, 0}, {dx, -4.5L}, MakeRgb(0, 0, 200), 1}, {{dx, -4.5L}, {-4.5L + dx, 0}, MakeRgb(90, 0, 90), 2},
+          {{-2 + dx, -1}, {2 + dx, 1.2L}, MakeRgb(150, 90, 0), 5},
+      };
+      if (!frames[frame].allLines) lines.erase(lines.begin() + 2);
+      if (!withLines) lines.clear();
+      // And a narrow slanted face, filled, apart from the lines.
+      const Point2 face[] = {{-3 + dx, 0.3L}, {dx, 3.3L}, {0.4L + dx, 2.9L}, {-2.6L + dx, -0.1L}};
+      const auto paint = [&lines, &face](Canvas& canvas) {
+        canvas.SetBrush({DeviceBrush::Solid(MakeRgb(250, 200, 60)), -1, 0});
+        canvas.FillPolygon(face, false);
+        PaintScript(canvas, lines);
+      };
+      const Bitmap before = layer;
+      reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+      const LayerReuse::Report& report = reuse.LastPaint();
+      EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
+      EXPECT_EQ(report.changedParts.Bounds(), report.changed);
+      // A move of a few pixels at most: the old and the new places' rectangles overlap.
+      if (frame > 0 && std::fabs(static_cast<double>(dx - frames[frame - 1].dx)) < 0.2) {
+        EXPECT_GT(report.changedParts.Size(), 1u);
+        EXPECT_LT(PixelsInside(report.changedParts, 200, 200), RectPixels(report.changed) * 3 / 4);
+      }
     }
   }
 }
