@@ -803,7 +803,24 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   if (last_.size() < endCount + (useStart ? startCount : 0)) return false;
   // A target that still holds the start (nobody wrote on it since) need not get it again.
   bool holdsStart = useStart && leftStart_ && target.Stamp() == leftStamp_;
-  if (!holdsStart) TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion);
+  // One that holds the start with the last paint's drawing over it gets back only what that paint drew: a start
+  // that covers the whole picture (a plain colour under a shaded picture) is not copied whole every frame.
+  const bool overStart = useStart && !holdsStart && overStart_ && overStartBase_ == baseVersion &&
+                         target.Stamp() == leftStamp_ && target.Width() == start_.Width() &&
+                         target.Height() == start_.Height();
+  overStart_ = false;
+  if (overStart) {
+    const RectList copy = overStartParts_.InPicture(target.Width(), target.Height());
+    for (const DeviceRect& part : copy) target.CopyArea(start_, part.left, part.top, part.right, part.bottom);
+    changed_ = RectUnion(changed_, copy.Bounds());
+    changedParts_.Add(copy);
+    held_ = true;
+    heldBase_ = baseVersion;
+    heldArea_ = RectInPicture(startArea_, target.Width(), target.Height());
+    heldParts_ = RectList(heldArea_);
+  } else if (!holdsStart) {
+    TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion);
+  }
   const std::size_t from = useStart ? startCount : 0;
   // A few primitives more than in the last paint may come before the kept end (ones that come and go): kept ones
   // drawn as well are put down again by the kept end, over everything drawn before them.
@@ -850,6 +867,13 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     holdsStart = false;
   }
   report_ = {n, std::min(to, n) - from - sieve.Kept(), true, holdsStart && leftStart_, changed_};
+  if (useStart && !leftStart_) {
+    // The target is the start with this paint's drawing over it.
+    overStart_ = true;
+    overStartBase_ = baseVersion;
+    overStartParts_ = sieve.DrawnParts();
+    if (endCount > 0) overStartParts_.Add(end_.area);
+  }
   return true;
 }
 

@@ -160,6 +160,11 @@ class LayerReuse {
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;
   uint64_t leftStamp_ = 0;
+  // Whether the last paint left the target holding the start (on the base of version overStartBase_) with only
+  // overStartParts_ drawn over it.
+  bool overStart_ = false;
+  uint64_t overStartBase_ = 0;
+  RectList overStartParts_;
   // What the target holds, while it is known: the base of version heldBase_ with heldArea_ drawn on it.
   bool held_ = false;
   uint64_t heldBase_ = 0;
