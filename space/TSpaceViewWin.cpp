@@ -130,7 +130,8 @@ void TSpaceViewWin::EyeMoved() {
   ClearTrail();
   SetupProjection();
   SetModified();
-  InvalidateLayer(kBackgroundLayer);
+  // The background layer holds the background and the traces: only the traces follow the eye, and the repaint
+  // marks the background stale when there are any.
   ReprojectAndRedraw(false);
 }
 

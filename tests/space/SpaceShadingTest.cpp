@@ -10,6 +10,7 @@
 
 #include "docwin/Palette.h"
 #include "figure/StepCodes.h"
+#include "figure/Traces.h"
 #include "kernel/Constants.h"
 #include "kernel/Vector3.h"
 #include "draw/DeviceCanvas.h"
@@ -579,6 +580,48 @@ TEST_F(ShadedSolids, TheLayeredPictureIsThePictureOfOneWholePaint) {
     EXPECT_EQ(different, 0);
     EXPECT_GT(shaded, whole.Width() * whole.Height() / 20);
   }
+}
+
+// The background layer holds the background and the traces; only the traces follow the eye. A turn of the eye
+// with no trace leaves the layer as it was (the shaded picture's empty colour is kept over it, so a turn repaints
+// where the faces were and are); with a trace the layer is painted anew. Either way the figure layer is the
+// figure painted whole over it.
+TEST_F(ShadedSolids, ATurnOfTheEyeRepaintsTheBackgroundOnlyForTraces) {
+  AddSolid(Table(6, true), 2, {0, 0, 0}, 1);
+  window_->RenderSettings().displayMode = DISPLAY_SHADED;
+  window_->FitViewToFigure(0);
+  window_->Invalidate();
+  backend_.ProcessEvents();
+  const Real turn = window_->Camera().rotationStep;
+  struct Case {
+    const char* what;
+    bool trace;
+  };
+  for (const Case& c : {Case{"no trace", false}, Case{"a trace", true}}) {
+    SCOPED_TRACE(c.what);
+    window_->Traces().clear();
+    if (c.trace) {
+      TraceNode node;
+      InitTraceNode(node, 1, kTraceDriverAnimationParameter, PARAM_HASH, 0, 0, 1, 4, 4, 0);
+      window_->Traces().push_back(node);
+    }
+    for (const Real angle : {turn, turn, -turn}) {
+      const uint64_t before = window_->LayerBitmap(TKest10Win::kBackgroundLayer)->Stamp();
+      window_->TurnEye(angle);
+      EXPECT_EQ(window_->LayerBitmap(TKest10Win::kBackgroundLayer)->Stamp() != before, c.trace);
+      Bitmap whole = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
+      {
+        DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
+        caps.technology = DeviceTechnology::Metafile;
+        RecordingDeviceContext dc(caps, &whole);
+        dc.SetBackgroundColor(window_->ActualBackgroundColor());
+        DeviceCanvas canvas(dc, window_->GetView());
+        window_->PaintFigureLayer(canvas);
+      }
+      EXPECT_TRUE(*window_->LayerBitmap(TKest10Win::kFigureLayer) == whole);
+    }
+  }
+  window_->Traces().clear();
 }
 
 }  // namespace
