@@ -413,7 +413,10 @@ void DeviceCanvas::DrawOnDevice(const std::function<void(DeviceContext&)>& draw)
 
 bool DeviceCanvas::PixelsHeldBack(const DeviceRect& area, bool plain, uint64_t fingerprint) {
   if (sieve_ == nullptr) return false;
-  if (sieve_->WantsArea()) sieve_->Area(area);
+  if (sieve_->WantsArea()) {
+    sieve_->Area(area);
+    sieve_->Filled();
+  }
   return HeldBack((PrimitiveFingerprint(PrimitiveKind::Pixels)
                    << plain << fingerprint << area.left << area.top << area.right << area.bottom)
                       .Value(),

@@ -33,6 +33,9 @@ class PrimitiveSieve {
   // Told after the rectangle of a filled polygon: its corners, so that a sieve may cover a slanted polygon more
   // closely than by the rectangle (the rectangle's margins hold the pen's width). They last until the next call.
   virtual void Polygon(std::span<const DevicePoint> corners) { (void)corners; }
+  // Told after the rectangle of a primitive that puts down every pixel of it, each of its own colour (a plain
+  // colour or a picture put down whole), so that a sieve may know what it leaves of the picture under it: nothing.
+  virtual void Filled() {}
 
  protected:
   void AskForArea() { wantsArea_ = true; }

@@ -448,6 +448,31 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
   }
 }
 
+// Copies `rect` of `from` into `target`, except the parts of it inside `holes`.
+void CopyOutside(Bitmap& target, const Bitmap& from, const DeviceRect& rect, std::span<const DeviceRect> holes) {
+  if (IsEmptyRect(rect)) return;
+  if (holes.empty()) {
+    target.CopyArea(from, rect.left, rect.top, rect.right, rect.bottom);
+    return;
+  }
+  const DeviceRect& hole = holes.front();
+  const DeviceRect in{std::max(rect.left, hole.left), std::max(rect.top, hole.top), std::min(rect.right, hole.right),
+                      std::min(rect.bottom, hole.bottom)};
+  const std::span<const DeviceRect> rest = holes.subspan(1);
+  if (IsEmptyRect(in)) {
+    CopyOutside(target, from, rect, rest);
+    return;
+  }
+  // Above, below, and beside the hole in its rows.
+  CopyOutside(target, from, {rect.left, rect.top, rect.right, in.top}, rest);
+  CopyOutside(target, from, {rect.left, in.bottom, rect.right, rect.bottom}, rest);
+  CopyOutside(target, from, {rect.left, in.top, in.left, in.bottom}, rest);
+  CopyOutside(target, from, {in.right, in.top, rect.right, in.bottom}, rest);
+}
+
+// At most this many rectangles put down whole are held out of a restore put off until the walk needs it.
+constexpr std::size_t kMostFilledHoles = 8;
+
 // Takes down every primitive's fingerprint and passes the primitives numbered from `from` up to, not including,
 // `to`, except the kept runs; checks on the way that the kept start and runs are where they were and puts each
 // kept run down once the walk is past it. It adds up where the primitives it passes and the runs it puts down draw.
@@ -463,6 +488,26 @@ class WalkSieve : public PrimitiveSieve {
     told_ = area;
     lineTold_ = false;
     polygonTold_ = false;
+    filledTold_ = false;
+  }
+  void Filled() override { filledTold_ = true; }
+  // The target still holds what the last paint drew over it inside `parts`, to be given back from `from` before
+  // anything is drawn there: the walk does it only before the first primitive drawn that does not put down every
+  // pixel of its rectangle (or at Restore), leaving out the rectangles put down whole until then, so that a
+  // picture put down where the last one was (a shaded picture turning) is not first copied back.
+  void RestoreBeforeDrawing(const RectList& parts, const Bitmap& from) {
+    restore_ = &parts;
+    restoreFrom_ = &from;
+  }
+  // Gives back what RestoreBeforeDrawing asked for, if the walk has not yet.
+  void Restore() {
+    if (restore_ == nullptr) return;
+    if (!mismatch_ && target_ != nullptr) {
+      for (const DeviceRect& part : *restore_) {
+        CopyOutside(*target_, *restoreFrom_, RectInPicture(part, target_->Width(), target_->Height()), filled_);
+      }
+    }
+    restore_ = nullptr;
   }
   void Polygon(std::span<const DevicePoint> corners) override {
     polygon_.assign(corners.begin(), corners.end());
@@ -485,9 +530,11 @@ class WalkSieve : public PrimitiveSieve {
     const DeviceRect area = told_;
     const bool line = lineTold_ && !(area == kEverywhere);
     const bool polygon = polygonTold_ && !(area == kEverywhere);
+    const bool filled = filledTold_ && !(area == kEverywhere);
     told_ = kEverywhere;
     lineTold_ = false;
     polygonTold_ = false;
+    filledTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
     if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
@@ -506,6 +553,13 @@ class WalkSieve : public PrimitiveSieve {
       }
     }
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
+    if (drawn && restore_ != nullptr) {
+      if (filled && filled_.size() < kMostFilledHoles && target_ != nullptr) {
+        filled_.push_back(RectInPicture(area, target_->Width(), target_->Height()));
+      } else {
+        Restore();
+      }
+    }
     if (drawn) {
       drawn_ = RectUnion(drawn_, area);
       // Pieces along a line or polygon while the list has room for them; a full one takes its rectangle.
@@ -527,6 +581,7 @@ class WalkSieve : public PrimitiveSieve {
   void PutRunsBefore(std::size_t i) {
     while (runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from + (*runs_)[next_].prints.size()) {
       if (!mismatch_) {
+        Restore();
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
         if (!partsWhole_) drawnParts_.Add((*runs_)[next_].area);
@@ -573,6 +628,11 @@ class WalkSieve : public PrimitiveSieve {
   DevicePoint lineTo_;
   bool polygonTold_ = false;
   std::vector<DevicePoint> polygon_;
+  bool filledTold_ = false;
+  // A restore put off (RestoreBeforeDrawing), and the rectangles put down whole since, which it leaves out.
+  const RectList* restore_ = nullptr;
+  const Bitmap* restoreFrom_ = nullptr;
+  std::vector<DeviceRect> filled_;
   DeviceRect drawn_;
   RectList drawnParts_;
   // Whether the rectangles gave way to the box round them (CheckPartsWhole), and how many were added.
@@ -809,15 +869,18 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
                          target.Stamp() == leftStamp_ && target.Width() == start_.Width() &&
                          target.Height() == start_.Height();
   overStart_ = false;
+  // What the last paint drew over the start, given back by the walk before it draws there (RestoreBeforeDrawing).
+  RectList overDrawing;
   if (overStart) {
-    const RectList copy = overStartParts_.InPicture(target.Width(), target.Height());
-    for (const DeviceRect& part : copy) target.CopyArea(start_, part.left, part.top, part.right, part.bottom);
-    changed_ = RectUnion(changed_, copy.Bounds());
-    changedParts_.Add(copy);
+    overDrawing = overStartParts_.InPicture(target.Width(), target.Height());
+    changed_ = RectUnion(changed_, overDrawing.Bounds());
+    changedParts_.Add(overDrawing);
+    // Until then the target is the start with that drawing over it: a paint done again from the base gives it back.
     held_ = true;
     heldBase_ = baseVersion;
-    heldArea_ = RectInPicture(startArea_, target.Width(), target.Height());
-    heldParts_ = RectList(heldArea_);
+    heldArea_ = RectUnion(RectInPicture(startArea_, target.Width(), target.Height()), overDrawing.Bounds());
+    heldParts_ = RectList(RectInPicture(startArea_, target.Width(), target.Height()));
+    heldParts_.Add(overDrawing);
   } else if (!holdsStart) {
     TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion);
   }
@@ -832,10 +895,12 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     if (setup) setup(*dc);
     DeviceCanvas canvas(*dc, view);
     sieve.Expect(useStart ? &startPrints_ : nullptr, &runs_, &target);
+    if (overStart) sieve.RestoreBeforeDrawing(overDrawing, start_);
     canvas.SetSieve(&sieve);
     paint(canvas);
   }
   sieve.PutRunsBefore(now.size());
+  sieve.Restore();
   Drew(target, sieve.Drawn(), &sieve.DrawnParts());
   const std::size_t n = now.size();
   if (sieve.Mismatch() || n < from + endCount) return false;

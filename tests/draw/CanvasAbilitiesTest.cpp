@@ -153,49 +153,84 @@ TEST(CanvasPictures, ScreensGetThePlainColourAndTheAreaPagesOnePicture) {
 
 // A layer repainted as the area moves keeps the plain colour (the same primitive from paint to paint) and draws
 // only the area, and every frame is the picture of one whole paint; an area cut by the picture's edge or empty
-// covers no more than it says.
+// covers no more than it says. What the last paint drew is given back only where the new pictures do not cover
+// it, and before anything else is drawn there: a line before or after the picture, across where the last one was,
+// and more pictures than are left out of that give-back, are drawn as on a fresh layer.
 TEST(CanvasPictures, ALayerKeepsThePlainColourAndDrawsTheAreaWhereItMoves) {
   const View view = SmallView();
   const ColorRef plain = MakeRgb(10, 120, 200);
+  const CanvasPen pen{{PenStyle::Solid, 1, MakeRgb(250, 250, 0)}, {}};
+  struct Frame {
+    DeviceRect area;
+    int lineBefore = -1;  // a line across the layer at this row, drawn before the picture (none when negative)
+    int lineAfter = -1;   // the same, drawn after it
+    int copies = 1;       // the picture put down this many times, each a pixel further right
+  };
+  const std::vector<Frame> frames = {
+      {{30, 20, 90, 70}},         {{33, 20, 93, 70}},          {{30, 20, 90, 70}},
+      {{31, 21, 91, 71}},         {{150, 50, 260, 130}},       {{0, 0, 0, 0}},
+      {{-20, -5, 40, 30}},        {{30, 20, 90, 70}},          {{32, 20, 92, 70}, -1, 40},
+      {{29, 20, 89, 70}, -1, 45}, {{31, 22, 91, 72}, 30},      {{30, 20, 90, 70}, 35, 60},
+      {{30, 20, 90, 70}, -1, -1, 12}, {{34, 20, 94, 70}, -1, -1, 12}, {{30, 20, 90, 70}},
+  };
   RecordingDeviceContext maker;
   Bitmap base(200, 100);
   base.Fill(MakeRgb(0, 0, 0));
   Bitmap layer(200, 100);
   LayerReuse reuse;
-  const std::vector<DeviceRect> areas = {{30, 20, 90, 70},   {33, 20, 93, 70}, {30, 20, 90, 70}, {31, 21, 91, 71},
-                                         {150, 50, 260, 130}, {0, 0, 0, 0},     {-20, -5, 40, 30}, {30, 20, 90, 70}};
-  for (std::size_t i = 0; i < areas.size(); ++i) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
     SCOPED_TRACE(i);
-    const DeviceRect area = areas[i];
-    reuse.Paint(maker, base, 1, layer, view, 0, nullptr, [&](Canvas& canvas) { PutGradient(canvas, area, plain); });
+    const Frame& frame = frames[i];
+    const auto paint = [&](Canvas& canvas) {
+      const auto line = [&](int row) {
+        if (row < 0) return;
+        CanvasStateScope scope(canvas);
+        canvas.SetPen(pen);
+        canvas.Line(view.ScreenToWorld({0, row}), view.ScreenToWorld({199, row}));
+      };
+      line(frame.lineBefore);
+      for (int k = 0; k < frame.copies; ++k) {
+        const DeviceRect& a = frame.area;
+        PutGradient(canvas, {a.left + k, a.top, a.right + k, a.bottom}, plain);
+      }
+      line(frame.lineAfter);
+    };
+    reuse.Paint(maker, base, 1, layer, view, 0, nullptr, paint);
     Bitmap whole = base;
     {
       RecordingDeviceContext dc(RecordingDeviceContext::DefaultCaps(), &whole);
       DeviceCanvas canvas(dc, view);
-      PutGradient(canvas, area, plain);
+      paint(canvas);
     }
-    EXPECT_TRUE(std::equal(layer.Data(), layer.Data() + 200 * 100, whole.Data()));
+    EXPECT_TRUE(layer == whole);
     // From the fourth paint on the plain colour is kept.
-    if (i >= 3) {
+    if (i >= 3 && i < 12 && frame.lineBefore < 0) {
       EXPECT_TRUE(reuse.LastPaint().reused);
-      EXPECT_LE(reuse.LastPaint().drawn, 1u);
+      EXPECT_LE(reuse.LastPaint().drawn, frame.lineAfter < 0 ? 1u : 2u);
     }
   }
 }
 
 // A sieve is told, before each of the two primitives, the rectangle it covers (the whole drawing area, then the
-// area cut to it) and that it puts down whole pixels of its own; the plain colour's fingerprint is the same from
+// area cut to it), that it puts down whole pixels of its own, and that it puts down every pixel of its rectangle; the plain colour's fingerprint is the same from
 // paint to paint while the colour is, the area's is new every time.
 TEST(CanvasPictures, ASieveIsToldWhereEachPrimitiveDrawsAndWhatStaysTheSame) {
   class Sieve : public PrimitiveSieve {
    public:
     Sieve() { AskForArea(); }
-    void Area(const DeviceRect& area) override { areas.push_back(area); }
+    void Area(const DeviceRect& area) override {
+      areas.push_back(area);
+      filled = false;
+    }
+    void Filled() override { filled = true; }
     bool Pass(uint64_t fingerprint, bool replaces) override {
       prints.push_back(fingerprint);
       EXPECT_TRUE(replaces);
+      EXPECT_TRUE(filled);
+      filled = false;
       return true;
     }
+    bool filled = false;
     std::vector<DeviceRect> areas;
     std::vector<uint64_t> prints;
   };
