@@ -19,7 +19,8 @@ TPreWin::TPreWin(Window* parent, const std::string& title) : CommandLayer(parent
   MakeClipPolygon();
 }
 
-TPreWin::~TPreWin() = default;
+// The window must not show a layer that goes with this object.
+TPreWin::~TPreWin() { ForgetShownLayer(); }
 
 void TPreWin::SetupWindow() {
   TFontWin::SetupWindow();
@@ -53,6 +54,10 @@ bool TPreWin::UpdatePictureSize() {
 
 void TPreWin::RebuildPictureBitmaps(int last, DeviceContext& dc) {
   last = std::clamp(last, 0, kPictureLayerCount - 1);
+  // A layer the window shows straight goes now: what it showed is copied into the window's picture first, and the
+  // window forgets it (a new layer may take its address).
+  SettleShownLayer();
+  ForgetShownLayer();
   heldIn_ = {0, 1, 2};
   for (int k = 0; k <= last; ++k) {
     layers_[static_cast<size_t>(k)] = std::make_unique<Bitmap>(pictureWidth_, pictureHeight_);

@@ -174,6 +174,18 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
   // it since the one that copied (this one is the next): then only what changed in the overlay is copied.
   const DevicePoint origin = PictureOrigin();
   const DeviceRect placed{origin.x, origin.y, origin.x + PictureWidth(), origin.y + PictureHeight()};
+  if (showingStraight_) {
+    // RepaintNow shows the overlay layer itself: it is not copied. What the window's picture lacks of it is copied
+    // when something takes the picture (Window::DrawingContext), so that the next context made holds the overlay.
+    straightChanged_ = overlayChanged.InPicture(PictureWidth(), PictureHeight());
+    // The picture holds the overlay but for what changed while no context was made on it since the last copy (or
+    // since it took what a layer shown straight changed).
+    straightOverPicture_ = overlayCopiedAt_ != 0 && PictureHandouts() == overlayCopiedAt_ &&
+                           placed == overlayCopiedTo_ && ShownLayer() == nullptr;
+    overlayCopiedAt_ = PictureHandouts();
+    overlayCopiedTo_ = placed;
+    return;
+  }
   if (overlayCopiedAt_ != 0 && &dc == LastPictureContext() && PictureHandouts() == overlayCopiedAt_ + 1 &&
       placed == overlayCopiedTo_) {
     // Rectangle by rectangle: the parts of a figure moved a little lie along its lines.
@@ -216,7 +228,30 @@ std::size_t TKest10Win::OverlayPrimitives(DeviceContext& dc, int flags) {
   return counter.count;
 }
 
+bool TKest10Win::ShowsLayerStraight() {
+  // The overlay layer as it lies within the window's picture (a printer or a metafile never comes here).
+  const Bitmap* top = LayerBitmap(kOverlayLayer);
+  const Bitmap& picture = PictureUnderLayer();
+  const DevicePoint origin = PictureOrigin();
+  return top != nullptr && IsCreated() && !Working() && origin.x >= 0 && origin.y >= 0 &&
+         top->Width() == PictureWidth() && top->Height() == PictureHeight() &&
+         origin.x + PictureWidth() <= picture.Width() && origin.y + PictureHeight() <= picture.Height();
+}
+
 void TKest10Win::RepaintNow(int flags) {
+  if (ShowsLayerStraight()) {
+    // The layers are drawn through contexts made by one on a bitmap of the window's own, neither the picture nor a
+    // layer (a context made on a layer would mark it as written).
+    std::unique_ptr<DeviceContext> maker = CurrentBackend().CreateBitmapContext(contextHost_);
+    if (maker == nullptr) return;
+    showingStraight_ = true;
+    PaintFromLayers(*maker, flags);
+    showingStraight_ = false;
+    maker.reset();
+    pictureShown_ = ShowLayer(*LayerBitmap(kOverlayLayer), PictureOrigin(), straightChanged_, straightOverPicture_);
+    pictureChanged_ = pictureShown_;
+    return;
+  }
   if (std::unique_ptr<DeviceContext> dc = DrawingContext()) {
     PaintFromLayers(*dc, flags);
     dc.reset();

@@ -438,6 +438,13 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   DeviceRect overlayCopiedTo_;
   RectList pictureChanged_;
   RectList pictureShown_;
+  // RepaintNow shows the overlay layer straight when it lies within the window's picture: PaintFromLayers then
+  // copies nothing and leaves the part of the layer it changed; the layers' contexts are made by one on the host.
+  bool ShowsLayerStraight();
+  bool showingStraight_ = false;
+  RectList straightChanged_;
+  bool straightOverPicture_ = false;
+  Bitmap contextHost_{1, 1};
   // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
   TextExtentCache textExtents_;
   uint64_t backgroundVersion_ = 0;

@@ -3,6 +3,32 @@
 #include "platform/DeviceContext.h"
 #include "platform/RectList.h"
 
+#include <algorithm>
+
+namespace {
+
+// The part of `layer`, placed at `origin`, that lies on a picture of the size, in the layer's pixels.
+DeviceRect LayerOnPicture(const Bitmap& layer, DevicePoint origin, const Bitmap& picture) {
+  return DeviceRect{std::max(0, -origin.x), std::max(0, -origin.y),
+                    std::min(layer.Width(), picture.Width() - origin.x),
+                    std::min(layer.Height(), picture.Height() - origin.y)};
+}
+
+// Copies the part `area` (in the layer's pixels, on the picture) of the layer placed at `origin` into the picture.
+void CopyLayerPart(Bitmap& picture, const Bitmap& layer, DevicePoint origin, const DeviceRect& area) {
+  if (IsEmptyRect(area)) return;
+  uint32_t* to = picture.Data();
+  const uint32_t* from = layer.Data();
+  const auto width = static_cast<size_t>(area.Width());
+  for (int y = area.top; y < area.bottom; ++y) {
+    const uint32_t* row = from + static_cast<size_t>(y) * static_cast<size_t>(layer.Width()) + area.left;
+    std::copy(row, row + width,
+              to + static_cast<size_t>(y + origin.y) * static_cast<size_t>(picture.Width()) + area.left + origin.x);
+  }
+}
+
+}  // namespace
+
 Window::Window(Window* parent, std::string title, WindowKind kind)
     : parent_(parent), title_(std::move(title)), kind_(kind) {
   menu_.SetChangeListener([this] {
@@ -181,6 +207,8 @@ void Window::PaintPicture() {
   }
   const ScreenSize size = ClientSize();
   if (size.width != picture_.Width() || size.height != picture_.Height()) {
+    // The paint below draws the whole new picture: the layer shown on the old one has nothing to give it.
+    ForgetShownLayer();
     picture_ = Bitmap(size.width, size.height);
     picture_.Fill(background_);
     ++pictureHandouts_;
@@ -194,7 +222,13 @@ void Window::PaintPicture() {
   Paint(*dc, DeviceRect{0, 0, picture_.Width(), picture_.Height()});
 }
 
+const Bitmap& Window::Picture() const {
+  SettleShownLayer();
+  return picture_;
+}
+
 std::unique_ptr<DeviceContext> Window::DrawingContext() {
+  SettleShownLayer();
   std::unique_ptr<DeviceContext> dc = CurrentBackend().CreateBitmapContext(picture_);
   ++pictureHandouts_;
   lastPictureContext_ = dc.get();
@@ -218,4 +252,50 @@ void Window::PostTask(std::function<void()> task) {
   CurrentBackend().Post([self, task = std::move(task)] {
     if (auto alive = self.lock(); alive && *alive != nullptr) task();
   });
+}
+
+RectList Window::ShowLayer(const Bitmap& layer, DevicePoint origin, const RectList& area, bool pictureHoldsLayer) {
+  // The screen, and the picture but for the layer's changes, hold the layer as it was last shown while that was
+  // this layer, placed here, and nothing has been handed out since: then only `area` changed on it. Otherwise the
+  // whole layer is shown, with what a layer shown before left changed in the picture.
+  const bool screenHoldsLayer = (layer_ == &layer && layerOrigin_ == origin && layerAt_ == pictureHandouts_ &&
+                                 layerSize_.width == layer.Width() && layerSize_.height == layer.Height()) ||
+                                (pictureHoldsLayer && !showingLayer_);
+  RectList shown;
+  if (screenHoldsLayer) {
+    layerChanges_.Add(area);
+    shown = area.Moved(origin.x, origin.y);
+  } else {
+    if (showingLayer_) shown = layerChanges_.Moved(layerOrigin_.x, layerOrigin_.y);
+    SettleShownLayer();
+    const DeviceRect whole{0, 0, layer.Width(), layer.Height()};
+    layerChanges_ = RectList(whole);
+    shown.Add(DeviceRect{origin.x, origin.y, origin.x + whole.right, origin.y + whole.bottom});
+  }
+  layer_ = &layer;
+  layerOrigin_ = origin;
+  layerSize_ = {layer.Width(), layer.Height()};
+  layerAt_ = pictureHandouts_;
+  showingLayer_ = true;
+  shown = shown.InPicture(picture_.Width(), picture_.Height());
+  ShowPicture(shown);
+  return shown;
+}
+
+void Window::ForgetShownLayer() {
+  layer_ = nullptr;
+  showingLayer_ = false;
+  layerChanges_.Clear();
+}
+
+void Window::SettleShownLayer() const {
+  if (!showingLayer_) return;
+  const DeviceRect inside = LayerOnPicture(*layer_, layerOrigin_, picture_);
+  for (const DeviceRect& part : layerChanges_) {
+    const DeviceRect common{std::max(part.left, inside.left), std::max(part.top, inside.top),
+                            std::min(part.right, inside.right), std::min(part.bottom, inside.bottom)};
+    CopyLayerPart(picture_, *layer_, layerOrigin_, common);
+  }
+  showingLayer_ = false;
+  layerChanges_.Clear();
 }

@@ -5,6 +5,7 @@
 #include "platform/CommandRouting.h"
 #include "platform/Input.h"
 #include "platform/Menu.h"
+#include "platform/RectList.h"
 
 #include <chrono>
 #include <functional>
@@ -13,8 +14,6 @@
 #include <vector>
 
 class DeviceContext;
-struct DeviceRect;
-class RectList;
 
 class Window {
  public:
@@ -87,7 +86,8 @@ class Window {
   // Back ends, before showing the picture: fits it to the client area and, when it changed size or the window
   // was invalidated since, calls Paint on it.
   void PaintPicture();
-  const Bitmap& Picture() const { return picture_; }
+  // The picture as the screen shows it (a layer shown straight is copied into it first).
+  const Bitmap& Picture() const;
   std::unique_ptr<DeviceContext> DrawingContext();
   void ShowPicture();
   // Shows only the part `area` of the picture, in its pixels: nothing else changed since it was last shown.
@@ -100,6 +100,26 @@ class Window {
   uint64_t PictureHandouts() const { return pictureHandouts_; }
   const DeviceContext* LastPictureContext() const { return lastPictureContext_; }
   ScreenSize ClientSize() const;
+
+  // A window that paints its picture as a stack of layer bitmaps may show the top one straight instead of copying
+  // it into the picture first: the screen shows the part `area` (in the layer's pixels) of `layer` placed at
+  // `origin` in the picture, and the picture is from then on the layer over what it held. The layer's changed
+  // parts are copied into the picture only when something needs the picture itself (Picture, DrawingContext, a
+  // paint); until then the layer must stay alive and change only on its way to the next ShowLayer.
+  // `pictureHoldsLayer`: the caller knows that the picture, and the screen, hold the layer but for `area` (it copied
+  // the layer into the picture last, and nothing was handed out since). The part of the picture shown: `area`, or
+  // the whole layer when the screen may not hold it.
+  RectList ShowLayer(const Bitmap& layer, DevicePoint origin, const RectList& area, bool pictureHoldsLayer = false);
+  // Stops showing the layer without copying it: its bitmap is about to go. The picture may lack what the layer
+  // showed; the next ShowLayer shows the whole layer again.
+  void ForgetShownLayer();
+  // Copies what the shown layer changed into the picture and stops showing it.
+  void SettleShownLayer() const;
+  // For back ends: the layer shown straight (none while the picture shows itself), where it lies in the picture,
+  // and the picture under it, to show wherever the layer does not reach.
+  const Bitmap* ShownLayer() const { return showingLayer_ ? layer_ : nullptr; }
+  DevicePoint ShownLayerOrigin() const { return layerOrigin_; }
+  const Bitmap& PictureUnderLayer() const { return picture_; }
   // Text windows show an editable text instead of a picture (platform/TextView.h); nothing before Create.
   void ShowTextView(const TextViewState& state);
 
@@ -206,7 +226,18 @@ class Window {
   ScreenRect pendingFrame_{};
   bool hasPendingFrame_ = false;
   std::unique_ptr<NativeWindow> native_;
-  Bitmap picture_;
+  // Settling a shown layer changes the picture behind a const reader (Picture): it holds what the screen shows
+  // either way.
+  mutable Bitmap picture_;
+  // The layer last shown straight, where, its size, and the handout count then: while none was handed out since,
+  // the screen holds that layer as it was then, and so does the picture but for the layer's changes, the parts
+  // (in the layer's pixels) where it may differ, while the layer is still being shown.
+  const Bitmap* layer_ = nullptr;
+  DevicePoint layerOrigin_{};
+  ScreenSize layerSize_{};
+  uint64_t layerAt_ = 0;
+  mutable bool showingLayer_ = false;
+  mutable RectList layerChanges_;
   uint64_t pictureHandouts_ = 0;
   const DeviceContext* lastPictureContext_ = nullptr;
   bool pictureStale_ = true;

@@ -56,6 +56,39 @@ void HeadlessWindow::Restore() {
   needsPaint_ = true;
 }
 
+void HeadlessWindow::ShowOwnerPicture(const RectList* parts) {
+  const Bitmap& picture = owner_.PictureUnderLayer();
+  const bool resized = screen_.Width() != picture.Width() || screen_.Height() != picture.Height();
+  if (resized) screen_ = Bitmap(picture.Width(), picture.Height());
+  const RectList area = parts != nullptr && !resized ? parts->InPicture(picture.Width(), picture.Height())
+                                               : RectList(DeviceRect{0, 0, picture.Width(), picture.Height()});
+  const Bitmap* layer = owner_.ShownLayer();
+  const DevicePoint origin = owner_.ShownLayerOrigin();
+  const DeviceRect onLayer =
+      layer != nullptr ? RectInPicture({origin.x, origin.y, origin.x + layer->Width(), origin.y + layer->Height()},
+                                       picture.Width(), picture.Height())
+                       : DeviceRect{};
+  uint32_t* to = screen_.Data();
+  const auto copyRow = [&](const Bitmap& from, int dx, int dy, int y, int left, int right) {
+    if (right <= left) return;
+    const uint32_t* row = from.Data() + static_cast<size_t>(y - dy) * static_cast<size_t>(from.Width()) + (left - dx);
+    std::copy(row, row + (right - left), to + static_cast<size_t>(y) * static_cast<size_t>(screen_.Width()) + left);
+  };
+  for (const DeviceRect& part : area) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      if (IsEmptyRect(onLayer) || y < onLayer.top || y >= onLayer.bottom) {
+        copyRow(picture, 0, 0, y, part.left, part.right);
+        continue;
+      }
+      const int layerLeft = std::clamp(onLayer.left, part.left, part.right);
+      const int layerRight = std::clamp(onLayer.right, part.left, part.right);
+      copyRow(picture, 0, 0, y, part.left, layerLeft);
+      copyRow(*layer, origin.x, origin.y, y, layerLeft, layerRight);
+      copyRow(picture, 0, 0, y, layerRight, part.right);
+    }
+  }
+}
+
 HeadlessBackend::HeadlessBackend(ScreenSize screen) : screen_(screen) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
@@ -216,6 +249,8 @@ void HeadlessBackend::ProcessEvents(int timeoutMs) {
     if (window->IsVisible() && window->NeedsPaint()) {
       window->ClearNeedsPaint();
       window->Owner().PaintPicture();
+      // The paint may have closed the window.
+      if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->ShowOwnerPicture(nullptr);
     }
   }
 }

@@ -40,16 +40,19 @@ class HeadlessWindow : public NativeWindow {
     ++pictureChanges_;
     lastPictureArea_.reset();
     lastPictureParts_.Clear();
+    ShowOwnerPicture(nullptr);
   }
   void PictureAreaChanged(const DeviceRect& area) override {
     ++pictureChanges_;
     lastPictureArea_ = area;
     lastPictureParts_ = RectList(area);
+    ShowOwnerPicture(&lastPictureParts_);
   }
   void PictureAreasChanged(const RectList& area) override {
     ++pictureChanges_;
     lastPictureArea_ = area.Bounds();
     lastPictureParts_ = area;
+    ShowOwnerPicture(&lastPictureParts_);
   }
   // Input: the capture and the timers are recorded here; the back end routes and ticks them.
   void SetMouseCapture(bool capture) override { captured_ = capture; }
@@ -83,6 +86,11 @@ class HeadlessWindow : public NativeWindow {
   // The same as the rectangles it was shown as (none when it showed all of it).
   const RectList& LastPictureParts() const { return lastPictureParts_; }
   void ClearNeedsPaint() { needsPaint_ = false; }
+  // What the screen would show of the owner's picture: its parts as they were when last shown (the owner's picture
+  // under the layer it shows straight, that layer where it reaches), the whole picture after a change of size.
+  const Bitmap& Screen() const { return screen_; }
+  // Copies the parts (all of the picture for none) from the owner to the screen, as a paint of them would.
+  void ShowOwnerPicture(const RectList* parts);
 
  private:
   Window& owner_;
@@ -101,6 +109,7 @@ class HeadlessWindow : public NativeWindow {
   int pictureChanges_ = 0;
   std::optional<DeviceRect> lastPictureArea_;
   RectList lastPictureParts_;
+  Bitmap screen_;
   bool captured_ = false;
   NativeWindow* client_ = nullptr;
   bool hasTextView_ = false;

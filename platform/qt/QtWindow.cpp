@@ -51,27 +51,48 @@ int MenuBarHeightOf(const QMainWindow& window) {
   return bar->hasHeightForWidth() ? bar->heightForWidth(window.width()) : bar->sizeHint().height();
 }
 
-// Lets the owner paint its picture, then copies the part of it that `area` asks for to the widget at `top`. The
-// owner may go away during its paint; the widget is then left as it is. The rectangle the picture covers (empty
-// when there is none).
+QImage ImageOf(const Bitmap& bitmap) {
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4,
+                QImage::Format_RGB32);
+}
+
+// Lets the owner paint its picture, then copies the part of it that `area` asks for to the widget at `top`: where
+// the owner shows a layer straight, from the layer, elsewhere from the picture. The owner may go away during its
+// paint; the widget is then left as it is. The rectangle the picture covers (empty when there is none).
 QRect ShowOwnerPicture(QWidget& widget, QtWindow& native, Window& owner, int top, const QRegion& area) {
   QPointer<QWidget> guard(&widget);
   owner.PaintPicture();
   if (guard.isNull()) return {};
-  const Bitmap& picture = owner.Picture();
+  const Bitmap& picture = owner.PictureUnderLayer();
   if (picture.IsEmpty()) return {};
-  const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
-                     picture.Width() * 4, QImage::Format_RGB32);
+  const QImage image = ImageOf(picture);
   const QRect covered(0, top, picture.Width(), picture.Height());
+  // The layer shown straight, in the widget's pixels.
+  const Bitmap* layer = owner.ShownLayer();
+  const QImage layerImage = layer != nullptr ? ImageOf(*layer) : QImage();
+  const DevicePoint origin = owner.ShownLayerOrigin();
+  const QRect onLayer = layer != nullptr
+                            ? QRect(origin.x, top + origin.y, layer->Width(), layer->Height()).intersected(covered)
+                            : QRect();
   QPainter painter(&widget);
   const QRegion shown = area.intersected(covered);
   // The rectangles the window asked for when this paint is of just those (the region splits overlapping ones into
   // more), else the region's own.
   const bool asked = native.PendingRegion() != nullptr && *native.PendingRegion() == area;
-  const auto draw = [&](const QRect& part) {
+  const bool clipEach = shown.rectCount() > 1;
+  const auto drawFrom = [&](const QRect& part, const QImage& from, QPoint at) {
     // Each part clipped to itself: under a clip of many rectangles the picture would be drawn span by span.
-    if (shown.rectCount() > 1) painter.setClipRect(part);
-    painter.drawImage(part.topLeft(), image, part.translated(0, -top));
+    if (clipEach) painter.setClipRect(part);
+    painter.drawImage(part.topLeft(), from, part.translated(-at));
+  };
+  const auto draw = [&](const QRect& part) {
+    if (onLayer.isEmpty() || !part.intersects(onLayer)) {
+      drawFrom(part, image, QPoint(0, top));
+      return;
+    }
+    const QRect fromLayer = part.intersected(onLayer);
+    drawFrom(fromLayer, layerImage, QPoint(origin.x, top + origin.y));
+    for (const QRect& rest : QRegion(part).subtracted(fromLayer)) drawFrom(rest, image, QPoint(0, top));
   };
   if (asked) {
     for (const QRect& part : native.PendingParts()) {

@@ -250,3 +250,104 @@ TEST_F(SpaceFigureOnScreen, ACubeMovedWithAnOverlayThatComesAndGoesIsRepaintedAs
     EXPECT_EQ(DifferentPixels(ScreenPictureOf(window), picture), 0);
   }
 }
+
+// A repaint shows the top layer on the screen straight, without writing the window's picture; the picture takes
+// what the layer changed only when something needs it. Frame by frame (the cube moved, a text that separates the
+// overlay from the figure layer and goes again, an xor box drawn and taken back, one left on the picture, an
+// expose, a new size): what the screen shows is the whole paint of the layers, and so is the picture once read.
+TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePictureHold) {
+  TKestRMWin& window = Open();
+  const PolyhedronTable* table = &kPolyhedronTables[0];
+  while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
+  ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
+  window.ExecuteCommand(CM_DISPLAY_COLORED);
+  window.FitViewToFigure(0);
+  window.ProjectAllPoints(-1);
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QtPlaneWindowTest::ServePostedEvents();
+  (void)window.Picture();
+
+  enum class Change { MoveCube, NewText, TextGone, XorBoxTakenBack, XorBoxLeft, Expose, Resize, Nothing };
+  struct Frame {
+    Change change;
+    bool pictureKept;  // the repaint leaves the window's picture as it was
+  };
+  const Frame frames[] = {
+      {Change::MoveCube, true},        {Change::MoveCube, true},   {Change::NewText, false},
+      {Change::MoveCube, true},        {Change::XorBoxLeft, true}, {Change::MoveCube, true},
+      {Change::XorBoxTakenBack, true}, {Change::Expose, true},     {Change::MoveCube, true},
+      {Change::TextGone, false},       {Change::MoveCube, true},   {Change::Resize, true},
+      {Change::MoveCube, true},        {Change::Nothing, true},
+  };
+  const auto xorBox = [&window] {
+    if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
+      dc->SetRasterOp(RasterOp::NotXor);
+      dc->SetPen(DevicePen::Solid(MakeRgb(0, 0, 0)));
+      dc->SetBrush(DeviceBrush::Null());
+      const std::vector<DevicePoint> box{{15, 15}, {120, 15}, {120, 80}, {15, 80}, {15, 15}};
+      dc->Polyline(box);
+    }
+    window.ShowPicture();
+    QtPlaneWindowTest::ServePostedEvents();
+  };
+  QWidget* widget = static_cast<QtWindow*>(window.Native())->Widget();
+  int turn = 0;
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    switch (frames[frame].change) {
+      case Change::MoveCube: {
+        const Real dx = (turn++ % 2 == 0 ? 3 : -2) * window.GetView().UnitsPerPixel().x;
+        for (int i = 0; i <= window.Space().Points().LastPoint(); ++i) {
+          const Point3 p = window.Space().Position(i);
+          window.Space().SetPosition(i, {p.x + dx, p.y, p.z});
+        }
+        window.ProjectAllPoints(-1);
+        window.InvalidateLayer(TKest10Win::kFigureLayer);
+        break;
+      }
+      case Change::NewText: {
+        TextItem note;
+        note.text = "kocka";
+        note.leftX = window.GetView().Centre().x;
+        note.topY = window.GetView().Centre().y;
+        window.Texts().push_back(note);
+        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      }
+      case Change::TextGone:
+        window.Texts().clear();
+        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        break;
+      case Change::XorBoxTakenBack:
+        xorBox();
+        xorBox();
+        break;
+      case Change::XorBoxLeft:
+        xorBox();
+        break;
+      case Change::Expose:
+        break;
+      case Change::Resize:
+        window.SetFrame({40, 40, 440, 400});
+        QtPlaneWindowTest::ServePostedEvents();
+        break;
+      case Change::Nothing:
+        break;
+    }
+    const uint64_t stamp = window.PictureUnderLayer().Stamp();
+    window.RepaintNow();
+    QtPlaneWindowTest::ServePostedEvents();
+    if (frames[frame].pictureKept) EXPECT_EQ(window.PictureUnderLayer().Stamp(), stamp);
+    if (frames[frame].change == Change::Expose) {
+      // Qt paints the whole window again from what the window shows.
+      widget->repaint();
+      QtPlaneWindowTest::ServePostedEvents();
+    }
+    const Bitmap whole = WholeLayersPaint(backend_, window);
+    // The screen first: reading the picture brings it up to date.
+    EXPECT_EQ(DifferentPixels(ScreenPictureOf(window), whole), 0);
+    EXPECT_EQ(DifferentPixels(window.Picture(), whole), 0);
+    EXPECT_EQ(DifferentPixels(ScreenPictureOf(window), whole), 0);
+  }
+}

@@ -61,7 +61,8 @@ inline Bitmap WholeLayersPaint(Backend& backend, TKest10Win& window) {
 // What the screen shows of a document window's picture (below its menu bar).
 inline Bitmap ScreenPictureOf(Window& window) {
   auto* widget = qobject_cast<QMainWindow*>(static_cast<QtWindow*>(window.Native())->Widget());
-  const Bitmap& picture = window.Picture();
+  // Its size only: reading Picture() would copy a layer shown straight into it.
+  const Bitmap& picture = window.PictureUnderLayer();
   const QImage shown = QGuiApplication::primaryScreen()
                            ->grabWindow(widget->winId(), 0, widget->menuBar()->height(), picture.Width(),
                                         picture.Height())
