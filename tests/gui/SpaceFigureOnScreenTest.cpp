@@ -21,6 +21,32 @@ namespace {
 
 bool Dark(ColorRef c) { return c != kNoColor && ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) < 200; }
 
+// The changes both frame tables make: every point moved a few pixels along x, to and fro (`turn` counts the moves),
+// and a text put in the overlay or taken away.
+void MoveCube(TKestRMWin& window, int& turn) {
+  const Real dx = (turn++ % 2 == 0 ? 3 : -2) * window.GetView().UnitsPerPixel().x;
+  for (int i = 0; i <= window.Space().Points().LastPoint(); ++i) {
+    const Point3 p = window.Space().Position(i);
+    window.Space().SetPosition(i, {p.x + dx, p.y, p.z});
+  }
+  window.ProjectAllPoints(-1);
+  window.InvalidateLayer(TKest10Win::kFigureLayer);
+}
+
+void ShowText(TKestRMWin& window) {
+  TextItem note;
+  note.text = "kocka";
+  note.leftX = window.GetView().Centre().x;
+  note.topY = window.GetView().Centre().y;
+  window.Texts().push_back(note);
+  window.InvalidateLayer(TKest10Win::kOverlayLayer);
+}
+
+void RemoveTexts(TKestRMWin& window) {
+  window.Texts().clear();
+  window.InvalidateLayer(TKest10Win::kOverlayLayer);
+}
+
 class SpaceFigureOnScreen : public QtBackendTest {
  protected:
   ~SpaceFigureOnScreen() override {
@@ -189,29 +215,14 @@ TEST_F(SpaceFigureOnScreen, ACubeMovedWithAnOverlayThatComesAndGoesIsRepaintedAs
   for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
     switch (frames[frame].change) {
-      case Change::MoveCube: {
-        // Every point a few pixels along x, to and fro.
-        const Real dx = (turn++ % 2 == 0 ? 3 : -2) * window.GetView().UnitsPerPixel().x;
-        for (int i = 0; i <= window.Space().Points().LastPoint(); ++i) {
-          const Point3 p = window.Space().Position(i);
-          window.Space().SetPosition(i, {p.x + dx, p.y, p.z});
-        }
-        window.ProjectAllPoints(-1);
-        window.InvalidateLayer(TKest10Win::kFigureLayer);
+      case Change::MoveCube:
+        MoveCube(window, turn);
         break;
-      }
-      case Change::NewText: {
-        TextItem note;
-        note.text = "kocka";
-        note.leftX = window.GetView().Centre().x;
-        note.topY = window.GetView().Centre().y;
-        window.Texts().push_back(note);
-        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+      case Change::NewText:
+        ShowText(window);
         break;
-      }
       case Change::TextGone:
-        window.Texts().clear();
-        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        RemoveTexts(window);
         break;
       case Change::StrayDrawing:
         if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
@@ -296,28 +307,14 @@ TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePicture
   for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
     switch (frames[frame].change) {
-      case Change::MoveCube: {
-        const Real dx = (turn++ % 2 == 0 ? 3 : -2) * window.GetView().UnitsPerPixel().x;
-        for (int i = 0; i <= window.Space().Points().LastPoint(); ++i) {
-          const Point3 p = window.Space().Position(i);
-          window.Space().SetPosition(i, {p.x + dx, p.y, p.z});
-        }
-        window.ProjectAllPoints(-1);
-        window.InvalidateLayer(TKest10Win::kFigureLayer);
+      case Change::MoveCube:
+        MoveCube(window, turn);
         break;
-      }
-      case Change::NewText: {
-        TextItem note;
-        note.text = "kocka";
-        note.leftX = window.GetView().Centre().x;
-        note.topY = window.GetView().Centre().y;
-        window.Texts().push_back(note);
-        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+      case Change::NewText:
+        ShowText(window);
         break;
-      }
       case Change::TextGone:
-        window.Texts().clear();
-        window.InvalidateLayer(TKest10Win::kOverlayLayer);
+        RemoveTexts(window);
         break;
       case Change::XorBoxTakenBack:
         xorBox();

@@ -352,6 +352,18 @@ class ShadedSolids : public SpaceShading {
     }
     figure.SetSolidGroupCounter(group);
   }
+  // The figure painted whole over the window's background layer, with the shaded picture as one picture of the
+  // whole window, as a metafile gets it.
+  Bitmap FigurePaintedWhole() {
+    Bitmap whole = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
+    DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
+    caps.technology = DeviceTechnology::Metafile;
+    RecordingDeviceContext dc(caps, &whole);
+    dc.SetBackgroundColor(window_->ActualBackgroundColor());
+    DeviceCanvas canvas(dc, window_->GetView());
+    window_->PaintFigureLayer(canvas);
+    return whole;
+  }
   // The pixels of the painted picture that differ from the picture of single rays (ShadePixel), the first few
   // reported, and how many pixels show a face (colours 2 to 13).
   int MismatchesWithSingleRays(int& facePixels) {
@@ -556,15 +568,7 @@ TEST_F(ShadedSolids, TheLayeredPictureIsThePictureOfOneWholePaint) {
     window_->InvalidateLayer(TKest10Win::kFigureLayer);
     window_->RepaintNow();
     const Bitmap& layer = *window_->LayerBitmap(TKest10Win::kFigureLayer);
-    Bitmap whole = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
-    {
-      DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
-      caps.technology = DeviceTechnology::Metafile;
-      RecordingDeviceContext dc(caps, &whole);
-      dc.SetBackgroundColor(window_->ActualBackgroundColor());
-      DeviceCanvas canvas(dc, window_->GetView());
-      window_->PaintFigureLayer(canvas);
-    }
+    const Bitmap whole = FigurePaintedWhole();
     ASSERT_EQ(layer.Width(), whole.Width());
     ASSERT_EQ(layer.Height(), whole.Height());
     int different = 0, shaded = 0;
@@ -609,16 +613,7 @@ TEST_F(ShadedSolids, ATurnOfTheEyeRepaintsTheBackgroundOnlyForTraces) {
       const uint64_t before = window_->LayerBitmap(TKest10Win::kBackgroundLayer)->Stamp();
       window_->TurnEye(angle);
       EXPECT_EQ(window_->LayerBitmap(TKest10Win::kBackgroundLayer)->Stamp() != before, c.trace);
-      Bitmap whole = *window_->LayerBitmap(TKest10Win::kBackgroundLayer);
-      {
-        DeviceCaps caps = RecordingDeviceContext::DefaultCaps();
-        caps.technology = DeviceTechnology::Metafile;
-        RecordingDeviceContext dc(caps, &whole);
-        dc.SetBackgroundColor(window_->ActualBackgroundColor());
-        DeviceCanvas canvas(dc, window_->GetView());
-        window_->PaintFigureLayer(canvas);
-      }
-      EXPECT_TRUE(*window_->LayerBitmap(TKest10Win::kFigureLayer) == whole);
+      EXPECT_TRUE(*window_->LayerBitmap(TKest10Win::kFigureLayer) == FigurePaintedWhole());
     }
   }
   window_->Traces().clear();
