@@ -265,12 +265,16 @@ class PartsOnTheWay {
   // Pieces of a whole paint are small parts, each taken into the spare run with the least room.
   PartsOnTheWay(Bitmap& target, std::size_t startAt, std::vector<std::pair<std::size_t, std::size_t>> runs,
                 std::size_t endFrom, std::size_t count, SparePictures& spare, bool pieces = false)
-      : target_(target), startAt_(startAt), ranges_(std::move(runs)), count_(count), spare_(spare), pieces_(pieces) {
-    if (endFrom < count) ranges_.emplace_back(endFrom, count);
+      : target_(target), startAt_(startAt), ranges_(std::move(runs)), spare_(spare), pieces_(pieces) {
+    if (endFrom < count) {
+      ranges_.emplace_back(endFrom, count);
+      hasEnd_ = true;
+    }
   }
-  // Before primitive `i` is drawn, which draws inside `area`; the paint drew on `drawn` before it.
+  // Before primitive `i` is drawn, which draws inside `area`; the paint drew on `drawn` before it. The last
+  // primitives' part that ends before the paint does is not its end (primitives came before them): it is not kept.
   void At(std::size_t i, const DeviceRect& area, const DeviceRect& drawn) {
-    if (open_ && i == ranges_[next_].second) Close(true);
+    if (open_ && i == ranges_[next_].second) Close(!(hasEnd_ && next_ + 1 == ranges_.size()));
     if (i == startAt_) Snap(drawn);
     if (!open_ && next_ < ranges_.size() && i == ranges_[next_].first) {
       open_ = true;
@@ -278,9 +282,11 @@ class PartsOnTheWay {
     }
     if (open_) Cover(area);
   }
-  // After the last of `n` primitives, which drew on `drawn`; the picture is whole again, whatever came.
+  // After the last of `n` primitives, which drew on `drawn`; the picture is whole again, whatever came. A part open
+  // here is whole when it ends with the paint: the last primitives', or a run that reaches the end of a paint whose
+  // last primitive changed.
   void Finish(std::size_t n, const DeviceRect& drawn) {
-    if (open_) Close(n == ranges_[next_].second && n == count_);
+    if (open_) Close(n == ranges_[next_].second);
     if (startAt_ == n) Snap(drawn);
   }
   // False when a part could not be taken whole.
@@ -338,7 +344,7 @@ class PartsOnTheWay {
   Bitmap& target_;
   std::size_t startAt_;
   std::vector<std::pair<std::size_t, std::size_t>> ranges_;
-  std::size_t count_;
+  bool hasEnd_ = false;  // the last range is the last primitives'
   SparePictures& spare_;
   bool pieces_;
   std::size_t next_ = 0;
@@ -770,6 +776,8 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
   std::vector<KeptRun>& taken = parts.Runs();
   // The runs inside were taken on the way, and so was the end when the paint had as many primitives as the walk
   // before it; otherwise the end is drawn apart once more.
+  // (A run the walk could not take whole leaves nothing to keep.)
+  if (taken.size() < change.runs.size()) return;
   const bool endTaken = change.end > 0 && taken.size() > change.runs.size();
   KeptRun end;
   if (change.end > 0 && !endTaken && !TakeApart(maker, like, view, setup, paint, n - change.end, n, end)) return;

@@ -327,6 +327,71 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
   }
 }
 
+// Forty lines that stay, then lines of each frame's own, then lines that stay again, repainted through one
+// LayerReuse: every paint is the whole paint, and runs kept are put down. Over a base that changes every paint
+// (the overlay's), a run that reaches the end of a paint whose last primitive changed is kept all the same, and the
+// same lines over a new base are then the run put down, nothing drawn. When the lines between grow by two while
+// the parts around them stay, the paint that expected the last paint's change must not keep, as its last
+// primitives, the two that came and the last ones less two.
+TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirOwnPixels) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  struct Frame {
+    int between;  // the frame's own lines after the first forty
+    int drawn;    // the most primitives the paint may draw (-1: not checked): the frame's own lines, and a few
+                  // before the kept end that are drawn in any case
+  };
+  struct Case {
+    std::string name;
+    bool newBases;  // a new base every paint
+    int first;      // lines that stay before the frame's own
+    int last;       // lines that stay after them
+    std::vector<Frame> frames;
+  };
+  const Case cases[] = {
+      {"a run ends the paint, over a changing base", true, 40, 0, {{10, -1}, {20, -1}, {0, -1}, {0, 0}, {6, 6}}},
+      {"the lines between grow", false, 32, 48, {{3, -1}, {3, -1}, {5, -1}, {5, 9}, {7, 11}, {7, 11}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap base = ScriptBase();
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    uint64_t baseVersion = 1;
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      if (c.newBases) {
+        for (int y = 150; y < 170; ++y) {
+          for (int x = 0; x < 200; ++x) base.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(30 * frame), 180, 90));
+        }
+        ++baseVersion;
+      }
+      std::vector<ScriptLine> lines;
+      for (int k = 0; k < c.first; ++k) {
+        const Real x = -4.5L + 0.225L * k;
+        lines.push_back({{x, -5}, {-x, 5}, MakeRgb(static_cast<uint8_t>(6 * k), 0, 200), 1 + k % 3});
+      }
+      for (int k = 0; k < c.frames[frame].between; ++k) {
+        const Real y = -4.5L + 0.4L * k + 0.1L * static_cast<Real>(frame);
+        lines.push_back({{-5, y}, {5, -y}, MakeRgb(250, static_cast<uint8_t>(40 * frame), 0), 2});
+      }
+      for (int k = 0; k < c.last; ++k) {
+        const Real y = -4.7L + 0.23L * k;
+        lines.push_back({{-5, y}, {5, y + 0.5L}, MakeRgb(0, static_cast<uint8_t>(6 * k), 60), 1 + k % 2});
+      }
+      const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+      reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      if (c.frames[frame].drawn >= 0) {
+        EXPECT_LE(reuse.LastPaint().drawn, static_cast<std::size_t>(c.frames[frame].drawn));
+      }
+    }
+  }
+}
+
 // A repaint of the same primitives over the same base leaves the layer as it is (nothing copied, nothing
 // drawn) only while nobody wrote on it: a stray pixel, another picture put in the layer's place, a new base or a
 // moved line each show at once.
