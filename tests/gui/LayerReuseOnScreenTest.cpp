@@ -29,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,104 @@ TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirO
         EXPECT_LE(reuse.LastPaint().drawn, static_cast<std::size_t>(c.frames[frame].drawn));
       }
     }
+  }
+}
+
+// Long runs of random frames through one LayerReuse, each checked against the whole paint of the same lines over
+// the same base: a line dragged frame after frame (now and then another one), lines that come and go in blocks
+// anywhere, several lines changed at once, a new base, xor lines among them, and frames with nothing changed. The
+// sequences reach the combinations of kept starts, runs, ends and pieces that scripted cases miss (a paint whose
+// number of primitives changes while the change it expected stays the same, say). A failure names the seed and the
+// frame.
+TEST_F(LayerReuseOnScreen, RandomSequencesOfFramesAreEachTheWholePaint) {
+  View view;
+  view.SetPicture(200, 200);
+  view.Recompute();
+  Bitmap host(200, 200);
+  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  struct Case {
+    unsigned seed;
+    int lines;        // lines at the start
+    int frames;
+    int newBases;     // the share of frames, in percent, that come with a new base
+  };
+  const Case cases[] = {{9, 50, 150, 50}, {14, 36, 150, 30}, {16, 50, 150, 80}, {17, 60, 150, 90},
+                        {2, 90, 150, 10}, {3, 140, 120, 30}, {4, 300, 50, 10},  {7, 60, 150, 0}};
+  for (const Case& c : cases) {
+    std::mt19937 random(c.seed);
+    const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto coordinate = [&uniform] { return static_cast<Real>(uniform(-500, 500)) / 100; };
+    const auto randomLine = [&] {
+      ScriptLine line{{coordinate(), coordinate()}, {coordinate(), coordinate()},
+                      MakeRgb(static_cast<uint8_t>(uniform(0, 255)), static_cast<uint8_t>(uniform(0, 255)),
+                              static_cast<uint8_t>(uniform(0, 255))),
+                      uniform(1, 4)};
+      if (uniform(0, 19) == 0) line.op = RasterOp::Xor;
+      return line;
+    };
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < c.lines; ++k) lines.push_back(randomLine());
+    Bitmap base = ScriptBase();
+    uint64_t baseVersion = 1;
+    LayerReuse reuse;
+    Bitmap layer(200, 200);
+    std::size_t dragged = 0;
+    std::size_t changedAtEnd = 0;  // the last lines, all changed by the frame before
+    int wrongFrames = 0;
+    for (int frame = 0; frame < c.frames; ++frame) {
+      const int roll = uniform(0, 99);
+      const std::size_t endChangedBefore = changedAtEnd;
+      changedAtEnd = 0;
+      const auto at = [&](std::size_t room) { return static_cast<std::size_t>(uniform(0, static_cast<int>(room))); };
+      const auto insert = [&](std::size_t where, int count) {
+        for (int k = 0; k < count; ++k) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where), randomLine());
+      };
+      const auto erase = [&](std::size_t where, std::size_t count) {
+        count = std::min(count, lines.size() - std::min(lines.size(), where));
+        // (Never below half the lines the case starts with.)
+        count = std::min(count, lines.size() - std::min(lines.size(), static_cast<std::size_t>(c.lines / 2)));
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(where),
+                    lines.begin() + static_cast<std::ptrdiff_t>(where + count));
+      };
+      if (dragged >= lines.size() || uniform(0, 9) == 0) dragged = at(lines.size() - 1);
+      if (roll < 40) {
+        lines[dragged].to.x += static_cast<Real>(uniform(-20, 20)) / 100;
+        lines[dragged].to.y += static_cast<Real>(uniform(-20, 20)) / 100;
+      } else if (roll < 48) {
+        insert(at(lines.size()), uniform(1, 5));
+      } else if (roll < 55) {
+        // Beside the dragged line as it moves, as a label that appears while a point is dragged.
+        lines[dragged].from.x += static_cast<Real>(uniform(-20, 20)) / 100;
+        insert(dragged + 1, uniform(1, 2));
+      } else if (roll < 63) {
+        erase(at(lines.size() - 5), static_cast<std::size_t>(uniform(1, 5)));
+      } else if (roll < 68) {
+        // The last lines go: those that changed last at the end, or any.
+        const std::size_t count = endChangedBefore > 0 ? endChangedBefore : static_cast<std::size_t>(uniform(1, 20));
+        erase(lines.size() - std::min(count, lines.size()), count);
+      } else if (roll < 73) {
+        changedAtEnd = std::min(static_cast<std::size_t>(uniform(1, 40)), lines.size() - 1);
+        for (std::size_t k = lines.size() - changedAtEnd; k < lines.size(); ++k) lines[k] = randomLine();
+      } else if (roll < 78) {
+        for (int k = uniform(1, 3); k > 0; --k) lines[at(lines.size() - 1)] = randomLine();
+      }
+      if (uniform(0, 99) < c.newBases) {
+        const int top = uniform(0, 180);
+        const ColorRef colour = MakeRgb(static_cast<uint8_t>(uniform(0, 255)), 100, static_cast<uint8_t>(frame));
+        for (int y = top; y < top + 20; ++y) {
+          for (int x = 0; x < 200; ++x) base.SetPixel(x, y, colour);
+        }
+        ++baseVersion;
+      }
+      const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+      reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
+      const int wrong = DifferentPixels(layer, PaintWhole(*maker, base, view, paint));
+      if (wrong != 0 && ++wrongFrames <= 3) {
+        ADD_FAILURE() << "seed " << c.seed << ", frame " << frame << " (roll " << roll << ", " << lines.size()
+                      << " lines): " << wrong << " pixels differ from the whole paint";
+      }
+    }
+    EXPECT_EQ(wrongFrames, 0) << "seed " << c.seed;
   }
 }
 
