@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -347,4 +348,81 @@ TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePicture
     EXPECT_EQ(DifferentPixels(window.Picture(), whole), 0);
     EXPECT_EQ(DifferentPixels(ScreenPictureOf(window), whole), 0);
   }
+}
+
+// The same changes in random order, with turns of the eye and changes of the display among them, and the picture
+// read only now and then: the layer shown straight frame after frame, its changes piling up until the picture is
+// read or drawn on, must leave the screen the whole paint after every frame and the picture the whole paint
+// whenever it is read. A failure names the seed and the frame.
+TEST_F(SpaceFigureOnScreen, RandomFramesShowTheWholePaintWhetherOrNotThePictureIsRead) {
+  TKestRMWin& window = Open();
+  const PolyhedronTable* table = &kPolyhedronTables[0];
+  while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
+  ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
+  window.ExecuteCommand(CM_DISPLAY_COLORED);
+  window.FitViewToFigure(0);
+  window.ProjectAllPoints(-1);
+  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+  window.RepaintNow();
+  QtPlaneWindowTest::ServePostedEvents();
+  const int displays[] = {CM_DISPLAY_COLORED, CM_DISPLAY_HIDDEN_DOTTED, CM_DISPLAY_SHADED, CM_DISPLAY_EDGES};
+  const auto xorBox = [&window](int left) {
+    if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
+      dc->SetRasterOp(RasterOp::NotXor);
+      dc->SetPen(DevicePen::Solid(MakeRgb(0, 0, 0)));
+      dc->SetBrush(DeviceBrush::Null());
+      const std::vector<DevicePoint> box{{left, 15}, {left + 90, 15}, {left + 90, 80}, {left, 80}, {left, 15}};
+      dc->Polyline(box);
+    }
+    window.ShowPicture();
+    QtPlaneWindowTest::ServePostedEvents();
+  };
+  QWidget* widget = static_cast<QtWindow*>(window.Native())->Widget();
+  int turn = 0;
+  bool texts = false;
+  int wrongFrames = 0;
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    std::mt19937 random(seed);
+    const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int frame = 0; frame < 40; ++frame) {
+      const int roll = uniform(0, 99);
+      if (roll < 40) {
+        MoveCube(window, turn);
+      } else if (roll < 52) {
+        window.TurnEye((uniform(0, 1) == 0 ? 1 : -1) * window.Camera().rotationStep);
+        QtPlaneWindowTest::ServePostedEvents();
+      } else if (roll < 62) {
+        if (texts) {
+          RemoveTexts(window);
+        } else {
+          ShowText(window);
+        }
+        texts = !texts;
+      } else if (roll < 70) {
+        // Drawn and taken back, or left on the picture until the next whole paint.
+        const int left = uniform(5, 60);
+        xorBox(left);
+        if (uniform(0, 1) == 0) xorBox(left);
+      } else if (roll < 76) {
+        window.ExecuteCommand(displays[uniform(0, 3)]);
+        QtPlaneWindowTest::ServePostedEvents();
+      } else if (roll < 82) {
+        widget->repaint();
+        QtPlaneWindowTest::ServePostedEvents();
+      } else if (roll < 86) {
+        window.SetFrame({40, 40, 400 + uniform(0, 60), 380 + uniform(0, 60)});
+        QtPlaneWindowTest::ServePostedEvents();
+      }
+      window.RepaintNow();
+      QtPlaneWindowTest::ServePostedEvents();
+      const Bitmap whole = WholeLayersPaint(backend_, window);
+      int wrong = DifferentPixels(ScreenPictureOf(window), whole);
+      if (uniform(0, 9) < 3) wrong += DifferentPixels(window.Picture(), whole);
+      if (wrong != 0 && ++wrongFrames <= 3) {
+        ADD_FAILURE() << "seed " << seed << ", frame " << frame << " (roll " << roll << "): " << wrong
+                      << " pixels differ from the whole paint";
+      }
+    }
+  }
+  EXPECT_EQ(wrongFrames, 0);
 }
