@@ -1280,3 +1280,90 @@ TEST_F(DraggedPlaneWindow, ARepaintWithNothingChangedLeavesTheLayersAsTheyAre) {
   EXPECT_FALSE(window_->OverlayLayerPaint().unchanged);
   EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
 }
+
+// Random figures of segments, lines, circles, arcs, fills and points that come and go, dragged by random free
+// points (one for a while, then another) with pans, new steps and other fill modes among the frames: the overlay
+// layer and the screen are the window's paint done whole after every frame. A failure names the seed and the
+// frame.
+TEST_F(DraggedPlaneWindow, RandomDragsOfRandomFiguresArePaintedAsFresh) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    std::mt19937 random(seed);
+    const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto coordinate = [&uniform] { return static_cast<Real>(uniform(-450, 450)) / 100; };
+    Open();
+    std::vector<short> points;
+    for (int k = 0; k < 8; ++k) points.push_back(FreePoint(coordinate(), coordinate()));
+    const auto anyPoint = [&] { return points[static_cast<std::size_t>(uniform(0, 7))]; };
+    const auto twoPoints = [&] {
+      const short a = anyPoint();
+      short b = anyPoint();
+      while (b == a) b = anyPoint();
+      return std::pair{a, b};
+    };
+    const auto randomStep = [&] {
+      const auto [a, b] = twoPoints();
+      switch (uniform(0, 4)) {
+        case 0: Step(STEP_SEGMENTS, a, b); break;
+        case 1: Step(STEP_CIRCLE_CENTRE_POINT, a, b); break;
+        case 2: Step(STEP_LINES, a, b); break;
+        case 3: Step(STEP_ARC_CENTRE_ANGLE, {a, b, -1, 0, 0, 0}, {std::to_string(uniform(-300, 300))}); break;
+        default: {
+          // Where a circle about one point meets a segment: two points, one or none as the points move.
+          const auto [c, d] = twoPoints();
+          Step(STEP_SEGMENTS, c, d);
+          const short segment = static_cast<short>(window_->Objects().segments.Last());
+          Step(STEP_CIRCLE_CENTRE_POINT, a, b);
+          const short circle = static_cast<short>(window_->Objects().circles.Last());
+          Step(STEP_LINE_CIRCLE_INTERSECTION, {c, d, a, b, segment, circle, -1});
+          break;
+        }
+      }
+    };
+    for (int k = 0; k < 12; ++k) randomStep();
+    StaticCircles(anyPoint(), 0.13L);
+    for (int k = 0; k < 12; ++k) randomStep();
+    for (int k = 0; k < 2; ++k) {
+      const auto [a, b] = twoPoints();
+      short c = anyPoint();
+      while (c == a || c == b) c = anyPoint();
+      window_->Fills().push_back(MakePointFill({a, b, c}, static_cast<int16_t>(uniform(1, 12)), static_cast<int16_t>(uniform(0, 3))));
+    }
+    window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window_->RepaintNow();
+    short dragged = anyPoint();
+    Point2 at = window_->Points().Arrays().plane[dragged];
+    int wrongFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      const int roll = uniform(0, 99);
+      if (roll < 8) {
+        window_->GetView().PanView(static_cast<Real>(uniform(-40, 40)) / 100, static_cast<Real>(uniform(-40, 40)) / 100);
+        window_->RecomputeView();
+        window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
+      } else if (roll < 14) {
+        randomStep();
+        window_->InvalidateLayer(TKest10Win::kFigureLayer);
+      } else if (roll < 18) {
+        window_->figureOptions.fillMode = static_cast<int16_t>(901 + uniform(0, 2));
+        window_->InvalidateLayer(TKest10Win::kFigureLayer);
+      }
+      if (uniform(0, 9) == 0) {
+        dragged = anyPoint();
+        at = window_->Points().Arrays().plane[dragged];
+      }
+      at = {std::clamp(at.x + static_cast<Real>(uniform(-60, 60)) / 100, Real{-4.5}, Real{4.5}),
+            std::clamp(at.y + static_cast<Real>(uniform(-60, 60)) / 100, Real{-4.5}, Real{4.5})};
+      if (!window_->MoveFreePoint(dragged, at)) at = window_->Points().Arrays().plane[dragged];
+      window_->RepaintNow();
+      Settle();
+      const Bitmap whole = WholePaint();
+      const int wrong = DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), whole) +
+                        DifferentPixels(ScreenPicture(), whole);
+      if (wrong != 0 && ++wrongFrames <= 3) {
+        ADD_FAILURE() << "seed " << seed << ", frame " << frame << " (roll " << roll << "): " << wrong
+                      << " pixels differ from the whole paint";
+      }
+    }
+    EXPECT_EQ(wrongFrames, 0) << "seed " << seed;
+    TearDown();
+  }
+}
