@@ -66,6 +66,24 @@ Bitmap ScriptBase() {
   return base;
 }
 
+// A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
+struct ScriptedView {
+  explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
+    view.SetPicture(200, 200);
+    view.Recompute();
+  }
+  View view;
+  Bitmap host{200, 200};
+  std::unique_ptr<DeviceContext> maker;
+};
+
+// A band 20 rows high across a base, from row `top`, in one colour: a new base for a layer over it.
+void PaintBaseBand(Bitmap& base, int top, ColorRef colour) {
+  for (int y = top; y < top + 20; ++y) {
+    for (int x = 0; x < base.Width(); ++x) base.SetPixel(x, y, colour);
+  }
+}
+
 Bitmap PaintWhole(DeviceContext& maker, const Bitmap& base, const View& view,
                   const std::function<void(Canvas&)>& paint) {
   Bitmap picture = base;
@@ -315,10 +333,8 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
     SCOPED_TRACE("frame " + std::to_string(frame));
     if (frames[frame].newBase) {
       // A band across the base in a colour of its own each time.
-      const ColorRef colour = MakeRgb(static_cast<uint8_t>(20 * frame), 200, static_cast<uint8_t>(250 - 20 * frame));
-      for (int y = 150; y < 170; ++y) {
-        for (int x = 0; x < 200; ++x) layer.Base().SetPixel(x, y, colour);
-      }
+      PaintBaseBand(layer.Base(), 150,
+                    MakeRgb(static_cast<uint8_t>(20 * frame), 200, static_cast<uint8_t>(250 - 20 * frame)));
       ++baseVersion;
     }
     if (frames[frame].lineMoved) moved += 0.8L;
@@ -335,11 +351,9 @@ TEST_F(LayerReuseOnScreen, ALayerOverAChangingBaseShowsEveryBaseAndIsKeptOnceThe
 // the parts around them stay, the paint that expected the last paint's change must not keep, as its last
 // primitives, the two that came and the last ones less two.
 TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirOwnPixels) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   struct Frame {
     int between;  // the frame's own lines after the first forty
     int drawn;    // the most primitives the paint may draw (-1: not checked): the frame's own lines, and a few
@@ -365,9 +379,7 @@ TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirO
     for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
       SCOPED_TRACE("frame " + std::to_string(frame));
       if (c.newBases) {
-        for (int y = 150; y < 170; ++y) {
-          for (int x = 0; x < 200; ++x) base.SetPixel(x, y, MakeRgb(static_cast<uint8_t>(30 * frame), 180, 90));
-        }
+        PaintBaseBand(base, 150, MakeRgb(static_cast<uint8_t>(30 * frame), 180, 90));
         ++baseVersion;
       }
       std::vector<ScriptLine> lines;
@@ -384,8 +396,8 @@ TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirO
         lines.push_back({{-5, y}, {5, y + 0.5L}, MakeRgb(0, static_cast<uint8_t>(6 * k), 60), 1 + k % 2});
       }
       const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
-      reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*maker, base, view, paint)), 0);
+      reuse.Paint(maker, base, baseVersion, layer, view, 0, nullptr, paint);
+      EXPECT_EQ(DifferentPixels(layer, PaintWhole(maker, base, view, paint)), 0);
       if (c.frames[frame].drawn >= 0) {
         EXPECT_LE(reuse.LastPaint().drawn, static_cast<std::size_t>(c.frames[frame].drawn));
       }
@@ -400,11 +412,9 @@ TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirO
 // number of primitives changes while the change it expected stays the same, say). A failure names the seed and the
 // frame.
 TEST_F(LayerReuseOnScreen, RandomSequencesOfFramesAreEachTheWholePaint) {
-  View view;
-  view.SetPicture(200, 200);
-  view.Recompute();
-  Bitmap host(200, 200);
-  std::unique_ptr<DeviceContext> maker = backend_.CreateBitmapContext(host);
+  ScriptedView scripted(backend_);
+  const View& view = scripted.view;
+  DeviceContext& maker = *scripted.maker;
   struct Case {
     unsigned seed;
     int lines;        // lines at the start
@@ -473,15 +483,12 @@ TEST_F(LayerReuseOnScreen, RandomSequencesOfFramesAreEachTheWholePaint) {
       }
       if (uniform(0, 99) < c.newBases) {
         const int top = uniform(0, 180);
-        const ColorRef colour = MakeRgb(static_cast<uint8_t>(uniform(0, 255)), 100, static_cast<uint8_t>(frame));
-        for (int y = top; y < top + 20; ++y) {
-          for (int x = 0; x < 200; ++x) base.SetPixel(x, y, colour);
-        }
+        PaintBaseBand(base, top, MakeRgb(static_cast<uint8_t>(uniform(0, 255)), 100, static_cast<uint8_t>(frame)));
         ++baseVersion;
       }
       const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
-      reuse.Paint(*maker, base, baseVersion, layer, view, 0, nullptr, paint);
-      const int wrong = DifferentPixels(layer, PaintWhole(*maker, base, view, paint));
+      reuse.Paint(maker, base, baseVersion, layer, view, 0, nullptr, paint);
+      const int wrong = DifferentPixels(layer, PaintWhole(maker, base, view, paint));
       if (wrong != 0 && ++wrongFrames <= 3) {
         ADD_FAILURE() << "seed " << c.seed << ", frame " << frame << " (roll " << roll << ", " << lines.size()
                       << " lines): " << wrong << " pixels differ from the whole paint";
@@ -553,17 +560,6 @@ int PixelsInside(const RectList& parts, int width, int height) {
   }
   return count;
 }
-
-// A view of -5..5 on 200 by 200 pixels and a maker of Qt contexts on pictures.
-struct ScriptedView {
-  explicit ScriptedView(Backend& backend) : maker(backend.CreateBitmapContext(host)) {
-    view.SetPicture(200, 200);
-    view.Recompute();
-  }
-  View view;
-  Bitmap host{200, 200};
-  std::unique_ptr<DeviceContext> maker;
-};
 
 }  // namespace
 

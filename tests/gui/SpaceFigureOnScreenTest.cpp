@@ -48,6 +48,20 @@ void RemoveTexts(TKestRMWin& window) {
   window.InvalidateLayer(TKest10Win::kOverlayLayer);
 }
 
+// An xor box drawn on the window's picture, as a rubber band is, and shown; drawn twice it is gone.
+void DrawXorBox(TKestRMWin& window, const DeviceRect& box) {
+  if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
+    dc->SetRasterOp(RasterOp::NotXor);
+    dc->SetPen(DevicePen::Solid(MakeRgb(0, 0, 0)));
+    dc->SetBrush(DeviceBrush::Null());
+    const std::vector<DevicePoint> corners{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                                           {box.left, box.bottom}, {box.left, box.top}};
+    dc->Polyline(corners);
+  }
+  window.ShowPicture();
+  QtPlaneWindowTest::ServePostedEvents();
+}
+
 class SpaceFigureOnScreen : public QtBackendTest {
  protected:
   ~SpaceFigureOnScreen() override {
@@ -64,6 +78,19 @@ class SpaceFigureOnScreen : public QtBackendTest {
     window_->Show();
     QtPlaneWindowTest::ServePostedEvents();
     return *window_;
+  }
+  // A library cube, coloured, fitted to the view and painted.
+  void OpenColouredCube() {
+    TKestRMWin& window = Open();
+    const PolyhedronTable* table = &kPolyhedronTables[0];
+    while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
+    ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
+    window.ExecuteCommand(CM_DISPLAY_COLORED);
+    window.FitViewToFigure(0);
+    window.ProjectAllPoints(-1);
+    window.InvalidateLayer(TKest10Win::kBackgroundLayer);
+    window.RepaintNow();
+    QtPlaneWindowTest::ServePostedEvents();
   }
   void Repaint() {
     window_->InvalidateLayer(TKest10Win::kBackgroundLayer);
@@ -268,16 +295,8 @@ TEST_F(SpaceFigureOnScreen, ACubeMovedWithAnOverlayThatComesAndGoesIsRepaintedAs
 // overlay from the figure layer and goes again, an xor box drawn and taken back, one left on the picture, an
 // expose, a new size): what the screen shows is the whole paint of the layers, and so is the picture once read.
 TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePictureHold) {
-  TKestRMWin& window = Open();
-  const PolyhedronTable* table = &kPolyhedronTables[0];
-  while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
-  ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
-  window.ExecuteCommand(CM_DISPLAY_COLORED);
-  window.FitViewToFigure(0);
-  window.ProjectAllPoints(-1);
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.RepaintNow();
-  QtPlaneWindowTest::ServePostedEvents();
+  ASSERT_NO_FATAL_FAILURE(OpenColouredCube());
+  TKestRMWin& window = *window_;
   (void)window.Picture();
 
   enum class Change { MoveCube, NewText, TextGone, XorBoxTakenBack, XorBoxLeft, Expose, Resize, Nothing };
@@ -292,17 +311,7 @@ TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePicture
       {Change::TextGone, false},       {Change::MoveCube, true},   {Change::Resize, true},
       {Change::MoveCube, true},        {Change::Nothing, true},
   };
-  const auto xorBox = [&window] {
-    if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
-      dc->SetRasterOp(RasterOp::NotXor);
-      dc->SetPen(DevicePen::Solid(MakeRgb(0, 0, 0)));
-      dc->SetBrush(DeviceBrush::Null());
-      const std::vector<DevicePoint> box{{15, 15}, {120, 15}, {120, 80}, {15, 80}, {15, 15}};
-      dc->Polyline(box);
-    }
-    window.ShowPicture();
-    QtPlaneWindowTest::ServePostedEvents();
-  };
+  const auto xorBox = [&window] { DrawXorBox(window, {15, 15, 120, 80}); };
   QWidget* widget = static_cast<QtWindow*>(window.Native())->Widget();
   int turn = 0;
   for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
@@ -355,28 +364,10 @@ TEST_F(SpaceFigureOnScreen, TheTopLayerShownStraightIsWhatTheScreenAndThePicture
 // read or drawn on, must leave the screen the whole paint after every frame and the picture the whole paint
 // whenever it is read. A failure names the seed and the frame.
 TEST_F(SpaceFigureOnScreen, RandomFramesShowTheWholePaintWhetherOrNotThePictureIsRead) {
-  TKestRMWin& window = Open();
-  const PolyhedronTable* table = &kPolyhedronTables[0];
-  while (LibraryFaceCount(*table) != 6 || !IsConvexLibraryCode(table->stepCode)) ++table;
-  ASSERT_EQ(window.DrawLibraryPolyhedron(table->stepCode, "1", -1, table->variant, -1), 0);
-  window.ExecuteCommand(CM_DISPLAY_COLORED);
-  window.FitViewToFigure(0);
-  window.ProjectAllPoints(-1);
-  window.InvalidateLayer(TKest10Win::kBackgroundLayer);
-  window.RepaintNow();
-  QtPlaneWindowTest::ServePostedEvents();
+  ASSERT_NO_FATAL_FAILURE(OpenColouredCube());
+  TKestRMWin& window = *window_;
   const int displays[] = {CM_DISPLAY_COLORED, CM_DISPLAY_HIDDEN_DOTTED, CM_DISPLAY_SHADED, CM_DISPLAY_EDGES};
-  const auto xorBox = [&window](int left) {
-    if (std::unique_ptr<DeviceContext> dc = window.DrawingContext()) {
-      dc->SetRasterOp(RasterOp::NotXor);
-      dc->SetPen(DevicePen::Solid(MakeRgb(0, 0, 0)));
-      dc->SetBrush(DeviceBrush::Null());
-      const std::vector<DevicePoint> box{{left, 15}, {left + 90, 15}, {left + 90, 80}, {left, 80}, {left, 15}};
-      dc->Polyline(box);
-    }
-    window.ShowPicture();
-    QtPlaneWindowTest::ServePostedEvents();
-  };
+  const auto xorBox = [&window](int left) { DrawXorBox(window, {left, 15, left + 90, 80}); };
   QWidget* widget = static_cast<QtWindow*>(window.Native())->Widget();
   int turn = 0;
   bool texts = false;
