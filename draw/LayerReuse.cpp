@@ -359,49 +359,57 @@ class PartsOnTheWay {
 
 namespace {
 
-// A slanted line's or filled polygon's rectangle is covered by pieces along it (bands of a polygon's rows), each
-// this many pixels across at least (so that their margins do not add up to more than they save), and no more of
-// them than this.
-constexpr int kLinePieceSide = 32;
-constexpr int kMostLinePieces = 4;
+// A slanted line's or filled polygon's rectangle is covered band by band of the area's rows (RectList): in each
+// band, the columns its part of the line or polygon reaches, with the margins the rectangle has round the whole.
+// A line or polygon over more rows than this takes its rectangle.
+constexpr int64_t kMostPieceRows = int64_t{RectList::kMostBands} * RectList::kBandRows / 4;
 // A paint that draws more primitives than this changes the box round them.
 constexpr std::size_t kMostPartsPrimitives = 256;
 
-// Adds the area of a line from `from` to `to` whose rectangle is `area`: pieces of the line, each the rectangle of
-// its part of the line with the margins `area` has round the whole line.
+// Calls `add(rowsFrom, rowsTo, lowY, highY)` for each band of rows [rowsFrom, rowsTo) of `area`, with the range of
+// the shape's own rows [lowY, highY] whose pixels may reach them, given the margins `area` has above and below
+// the shape's rows [top, bottom]; bands the shape cannot reach are left out.
+template <class AddBand>
+void ForEachBand(const DeviceRect& area, int64_t top, int64_t bottom, int64_t marginTop, int64_t marginBottom,
+                 AddBand&& add) {
+  const int64_t rows = RectList::kBandRows;
+  int64_t bandTop = area.top >= 0 ? area.top / rows * rows : -((-int64_t{area.top} + rows - 1) / rows) * rows;
+  for (; bandTop < area.bottom; bandTop += rows) {
+    const int64_t from = std::max<int64_t>(area.top, bandTop);
+    const int64_t to = std::min<int64_t>(area.bottom, bandTop + rows);
+    const int64_t low = std::max(top, from - marginBottom);
+    const int64_t high = std::min(bottom, to + marginTop);
+    if (low <= high) add(from, to, low, high);
+  }
+}
+
+// Adds the area of a line from `from` to `to` whose rectangle is `area`.
 void AddLineArea(RectList& list, const DeviceRect& area, DevicePoint from, DevicePoint to) {
   const int64_t dx = int64_t{to.x} - from.x;
   const int64_t dy = int64_t{to.y} - from.y;
-  const int64_t across = std::min(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-  const int64_t pieces = std::clamp<int64_t>(across / kLinePieceSide, 1, kMostLinePieces);
   const int64_t marginLeft = std::min(from.x, to.x) - int64_t{area.left};
   const int64_t marginTop = std::min(from.y, to.y) - int64_t{area.top};
   const int64_t marginRight = int64_t{area.right} - std::max(from.x, to.x);
   const int64_t marginBottom = int64_t{area.bottom} - std::max(from.y, to.y);
-  if (pieces == 1 || marginLeft < 0 || marginTop < 0 || marginRight < 0 || marginBottom < 0) {
+  if (dx == 0 || dy == 0 || int64_t{area.bottom} - area.top > kMostPieceRows || marginLeft < 0 || marginTop < 0 ||
+      marginRight < 0 || marginBottom < 0) {
     list.Add(area);
     return;
   }
-  // The points i / pieces of the way along, times `pieces` so that they stay whole; the pieces' edges are rounded
-  // outwards.
-  const auto below = [pieces](int64_t scaled) { return scaled >= 0 ? scaled / pieces : -((-scaled + pieces - 1) / pieces); };
-  const auto above = [&below](int64_t scaled) { return -below(-scaled); };
-  for (int64_t i = 0; i < pieces; ++i) {
-    const int64_t x0 = from.x * pieces + dx * i;
-    const int64_t x1 = x0 + dx;
-    const int64_t y0 = from.y * pieces + dy * i;
-    const int64_t y1 = y0 + dy;
-    const DeviceRect piece{static_cast<int>(below(std::min(x0, x1)) - marginLeft),
-                           static_cast<int>(below(std::min(y0, y1)) - marginTop),
-                           static_cast<int>(above(std::max(x0, x1)) + marginRight),
-                           static_cast<int>(above(std::max(y0, y1)) + marginBottom)};
-    list.Add(piece);
-  }
+  const double slope = static_cast<double>(dx) / static_cast<double>(dy);
+  ForEachBand(area, std::min(from.y, to.y), std::max(from.y, to.y), marginTop, marginBottom,
+              [&](int64_t rowsFrom, int64_t rowsTo, int64_t low, int64_t high) {
+                const double x0 = from.x + slope * static_cast<double>(low - from.y);
+                const double x1 = from.x + slope * static_cast<double>(high - from.y);
+                list.Add({static_cast<int>(static_cast<int64_t>(std::floor(std::min(x0, x1))) - marginLeft),
+                          static_cast<int>(rowsFrom),
+                          static_cast<int>(static_cast<int64_t>(std::ceil(std::max(x0, x1))) + marginRight),
+                          static_cast<int>(rowsTo)});
+              });
 }
 
-// Adds the area of a filled polygon with the corners `corners` whose rectangle is `area`: bands of its rows, each
-// as wide as the polygon's edges reach inside it (a row of the polygon lies between two of its edges), with the
-// margins `area` has round the whole polygon.
+// Adds the area of a filled polygon with the corners `corners` whose rectangle is `area`: in each band, as wide as
+// the polygon's edges reach there (a row of the polygon lies between two of its edges).
 void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const DevicePoint> corners) {
   int64_t left = corners.front().x;
   int64_t right = left;
@@ -413,19 +421,16 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
     top = std::min<int64_t>(top, p.y);
     bottom = std::max<int64_t>(bottom, p.y);
   }
-  const int64_t bands = std::clamp<int64_t>(std::min(right - left, bottom - top) / kLinePieceSide, 1, kMostLinePieces);
   const int64_t marginLeft = left - area.left;
   const int64_t marginTop = top - area.top;
   const int64_t marginRight = area.right - right;
   const int64_t marginBottom = area.bottom - bottom;
-  if (bands == 1 || marginLeft < 1 || marginTop < 1 || marginRight < 1 || marginBottom < 1) {
+  if (int64_t{area.bottom} - area.top > kMostPieceRows || marginLeft < 1 || marginTop < 1 || marginRight < 1 ||
+      marginBottom < 1) {
     list.Add(area);
     return;
   }
-  for (int64_t band = 0; band < bands; ++band) {
-    // The rows from y0 to y1, both taken.
-    const int64_t y0 = top + (bottom - top) * band / bands;
-    const int64_t y1 = top + (bottom - top) * (band + 1) / bands;
+  ForEachBand(area, top, bottom, marginTop, marginBottom, [&](int64_t rowsFrom, int64_t rowsTo, int64_t y0, int64_t y1) {
     double lo = static_cast<double>(right);
     double hi = static_cast<double>(left);
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -439,7 +444,7 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
         hi = std::max<double>(hi, std::max(p.x, q.x));
         continue;
       }
-      // The edge's columns at the band's first and last rows, or at its own ends inside the band.
+      // The edge's columns at the rows' ends, or at its own ends inside them.
       const double slope = static_cast<double>(q.x - p.x) / static_cast<double>(q.y - p.y);
       for (const int64_t y : {std::max(low, y0), std::min(high, y1)}) {
         const double x = p.x + slope * static_cast<double>(y - p.y);
@@ -447,11 +452,10 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
         hi = std::max(hi, x);
       }
     }
-    if (lo > hi) continue;
-    list.Add({static_cast<int>(static_cast<int64_t>(std::floor(lo)) - marginLeft), static_cast<int>(y0 - marginTop),
-              static_cast<int>(static_cast<int64_t>(std::ceil(hi)) + marginRight),
-              static_cast<int>(y1 + marginBottom)});
-  }
+    if (lo > hi) return;
+    list.Add({static_cast<int>(static_cast<int64_t>(std::floor(lo)) - marginLeft), static_cast<int>(rowsFrom),
+              static_cast<int>(static_cast<int64_t>(std::ceil(hi)) + marginRight), static_cast<int>(rowsTo)});
+  });
 }
 
 // Copies `rect` of `from` into `target`, except the parts of it inside `holes`.
@@ -568,13 +572,12 @@ class WalkSieve : public PrimitiveSieve {
     }
     if (drawn) {
       drawn_ = RectUnion(drawn_, area);
-      // Pieces along a line or polygon while the list has room for them; a full one takes its rectangle.
-      const bool room = drawnParts_.Size() < RectList::kMostRects;
+      // Strips along a line or polygon, else its rectangle.
       if (partsWhole_) {
         // Only the box is kept.
-      } else if (line && room) {
+      } else if (line) {
         AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
-      } else if (polygon && room) {
+      } else if (polygon) {
         AddPolygonArea(drawnParts_, area, polygon_);
       } else {
         drawnParts_.Add(area);
@@ -598,10 +601,10 @@ class WalkSieve : public PrimitiveSieve {
       holding_ = false;
     }
   }
-  // Once a full list of rectangles covers most of the box round them (a paint all over the picture), or after many
-  // primitives, only the box is kept: more rectangles would cost more to add up than they save.
+  // Once the area covers most of the box round it (a paint all over the picture; looked at every few primitives),
+  // or after many primitives, only the box is kept: more rectangles would cost more to add up than they save.
   void CheckPartsWhole() {
-    if (partsWhole_ || (++partsAdded_ < kMostPartsPrimitives && drawnParts_.Size() < RectList::kMostRects)) return;
+    if (partsWhole_ || (++partsAdded_ < kMostPartsPrimitives && partsAdded_ % 8 != 0)) return;
     partsWhole_ = partsAdded_ >= kMostPartsPrimitives ||
                   drawnParts_.PixelsCovered() * 4 >= int64_t{drawn_.Width()} * drawn_.Height() * 3;
   }

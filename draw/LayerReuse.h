@@ -24,8 +24,8 @@
 // (NoteBaseChange); a target that holds the start with the last paint's drawing over it gets back only that drawing,
 // and only where the walk is about to draw something that does not cover its rectangle whole, or at its end, outside
 // the rectangles put down whole by then (a picture put down where the last one was is not first copied back).
-// Each area is a short list of rectangles (one for each primitive drawn, a slanted line in a few pieces, merged
-// where they mostly overlap), so that a figure moved a little copies little more than its lines.
+// Each area is a RectList: strips along the lines and polygons drawn, rectangles round the other primitives, so
+// that a figure moved a little copies little more than its lines.
 // The area of the target that a paint changed is in its report, for the layer above it and the screen.
 #include <cstddef>
 #include <cstdint>

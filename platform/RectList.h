@@ -1,109 +1,100 @@
 #pragma once
-// An area of a picture as a short list of rectangles (what a repaint changed, a layer's paints drew on), so that
-// copies and the screen take only those rectangles rather than one box round them all. A rectangle added that
-// mostly overlaps one already there is merged with it; once the list is full, a new one joins the rectangle it
-// grows least. The rectangles may overlap; together they hold every pixel added, and maybe a few more.
+// An area of a picture (what a repaint changed, a layer's paints drew on), so that copies and the screen take only
+// its pixels rather than one box round them all. The picture's rows are cut into bands of kBandRows; in each band
+// the area is a few spans of columns over the rows of the band that were added. A slanted line added band by band
+// costs a strip along it, and the rectangles the list gives (band by band from the top, left to right in a band,
+// none overlapping or touching another) are what a region of the screen is made of.
+// Spans of a band closer than kJoinGap columns are joined (a copy per span costs about that much); a band holds at
+// most kMostSpans, joining the two closest when one more comes. An area over more than kMostBands bands is kept as
+// the box round it. Together the rectangles hold every pixel added, and maybe a few more.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 
 class RectList {
  public:
-  static constexpr std::size_t kMostRects = 16;
+  static constexpr int kBandRows = 8;
+  static constexpr int kJoinGap = 16;
+  static constexpr std::size_t kMostSpans = 8;
+  static constexpr int kMostBands = 1024;
 
   RectList() = default;
   // One rectangle (none when it is empty).
   RectList(const DeviceRect& rect) { Add(rect); }  // NOLINT(google-explicit-constructor): a list of one
 
-  void Add(const DeviceRect& rect) {
-    if (IsEmptyRect(rect)) return;
-    bounds_ = RectUnion(bounds_, rect);
-    // The rectangle it adds least to: merged with it when that wastes no more than the two overlap.
-    std::size_t best = count_;
-    int64_t bestGrowth = 0;
-    for (std::size_t i = count_; i-- > 0;) {
-      const DeviceRect& held = rects_[i];
-      if (Contains(held, rect)) return;
-      const int64_t growth = Pixels(RectUnion(held, rect)) - Pixels(held) - Pixels(rect);
-      if (best == count_ || growth < bestGrowth) {
-        best = i;
-        bestGrowth = growth;
-      }
-    }
-    if (best < count_ && bestGrowth <= 0) {
-      rects_[best] = RectUnion(rects_[best], rect);
-      return;
-    }
-    // A full list merges the new rectangle where it costs least, unless that wastes much of the box round them all
-    // and merging two of those held wastes less (a search of every pair, done only then).
-    if (count_ == kMostRects && (bestGrowth <= Pixels(bounds_) / 16 || !MergeTwoHeld(bestGrowth))) {
-      rects_[best] = RectUnion(rects_[best], rect);
-      return;
-    }
-    rects_[count_++] = rect;
-  }
-  void Add(const RectList& other) {
-    for (const DeviceRect& rect : other) Add(rect);
-  }
+  void Add(const DeviceRect& rect);
+  void Add(const RectList& other);
   void Clear() { *this = RectList(); }
 
   bool IsEmpty() const { return count_ == 0; }
+  // The number of rectangles.
   std::size_t Size() const { return count_; }
   // The smallest rectangle holding them all.
   const DeviceRect& Bounds() const { return bounds_; }
-  const DeviceRect* begin() const { return rects_.data(); }
-  const DeviceRect* end() const { return rects_.data() + count_; }
+  // Whether the list is only the box round what was added (an area too tall for bands).
+  bool IsBox() const { return box_; }
+
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = DeviceRect;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = DeviceRect;
+
+    Iterator() = default;
+    DeviceRect operator*() const;
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const Iterator& other) const { return band_ == other.band_ && span_ == other.span_; }
+
+   private:
+    friend class RectList;
+    Iterator(const RectList* list, std::size_t band) : list_(list), band_(band) { SkipEmpty(); }
+    void SkipEmpty();
+    const RectList* list_ = nullptr;
+    std::size_t band_ = 0;
+    std::size_t span_ = 0;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, bands_.size()}; }
 
   // The parts inside a picture of `width` by `height`.
-  RectList InPicture(int width, int height) const {
-    RectList in;
-    for (const DeviceRect& rect : *this) in.Add(RectInPicture(rect, width, height));
-    return in;
-  }
+  RectList InPicture(int width, int height) const;
   // Moved by `dx`, `dy`.
-  RectList Moved(int dx, int dy) const {
-    RectList moved;
-    for (const DeviceRect& rect : *this) moved.Add({rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy});
-    return moved;
-  }
-  // The pixels the rectangles cover, those covered twice counted twice.
-  int64_t PixelsCovered() const {
-    int64_t pixels = 0;
-    for (const DeviceRect& rect : *this) pixels += Pixels(rect);
-    return pixels;
-  }
+  RectList Moved(int dx, int dy) const;
+  // The pixels the rectangles cover.
+  int64_t PixelsCovered() const;
 
  private:
-  static int64_t Pixels(const DeviceRect& rect) { return int64_t{rect.Width()} * rect.Height(); }
-  // In a full list, merges the two rectangles that grow least when they do, unless that is `limit` or more (what
-  // merging the new one would cost): false then.
-  bool MergeTwoHeld(int64_t limit) {
-    std::size_t first = 0;
-    std::size_t second = 0;
-    int64_t least = limit;
-    for (std::size_t i = 0; i < count_; ++i) {
-      for (std::size_t j = i + 1; j < count_; ++j) {
-        const int64_t growth = Pixels(RectUnion(rects_[i], rects_[j])) - Pixels(rects_[i]) - Pixels(rects_[j]);
-        if (growth < least) {
-          least = growth;
-          first = i;
-          second = j;
-        }
-      }
-    }
-    if (least >= limit) return false;
-    rects_[first] = RectUnion(rects_[first], rects_[second]);
-    rects_[second] = rects_[--count_];
-    return true;
-  }
-  static bool Contains(const DeviceRect& outer, const DeviceRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
-  }
+  struct Span {
+    int left = 0;
+    int right = 0;
+  };
+  struct Band {
+    int top = 0;  // the rows of the band in the area
+    int bottom = 0;
+    uint32_t count = 0;
+    std::array<Span, kMostSpans> spans{};
+  };
+  // Band `index` (rows from index * kBandRows), made when the list has none yet; null when the list would then
+  // reach over more than kMostBands.
+  Band* BandAt(int index);
+  void AddSpan(Band& band, int left, int right);
+  // Keeps only the box round everything added.
+  void BecomeBox();
 
-  std::array<DeviceRect, kMostRects> rects_{};
+  int firstBand_ = 0;
+  std::vector<Band> bands_;  // bands firstBand_, firstBand_ + 1, ...
   std::size_t count_ = 0;
+  bool box_ = false;
   DeviceRect bounds_;
 };

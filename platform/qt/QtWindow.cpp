@@ -8,6 +8,9 @@
 #include "platform/qt/QtPainterDeviceContext.h"
 #include "platform/qt/QtText.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -19,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -56,6 +60,40 @@ QImage ImageOf(const Bitmap& bitmap) {
                 QImage::Format_RGB32);
 }
 
+// The image `painter` paints on and where the painter's origin lies in it, when pictures can be written into it
+// straight, row by row: a 32-bit image of one pixel per pixel, the painter only moving its drawings. Null
+// otherwise (a pixmap, a scaled screen): the picture is then drawn with the painter.
+QImage* StraightImage(QPainter& painter, QPoint& origin) {
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return nullptr;
+  }
+  const QTransform& transform = painter.deviceTransform();
+  if (image->devicePixelRatio() != 1.0 || !image->isDetached() || transform.type() > QTransform::TxTranslate ||
+      transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy())) {
+    return nullptr;
+  }
+  origin = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+  return image;
+}
+
+// Writes the pixels of `from` at `source` into `image` at `at`, opaque (a picture's spare top byte is not alpha).
+void WriteStraight(QImage& image, QPoint at, const QImage& from, const QRect& source) {
+  const int width = source.width();
+  const qsizetype inStride = from.bytesPerLine() / 4;
+  const qsizetype outStride = image.bytesPerLine() / 4;
+  const auto* in = reinterpret_cast<const uint32_t*>(from.constBits()) + source.top() * inStride + source.left();
+  auto* out = reinterpret_cast<uint32_t*>(image.bits()) + at.y() * outStride + at.x();
+  for (int row = 0; row < source.height(); ++row, in += inStride, out += outStride) {
+    std::transform(in, in + width, out, [](uint32_t pixel) { return pixel | 0xFF000000U; });
+  }
+}
+
 // Lets the owner paint its picture, then copies the part of it that `area` asks for to the widget at `top`: where
 // the owner shows a layer straight, from the layer, elsewhere from the picture. The owner may go away during its
 // paint; the widget is then left as it is. The rectangle the picture covers (empty when there is none).
@@ -80,14 +118,26 @@ QRect ShowOwnerPicture(QWidget& widget, QtWindow& native, Window& owner, int top
   // more), else the region's own.
   const bool asked = native.PendingRegion() != nullptr && *native.PendingRegion() == area;
   const bool clipEach = shown.rectCount() > 1;
+  QPoint straightOrigin;
+  QImage* straight = StraightImage(painter, straightOrigin);
   const auto drawFrom = [&](const QRect& part, const QImage& from, QPoint at) {
+    const QRect source = part.translated(-at);
+    if (straight != nullptr && from.rect().contains(source) &&
+        straight->rect().contains(part.translated(straightOrigin))) {
+      WriteStraight(*straight, part.topLeft() + straightOrigin, from, source);
+      return;
+    }
     // Each part clipped to itself: under a clip of many rectangles the picture would be drawn span by span.
     if (clipEach) painter.setClipRect(part);
-    painter.drawImage(part.topLeft(), from, part.translated(-at));
+    painter.drawImage(part.topLeft(), from, source);
   };
   const auto draw = [&](const QRect& part) {
     if (onLayer.isEmpty() || !part.intersects(onLayer)) {
       drawFrom(part, image, QPoint(0, top));
+      return;
+    }
+    if (onLayer.contains(part)) {
+      drawFrom(part, layerImage, QPoint(origin.x, top + origin.y));
       return;
     }
     const QRect fromLayer = part.intersected(onLayer);
@@ -552,12 +602,11 @@ void QtWindow::PictureAreasChanged(const RectList& area) {
     return;
   }
   const int top = mainWindow_ != nullptr ? MenuBarHeightOf(*mainWindow_) : 0;
-  QRegion region;
+  // The list's rectangles come band by band, left to right, none overlapping or touching: a region as it is.
   pendingParts_.clear();
-  for (const DeviceRect& part : area) {
-    pendingParts_.emplace_back(part.left, top + part.top, part.Width(), part.Height());
-    region += pendingParts_.back();
-  }
+  for (const DeviceRect& part : area) pendingParts_.emplace_back(part.left, top + part.top, part.Width(), part.Height());
+  QRegion region;
+  region.setRects(pendingParts_.data(), static_cast<int>(pendingParts_.size()));
   pendingRegion_ = &region;
   widget_->repaint(region);
   pendingRegion_ = nullptr;
