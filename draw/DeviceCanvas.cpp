@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -172,11 +173,46 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
   if (AreaWanted()) {
-    // Every chord lies within the circle through S (the last one ends at E).
-    const Real reach = std::max(std::hypot(S.x - Z.x, S.y - Z.y), std::hypot(E.x - Z.x, E.y - Z.y));
-    TellArea(GetView().WorldToScreenXReal(Z.x - reach), GetView().WorldToScreenXReal(Z.x + reach),
-             GetView().WorldToScreenYReal(Z.y + reach), GetView().WorldToScreenYReal(Z.y - reach),
-             PenMargin(state.pen.device));
+    // Every chord lies within the circle through the farther end and outside the one through the nearer end less
+    // the chords' sagitta (at most half a pixel), and within the box of the arc's ends and the points where it
+    // crosses the axes through Z.
+    const Real rS = std::hypot(S.x - Z.x, S.y - Z.y);
+    const Real rE = std::hypot(E.x - Z.x, E.y - Z.y);
+    const Real reach = std::max(rS, rE);
+    // The chords run from S round Z through the sweep, and the last one goes to E wherever it is.
+    const Real start = std::atan2(S.y - Z.y, S.x - Z.x);
+    const Real end = start + sweep;
+    const Point2 swept{Z.x + rS * std::cos(end), Z.y + rS * std::sin(end)};
+    Real left = std::min({S.x, E.x, swept.x});
+    Real right = std::max({S.x, E.x, swept.x});
+    Real bottom = std::min({S.y, E.y, swept.y});
+    Real top = std::max({S.y, E.y, swept.y});
+    constexpr Real kQuarter = std::numbers::pi_v<Real> / 2;
+    for (int k = -4; k <= 8; ++k) {
+      const Real angle = kQuarter * k;
+      if (angle < start || angle > start + sweep) continue;
+      const int side = ((k % 4) + 4) % 4;
+      if (side == 0) right = Z.x + reach;
+      if (side == 1) top = Z.y + reach;
+      if (side == 2) left = Z.x - reach;
+      if (side == 3) bottom = Z.y - reach;
+    }
+    const View& view = GetView();
+    TellArea(view.WorldToScreenXReal(left), view.WorldToScreenXReal(right), view.WorldToScreenYReal(top),
+             view.WorldToScreenYReal(bottom), PenMargin(state.pen.device));
+    // The ring only for an arc that ends where its sweep takes it.
+    const Real offEnd = std::hypot(swept.x - E.x, swept.y - E.y);
+    const Point2 perPixel = view.UnitsPerPixel();
+    if (offEnd <= std::min(perPixel.x, perPixel.y) / 2) {
+      const Real centreX = view.WorldToScreenXReal(Z.x);
+      const Real centreY = view.WorldToScreenYReal(Z.y);
+      const Real inner = std::min(rS, rE);
+      sieve_->Arc({static_cast<double>(centreX), static_cast<double>(centreY),
+                   static_cast<double>(std::abs(view.WorldToScreenXReal(Z.x + reach) - centreX)),
+                   static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + reach) - centreY)),
+                   static_cast<double>(std::abs(view.WorldToScreenXReal(Z.x + inner) - centreX)) - 1.5,
+                   static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + inner) - centreY)) - 1.5});
+    }
   }
   if (sieve_ != nullptr &&
       HeldBack((PrimitiveFingerprint(PrimitiveKind::Arc) << Z << S << E << sweep << state.pen.device

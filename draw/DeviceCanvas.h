@@ -30,6 +30,18 @@ class PrimitiveSieve {
     (void)from;
     (void)to;
   }
+  // Told after the rectangle of an arc: the ring between two ellipses about (centreX, centreY) with the half-axes
+  // given, in device pixels, that holds every point of it, so that a sieve may cover a large arc more closely than
+  // by the rectangle (the rectangle's margins hold the pen's width).
+  struct Ring {
+    double centreX = 0;
+    double centreY = 0;
+    double outerX = 0;
+    double outerY = 0;
+    double innerX = 0;
+    double innerY = 0;
+  };
+  virtual void Arc(const Ring& ring) { (void)ring; }
   // Told after the rectangle of a filled polygon: its corners, so that a sieve may cover a slanted polygon more
   // closely than by the rectangle (the rectangle's margins hold the pen's width). They last until the next call.
   virtual void Polygon(std::span<const DevicePoint> corners) { (void)corners; }

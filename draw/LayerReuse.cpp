@@ -363,6 +363,8 @@ namespace {
 // band, the columns its part of the line or polygon reaches, with the margins the rectangle has round the whole.
 // A line or polygon over more rows than this takes its rectangle.
 constexpr int64_t kMostPieceRows = int64_t{RectList::kMostBands} * RectList::kBandRows / 4;
+// An arc on an ellipse narrower than this is covered by its rectangle.
+constexpr double kArcRingSmallest = 16;
 // A paint that draws more primitives than this changes the box round them.
 constexpr std::size_t kMostPartsPrimitives = 256;
 
@@ -458,6 +460,66 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
   });
 }
 
+// Adds the area of an arc whose rectangle is `area` and which lies in `ring`: in each band, the columns the ring
+// reaches there inside the rectangle (two spans where the band's rows pass through the hole), with the margin the
+// rectangle has round the ring's outer ellipse.
+void AddArcArea(RectList& list, const DeviceRect& area, const PrimitiveSieve::Ring& ring) {
+  const double outerX = ring.outerX;
+  const double outerY = ring.outerY;
+  const bool usable = std::isfinite(ring.centreX) && std::isfinite(ring.centreY) && std::isfinite(outerX) &&
+                      std::isfinite(outerY) && std::isfinite(ring.innerX) && std::isfinite(ring.innerY) &&
+                      outerX >= kArcRingSmallest && outerY >= kArcRingSmallest &&
+                      int64_t{area.bottom} - area.top <= kMostPieceRows;
+  // Only a circle's ring, grown and shrunk by the margin, holds every pixel a pen draws along it: an ellipse's
+  // offset curves are not ellipses.
+  const auto round = [](double x, double y) { return std::abs(x - y) <= 0.5 + 0.001 * std::max(x, y); };
+  if (!usable || !round(outerX, outerY) || !round(ring.innerX, ring.innerY)) {
+    list.Add(area);
+    return;
+  }
+  // How far the rectangle reaches beyond the outer ellipse: the pen, and a pixel for rounding.
+  const double margin =
+      std::clamp(std::max({std::floor(ring.centreX - outerX) - area.left, std::floor(ring.centreY - outerY) - area.top,
+                           area.right - std::ceil(ring.centreX + outerX), area.bottom - std::ceil(ring.centreY + outerY)}),
+                 1.0, 64.0) +
+      1.0;
+  const double innerX = ring.innerX - margin;
+  const double innerY = ring.innerY - margin;
+  // The half width of an ellipse with half-axes (x, y) at `dy` rows from its centre.
+  const auto halfWidth = [](double x, double y, double dy) {
+    if (x <= 0 || y <= 0 || dy >= y) return 0.0;
+    const double t = dy / y;
+    return x * std::sqrt(1 - t * t);
+  };
+  const int64_t rows = RectList::kBandRows;
+  int64_t bandTop = area.top >= 0 ? area.top / rows * rows : -((-int64_t{area.top} + rows - 1) / rows) * rows;
+  for (; bandTop < area.bottom; bandTop += rows) {
+    const int64_t from = std::max<int64_t>(area.top, bandTop);
+    const int64_t to = std::min<int64_t>(area.bottom, bandTop + rows);
+    // The rows of the ellipses' points that may reach the band's pixels, as distances from the centre.
+    const double low = static_cast<double>(from) - margin - ring.centreY;
+    const double high = static_cast<double>(to) + margin - ring.centreY;
+    const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::abs(low), std::abs(high));
+    const double farthest = std::max(std::abs(low), std::abs(high));
+    const double outer = halfWidth(outerX + margin, outerY + margin, nearest);
+    if (outer <= 0) continue;
+    const double hole = halfWidth(innerX, innerY, farthest);
+    const auto column = [&](double x) {
+      return static_cast<int>(std::clamp<double>(x, area.left, area.right));
+    };
+    const int outerLeft = column(std::floor(ring.centreX - outer));
+    const int outerRight = column(std::ceil(ring.centreX + outer) + 1);
+    const int holeLeft = column(std::ceil(ring.centreX - hole));
+    const int holeRight = column(std::floor(ring.centreX + hole) + 1);
+    if (hole <= 0 || holeRight - holeLeft <= RectList::kJoinGap) {
+      list.Add({outerLeft, static_cast<int>(from), outerRight, static_cast<int>(to)});
+      continue;
+    }
+    list.Add({outerLeft, static_cast<int>(from), holeLeft, static_cast<int>(to)});
+    list.Add({holeRight, static_cast<int>(from), outerRight, static_cast<int>(to)});
+  }
+}
+
 // Copies `rect` of `from` into `target`, except the parts of it inside `holes`.
 void CopyOutside(Bitmap& target, const Bitmap& from, const DeviceRect& rect, std::span<const DeviceRect> holes) {
   if (IsEmptyRect(rect)) return;
@@ -499,6 +561,11 @@ class WalkSieve : public PrimitiveSieve {
     lineTold_ = false;
     polygonTold_ = false;
     filledTold_ = false;
+    arcTold_ = false;
+  }
+  void Arc(const Ring& ring) override {
+    arc_ = ring;
+    arcTold_ = true;
   }
   void Filled() override { filledTold_ = true; }
   // The target still holds what the last paint drew over it inside `parts`, to be given back from `from` before
@@ -541,7 +608,9 @@ class WalkSieve : public PrimitiveSieve {
     const bool line = lineTold_ && !(area == kEverywhere);
     const bool polygon = polygonTold_ && !(area == kEverywhere);
     const bool filled = filledTold_ && !(area == kEverywhere);
+    const bool arc = arcTold_ && !(area == kEverywhere);
     told_ = kEverywhere;
+    arcTold_ = false;
     lineTold_ = false;
     polygonTold_ = false;
     filledTold_ = false;
@@ -579,6 +648,8 @@ class WalkSieve : public PrimitiveSieve {
         AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
       } else if (polygon) {
         AddPolygonArea(drawnParts_, area, polygon_);
+      } else if (arc) {
+        AddArcArea(drawnParts_, area, arc_);
       } else {
         drawnParts_.Add(area);
       }
@@ -638,6 +709,8 @@ class WalkSieve : public PrimitiveSieve {
   bool polygonTold_ = false;
   std::vector<DevicePoint> polygon_;
   bool filledTold_ = false;
+  bool arcTold_ = false;
+  Ring arc_;
   // A restore put off (RestoreBeforeDrawing), and the rectangles put down whole since, which it leaves out.
   const RectList* restore_ = nullptr;
   const Bitmap* restoreFrom_ = nullptr;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <functional>
 #include <memory>
 #include <random>
@@ -1361,5 +1362,35 @@ TEST_F(DraggedPlaneWindow, RandomDragsOfRandomFiguresArePaintedAsFresh) {
     }
     EXPECT_EQ(wrongFrames, 0) << "seed " << seed;
     TearDown();
+  }
+}
+
+// A large circle and two arcs moved a little (circles through a dragged point): the layer reports what changed as
+// a ring round each, well short of the box round them, and every frame is still the whole paint, with a wide pen
+// and with an arc partly outside the picture.
+TEST_F(LayerReuseOnScreen, CirclesMovedALittleChangeOnlyRingsRoundThem) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  const Real moves[] = {0, 0.15L, 0, 0.1L, -0.3L, -0.15L};
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  for (std::size_t frame = 0; frame < std::size(moves); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const Real dx = moves[frame];
+    const auto paint = [dx](Canvas& canvas) {
+      canvas.SetPen({DevicePen::Solid(MakeRgb(200, 0, 40), 1), PenSpec{0, 0, 0}});
+      canvas.Arc({dx, 0}, {dx + 3.8L, 0}, {dx + 3.8L, 0}, 2 * std::numbers::pi_v<Real>);
+      canvas.SetPen({DevicePen::Solid(MakeRgb(0, 90, 200), 5), PenSpec{0, 0, 0}});
+      canvas.Arc({dx + 4, 4}, {dx + 1.5L, 4}, {dx + 4, 1.5L}, 4.5L);
+      canvas.SetPen({DevicePen::Solid(MakeRgb(0, 140, 0), 2), PenSpec{0, 0, 0}});
+      canvas.Arc({-1 + dx, -1.5L}, {-1 + dx, 0.5L}, {-1 + dx - 2, -1.5L}, std::numbers::pi_v<Real> / 2);
+    };
+    const Bitmap before = layer;
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
+    // The large circle's box is the changed box: its ring alone is about a third of it.
+    if (frame > 0) EXPECT_LT(PixelsInside(report.changedParts, 200, 200), RectPixels(report.changed) * 2 / 3);
   }
 }
