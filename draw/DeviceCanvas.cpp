@@ -198,8 +198,9 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
       if (side == 3) bottom = Z.y - reach;
     }
     const View& view = GetView();
+    const int margin = PenMargin(state.pen.device);
     TellArea(view.WorldToScreenXReal(left), view.WorldToScreenXReal(right), view.WorldToScreenYReal(top),
-             view.WorldToScreenYReal(bottom), PenMargin(state.pen.device));
+             view.WorldToScreenYReal(bottom), margin);
     // The ring only for an arc that ends where its sweep takes it.
     const Real offEnd = std::hypot(swept.x - E.x, swept.y - E.y);
     const Point2 perPixel = view.UnitsPerPixel();
@@ -211,7 +212,7 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
                    static_cast<double>(std::abs(view.WorldToScreenXReal(Z.x + reach) - centreX)),
                    static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + reach) - centreY)),
                    static_cast<double>(std::abs(view.WorldToScreenXReal(Z.x + inner) - centreX)) - 1.5,
-                   static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + inner) - centreY)) - 1.5});
+                   static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + inner) - centreY)) - 1.5, margin});
     }
   }
   if (sieve_ != nullptr &&

@@ -31,8 +31,8 @@ class PrimitiveSieve {
     (void)to;
   }
   // Told after the rectangle of an arc: the ring between two ellipses about (centreX, centreY) with the half-axes
-  // given, in device pixels, that holds every point of it, so that a sieve may cover a large arc more closely than
-  // by the rectangle (the rectangle's margins hold the pen's width).
+  // given, in device pixels, that holds every point of it, and how many pixels the pen reaches beyond a point, so
+  // that a sieve may cover a large arc more closely than by the rectangle.
   struct Ring {
     double centreX = 0;
     double centreY = 0;
@@ -40,6 +40,7 @@ class PrimitiveSieve {
     double outerY = 0;
     double innerX = 0;
     double innerY = 0;
+    int margin = 0;
   };
   virtual void Arc(const Ring& ring) { (void)ring; }
   // Told after the rectangle of a filled polygon: its corners, so that a sieve may cover a slanted polygon more

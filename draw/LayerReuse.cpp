@@ -461,8 +461,8 @@ void AddPolygonArea(RectList& list, const DeviceRect& area, std::span<const Devi
 }
 
 // Adds the area of an arc whose rectangle is `area` and which lies in `ring`: in each band, the columns the ring
-// reaches there inside the rectangle (two spans where the band's rows pass through the hole), with the margin the
-// rectangle has round the ring's outer ellipse.
+// grown and shrunk by the pen reaches there inside the rectangle (two spans where the band's rows pass through the
+// hole).
 void AddArcArea(RectList& list, const DeviceRect& area, const PrimitiveSieve::Ring& ring) {
   const double outerX = ring.outerX;
   const double outerY = ring.outerY;
@@ -477,12 +477,8 @@ void AddArcArea(RectList& list, const DeviceRect& area, const PrimitiveSieve::Ri
     list.Add(area);
     return;
   }
-  // How far the rectangle reaches beyond the outer ellipse: the pen, and a pixel for rounding.
-  const double margin =
-      std::clamp(std::max({std::floor(ring.centreX - outerX) - area.left, std::floor(ring.centreY - outerY) - area.top,
-                           area.right - std::ceil(ring.centreX + outerX), area.bottom - std::ceil(ring.centreY + outerY)}),
-                 1.0, 64.0) +
-      1.0;
+  // How far a drawn pixel may lie from a point of the arc: the pen, and a pixel for rounding.
+  const double margin = std::clamp(ring.margin, 0, 64) + 1.0;
   const double innerX = ring.innerX - margin;
   const double innerY = ring.innerY - margin;
   // The half width of an ellipse with half-axes (x, y) at `dy` rows from its centre.
@@ -491,33 +487,28 @@ void AddArcArea(RectList& list, const DeviceRect& area, const PrimitiveSieve::Ri
     const double t = dy / y;
     return x * std::sqrt(1 - t * t);
   };
-  const int64_t rows = RectList::kBandRows;
-  int64_t bandTop = area.top >= 0 ? area.top / rows * rows : -((-int64_t{area.top} + rows - 1) / rows) * rows;
-  for (; bandTop < area.bottom; bandTop += rows) {
-    const int64_t from = std::max<int64_t>(area.top, bandTop);
-    const int64_t to = std::min<int64_t>(area.bottom, bandTop + rows);
+  const auto column = [&area](double x) { return static_cast<int>(std::clamp<double>(x, area.left, area.right)); };
+  constexpr int64_t kAnyRow = int64_t{1} << 40;
+  ForEachBand(area, -kAnyRow, kAnyRow, 0, 0, [&](int64_t from, int64_t to, int64_t, int64_t) {
     // The rows of the ellipses' points that may reach the band's pixels, as distances from the centre.
     const double low = static_cast<double>(from) - margin - ring.centreY;
     const double high = static_cast<double>(to) + margin - ring.centreY;
     const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::abs(low), std::abs(high));
     const double farthest = std::max(std::abs(low), std::abs(high));
     const double outer = halfWidth(outerX + margin, outerY + margin, nearest);
-    if (outer <= 0) continue;
+    if (outer <= 0) return;
     const double hole = halfWidth(innerX, innerY, farthest);
-    const auto column = [&](double x) {
-      return static_cast<int>(std::clamp<double>(x, area.left, area.right));
-    };
     const int outerLeft = column(std::floor(ring.centreX - outer));
     const int outerRight = column(std::ceil(ring.centreX + outer) + 1);
     const int holeLeft = column(std::ceil(ring.centreX - hole));
     const int holeRight = column(std::floor(ring.centreX + hole) + 1);
     if (hole <= 0 || holeRight - holeLeft <= RectList::kJoinGap) {
       list.Add({outerLeft, static_cast<int>(from), outerRight, static_cast<int>(to)});
-      continue;
+      return;
     }
     list.Add({outerLeft, static_cast<int>(from), holeLeft, static_cast<int>(to)});
     list.Add({holeRight, static_cast<int>(from), outerRight, static_cast<int>(to)});
-  }
+  });
 }
 
 // Copies `rect` of `from` into `target`, except the parts of it inside `holes`.

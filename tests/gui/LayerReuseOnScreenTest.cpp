@@ -1384,6 +1384,12 @@ TEST_F(LayerReuseOnScreen, CirclesMovedALittleChangeOnlyRingsRoundThem) {
       canvas.Arc({dx + 4, 4}, {dx + 1.5L, 4}, {dx + 4, 1.5L}, 4.5L);
       canvas.SetPen({DevicePen::Solid(MakeRgb(0, 140, 0), 2), PenSpec{0, 0, 0}});
       canvas.Arc({-1 + dx, -1.5L}, {-1 + dx, 0.5L}, {-1 + dx - 2, -1.5L}, std::numbers::pi_v<Real> / 2);
+      // A short arc of a large circle with a wide pen, far from the circle's box.
+      const Real from = 0.35L;
+      const Real to = 1.05L;
+      canvas.SetPen({DevicePen::Solid(MakeRgb(120, 60, 0), 7), PenSpec{0, 0, 0}});
+      canvas.Arc({dx - 1, -1}, {dx - 1 + 4.5L * std::cos(from), -1 + 4.5L * std::sin(from)},
+                 {dx - 1 + 4.5L * std::cos(to), -1 + 4.5L * std::sin(to)}, to - from);
     };
     const Bitmap before = layer;
     reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
