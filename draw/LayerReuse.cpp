@@ -375,7 +375,7 @@ template <class AddBand>
 void ForEachBand(const DeviceRect& area, int64_t top, int64_t bottom, int64_t marginTop, int64_t marginBottom,
                  AddBand&& add) {
   const int64_t rows = RectList::kBandRows;
-  int64_t bandTop = area.top >= 0 ? area.top / rows * rows : -((-int64_t{area.top} + rows - 1) / rows) * rows;
+  int64_t bandTop = int64_t{RectList::BandOf(area.top)} * rows;
   for (; bandTop < area.bottom; bandTop += rows) {
     const int64_t from = std::max<int64_t>(area.top, bandTop);
     const int64_t to = std::min<int64_t>(area.bottom, bandTop + rows);

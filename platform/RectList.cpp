@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// The band of row `y` (rounded down for rows above the picture).
-int BandOf(int y) {
+int RectList::BandOf(int y) {
   const int64_t row = y;
-  return static_cast<int>(row >= 0 ? row / RectList::kBandRows : -((-row + RectList::kBandRows - 1) / RectList::kBandRows));
+  return static_cast<int>(row >= 0 ? row / kBandRows : -((-row + kBandRows - 1) / kBandRows));
 }
-
-}  // namespace
 
 void RectList::Add(const DeviceRect& rect) {
   if (IsEmptyRect(rect)) return;

@@ -22,6 +22,9 @@ class RectList {
   static constexpr std::size_t kMostSpans = 8;
   static constexpr int kMostBands = 1024;
 
+  // The band of row `y` (rounded down for rows above the picture).
+  static int BandOf(int y);
+
   RectList() = default;
   // One rectangle (none when it is empty).
   RectList(const DeviceRect& rect) { Add(rect); }  // NOLINT(google-explicit-constructor): a list of one
