@@ -16,6 +16,9 @@ endif()
 
 add_library(quelmar_options INTERFACE)
 target_compile_options(quelmar_options INTERFACE ${QUELMAR_WARNINGS})
+# Nothing reads errno after a math function. Without this every rounding of an extended real to an integer (each
+# coordinate of every primitive painted) is a library call, and every square root checks for a negative argument.
+target_compile_options(quelmar_options INTERFACE -fno-math-errno)
 if(QUELMAR_SANITIZE)
   target_compile_options(quelmar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
