@@ -124,16 +124,16 @@ void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (AreaWanted()) {
-    const DevicePoint p = ToPicture(P);
-    const DevicePoint q = ToPicture(Q);
-    TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
-    sieve_->Line(p, q);
-  }
-  if (sieve_ != nullptr &&
-      HeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
-                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
-    return;
+  if (sieve_ != nullptr) {
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
+                        << static_cast<int>(state.rasterOp)).Value();
+    if (AreaWanted(f)) {
+      const DevicePoint p = ToPicture(P);
+      const DevicePoint q = ToPicture(Q);
+      TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+      sieve_->Line(p, q);
+    }
+    if (HeldBack(f, state.rasterOp)) return;
   }
   Segment(P, Q, endPixel);
 }
@@ -148,16 +148,16 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (AreaWanted()) {
-    const DevicePoint p = ToPicture(from);
-    const DevicePoint q = ToPicture(to);
-    TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
-    sieve_->Line(p, q);
-  }
-  if (sieve_ != nullptr &&
-      HeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
-                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
-    return;
+  if (sieve_ != nullptr) {
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
+                        << static_cast<int>(state.rasterOp)).Value();
+    if (AreaWanted(f)) {
+      const DevicePoint p = ToPicture(from);
+      const DevicePoint q = ToPicture(to);
+      TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+      sieve_->Line(p, q);
+    }
+    if (HeldBack(f, state.rasterOp)) return;
   }
   Segment(from, to);
 }
@@ -172,7 +172,10 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (AreaWanted()) {
+  const uint64_t f = sieve_ != nullptr ? (PrimitiveFingerprint(PrimitiveKind::Arc) << Z << S << E << sweep
+                                          << state.pen.device << static_cast<int>(state.rasterOp)).Value()
+                                       : 0;
+  if (AreaWanted(f)) {
     // Every chord lies within the circle through the farther end and outside the one through the nearer end less
     // the chords' sagitta (at most half a pixel), and within the box of the arc's ends and the points where it
     // crosses the axes through Z.
@@ -215,11 +218,7 @@ void DeviceCanvas::DrawArc(Point2 Z, Point2 S, Point2 E, Real sweep) {
                    static_cast<double>(std::abs(view.WorldToScreenYReal(Z.y + inner) - centreY)) - 1.5, margin});
     }
   }
-  if (sieve_ != nullptr &&
-      HeldBack((PrimitiveFingerprint(PrimitiveKind::Arc) << Z << S << E << sweep << state.pen.device
-                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
-    return;
-  }
+  if (HeldBack(f, state.rasterOp)) return;
   const Real r = ArcRadius(S - Z);
   if (paper_) {
     const DevicePoint topLeft = ToDevice({Z.x - r, Z.y + r});
@@ -254,18 +253,19 @@ void DeviceCanvas::DrawArrowhead(Point2 tip, Point2 direction, Real length, bool
   if (!ArrowheadPoints(direction, length, GetView().Aspect(), widthRatio, A, B)) return;
   const State& state = CurrentState();
   const auto heldBack = [&] {
-    if (AreaWanted()) {
+    if (sieve_ == nullptr) return false;
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Arrowhead)
+                        << tip << A << B << filled << state.pen.device
+                        << (filled ? state.brush.device : DeviceBrush::Null()) << static_cast<int>(state.rasterOp))
+                           .Value();
+    if (AreaWanted(f)) {
       const DevicePoint a = ToPicture(tip + A);
       const DevicePoint b = ToPicture(tip + B);
       const DevicePoint t = ToPicture(tip);
       TellArea(std::min({a.x, b.x, t.x}), std::max({a.x, b.x, t.x}), std::min({a.y, b.y, t.y}),
                std::max({a.y, b.y, t.y}), PenMargin(state.pen.device));
     }
-    return sieve_ != nullptr &&
-           HeldBack((PrimitiveFingerprint(PrimitiveKind::Arrowhead) << tip << A << B << filled << state.pen.device
-                     << (filled ? state.brush.device : DeviceBrush::Null()) << static_cast<int>(state.rasterOp))
-                        .Value(),
-                    state.rasterOp);
+    return HeldBack(f, state.rasterOp);
   };
   if (filled) {
     ApplyStyle();
@@ -286,15 +286,16 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   const DevicePoint p = ToPicture(at);
   ApplyStyle();
   const State& state = CurrentState();
-  if (AreaWanted()) {
-    const int reach = 2 * std::max(std::abs(radius), std::abs(radiusY)) + 1;
-    TellArea(Real(p.x) - reach, Real(p.x) + reach, Real(p.y) - reach, Real(p.y) + reach, PenMargin(state.pen.device));
-  }
-  if (sieve_ != nullptr &&
-      HeldBack((PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius << radiusY
-                << state.pen.device << state.brush.device << static_cast<int>(state.rasterOp)).Value(),
-               state.rasterOp)) {
-    return;
+  if (sieve_ != nullptr) {
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius
+                        << radiusY << state.pen.device << state.brush.device << static_cast<int>(state.rasterOp))
+                           .Value();
+    if (AreaWanted(f)) {
+      const int reach = 2 * std::max(std::abs(radius), std::abs(radiusY)) + 1;
+      TellArea(Real(p.x) - reach, Real(p.x) + reach, Real(p.y) - reach, Real(p.y) + reach,
+               PenMargin(state.pen.device));
+    }
+    if (HeldBack(f, state.rasterOp)) return;
   }
   switch (shape) {
     case MarkerShape::BlackDisc:
@@ -346,8 +347,11 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
     pixels.reserve(points.size());
     for (Point2 p : points) pixels.push_back(ToDevice(p));
     ApplyStyle();
-    if (AreaWanted()) TellPolygonArea(pixels, PenMargin(CurrentState().pen.device));
-    if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, true), CurrentState().rasterOp)) return;
+    if (sieve_ != nullptr) {
+      const uint64_t f = PolygonFingerprint(pixels, true);
+      if (AreaWanted(f)) TellPolygonArea(pixels, PenMargin(CurrentState().pen.device));
+      if (HeldBack(f, CurrentState().rasterOp)) return;
+    }
     dc_.Polygon(pixels);
     return;
   }
@@ -367,8 +371,11 @@ void DeviceCanvas::DrawFillPolygon(std::span<const Point2> points, bool clip) {
   ApplyPen(DevicePen::Null());
   ApplyBrush(CurrentState().brush.device);
   ApplyRasterOp(CurrentState().rasterOp);
-  if (AreaWanted()) TellPolygonArea(pixels, 1);
-  if (sieve_ != nullptr && HeldBack(PolygonFingerprint(pixels, false), CurrentState().rasterOp)) return;
+  if (sieve_ != nullptr) {
+    const uint64_t f = PolygonFingerprint(pixels, false);
+    if (AreaWanted(f)) TellPolygonArea(pixels, 1);
+    if (HeldBack(f, CurrentState().rasterOp)) return;
+  }
   dc_.SaveState();
   dc_.SetFillMode(FillMode::Winding);
   dc_.Polygon(pixels);
@@ -381,11 +388,11 @@ void DeviceCanvas::DrawFillDisc(Point2 Z, Real radius, Point2 /*start*/, std::sp
   const DevicePoint bottomRight = ToDevice({Z.x + radius, Z.y - radius});
   ApplyStyle();
   const State& state = CurrentState();
-  if (AreaWanted()) TellArea(topLeft.x, bottomRight.x, topLeft.y, bottomRight.y, PenMargin(state.pen.device));
-  if (sieve_ != nullptr &&
-      HeldBack((PrimitiveFingerprint(PrimitiveKind::FillDisc) << topLeft << bottomRight << state.pen.device << state.brush.device
-                << static_cast<int>(state.rasterOp)).Value(), state.rasterOp)) {
-    return;
+  if (sieve_ != nullptr) {
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::FillDisc) << topLeft << bottomRight << state.pen.device
+                        << state.brush.device << static_cast<int>(state.rasterOp)).Value();
+    if (AreaWanted(f)) TellArea(topLeft.x, bottomRight.x, topLeft.y, bottomRight.y, PenMargin(state.pen.device));
+    if (HeldBack(f, state.rasterOp)) return;
   }
   dc_.Ellipse({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
 }
@@ -397,7 +404,7 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
     PrimitiveFingerprint f(PrimitiveKind::Text);
     f << text.text << text.at << text.h << text.v << text.font << uint64_t{text.colour}
       << static_cast<int>(text.box) << uint64_t{text.boxColour} << text.skipBeyondOrigin << static_cast<int>(op);
-    if (AreaWanted()) {
+    if (AreaWanted(f.Value())) {
       const DeviceSize extent = TextExtent(text.font, text.text);
       const Real w = std::abs(Real(extent.width));
       const Real h = std::abs(Real(extent.height));

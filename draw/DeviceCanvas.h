@@ -23,6 +23,13 @@ class PrimitiveSieve {
   // included) that holds every pixel the primitive may draw (a few more are fine). A primitive it is not told of
   // may draw anywhere.
   bool WantsArea() const { return wantsArea_; }
+  // Asked, while the sieve wants areas, once the next primitive's fingerprint is known and before its rectangle is
+  // worked out: false when the sieve has no use for that primitive's rectangle (it holds the primitive back
+  // whatever it is), so that the canvas need not work it out.
+  virtual bool WantsAreaOf(uint64_t fingerprint) const {
+    (void)fingerprint;
+    return true;
+  }
   virtual void Area(const DeviceRect& area) { (void)area; }
   // Told after the rectangle of a straight line: its end pixels, so that a sieve may cover a slanted line more
   // closely than by the rectangle (the rectangle's margins hold the pen's width).
@@ -101,7 +108,10 @@ class DeviceCanvas : public Canvas {
   bool PixelsHeldBack(const DeviceRect& area, bool plain, uint64_t fingerprint);
   // Tells a sieve that asks for it that the next primitive draws between the device columns `left` and `right`
   // and the rows `top` and `bottom` (all drawn on), `margin` more on each side.
-  bool AreaWanted() const { return sieve_ != nullptr && sieve_->WantsArea(); }
+  // `fingerprint` is the primitive's own (HeldBack's).
+  bool AreaWanted(uint64_t fingerprint) const {
+    return sieve_ != nullptr && sieve_->WantsArea() && sieve_->WantsAreaOf(fingerprint);
+  }
   void TellArea(Real left, Real right, Real top, Real bottom, int margin);
   int PenMargin(const DevicePen& pen) const;
   void TellPolygonArea(std::span<const DevicePoint> pixels, int margin);

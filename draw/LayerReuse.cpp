@@ -547,6 +547,13 @@ class WalkSieve : public PrimitiveSieve {
     // A walk that draws nothing and takes no parts (one that only finds the change) needs no primitive's rectangle.
     if (from < to || parts != nullptr) AskForArea();
   }
+  // The rectangle is used where the primitive is drawn, or where parts are taken on the way.
+  bool WantsAreaOf(uint64_t fingerprint) const override {
+    const std::size_t i = out_.size();
+    if (parts_ != nullptr) return true;
+    if (mismatch_ || i < from_ || i >= to_) return false;
+    return !HeldByRun(i, fingerprint);
+  }
   void Area(const DeviceRect& area) override {
     told_ = area;
     lineTold_ = false;
@@ -610,11 +617,7 @@ class WalkSieve : public PrimitiveSieve {
     if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) Mismatched();
     if (runs_ != nullptr) {
-      // A kept run whose first primitive is not this one (primitives before it came or went) is not used: its
-      // primitives are drawn. One that stops matching on the way cannot be, since the walk held back its first.
-      while (next_ < runs_->size() && i == (*runs_)[next_].from && (*runs_)[next_].prints[0] != fingerprint) {
-        ++next_;
-      }
+      next_ = RunFor(next_, i, fingerprint);
       if (next_ < runs_->size() && i >= (*runs_)[next_].from) {
         const KeptRun& run = (*runs_)[next_];
         if (run.prints[i - run.from] != fingerprint) Mismatched();
@@ -662,6 +665,22 @@ class WalkSieve : public PrimitiveSieve {
       ++next_;
       holding_ = false;
     }
+  }
+  // The kept run from `next` on that primitive `i` with `fingerprint` falls in, or begins after it. A kept run whose
+  // first primitive is not this one (primitives before it came or went) is not used: its primitives are drawn. One
+  // that stops matching on the way cannot be, since the walk held back its first.
+  std::size_t RunFor(std::size_t next, std::size_t i, uint64_t fingerprint) const {
+    while (next < runs_->size() && i == (*runs_)[next].from && (*runs_)[next].prints[0] != fingerprint) ++next;
+    return next;
+  }
+  // Whether primitive `i` with `fingerprint` will be held back as part of a kept run (the runs that end before it
+  // are put down first).
+  bool HeldByRun(std::size_t i, uint64_t fingerprint) const {
+    if (runs_ == nullptr) return false;
+    std::size_t next = next_;
+    while (next < runs_->size() && i >= (*runs_)[next].from + (*runs_)[next].prints.size()) ++next;
+    next = RunFor(next, i, fingerprint);
+    return next < runs_->size() && i >= (*runs_)[next].from;
   }
   // Once the area covers most of the box round it (a paint all over the picture; looked at every few primitives),
   // or after many primitives, only the box is kept: more rectangles would cost more to add up than they save.

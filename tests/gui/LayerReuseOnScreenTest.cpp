@@ -744,6 +744,41 @@ TEST_F(LayerReuseOnScreen, AFigureMovedALittleChangesOnlyRectanglesAlongItsLines
   }
 }
 
+// Short lines moving in the lower half among many short lines along the top, one before a long run of the kept ones
+// and one after it: the frames of the drag draw only the moving lines and put the kept runs down, and what a frame
+// changes is what those cover, not the whole picture (each primitive drawn still tells where it draws, although the
+// ones a kept run holds back need not). The first frame over kept parts gives back what the whole paint drew.
+TEST_F(LayerReuseOnScreen, ADragBetweenKeptRunsChangesOnlyWhereItDrawsAndPutsRunsDown) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  bool reusedOnce = false;
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 90; ++k) {
+      const Real x = -4.8L + 0.1L * k;
+      lines.push_back({{x, 4.8L - 0.01L * (k % 7)}, {x + 0.3L, 4.2L}, MakeRgb(static_cast<uint8_t>(2 * k), 0, 160), 1 + k % 2});
+    }
+    const Real t = 0.1L * frame;
+    lines.insert(lines.begin() + 60, {{1 + t, -3}, {2 + t, -2.5L}, MakeRgb(0, 150, 0), 3});
+    lines.insert(lines.begin() + 10, {{-3 + t, -2}, {-2 + t, -3}, MakeRgb(230, 40, 0), 2});
+    const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
+    const Bitmap before = layer;
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(ChangedPixelsOutside(before, layer, report.changedParts), 0);
+    if (frame >= 3 && report.reused) {
+      reusedOnce = true;
+      EXPECT_LE(report.drawn, 4u);
+      EXPECT_LT(PixelsInside(report.changedParts, 200, 200), 200 * 200 / 4);
+    }
+  }
+  EXPECT_TRUE(reusedOnce);
+}
+
 // The layer over a base that changed: where the window notes the rectangle the base changed in, the layer copies
 // that and what it drew, and shows the new base everywhere; a new base without a note, a note for other
 // versions, and a base of another size are copied whole. The layer draws only a short line in a corner, far from
