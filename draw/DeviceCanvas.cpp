@@ -78,6 +78,17 @@ bool DeviceCanvas::HeldBack(uint64_t fingerprint, RasterOp op) {
   return sieve_ != nullptr && !sieve_->Pass(fingerprint, op == RasterOp::Copy);
 }
 
+bool DeviceCanvas::LineHeldBack(uint64_t fingerprint, Point2 from, Point2 to) {
+  const State& state = CurrentState();
+  if (AreaWanted(fingerprint)) {
+    const DevicePoint p = ToPicture(from);
+    const DevicePoint q = ToPicture(to);
+    TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
+    sieve_->Line(p, q);
+  }
+  return HeldBack(fingerprint, state.rasterOp);
+}
+
 void DeviceCanvas::TellArea(Real left, Real right, Real top, Real bottom, int margin) {
   // Not told: the primitive may draw anywhere.
   if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return;
@@ -124,16 +135,10 @@ void DeviceCanvas::DrawLine(Point2 P, Point2 Q, bool endPixel) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (sieve_ != nullptr) {
-    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel << state.pen.device
-                        << static_cast<int>(state.rasterOp)).Value();
-    if (AreaWanted(f)) {
-      const DevicePoint p = ToPicture(P);
-      const DevicePoint q = ToPicture(Q);
-      TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
-      sieve_->Line(p, q);
-    }
-    if (HeldBack(f, state.rasterOp)) return;
+  if (sieve_ != nullptr && LineHeldBack((PrimitiveFingerprint(PrimitiveKind::Line) << P << Q << endPixel
+                                          << state.pen.device << static_cast<int>(state.rasterOp)).Value(),
+                                         P, Q)) {
+    return;
   }
   Segment(P, Q, endPixel);
 }
@@ -148,16 +153,11 @@ void DeviceCanvas::DrawPolylineTo(Point2 next) {
   const State& state = CurrentState();
   ApplyPen(state.pen.device);
   ApplyRasterOp(state.rasterOp);
-  if (sieve_ != nullptr) {
-    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::PolylinePiece) << from << to << state.pen.device
-                        << static_cast<int>(state.rasterOp)).Value();
-    if (AreaWanted(f)) {
-      const DevicePoint p = ToPicture(from);
-      const DevicePoint q = ToPicture(to);
-      TellArea(p.x, q.x, p.y, q.y, PenMargin(state.pen.device));
-      sieve_->Line(p, q);
-    }
-    if (HeldBack(f, state.rasterOp)) return;
+  if (sieve_ != nullptr && LineHeldBack((PrimitiveFingerprint(PrimitiveKind::PolylinePiece)
+                                          << from << to << state.pen.device << static_cast<int>(state.rasterOp))
+                                             .Value(),
+                                         from, to)) {
+    return;
   }
   Segment(from, to);
 }

@@ -103,6 +103,9 @@ class DeviceCanvas : public Canvas {
   void ApplyStyle();
   // True when there is a sieve and it holds the primitive back; `op` is the raster operation it is drawn with.
   bool HeldBack(uint64_t fingerprint, RasterOp op);
+  // The same for a straight line from `from` to `to` in the current pen, telling a sieve that asks for it where the
+  // line draws.
+  bool LineHeldBack(uint64_t fingerprint, Point2 from, Point2 to);
   // The same for pixels put down whole over `area` (told to a sieve that asks for it): all of one plain colour, or
   // a picture's.
   bool PixelsHeldBack(const DeviceRect& area, bool plain, uint64_t fingerprint);
