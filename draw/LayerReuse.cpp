@@ -653,7 +653,7 @@ class WalkSieve : public PrimitiveSieve {
   }
   // Puts down the kept runs that end at or before primitive `i`.
   void PutRunsBefore(std::size_t i) {
-    while (runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from + (*runs_)[next_].prints.size()) {
+    while (runs_ != nullptr && RunEndsBy(next_, i)) {
       if (!mismatch_) {
         Restore();
         PutRun((*runs_)[next_], *target_);
@@ -665,6 +665,10 @@ class WalkSieve : public PrimitiveSieve {
       ++next_;
       holding_ = false;
     }
+  }
+  // Whether there is a kept run `k` and it ends before primitive `i`.
+  bool RunEndsBy(std::size_t k, std::size_t i) const {
+    return k < runs_->size() && i >= (*runs_)[k].from + (*runs_)[k].prints.size();
   }
   // The kept run from `next` on that primitive `i` with `fingerprint` falls in, or begins after it. A kept run whose
   // first primitive is not this one (primitives before it came or went) is not used: its primitives are drawn. One
@@ -678,7 +682,7 @@ class WalkSieve : public PrimitiveSieve {
   bool HeldByRun(std::size_t i, uint64_t fingerprint) const {
     if (runs_ == nullptr) return false;
     std::size_t next = next_;
-    while (next < runs_->size() && i >= (*runs_)[next].from + (*runs_)[next].prints.size()) ++next;
+    while (RunEndsBy(next, i)) ++next;
     next = RunFor(next, i, fingerprint);
     return next < runs_->size() && i >= (*runs_)[next].from;
   }
