@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <ctime>
 #include <string>
 
@@ -53,7 +54,11 @@ template <int K>
   QApplication::processEvents();
 }
 
-constexpr int kFirstFrames = 3;
+// The first frames of a drag, until it draws only what moves: each layer finds its change, and the overlay takes
+// its parts a frame after the figure layer.
+constexpr void (*kEarlyFrames[])(TKest2Win&, Point2) = {EarlyDragFrame<1>, EarlyDragFrame<2>, EarlyDragFrame<3>,
+                                                        EarlyDragFrame<4>, EarlyDragFrame<5>};
+constexpr int kFirstFrames = static_cast<int>(std::size(kEarlyFrames));
 
 // Page faults so far: a frame that takes fresh memory pays one per page it first writes.
 long PageFaults() {
@@ -88,13 +93,7 @@ void Drag(benchmark::State& state, RoundPoint how) {
     const long faultsBefore = PageFaults();
     const Real angle = 0.05L * frame++;
     const Point2 where{start.x + std::cos(angle), start.y + std::sin(angle)};
-    if (k == 0) {
-      EarlyDragFrame<1>(window, where);
-    } else if (k == 1) {
-      EarlyDragFrame<2>(window, where);
-    } else {
-      EarlyDragFrame<3>(window, where);
-    }
+    kEarlyFrames[k](window, where);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     slowest = std::max(slowest, ms);
     all += ms;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "draw/PrimitiveFingerprint.h"
 
@@ -1083,6 +1084,7 @@ LayerReuse::Change LayerReuse::Compare(const std::vector<Entry>& now, bool sameK
 
 void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
                        const View& view, uint64_t setupKey, const SetupFunction& setup, const PaintFunction& paint) {
+  const bool holdOffParts = std::exchange(holdOffParts_, false);
   const uint64_t key = ViewKey(view, setupKey);
   const bool sameKey = key == key_ && base.Width() == width_ && base.Height() == height_;
   // What the target holds is known while nobody else wrote on it since the last paint.
@@ -1109,9 +1111,11 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // piece that stops matching halfway cannot be put down: that walk took down every primitive, and finds what
   // changed for the paint done again (as does a walk over kept parts that did not match). That paint puts down
   // the pieces that did not change, so that the first frame of a drag does not draw everything, and takes the
-  // parts around the change on its way, so that the frames after it draw only what moves. Without a change to go
-  // by, the paint is kept in pieces (as the last paint, or on a new view after a paint too small for that a walk
-  // before it, says), unless the last paint changed everything too.
+  // parts around the change on its way, so that the frames after it draw only what moves (or leaves them to the
+  // next paint, which expects the same change: PartsAfterWalk::NextPaint).
+  // Without a change to go by, the paint is kept in pieces (as the last paint, or on a new view after a paint too
+  // small for that a walk before it, says), unless the last paint changed everything too.
+  bool piecesWalked = false;  // a pass with pieces on the way stopped halfway
   bool piecesOnTheWay = now.empty() && sameKey && !pieces_.empty() && !last_.empty() && !findFirst_;
   if (now.empty() && ((findFirst_ && sameKey && !last_.empty()) ||
                       (!sameKey && last_.size() < kShortestRun))) {
@@ -1131,10 +1135,12 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     aroundChange =
         expected && !expected->same && (expected->start > 0 || expected->end > 0 || !expected->runs.empty());
     if (aroundChange) {
-      parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
-                    spare_);
+      if (!holdOffParts && !(piecesWalked && partsAfterWalk_ == PartsAfterWalk::NextPaint)) {
+        parts.emplace(target, expected->start > 0 ? expected->start : kAll, expected->runs, n - expected->end, n,
+                      spare_);
+      }
       pieces = UsablePieces(&now, Boundaries(*expected, n));
-    } else if (!expected && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
+    } else if (!expected && !holdOffParts && sameKey && lastChange_ && lastChange_->end <= last_.size() &&
                (lastChange_->start > 0 || lastChange_->end > 0 || !lastChange_->runs.empty())) {
       // No walk before: the paint is expected to change what the last one changed (the second frame of a drag),
       // and the parts around that are taken on the way, to be kept if it does.
@@ -1168,6 +1174,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     if (!piecesOnTheWay || !sieve->Mismatch()) break;
     // A piece stopped matching halfway: the paint is done again around what this walk found changed.
     piecesOnTheWay = false;
+    piecesWalked = true;
     for (KeptRun& piece : pieces) pieces_.push_back(std::move(piece));
     pieces.clear();
     parts.reset();
@@ -1177,6 +1184,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   }
   const std::size_t n = now.size();
   std::size_t kept = sieve->Kept();
+  const bool tookParts = parts.has_value() && (aroundChange || speculated.has_value());
   if (sieve->Mismatch() || (!piecesOnTheWay && !pieces.empty() && painted.size() != n)) {
     // The paint drew something else than the walk before it found: it is done again, whole.
     pieces.clear();
@@ -1189,6 +1197,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   }
   report_ = {painted.size(), painted.size() - kept, kept > 0, false, changed_};
   report_.changedParts = changedParts_;
+  report_.tookParts = tookParts;
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
   // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)

@@ -46,6 +46,13 @@ class LayerReuse {
   using SetupFunction = std::function<void(DeviceContext&)>;
   using PaintFunction = std::function<void(Canvas&)>;
 
+  // When a paint had to walk the pieces of the paint before it (they did not match: the first frame of a drag),
+  // it takes the parts around what it found changed on its way (Now), or leaves them to the next paint, which is
+  // expected to change the same (NextPaint): then that frame costs a walk and a paint, not also the parts, and the
+  // layers over this one may take theirs in it.
+  enum class PartsAfterWalk { Now, NextPaint };
+  explicit LayerReuse(PartsAfterWalk partsAfterWalk = PartsAfterWalk::Now) : partsAfterWalk_(partsAfterWalk) {}
+
   // Paints `paint` over `base` into `target` (the same size), through device contexts that `maker` makes on
   // pictures. `baseVersion` changes whenever the base picture does; `setupKey` stands for what `setup` gives
   // every context before the paint.
@@ -54,6 +61,10 @@ class LayerReuse {
   // The base of version `to` differs from the base of version `from` only inside `area`. Without a note (or with
   // one for other versions) a new base counts as changed everywhere.
   void NoteBaseChange(uint64_t from, uint64_t to, const RectList& area);
+  // The next paint takes no parts around its change (the layer under it took its own in this frame): it still
+  // tells what changed, so that the paint after it takes them. Two layers taking parts in one frame of a drag
+  // would make that frame stall.
+  void HoldOffParts() { holdOffParts_ = true; }
 
   // What the last paint did: its device primitives, how many of them were drawn on the layer, whether kept
   // pictures stood in for the others, and whether the layer was left as it was (the same primitives over the same
@@ -70,6 +81,8 @@ class LayerReuse {
     RectList changedParts{};
     // The pieces this paint was kept in, for a drag that may follow it.
     std::size_t piecesTaken = 0;
+    // Whether it took the parts around its change on its way (the start of a drag).
+    bool tookParts = false;
   };
   const Report& LastPaint() const { return report_; }
 
@@ -135,6 +148,7 @@ class LayerReuse {
   // it; the others are dropped. Without `now`, the pieces where they were, to be checked on the way of the paint.
   std::vector<KeptRun> UsablePieces(const std::vector<Entry>* now, const std::vector<std::size_t>& boundaries);
 
+  PartsAfterWalk partsAfterWalk_;
   uint64_t key_ = 0;
   int width_ = 0;
   int height_ = 0;
@@ -160,6 +174,7 @@ class LayerReuse {
   // Whether the next paint finds what changed before it is done, rather than checking the pieces on its way.
   bool findFirst_ = false;
   SparePictures spare_;
+  bool holdOffParts_ = false;  // HoldOffParts
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;
   uint64_t leftStamp_ = 0;

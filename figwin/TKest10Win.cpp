@@ -161,6 +161,8 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
                            : whole;
     } else {
       SeparateLayer(kOverlayLayer);
+      // One layer takes the parts around a drag's change in a frame: the overlay takes its own in the next one.
+      if (figurePainted && figureReuse_.LastPaint().tookParts) overlayReuse_.HoldOffParts();
       overlayReuse_.Paint(dc, *LayerBitmap(kFigureLayer), figureVersion_, *LayerBitmap(kOverlayLayer), view, 0,
                           nullptr, [this, flags](Canvas& canvas) { PaintOverlayLayer(canvas, flags); });
       // The window's picture held the figure layer while the overlay shared it.

@@ -429,7 +429,9 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   FigureMeasureResolver* measureResolver_ = nullptr;  // owned by the evaluator layer
   // The figure and overlay layers keep what a repaint left unchanged (a drag moves a few objects of many); the
   // versions count the repaints of the layers under them.
-  LayerReuse figureReuse_;
+  // A drag's first frame finds the figure's change by walking its pieces and the overlay's on its own: the
+  // overlay takes its parts then, the figure in the next frame, so that no frame takes both.
+  LayerReuse figureReuse_{LayerReuse::PartsAfterWalk::NextPaint};
   LayerReuse overlayReuse_;
   // The window picture's handout (Window::PictureHandouts) through which the overlay was last copied to it (0:
   // none known), and where it went; the part of the picture the last repaint from the layers changed, and the part

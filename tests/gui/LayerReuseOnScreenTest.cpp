@@ -895,6 +895,9 @@ TEST_F(LayerReuseOnScreen, OnlyTheFirstOfSeveralPaintsThatChangeEverythingIsKept
 // from the base, around what that walk found changed; so does a paint that ends inside a piece. Either way the
 // layer is the whole paint, an xor line drawn before the piece that broke included (drawn twice on the same
 // picture it would vanish), and from the fourth frame on only what moves (and a few lines next to it) is drawn.
+// The parts around the change are taken in the first frame that knows it, unless the layer leaves them to the next
+// paint after a walk (PartsAfterWalk::NextPaint) or is told to hold them off (as the overlay is in a frame where
+// the figure layer took its own): then one frame later, and the layer draws only what moves one frame later too.
 TEST_F(LayerReuseOnScreen, PiecesCheckedOnTheWayOfTheFirstFrameNeverLoseAPrimitive) {
   ScriptedView scripted(backend_);
   const Bitmap base = ScriptBase();
@@ -913,41 +916,53 @@ TEST_F(LayerReuseOnScreen, PiecesCheckedOnTheWayOfTheFirstFrameNeverLoseAPrimiti
       {"the moving line halfway, after an xor line", 40, true, 0, 2},
       {"the paint ends inside a piece", -1, true, 20, 2},
   };
+  enum class Parts { Now, NextPaintAfterWalk, HeldOffInTheSecondFrame };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LayerReuse reuse;
-    Bitmap layer(200, 200);
-    for (int frame = 0; frame < 6; ++frame) {
-      SCOPED_TRACE("frame " + std::to_string(frame));
-      const Real t = 0.4L * frame;
-      std::vector<ScriptLine> lines;
-      if (c.xorFirst) lines.push_back({{-5, 1}, {5, 1.5L}, 0xFFFFFF, 3, RasterOp::Xor});
-      const int statics = 96 - (frame > 0 ? c.lastDropped : 0);
-      for (int k = 0; k < statics; ++k) {
-        const Real x = -4.8L + 0.1L * k;
-        lines.push_back({{x, -5}, {x + 0.5L, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 60, 200), 1 + k % 2});
-      }
-      if (c.movingAt >= 0) {
-        const ScriptLine moving{{-4, -4 + t}, {4, 3 - t}, MakeRgb(255, 0, 0), 3};
-        lines.insert(lines.begin() + (c.xorFirst ? 1 : 0) + c.movingAt, moving);
-      }
-      int calls = 0;
-      const auto paint = [&lines, &calls](Canvas& canvas) {
-        ++calls;
-        PaintScript(canvas, lines);
-      };
-      reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
-      const int paintCalls = calls;
-      EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
-      const LayerReuse::Report& report = reuse.LastPaint();
-      EXPECT_EQ(report.primitives, lines.size());
-      if (frame == 1) {
-        EXPECT_EQ(paintCalls, c.firstFrameCalls);
-        EXPECT_TRUE(report.reused);
-      }
-      if (frame >= 3) {
-        EXPECT_TRUE(report.reused);
-        EXPECT_LE(report.drawn, 8u);
+    for (const Parts parts : {Parts::Now, Parts::NextPaintAfterWalk, Parts::HeldOffInTheSecondFrame}) {
+      SCOPED_TRACE(c.name + ", parts " + std::to_string(static_cast<int>(parts)));
+      LayerReuse reuse(parts == Parts::NextPaintAfterWalk ? LayerReuse::PartsAfterWalk::NextPaint
+                                                          : LayerReuse::PartsAfterWalk::Now);
+      Bitmap layer(200, 200);
+      const bool walked = c.firstFrameCalls == 2;
+      // The frame that takes the parts (a moving line's), and the first that draws only what moves.
+      int partsFrame = walked ? 1 : 2;
+      if (parts == Parts::NextPaintAfterWalk) partsFrame = 2;
+      if (parts == Parts::HeldOffInTheSecondFrame && !walked) partsFrame = 3;
+      const int keptFrame = c.movingAt >= 0 ? partsFrame + 1 : 3;
+      for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const Real t = 0.4L * frame;
+        std::vector<ScriptLine> lines;
+        if (c.xorFirst) lines.push_back({{-5, 1}, {5, 1.5L}, 0xFFFFFF, 3, RasterOp::Xor});
+        const int statics = 96 - (frame > 0 ? c.lastDropped : 0);
+        for (int k = 0; k < statics; ++k) {
+          const Real x = -4.8L + 0.1L * k;
+          lines.push_back({{x, -5}, {x + 0.5L, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 60, 200), 1 + k % 2});
+        }
+        if (c.movingAt >= 0) {
+          const ScriptLine moving{{-4, -4 + t}, {4, 3 - t}, MakeRgb(255, 0, 0), 3};
+          lines.insert(lines.begin() + (c.xorFirst ? 1 : 0) + c.movingAt, moving);
+        }
+        int calls = 0;
+        const auto paint = [&lines, &calls](Canvas& canvas) {
+          ++calls;
+          PaintScript(canvas, lines);
+        };
+        if (parts == Parts::HeldOffInTheSecondFrame && frame == 2) reuse.HoldOffParts();
+        reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+        const int paintCalls = calls;
+        EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+        const LayerReuse::Report& report = reuse.LastPaint();
+        EXPECT_EQ(report.primitives, lines.size());
+        if (frame == 1) {
+          EXPECT_EQ(paintCalls, c.firstFrameCalls);
+          EXPECT_TRUE(report.reused);
+        }
+        if (c.movingAt >= 0) EXPECT_EQ(report.tookParts, frame == partsFrame);
+        if (frame >= keptFrame) {
+          EXPECT_TRUE(report.reused);
+          EXPECT_LE(report.drawn, 8u);
+        }
       }
     }
   }
@@ -1151,6 +1166,8 @@ TEST_F(DraggedPlaneWindow, EveryFrameOfADragIsTheWholePaint) {
       ASSERT_TRUE(window_->MoveFreePoint(A, path[frame]));
       window_->RepaintNow();
       EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+      // The figure and the overlay take the parts around their change in different frames.
+      EXPECT_FALSE(window_->FigureLayerPaint().tookParts && window_->OverlayLayerPaint().tookParts);
       if (window_->FigureLayerPaint().reused) {
         ++reused;
         drawn += window_->FigureLayerPaint().drawn;
@@ -1270,6 +1287,8 @@ TEST_F(DraggedPlaneWindow, ADraggedFigureOfEveryKindIsPaintedAsFresh) {
       ASSERT_TRUE(window_->MoveFreePoint(A, c.path[frame]));
       window_->RepaintNow();
       EXPECT_EQ(DifferentPixels(*window_->LayerBitmap(TKest10Win::kOverlayLayer), WholePaint()), 0);
+      // The figure and the overlay take the parts around their change in different frames.
+      EXPECT_FALSE(window_->FigureLayerPaint().tookParts && window_->OverlayLayerPaint().tookParts);
       if (window_->FigureLayerPaint().reused) {
         ++reused;
         EXPECT_LT(window_->FigureLayerPaint().drawn, window_->FigureLayerPaint().primitives);
