@@ -36,6 +36,10 @@ class QtSpaceWindow {
     window_->SetFrame({20, 20, 1000, 700});
     window_->Show();
     SettleQtEvents();
+    // A new window takes the render settings the last one closed with: a scene of non-convex solids would leave
+    // the next cube painted as if it were not convex (the slower hidden-surface path), and its repaint and figure
+    // paint would then be timed on different paths. Each scene sets what its solids need.
+    window_->RenderSettings().assumedConvexity = true;
     // The first solid by its step, so that the window has a history to paint; the others straight into the
     // figure's tables beside it.
     AddSolid(scene == 0 ? FirstTable(6, true) : kPolyhedronTables[0]);
