@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -897,6 +898,25 @@ void LayerReuse::NoteBaseChange(uint64_t from, uint64_t to, const RectList& area
   changeArea_ = area;
 }
 
+namespace {
+
+// Copies `parts` of `source` into `target`. A source of one colour (a plain background) is filled in instead, once
+// the parts are large enough for the look at every pixel of it to pay: a fill only writes where a copy reads too.
+void CopyParts(Bitmap& target, const Bitmap& source, const RectList& parts) {
+  const int64_t pixels = int64_t{source.Width()} * source.Height();
+  const std::optional<uint32_t> word =
+      parts.PixelsCovered() * 8 >= pixels ? source.UniformWord() : std::optional<uint32_t>();
+  for (const DeviceRect& part : parts) {
+    if (word) {
+      target.FillArea(*word, part.left, part.top, part.right, part.bottom);
+    } else {
+      target.CopyArea(source, part.left, part.top, part.right, part.bottom);
+    }
+  }
+}
+
+}  // namespace
+
 void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea,
                             uint64_t baseVersion) {
   const int width = source.Width();
@@ -916,7 +936,7 @@ void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRe
     copy.Add(*baseChange);
     copy.Add(sourceArea);
     copy = copy.InPicture(width, height);
-    for (const DeviceRect& part : copy) target.CopyArea(source, part.left, part.top, part.right, part.bottom);
+    CopyParts(target, source, copy);
     changed_ = RectUnion(changed_, copy.Bounds());
     changedParts_.Add(copy);
   } else {

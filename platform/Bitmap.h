@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Bitmap {
@@ -86,6 +87,37 @@ class Bitmap {
     }
   }
 
+  // Fills the rectangle from `left`, `top` up to, not including, `right`, `bottom` with `word` (a word as Data()
+  // holds them); a rectangle beyond the picture is cut to it.
+  void FillArea(uint32_t word, int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width_);
+    bottom = std::min(bottom, height_);
+    if (left >= right || top >= bottom) return;
+    Written();
+    for (int y = top; y < bottom; ++y) {
+      std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(left, y)),
+                pixels_.begin() + static_cast<std::ptrdiff_t>(Index(right, y)), word);
+    }
+  }
+
+  // The word every pixel holds when all hold the same one (a picture of one colour), else none: a picture copied
+  // from such a one may be filled instead. Looked at once for each state of the picture (as its stamp tells), so
+  // it must not be asked while a device context made on the picture before may still draw on it.
+  std::optional<uint32_t> UniformWord() const {
+    const uint64_t stamp = Stamp();
+    if (uniformStamp_ != stamp) {
+      uniformStamp_ = stamp;
+      uniform_.reset();
+      if (!pixels_.empty() &&
+          std::all_of(pixels_.begin(), pixels_.end(), [first = pixels_.front()](uint32_t w) { return w == first; })) {
+        uniform_ = pixels_.front();
+      }
+    }
+    return uniform_;
+  }
+
   // A number that no other picture's stamp has been and that changes at every write after it was read: a picture
   // whose stamp is still the one read holds the pixels it held then (so a layer need not be copied again).
   uint64_t Stamp() const {
@@ -117,6 +149,9 @@ class Bitmap {
   std::vector<uint32_t> pixels_;
   uint64_t stamp_ = NextStamp();
   mutable bool stampRead_ = false;
+  // What UniformWord found, for the picture as it was at that stamp (0: never looked at; no stamp is 0).
+  mutable uint64_t uniformStamp_ = 0;
+  mutable std::optional<uint32_t> uniform_;
 };
 
 inline bool operator==(const Bitmap& a, const Bitmap& b) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -154,6 +155,55 @@ TEST(BitmapStamp, ChangesAtEveryWriteAndAtNoRead) {
     picture.SetPixel(0, 0, MakeRgb(4, 5, 6));
     EXPECT_NE(picture.Stamp(), after);
   }
+}
+
+// A picture of one colour is filled in where it would be copied; what it was found to be must follow every write,
+// however made, after the answer was given.
+TEST(BitmapStamp, UniformWordFollowsEveryWrite) {
+  const uint32_t white = 0xFFFFFFFFu;
+  struct Case {
+    const char* what;
+    std::function<void(Bitmap&)> act;
+    std::optional<uint32_t> after;
+  };
+  const Case cases[] = {
+      {"nothing written", [](Bitmap&) {}, white},
+      {"one pixel", [](Bitmap& b) { b.SetPixel(9, 9, MakeRgb(1, 2, 3)); }, std::nullopt},
+      {"the same colour again", [](Bitmap& b) { b.SetPixel(4, 4, MakeRgb(255, 255, 255)); }, white},
+      {"a fill", [](Bitmap& b) { b.Fill(MakeRgb(0, 0, 255)); }, ArgbFromColor(MakeRgb(0, 0, 255))},
+      {"an area filled", [](Bitmap& b) { b.FillArea(5u, 0, 9, 10, 10); }, std::nullopt},
+      {"an area filled whole", [](Bitmap& b) { b.FillArea(5u, -3, -3, 30, 30); }, 5u},
+      {"its memory written", [](Bitmap& b) { b.Data()[55] = 0xFF000000u; }, std::nullopt},
+      {"a picture of two colours copied in",
+       [](Bitmap& b) {
+         Bitmap other(10, 10);
+         other.SetPixel(0, 0, 0);
+         b = other;
+       },
+       std::nullopt},
+      {"an area copied from another picture",
+       [](Bitmap& b) {
+         Bitmap other(10, 10);
+         other.Fill(0);
+         b.CopyArea(other, 2, 2, 3, 3);
+       },
+       std::nullopt},
+      {"a device context drawing on it",
+       [](Bitmap& b) {
+         RecordingDeviceContext screen;
+         std::unique_ptr<DeviceContext> dc = screen.CreateBitmapContext(b);
+         dc->FillRect({0, 0, 2, 2}, DeviceBrush::Solid(MakeRgb(255, 0, 0)));
+       },
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap picture(10, 10);
+    ASSERT_EQ(picture.UniformWord(), white);
+    c.act(picture);
+    EXPECT_EQ(picture.UniformWord(), c.after);
+  }
+  EXPECT_EQ(Bitmap().UniformWord(), std::nullopt);
 }
 
 TEST(BitmapStamp, CopiesGetStampsOfTheirOwnAndMovesTakeTheirsAlong) {
