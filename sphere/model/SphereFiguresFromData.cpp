@@ -12,7 +12,8 @@ namespace {
 constexpr Real kSideSlack = 1e-13L;
 constexpr Real kSameArc = 1e-15L;
 
-bool SideFits(Real side) { return side + kSideSlack <= PI; }
+// A side of some length short of a half turn (no number, none or less does not fit).
+bool SideFits(Real side) { return side > kSideSlack && side + kSideSlack <= PI; }
 
 // Whether B lies at the arc from A (to the rounding of a computed point).
 bool AtArc(const Point3& A, const Point3& B, Real arc) { return std::fabs(Dot3(A, B) - std::cos(arc)) < kSameArc; }
@@ -29,6 +30,10 @@ bool TangentToward(const Point3& V, const Point3& D, Point3& t) {
 
 short PlaceFigureFromSas(SphereFigure& figure, bool firstRun, Real side1, Real angle, Real side2, bool kite) {
   const int first = figure.Points().LastPoint() + 1;
+  // Sides that lay no figure are refused before a slot is written: a replay of such a step (a damaged file's)
+  // leaves the slots as it read them, where a side of no length would lay F on V and the next replay, finding no
+  // place there, would draw a new one each time.
+  if (!SideFits(side1) || !SideFits(side2)) return ERR_CONTRADICTORY_DATA;
   Point3 t;
   // A replay whose slots hold no place (its first run was refused before it drew one) draws one, as a first run.
   if (firstRun || !OnSphere(figure.Position(first + 1)) ||
@@ -36,7 +41,6 @@ short PlaceFigureFromSas(SphereFigure& figure, bool firstRun, Real side1, Real a
     figure.SetPosition(first, figure.RandomFacingPoint(0.55L, 0.75L, 0, TWO_PI));
     figure.SetPosition(first + 1, figure.RandomFacingPoint(0.4L, 0.5L, 0, TWO_PI));
   }
-  if (!SideFits(side1) || !SideFits(side2)) return ERR_CONTRADICTORY_DATA;
   const Point3 V = figure.Position(first + 1);
   Point3 F = figure.Position(first);
   if (!TangentToward(V, F, t)) return ERR_CONTRADICTORY_DATA;

@@ -4,7 +4,10 @@
 // reserve, and the commands of the "Konstrukcije" menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +314,37 @@ TEST_F(SphereRandomFigures, AReplayThatFindsNoPlaceLaysTheFigureAnew) {
   EXPECT_NEAR(Arc(At(1), At(2)), 0.6L, kTight);
   EXPECT_NEAR(AngleAt(At(0), At(1), At(2)), 70 * RADIANS_PER_DEGREE, 1e-13L);
   EXPECT_GE(Dot3(At(1), Unit({6, 8, 5})), std::sqrt(0.75L) - kTight);
+}
+
+// A random figure whose stored sides lay none (a damaged file's step) is refused on every replay without a slot
+// written: replayed again, and so saved again, it is what it was read as.
+TEST_F(SphereRandomFigures, StoredSidesThatLayNoFigureLeaveTheSlotsAsTheyWere) {
+  const Real nothing = std::numeric_limits<Real>::quiet_NaN();
+  struct Case {
+    const char* what;
+    StepCode code;
+    Real reals[3];
+  };
+  const Case cases[] = {
+      {"kite of no sides", STEP_RANDOM_KITE, {0, 1, 0}},
+      {"kite of a side less than none", STEP_RANDOM_KITE, {0.5L, 1, -0.5L}},
+      {"isosceles triangle of no sides", STEP_RANDOM_ISOSCELES_TRIANGLE, {0, 1, 0}},
+      {"rhombus of sides that are no number", STEP_RANDOM_RHOMBUS, {nothing, 1, nothing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    ASSERT_EQ(Run(RandomStep(c.code)), 0);
+    std::vector<Point3> read;
+    for (int i = 0; i < 4; ++i) read.push_back(At(i));
+    StepList steps = figure_->History().DoneList();
+    std::copy(std::begin(c.reals), std::end(c.reals), steps[0].reals);
+    figure_->History().ReplaceDoneList(steps);
+    for (int replay = 0; replay < 2; ++replay) {
+      figure_->RebuildFigure(nullptr);
+      for (int i = 0; i < 4; ++i) EXPECT_TRUE(Same(At(i), read[static_cast<std::size_t>(i)])) << replay << " " << i;
+    }
+  }
 }
 
 // The random figures, the polygon on a segment and the figures from data as the user reaches them, through the
