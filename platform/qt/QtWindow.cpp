@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -561,7 +562,19 @@ void QtWindow::SetClient(NativeWindow* client) {
 }
 
 void QtWindow::Invalidate() {
-  if (widget_) widget_->update();
+  if (!widget_) return;
+  // The client area, as a repaint asks: a document window's menu bar is not painted with it.
+  if (const std::optional<QRect> area = AreaBelowMenuBar()) {
+    widget_->update(*area);
+    return;
+  }
+  widget_->update();
+}
+
+std::optional<QRect> QtWindow::AreaBelowMenuBar() const {
+  if (mainWindow_ == nullptr || mainWindow_->centralWidget() != nullptr) return std::nullopt;
+  const int top = MenuBarHeightOf(*mainWindow_);
+  return QRect(0, top, widget_->width(), widget_->height() - top);
 }
 
 ScreenSize QtWindow::ClientSize() const {
@@ -576,9 +589,8 @@ ScreenSize QtWindow::ClientSize() const {
 void QtWindow::PictureChanged() {
   if (!widget_) return;
   // Only the drawing area: a document window's menu bar stays as it is.
-  if (mainWindow_ != nullptr && mainWindow_->centralWidget() == nullptr) {
-    const int top = MenuBarHeightOf(*mainWindow_);
-    widget_->repaint(QRect(0, top, widget_->width(), widget_->height() - top));
+  if (const std::optional<QRect> area = AreaBelowMenuBar()) {
+    widget_->repaint(*area);
     return;
   }
   widget_->repaint();

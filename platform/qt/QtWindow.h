@@ -61,6 +61,8 @@ class QtWindow : public NativeWindow {
   void Shown();
 
  private:
+  // A document window's drawing area, below its menu bar (none for other windows, whose client is the widget).
+  std::optional<QRect> AreaBelowMenuBar() const;
   void BuildMenuBar();
   void FillMenu(QMenu* menu, const std::vector<struct MenuNode>& items);
   void ApplyMenuStates();

@@ -57,7 +57,7 @@ int PixelsUnlikeThePicture(const QImage& image, int top, const Bitmap& picture) 
   return count;
 }
 
-TEST_F(DrawingSurfaceOnScreen, AChangedPictureRepaintsOnlyTheDrawingAreaAndShowsItPixelForPixel) {
+TEST_F(DrawingSurfaceOnScreen, AChangedPictureOrAPaintAskedForRepaintsOnlyTheDrawingAreaAndShowsItPixelForPixel) {
   TKest2Win window(nullptr, "lik.ql2", 0);
   ASSERT_TRUE(window.Create());
   window.SetFrame({20, 20, 420, 300});
@@ -81,7 +81,8 @@ TEST_F(DrawingSurfaceOnScreen, AChangedPictureRepaintsOnlyTheDrawingAreaAndShows
   window.ShowPicture();
   EXPECT_EQ(barPaints.paints, 0);
   EXPECT_EQ(topPaints.paints, 1);
-  EXPECT_EQ(topPaints.last.boundingRect(), QRect(0, barHeight, top->width(), top->height() - barHeight));
+  const QRect drawingArea(0, barHeight, top->width(), top->height() - barHeight);
+  EXPECT_EQ(topPaints.last.boundingRect(), drawingArea);
 
   // Painted whole, the window shows its picture below the bar pixel for pixel, and the bar's strip as the bar
   // alone shows it.
@@ -93,6 +94,16 @@ TEST_F(DrawingSurfaceOnScreen, AChangedPictureRepaintsOnlyTheDrawingAreaAndShows
   EXPECT_EQ(PixelsUnlikeThePicture(shot, barHeight, picture), 0);
   const QImage barShot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shot.copy(bar->geometry()), barShot);
+
+  // A window asked to paint itself (a new view, say) paints its drawing area, not its menu bar (the grabs above
+  // painted the bar into their pictures).
+  const int paintsBefore = topPaints.paints;
+  const int barPaintsBefore = barPaints.paints;
+  window.Invalidate();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(barPaints.paints, barPaintsBefore);
+  EXPECT_EQ(topPaints.paints, paintsBefore + 1);
+  EXPECT_EQ(topPaints.last.boundingRect(), drawingArea);
   window.Destroy();
 }
 
