@@ -174,6 +174,8 @@ class Canvas {
   const View& GetView() const { return view_; }
   // Whether the canvas's output has all of `abilities` (CanvasAbility bits).
   bool Can(uint8_t abilities) const { return (AbilitiesOfForms(ownForm_) & abilities) == abilities; }
+  // Whether a typeset text (Typeset) goes anywhere: into a journal, or onto an output that typesets its texts.
+  bool Typesets() const { return journal_ != nullptr || (ownForm_ & kPictexForm) != 0; }
 
   // Measuring.
   DeviceCaps Caps() const { return measure_.Caps(); }

@@ -60,13 +60,27 @@ void DrawMarker(const PointLayer& layer, Canvas& canvas, Point2 at, int kind) {
   }
 }
 
+// The box of a label of the parts given, and the width of its letter.
+LabelBox MeasureLabelParts(Canvas& canvas, const FontSlots& fonts, const std::string& letter, const std::string& name,
+                           const std::string& subscript, int& letterWidth) {
+  LabelBox box;
+  const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
+  const DeviceSize nameExtent = canvas.TextExtent(labelFont, name);
+  letterWidth = canvas.TextExtent(labelFont, letter).width;
+  const int digitWidth = canvas.TextExtent(fonts[kSubscriptFontSlot].font, "0").width;
+  box.width = std::max(SaturatedInt(letterWidth + int64_t{digitWidth} * static_cast<int64_t>(subscript.size())),
+                       nameExtent.width);
+  box.height = nameExtent.height;
+  return box;
+}
+
 void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, DevicePoint p, ColorRef colour) {
   PointLabelRecord& label = layer.points.LabelRecord(i);
   std::string letter, name, subscript;
   if (LabelParts(label.code, letter, name, subscript)) {
     const FontSlots& fonts = layer.window.Fonts();
     int letterWidth = 0;
-    LabelBox box = MeasureLabel(canvas, fonts, label.code, letterWidth);
+    LabelBox box = MeasureLabelParts(canvas, fonts, letter, name, subscript, letterWidth);
     const DevicePoint offset = ScaledOffset(layer, label);
     // In 64 bits: a label's font and offset may be as large as an int holds.
     box.left = SaturatedInt(int64_t{offset.x} - box.width / 2);
@@ -105,6 +119,7 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
       label.boxHeight = stored(box.height);
     }
   }
+  if (!canvas.Typesets()) return;
   std::string tex;
   if (LabelNameTeX(label.code, tex) == 0) return;
   // PiCTeX sets the name at the point moved by the label's offset in screen pixels.
@@ -115,18 +130,10 @@ void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, Dev
 }  // namespace
 
 LabelBox MeasureLabel(Canvas& canvas, const FontSlots& fonts, int labelCode, int& letterWidth) {
-  LabelBox box;
   std::string letter, name, subscript;
   letterWidth = 0;
-  if (!LabelParts(labelCode, letter, name, subscript)) return box;
-  const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
-  const DeviceSize nameExtent = canvas.TextExtent(labelFont, name);
-  letterWidth = canvas.TextExtent(labelFont, letter).width;
-  const int digitWidth = canvas.TextExtent(fonts[kSubscriptFontSlot].font, "0").width;
-  box.width = std::max(SaturatedInt(letterWidth + int64_t{digitWidth} * static_cast<int64_t>(subscript.size())),
-                       nameExtent.width);
-  box.height = nameExtent.height;
-  return box;
+  if (!LabelParts(labelCode, letter, name, subscript)) return {};
+  return MeasureLabelParts(canvas, fonts, letter, name, subscript, letterWidth);
 }
 
 bool PointScreenPosition(const PointLayer& layer, int i, DevicePoint& position, bool& inPicture) {
