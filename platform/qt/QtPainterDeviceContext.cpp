@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -19,6 +21,7 @@
 #include <tuple>
 #include <utility>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace {
@@ -485,30 +488,67 @@ void QtPainterDeviceContext::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
+namespace {
+
+// Whether two lines' pixels lie apart: their boxes, a pixel round each, do not meet.
+bool LinesApart(const QLine& a, const QLine& b) {
+  return std::max(a.x1(), a.x2()) + 1 < std::min(b.x1(), b.x2()) - 1 ||
+         std::max(b.x1(), b.x2()) + 1 < std::min(a.x1(), a.x2()) - 1 ||
+         std::max(a.y1(), a.y2()) + 1 < std::min(b.y1(), b.y2()) - 1 ||
+         std::max(b.y1(), b.y2()) + 1 < std::min(a.y1(), a.y2()) - 1;
+}
+
+// Whether `next` may go to Qt in one call with the lines of `batch` and still come out as if drawn after them on
+// its own. With a solid pen that puts its colour down, lines of one call come out one by one, but for a line that
+// starts where the one before ended and turns back along it. With a broken pen (Qt runs its pattern on from line
+// to line, and fills the gaps of all the lines before any dash over an opaque background) or another raster
+// operation, only lines that share no pixel do: each going on from where the last ended (which leaves out its
+// end pixel) without turning back, and lying apart from the others.
+bool JoinsBatch(std::span<const QLine> batch, const QLine& next, bool apart) {
+  if (batch.empty()) return true;
+  const QLine& last = batch.back();
+  const bool goesOn = last.p2() == next.p1();
+  if (!goesOn) return !apart;
+  const QPoint d1 = last.p2() - last.p1();
+  const QPoint d2 = next.p2() - next.p1();
+  if (int64_t{d1.x()} * d2.x() + int64_t{d1.y()} * d2.y() <= 0) return false;
+  return !apart ||
+         std::all_of(batch.begin(), batch.end() - 1, [&next](const QLine& line) { return LinesApart(line, next); });
+}
+
+}  // namespace
+
 void QtPainterDeviceContext::Lines(std::span<const DeviceLine> lines) {
   if (lines.empty()) return;
   ApplyState(true, false);
   const DeviceDrawingState& s = State();
-  if (s.pen.width <= 1 && (s.pen.style == PenStyle::Solid || s.backgroundMode == BackgroundMode::Transparent)) {
-    // Qt draws each thin line of one call on its own, exactly as one call per line would. A wide pen's lines
-    // would be stroked together as one path, and a broken pen's gaps over an opaque background filled for all
-    // the lines before any dash is drawn, so those go one by one.
-    std::array<QLine, 64> batch;
-    std::size_t count = 0;
-    for (const DeviceLine& line : lines) {
-      if (line.from == line.to) continue;
-      batch[count++] = QLine(line.from.x, line.from.y, line.to.x, line.to.y);
-      if (count == batch.size()) {
-        painter_.drawLines(batch.data(), static_cast<int>(count));
-        count = 0;
-      }
-    }
-    if (count > 0) painter_.drawLines(batch.data(), static_cast<int>(count));
-  } else {
+  if (s.pen.width > 1) {
+    // A wide pen's lines would be stroked together as one path: one call each.
     for (const DeviceLine& line : lines) {
       if (!(line.from == line.to)) painter_.drawLine(QPoint(line.from.x, line.from.y), QPoint(line.to.x, line.to.y));
     }
+    MoveTo(lines.back().to.x, lines.back().to.y);
+    return;
   }
+  // Thin lines go to Qt in calls of many (each call costs Qt a setup of its own),
+  // each as it would be drawn on its own (JoinsBatch); lines that must lie apart in calls of a few, so that the
+  // check stays short.
+  const bool apart = s.pen.style != PenStyle::Solid || s.rasterOp != RasterOp::Copy;
+  const std::size_t most = apart ? 16 : 64;
+  std::array<QLine, 64> batch;
+  std::size_t count = 0;
+  const auto flush = [&] {
+    if (count > 0) painter_.drawLines(batch.data(), static_cast<int>(count));
+    count = 0;
+  };
+  for (const DeviceLine& line : lines) {
+    if (line.from == line.to) continue;
+    const QLine next(line.from.x, line.from.y, line.to.x, line.to.y);
+    if (!JoinsBatch(std::span<const QLine>(batch.data(), count), next, apart)) flush();
+    batch[count++] = next;
+    if (count == most) flush();
+  }
+  flush();
   MoveTo(lines.back().to.x, lines.back().to.y);
 }
 

@@ -170,31 +170,59 @@ TEST_F(QtPainterState, OneSurfaceDrawsWhatFreshSurfacesDraw) {
 }
 
 // Lines given to the surface in one call are, pixel for pixel, the same lines drawn one by one with MoveTo and
-// LineTo: thin and wide pens, dotted and dashed ones, xor, lines of no length, the short chords of a circle and
-// lines that leave the picture; the current position ends at the last line's end.
+// LineTo: thin and wide pens, dotted and dashed ones over an opaque background and a transparent one, xor, lines of
+// no length, the chords of circles large and small, lines that cross, chains of lines that turn back or go round
+// over themselves, and lines that leave the picture; the current position ends at the last line's end.
 TEST_F(QtPainterState, LinesInOneCallAreTheLinesDrawnOneByOne) {
   std::vector<DeviceLine> lines;
-  for (int k = 0; k < 90; ++k) {
-    // A circle of 40 pixels drawn as chords, each starting where the one before ended.
-    const double a = k * 0.07;
-    const double b = (k + 1) * 0.07;
-    lines.push_back({{60 + static_cast<int>(std::lround(40 * std::cos(a))), 60 - static_cast<int>(std::lround(40 * std::sin(a)))},
-                     {60 + static_cast<int>(std::lround(40 * std::cos(b))), 60 - static_cast<int>(std::lround(40 * std::sin(b)))}});
+  // Circles drawn as chords, each starting where the one before ended: of 40 pixels in short chords, then smaller
+  // and smaller ones in fewer chords, down to a few pixels.
+  struct Circle {
+    int cx, cy, radius, chords;
+  };
+  const Circle circles[] = {{60, 60, 40, 90}, {60, 60, 50, 9}, {60, 60, 25, 24}, {30, 90, 9, 12}, {90, 30, 4, 8}, {100, 100, 2, 8},
+                            {15, 15, 6, 5}};
+  for (const Circle& c : circles) {
+    const double step = 6.283185307179586 / c.chords;
+    for (int k = 0; k < c.chords; ++k) {
+      const auto at = [&](int i) {
+        return DevicePoint{c.cx + static_cast<int>(std::lround(c.radius * std::cos(i * step))),
+                           c.cy - static_cast<int>(std::lround(c.radius * std::sin(i * step)))};
+      };
+      lines.push_back({at(k), at(k + 1)});
+    }
   }
   const DeviceLine others[] = {{{5, 5}, {114, 9}},   {{10, 110}, {12, 3}},  {{30, 30}, {30, 30}},
                                {{-20, 50}, {140, 70}}, {{100, 130}, {90, -15}}, {{7, 100}, {110, 100}},
                                {{50, 20}, {51, 21}},   {{20, 90}, {90, 20}}};
   lines.insert(lines.end(), std::begin(others), std::end(others));
+  // Chains that turn back over themselves, or cross themselves further on.
+  const DeviceLine chains[] = {{{10, 60}, {50, 62}},  {{50, 62}, {12, 64}},  {{70, 10}, {110, 50}},
+                               {{110, 50}, {110, 12}}, {{110, 12}, {72, 48}}, {{72, 48}, {72, 60}}};
+  lines.insert(lines.end(), std::begin(chains), std::end(chains));
+  // And one that goes round more than once without turning back, crossing its first lines.
+  for (int k = 0; k < 7; ++k) {
+    const auto at = [](int i) {
+      return DevicePoint{60 + static_cast<int>(std::lround(35 * std::cos(i * 1.31))),
+                         60 - static_cast<int>(std::lround(35 * std::sin(i * 1.31)))};
+    };
+    lines.push_back({at(k), at(k + 1)});
+  }
   struct Case {
     std::string name;
     DevicePen pen;
     RasterOp op;
+    BackgroundMode background = BackgroundMode::Opaque;
   };
   const Case cases[] = {
       {"thin", DevicePen::Solid(MakeRgb(200, 0, 0)), RasterOp::Copy},
       {"one pixel", DevicePen::Solid(MakeRgb(0, 90, 0), 1), RasterOp::Copy},
       {"dotted", {PenStyle::Dot, 1, MakeRgb(0, 0, 200)}, RasterOp::Copy},
       {"dash-dot", {PenStyle::DashDot, 0, MakeRgb(0, 0, 0)}, RasterOp::Copy},
+      {"dashed, transparent", {PenStyle::Dash, 1, MakeRgb(0, 120, 120)}, RasterOp::Copy, BackgroundMode::Transparent},
+      {"dash-dot-dot, transparent", {PenStyle::DashDotDot, 0, MakeRgb(90, 0, 0)}, RasterOp::Copy,
+       BackgroundMode::Transparent},
+      {"dotted xor", {PenStyle::Dot, 1, MakeRgb(255, 255, 255)}, RasterOp::Xor},
       {"thin xor", DevicePen::Solid(MakeRgb(255, 255, 255)), RasterOp::Xor},
       {"wide", DevicePen::Solid(MakeRgb(10, 120, 200), 3), RasterOp::Copy},
       {"wide xor", DevicePen::Solid(MakeRgb(255, 200, 0), 5), RasterOp::Xor},
@@ -207,17 +235,21 @@ TEST_F(QtPainterState, LinesInOneCallAreTheLinesDrawnOneByOne) {
     Bitmap apart = together;
     const Bitmap blank = together;
     DevicePoint endTogether;
+    const auto prepare = [&c](DeviceContext& dc) {
+      dc.SetPen(c.pen);
+      dc.SetRasterOp(c.op);
+      dc.SetBackgroundMode(c.background);
+      dc.SetBackgroundColor(MakeRgb(250, 240, 0));
+    };
     {
       std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(together);
-      dc->SetPen(c.pen);
-      dc->SetRasterOp(c.op);
+      prepare(*dc);
       dc->Lines(lines);
       endTogether = dc->CurrentPosition();
     }
     {
       std::unique_ptr<DeviceContext> dc = backend_.CreateBitmapContext(apart);
-      dc->SetPen(c.pen);
-      dc->SetRasterOp(c.op);
+      prepare(*dc);
       for (const DeviceLine& line : lines) {
         dc->MoveTo(line.from.x, line.from.y);
         dc->LineTo(line.to.x, line.to.y);
