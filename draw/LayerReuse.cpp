@@ -637,17 +637,18 @@ class WalkSieve : public PrimitiveSieve {
     }
     if (drawn) {
       drawn_ = RectUnion(drawn_, area);
+      ownDrawn_ = RectUnion(ownDrawn_, area);
       // Strips along a line or polygon, else its rectangle.
       if (partsWhole_) {
         // Only the box is kept.
       } else if (line) {
-        AddLineArea(drawnParts_, area, lineFrom_, lineTo_);
+        AddLineArea(ownParts_, area, lineFrom_, lineTo_);
       } else if (polygon) {
-        AddPolygonArea(drawnParts_, area, polygon_);
+        AddPolygonArea(ownParts_, area, polygon_);
       } else if (arc) {
-        AddArcArea(drawnParts_, area, arc_);
+        AddArcArea(ownParts_, area, arc_);
       } else {
-        drawnParts_.Add(area);
+        ownParts_.Add(area);
       }
       CheckPartsWhole();
     }
@@ -660,9 +661,9 @@ class WalkSieve : public PrimitiveSieve {
         Restore();
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
-        if (!partsWhole_) drawnParts_.Add((*runs_)[next_].area);
-        CheckPartsWhole();
+        runParts_.Add((*runs_)[next_].area);
         kept_ += (*runs_)[next_].prints.size();
+        ++runsPut_;
       }
       ++next_;
       holding_ = false;
@@ -693,20 +694,27 @@ class WalkSieve : public PrimitiveSieve {
   void CheckPartsWhole() {
     if (partsWhole_ || (++partsAdded_ < kMostPartsPrimitives && partsAdded_ % 8 != 0)) return;
     partsWhole_ = partsAdded_ >= kMostPartsPrimitives ||
-                  drawnParts_.PixelsCovered() * 4 >= int64_t{drawn_.Width()} * drawn_.Height() * 3;
+                  ownParts_.PixelsCovered() * 4 >= int64_t{ownDrawn_.Width()} * ownDrawn_.Height() * 3;
   }
   // After PutRunsBefore(the number of primitives): true when a kept part did not match, or a kept run's primitives
   // were held back and the paint ended before the run did.
   bool Mismatch() const { return mismatch_ || holding_; }
-  // The primitives of the kept runs put down.
+  // The primitives of the kept runs put down, and the runs.
   std::size_t Kept() const { return kept_; }
+  std::size_t RunsPut() const { return runsPut_; }
   // Where the primitives passed and the runs put down may have drawn.
   const DeviceRect& Drawn() const { return drawn_; }
   // The same more closely.
-  const RectList& DrawnParts() {
-    if (partsWhole_) drawnParts_ = RectList(drawn_);
-    return drawnParts_;
+  RectList DrawnParts() const {
+    RectList parts = OwnParts();
+    parts.Add(runParts_);
+    return parts;
   }
+  // Where the primitives passed may have drawn (not the runs put down), closely.
+  RectList OwnParts() const { return partsWhole_ ? RectList(ownDrawn_) : ownParts_; }
+  const DeviceRect& OwnDrawn() const { return ownDrawn_; }
+  // The rectangles of the runs put down.
+  const RectList& RunParts() const { return runParts_; }
 
  private:
   void Mismatched() {
@@ -732,7 +740,9 @@ class WalkSieve : public PrimitiveSieve {
   const Bitmap* restoreFrom_ = nullptr;
   std::vector<DeviceRect> filled_;
   DeviceRect drawn_;
-  RectList drawnParts_;
+  DeviceRect ownDrawn_;
+  RectList ownParts_;
+  RectList runParts_;
   // Whether the rectangles gave way to the box round them (CheckPartsWhole), and how many were added.
   bool partsWhole_ = false;
   std::size_t partsAdded_ = 0;
@@ -741,6 +751,7 @@ class WalkSieve : public PrimitiveSieve {
   Bitmap* target_ = nullptr;
   std::size_t next_ = 0;
   std::size_t kept_ = 0;
+  std::size_t runsPut_ = 0;
   bool mismatch_ = false;
   bool holding_ = false;  // the primitives of the run at next_ are held back
 };
@@ -870,6 +881,7 @@ void LayerReuse::KeepParts(DeviceContext& maker, const Bitmap& like, const View&
   // before it; otherwise the end is drawn apart once more.
   // (A run the walk could not take whole leaves nothing to keep.)
   if (taken.size() < change.runs.size()) return;
+  ++keptVersion_;
   const bool endTaken = change.end > 0 && taken.size() > change.runs.size();
   KeptRun end;
   if (change.end > 0 && !endTaken && !TakeApart(maker, like, view, setup, paint, n - change.end, n, end)) return;
@@ -918,7 +930,7 @@ void CopyParts(Bitmap& target, const Bitmap& source, const RectList& parts) {
 }  // namespace
 
 void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea,
-                            uint64_t baseVersion) {
+                            uint64_t baseVersion, const RectList* onlyParts, const RectList* keptParts) {
   const int width = source.Width();
   const int height = source.Height();
   std::optional<RectList> baseChange;
@@ -932,13 +944,23 @@ void LayerReuse::TakeSource(Bitmap& target, const Bitmap& source, const DeviceRe
   if (baseChange) {
     // The target is the base with heldParts_ drawn on it, the base changed only inside baseChange since, and the
     // source differs from the base only inside sourceArea: elsewhere the target is the source already.
-    RectList copy = heldParts_;
+    // (With onlyParts the target holds the source already, but for those.)
+    RectList copy = onlyParts != nullptr ? *onlyParts : heldParts_;
     copy.Add(*baseChange);
-    copy.Add(sourceArea);
+    if (onlyParts == nullptr) copy.Add(sourceArea);
     copy = copy.InPicture(width, height);
     CopyParts(target, source, copy);
     changed_ = RectUnion(changed_, copy.Bounds());
     changedParts_.Add(copy);
+    if (onlyParts != nullptr) {
+      // The target is the source with the kept runs still over it, outside what was copied.
+      heldArea_ = RectUnion(RectInPicture(sourceArea, width, height), keptParts->Bounds());
+      heldParts_ = RectList(RectInPicture(sourceArea, width, height));
+      heldParts_.Add(*keptParts);
+      held_ = true;
+      heldBase_ = baseVersion;
+      return;
+    }
   } else {
     target = source;
     changed_ = {0, 0, width, height};
@@ -961,7 +983,20 @@ void LayerReuse::Drew(const Bitmap& target, const DeviceRect& area, const RectLi
   changedParts_.Add(inParts);
 }
 
+void LayerReuse::DrewOwnAndRuns(const RectList& own, const RectList& runs, bool runsWhereTheyWere) {
+  heldArea_ = RectUnion(heldArea_, RectUnion(own.Bounds(), runs.Bounds()));
+  heldParts_.Add(own);
+  heldParts_.Add(runs);
+  changed_ = RectUnion(changed_, own.Bounds());
+  changedParts_.Add(own);
+  if (!runsWhereTheyWere) {
+    changed_ = RectUnion(changed_, runs.Bounds());
+    changedParts_.Add(runs);
+  }
+}
+
 void LayerReuse::DropKeptParts() {
+  ++keptVersion_;
   spare_.Give(std::move(start_));
   start_ = Bitmap();
   startArea_ = {};
@@ -974,7 +1009,7 @@ void LayerReuse::DropKeptParts() {
 
 bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
                                     const View& view, const SetupFunction& setup, const PaintFunction& paint,
-                                    std::vector<Entry>& now) {
+                                    std::vector<Entry>& now, bool lastKept) {
   const std::size_t startCount = startPrints_.size();
   const std::size_t endCount = end_.prints.size();
   const bool useStart = startCount > 0 && baseVersion == startBase_;
@@ -982,6 +1017,13 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   if (last_.size() < endCount + (useStart ? startCount : 0)) return false;
   // A target that still holds the start (nobody wrote on it since) need not get it again.
   bool holdsStart = useStart && leftStart_ && target.Stamp() == leftStamp_;
+  // One that holds what the last paint of these kept parts left (on the same start, or the base with a noted
+  // change since) holds their runs where this paint puts them again: only what that paint drew itself is given
+  // back (with the base's change), and changes.
+  const bool sameBase =
+      lastKeptBase_ == baseVersion || (!useStart && changeFrom_ == lastKeptBase_ && changeTo_ == baseVersion);
+  const bool sameRuns = lastKept && lastKeptVersion_ == keptVersion_ && sameBase && lastKeptStart_ == useStart &&
+                        target.Stamp() == leftStamp_;
   // One that holds the start with the last paint's drawing over it gets back only what that paint drew: a start
   // that covers the whole picture (a plain colour under a shaded picture) is not copied whole every frame.
   const bool overStart = useStart && !holdsStart && overStart_ && overStartBase_ == baseVersion &&
@@ -991,17 +1033,19 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   // What the last paint drew over the start, given back by the walk before it draws there (RestoreBeforeDrawing).
   RectList overDrawing;
   if (overStart) {
-    overDrawing = overStartParts_.InPicture(target.Width(), target.Height());
+    const RectList over = overStartParts_.InPicture(target.Width(), target.Height());
+    overDrawing = sameRuns ? lastOwnParts_ : over;
     changed_ = RectUnion(changed_, overDrawing.Bounds());
     changedParts_.Add(overDrawing);
     // Until then the target is the start with that drawing over it: a paint done again from the base gives it back.
     held_ = true;
     heldBase_ = baseVersion;
-    heldArea_ = RectUnion(RectInPicture(startArea_, target.Width(), target.Height()), overDrawing.Bounds());
+    heldArea_ = RectUnion(RectInPicture(startArea_, target.Width(), target.Height()), over.Bounds());
     heldParts_ = RectList(RectInPicture(startArea_, target.Width(), target.Height()));
-    heldParts_.Add(overDrawing);
+    heldParts_.Add(over);
   } else if (!holdsStart) {
-    TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion);
+    TakeSource(target, useStart ? start_ : base, useStart ? startArea_ : DeviceRect{}, baseVersion,
+               sameRuns ? &lastOwnParts_ : nullptr, &lastRunParts_);
   }
   const std::size_t from = useStart ? startCount : 0;
   // A few primitives more than in the last paint may come before the kept end (ones that come and go): kept ones
@@ -1020,9 +1064,15 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
   }
   sieve.PutRunsBefore(now.size());
   sieve.Restore();
-  Drew(target, sieve.Drawn(), &sieve.DrawnParts());
+  RectList ownParts = sieve.OwnParts().InPicture(target.Width(), target.Height());
+  RectList runParts = sieve.RunParts().InPicture(target.Width(), target.Height());
+  DrewOwnAndRuns(ownParts, runParts, sameRuns);
   const std::size_t n = now.size();
   if (sieve.Mismatch() || n < from + endCount) return false;
+  // A run left out (primitives before it came or went) has its primitives drawn; where the last paint put it down
+  // and this one gave nothing back, it may hold one that went.
+  const bool everyRun = sieve.RunsPut() == runs_.size();
+  if (sameRuns && !everyRun) return false;
   if (!runs_.empty() && runs_.back().from + runs_.back().prints.size() > n - endCount) return false;
   const std::size_t endFrom = n - endCount;
   if (endCount > 0) {
@@ -1031,7 +1081,12 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
       if (now[endFrom + i].fingerprint != end_.prints[i]) return false;
     }
     PutRun(end_, target);
-    Drew(target, end_.area);
+    if (sameRuns) {
+      heldArea_ = RectUnion(heldArea_, RectInPicture(end_.area, target.Width(), target.Height()));
+      heldParts_.Add(RectInPicture(end_.area, target.Width(), target.Height()));
+    } else {
+      Drew(target, end_.area);
+    }
   }
   // Every primitive in the start: the target is the start's picture.
   leftStart_ = useStart && n == startCount && runs_.empty() && endCount == 0;
@@ -1055,9 +1110,17 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
     // The target is the start with this paint's drawing over it.
     overStart_ = true;
     overStartBase_ = baseVersion;
-    overStartParts_ = sieve.DrawnParts();
+    overStartParts_ = ownParts;
+    overStartParts_.Add(runParts);
     if (endCount > 0) overStartParts_.Add(end_.area);
   }
+  lastKeptPaint_ = everyRun;
+  lastKeptVersion_ = keptVersion_;
+  lastKeptBase_ = baseVersion;
+  lastKeptStart_ = useStart;
+  lastOwnParts_ = std::move(ownParts);
+  lastRunParts_ = std::move(runParts);
+  if (endCount > 0) lastRunParts_.Add(RectInPicture(end_.area, target.Width(), target.Height()));
   return true;
 }
 
@@ -1117,7 +1180,9 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   }
   std::vector<Entry> now;
   now.reserve(last_.size() + 64);
-  if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now)) {
+  // Whether the last paint was one of the kept parts (it is known again only once this one is).
+  const bool lastKept = std::exchange(lastKeptPaint_, false);
+  if (sameKey && PaintWithKeptParts(maker, base, baseVersion, target, view, setup, paint, now, lastKept)) {
     lastChangedAll_ = false;
     last_ = std::move(now);
     lastBase_ = baseVersion;
@@ -1190,7 +1255,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     }
     sieve->PutRunsBefore(painted.size());
     if (parts) parts->Finish(painted.size(), sieve->Drawn());
-    Drew(target, sieve->Drawn(), &sieve->DrawnParts());
+    const RectList drawnParts = sieve->DrawnParts();
+    Drew(target, sieve->Drawn(), &drawnParts);
     if (!piecesOnTheWay || !sieve->Mismatch()) break;
     // A piece stopped matching halfway: the paint is done again around what this walk found changed.
     piecesOnTheWay = false;

@@ -24,6 +24,8 @@
 // (NoteBaseChange); a target that holds the start with the last paint's drawing over it gets back only that drawing,
 // and only where the walk is about to draw something that does not cover its rectangle whole, or at its end, outside
 // the rectangles put down whole by then (a picture put down where the last one was is not first copied back).
+// After a paint of the same kept parts (a drag's frames), the kept runs already lie where this paint puts them
+// again: only what the last paint's own primitives drew is put back, and only that and what this one draws changes.
 // Each area is a RectList: strips along the lines and polygons drawn, rectangles round the other primitives, so
 // that a figure moved a little copies little more than its lines.
 // The area of the target that a paint changed is in its report, for the layer above it and the screen.
@@ -130,9 +132,10 @@ class LayerReuse {
   };
 
  private:
+  // `lastKept`: the last paint was one of these.
   bool PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, uint64_t baseVersion, Bitmap& target,
                           const View& view, const SetupFunction& setup, const PaintFunction& paint,
-                          std::vector<Entry>& now);
+                          std::vector<Entry>& now, bool lastKept);
   Change Compare(const std::vector<Entry>& now, bool sameKey, bool sameBase) const;
   // Keeps the parts around `change`, taken on the way of the whole paint `now`.
   void KeepParts(DeviceContext& maker, const Bitmap& like, const View& view, const SetupFunction& setup,
@@ -140,10 +143,16 @@ class LayerReuse {
                  PartsOnTheWay& parts);
   void DropKeptParts();
   // Makes the target a copy of `source`, which is the base of version `baseVersion` with `sourceArea` drawn on it:
-  // only the rectangle where the two may differ, when the target holds what the last paint left.
-  void TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea, uint64_t baseVersion);
+  // only the rectangle where the two may differ, when the target holds what the last paint left. With
+  // `onlyParts`, only those are copied (and the base's change): the target is left with the kept runs of the last
+  // paint, inside `keptParts`, over the source elsewhere, where this paint puts them again.
+  void TakeSource(Bitmap& target, const Bitmap& source, const DeviceRect& sourceArea, uint64_t baseVersion,
+                  const RectList* onlyParts = nullptr, const RectList* keptParts = nullptr);
   // The target was drawn on inside `area`, and inside `parts` when they are given (all inside `area`).
   void Drew(const Bitmap& target, const DeviceRect& area, const RectList* parts = nullptr);
+  // The target was drawn on by primitives inside `own` and by kept runs inside `runs` (both in the picture); the
+  // runs changed nothing when they went down where they were.
+  void DrewOwnAndRuns(const RectList& own, const RectList& runs, bool runsWhereTheyWere);
   // The kept pieces whose primitives `now` has unchanged, where it has them, none with any of `boundaries` inside
   // it; the others are dropped. Without `now`, the pieces where they were, to be checked on the way of the paint.
   std::vector<KeptRun> UsablePieces(const std::vector<Entry>* now, const std::vector<std::size_t>& boundaries);
@@ -178,6 +187,16 @@ class LayerReuse {
   // Whether the last paint left the target holding the start's picture, and the target's stamp then.
   bool leftStart_ = false;
   uint64_t leftStamp_ = 0;
+  // Whether the last paint was one of the kept parts (PaintWithKeptParts), of which version (keptVersion_ counts
+  // every change of the start, the runs and the end), on which base, from the start or not; what its primitives
+  // drew, and the rectangles of the runs (and the end) it put down.
+  uint64_t keptVersion_ = 0;
+  bool lastKeptPaint_ = false;
+  uint64_t lastKeptVersion_ = 0;
+  uint64_t lastKeptBase_ = 0;
+  bool lastKeptStart_ = false;
+  RectList lastOwnParts_;
+  RectList lastRunParts_;
   // Whether the last paint left the target holding the start (on the base of version overStartBase_) with only
   // overStartParts_ drawn over it.
   bool overStart_ = false;

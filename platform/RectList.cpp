@@ -144,12 +144,26 @@ void RectList::BecomeBox() {
 RectList RectList::InPicture(int width, int height) const {
   if (box_) return RectList(RectInPicture(bounds_, width, height));
   if (bounds_.left >= 0 && bounds_.top >= 0 && bounds_.right <= width && bounds_.bottom <= height) return *this;
+  // Band by band, each band's rows and outer spans cut to the picture: the spans keep their order and gaps.
   RectList in;
-  for (const Band& band : bands_) {
+  for (std::size_t k = 0; k < bands_.size(); ++k) {
+    const Band& band = bands_[k];
     if (band.count == 0 || band.bottom <= 0 || band.top >= height) continue;
+    Band cut;
+    cut.top = std::max(band.top, 0);
+    cut.bottom = std::min(band.bottom, height);
     for (std::size_t i = 0; i < band.count; ++i) {
-      in.Add(RectInPicture({band.spans[i].left, band.top, band.spans[i].right, band.bottom}, width, height));
+      const int left = std::max(band.spans[i].left, 0);
+      const int right = std::min(band.spans[i].right, width);
+      if (left < right) cut.spans[cut.count++] = {left, right};
     }
+    if (cut.count == 0) continue;
+    const int index = firstBand_ + static_cast<int>(k);
+    if (in.bands_.empty()) in.firstBand_ = index;
+    in.bands_.resize(static_cast<std::size_t>(index - in.firstBand_) + 1);
+    in.bands_.back() = cut;
+    in.count_ += cut.count;
+    in.bounds_ = RectUnion(in.bounds_, {cut.spans[0].left, cut.top, cut.spans[cut.count - 1].right, cut.bottom});
   }
   return in;
 }

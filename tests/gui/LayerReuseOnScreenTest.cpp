@@ -746,7 +746,7 @@ TEST_F(LayerReuseOnScreen, AFigureMovedALittleChangesOnlyRectanglesAlongItsLines
 
 // Short lines moving in the lower half among many short lines along the top, one before a long run of the kept ones
 // and one after it: the frames of the drag draw only the moving lines and put the kept runs down, and what a frame
-// changes is what those cover, not the whole picture (each primitive drawn still tells where it draws, although the
+// changes is what the moving lines cover, not the whole picture nor the runs put down again where they were (each primitive drawn still tells where it draws, although the
 // ones a kept run holds back need not). The first frame over kept parts gives back what the whole paint drew.
 TEST_F(LayerReuseOnScreen, ADragBetweenKeptRunsChangesOnlyWhereItDrawsAndPutsRunsDown) {
   ScriptedView scripted(backend_);
@@ -774,6 +774,9 @@ TEST_F(LayerReuseOnScreen, ADragBetweenKeptRunsChangesOnlyWhereItDrawsAndPutsRun
       reusedOnce = true;
       EXPECT_LE(report.drawn, 4u);
       EXPECT_LT(PixelsInside(report.changedParts, 200, 200), 200 * 200 / 4);
+      // The kept runs along the top went down where the frame before put them: they changed nothing (their 90
+      // lines' strips alone are about 3,000 pixels).
+      if (frame >= 4) EXPECT_LT(PixelsInside(report.changedParts, 200, 200), 2500);
     }
   }
   EXPECT_TRUE(reusedOnce);

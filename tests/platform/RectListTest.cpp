@@ -161,3 +161,26 @@ TEST(RectListTest, InAPictureAndMoved) {
   EXPECT_TRUE(IsRegion(in.Moved(0, 3)));
   EXPECT_TRUE(RectList().InPicture(100, 50).IsEmpty());
 }
+
+// A list cut to a picture holds the same rectangles as one made of its rectangles each cut to the picture: lists of
+// strips along slanted lines and rings that reach out of the picture on every side.
+TEST(RectListTest, CutToAPictureItIsItsRectanglesCut) {
+  std::mt19937 random(7);
+  const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int trial = 0; trial < 50; ++trial) {
+    SCOPED_TRACE(trial);
+    RectList list;
+    for (int k = uniform(1, 30); k > 0; --k) {
+      const int left = uniform(-60, 150);
+      const int top = uniform(-40, 90);
+      list.Add({left, top, left + uniform(1, 40), top + uniform(1, 20)});
+    }
+    RectList expected;
+    for (const DeviceRect& rect : list) expected.Add(RectInPicture(rect, 100, 50));
+    const RectList in = list.InPicture(100, 50);
+    EXPECT_EQ(std::vector<DeviceRect>(in.begin(), in.end()), std::vector<DeviceRect>(expected.begin(), expected.end()));
+    EXPECT_EQ(in.Bounds(), expected.Bounds());
+    EXPECT_EQ(in.Size(), expected.Size());
+    EXPECT_TRUE(IsRegion(in));
+  }
+}
