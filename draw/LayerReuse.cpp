@@ -712,7 +712,6 @@ class WalkSieve : public PrimitiveSieve {
   }
   // Where the primitives passed may have drawn (not the runs put down), closely.
   RectList OwnParts() const { return partsWhole_ ? RectList(ownDrawn_) : ownParts_; }
-  const DeviceRect& OwnDrawn() const { return ownDrawn_; }
   // The rectangles of the runs put down.
   const RectList& RunParts() const { return runParts_; }
 
@@ -1081,12 +1080,7 @@ bool LayerReuse::PaintWithKeptParts(DeviceContext& maker, const Bitmap& base, ui
       if (now[endFrom + i].fingerprint != end_.prints[i]) return false;
     }
     PutRun(end_, target);
-    if (sameRuns) {
-      heldArea_ = RectUnion(heldArea_, RectInPicture(end_.area, target.Width(), target.Height()));
-      heldParts_.Add(RectInPicture(end_.area, target.Width(), target.Height()));
-    } else {
-      Drew(target, end_.area);
-    }
+    DrewOwnAndRuns(RectList(), RectList(RectInPicture(end_.area, target.Width(), target.Height())), sameRuns);
   }
   // Every primitive in the start: the target is the start's picture.
   leftStart_ = useStart && n == startCount && runs_.empty() && endCount == 0;
