@@ -1184,6 +1184,8 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     report_.changedParts = changedParts_;
     return;
   }
+  // The paint below is done whole: the target will not be the start with the last kept paint's drawing over it.
+  overStart_ = false;
   // Kept pieces to put down are checked on the way of the paint, where they were, with no walk before it: a piece
   // whose first primitive changed is drawn, and the paint goes on while every piece it holds back matches. The
   // parts around the change are then taken by the next paint, which is expected to change the same (a drag). A

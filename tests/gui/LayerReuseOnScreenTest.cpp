@@ -414,17 +414,22 @@ TEST_F(LayerReuseOnScreen, RunsKeptAroundAChangeInTheNumberOfPrimitivesAreTheirO
 // frame.
 TEST_F(LayerReuseOnScreen, RandomSequencesOfFramesAreEachTheWholePaint) {
   ScriptedView scripted(backend_);
-  const View& view = scripted.view;
+  // A second view, the first moved by a few pixels: a pan and back.
+  View panned = scripted.view;
+  panned.PanView(3 * panned.UnitsPerPixel().x, 0);
   DeviceContext& maker = *scripted.maker;
   struct Case {
     unsigned seed;
     int lines;        // lines at the start
     int frames;
     int newBases;     // the share of frames, in percent, that come with a new base
+    int newViews = 0;  // the share of frames, in percent, painted on the other view
   };
-  const Case cases[] = {{9, 50, 150, 50}, {14, 36, 150, 30}, {16, 50, 150, 80}, {17, 60, 150, 90},
-                        {2, 90, 150, 10}, {3, 140, 120, 30}, {4, 300, 50, 10},  {7, 60, 150, 0}};
+  const Case cases[] = {{9, 50, 150, 50},      {14, 36, 150, 30},     {16, 50, 150, 80}, {17, 60, 150, 90},
+                        {2, 90, 150, 10},      {3, 140, 120, 30},     {4, 300, 50, 10},  {7, 60, 150, 0},
+                        {105, 40, 150, 0, 18}, {120, 40, 150, 0, 10}, {127, 80, 150, 20, 34}};
   for (const Case& c : cases) {
+    bool onPanned = false;
     std::mt19937 random(c.seed);
     const auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const auto coordinate = [&uniform] { return static_cast<Real>(uniform(-500, 500)) / 100; };
@@ -487,6 +492,8 @@ TEST_F(LayerReuseOnScreen, RandomSequencesOfFramesAreEachTheWholePaint) {
         PaintBaseBand(base, top, MakeRgb(static_cast<uint8_t>(uniform(0, 255)), 100, static_cast<uint8_t>(frame)));
         ++baseVersion;
       }
+      if (c.newViews > 0 && uniform(0, 99) < c.newViews) onPanned = !onPanned;
+      const View& view = onPanned ? panned : scripted.view;
       const auto paint = [&lines](Canvas& canvas) { PaintScript(canvas, lines); };
       reuse.Paint(maker, base, baseVersion, layer, view, 0, nullptr, paint);
       const int wrong = DifferentPixels(layer, PaintWhole(maker, base, view, paint));
