@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -287,8 +289,9 @@ void DeviceCanvas::DrawMarker(Point2 at, MarkerShape shape, int radius, int radi
   ApplyStyle();
   const State& state = CurrentState();
   if (sieve_ != nullptr) {
-    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Marker) << p << static_cast<int>(shape) << radius
-                        << radiusY << state.pen.device << state.brush.device << static_cast<int>(state.rasterOp))
+    const uint64_t f = (PrimitiveFingerprint(PrimitiveKind::Marker) << p << PrimitiveFingerprint::Pair(radius, radiusY)
+                        << PrimitiveFingerprint::Pair(static_cast<int32_t>(shape), static_cast<int32_t>(state.rasterOp))
+                        << state.pen.device << state.brush.device)
                            .Value();
     if (AreaWanted(f)) {
       const int reach = 2 * std::max(std::abs(radius), std::abs(radiusY)) + 1;
@@ -402,8 +405,11 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
   if (sieve_ != nullptr) {
     const RasterOp op = dc_.GetRasterOp();
     PrimitiveFingerprint f(PrimitiveKind::Text);
-    f << text.text << text.at << text.h << text.v << text.font << uint64_t{text.colour}
-      << static_cast<int>(text.box) << uint64_t{text.boxColour} << text.skipBeyondOrigin << static_cast<int>(op);
+    // The small values go in two to a word.
+    f << text.text << text.at << PrimitiveFingerprint::Pair(text.h, text.v) << FontFingerprint(text.font)
+      << (uint64_t{text.colour} | uint64_t{text.boxColour} << 32)
+      << PrimitiveFingerprint::Pair(static_cast<int32_t>(text.box) * 2 + (text.skipBeyondOrigin ? 1 : 0),
+                                    static_cast<int32_t>(op));
     if (AreaWanted(f.Value())) {
       const DeviceSize extent = TextExtent(text.font, text.text);
       const Real w = std::abs(Real(extent.width));
@@ -439,6 +445,20 @@ void DeviceCanvas::DrawText(const CanvasText& text) {
   }
   dc_.TextOut(corner.x, corner.y, text.text);
   dc_.RestoreState();
+}
+
+uint64_t DeviceCanvas::FontFingerprint(const LogFontRecord& font) {
+  // Compared byte by byte: the record has no padding, and two records alike but for the bytes after the face
+  // name's end only miss each other here.
+  static_assert(std::has_unique_object_representations_v<LogFontRecord>);
+  for (const std::optional<FontPrint>& known : fontPrints_) {
+    if (known && std::memcmp(&known->font, &font, sizeof font) == 0) return known->print;
+  }
+  PrimitiveFingerprint f(PrimitiveKind::Text);
+  f << font;
+  fontPrints_[nextFontPrint_] = FontPrint{font, f.Value()};
+  nextFontPrint_ = (nextFontPrint_ + 1) % fontPrints_.size();
+  return f.Value();
 }
 
 // What is played on the device is new every time.

@@ -2,6 +2,8 @@
 // The canvas of a device context: a picture layer of the screen, a printer page, a metafile or an off-screen
 // picture. World points go through the view to device pixels. Pens and brushes reach the device context only when
 // they change, and the device context's own state is given back when the canvas goes.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -121,8 +123,17 @@ class DeviceCanvas : public Canvas {
   uint64_t PolygonFingerprint(std::span<const DevicePoint> pixels, bool outlined) const;
 
   static uint64_t NewPlayFingerprint();
+  // The fingerprint of a text's font, stirred into the text's as one value.
+  uint64_t FontFingerprint(const LogFontRecord& font);
 
   PrimitiveSieve* sieve_ = nullptr;
+  // The fonts a paint's texts came in last (they come in two or three), with their fingerprints.
+  struct FontPrint {
+    LogFontRecord font;
+    uint64_t print = 0;
+  };
+  std::array<std::optional<FontPrint>, 3> fontPrints_;
+  std::size_t nextFontPrint_ = 0;
 
   DeviceContext& dc_;
   bool paper_;

@@ -54,13 +54,17 @@ class PrimitiveFingerprint {
     }
   }
   PrimitiveFingerprint& operator<<(Point2 p) { return *this << p.x << p.y; }
-  PrimitiveFingerprint& operator<<(DevicePoint p) { return *this << p.x << p.y; }
+  // Two 32-bit values go in as one word.
+  static uint64_t Pair(int32_t low, int32_t high) {
+    return uint64_t{static_cast<uint32_t>(low)} | uint64_t{static_cast<uint32_t>(high)} << 32;
+  }
+  PrimitiveFingerprint& operator<<(DevicePoint p) { return *this << Pair(p.x, p.y); }
   PrimitiveFingerprint& operator<<(const DevicePen& pen) {
-    return *this << static_cast<int>(pen.style) << pen.width << uint64_t{pen.color};
+    return *this << Pair(static_cast<int32_t>(pen.style), pen.width) << uint64_t{pen.color};
   }
   PrimitiveFingerprint& operator<<(const DeviceBrush& brush) {
-    return *this << static_cast<int>(brush.style) << uint64_t{brush.color}
-                 << (brush.style == BrushStyle::Hatched ? static_cast<int>(brush.hatch) : 0);
+    const int32_t hatch = brush.style == BrushStyle::Hatched ? static_cast<int32_t>(brush.hatch) : 0;
+    return *this << Pair(static_cast<int32_t>(brush.style), hatch) << uint64_t{brush.color};
   }
   PrimitiveFingerprint& operator<<(std::string_view text) {
     *this << static_cast<uint64_t>(text.size());
@@ -73,11 +77,8 @@ class PrimitiveFingerprint {
   }
   // Every text of a paint stirs in its font: the fields go in packed four words to the text, not one by one.
   PrimitiveFingerprint& operator<<(const LogFontRecord& f) {
-    const auto pair = [](int32_t low, int32_t high) {
-      return uint64_t{static_cast<uint32_t>(low)} | uint64_t{static_cast<uint32_t>(high)} << 32;
-    };
-    *this << pair(f.height, f.width) << pair(f.escapement, f.orientation)
-          << (pair(f.weight, 0) | uint64_t{f.italic} << 32 | uint64_t{f.underline} << 40 |
+    *this << Pair(f.height, f.width) << Pair(f.escapement, f.orientation)
+          << (Pair(f.weight, 0) | uint64_t{f.italic} << 32 | uint64_t{f.underline} << 40 |
               uint64_t{f.strikeOut} << 48 | uint64_t{f.charSet} << 56)
           << (uint64_t{f.outPrecision} | uint64_t{f.clipPrecision} << 8 | uint64_t{f.quality} << 16 |
               uint64_t{f.pitchAndFamily} << 24);

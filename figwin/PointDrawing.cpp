@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "base/RealText.h"
 #include "docwin/Palette.h"
@@ -60,27 +62,48 @@ void DrawMarker(const PointLayer& layer, Canvas& canvas, Point2 at, int kind) {
   }
 }
 
-// The box of a label of the parts given, and the width of its letter.
-LabelBox MeasureLabelParts(Canvas& canvas, const FontSlots& fonts, const std::string& letter, const std::string& name,
-                           const std::string& subscript, int& letterWidth) {
-  LabelBox box;
-  const LogFontRecord& labelFont = fonts[kLabelFontSlot].font;
-  const DeviceSize nameExtent = canvas.TextExtent(labelFont, name);
-  letterWidth = canvas.TextExtent(labelFont, letter).width;
-  const int digitWidth = canvas.TextExtent(fonts[kSubscriptFontSlot].font, "0").width;
-  box.width = std::max(SaturatedInt(letterWidth + int64_t{digitWidth} * static_cast<int64_t>(subscript.size())),
-                       nameExtent.width);
-  box.height = nameExtent.height;
-  return box;
-}
+// Measures the labels of one pass over the points, in the fonts given. Every label's subscript digits have one
+// width, and labels come in runs of one letter (A1, A2, ...): each of those is measured once for the pass.
+class LabelMeasure {
+ public:
+  LabelMeasure(Canvas& canvas, const FontSlots& fonts) : canvas_(canvas), fonts_(fonts) {}
 
-void DrawLabel(const PointLayer& layer, Canvas& canvas, int i, Point2 world, DevicePoint p, ColorRef colour) {
+  // The box of a label of the parts given, and the width of its letter.
+  LabelBox Measure(const std::string& letter, const std::string& name, const std::string& subscript,
+                   int& letterWidth) {
+    LabelBox box;
+    const LogFontRecord& labelFont = fonts_[kLabelFontSlot].font;
+    const DeviceSize nameExtent = canvas_.TextExtent(labelFont, name);
+    if (!measuredLetter_ || letter != lastLetter_) {
+      lastLetterWidth_ = letter == name ? nameExtent.width : canvas_.TextExtent(labelFont, letter).width;
+      lastLetter_ = letter;
+      measuredLetter_ = true;
+    }
+    letterWidth = lastLetterWidth_;
+    if (!digitWidth_) digitWidth_ = canvas_.TextExtent(fonts_[kSubscriptFontSlot].font, "0").width;
+    box.width = std::max(SaturatedInt(letterWidth + int64_t{*digitWidth_} * static_cast<int64_t>(subscript.size())),
+                         nameExtent.width);
+    box.height = nameExtent.height;
+    return box;
+  }
+
+ private:
+  Canvas& canvas_;
+  const FontSlots& fonts_;
+  std::optional<int> digitWidth_;
+  bool measuredLetter_ = false;
+  std::string lastLetter_;
+  int lastLetterWidth_ = 0;
+};
+
+void DrawLabel(const PointLayer& layer, Canvas& canvas, LabelMeasure& measure, int i, Point2 world, DevicePoint p,
+               ColorRef colour) {
   PointLabelRecord& label = layer.points.LabelRecord(i);
   std::string letter, name, subscript;
   if (LabelParts(label.code, letter, name, subscript)) {
     const FontSlots& fonts = layer.window.Fonts();
     int letterWidth = 0;
-    LabelBox box = MeasureLabelParts(canvas, fonts, letter, name, subscript, letterWidth);
+    LabelBox box = measure.Measure(letter, name, subscript, letterWidth);
     const DevicePoint offset = ScaledOffset(layer, label);
     // In 64 bits: a label's font and offset may be as large as an int holds.
     box.left = SaturatedInt(int64_t{offset.x} - box.width / 2);
@@ -133,7 +156,7 @@ LabelBox MeasureLabel(Canvas& canvas, const FontSlots& fonts, int labelCode, int
   std::string letter, name, subscript;
   letterWidth = 0;
   if (!LabelParts(labelCode, letter, name, subscript)) return {};
-  return MeasureLabelParts(canvas, fonts, letter, name, subscript, letterWidth);
+  return LabelMeasure(canvas, fonts).Measure(letter, name, subscript, letterWidth);
 }
 
 bool PointScreenPosition(const PointLayer& layer, int i, DevicePoint& position, bool& inPicture) {
@@ -153,10 +176,11 @@ bool PointScreenPosition(const PointLayer& layer, int i, DevicePoint& position, 
 
 void DrawPoints(const PointLayer& layer, Canvas& canvas, int which, ColorRef colour) {
   CanvasStateScope scope(canvas);
+  LabelMeasure measure(canvas, layer.window.Fonts());
   ForEachDrawnPoint(layer, which, [&](int i, Point2 world, DevicePoint p) {
     const PointLabelRecord& label = layer.points.LabelRecord(i);
     DrawMarker(layer, canvas, world, label.marker);
-    if (label.shown != 0) DrawLabel(layer, canvas, i, world, p, colour);
+    if (label.shown != 0) DrawLabel(layer, canvas, measure, i, world, p, colour);
   });
 }
 

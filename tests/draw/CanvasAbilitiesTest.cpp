@@ -2,7 +2,9 @@
 // each output puts down a picture over a plain colour.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "draw/DeviceCanvas.h"
@@ -258,6 +260,61 @@ TEST(CanvasPictures, ASieveIsToldWhereEachPrimitiveDrawsAndWhatStaysTheSame) {
   EXPECT_EQ(sieve.prints[6], sieve.prints[8]);
   EXPECT_NE(sieve.prints[1], sieve.prints[3]);
   EXPECT_NE(sieve.prints[1], sieve.prints[0]);
+}
+
+// A text's fingerprint tells apart texts that differ in any one thing that decides their pixels, the font too,
+// also in a paint of more fonts than the canvas remembers at once; the same text in the same font has the same
+// fingerprint wherever it comes in the paint.
+TEST(CanvasPictures, EveryTextOfAPaintHasTheFingerprintOfWhatItDraws) {
+  class Sieve : public PrimitiveSieve {
+   public:
+    bool Pass(uint64_t fingerprint, bool /*replaces*/) override {
+      prints.push_back(fingerprint);
+      return false;
+    }
+    std::vector<uint64_t> prints;
+  };
+  CanvasText base;
+  base.text = "A12";
+  base.at = {40, 30};
+  base.font.height = -14;
+  base.font.weight = 400;
+  base.font.SetFaceName("Arial");
+  const std::function<void(CanvasText&)> changes[] = {
+      [](CanvasText&) {},
+      [](CanvasText& t) { t.font.height = -15; },
+      [](CanvasText& t) { t.font.weight = 700; },
+      [](CanvasText& t) { t.font.SetFaceName("Times"); },
+      [](CanvasText& t) { t.font.italic = 1; },
+      [](CanvasText& t) { t.text = "A13"; },
+      [](CanvasText& t) { t.at = {41, 30}; },
+      [](CanvasText& t) { t.at = {40, 31}; },
+      [](CanvasText& t) { t.h = 0; },
+      [](CanvasText& t) { t.v = 0; },
+      [](CanvasText& t) { t.colour = MakeRgb(1, 0, 0); },
+      [](CanvasText& t) { t.boxColour = MakeRgb(1, 0, 0); },
+      [](CanvasText& t) { t.box = TextBox::Cells; },
+      [](CanvasText& t) { t.skipBeyondOrigin = true; },
+  };
+  RecordingDeviceContext dc;
+  Sieve sieve;
+  {
+    DeviceCanvas canvas(dc, SmallView());
+    canvas.SetSieve(&sieve);
+    // Twice over, so that each font comes back after the others.
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& change : changes) {
+        CanvasText text = base;
+        change(text);
+        canvas.Text(text);
+      }
+    }
+  }
+  const std::size_t n = std::size(changes);
+  ASSERT_EQ(sieve.prints.size(), 2 * n);
+  const std::set<uint64_t> distinct(sieve.prints.begin(), sieve.prints.begin() + static_cast<std::ptrdiff_t>(n));
+  EXPECT_EQ(distinct.size(), n);
+  for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(sieve.prints[k], sieve.prints[n + k]) << "change " << k;
 }
 
 }  // namespace
