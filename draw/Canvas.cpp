@@ -41,6 +41,10 @@ DeviceSize Canvas::TextExtent(const LogFontRecord& font, std::string_view text) 
   return extent;
 }
 
+ArcInView Canvas::CutArc(Point2 Z, Point2 S, Real angle) {
+  return arcCuts_ != nullptr ? arcCuts_->Cut(view_, Z, S, angle) : CutArcToView(view_, Z, S, angle);
+}
+
 TextMetrics Canvas::Metrics(const LogFontRecord& font) {
   measure_.SaveState();
   measure_.SetFont(font);

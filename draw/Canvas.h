@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/ArcCutCache.h"
 #include "draw/TextExtentCache.h"
 #include "draw/View.h"
 #include "kernel/PenSpec.h"
@@ -183,6 +184,9 @@ class Canvas {
   TextMetrics Metrics(const LogFontRecord& font);
   // Text extents from here on come from `cache` (none: the measuring device is asked every time).
   void UseExtentCache(TextExtentCache* cache);
+  // The pieces of an arc that the view shows (CutArcToView), from `cache` once one is given.
+  void UseArcCutCache(ArcCutCache* cache) { arcCuts_ = cache; }
+  ArcInView CutArc(Point2 Z, Point2 S, Real angle);
 
   // State: the pen and brush of the following primitives, their forms, the raster operation of the device's fills,
   // the object they draw. SaveState pushes all of it; RestoreState pops it (nothing without a save).
@@ -272,6 +276,7 @@ class Canvas {
   const View& view_;
   DeviceContext& measure_;
   TextExtentCache* extents_ = nullptr;
+  ArcCutCache* arcCuts_ = nullptr;
   uint8_t ownForm_;
   State state_;
   std::vector<State> saved_;

@@ -133,6 +133,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
         [background](DeviceContext& layer) { layer.SetBackgroundColor(background); },
         [this](Canvas& canvas) {
           canvas.UseExtentCache(&textExtents_);
+          canvas.UseArcCutCache(&arcCuts_);
           PaintFigureLayer(canvas);
         });
     SetLayerUpToDate(kFigureLayer);
@@ -204,6 +205,7 @@ void TKest10Win::PaintFromLayers(DeviceContext& dc, int flags) {
 
 void TKest10Win::PaintOverlayLayer(Canvas& canvas, int flags) {
   canvas.UseExtentCache(&textExtents_);
+  canvas.UseArcCutCache(&arcCuts_);
   PaintOverlay(canvas, flags);
   PaintTrail(canvas);
 }

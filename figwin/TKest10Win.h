@@ -449,6 +449,8 @@ class TKest10Win : public CommandLayer<TKest10Win, TKest09Win> {
   Bitmap contextHost_{1, 1};
   // The extents of the labels and texts of the figure and overlay layers, kept from one repaint to the next.
   TextExtentCache textExtents_;
+  // The arcs of the figure cut to the view, kept in the same way.
+  ArcCutCache arcCuts_;
   uint64_t backgroundVersion_ = 0;
   uint64_t figureVersion_ = 0;
   // The version of the figure layer the overlay layer was last painted over or shared.

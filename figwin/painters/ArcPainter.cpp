@@ -10,7 +10,7 @@
 #include "kernel/Vector2.h"
 
 void PaintArcAroundCentre(Canvas& canvas, Point2 Z, Point2 S, Real angle) {
-  const ArcInView arc = CutArcToView(canvas.GetView(), Z, S, angle);
+  const ArcInView arc = canvas.CutArc(Z, S, angle);
   if (arc.wholeCircleInside) {
     canvas.Arc(Z, arc.start, arc.end, arc.angle);
     return;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "draw/ArcClip.h"
+#include "draw/ArcCutCache.h"
 #include "draw/ArcSampling.h"
 #include "kernel/Constants.h"
 #include "tests/figwin/FillTestWindow.h"
@@ -119,6 +121,56 @@ TEST(CutArcToView, HugeCircleCostsOnlyItsVisibleArc) {
   ASSERT_EQ(arc.pieces.size(), 1u);
   EXPECT_LT(double(arc.pieces[0].angle), 0.011);
   EXPECT_EQ(CutArcToView(StandardView(), {0, -1000}, {1000, -1000}, PI / 4).pieces.size(), 0u);
+}
+
+// Bit for bit the same value, also for the signs of zeros.
+bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SamePoint(Point2 a, Point2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameArc(const ArcInView& a, const ArcInView& b) {
+  if (!SamePoint(a.start, b.start) || !SamePoint(a.end, b.end) || !SameBits(a.angle, b.angle) || a.full != b.full ||
+      a.wholeCircleInside != b.wholeCircleInside || a.pieces.size() != b.pieces.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+    const ArcPiece& p = a.pieces[i];
+    const ArcPiece& q = b.pieces[i];
+    if (!SamePoint(p.start, q.start) || !SamePoint(p.end, q.end) || !SameBits(p.angle, q.angle)) return false;
+  }
+  return true;
+}
+
+// A kept cut is the cut CutArcToView gives, to the last bit, the first time and every time after, on each view: an
+// arc that moves by the least step of its centre, start or angle, or a view moved by the least step, is cut anew.
+TEST(ArcCutCache, GivesWhatCuttingGivesForEveryArcAndView) {
+  struct Arc {
+    Point2 Z;
+    Point2 S;
+    Real angle;
+  };
+  const Arc arcs[] = {{{0, 0}, {2, 0}, 2 * PI},       {{-4, 0}, {-2, 0}, 2 * PI},      {{4, 4}, {4, 2}, -PI / 2},
+                      {{0, -1000}, {1000, -1000}, 2 * PI}, {{0, 0}, {0, 0}, PI},     {{3, 3}, {6, 3}, PI / 3},
+                      {{9, 9}, {10, 9}, 2 * PI},      {{1, 0}, {1, 4.5L}, -3 * PI / 2}};
+  View panned = StandardView();
+  panned.PanView(0.2L, 0);
+  const View views[] = {StandardView(), panned};
+  ArcCutCache cache;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const View& view : views) {
+      for (const Arc& a : arcs) {
+        const Real next = std::nextafter(a.angle, Real(10));
+        EXPECT_TRUE(SameArc(cache.Cut(view, a.Z, a.S, a.angle), CutArcToView(view, a.Z, a.S, a.angle)));
+        EXPECT_TRUE(SameArc(cache.Cut(view, a.Z, a.S, next), CutArcToView(view, a.Z, a.S, next)));
+        const Point2 nudged{std::nextafter(a.S.x, Real(100)), a.S.y};
+        EXPECT_TRUE(SameArc(cache.Cut(view, a.Z, nudged, a.angle), CutArcToView(view, a.Z, nudged, a.angle)));
+      }
+    }
+  }
+  EXPECT_EQ(cache.Size(), 2 * std::size(arcs) * 3);
+  // A cache grown to its limit starts again and goes on giving the same cuts.
+  for (std::size_t k = 0; k <= ArcCutCache::kMostArcs; ++k) cache.Cut(views[0], {0, 0}, {1, 0}, Real(k) / 1000);
+  EXPECT_LE(cache.Size(), ArcCutCache::kMostArcs);
+  EXPECT_TRUE(SameArc(cache.Cut(views[1], arcs[1].Z, arcs[1].S, arcs[1].angle),
+                      CutArcToView(views[1], arcs[1].Z, arcs[1].S, arcs[1].angle)));
 }
 
 }  // namespace
