@@ -37,20 +37,24 @@ class PrimitiveFingerprint {
   PrimitiveFingerprint& operator<<(bool v) { return *this << uint64_t{v ? 1u : 0u}; }
   PrimitiveFingerprint& operator<<(Real v) {
     if (v == 0) return *this << uint64_t{0};  // both zeros draw alike
+    uint64_t mantissa = 0;
+    uint16_t signExponent = 0;
+    RealBits(v, mantissa, signExponent);
+    if constexpr (std::numeric_limits<Real>::digits == 64) return *this << mantissa << uint64_t{signExponent};
+    return *this << mantissa;
+  }
+  // The bits that make up a real: in the x87 extended format its 64 bits of mantissa and 16 of sign and exponent
+  // (the rest of the type is padding); where a real is a double, its bits and 0.
+  static void RealBits(Real v, uint64_t& mantissa, uint16_t& signExponent) {
     if constexpr (std::numeric_limits<Real>::digits == 64) {
-      // The x87 extended format: 64 bits of mantissa and 16 of sign and exponent; the rest is padding.
       unsigned char bytes[sizeof(Real)];
       std::memcpy(bytes, &v, sizeof v);
-      uint64_t mantissa = 0;
-      uint16_t signExponent = 0;
       std::memcpy(&mantissa, bytes, sizeof mantissa);
       std::memcpy(&signExponent, bytes + sizeof mantissa, sizeof signExponent);
-      return *this << mantissa << uint64_t{signExponent};
     } else {
       const double d = static_cast<double>(v);
-      uint64_t bits = 0;
-      std::memcpy(&bits, &d, sizeof bits);
-      return *this << bits;
+      std::memcpy(&mantissa, &d, sizeof mantissa);
+      signExponent = 0;
     }
   }
   PrimitiveFingerprint& operator<<(Point2 p) { return *this << p.x << p.y; }
