@@ -282,7 +282,7 @@ class PartsOnTheWay {
       open_ = true;
       box_ = {};
     }
-    if (open_) Cover(area);
+    if (open_) CoverArea(area);
   }
   // After the last of `n` primitives, which drew on `drawn`; the picture is whole again, whatever came. A part open
   // here is whole when it ends with the paint: the last primitives', or a run that reaches the end of a paint whose
@@ -290,6 +290,10 @@ class PartsOnTheWay {
   void Finish(std::size_t n, const DeviceRect& drawn) {
     if (open_) Close(n == ranges_[next_].second);
     if (startAt_ == n) Snap(drawn);
+  }
+  // Marks `area` as the open part's, if one is open: a kept run put down inside it draws there.
+  void Cover(const DeviceRect& area) {
+    if (open_) CoverArea(area);
   }
   // False when a part could not be taken whole.
   bool Whole() const { return whole_; }
@@ -313,7 +317,7 @@ class PartsOnTheWay {
   }
   // Marks the part of `area` that the open run has not marked yet (none of it is drawn on yet: the run's
   // primitives before drew inside the box marked).
-  void Cover(const DeviceRect& area) {
+  void CoverArea(const DeviceRect& area) {
     const DeviceRect in = RectInPicture(area, target_.Width(), target_.Height());
     if (IsEmptyRect(in)) return;
     if (IsEmptyRect(box_)) {
@@ -549,11 +553,11 @@ class WalkSieve : public PrimitiveSieve {
     // A walk that draws nothing and takes no parts (one that only finds the change) needs no primitive's rectangle.
     if (from < to || parts != nullptr) AskForArea();
   }
-  // The rectangle is used where the primitive is drawn, or where parts are taken on the way.
+  // The rectangle is used where the primitive is drawn, or where parts are taken on the way; a primitive a kept
+  // run holds back needs none: a part taken around it covers the run's own area when the run goes down.
   bool WantsAreaOf(uint64_t fingerprint) const override {
     const std::size_t i = out_.size();
-    if (parts_ != nullptr) return true;
-    if (mismatch_ || i < from_ || i >= to_) return false;
+    if (mismatch_ || (parts_ == nullptr && (i < from_ || i >= to_))) return false;
     return !HeldByRun(i, fingerprint);
   }
   void Area(const DeviceRect& area) override {
@@ -616,11 +620,12 @@ class WalkSieve : public PrimitiveSieve {
     filledTold_ = false;
     // Kept runs that end here go down before any part is taken at this primitive: their pixels are drawn before it.
     PutRunsBefore(i);
-    if (parts_ != nullptr && !mismatch_) parts_->At(i, area, drawn_);
+    if (runs_ != nullptr) next_ = RunFor(next_, i, fingerprint);
+    const bool held = runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from;
+    if (parts_ != nullptr && !mismatch_) parts_->At(i, held ? DeviceRect{} : area, drawn_);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) Mismatched();
     if (runs_ != nullptr) {
-      next_ = RunFor(next_, i, fingerprint);
-      if (next_ < runs_->size() && i >= (*runs_)[next_].from) {
+      if (held) {
         const KeptRun& run = (*runs_)[next_];
         if (run.prints[i - run.from] != fingerprint) Mismatched();
         holding_ = true;
@@ -659,6 +664,8 @@ class WalkSieve : public PrimitiveSieve {
     while (runs_ != nullptr && RunEndsBy(next_, i)) {
       if (!mismatch_) {
         Restore();
+        // A part taken around the run holds its pixels: they are marked where the run puts them down.
+        if (parts_ != nullptr) parts_->Cover((*runs_)[next_].area);
         PutRun((*runs_)[next_], *target_);
         drawn_ = RectUnion(drawn_, (*runs_)[next_].area);
         runParts_.Add((*runs_)[next_].area);
@@ -828,6 +835,24 @@ std::vector<std::size_t> Boundaries(const LayerReuse::Change& change, std::size_
     boundaries.push_back(second);
   }
   return boundaries;
+}
+
+// Whether each primitive that parts taken around `around` keep is also unchanged in `change`, both changes of a
+// paint of `n` primitives.
+bool KeepsOnlyUnchanged(const LayerReuse::Change& around, const LayerReuse::Change& change, std::size_t n) {
+  const auto kept = [n](const LayerReuse::Change& c) {
+    std::vector<bool> marks(n, false);
+    std::fill_n(marks.begin(), std::min(c.start, n), true);
+    for (const auto& [first, second] : c.runs) std::fill(marks.begin() + first, marks.begin() + second, true);
+    std::fill(marks.end() - std::min(c.end, n), marks.end(), true);
+    return marks;
+  };
+  const std::vector<bool> aroundKeeps = kept(around);
+  const std::vector<bool> changeKeeps = kept(change);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (aroundKeeps[i] && !changeKeeps[i]) return false;
+  }
+  return true;
 }
 
 // True when the primitives of `now` from `at` on are the run's.
@@ -1282,6 +1307,16 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   report_.tookParts = tookParts;
   const Change change = Compare(painted, sameKey, baseVersion == lastBase_);
   const bool samePrints = sameKey && change.same;
+  // The parts were taken around the change the walk found or the last paint made. Two frames of a drag may differ
+  // by a primitive that happened to stay put in one of them (a label whose pixel did not move): parts taken around
+  // the larger change, in a paint of as many primitives, still hold only unchanged primitives.
+  const std::optional<Change>& takenAround = aroundChange ? expected : speculated;
+  const bool keepsParts =
+      takenAround && parts && parts->Whole() &&
+      (takenAround->start > 0 || takenAround->end > 0 || !takenAround->runs.empty()) &&
+      (takenAround->start == 0 || parts->HasStart()) &&
+      (*takenAround == change || (!change.same && painted.size() == (aroundChange ? n : last_.size()) &&
+                                  KeepsOnlyUnchanged(*takenAround, change, painted.size())));
   // (A paint after one too small to keep in pieces is not counted: the paint after it is the first that can be.)
   lastChangedAll_ = !samePrints && change.start == 0 && change.end == 0 && change.runs.empty() &&
                     painted.size() >= kShortestRun && last_.size() >= kShortestRun;
@@ -1295,11 +1330,10 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
     startArea_ = heldArea_;
     startPrints_.reserve(painted.size());
     for (const Entry& entry : painted) startPrints_.push_back(entry.fingerprint);
-  } else if ((aroundChange ? expected == change : speculated == change) && parts && parts->Whole() &&
-             (change.start > 0 || change.end > 0 || !change.runs.empty()) && (change.start == 0 || parts->HasStart())) {
-    // The paint changed what the walk before it found (it draws the same as the walk): what stays around the
-    // change is kept for the changes that follow (a drag changes the same parts frame after frame).
-    KeepParts(maker, target, view, setup, paint, painted, change, *parts);
+  } else if (keepsParts) {
+    // The paint changed what the walk before it found, or what the last paint changed, or less: what stays around
+    // that change is kept for the changes that follow (a drag changes the same parts frame after frame).
+    KeepParts(maker, target, view, setup, paint, painted, *takenAround, *parts);
   }
   if (aroundChange) {
     // The pieces put down are still this paint's.
@@ -1345,7 +1379,7 @@ void LayerReuse::Paint(DeviceContext& maker, const Bitmap& base, uint64_t baseVe
   // A paint that expected to change what the last one did and changed something else (primitives that come and
   // go shift the parts) lets the next one find what changes first. A paint that changed nothing leaves the last
   // change to go by (a window may repaint a layer unchanged between the frames of a drag).
-  findFirst_ = speculated && !samePrints && change != *speculated;
+  findFirst_ = speculated && !samePrints && !keepsParts;
   if (!samePrints) lastChange_ = change;
   startBase_ = baseVersion;
   key_ = key;

@@ -978,6 +978,46 @@ TEST_F(LayerReuseOnScreen, PiecesCheckedOnTheWayOfTheFirstFrameNeverLoseAPrimiti
   }
 }
 
+// The second frame of a drag takes the parts around what the first changed. Where one of two moving lines happens
+// to stay put in that frame, the parts around both still hold only unchanged lines: they are kept, and the frames
+// after it draw only the two lines, with no walk first and no parts taken again.
+TEST_F(LayerReuseOnScreen, PartsTakenAroundTheLastChangeAreKeptWhenAFrameChangedLess) {
+  ScriptedView scripted(backend_);
+  const Bitmap base = ScriptBase();
+  LayerReuse reuse;
+  Bitmap layer(200, 200);
+  // Each moving line is the first of a piece of 32 lines of the paint at rest, so the first frame needs no walk.
+  constexpr int kFirstAt = 0;
+  constexpr int kSecondAt = 64;
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    std::vector<ScriptLine> lines;
+    for (int k = 0; k < 96; ++k) {
+      const Real x = -4.8L + 0.1L * k;
+      lines.push_back({{x, -5}, {x + 0.5L, 5}, MakeRgb(static_cast<uint8_t>(2 * k), 60, 200), 1 + k % 2});
+    }
+    const Real t = 0.4L * frame;
+    const Real u = 0.4L * (frame == 2 ? 1 : frame);  // the second line stays put in the second frame
+    lines.insert(lines.begin() + kFirstAt, {{-4, -4 + t}, {4, 3 - t}, MakeRgb(255, 0, 0), 3});
+    lines.insert(lines.begin() + kSecondAt, {{-3 + u, 4}, {3, -4 + u}, MakeRgb(0, 150, 0), 2});
+    int calls = 0;
+    const auto paint = [&lines, &calls](Canvas& canvas) {
+      ++calls;
+      PaintScript(canvas, lines);
+    };
+    reuse.Paint(*scripted.maker, base, 1, layer, scripted.view, 0, nullptr, paint);
+    const int paintCalls = calls;
+    EXPECT_EQ(DifferentPixels(layer, PaintWhole(*scripted.maker, base, scripted.view, paint)), 0);
+    const LayerReuse::Report& report = reuse.LastPaint();
+    EXPECT_EQ(report.tookParts, frame == 2);
+    if (frame >= 3) {
+      EXPECT_EQ(paintCalls, 1);
+      EXPECT_TRUE(report.reused);
+      EXPECT_LE(report.drawn, 8u);
+    }
+  }
+}
+
 namespace {
 
 constexpr int kSide = 360;
