@@ -625,13 +625,11 @@ class WalkSieve : public PrimitiveSieve {
     const bool held = runs_ != nullptr && next_ < runs_->size() && i >= (*runs_)[next_].from;
     if (parts_ != nullptr && !mismatch_) parts_->At(i, held ? DeviceRect{} : area, drawn_);
     if (start_ != nullptr && i < start_->size() && (*start_)[i] != fingerprint) Mismatched();
-    if (runs_ != nullptr) {
-      if (held) {
-        const KeptRun& run = (*runs_)[next_];
-        if (run.prints[i - run.from] != fingerprint) Mismatched();
-        holding_ = true;
-        return false;
-      }
+    if (held) {
+      const KeptRun& run = (*runs_)[next_];
+      if (run.prints[i - run.from] != fingerprint) Mismatched();
+      holding_ = true;
+      return false;
     }
     const bool drawn = !mismatch_ && i >= from_ && i < to_;
     if (drawn && restore_ != nullptr) {
